@@ -1,0 +1,88 @@
+# Shared build conventions: output folders, warnings, precompiled Qt headers, test registration.
+
+# Programs, platform libraries and plug-in folders all live under one runtime folder, laid out
+# as an installed program: the executables find their libraries through $ORIGIN, the tool
+# plug-ins in "Plugins", the styles in "styles".
+set(ORVANTA_RUNTIME_DIR "${CMAKE_BINARY_DIR}/bin")
+set(ORVANTA_TOOL_PLUGIN_DIR "${ORVANTA_RUNTIME_DIR}/Plugins")
+set(ORVANTA_DRIVER_PLUGIN_DIR "${ORVANTA_RUNTIME_DIR}/DevicePlugins")
+set(ORVANTA_NODE_PLUGIN_DIR "${ORVANTA_RUNTIME_DIR}/NodePlugins")
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${ORVANTA_RUNTIME_DIR}")
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY "${ORVANTA_RUNTIME_DIR}")
+set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/lib")
+set(CMAKE_BUILD_RPATH "$ORIGIN;$ORIGIN/..")
+set(CMAKE_INSTALL_RPATH "$ORIGIN;$ORIGIN/..")
+
+add_library(orvanta_warnings INTERFACE)
+target_compile_options(orvanta_warnings INTERFACE -Wall -Wextra)
+target_compile_definitions(orvanta_warnings INTERFACE
+  QT_DEPRECATED_WARNINGS QT_DISABLE_DEPRECATED_BEFORE=0x050F00 QT_NO_CAST_FROM_BYTEARRAY)
+
+set(ORVANTA_QT_PCH <QtCore/QtCore> <QtGui/QtGui>)
+
+# Adds each listed folder below PARENT that holds a CMakeLists.txt, in the order given, so that
+# modules can arrive one by one without this file changing.
+function(orvanta_add_subdirectories parent)
+  if(NOT ARGN)
+    if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${parent}/CMakeLists.txt")
+      add_subdirectory(${parent})
+    endif()
+    return()
+  endif()
+  foreach(child IN LISTS ARGN)
+    if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${parent}/${child}/CMakeLists.txt")
+      add_subdirectory(${parent}/${child})
+    endif()
+  endforeach()
+endfunction()
+
+# orvanta_platform_library(<name> EXPORT_DEFINE <macro> SOURCES ... PUBLIC_LIBS ... PRIVATE_LIBS ...)
+# A shared library with public headers under include/; one copy per process, so its singletons
+# are shared by the program and every plug-in it loads.
+function(orvanta_platform_library name)
+  cmake_parse_arguments(ARG "" "EXPORT_DEFINE" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  add_library(${name} SHARED ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/include")
+  target_compile_definitions(${name} PRIVATE ${ARG_EXPORT_DEFINE})
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE orvanta_warnings ${ARG_PRIVATE_LIBS})
+  set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  target_precompile_headers(${name} PRIVATE ${ORVANTA_QT_PCH})
+endfunction()
+
+# Every test executable reuses one precompiled Qt header, built once.
+if(ORVANTA_BUILD_TESTS AND NOT TARGET orvanta_test_pch)
+  file(WRITE "${CMAKE_BINARY_DIR}/orvanta_test_pch.cpp" "int orvanta_test_pch_anchor = 0;\n")
+  add_library(orvanta_test_pch OBJECT "${CMAKE_BINARY_DIR}/orvanta_test_pch.cpp")
+  target_link_libraries(orvanta_test_pch PRIVATE orvanta_warnings Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Test)
+  target_precompile_headers(orvanta_test_pch PRIVATE ${ORVANTA_QT_PCH} <QtTest/QtTest>)
+endif()
+
+# orvanta_add_test(<module> <name> SOURCES ... LIBS ... [TIMEOUT s] [RESOURCE_LOCK lock] [LABELS ...])
+# One Qt Test executable per test class, registered as "<module>.<name>", headless.
+function(orvanta_add_test module name)
+  cmake_parse_arguments(ARG "" "TIMEOUT;RESOURCE_LOCK" "SOURCES;LIBS;LABELS" ${ARGN})
+  set(target "test_${module}_${name}")
+  add_executable(${target} ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE orvanta_warnings Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Test ${ARG_LIBS})
+  target_precompile_headers(${target} REUSE_FROM orvanta_test_pch)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
+  add_test(NAME "${module}.${name}" COMMAND ${target})
+  set_tests_properties("${module}.${name}" PROPERTIES
+    TIMEOUT ${ARG_TIMEOUT}
+    LABELS "${module};${ARG_LABELS}"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORVANTA_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+  if(ARG_RESOURCE_LOCK)
+    set_tests_properties("${module}.${name}" PROPERTIES RESOURCE_LOCK ${ARG_RESOURCE_LOCK})
+  endif()
+endfunction()
+
+# orvanta_add_bench(<name> SOURCES ... LIBS ...): built, never run by CTest.
+function(orvanta_add_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(bench_${name} ${ARG_SOURCES})
+  target_link_libraries(bench_${name} PRIVATE orvanta_warnings ${ARG_LIBS})
+  set_target_properties(bench_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bench")
+endfunction()

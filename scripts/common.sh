@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Shared by run.sh and test.sh: installs the Debian packages that are missing, then configures
+# and builds the tree. Sourced, not run.
+set -euo pipefail
+
+ORVANTA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+ORVANTA_BUILD="${ORVANTA_BUILD:-$ORVANTA_ROOT/build}"
+
+ORVANTA_PACKAGES=(
+  cmake ninja-build g++ pkg-config ccache
+  qtbase5-dev qtbase5-dev-tools libqt5svg5-dev qtdeclarative5-dev qttools5-dev-tools
+  qttranslations5-l10n
+  libfreeimage-dev
+  xvfb xauth
+)
+
+orvanta_install_packages() {
+  local missing=()
+  local pkg
+  for pkg in "${ORVANTA_PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$pkg")
+    fi
+  done
+  if [ ${#missing[@]} -eq 0 ]; then
+    return 0
+  fi
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || { echo "Missing packages: ${missing[*]} (run as root or install sudo)" >&2; exit 1; }
+    sudo=(sudo)
+  fi
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+orvanta_build() {
+  local jobs
+  jobs="$(nproc)"
+  export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+  export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
+  cmake -S "$ORVANTA_ROOT" -B "$ORVANTA_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  cmake --build "$ORVANTA_BUILD" -j "$jobs"
+}

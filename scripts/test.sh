@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test headless.
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+orvanta_install_packages
+orvanta_build
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir "$ORVANTA_BUILD" --output-on-failure --no-tests=error -j "$(nproc)" "$@"
