@@ -1,0 +1,67 @@
+#pragma once
+
+#include "PixwrightExport.h"
+
+#include "ZuAppStatus.h"
+
+#include <QByteArray>
+#include <QString>
+
+class ZuImage;
+struct FIBITMAP;
+
+// How ZuImageFile::save writes a file.
+struct ZuImageSaveOptions
+{
+    // FreeImage format number; -1 takes it from the path's suffix.
+    int format = -1;
+    // FreeImage save flags, passed through (JPEG quality and subsampling, TIFF compression).
+    int saveFlags = 0;
+    // An XMP packet stored as the file's XMP metadata where the format holds one (JPEG,
+    // PNG, TIFF; BMP does not); empty stores none.
+    QByteArray xmpPacket;
+    // Resolution in dots per metre; 0 leaves FreeImage's default.
+    int dotsPerMeterX = 0;
+    int dotsPerMeterY = 0;
+};
+
+// What ZuImageFile::load found besides the pixels.
+struct ZuImageFileInfo
+{
+    int format = -1;
+    int dotsPerMeterX = 0;
+    int dotsPerMeterY = 0;
+    QByteArray xmpPacket;
+};
+
+// Image files through FreeImage: JPEG, PNG, TIFF and BMP are read; these and FreeImage's other
+// formats are written where the format holds the image. Files are written to a temporary name beside the target
+// and renamed into place only when complete, so a failed save leaves the target as it was and
+// no temporary behind. Files are read with their size checked against ZuImage's limits before
+// any pixel memory is taken; a malformed or truncated file is an error, never a half image.
+//
+// Thread-safe: every call works on its own file and bitmap.
+class PIXWRIGHT_EXPORT ZuImageFile
+{
+public:
+    using SaveOptions = ZuImageSaveOptions;
+    using Info = ZuImageFileInfo;
+
+    // The whole image. 16-bit images stay 16-bit where the format holds it (PNG, TIFF) and are
+    // reduced to 8 bits elsewhere; formats without alpha (JPEG) drop the fourth channel.
+    static ZuAppStatus save(const ZuImage& image, const QString& path, const SaveOptions& options = SaveOptions());
+    // Replaces image by the file's pixels (grey, RGB or RGBA, 8 or 16 bits as stored; palette
+    // images become RGB or RGBA), filling info when given. On failure image is left untouched.
+    static ZuAppStatus load(const QString& path, ZuImage& image, Info* info = nullptr);
+
+    // Writes a bitmap that the caller built and keeps owning, in the given FreeImage format,
+    // to a temporary file that replaces path only on success.
+    static ZuAppStatus writeBitmap(FIBITMAP* bitmap, const QString& path, int format, int saveFlags);
+    // Sets or, with an empty packet, removes the bitmap's XMP packet (metadata model FIMD_XMP,
+    // key "XMLPacket"). False when FreeImage refuses it.
+    static bool setXmpPacket(FIBITMAP* bitmap, const QByteArray& xmpPacket);
+    static QByteArray getXmpPacket(FIBITMAP* bitmap);
+
+    // FreeImage's format number for the path's suffix, -1 when there is none.
+    static int findImageFormat(const QString& path);
+};

@@ -1,0 +1,182 @@
+#include "FreeImageBitmap.h"
+
+#include "PixelRows.h"
+#include "ZuImage.h"
+#include "ZuPixwright.h"
+
+#include <climits>
+#include <utility>
+
+namespace {
+
+constexpr bool kBitmapIsBgr = FI_RGBA_RED == 2;
+
+FREE_IMAGE_TYPE sixteenBitType(int channelNum)
+{
+    switch (channelNum) {
+    case 1: return FIT_UINT16;
+    case 3: return FIT_RGB16;
+    case 4: return FIT_RGBA16;
+    default: return FIT_UNKNOWN;
+    }
+}
+
+// Channel count of a 16-bit bitmap type, 0 for types images do not hold.
+int channelsOfSixteenBitType(FREE_IMAGE_TYPE type)
+{
+    switch (type) {
+    case FIT_UINT16: return 1;
+    case FIT_RGB16: return 3;
+    case FIT_RGBA16: return 4;
+    default: return 0;
+    }
+}
+
+bool isPlainGrey(FIBITMAP* bitmap)
+{
+    return FreeImage_GetBPP(bitmap) == 8 && FreeImage_GetColorType(bitmap) == FIC_MINISBLACK;
+}
+
+ZuAppStatus failure(const QString& message, const char* source)
+{
+    return ZuAppStatus(ZuAppStatus::Error, -1, message, QLatin1String(source));
+}
+
+} // namespace
+
+FreeImageBitmap::~FreeImageBitmap()
+{
+    if (m_bitmap)
+        FreeImage_Unload(m_bitmap);
+}
+
+FreeImageBitmap::FreeImageBitmap(FreeImageBitmap&& other) noexcept
+    : m_bitmap(std::exchange(other.m_bitmap, nullptr))
+{
+}
+
+FreeImageBitmap& FreeImageBitmap::operator=(FreeImageBitmap&& other) noexcept
+{
+    std::swap(m_bitmap, other.m_bitmap);
+    return *this;
+}
+
+ZuAppStatus FreeImageBitmap::fromImage(const ZuImage& source, FREE_IMAGE_FORMAT format, FreeImageBitmap& bitmap)
+{
+    const char* where = "ZuImageFile::save";
+    const int width = source.getWidth();
+    const int height = source.getHeight();
+    const FREE_IMAGE_TYPE wideType = sixteenBitType(source.getChannelNum());
+
+    if (source.getBitDepth() == ZuImage::Depth16 && FreeImage_FIFSupportsExportType(format, wideType)) {
+        FreeImageBitmap wide(FreeImage_AllocateT(wideType, width, height, source.getChannelNum() * 16));
+        if (!wide)
+            return failure(QStringLiteral("Out of memory for a bitmap of %1 x %2").arg(width).arg(height), where);
+        source.fillBuffer16(FreeImage_GetBits(wide.get()), int(FreeImage_GetPitch(wide.get())), ZuImage::BottomUp);
+        bitmap = std::move(wide);
+        return ZuAppStatus();
+    }
+
+    // JPEG's 32-bit bitmaps are CMYK, not colour with alpha.
+    int channels = source.getChannelNum();
+    if (channels == 4 && (format == FIF_JPEG || !FreeImage_FIFSupportsExportBPP(format, 32)))
+        channels = 3;
+    if (!FreeImage_FIFSupportsExportBPP(format, channels * 8))
+        return failure(QStringLiteral("The format %1 cannot hold images of %2 channels")
+                           .arg(QLatin1String(FreeImage_GetFormatFromFIF(format)))
+                           .arg(source.getChannelNum()),
+                       where);
+
+    // A reduced copy only where the format asks for fewer channels; the depth is reduced while
+    // filling the bitmap.
+    const ZuImage* image = &source;
+    ZuImage reduced;
+    if (channels != source.getChannelNum()) {
+        reduced = source;
+        const ZuAppStatus status = ZuPixwright::getInstance()->convertChannels(reduced, channels);
+        if (status.isError())
+            return status;
+        image = &reduced;
+    }
+
+    FreeImageBitmap narrow(FreeImage_Allocate(width, height, channels * 8, FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK,
+                                              FI_RGBA_BLUE_MASK));
+    if (!narrow)
+        return failure(QStringLiteral("Out of memory for a bitmap of %1 x %2").arg(width).arg(height), where);
+    if (channels == 1) {
+        RGBQUAD* palette = FreeImage_GetPalette(narrow.get());
+        for (int i = 0; i < 256; ++i)
+            palette[i] = RGBQUAD{BYTE(i), BYTE(i), BYTE(i), 0};
+    }
+    image->fillBuffer(FreeImage_GetBits(narrow.get()), int(FreeImage_GetPitch(narrow.get())), ZuImage::BottomUp);
+    if (kBitmapIsBgr && channels >= 3) {
+        for (int y = 0; y < height; ++y)
+            PixelRows::swapFirstAndThird(FreeImage_GetScanLine(narrow.get(), y), width, channels, 8);
+    }
+    bitmap = std::move(narrow);
+    return ZuAppStatus();
+}
+
+ZuAppStatus FreeImageBitmap::checkHeader(FIBITMAP* header)
+{
+    const FREE_IMAGE_TYPE type = FreeImage_GetImageType(header);
+    // Palette and packed images may become colour with alpha.
+    int channels = isPlainGrey(header) ? 1 : (FreeImage_GetBPP(header) == 24 ? 3 : 4);
+    int bitDepth = 8;
+    if (type != FIT_BITMAP) {
+        channels = channelsOfSixteenBitType(type);
+        bitDepth = 16;
+        if (channels == 0)
+            return failure(QStringLiteral("Unsupported sample type %1 in image file").arg(int(type)), "ZuImageFile::load");
+    }
+    const ZuAppStatus status = ZuImage::checkGeometry(int(qMin<unsigned>(FreeImage_GetWidth(header), INT_MAX)),
+                                                      int(qMin<unsigned>(FreeImage_GetHeight(header), INT_MAX)),
+                                                      channels, bitDepth);
+    if (status.isError())
+        return ZuAppStatus(ZuAppStatus::Error, -1, status.getMessage(), QStringLiteral("ZuImageFile::load"));
+    return ZuAppStatus();
+}
+
+ZuAppStatus FreeImageBitmap::toImage(FIBITMAP* bitmap, ZuImage& image)
+{
+    const char* where = "ZuImageFile::load";
+    FIBITMAP* pixels = bitmap;
+    FreeImageBitmap converted;
+    int channels = 0;
+    int bitDepth = 8;
+    const FREE_IMAGE_TYPE type = FreeImage_GetImageType(bitmap);
+    if (type == FIT_BITMAP) {
+        const unsigned bpp = FreeImage_GetBPP(bitmap);
+        if (isPlainGrey(bitmap)) {
+            channels = 1;
+        } else if (bpp == 24 || bpp == 32) {
+            channels = int(bpp / 8);
+        } else {
+            // Palettes, bilevel, inverted grey and 16-bit packed colour become plain colour.
+            const bool alpha = FreeImage_IsTransparent(bitmap);
+            converted = FreeImageBitmap(alpha ? FreeImage_ConvertTo32Bits(bitmap) : FreeImage_ConvertTo24Bits(bitmap));
+            if (!converted)
+                return failure(QStringLiteral("Cannot convert a %1-bit image").arg(bpp), where);
+            pixels = converted.get();
+            channels = alpha ? 4 : 3;
+        }
+    } else {
+        channels = channelsOfSixteenBitType(type);
+        bitDepth = 16;
+        if (channels == 0)
+            return failure(QStringLiteral("Unsupported sample type %1 in image file").arg(int(type)), where);
+    }
+
+    try {
+        ZuImage loaded(int(FreeImage_GetWidth(pixels)), int(FreeImage_GetHeight(pixels)), channels,
+                       ZuImage::BitDepth(bitDepth));
+        PixelRows::convertRows(FreeImage_GetBits(pixels), int(FreeImage_GetPitch(pixels)), bitDepth, loaded.getData(),
+                               loaded.getStep(), bitDepth, loaded.getWidth() * channels, loaded.getHeight(), true);
+        if (kBitmapIsBgr && bitDepth == 8 && channels >= 3)
+            loaded.swapRB();
+        image.swapData(loaded);
+    } catch (const ZuAppStatus& status) {
+        return ZuAppStatus(ZuAppStatus::Error, -1, status.getMessage(), QLatin1String(where));
+    }
+    return ZuAppStatus();
+}

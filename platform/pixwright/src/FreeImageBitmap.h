@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ZuAppStatus.h"
+
+#include <FreeImage.h>
+
+class ZuImage;
+
+// Owns one FreeImage bitmap and converts between bitmaps and images. FreeImage keeps rows
+// bottom-up and 8-bit colour as blue, green, red (FI_RGBA_RED tells); its 16-bit colour types
+// are red, green, blue; images are top-down red, green, blue throughout.
+class FreeImageBitmap
+{
+public:
+    FreeImageBitmap() = default;
+    explicit FreeImageBitmap(FIBITMAP* bitmap) : m_bitmap(bitmap) {}
+    ~FreeImageBitmap();
+    FreeImageBitmap(FreeImageBitmap&& other) noexcept;
+    FreeImageBitmap& operator=(FreeImageBitmap&& other) noexcept;
+    FreeImageBitmap(const FreeImageBitmap&) = delete;
+    FreeImageBitmap& operator=(const FreeImageBitmap&) = delete;
+
+    FIBITMAP* get() const { return m_bitmap; }
+    explicit operator bool() const { return m_bitmap != nullptr; }
+
+    // A bitmap of the whole image in a layout the format can write: 16 bits kept where the
+    // format exports the 16-bit type, else 8 bits; alpha dropped where the format has none.
+    static ZuAppStatus fromImage(const ZuImage& image, FREE_IMAGE_FORMAT format, FreeImageBitmap& bitmap);
+    // Checks a header-only bitmap: its pixels must fit an image within ZuImage's limits,
+    // counted as the widest image it may become.
+    static ZuAppStatus checkHeader(FIBITMAP* header);
+    // The bitmap's pixels as a new image.
+    static ZuAppStatus toImage(FIBITMAP* bitmap, ZuImage& image);
+
+private:
+    FIBITMAP* m_bitmap = nullptr;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <FreeImage.h>
+#include <QString>
+
+class QIODevice;
+
+// Lets FreeImage read and write through a QIODevice (a QFile to read, a QSaveFile to write)
+// and notes what went wrong on the way: a read that found the data at an end, a write that
+// did not take all its bytes. FreeImage itself fills the missing part of a truncated file and
+// reports success, so the owner checks ranOutOfData() after every load.
+class FreeImageDevice
+{
+public:
+    explicit FreeImageDevice(QIODevice* device);
+
+    FreeImageIO* io() { return &m_io; }
+    fi_handle handle() { return this; }
+
+    // Back to the start, with the notes cleared.
+    bool rewind();
+    bool ranOutOfData() const { return m_ranOutOfData; }
+    bool writeFailed() const { return m_writeFailed; }
+
+    // FreeImage's last message on this thread, and a start without one; FreeImage reports
+    // through one process-wide hook, installed on first use.
+    static void clearLastMessage();
+    static QString lastMessage();
+
+private:
+    static unsigned DLL_CALLCONV readProc(void* buffer, unsigned size, unsigned count, fi_handle handle);
+    static unsigned DLL_CALLCONV writeProc(void* buffer, unsigned size, unsigned count, fi_handle handle);
+    static int DLL_CALLCONV seekProc(fi_handle handle, long offset, int origin);
+    static long DLL_CALLCONV tellProc(fi_handle handle);
+
+    QIODevice* m_device;
+    FreeImageIO m_io;
+    bool m_ranOutOfData = false;
+    bool m_writeFailed = false;
+};

@@ -1,0 +1,176 @@
+#include "ZuImageFile.h"
+
+#include "FreeImageBitmap.h"
+#include "FreeImageDevice.h"
+#include "ZuImage.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+const char kXmpKey[] = "XMLPacket";
+
+// Decoders deliver the samples as stored: no gamma applied to PNG, the exact JPEG transform.
+int loadFlags(FREE_IMAGE_FORMAT format)
+{
+    switch (format) {
+    case FIF_PNG: return PNG_IGNOREGAMMA;
+    case FIF_JPEG: return JPEG_ACCURATE;
+    default: return 0;
+    }
+}
+
+// The formats this system writes. Files in FreeImage's other formats are refused: their
+// decoders see little use here and are not worth exposing to files from elsewhere.
+bool isAcceptedForReading(FREE_IMAGE_FORMAT format)
+{
+    return format == FIF_BMP || format == FIF_JPEG || format == FIF_PNG || format == FIF_TIFF;
+}
+
+QString withFreeImageMessage(const QString& message)
+{
+    const QString detail = FreeImageDevice::lastMessage();
+    return detail.isEmpty() ? message : QStringLiteral("%1 (%2)").arg(message, detail);
+}
+
+ZuAppStatus loadFailure(const QString& message)
+{
+    return ZuAppStatus(ZuAppStatus::Error, -1, withFreeImageMessage(message), QStringLiteral("ZuImageFile::load"));
+}
+
+} // namespace
+
+int ZuImageFile::findImageFormat(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    if (suffix.isEmpty())
+        return -1;
+    const QByteArray name = QByteArrayLiteral("image.") + suffix.toUtf8();
+    return int(FreeImage_GetFIFFromFilename(name.constData()));
+}
+
+bool ZuImageFile::setXmpPacket(FIBITMAP* bitmap, const QByteArray& xmpPacket)
+{
+    if (!bitmap)
+        return false;
+    if (xmpPacket.isEmpty())
+        return FreeImage_SetMetadata(FIMD_XMP, bitmap, kXmpKey, nullptr) != FALSE;
+    FITAG* tag = FreeImage_CreateTag();
+    if (!tag)
+        return false;
+    // An ASCII tag counts its terminating zero, which QByteArray keeps after its data.
+    const DWORD length = DWORD(xmpPacket.size() + 1);
+    const bool stored = FreeImage_SetTagKey(tag, kXmpKey) && FreeImage_SetTagType(tag, FIDT_ASCII)
+                        && FreeImage_SetTagLength(tag, length) && FreeImage_SetTagCount(tag, length)
+                        && FreeImage_SetTagValue(tag, xmpPacket.constData())
+                        && FreeImage_SetMetadata(FIMD_XMP, bitmap, kXmpKey, tag);
+    FreeImage_DeleteTag(tag);
+    return stored;
+}
+
+QByteArray ZuImageFile::getXmpPacket(FIBITMAP* bitmap)
+{
+    FITAG* tag = nullptr;
+    if (!bitmap || !FreeImage_GetMetadata(FIMD_XMP, bitmap, kXmpKey, &tag) || !tag || !FreeImage_GetTagValue(tag))
+        return QByteArray();
+    QByteArray packet(static_cast<const char*>(FreeImage_GetTagValue(tag)), int(FreeImage_GetTagLength(tag)));
+    while (packet.endsWith('\0'))
+        packet.chop(1);
+    return packet;
+}
+
+ZuAppStatus ZuImageFile::writeBitmap(FIBITMAP* bitmap, const QString& path, int format, int saveFlags)
+{
+    const QString source = QStringLiteral("ZuImageFile::writeBitmap");
+    if (!bitmap || format < 0 || !FreeImage_FIFSupportsWriting(FREE_IMAGE_FORMAT(format)))
+        return ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("No bitmap or no writable format for %1").arg(path),
+                           source);
+    // The temporary beside the target is removed by QSaveFile unless commit() renames it.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return ZuAppStatus(ZuAppStatus::Error, -1,
+                           QStringLiteral("Cannot create %1: %2").arg(path, file.errorString()), source);
+    FreeImageDevice device(&file);
+    FreeImageDevice::clearLastMessage();
+    const bool encoded = FreeImage_SaveToHandle(FREE_IMAGE_FORMAT(format), bitmap, device.io(), device.handle(), saveFlags);
+    if (!encoded || device.writeFailed()) {
+        const QString reason = device.writeFailed() ? file.errorString() : QStringLiteral("the encoder failed");
+        file.cancelWriting();
+        return ZuAppStatus(ZuAppStatus::Error, -1,
+                           withFreeImageMessage(QStringLiteral("Cannot write %1: %2").arg(path, reason)), source);
+    }
+    if (!file.commit())
+        return ZuAppStatus(ZuAppStatus::Error, -1,
+                           QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()), source);
+    return ZuAppStatus();
+}
+
+ZuAppStatus ZuImageFile::save(const ZuImage& image, const QString& path, const SaveOptions& options)
+{
+    const QString source = QStringLiteral("ZuImageFile::save");
+    if (image.isNull())
+        return ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("Cannot save an empty image to %1").arg(path), source);
+    const int format = options.format >= 0 ? options.format : findImageFormat(path);
+    if (format < 0 || !FreeImage_FIFSupportsWriting(FREE_IMAGE_FORMAT(format)))
+        return ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("Image format not supported: %1").arg(path), source);
+
+    FreeImageBitmap bitmap;
+    const ZuAppStatus built = FreeImageBitmap::fromImage(image, FREE_IMAGE_FORMAT(format), bitmap);
+    if (built.isError())
+        return built;
+    if (options.dotsPerMeterX > 0)
+        FreeImage_SetDotsPerMeterX(bitmap.get(), unsigned(options.dotsPerMeterX));
+    if (options.dotsPerMeterY > 0)
+        FreeImage_SetDotsPerMeterY(bitmap.get(), unsigned(options.dotsPerMeterY));
+    if (!options.xmpPacket.isEmpty() && !setXmpPacket(bitmap.get(), options.xmpPacket))
+        return ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("Cannot attach the XMP packet for %1").arg(path),
+                           source);
+    return writeBitmap(bitmap.get(), path, format, options.saveFlags);
+}
+
+ZuAppStatus ZuImageFile::load(const QString& path, ZuImage& image, Info* info)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return loadFailure(QStringLiteral("Cannot open %1: %2").arg(path, file.errorString()));
+    FreeImageDevice device(&file);
+    FreeImageDevice::clearLastMessage();
+
+    const FREE_IMAGE_FORMAT format = FreeImage_GetFileTypeFromHandle(device.io(), device.handle(), 0);
+    if (format == FIF_UNKNOWN)
+        return loadFailure(QStringLiteral("%1 is not an image file of a known format").arg(path));
+    // Each of them reads its header alone, so that the size is checked before FreeImage
+    // allocates the pixels.
+    if (!isAcceptedForReading(format) || !FreeImage_FIFSupportsNoPixels(format))
+        return loadFailure(QStringLiteral("The format of %1 (%2) cannot be read")
+                               .arg(path, QLatin1String(FreeImage_GetFormatFromFIF(format))));
+
+    device.rewind();
+    const FreeImageBitmap header(
+        FreeImage_LoadFromHandle(format, device.io(), device.handle(), loadFlags(format) | FIF_LOAD_NOPIXELS));
+    if (!header || device.ranOutOfData())
+        return loadFailure(QStringLiteral("%1 is malformed or truncated").arg(path));
+    const ZuAppStatus fits = FreeImageBitmap::checkHeader(header.get());
+    if (fits.isError())
+        return loadFailure(QStringLiteral("%1 is refused: %2").arg(path, fits.getMessage()));
+
+    device.rewind();
+    const FreeImageBitmap bitmap(FreeImage_LoadFromHandle(format, device.io(), device.handle(), loadFlags(format)));
+    if (!bitmap || !FreeImage_HasPixels(bitmap.get()) || device.ranOutOfData())
+        return loadFailure(QStringLiteral("%1 is malformed or truncated").arg(path));
+
+    ZuImage loaded;
+    const ZuAppStatus converted = FreeImageBitmap::toImage(bitmap.get(), loaded);
+    if (converted.isError())
+        return converted;
+    if (info) {
+        info->format = int(format);
+        info->dotsPerMeterX = int(FreeImage_GetDotsPerMeterX(bitmap.get()));
+        info->dotsPerMeterY = int(FreeImage_GetDotsPerMeterY(bitmap.get()));
+        info->xmpPacket = getXmpPacket(bitmap.get());
+    }
+    image.swapData(loaded);
+    return ZuAppStatus();
+}
