@@ -18,7 +18,8 @@
 //
 // A styles folder holds one sub-folder per style:
 //
-//   <styles>/<Style>/<Style>.qss          style-sheet template with {{variable}} place-holders
+//   <styles>/<Style>/<Style>.qss          style-sheet template with {{variable}} place-holders and
+//                                         {{icon:name}} references to the program's icons
 //   <styles>/<Style>/style.xml            optional: <style defaultTheme="light"/>
 //   <styles>/<Style>/themes/<theme>.xml   colour palettes: <theme dark="false"><color name="..">#rrggbb</color>...
 //   <styles>/<Style>/icons/               the program's icons (icon set 1), SVG with {{variable}} colours
@@ -113,9 +114,11 @@ public:
     // The style sheet made by the last updateStylesheet; empty without a style.
     QString styleSheet() const;
 
-    // Replaces every {{variable}} of the template by the current theme's value and returns the
-    // result. Unknown variables become empty and are reported as a warning. When outputFile is not
-    // empty the result is also written there (through a temporary file, renamed on success).
+    // Replaces every {{variable}} of the template by the current theme's value, and every
+    // {{icon:name}} by the path of that icon of the program's set drawn in the theme (as getPathSVG
+    // gives it), and returns the result. Unknown variables and icons become empty and are reported
+    // as a warning. When outputFile is not empty the result is also written there (through a
+    // temporary file, renamed on success).
     QString processStylesheetTemplate(const QString& templateText, const QString& outputFile = QString());
 
 signals:

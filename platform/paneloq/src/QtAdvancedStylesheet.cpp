@@ -28,9 +28,9 @@ ZuAppStatus logged(ZuAppStatus status)
 
 // Substitutes the variables and reports the unknown ones as one warning.
 QString substitute(const QString& text, const QMap<QString, QString>& variables, const QString& what,
-                   const QString& source)
+                   const QString& source, const TemplateProcessor::Resolver& resolver = TemplateProcessor::Resolver())
 {
-    TemplateProcessor::Result result = TemplateProcessor::process(text, variables);
+    TemplateProcessor::Result result = TemplateProcessor::process(text, variables, resolver);
     if (!result.unknownVariables.isEmpty())
         logged(ZuAppStatus(ZuAppStatus::Warning, UnknownVariable,
                            QStringLiteral("%1 uses variables the current theme lacks: %2")
@@ -58,6 +58,124 @@ struct QtAdvancedStylesheet::Private
     std::unique_ptr<QTemporaryDir> themedFiles;
     int themeGeneration = 0;
 };
+
+// The icon functions' way to the manager's current style and theme.
+class IconSource
+{
+public:
+    // The located file of a name, or empty with the status logged.
+    static QString locate(StyleMode styleMode, const QString& name, const QString& source)
+    {
+        const QtAdvancedStylesheet::Private& d = *QtAdvancedStylesheet::getInstance()->d;
+        ZuAppStatus status;
+        const QString path = IconLocator(d.style.isValid() ? d.style.iconsPath() : QString())
+                                 .locate(styleMode, name, status, source);
+        logged(status);
+        return path;
+    }
+
+    struct ThemedSvg
+    {
+        bool ok = false;
+        // False when the file carries no theme colours and is used as it is.
+        bool themed = false;
+        QString text;
+    };
+
+    // The file's content with the theme's colours put in.
+    static ThemedSvg themedSvg(const QString& path, int buttonState, const QString& source)
+    {
+        ThemedSvg result;
+        QByteArray data;
+        const ZuAppStatus status = BoundedFile::read(path, kMaxSvgBytes, data, source);
+        if (status.isError()) {
+            logged(status);
+            return result;
+        }
+        result.ok = true;
+        result.text = QString::fromUtf8(data);
+        result.themed = TemplateProcessor::hasPlaceholders(result.text);
+        if (result.themed) {
+            const StyleTheme& theme = QtAdvancedStylesheet::getInstance()->d->theme;
+            result.text = substitute(result.text, theme.variablesForButtonState(buttonState), path, source);
+        }
+        return result;
+    }
+
+    static QString path(StyleMode styleMode, const QString& name)
+    {
+        const QString source = QStringLiteral("acss::getPathSVG");
+        const QString located = locate(styleMode, name, source);
+        if (located.isEmpty() || !isSvgPath(located))
+            return located;
+        const ThemedSvg svg = themedSvg(located, ButtonPlain, source);
+        if (!svg.ok)
+            return QString();
+        if (!svg.themed)
+            return located;
+
+        QtAdvancedStylesheet::Private& d = *QtAdvancedStylesheet::getInstance()->d;
+        if (!d.themedFiles) {
+            d.themedFiles = std::make_unique<QTemporaryDir>();
+            if (!d.themedFiles->isValid()) {
+                logged(ZuAppStatus(ZuAppStatus::Error, FileNotWritten,
+                                   QStringLiteral("No temporary folder for themed icons: %1")
+                                       .arg(d.themedFiles->errorString()),
+                                   source));
+                d.themedFiles.reset();
+                return QString();
+            }
+        }
+        const QString folder = name.contains(QLatin1Char('/')) ? name.section(QLatin1Char('/'), 0, -2) + QLatin1Char('/')
+                                                                : QString();
+        const QString themedPath = d.themedFiles->filePath(QStringLiteral("%1/%2/%3%4")
+                                                               .arg(d.themeGeneration)
+                                                               .arg(styleMode)
+                                                               .arg(folder, QFileInfo(located).fileName()));
+        if (QFileInfo(themedPath).isFile())
+            return themedPath;
+        const ZuAppStatus written = BoundedFile::writeAtomically(themedPath, svg.text.toUtf8(), source);
+        if (written.isError()) {
+            logged(written);
+            return QString();
+        }
+        return themedPath;
+    }
+
+    static QPixmap pixmap(StyleMode styleMode, const QString& name, const QSize& size, int buttonState,
+                          const QString& source)
+    {
+        const QString located = locate(styleMode, name, source);
+        if (located.isEmpty())
+            return QPixmap();
+        const ThemedSvg svg = themedSvg(located, buttonState, source);
+        if (!svg.ok)
+            return QPixmap();
+        ZuAppStatus status;
+        const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+        const QPixmap pixmap = SvgIconRenderer::render(svg.text.toUtf8(), size, ratio, status, source);
+        if (status.isError())
+            logged(ZuAppStatus(status.getCategory(), status.getCode(),
+                               QStringLiteral("%1 (%2)").arg(status.getMessage(), located), source));
+        return pixmap;
+    }
+
+};
+
+namespace {
+
+// Style sheets name the program's icons as {{icon:name}}; the reference becomes the path of the
+// icon drawn in the current theme, for image properties such as url(...).
+bool resolveStyleSheetReference(const QString& reference, QString& value)
+{
+    const QString prefix = QStringLiteral("icon:");
+    if (!reference.startsWith(prefix))
+        return false;
+    value = IconSource::path(AppIcons, reference.mid(prefix.size()));
+    return !value.isEmpty();
+}
+
+} // namespace
 
 QtAdvancedStylesheet::QtAdvancedStylesheet(QObject* parent) : QObject(parent), d(std::make_unique<Private>())
 {
@@ -236,7 +354,8 @@ ZuAppStatus QtAdvancedStylesheet::updateStylesheet(bool applyToApplication, bool
         const ZuAppStatus readStatus = BoundedFile::read(d->style.templatePath(), kMaxTemplateBytes, templateData, source);
         if (readStatus.isError())
             return logged(readStatus);
-        d->styleSheet = substitute(QString::fromUtf8(templateData), d->theme.variables(), d->style.templatePath(), source);
+        d->styleSheet = substitute(QString::fromUtf8(templateData), d->theme.variables(), d->style.templatePath(), source,
+                                   resolveStyleSheetReference);
     }
     emit stylesheetChanged();
 
@@ -255,114 +374,12 @@ QString QtAdvancedStylesheet::styleSheet() const
 QString QtAdvancedStylesheet::processStylesheetTemplate(const QString& templateText, const QString& outputFile)
 {
     const QString source = QStringLiteral("QtAdvancedStylesheet::processStylesheetTemplate");
-    const QString result = substitute(templateText, d->theme.variables(), QStringLiteral("The template"), source);
+    const QString result = substitute(templateText, d->theme.variables(), QStringLiteral("The template"), source,
+                                      resolveStyleSheetReference);
     if (!outputFile.isEmpty())
         logged(BoundedFile::writeAtomically(outputFile, result.toUtf8(), source));
     return result;
 }
-
-// The icon functions' way to the manager's current style and theme.
-class IconSource
-{
-public:
-    // The located file of a name, or empty with the status logged.
-    static QString locate(StyleMode styleMode, const QString& name, const QString& source)
-    {
-        const QtAdvancedStylesheet::Private& d = *QtAdvancedStylesheet::getInstance()->d;
-        ZuAppStatus status;
-        const QString path = IconLocator(d.style.isValid() ? d.style.iconsPath() : QString())
-                                 .locate(styleMode, name, status, source);
-        logged(status);
-        return path;
-    }
-
-    struct ThemedSvg
-    {
-        bool ok = false;
-        // False when the file carries no theme colours and is used as it is.
-        bool themed = false;
-        QString text;
-    };
-
-    // The file's content with the theme's colours put in.
-    static ThemedSvg themedSvg(const QString& path, int buttonState, const QString& source)
-    {
-        ThemedSvg result;
-        QByteArray data;
-        const ZuAppStatus status = BoundedFile::read(path, kMaxSvgBytes, data, source);
-        if (status.isError()) {
-            logged(status);
-            return result;
-        }
-        result.ok = true;
-        result.text = QString::fromUtf8(data);
-        result.themed = TemplateProcessor::hasPlaceholders(result.text);
-        if (result.themed) {
-            const StyleTheme& theme = QtAdvancedStylesheet::getInstance()->d->theme;
-            result.text = substitute(result.text, theme.variablesForButtonState(buttonState), path, source);
-        }
-        return result;
-    }
-
-    static QString path(StyleMode styleMode, const QString& name)
-    {
-        const QString source = QStringLiteral("acss::getPathSVG");
-        const QString located = locate(styleMode, name, source);
-        if (located.isEmpty() || !isSvgPath(located))
-            return located;
-        const ThemedSvg svg = themedSvg(located, ButtonPlain, source);
-        if (!svg.ok)
-            return QString();
-        if (!svg.themed)
-            return located;
-
-        QtAdvancedStylesheet::Private& d = *QtAdvancedStylesheet::getInstance()->d;
-        if (!d.themedFiles) {
-            d.themedFiles = std::make_unique<QTemporaryDir>();
-            if (!d.themedFiles->isValid()) {
-                logged(ZuAppStatus(ZuAppStatus::Error, FileNotWritten,
-                                   QStringLiteral("No temporary folder for themed icons: %1")
-                                       .arg(d.themedFiles->errorString()),
-                                   source));
-                d.themedFiles.reset();
-                return QString();
-            }
-        }
-        const QString folder = name.contains(QLatin1Char('/')) ? name.section(QLatin1Char('/'), 0, -2) + QLatin1Char('/')
-                                                                : QString();
-        const QString themedPath = d.themedFiles->filePath(QStringLiteral("%1/%2/%3%4")
-                                                               .arg(d.themeGeneration)
-                                                               .arg(styleMode)
-                                                               .arg(folder, QFileInfo(located).fileName()));
-        if (QFileInfo(themedPath).isFile())
-            return themedPath;
-        const ZuAppStatus written = BoundedFile::writeAtomically(themedPath, svg.text.toUtf8(), source);
-        if (written.isError()) {
-            logged(written);
-            return QString();
-        }
-        return themedPath;
-    }
-
-    static QPixmap pixmap(StyleMode styleMode, const QString& name, const QSize& size, int buttonState,
-                          const QString& source)
-    {
-        const QString located = locate(styleMode, name, source);
-        if (located.isEmpty())
-            return QPixmap();
-        const ThemedSvg svg = themedSvg(located, buttonState, source);
-        if (!svg.ok)
-            return QPixmap();
-        ZuAppStatus status;
-        const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-        const QPixmap pixmap = SvgIconRenderer::render(svg.text.toUtf8(), size, ratio, status, source);
-        if (status.isError())
-            logged(ZuAppStatus(status.getCategory(), status.getCode(),
-                               QStringLiteral("%1 (%2)").arg(status.getMessage(), located), source));
-        return pixmap;
-    }
-
-};
 
 QStringList scanDirForStyles(const QString& stylesDirPath)
 {

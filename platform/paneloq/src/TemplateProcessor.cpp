@@ -8,13 +8,15 @@ namespace {
 
 const QRegularExpression& placeholderPattern()
 {
-    static const QRegularExpression pattern(QStringLiteral("\\{\\{\\s*([A-Za-z_][A-Za-z0-9_]*)\\s*\\}\\}"));
+    static const QRegularExpression pattern(
+        QStringLiteral("\\{\\{\\s*([A-Za-z_][A-Za-z0-9_]*(?::[^{}\\s]+)?)\\s*\\}\\}"));
     return pattern;
 }
 
 } // namespace
 
-TemplateProcessor::Result TemplateProcessor::process(const QString& templateText, const QMap<QString, QString>& variables)
+TemplateProcessor::Result TemplateProcessor::process(const QString& templateText, const QMap<QString, QString>& variables,
+                                                    const Resolver& resolver)
 {
     Result result;
     result.text.reserve(templateText.size());
@@ -25,8 +27,11 @@ TemplateProcessor::Result TemplateProcessor::process(const QString& templateText
         result.text += templateText.midRef(copiedUpTo, match.capturedStart() - copiedUpTo);
         const QString name = match.captured(1);
         const auto value = variables.constFind(name);
+        QString resolved;
         if (value != variables.constEnd())
             result.text += value.value();
+        else if (resolver && name.contains(QLatin1Char(':')) && resolver(name, resolved))
+            result.text += resolved;
         else if (!result.unknownVariables.contains(name))
             result.unknownVariables << name;
         copiedUpTo = match.capturedEnd();

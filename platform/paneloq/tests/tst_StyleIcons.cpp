@@ -1,7 +1,9 @@
 #include "QtAdvancedStylesheet.h"
+#include "support/LogCapture.h"
 
 #include <QSvgRenderer>
 #include <QtTest>
+#include <optional>
 
 using acss::QtAdvancedStylesheet;
 
@@ -91,7 +93,7 @@ class TestStyleIcons : public QObject
 
 private:
     QtAdvancedStylesheet* m_manager = QtAdvancedStylesheet::getInstance();
-    QList<ZuAppStatus> m_logged;
+    std::optional<LogCapture> m_log;
 
     QColor iconColour() const { return m_manager->themeColor(QStringLiteral("iconColor")); }
 
@@ -105,16 +107,10 @@ private slots:
     void init()
     {
         QVERIFY(m_manager->setCurrentTheme(QStringLiteral("light")).isOk());
-        m_logged.clear();
-        ZuAppStatus::setLogCB([this](ZuAppStatus status) { m_logged << status; });
-        ZuAppStatus::setLogLimit(ZuAppStatus::Info);
+        m_log.emplace();
     }
 
-    void cleanup()
-    {
-        ZuAppStatus::setLogCB(nullptr);
-        ZuAppStatus::setLogLimit(ZuAppStatus::Error);
-    }
+    void cleanup() { m_log.reset(); }
 
     void everyIconRendersInTheThemeColour_data()
     {
@@ -147,7 +143,7 @@ private slots:
             else
                 QVERIFY(image != lightImage);
         }
-        QVERIFY2(m_logged.isEmpty(), qPrintable(m_logged.value(0).fullStatusMsg()));
+        QVERIFY2(m_log->statuses().isEmpty(), m_log->firstText().constData());
     }
 
     void disabledButtonStateUsesTheDisabledColour()
@@ -190,17 +186,17 @@ private slots:
 
         QVERIFY(acss::createIcon(styleMode, name, size).isNull());
         QVERIFY(acss::createPixmap(styleMode, name, size).isNull());
-        QCOMPARE(m_logged.size(), 2);
-        QCOMPARE(m_logged[0].getSource(), QStringLiteral("acss::createIcon"));
-        QCOMPARE(m_logged[1].getSource(), QStringLiteral("acss::createPixmap"));
-        for (const ZuAppStatus& status : qAsConst(m_logged)) {
+        QCOMPARE(m_log->statuses().size(), 2);
+        QCOMPARE(m_log->statuses()[0].getSource(), QStringLiteral("acss::createIcon"));
+        QCOMPARE(m_log->statuses()[1].getSource(), QStringLiteral("acss::createPixmap"));
+        for (const ZuAppStatus& status : m_log->statuses()) {
             QCOMPARE(status.getCategory(), ZuAppStatus::Error);
             QCOMPARE(status.getCode(), code);
         }
         if (code == acss::IconNotFound) {
             QVERIFY(acss::getPathSVG(styleMode, name).isEmpty());
-            QCOMPARE(m_logged.size(), 3);
-            QCOMPARE(m_logged[2].getSource(), QStringLiteral("acss::getPathSVG"));
+            QCOMPARE(m_log->statuses().size(), 3);
+            QCOMPARE(m_log->statuses()[2].getSource(), QStringLiteral("acss::getPathSVG"));
         }
     }
 
@@ -220,7 +216,7 @@ private slots:
             QVERIFY(content.contains(colour.name()));
             QVERIFY(QSvgRenderer(path).isValid());
         }
-        QVERIFY2(m_logged.isEmpty(), qPrintable(m_logged.value(0).fullStatusMsg()));
+        QVERIFY2(m_log->statuses().isEmpty(), m_log->firstText().constData());
     }
 
     void pluginResourcesFollowTheStyle()
@@ -232,8 +228,8 @@ private slots:
         QVERIFY(containsColour(probe, m_manager->themeColor(QStringLiteral("iconAccentColor"))));
         // Translations and other files of the program's set are found by name, not themed.
         QVERIFY(acss::getPathSVG(acss::AppIcons, QStringLiteral("qt_en.qm")).isEmpty());
-        QCOMPARE(m_logged.size(), 1);
-        QVERIFY(m_logged.first().getMessage().contains(QStringLiteral(":/zudovazozorerodi/")));
+        QCOMPARE(m_log->statuses().size(), 1);
+        QVERIFY(m_log->statuses().first().getMessage().contains(QStringLiteral(":/zudovazozorerodi/")));
     }
 };
 

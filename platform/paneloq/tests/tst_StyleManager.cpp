@@ -1,4 +1,5 @@
 #include "QtAdvancedStylesheet.h"
+#include "support/LogCapture.h"
 
 #include <QApplication>
 #include <QRegularExpression>
@@ -6,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <optional>
 
 using acss::QtAdvancedStylesheet;
 
@@ -45,16 +47,8 @@ class TestStyleManager : public QObject
 
 private:
     QtAdvancedStylesheet* m_manager = QtAdvancedStylesheet::getInstance();
-    QList<ZuAppStatus> m_logged;
+    std::optional<LogCapture> m_log;
     QTemporaryDir m_fixtures;
-
-    QList<int> loggedCodes() const
-    {
-        QList<int> codes;
-        for (const ZuAppStatus& status : m_logged)
-            codes << status.getCode();
-        return codes;
-    }
 
     // The styles folder of a data row: the real one, or a fixture made for the row.
     QString stylesDirFor(const QString& kind)
@@ -79,16 +73,10 @@ private slots:
 
     void init()
     {
-        m_logged.clear();
-        ZuAppStatus::setLogCB([this](ZuAppStatus status) { m_logged << status; });
-        ZuAppStatus::setLogLimit(ZuAppStatus::Info);
+        m_log.emplace();
     }
 
-    void cleanup()
-    {
-        ZuAppStatus::setLogCB(nullptr);
-        ZuAppStatus::setLogLimit(ZuAppStatus::Error);
-    }
+    void cleanup() { m_log.reset(); }
 
     void scanFindsWindowsWithLightAndDark()
     {
@@ -100,7 +88,7 @@ private slots:
         // The default theme leads the list, so a caller that falls back to the first theme gets it.
         QCOMPARE(m_manager->themes(), QStringList({QStringLiteral("light"), QStringLiteral("dark")}));
         QCOMPARE(m_manager->currentTheme(), QStringLiteral("light"));
-        QVERIFY(m_logged.isEmpty());
+        QVERIFY(m_log->statuses().isEmpty());
     }
 
     void fallbacks_data()
@@ -148,10 +136,10 @@ private slots:
         QCOMPARE(m_manager->currentStyle(), expectedStyle);
         QCOMPARE(m_manager->currentTheme(), expectedTheme);
         if (expectedCode == 0) {
-            QVERIFY2(m_logged.isEmpty(), qPrintable(m_logged.value(0).fullStatusMsg()));
+            QVERIFY2(m_log->statuses().isEmpty(), m_log->firstText().constData());
         } else {
-            QVERIFY(loggedCodes().contains(expectedCode));
-            for (const ZuAppStatus& status : qAsConst(m_logged))
+            QVERIFY(m_log->codes().contains(expectedCode));
+            for (const ZuAppStatus& status : m_log->statuses())
                 QCOMPARE(status.getCategory(), ZuAppStatus::Warning);
         }
         // Without a style the sheet is empty and the palette the default one: the plain Qt look.
@@ -197,8 +185,8 @@ private slots:
         QVERIFY(status.isError());
         QCOMPARE(status.getCode(), int(acss::ThemeInvalid));
         QVERIFY(status.hasCause());
-        QCOMPARE(m_logged.size(), 1);
-        QCOMPARE(m_logged.first().getSource(), QStringLiteral("QtAdvancedStylesheet::setCurrentTheme"));
+        QCOMPARE(m_log->statuses().size(), 1);
+        QCOMPARE(m_log->statuses().first().getSource(), QStringLiteral("QtAdvancedStylesheet::setCurrentTheme"));
         // The theme in use stays, colours and all.
         QCOMPARE(themeChanged.count(), 0);
         QCOMPARE(m_manager->currentTheme(), QStringLiteral("light"));
@@ -225,7 +213,7 @@ private slots:
         const QString sheet = m_manager->styleSheet();
         QVERIFY(!sheet.isEmpty());
         QVERIFY(!sheet.contains(QStringLiteral("{{")));
-        QVERIFY2(m_logged.isEmpty(), qPrintable(m_logged.value(0).fullStatusMsg()));
+        QVERIFY2(m_log->statuses().isEmpty(), m_log->firstText().constData());
 
         // Every variable of the template exists in the theme and its value reached the sheet.
         QFile templateFile(m_manager->currentStylePath() + QStringLiteral("/Windows.qss"));
@@ -242,6 +230,14 @@ private slots:
             QVERIFY2(variables.contains(name), qPrintable(name));
             QVERIFY2(sheet.contains(variables.value(name)), qPrintable(name));
         }
+        // Icon references became files that exist, drawn in this theme.
+        QRegularExpressionMatchIterator urls = QRegularExpression(QStringLiteral("url\\(([^)]*)\\)")).globalMatch(sheet);
+        int urlCount = 0;
+        for (; urls.hasNext(); ++urlCount) {
+            const QString path = urls.next().captured(1);
+            QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
+        }
+        QVERIFY(urlCount >= 3);
 
         // Both themes define the same colours, so a template or icon that works with one works with both.
         const QString other = theme == QLatin1String("light") ? QStringLiteral("dark") : QStringLiteral("light");
@@ -264,16 +260,19 @@ private slots:
         const QString output = m_fixtures.filePath(QStringLiteral("out/processed.qss"));
 
         const QString result = m_manager->processStylesheetTemplate(
-            QStringLiteral("a { color: {{textColor}}; background: {{ primaryColor }}; border: {{noSuchColor}}; }"), output);
+            QStringLiteral("a { color: {{textColor}}; background: {{ primaryColor }}; border: {{noSuchColor}}; "
+                           "image: url({{icon:glass}}); border-image: url({{icon:no-such-icon}}); }"),
+            output);
 
-        QCOMPARE(result, QStringLiteral("a { color: %1; background: %2; border: ; }")
+        QCOMPARE(result, QStringLiteral("a { color: %1; background: %2; border: ; image: url(%3); border-image: url(); }")
                              .arg(m_manager->themeVariables().value(QStringLiteral("textColor")),
-                                  m_manager->themeVariables().value(QStringLiteral("primaryColor"))));
+                                  m_manager->themeVariables().value(QStringLiteral("primaryColor")),
+                                  acss::getPathSVG(acss::AppIcons, QStringLiteral("glass"))));
         QFile written(output);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(written.readAll()), result);
-        QCOMPARE(loggedCodes(), QList<int>({int(acss::UnknownVariable)}));
-        QVERIFY(m_logged.first().getMessage().contains(QStringLiteral("noSuchColor")));
+        QCOMPARE(m_log->codes(), QList<int>({int(acss::IconNotFound), int(acss::UnknownVariable)}));
+        QVERIFY(m_log->statuses().last().getMessage().contains(QStringLiteral("noSuchColor, icon:no-such-icon")));
         // A sheet that is already processed comes back unchanged.
         QVERIFY(m_manager->updateStylesheet(false, false).isOk());
         QCOMPARE(m_manager->processStylesheetTemplate(acss::getStylesheet()), acss::getStylesheet());
