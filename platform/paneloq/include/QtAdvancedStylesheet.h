@@ -42,7 +42,8 @@ enum IconSet : int {
     StageIcons = 8,   // icons/stagora/, then ":/stagora/"
 };
 
-// The colour an icon is drawn in, for pixmaps that stand for one state of a button.
+// The colour an icon is drawn in, for pixmaps that stand for one state of a button. Other values
+// draw like ButtonPlain.
 enum ButtonState : int {
     ButtonPlain = 0,   // the theme's icon colours
     ButtonNormal = 1,  // an enabled button: the theme's icon colours

@@ -159,7 +159,6 @@ public:
                                QStringLiteral("%1 (%2)").arg(status.getMessage(), located), source));
         return pixmap;
     }
-
 };
 
 namespace {
