@@ -16,7 +16,10 @@
 #include <QStringList>
 #include <QTime>
 #include <QTransform>
+#include <QHash>
 #include <QVector>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -59,71 +62,200 @@ QString joinNumbers(const QVector<double>& numbers)
     return parts.join(QLatin1Char(' '));
 }
 
-QString joinInts(const QVector<int>& numbers)
+// Names of the value types in the packet. Changing a name breaks files already written.
+const QHash<int, QString>& typeNames()
 {
-    QStringList parts;
-    for (int number : numbers)
-        parts << QString::number(number);
-    return parts.join(QLatin1Char(' '));
+    static const QHash<int, QString> names = {
+        {QMetaType::UnknownType, QStringLiteral("none")},
+        {QMetaType::Bool, QStringLiteral("bool")},
+        {QMetaType::Int, QStringLiteral("int")},
+        {QMetaType::UInt, QStringLiteral("uint")},
+        {QMetaType::LongLong, QStringLiteral("int64")},
+        {QMetaType::ULongLong, QStringLiteral("uint64")},
+        {QMetaType::Double, QStringLiteral("double")},
+        {QMetaType::Float, QStringLiteral("float")},
+        {QMetaType::QString, QStringLiteral("string")},
+        {QMetaType::QByteArray, QStringLiteral("bytes")},
+        {QMetaType::QDateTime, QStringLiteral("datetime")},
+        {QMetaType::QDate, QStringLiteral("date")},
+        {QMetaType::QTime, QStringLiteral("time")},
+        {QMetaType::QSize, QStringLiteral("size")},
+        {QMetaType::QSizeF, QStringLiteral("sizef")},
+        {QMetaType::QPoint, QStringLiteral("point")},
+        {QMetaType::QPointF, QStringLiteral("pointf")},
+        {QMetaType::QRect, QStringLiteral("rect")},
+        {QMetaType::QRectF, QStringLiteral("rectf")},
+        {QMetaType::QTransform, QStringLiteral("transform")},
+        {qMetaTypeId<FourCC>(), QStringLiteral("fourcc")},
+        {QMetaType::QStringList, QStringLiteral("stringlist")},
+        {QMetaType::QVariantList, QStringLiteral("list")},
+    };
+    return names;
 }
 
-// Exactly `count` numbers separated by blanks.
-bool splitNumbers(const QString& text, int count, QVector<double>& numbers)
+// The metatype of a type name; -1 for names the packet does not know.
+int typeIdOf(const QString& name)
+{
+    static const QHash<QString, int> ids = [] {
+        QHash<QString, int> reverse;
+        const QHash<int, QString>& names = typeNames();
+        for (auto it = names.cbegin(); it != names.cend(); ++it)
+            reverse.insert(it.value(), it.key());
+        return reverse;
+    }();
+    return ids.value(name, -1);
+}
+
+bool isList(int typeId)
+{
+    return typeId == QMetaType::QStringList || typeId == QMetaType::QVariantList;
+}
+
+// How many numbers a geometric value has in the packet; 0 for other types.
+int geometryCount(int typeId)
+{
+    switch (typeId) {
+    case QMetaType::QSize:
+    case QMetaType::QSizeF:
+    case QMetaType::QPoint:
+    case QMetaType::QPointF: return 2;
+    case QMetaType::QRect:
+    case QMetaType::QRectF: return 4;
+    case QMetaType::QTransform: return 9;
+    default: return 0;
+    }
+}
+
+bool isIntegralGeometry(int typeId)
+{
+    return typeId == QMetaType::QSize || typeId == QMetaType::QPoint || typeId == QMetaType::QRect;
+}
+
+QVector<double> geometryOf(const QVariant& value)
+{
+    switch (value.userType()) {
+    case QMetaType::QSize: {
+        const QSize s = value.toSize();
+        return {double(s.width()), double(s.height())};
+    }
+    case QMetaType::QSizeF: return {value.toSizeF().width(), value.toSizeF().height()};
+    case QMetaType::QPoint: return {double(value.toPoint().x()), double(value.toPoint().y())};
+    case QMetaType::QPointF: return {value.toPointF().x(), value.toPointF().y()};
+    case QMetaType::QRect: {
+        const QRect r = value.toRect();
+        return {double(r.x()), double(r.y()), double(r.width()), double(r.height())};
+    }
+    case QMetaType::QRectF: {
+        const QRectF r = value.toRectF();
+        return {r.x(), r.y(), r.width(), r.height()};
+    }
+    case QMetaType::QTransform: {
+        const QTransform t = value.value<QTransform>();
+        return {t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(), t.m33()};
+    }
+    default: return {};
+    }
+}
+
+// Exactly geometryCount numbers, whole numbers within int range for the integral types.
+bool geometryFrom(int typeId, const QString& text, QVariant& value)
 {
     const QStringList parts = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (parts.size() != count)
+    if (parts.size() != geometryCount(typeId))
         return false;
-    numbers.clear();
+    QVector<double> n;
     for (const QString& part : parts) {
         bool ok = false;
-        numbers << part.toDouble(&ok);
-        if (!ok)
+        const double number = part.toDouble(&ok);
+        const bool fitsInt = std::trunc(number) == number && number >= std::numeric_limits<int>::min()
+            && number <= std::numeric_limits<int>::max();
+        if (!ok || (isIntegralGeometry(typeId) && !fitsInt))
             return false;
+        n << number;
+    }
+    switch (typeId) {
+    case QMetaType::QSize: value = QSize(int(n[0]), int(n[1])); break;
+    case QMetaType::QSizeF: value = QSizeF(n[0], n[1]); break;
+    case QMetaType::QPoint: value = QPoint(int(n[0]), int(n[1])); break;
+    case QMetaType::QPointF: value = QPointF(n[0], n[1]); break;
+    case QMetaType::QRect: value = QRect(int(n[0]), int(n[1]), int(n[2]), int(n[3])); break;
+    case QMetaType::QRectF: value = QRectF(n[0], n[1], n[2], n[3]); break;
+    default: value = QTransform(n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7], n[8]); break;
     }
     return true;
 }
 
-bool splitInts(const QString& text, int count, QVector<int>& numbers)
+QString scalarText(const QVariant& value)
 {
-    const QStringList parts = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (parts.size() != count)
-        return false;
-    numbers.clear();
-    for (const QString& part : parts) {
-        bool ok = false;
-        numbers << part.toInt(&ok);
-        if (!ok)
-            return false;
+    const int typeId = value.userType();
+    if (typeId == qMetaTypeId<FourCC>())
+        return QString::number(value.value<FourCC>().value());
+    if (geometryCount(typeId) > 0)
+        return joinNumbers(geometryOf(value));
+    switch (typeId) {
+    case QMetaType::Bool: return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QMetaType::Double: return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+    case QMetaType::Float: return QString::number(double(value.toFloat()), 'g', 9);
+    case QMetaType::QByteArray: return QString::fromLatin1(value.toByteArray().toBase64());
+    case QMetaType::QDateTime: return value.toDateTime().toString(Qt::ISODateWithMs);
+    case QMetaType::QDate: return value.toDate().toString(Qt::ISODate);
+    case QMetaType::QTime: return value.toTime().toString(Qt::ISODateWithMs);
+    default: return value.toString(); // whole numbers and text
     }
+}
+
+bool decodeBase64(const QString& text, QByteArray& bytes)
+{
+    QByteArray latin1 = text.toLatin1();
+    latin1 = latin1.simplified().replace(' ', QByteArray());
+    const QByteArray::FromBase64Result result =
+        QByteArray::fromBase64Encoding(latin1, QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
+    if (!result)
+        return false;
+    bytes = result.decoded;
     return true;
 }
 
-// Type names in the packet. Changing one breaks files already written.
-namespace TypeName {
-const QString None = QStringLiteral("none");
-const QString Bool = QStringLiteral("bool");
-const QString Int = QStringLiteral("int");
-const QString UInt = QStringLiteral("uint");
-const QString Int64 = QStringLiteral("int64");
-const QString UInt64 = QStringLiteral("uint64");
-const QString Double = QStringLiteral("double");
-const QString Float = QStringLiteral("float");
-const QString String = QStringLiteral("string");
-const QString Bytes = QStringLiteral("bytes");
-const QString DateTime = QStringLiteral("datetime");
-const QString Date = QStringLiteral("date");
-const QString Time = QStringLiteral("time");
-const QString Size = QStringLiteral("size");
-const QString SizeF = QStringLiteral("sizef");
-const QString Point = QStringLiteral("point");
-const QString PointF = QStringLiteral("pointf");
-const QString Rect = QStringLiteral("rect");
-const QString RectF = QStringLiteral("rectf");
-const QString Transform = QStringLiteral("transform");
-const QString FourCode = QStringLiteral("fourcc");
-const QString StringList = QStringLiteral("stringlist");
-const QString List = QStringLiteral("list");
-} // namespace TypeName
+// An empty text is the invalid value of its type; any other text must parse.
+template <typename T>
+bool dateOrTimeFrom(const QString& text, Qt::DateFormat format, QVariant& value)
+{
+    const T parsed = T::fromString(text, format);
+    value = parsed;
+    return text.isEmpty() || parsed.isValid();
+}
+
+bool scalarFrom(int typeId, const QString& text, QVariant& value)
+{
+    bool ok = false;
+    if (typeId == qMetaTypeId<FourCC>()) {
+        value = QVariant::fromValue(FourCC(text.toUInt(&ok)));
+        return ok;
+    }
+    if (geometryCount(typeId) > 0)
+        return geometryFrom(typeId, text, value);
+    switch (typeId) {
+    case QMetaType::Bool:
+        value = text == QLatin1String("true");
+        return text == QLatin1String("true") || text == QLatin1String("false");
+    case QMetaType::Int: value = text.toInt(&ok); return ok;
+    case QMetaType::UInt: value = text.toUInt(&ok); return ok;
+    case QMetaType::LongLong: value = text.toLongLong(&ok); return ok;
+    case QMetaType::ULongLong: value = text.toULongLong(&ok); return ok;
+    case QMetaType::Double: value = text.toDouble(&ok); return ok;
+    case QMetaType::Float: value = text.toFloat(&ok); return ok;
+    case QMetaType::QByteArray: {
+        QByteArray bytes;
+        ok = decodeBase64(text, bytes);
+        value = bytes;
+        return ok;
+    }
+    case QMetaType::QDateTime: return dateOrTimeFrom<QDateTime>(text, Qt::ISODateWithMs, value);
+    case QMetaType::QDate: return dateOrTimeFrom<QDate>(text, Qt::ISODate, value);
+    case QMetaType::QTime: return dateOrTimeFrom<QTime>(text, Qt::ISODateWithMs, value);
+    default: return false;
+    }
+}
 
 // Text that XML cannot carry travels as base64 of its UTF-16 code units (little-endian), which
 // keeps even unpaired surrogates that UTF-8 would replace.
@@ -157,103 +289,27 @@ XmpValueCodec::XmpValueCodec(QDomDocument& document) : m_document(document) {}
 bool XmpValueCodec::write(QDomElement& entry, const QVariant& value)
 {
     const int typeId = value.userType();
-    if (typeId == QMetaType::QStringList || typeId == QMetaType::QVariantList) {
+    const auto name = typeNames().constFind(typeId);
+    if (name == typeNames().constEnd())
+        return false;
+    if (isList(typeId)) {
         QDomElement valueElement = createField(QStringLiteral("value"));
         if (!writeList(valueElement, value.toList()))
             return false;
-        appendField(entry, QStringLiteral("type"), typeId == QMetaType::QStringList ? TypeName::StringList : TypeName::List);
+        appendField(entry, QStringLiteral("type"), name.value());
         entry.appendChild(valueElement);
         return true;
     }
-    QString type;
-    QString text;
-    if (!encodeScalar(value, type, text))
-        return false;
-    appendField(entry, QStringLiteral("type"), type);
-    if (type == TypeName::String && !isPlainXmlText(text)) {
+    appendField(entry, QStringLiteral("type"), name.value());
+    if (!value.isValid())
+        return true;
+    QString text = scalarText(value);
+    if (typeId == QMetaType::QString && !isPlainXmlText(text)) {
         appendField(entry, QStringLiteral("encoding"), kUtf16Base64);
         text = encodeUtf16(text);
     }
-    if (type != TypeName::None)
-        appendField(entry, QStringLiteral("value"), text);
+    appendField(entry, QStringLiteral("value"), text);
     return true;
-}
-
-bool XmpValueCodec::encodeScalar(const QVariant& value, QString& type, QString& text)
-{
-    const int typeId = value.userType();
-    if (!value.isValid()) {
-        type = TypeName::None;
-        return true;
-    }
-    if (typeId == qMetaTypeId<FourCC>()) {
-        type = TypeName::FourCode;
-        text = QString::number(value.value<FourCC>().value());
-        return true;
-    }
-    switch (typeId) {
-    case QMetaType::Bool:
-        type = TypeName::Bool;
-        text = value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-        return true;
-    case QMetaType::Int: type = TypeName::Int; text = QString::number(value.toInt()); return true;
-    case QMetaType::UInt: type = TypeName::UInt; text = QString::number(value.toUInt()); return true;
-    case QMetaType::LongLong: type = TypeName::Int64; text = QString::number(value.toLongLong()); return true;
-    case QMetaType::ULongLong: type = TypeName::UInt64; text = QString::number(value.toULongLong()); return true;
-    case QMetaType::Double:
-        type = TypeName::Double;
-        text = QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
-        return true;
-    case QMetaType::Float: type = TypeName::Float; text = QString::number(double(value.toFloat()), 'g', 9); return true;
-    case QMetaType::QString: type = TypeName::String; text = value.toString(); return true;
-    case QMetaType::QByteArray: type = TypeName::Bytes; text = QString::fromLatin1(value.toByteArray().toBase64()); return true;
-    case QMetaType::QDateTime: type = TypeName::DateTime; text = value.toDateTime().toString(Qt::ISODateWithMs); return true;
-    case QMetaType::QDate: type = TypeName::Date; text = value.toDate().toString(Qt::ISODate); return true;
-    case QMetaType::QTime: type = TypeName::Time; text = value.toTime().toString(Qt::ISODateWithMs); return true;
-    case QMetaType::QSize: {
-        const QSize size = value.toSize();
-        type = TypeName::Size;
-        text = joinInts({size.width(), size.height()});
-        return true;
-    }
-    case QMetaType::QSizeF: {
-        const QSizeF size = value.toSizeF();
-        type = TypeName::SizeF;
-        text = joinNumbers({size.width(), size.height()});
-        return true;
-    }
-    case QMetaType::QPoint: {
-        const QPoint point = value.toPoint();
-        type = TypeName::Point;
-        text = joinInts({point.x(), point.y()});
-        return true;
-    }
-    case QMetaType::QPointF: {
-        const QPointF point = value.toPointF();
-        type = TypeName::PointF;
-        text = joinNumbers({point.x(), point.y()});
-        return true;
-    }
-    case QMetaType::QRect: {
-        const QRect rect = value.toRect();
-        type = TypeName::Rect;
-        text = joinInts({rect.x(), rect.y(), rect.width(), rect.height()});
-        return true;
-    }
-    case QMetaType::QRectF: {
-        const QRectF rect = value.toRectF();
-        type = TypeName::RectF;
-        text = joinNumbers({rect.x(), rect.y(), rect.width(), rect.height()});
-        return true;
-    }
-    case QMetaType::QTransform: {
-        const QTransform t = value.value<QTransform>();
-        type = TypeName::Transform;
-        text = joinNumbers({t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(), t.m33()});
-        return true;
-    }
-    default: return false;
-    }
 }
 
 QDomElement XmpValueCodec::createField(const QString& name)
@@ -269,6 +325,13 @@ void XmpValueCodec::appendField(QDomElement& entry, const QString& name, const Q
     entry.appendChild(element);
 }
 
+QDomElement XmpValueCodec::createStruct(const QString& qualifiedName)
+{
+    QDomElement element = m_document.createElement(qualifiedName);
+    element.setAttribute(QStringLiteral("rdf:parseType"), QStringLiteral("Resource"));
+    return element;
+}
+
 bool XmpValueCodec::writeList(QDomElement& valueElement, const QVariantList& items)
 {
     QDomElement sequence = m_document.createElement(QStringLiteral("rdf:Seq"));
@@ -280,13 +343,6 @@ bool XmpValueCodec::writeList(QDomElement& valueElement, const QVariantList& ite
     }
     valueElement.appendChild(sequence);
     return true;
-}
-
-QDomElement XmpValueCodec::createStruct(const QString& qualifiedName)
-{
-    QDomElement element = m_document.createElement(qualifiedName);
-    element.setAttribute(QStringLiteral("rdf:parseType"), QStringLiteral("Resource"));
-    return element;
 }
 
 QDomElement XmpValueCodec::field(const QDomElement& entry, const QString& name)
@@ -303,153 +359,65 @@ ZuAppStatus XmpValueCodec::read(const QDomElement& entry, QVariant& value, int d
 {
     if (--budget < 0)
         return failure(QStringLiteral("Too many values in the XMP document"));
-    const QDomElement typeElement = field(entry, QStringLiteral("type"));
-    if (typeElement.isNull())
-        return failure(QStringLiteral("A value without type in the XMP document"));
-    const QString type = typeElement.text().trimmed();
-    if (type == TypeName::None) {
+    const QString typeName = field(entry, QStringLiteral("type")).text().trimmed();
+    const int typeId = typeIdOf(typeName);
+    if (typeId < 0)
+        return failure(QStringLiteral("Unknown value type \"%1\" in the XMP document").arg(typeName.left(40)));
+    if (typeId == QMetaType::UnknownType) {
         value = QVariant();
         return ZuAppStatus();
     }
     const QDomElement valueElement = field(entry, QStringLiteral("value"));
     if (valueElement.isNull())
-        return failure(QStringLiteral("A value of type %1 without value in the XMP document").arg(type));
-
-    if (type == TypeName::List || type == TypeName::StringList) {
-        if (depth >= kMaxNestingDepth)
-            return failure(QStringLiteral("Lists nested too deeply in the XMP document"));
-        QVariantList items;
-        const ZuAppStatus status = readList(valueElement, items, depth + 1, budget);
-        if (!status.isOk())
-            return status;
-        if (type == TypeName::List) {
-            value = items;
-            return ZuAppStatus();
-        }
-        QStringList strings;
-        for (const QVariant& item : qAsConst(items)) {
-            if (item.userType() != QMetaType::QString)
-                return failure(QStringLiteral("A text list with an entry that is no text in the XMP document"));
-            strings << item.toString();
-        }
-        value = strings;
-        return ZuAppStatus();
-    }
-
+        return failure(QStringLiteral("A value of type %1 without value in the XMP document").arg(typeName));
+    if (isList(typeId))
+        return readList(valueElement, typeId, value, depth, budget);
     if (!valueElement.firstChildElement().isNull())
-        return failure(QStringLiteral("A value of type %1 with nested elements in the XMP document").arg(type));
+        return failure(QStringLiteral("A value of type %1 with nested elements in the XMP document").arg(typeName));
     const QString text = valueElement.text();
-    if (type == TypeName::String) {
-        const QString encoding = field(entry, QStringLiteral("encoding")).text().trimmed();
-        if (encoding.isEmpty()) {
-            value = text;
-            return ZuAppStatus();
-        }
-        if (encoding != kUtf16Base64)
-            return failure(QStringLiteral("Unknown text encoding %1 in the XMP document").arg(encoding));
-        QByteArray utf16;
-        QString decoded;
-        if (!decodeBase64(text, utf16) || !decodeUtf16(utf16, decoded))
-            return failure(QStringLiteral("Malformed encoded text in the XMP document"));
-        value = decoded;
-        return ZuAppStatus();
-    }
-    if (!decodeScalar(type, text.trimmed(), value))
-        return failure(QStringLiteral("Malformed value of type %1 in the XMP document").arg(type));
+    if (typeId == QMetaType::QString)
+        return readText(entry, text, value);
+    if (!scalarFrom(typeId, text.trimmed(), value))
+        return failure(QStringLiteral("Malformed value of type %1 in the XMP document").arg(typeName));
     return ZuAppStatus();
 }
 
-ZuAppStatus XmpValueCodec::readList(const QDomElement& valueElement, QVariantList& items, int depth, int& budget)
+ZuAppStatus XmpValueCodec::readText(const QDomElement& entry, const QString& text, QVariant& value)
 {
+    const QString encoding = field(entry, QStringLiteral("encoding")).text().trimmed();
+    if (encoding.isEmpty()) {
+        value = text;
+        return ZuAppStatus();
+    }
+    if (encoding != kUtf16Base64)
+        return failure(QStringLiteral("Unknown text encoding \"%1\" in the XMP document").arg(encoding.left(40)));
+    QByteArray utf16;
+    QString decoded;
+    if (!decodeBase64(text, utf16) || !decodeUtf16(utf16, decoded))
+        return failure(QStringLiteral("Malformed encoded text in the XMP document"));
+    value = decoded;
+    return ZuAppStatus();
+}
+
+ZuAppStatus XmpValueCodec::readList(const QDomElement& valueElement, int typeId, QVariant& value, int depth, int& budget)
+{
+    if (depth >= kMaxNestingDepth)
+        return failure(QStringLiteral("Lists nested too deeply in the XMP document"));
     const QDomElement sequence = valueElement.firstChildElement();
     if (!XmlNames::is(sequence, ZuMetadata::kRdfNamespace, QStringLiteral("Seq")) || !sequence.nextSiblingElement().isNull())
         return failure(QStringLiteral("A list without rdf:Seq in the XMP document"));
+    QVariantList items;
     for (QDomElement entry = sequence.firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement()) {
         if (!XmlNames::is(entry, ZuMetadata::kRdfNamespace, QStringLiteral("li")))
             return failure(QStringLiteral("A list entry that is no rdf:li in the XMP document"));
         QVariant item;
-        const ZuAppStatus status = read(entry, item, depth, budget);
+        const ZuAppStatus status = read(entry, item, depth + 1, budget);
         if (!status.isOk())
             return status;
+        if (typeId == QMetaType::QStringList && item.userType() != QMetaType::QString)
+            return failure(QStringLiteral("A text list with an entry that is no text in the XMP document"));
         items << item;
     }
+    value = typeId == QMetaType::QStringList ? QVariant(QVariant(items).toStringList()) : QVariant(items);
     return ZuAppStatus();
-}
-
-bool XmpValueCodec::decodeBase64(const QString& text, QByteArray& bytes)
-{
-    QByteArray latin1 = text.toLatin1();
-    latin1 = latin1.simplified().replace(' ', QByteArray());
-    const QByteArray::FromBase64Result result =
-        QByteArray::fromBase64Encoding(latin1, QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
-    if (!result)
-        return false;
-    bytes = result.decoded;
-    return true;
-}
-
-bool XmpValueCodec::decodeScalar(const QString& type, const QString& text, QVariant& value)
-{
-    bool ok = false;
-    if (type == TypeName::Bool) {
-        ok = text == QLatin1String("true") || text == QLatin1String("false");
-        value = text == QLatin1String("true");
-    } else if (type == TypeName::Int) {
-        value = text.toInt(&ok);
-    } else if (type == TypeName::UInt) {
-        value = text.toUInt(&ok);
-    } else if (type == TypeName::Int64) {
-        value = text.toLongLong(&ok);
-    } else if (type == TypeName::UInt64) {
-        value = text.toULongLong(&ok);
-    } else if (type == TypeName::Double) {
-        value = text.toDouble(&ok);
-    } else if (type == TypeName::Float) {
-        value = text.toFloat(&ok);
-    } else if (type == TypeName::FourCode) {
-        value = QVariant::fromValue(FourCC(text.toUInt(&ok)));
-    } else if (type == TypeName::Bytes) {
-        QByteArray bytes;
-        ok = decodeBase64(text, bytes);
-        value = bytes;
-    } else if (type == TypeName::DateTime) {
-        const QDateTime dateTime = QDateTime::fromString(text, Qt::ISODateWithMs);
-        ok = text.isEmpty() || dateTime.isValid();
-        value = dateTime;
-    } else if (type == TypeName::Date) {
-        const QDate date = QDate::fromString(text, Qt::ISODate);
-        ok = text.isEmpty() || date.isValid();
-        value = date;
-    } else if (type == TypeName::Time) {
-        const QTime time = QTime::fromString(text, Qt::ISODateWithMs);
-        ok = text.isEmpty() || time.isValid();
-        value = time;
-    } else {
-        ok = decodeGeometry(type, text, value);
-    }
-    return ok;
-}
-
-bool XmpValueCodec::decodeGeometry(const QString& type, const QString& text, QVariant& value)
-{
-    QVector<int> ints;
-    QVector<double> numbers;
-    if (type == TypeName::Size && splitInts(text, 2, ints))
-        value = QSize(ints[0], ints[1]);
-    else if (type == TypeName::Point && splitInts(text, 2, ints))
-        value = QPoint(ints[0], ints[1]);
-    else if (type == TypeName::Rect && splitInts(text, 4, ints))
-        value = QRect(ints[0], ints[1], ints[2], ints[3]);
-    else if (type == TypeName::SizeF && splitNumbers(text, 2, numbers))
-        value = QSizeF(numbers[0], numbers[1]);
-    else if (type == TypeName::PointF && splitNumbers(text, 2, numbers))
-        value = QPointF(numbers[0], numbers[1]);
-    else if (type == TypeName::RectF && splitNumbers(text, 4, numbers))
-        value = QRectF(numbers[0], numbers[1], numbers[2], numbers[3]);
-    else if (type == TypeName::Transform && splitNumbers(text, 9, numbers))
-        value = QTransform(numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], numbers[5], numbers[6],
-                           numbers[7], numbers[8]);
-    else
-        return false;
-    return true;
 }

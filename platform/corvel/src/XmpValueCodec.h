@@ -38,12 +38,9 @@ public:
 private:
     QDomElement createField(const QString& name);
     bool writeList(QDomElement& valueElement, const QVariantList& items);
-    static bool encodeScalar(const QVariant& value, QString& type, QString& text);
     static ZuAppStatus read(const QDomElement& entry, QVariant& value, int depth, int& budget);
-    static ZuAppStatus readList(const QDomElement& valueElement, QVariantList& items, int depth, int& budget);
-    static bool decodeBase64(const QString& text, QByteArray& bytes);
-    static bool decodeScalar(const QString& type, const QString& text, QVariant& value);
-    static bool decodeGeometry(const QString& type, const QString& text, QVariant& value);
+    static ZuAppStatus readText(const QDomElement& entry, const QString& text, QVariant& value);
+    static ZuAppStatus readList(const QDomElement& valueElement, int typeId, QVariant& value, int depth, int& budget);
 
     QDomDocument& m_document;
 };

@@ -40,6 +40,15 @@ SettingsState& state()
     return instance;
 }
 
+// One field of the state, read under the lock.
+template <typename T>
+T readState(T SettingsState::*field)
+{
+    SettingsState& s = state();
+    QMutexLocker locker(&s.mutex);
+    return s.*field;
+}
+
 QString versionGroupLocked(const SettingsState& s)
 {
     return QStringLiteral("ver.%1.%2").arg(s.majorVersion).arg(s.minorVersion);
@@ -171,20 +180,17 @@ void ZuAppSettings::initialize(const QString& vendor, const QString& programName
 
 QString ZuAppSettings::getVendor()
 {
-    QMutexLocker locker(&state().mutex);
-    return state().vendor;
+    return readState(&SettingsState::vendor);
 }
 
 QString ZuAppSettings::getProgramName()
 {
-    QMutexLocker locker(&state().mutex);
-    return state().programName;
+    return readState(&SettingsState::programName);
 }
 
 QString ZuAppSettings::getDisplayName()
 {
-    QMutexLocker locker(&state().mutex);
-    return state().displayName;
+    return readState(&SettingsState::displayName);
 }
 
 QString ZuAppSettings::getProgramVersion()
@@ -196,32 +202,27 @@ QString ZuAppSettings::getProgramVersion()
 
 int ZuAppSettings::getMajorVersion()
 {
-    QMutexLocker locker(&state().mutex);
-    return state().majorVersion;
+    return readState(&SettingsState::majorVersion);
 }
 
 int ZuAppSettings::getMinorVersion()
 {
-    QMutexLocker locker(&state().mutex);
-    return state().minorVersion;
+    return readState(&SettingsState::minorVersion);
 }
 
 int ZuAppSettings::getPatchVersion()
 {
-    QMutexLocker locker(&state().mutex);
-    return state().patchVersion;
+    return readState(&SettingsState::patchVersion);
 }
 
 int ZuAppSettings::getBuildNumber()
 {
-    QMutexLocker locker(&state().mutex);
-    return state().buildNumber;
+    return readState(&SettingsState::buildNumber);
 }
 
 bool ZuAppSettings::isDebug()
 {
-    QMutexLocker locker(&state().mutex);
-    return state().debug;
+    return readState(&SettingsState::debug);
 }
 
 QString ZuAppSettings::getVersionGroup()
