@@ -1,0 +1,114 @@
+#pragma once
+
+#include "CorvelExport.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class QSettings;
+
+// Settings access of the whole process: static operations over one working profile (an INI
+// QSettings that the program hands over) and an optional read-only default profile.
+//
+// Every key lives inside the group of the running program version, "ver.<major>.<minor>", and
+// below that inside the current group. A read answers from the working profile, else from the
+// default profile, else with the default the caller passes. Writes go to the working profile
+// only; while none is attached they are dropped with a warning.
+//
+// Profile ownership: a profile object handed over without a Qt parent belongs to the settings
+// from then on and is deleted when it is replaced or detached; a profile with a Qt parent stays
+// with its parent and is only forgotten. Detaching a profile writes it out to its file first.
+//
+// Identity and folders may be read from any thread once initialize has run; values, groups and
+// profiles are meant for the GUI thread but are guarded by a mutex all the same. Signals are
+// emitted on the calling thread after the change, outside the lock.
+class CORVEL_EXPORT ZuAppSettings : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The object that carries the signals (and whose signals callers may block).
+    static ZuAppSettings* getInstance();
+
+    // Sets the identity of the program; called once, first, possibly before any application
+    // object exists. Creates the data folder.
+    static void initialize(const QString& vendor, const QString& programName, int majorVersion,
+                           int minorVersion, int patchVersion, int buildNumber,
+                           const QString& displayName, bool debug);
+
+    static QString getVendor();
+    static QString getProgramName();
+    static QString getDisplayName();
+    // "<major>.<minor>.<patch>.<build>", for example "2.3.0.455".
+    static QString getProgramVersion();
+    static int getMajorVersion();
+    static int getMinorVersion();
+    static int getPatchVersion();
+    static int getBuildNumber();
+    static bool isDebug();
+    // The group that holds every key of this program version: "ver.<major>.<minor>".
+    static QString getVersionGroup();
+
+    // The data folder, without a trailing separator: $ORVANTA_DATA_DIR when set, else
+    // <XDG data home>/<vendor>/<program name>.
+    static QString getAppDataPath();
+    // Folder of the operator's stored profiles: data folder + "/UserProfiles".
+    static QString getProfilePath();
+    // Default folders for captured stills and videos: data folder + "/Images" and "/Videos".
+    // The getters create the folder when it is missing.
+    static QString getUserImagesPath();
+    static QString getUserVideosPath();
+    // The system language in the form of the translation file names ("German", "English",
+    // "ChineseSimple", ...); languages without a translation give "English".
+    static QString getSystemLanguageName();
+
+    static QVariant value(const QString& key, const QVariant& defaultValue = QVariant());
+    // Writes into the working profile, then emits signalValueSet and signalValuesModified.
+    static void setValue(const QString& key, const QVariant& value);
+    // Removes the key from the working profile (the default profile answers for it again).
+    static void remove(const QString& key);
+
+    // Opens a group inside the current group.
+    static void beginGroup(const QString& group);
+    // Opens a group directly below the version group, whatever the current group is.
+    static void beginGroupAbsolute(const QString& group);
+    // Returns to the group that was current before the matching begin.
+    static void endGroup();
+    // The current group below the version group ("" at the main group, "A/B" when nested);
+    // beginGroupAbsolute with this text returns to it.
+    static QString group();
+    // Leaves every open group: the current group becomes the version group itself.
+    static void resetToMainGroup();
+    // The keys of the current group in the working and the default profile together, sorted.
+    static QStringList childKeys();
+
+    static QSettings* getProfile();
+    // Attaches a working profile, or detaches it when null: emits signalProfileAboutToChange
+    // while the old profile is still current, writes the old profile out, releases it (see
+    // ownership above), attaches the new one and emits signalProfileChanged. Attaching the
+    // profile that is already attached changes nothing.
+    static void setProfile(QSettings* profile);
+    static QSettings* getDefaultProfile();
+    // Installs the read-only default profile (null removes it); same ownership rule.
+    static void setDefaultProfile(QSettings* profile);
+    // True when both profiles hold the same keys with the same values (two nulls are equal).
+    static bool compareProfiles(QSettings* first, QSettings* second);
+    // Asks every settings client to write its state now (signalStoreSettingsRequest), then
+    // writes the working profile out.
+    static void forceClientsToStoreSettings();
+    // Writes the working profile out to its file.
+    static void sync();
+
+signals:
+    void signalValueSet(const QString& key, const QVariant& value);
+    void signalValuesModified(const QStringList& keys, const QList<QVariant>& values);
+    void signalProfileAboutToChange();
+    void signalProfileChanged();
+    void signalStoreSettingsRequest();
+
+private:
+    ZuAppSettings();
+};

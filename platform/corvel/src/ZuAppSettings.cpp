@@ -1,0 +1,466 @@
+#include "ZuAppSettings.h"
+
+#include "ZuAppStatus.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QPointer>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QtGlobal>
+
+namespace {
+
+// Everything the static operations share. Kept apart from the signal object so that identity and
+// folders can be read before any QObject exists and from any thread.
+struct SettingsState
+{
+    QMutex mutex;
+    QString vendor;
+    QString programName;
+    QString displayName;
+    int majorVersion = 0;
+    int minorVersion = 0;
+    int patchVersion = 0;
+    int buildNumber = 0;
+    bool debug = false;
+    // Guarded pointers: a profile that belongs to a Qt parent may be deleted by that parent.
+    QPointer<QSettings> profile;
+    QPointer<QSettings> defaultProfile;
+    // Open groups, each stored as its full path below the version group.
+    QStringList groupStack;
+};
+
+SettingsState& state()
+{
+    static SettingsState instance;
+    return instance;
+}
+
+// One field of the state, read under the lock.
+template <typename T>
+T readState(T SettingsState::*field)
+{
+    SettingsState& s = state();
+    QMutexLocker locker(&s.mutex);
+    return s.*field;
+}
+
+QString versionGroupLocked(const SettingsState& s)
+{
+    return QStringLiteral("ver.%1.%2").arg(s.majorVersion).arg(s.minorVersion);
+}
+
+QString currentGroupLocked(const SettingsState& s)
+{
+    return s.groupStack.isEmpty() ? QString() : s.groupStack.last();
+}
+
+QString fullGroupLocked(const SettingsState& s)
+{
+    const QString current = currentGroupLocked(s);
+    return current.isEmpty() ? versionGroupLocked(s) : versionGroupLocked(s) + QLatin1Char('/') + current;
+}
+
+QString fullKeyLocked(const SettingsState& s, const QString& key)
+{
+    return fullGroupLocked(s) + QLatin1Char('/') + key;
+}
+
+QString joinGroups(const QString& outer, const QString& inner)
+{
+    if (outer.isEmpty())
+        return inner;
+    if (inner.isEmpty())
+        return outer;
+    return outer + QLatin1Char('/') + inner;
+}
+
+QString cleanGroupName(const QString& group)
+{
+    QString cleaned = group;
+    cleaned.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    while (cleaned.startsWith(QLatin1Char('/')))
+        cleaned.remove(0, 1);
+    while (cleaned.endsWith(QLatin1Char('/')))
+        cleaned.chop(1);
+    return cleaned;
+}
+
+// Profile files hold the operator's settings; nobody but their owner may change them.
+void restrictPermissions(const QString& fileName)
+{
+    if (fileName.isEmpty() || !QFile::exists(fileName))
+        return;
+    const QFile::Permissions current = QFile::permissions(fileName);
+    const QFile::Permissions wanted = current & ~(QFile::WriteGroup | QFile::WriteOther);
+    if (wanted != current)
+        QFile::setPermissions(fileName, wanted);
+}
+
+ZuAppStatus writeOut(QSettings* profile, const QString& source)
+{
+    profile->sync();
+    restrictPermissions(profile->fileName());
+    if (profile->status() == QSettings::NoError)
+        return ZuAppStatus();
+    ZuAppStatus status;
+    status.setAndLogStatus(ZuAppStatus::Error, -1,
+                           QStringLiteral("Cannot write settings profile %1").arg(profile->fileName()), source);
+    return status;
+}
+
+// A released profile without a Qt parent was ours; one with a parent stays with its parent.
+void release(QSettings* profile)
+{
+    if (profile && !profile->parent())
+        delete profile;
+}
+
+QStringList childKeysOf(QSettings* profile, const QString& fullGroup)
+{
+    if (!profile)
+        return {};
+    profile->beginGroup(fullGroup);
+    const QStringList keys = profile->childKeys();
+    profile->endGroup();
+    return keys;
+}
+
+// INI files give every plain value back as text, while a profile still in memory keeps the type
+// it was written with; the same value in both forms counts as equal.
+bool sameValue(const QVariant& first, const QVariant& second)
+{
+    if (first == second)
+        return true;
+    const bool eitherIsText = first.userType() == QMetaType::QString || second.userType() == QMetaType::QString;
+    return eitherIsText && first.canConvert<QString>() && second.canConvert<QString>()
+        && first.toString() == second.toString();
+}
+
+} // namespace
+
+ZuAppSettings::ZuAppSettings() = default;
+
+ZuAppSettings* ZuAppSettings::getInstance()
+{
+    // Created on first use and kept for the life of the process: plug-ins and static
+    // destructors may still emit or disconnect while the program shuts down.
+    static ZuAppSettings* instance = new ZuAppSettings;
+    return instance;
+}
+
+void ZuAppSettings::initialize(const QString& vendor, const QString& programName, int majorVersion,
+                               int minorVersion, int patchVersion, int buildNumber,
+                               const QString& displayName, bool debug)
+{
+    {
+        SettingsState& s = state();
+        QMutexLocker locker(&s.mutex);
+        s.vendor = vendor;
+        s.programName = programName;
+        s.majorVersion = majorVersion;
+        s.minorVersion = minorVersion;
+        s.patchVersion = patchVersion;
+        s.buildNumber = buildNumber;
+        s.displayName = displayName;
+        s.debug = debug;
+        s.groupStack.clear();
+    }
+    const QString dataPath = getAppDataPath();
+    if (!QDir().mkpath(dataPath)) {
+        ZuAppStatus status;
+        status.setAndLogStatus(ZuAppStatus::Error, -1, QStringLiteral("Cannot create data folder %1").arg(dataPath),
+                               QStringLiteral("ZuAppSettings::initialize"));
+    }
+}
+
+QString ZuAppSettings::getVendor()
+{
+    return readState(&SettingsState::vendor);
+}
+
+QString ZuAppSettings::getProgramName()
+{
+    return readState(&SettingsState::programName);
+}
+
+QString ZuAppSettings::getDisplayName()
+{
+    return readState(&SettingsState::displayName);
+}
+
+QString ZuAppSettings::getProgramVersion()
+{
+    SettingsState& s = state();
+    QMutexLocker locker(&s.mutex);
+    return QStringLiteral("%1.%2.%3.%4").arg(s.majorVersion).arg(s.minorVersion).arg(s.patchVersion).arg(s.buildNumber);
+}
+
+int ZuAppSettings::getMajorVersion()
+{
+    return readState(&SettingsState::majorVersion);
+}
+
+int ZuAppSettings::getMinorVersion()
+{
+    return readState(&SettingsState::minorVersion);
+}
+
+int ZuAppSettings::getPatchVersion()
+{
+    return readState(&SettingsState::patchVersion);
+}
+
+int ZuAppSettings::getBuildNumber()
+{
+    return readState(&SettingsState::buildNumber);
+}
+
+bool ZuAppSettings::isDebug()
+{
+    return readState(&SettingsState::debug);
+}
+
+QString ZuAppSettings::getVersionGroup()
+{
+    QMutexLocker locker(&state().mutex);
+    return versionGroupLocked(state());
+}
+
+QString ZuAppSettings::getAppDataPath()
+{
+    const QString redirected = qEnvironmentVariable("ORVANTA_DATA_DIR");
+    if (!redirected.isEmpty())
+        return QDir::cleanPath(QDir(redirected).absolutePath());
+    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (base.isEmpty())
+        base = QDir::homePath() + QStringLiteral("/.local/share");
+    return QDir::cleanPath(base + QLatin1Char('/') + getVendor() + QLatin1Char('/') + getProgramName());
+}
+
+namespace {
+
+QString ensuredSubfolder(const QString& name)
+{
+    const QString path = ZuAppSettings::getAppDataPath() + QLatin1Char('/') + name;
+    if (!QDir().mkpath(path)) {
+        ZuAppStatus status;
+        status.setAndLogStatus(ZuAppStatus::Warning, -1, QStringLiteral("Cannot create folder %1").arg(path),
+                               QStringLiteral("ZuAppSettings::getAppDataPath"));
+    }
+    return path;
+}
+
+} // namespace
+
+QString ZuAppSettings::getProfilePath()
+{
+    return ensuredSubfolder(QStringLiteral("UserProfiles"));
+}
+
+QString ZuAppSettings::getUserImagesPath()
+{
+    return ensuredSubfolder(QStringLiteral("Images"));
+}
+
+QString ZuAppSettings::getUserVideosPath()
+{
+    return ensuredSubfolder(QStringLiteral("Videos"));
+}
+
+QString ZuAppSettings::getSystemLanguageName()
+{
+    const QLocale locale = QLocale::system();
+    switch (locale.language()) {
+    case QLocale::German: return QStringLiteral("German");
+    case QLocale::French: return QStringLiteral("French");
+    case QLocale::Italian: return QStringLiteral("Italian");
+    case QLocale::Polish: return QStringLiteral("Polish");
+    case QLocale::Russian: return QStringLiteral("Russian");
+    case QLocale::Slovak: return QStringLiteral("Slovakian");
+    case QLocale::Spanish: return QStringLiteral("Spanish");
+    case QLocale::Hindi: return QStringLiteral("Hindi");
+    case QLocale::Japanese: return QStringLiteral("Japanese");
+    case QLocale::Korean: return QStringLiteral("Korean");
+    case QLocale::Arabic: return QStringLiteral("Arabic");
+    case QLocale::Chinese:
+        return locale.script() == QLocale::TraditionalChineseScript ? QStringLiteral("ChineseTraditional")
+                                                                    : QStringLiteral("ChineseSimple");
+    default: return QStringLiteral("English");
+    }
+}
+
+QVariant ZuAppSettings::value(const QString& key, const QVariant& defaultValue)
+{
+    SettingsState& s = state();
+    QMutexLocker locker(&s.mutex);
+    const QString fullKey = fullKeyLocked(s, key);
+    if (s.profile && s.profile->contains(fullKey))
+        return s.profile->value(fullKey);
+    if (s.defaultProfile && s.defaultProfile->contains(fullKey))
+        return s.defaultProfile->value(fullKey);
+    return defaultValue;
+}
+
+void ZuAppSettings::setValue(const QString& key, const QVariant& value)
+{
+    {
+        SettingsState& s = state();
+        QMutexLocker locker(&s.mutex);
+        if (!s.profile) {
+            locker.unlock();
+            ZuAppStatus status;
+            status.setAndLogStatus(ZuAppStatus::Warning, 0,
+                                   QStringLiteral("No working settings profile; \"%1\" is not stored").arg(key),
+                                   QStringLiteral("ZuAppSettings::setValue"));
+            return;
+        }
+        s.profile->setValue(fullKeyLocked(s, key), value);
+    }
+    ZuAppSettings* signalObject = getInstance();
+    emit signalObject->signalValueSet(key, value);
+    emit signalObject->signalValuesModified(QStringList{key}, QList<QVariant>{value});
+}
+
+void ZuAppSettings::remove(const QString& key)
+{
+    SettingsState& s = state();
+    QMutexLocker locker(&s.mutex);
+    if (s.profile && !key.isEmpty())
+        s.profile->remove(fullKeyLocked(s, key));
+}
+
+void ZuAppSettings::beginGroup(const QString& group)
+{
+    SettingsState& s = state();
+    QMutexLocker locker(&s.mutex);
+    s.groupStack.append(joinGroups(currentGroupLocked(s), cleanGroupName(group)));
+}
+
+void ZuAppSettings::beginGroupAbsolute(const QString& group)
+{
+    SettingsState& s = state();
+    QMutexLocker locker(&s.mutex);
+    s.groupStack.append(cleanGroupName(group));
+}
+
+void ZuAppSettings::endGroup()
+{
+    SettingsState& s = state();
+    QMutexLocker locker(&s.mutex);
+    if (!s.groupStack.isEmpty()) {
+        s.groupStack.removeLast();
+        return;
+    }
+    locker.unlock();
+    ZuAppStatus status;
+    status.setAndLogStatus(ZuAppStatus::Warning, 0, QStringLiteral("endGroup without a matching beginGroup"),
+                           QStringLiteral("ZuAppSettings::endGroup"));
+}
+
+QString ZuAppSettings::group()
+{
+    QMutexLocker locker(&state().mutex);
+    return currentGroupLocked(state());
+}
+
+void ZuAppSettings::resetToMainGroup()
+{
+    QMutexLocker locker(&state().mutex);
+    state().groupStack.clear();
+}
+
+QStringList ZuAppSettings::childKeys()
+{
+    SettingsState& s = state();
+    QMutexLocker locker(&s.mutex);
+    const QString fullGroup = fullGroupLocked(s);
+    QStringList keys = childKeysOf(s.profile, fullGroup) + childKeysOf(s.defaultProfile, fullGroup);
+    keys.sort();
+    keys.removeDuplicates();
+    return keys;
+}
+
+QSettings* ZuAppSettings::getProfile()
+{
+    QMutexLocker locker(&state().mutex);
+    return state().profile;
+}
+
+void ZuAppSettings::setProfile(QSettings* profile)
+{
+    if (getProfile() == profile)
+        return;
+    ZuAppSettings* signalObject = getInstance();
+    // Listeners store their state into the old profile while it is still current.
+    emit signalObject->signalProfileAboutToChange();
+
+    QSettings* old = nullptr;
+    {
+        SettingsState& s = state();
+        QMutexLocker locker(&s.mutex);
+        old = s.profile;
+        s.profile = profile;
+        if (profile)
+            restrictPermissions(profile->fileName());
+    }
+    if (old) {
+        writeOut(old, QStringLiteral("ZuAppSettings::setProfile"));
+        release(old);
+    }
+    emit signalObject->signalProfileChanged();
+}
+
+QSettings* ZuAppSettings::getDefaultProfile()
+{
+    QMutexLocker locker(&state().mutex);
+    return state().defaultProfile;
+}
+
+void ZuAppSettings::setDefaultProfile(QSettings* profile)
+{
+    QSettings* old = nullptr;
+    {
+        SettingsState& s = state();
+        QMutexLocker locker(&s.mutex);
+        if (s.defaultProfile == profile)
+            return;
+        old = s.defaultProfile;
+        s.defaultProfile = profile;
+    }
+    release(old);
+}
+
+bool ZuAppSettings::compareProfiles(QSettings* first, QSettings* second)
+{
+    if (!first || !second)
+        return first == second;
+    QStringList firstKeys = first->allKeys();
+    QStringList secondKeys = second->allKeys();
+    firstKeys.sort();
+    secondKeys.sort();
+    if (firstKeys != secondKeys)
+        return false;
+    for (const QString& key : qAsConst(firstKeys)) {
+        if (!sameValue(first->value(key), second->value(key)))
+            return false;
+    }
+    return true;
+}
+
+void ZuAppSettings::forceClientsToStoreSettings()
+{
+    emit getInstance()->signalStoreSettingsRequest();
+    sync();
+}
+
+void ZuAppSettings::sync()
+{
+    QSettings* profile = getProfile();
+    if (profile)
+        writeOut(profile, QStringLiteral("ZuAppSettings::sync"));
+}

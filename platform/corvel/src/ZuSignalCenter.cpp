@@ -1,0 +1,10 @@
+#include "ZuSignalCenter.h"
+
+ZuSignalCenter::ZuSignalCenter() = default;
+
+ZuSignalCenter* ZuSignalCenter::getInstance()
+{
+    // Kept for the life of the process: plug-ins disconnect from it while the program ends.
+    static ZuSignalCenter* instance = new ZuSignalCenter;
+    return instance;
+}

@@ -1,0 +1,242 @@
+#include "ZuAppSettings.h"
+
+#include <QPointer>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Each test works on its own working and default profile files in a temporary data folder.
+class TestZuAppSettings : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dataDir;
+    QString m_workingFile;
+    QString m_defaultFile;
+
+    // Writes entries with their full keys straight into an INI file, as another program would.
+    static void writeRaw(const QString& file, const QVariantMap& entries)
+    {
+        QSettings raw(file, QSettings::IniFormat);
+        for (auto it = entries.cbegin(); it != entries.cend(); ++it)
+            raw.setValue(it.key(), it.value());
+        raw.sync();
+    }
+
+    static QVariant readRaw(const QString& file, const QString& fullKey)
+    {
+        return QSettings(file, QSettings::IniFormat).value(fullKey);
+    }
+
+    void attachProfiles()
+    {
+        ZuAppSettings::setDefaultProfile(new QSettings(m_defaultFile, QSettings::IniFormat));
+        ZuAppSettings::setProfile(new QSettings(m_workingFile, QSettings::IniFormat));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dataDir.isValid());
+        qputenv("ORVANTA_DATA_DIR", m_dataDir.path().toUtf8());
+        ZuAppSettings::initialize(QStringLiteral("Vendor"), QStringLiteral("Program"), 2, 3, 0, 455,
+                                  QStringLiteral("DISPLAY NAME"), false);
+        m_workingFile = m_dataDir.filePath(QStringLiteral("current.ini"));
+        m_defaultFile = m_dataDir.filePath(QStringLiteral("default.ini"));
+    }
+
+    void cleanup()
+    {
+        ZuAppSettings::getInstance()->blockSignals(false);
+        ZuAppSettings::setProfile(nullptr);
+        ZuAppSettings::setDefaultProfile(nullptr);
+        ZuAppSettings::resetToMainGroup();
+        QFile::remove(m_workingFile);
+        QFile::remove(m_defaultFile);
+    }
+
+    void identityAndFolders()
+    {
+        QCOMPARE(ZuAppSettings::getProgramVersion(), QStringLiteral("2.3.0.455"));
+        QCOMPARE(ZuAppSettings::getVersionGroup(), QStringLiteral("ver.2.3"));
+        QCOMPARE(ZuAppSettings::getDisplayName(), QStringLiteral("DISPLAY NAME"));
+        QCOMPARE(ZuAppSettings::getAppDataPath(), QDir(m_dataDir.path()).absolutePath());
+        for (const QString& folder : {ZuAppSettings::getProfilePath(), ZuAppSettings::getUserImagesPath(),
+                                      ZuAppSettings::getUserVideosPath()}) {
+            QVERIFY(folder.startsWith(ZuAppSettings::getAppDataPath() + QLatin1Char('/')));
+            QVERIFY(QFileInfo(folder).isDir());
+        }
+        QVERIFY(!ZuAppSettings::getSystemLanguageName().isEmpty());
+    }
+
+    void valueFallsBackFromWorkingToDefaultToGiven_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QVariantMap>("working");
+        QTest::addColumn<QVariantMap>("defaults");
+        QTest::addColumn<QVariant>("expected");
+        const QString key = QStringLiteral("ver.2.3/Key");
+        const QString counterKey = QStringLiteral("ver.2.3/Counter/Key");
+        QTest::newRow("working profile wins") << QString() << QVariantMap{{key, "working"}}
+                                              << QVariantMap{{key, "default"}} << QVariant("working");
+        QTest::newRow("default profile fills in") << QString() << QVariantMap{} << QVariantMap{{key, "default"}}
+                                                  << QVariant("default");
+        QTest::newRow("given default last") << QString() << QVariantMap{} << QVariantMap{} << QVariant("given");
+        QTest::newRow("inside a group") << QStringLiteral("Counter") << QVariantMap{{key, "main"}}
+                                        << QVariantMap{{counterKey, "default"}} << QVariant("default");
+        QTest::newRow("another version's group is not read")
+            << QString() << QVariantMap{{QStringLiteral("ver.2.2/Key"), "old"}} << QVariantMap{} << QVariant("given");
+        QTest::newRow("a key outside the version group is not read")
+            << QString() << QVariantMap{{QStringLiteral("Key"), "top"}} << QVariantMap{{key, "default"}} << QVariant("default");
+    }
+
+    void valueFallsBackFromWorkingToDefaultToGiven()
+    {
+        QFETCH(QString, group);
+        QFETCH(QVariantMap, working);
+        QFETCH(QVariantMap, defaults);
+        QFETCH(QVariant, expected);
+        writeRaw(m_workingFile, working);
+        writeRaw(m_defaultFile, defaults);
+        attachProfiles();
+        if (!group.isEmpty())
+            ZuAppSettings::beginGroup(group);
+        QCOMPARE(ZuAppSettings::value(QStringLiteral("Key"), QStringLiteral("given")).toString(), expected.toString());
+    }
+
+    void groupsNestAndWritesLandInTheVersionGroup()
+    {
+        // The profile dialogs leave profile files writable for everybody; the settings do not.
+        QFile working(m_workingFile);
+        QVERIFY(working.open(QIODevice::WriteOnly));
+        working.close();
+        QVERIFY(QFile::setPermissions(m_workingFile, QFileDevice::Permissions(0x6666)));
+        attachProfiles();
+        ZuAppSettings::beginGroup(QStringLiteral("Counter"));
+        ZuAppSettings::beginGroup(QStringLiteral("Sub"));
+        QCOMPARE(ZuAppSettings::group(), QStringLiteral("Counter/Sub"));
+        ZuAppSettings::setValue(QStringLiteral("width"), 5);
+        ZuAppSettings::endGroup();
+        ZuAppSettings::beginGroupAbsolute(QStringLiteral("StatisticsWindow"));
+        QCOMPARE(ZuAppSettings::group(), QStringLiteral("StatisticsWindow"));
+        ZuAppSettings::setValue(QStringLiteral("geometry"), QByteArray("\x01\x02", 2));
+        ZuAppSettings::endGroup();
+        QCOMPARE(ZuAppSettings::group(), QStringLiteral("Counter"));
+        const QString remembered = ZuAppSettings::group();
+        ZuAppSettings::resetToMainGroup();
+        QCOMPARE(ZuAppSettings::group(), QString());
+        ZuAppSettings::setValue(QStringLiteral("protected"), QByteArray());
+        ZuAppSettings::beginGroupAbsolute(remembered);
+        QCOMPARE(ZuAppSettings::value(QStringLiteral("Sub/width"), 0).toInt(), 5);
+        ZuAppSettings::endGroup();
+
+        // Detaching writes the profile out; nothing reaches the default profile.
+        ZuAppSettings::setProfile(nullptr);
+        QCOMPARE(readRaw(m_workingFile, QStringLiteral("ver.2.3/Counter/Sub/width")).toInt(), 5);
+        QCOMPARE(readRaw(m_workingFile, QStringLiteral("ver.2.3/StatisticsWindow/geometry")).toByteArray(), QByteArray("\x01\x02", 2));
+        QVERIFY(readRaw(m_workingFile, QStringLiteral("ver.2.3/protected")).isValid());
+        QVERIFY(!QFile::exists(m_defaultFile));
+        QCOMPARE(QFile::permissions(m_workingFile) & (QFile::WriteGroup | QFile::WriteOther), QFile::Permissions());
+    }
+
+    void childKeysJoinBothProfiles()
+    {
+        writeRaw(m_workingFile, {{QStringLiteral("ver.2.3/Dialogs/GridDeletion"), true},
+                                 {QStringLiteral("ver.2.3/Dialogs/PriorZActivation"), true}});
+        writeRaw(m_defaultFile, {{QStringLiteral("ver.2.3/Dialogs/PriorXYActivation"), true},
+                                 {QStringLiteral("ver.2.3/Dialogs/GridDeletion"), true}});
+        attachProfiles();
+        ZuAppSettings::beginGroup(QStringLiteral("Dialogs"));
+        const QStringList keys = ZuAppSettings::childKeys();
+        QCOMPARE(keys, (QStringList{QStringLiteral("GridDeletion"), QStringLiteral("PriorXYActivation"),
+                                    QStringLiteral("PriorZActivation")}));
+        for (const QString& key : keys)
+            ZuAppSettings::setValue(key, false);
+        for (const QString& key : keys)
+            QCOMPARE(ZuAppSettings::value(key, true).toBool(), false);
+    }
+
+    void writesAnnounceValueSetThenValuesModified()
+    {
+        attachProfiles();
+        QStringList events;
+        ZuAppSettings* settings = ZuAppSettings::getInstance();
+        auto set = connect(settings, &ZuAppSettings::signalValueSet, this, [&](const QString& key, const QVariant& value) {
+            events << QStringLiteral("set %1=%2 stored=%3").arg(key, value.toString(), ZuAppSettings::value(key).toString());
+        });
+        auto modified = connect(settings, &ZuAppSettings::signalValuesModified, this,
+                                [&](const QStringList& keys, const QList<QVariant>& values) {
+                                    events << QStringLiteral("modified %1=%2").arg(keys.join(','), values.value(0).toString());
+                                });
+        ZuAppSettings::setValue(QStringLiteral("MagnifierScale"), 2.5);
+        ZuAppSettings::setProfile(nullptr);
+        ZuAppSettings::setValue(QStringLiteral("Dropped"), 1);
+        disconnect(set);
+        disconnect(modified);
+        QCOMPARE(events, (QStringList{QStringLiteral("set MagnifierScale=2.5 stored=2.5"),
+                                      QStringLiteral("modified MagnifierScale=2.5")}));
+        QVERIFY(!ZuAppSettings::value(QStringLiteral("Dropped")).isValid());
+    }
+
+    // The order the profile dialogs rely on: listeners write into the old profile while it is
+    // still current, the old profile reaches its file, and only then does the new one arrive.
+    void profileChangeAnnouncesBeforeAndAfter()
+    {
+        QObject owner;
+        QPointer<QSettings> first = new QSettings(m_workingFile, QSettings::IniFormat);
+        QPointer<QSettings> second = new QSettings(m_dataDir.filePath(QStringLiteral("second.ini")), QSettings::IniFormat);
+        second->setParent(&owner);
+        ZuAppSettings::setProfile(first);
+
+        QStringList events;
+        ZuAppSettings* settings = ZuAppSettings::getInstance();
+        auto before = connect(settings, &ZuAppSettings::signalProfileAboutToChange, this, [&]() {
+            events << QStringLiteral("about to change, current %1").arg(QFileInfo(ZuAppSettings::getProfile()->fileName()).fileName());
+            ZuAppSettings::setValue(QStringLiteral("active"), QStringLiteral("Tool"));
+        });
+        auto after = connect(settings, &ZuAppSettings::signalProfileChanged, this, [&]() {
+            QSettings* current = ZuAppSettings::getProfile();
+            events << QStringLiteral("changed, current %1").arg(current ? QFileInfo(current->fileName()).fileName() : QStringLiteral("none"));
+        });
+
+        ZuAppSettings::setProfile(second);
+        QVERIFY(first.isNull()); // had no parent: released
+        QCOMPARE(readRaw(m_workingFile, QStringLiteral("ver.2.3/active")).toString(), QStringLiteral("Tool"));
+        ZuAppSettings::setProfile(second); // already attached: nothing happens
+        ZuAppSettings::setProfile(nullptr);
+        QVERIFY(!second.isNull()); // has a parent: left alive
+        settings->blockSignals(true);
+        ZuAppSettings::setProfile(second);
+        settings->blockSignals(false);
+        disconnect(before);
+        disconnect(after);
+
+        QCOMPARE(events, (QStringList{QStringLiteral("about to change, current current.ini"),
+                                      QStringLiteral("changed, current second.ini"),
+                                      QStringLiteral("about to change, current second.ini"),
+                                      QStringLiteral("changed, current none")}));
+        QCOMPARE(ZuAppSettings::getProfile(), second.data());
+        ZuAppSettings::setProfile(nullptr);
+    }
+
+    void compareProfilesLooksAtValues()
+    {
+        attachProfiles();
+        ZuAppSettings::setValue(QStringLiteral("GridSize"), 100);
+        ZuAppSettings::setValue(QStringLiteral("MagnifierSize"), QSize(180, 180));
+        ZuAppSettings::sync();
+        const QString copyFile = m_dataDir.filePath(QStringLiteral("tempsettings.ini"));
+        QFile::remove(copyFile);
+        QVERIFY(QFile::copy(m_workingFile, copyFile));
+        QSettings copy(copyFile, QSettings::IniFormat);
+        QVERIFY(ZuAppSettings::compareProfiles(ZuAppSettings::getProfile(), &copy));
+        ZuAppSettings::setValue(QStringLiteral("GridSize"), 50);
+        QVERIFY(!ZuAppSettings::compareProfiles(ZuAppSettings::getProfile(), &copy));
+        QVERIFY(!ZuAppSettings::compareProfiles(ZuAppSettings::getProfile(), nullptr));
+        QVERIFY(ZuAppSettings::compareProfiles(nullptr, nullptr));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestZuAppSettings)
+#include "tst_ZuAppSettings.moc"
