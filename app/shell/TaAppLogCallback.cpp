@@ -1,0 +1,72 @@
+#include "TaAppLogCallback.h"
+
+#include "TaAppGlobals.h"
+#include "TaLogFile.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QThread>
+#include <QTime>
+
+namespace {
+
+bool onGuiThread()
+{
+    return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+void showWithoutMainWindow(const ZuAppStatus& status)
+{
+    if (onGuiThread()) {
+        showStatusMessageBox(status, nullptr);
+        return;
+    }
+    // A box built off the GUI thread would crash Qt: hand the copy to the GUI thread instead.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [status] { showStatusMessageBox(status, nullptr); },
+                              Qt::QueuedConnection);
+}
+
+} // namespace
+
+void showStatusMessageBox(const ZuAppStatus& status, QWidget* parent)
+{
+    switch (status.getCategory()) {
+    case ZuAppStatus::Ok:
+        return;
+    case ZuAppStatus::Info:
+        QMessageBox::information(parent, QApplication::translate("appLogCallback", "Info"), status.shortStatusMsg());
+        return;
+    case ZuAppStatus::Warning:
+        QMessageBox::warning(parent, QApplication::translate("appLogCallback", "Warning!"), status.shortStatusMsg());
+        return;
+    case ZuAppStatus::Error:
+    case ZuAppStatus::Critical:
+        QMessageBox::critical(parent, QApplication::translate("appLogCallback", "Error!"), status.shortStatusMsg());
+        return;
+    }
+}
+
+void appLogCallback(ZuAppStatus status)
+{
+    const int destinations = status.getPreferredDestination();
+    if (destinations == ZuAppStatus::DestNone || (destinations & ZuAppStatus::DestLogFile) || noGuiMode)
+        TaLogFile::appendLine(TaLogFile::defaultPath(), TaLogFile::fileLine(status, QTime::currentTime()));
+
+    if (destinations & ZuAppStatus::DestConsole)
+        TaLogFile::writeConsole(TaLogFile::consoleLine(status));
+
+    if (noGuiMode)
+        return;
+
+    if ((destinations & ZuAppStatus::DestStatusBar) && mainWindowInstance)
+        mainWindowInstance->displayHelp(status.shortStatusMsg(), 30);
+
+    if (destinations & ZuAppStatus::DestDialog) {
+        if (mainWindowInstance)
+            mainWindowInstance->showStatusDialog(status);
+        else if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+            showWithoutMainWindow(status);
+        else if (!QCoreApplication::instance())
+            keepStartupError(status);
+    }
+}
