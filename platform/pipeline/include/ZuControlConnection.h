@@ -98,6 +98,7 @@ private:
     void attachSocket(QTcpSocket* socket);
     void sessionStarted();
     void readMessages();
+    void dispatchInbox();
     void dispatch(const ZuControlMessage& message);
     void answerRequest(const ZuControlMessage& message);
     void completeRequest(quint64 requestId, const ZuAppStatus& status, const QVariantMap& values);
@@ -116,6 +117,7 @@ private:
     ZuControlDecoder m_decoder;
     // Decoded and not yet dispatched, in arrival order.
     QList<ZuControlMessage> m_inbox;
+    bool m_dispatchPosted = false;
     QString m_peerText;
     RequestHandler m_requestHandler;
     QHash<quint64, Pending> m_pending;

@@ -53,6 +53,7 @@ void ZuControlConnection::connectToHost(const QHostAddress& host, quint16 port, 
     connect(socket, &QTcpSocket::connected, this, &ZuControlConnection::sessionStarted);
     m_connectTimer = new QTimer(this);
     m_connectTimer->setSingleShot(true);
+    m_connectTimer->setTimerType(Qt::PreciseTimer);
     connect(m_connectTimer, &QTimer::timeout, this, [this, host, port, timeoutMs] {
         ZuAppStatus status;
         status.setAndLogStatus(ZuAppStatus::Error, ZuPipelineError::Timeout,
@@ -178,6 +179,8 @@ ZuAppStatus ZuControlConnection::sendRequest(const QString& operation, const QVa
     pending.handler = std::move(onReply);
     pending.timer = new QTimer(this);
     pending.timer->setSingleShot(true);
+    // A coarse timer may fire up to 5 % early; a time-out must never come before its time.
+    pending.timer->setTimerType(Qt::PreciseTimer);
     connect(pending.timer, &QTimer::timeout, this, [this, requestId, operation, timeoutMs] {
         ZuAppStatus timeout;
         timeout.setAndLogStatus(ZuAppStatus::Error, ZuPipelineError::Timeout,
@@ -258,9 +261,9 @@ void ZuControlConnection::sessionStarted()
 
 void ZuControlConnection::readMessages()
 {
-    // Everything that has arrived is decoded first and dispatched in arrival order from the
-    // inbox. A handler that waits in an event loop (a call() of its own) comes back here
-    // nested and carries on with the same inbox, so the order holds and its reply is found.
+    // Everything that has arrived is decoded into the inbox and dispatched from there in
+    // arrival order. A handler that waits in an event loop (a call() of its own) gets its reply
+    // through a nested dispatch of the same inbox, so the order holds.
     char buffer[kReadSliceBytes];
     while (m_socket && m_socket->bytesAvailable() > 0) {
         const qint64 count = m_socket->read(buffer, sizeof(buffer));
@@ -288,6 +291,17 @@ void ZuControlConnection::readMessages()
             }
         }
     }
+    // Qt does not emit readyRead again while a slot connected to it runs, so a handler that
+    // waited for a reply inside this slot would wait in vain: dispatching happens outside it.
+    if (!m_inbox.isEmpty() && !m_dispatchPosted) {
+        m_dispatchPosted = true;
+        QMetaObject::invokeMethod(this, &ZuControlConnection::dispatchInbox, Qt::QueuedConnection);
+    }
+}
+
+void ZuControlConnection::dispatchInbox()
+{
+    m_dispatchPosted = false;
     QPointer<ZuControlConnection> self(this);
     while (self && !m_inbox.isEmpty())
         dispatch(m_inbox.takeFirst()); // may end the session (clearing the inbox) or delete us
