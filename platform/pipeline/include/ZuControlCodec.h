@@ -11,7 +11,8 @@
 namespace ZuControlCodec {
 constexpr int LengthBytes = 4;
 constexpr int MaxMessageBytes = 1 << 20;
-// Objects and arrays nested in one message, counted before the JSON parser sees it.
+// Objects and arrays nested in one message, the outer object included, counted before the
+// JSON parser sees it.
 constexpr int MaxJsonDepth = 32;
 
 // The framed bytes of one message; fails when it cannot be carried or exceeds MaxMessageBytes.

@@ -9,7 +9,7 @@
 
 // Incremental decoder of the control framing. Bytes go in as they arrive, in pieces of any
 // size; the length is checked against MaxMessageBytes before the body buffer is allocated, and
-// the nesting depth before the JSON parser runs. After a failure the decoder stays failed: the
+// the JSON syntax and nesting depth before the JSON parser runs. After a failure the decoder stays failed: the
 // stream has lost its framing and the connection must be closed.
 class PIPELINE_EXPORT ZuControlDecoder
 {

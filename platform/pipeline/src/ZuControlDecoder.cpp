@@ -1,6 +1,6 @@
 #include "ZuControlDecoder.h"
 
-#include "ZuJsonDepth.h"
+#include "ZuJsonPrecheck.h"
 #include "ZuPipelineError.h"
 
 #include <QJsonDocument>
@@ -66,16 +66,20 @@ void ZuControlDecoder::parseBody()
     const QByteArray body = std::move(m_body);
     m_body = QByteArray();
     m_bodyFill = 0;
-    if (!zuJsonDepthWithin(body.constData(), body.size(), ZuControlCodec::MaxJsonDepth)) {
+    switch (zuJsonPrecheck(body.constData(), body.size(), ZuControlCodec::MaxJsonDepth)) {
+    case ZuJsonCheck::TooDeep:
         fail(ZuPipelineError::TooLarge, QStringLiteral("JSON nested deeper than %1").arg(ZuControlCodec::MaxJsonDepth));
         return;
+    case ZuJsonCheck::Invalid:
+        fail(ZuPipelineError::Malformed, QStringLiteral("Message is not one well-formed JSON object"));
+        return;
+    case ZuJsonCheck::Ok:
+        break;
     }
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
-        fail(ZuPipelineError::Malformed, parseError.error != QJsonParseError::NoError
-                                             ? QStringLiteral("Unreadable JSON: %1").arg(parseError.errorString())
-                                             : QStringLiteral("Message is not a JSON object"));
+        fail(ZuPipelineError::Malformed, QStringLiteral("Unreadable JSON: %1").arg(parseError.errorString()));
         return;
     }
     const ZuAppStatus status = ZuControlMessage::fromJson(document.object(), m_message);

@@ -1,6 +1,7 @@
 #include "ZuDiscoveryDatagram.h"
 
 #include "ZuPipelineError.h"
+#include "ZuWildcardAddress.h"
 #include "ZuWireReader.h"
 
 #include <QTextCodec>
@@ -50,9 +51,7 @@ ZuAppStatus ZuDiscoveryDatagram::encode(const ZuDiscoveryAnnouncement& announcem
     // Listening on every address is announced as no address: the listener then uses the
     // sender's address, which is the one it can reach.
     const QHostAddress& address = announcement.controlAddress;
-    const bool everyAddress = address.isNull() || address == QHostAddress(QHostAddress::Any)
-        || address == QHostAddress(QHostAddress::AnyIPv4) || address == QHostAddress(QHostAddress::AnyIPv6);
-    const QByteArray host = everyAddress ? QByteArray() : address.toString().toLatin1();
+    const QByteArray host = zuIsWildcardAddress(address) ? QByteArray() : address.toString().toLatin1();
     if (host.size() > MaxHostBytes)
         return tooLarge(kEncodeSource, QStringLiteral("Host address text too long"));
 
@@ -135,8 +134,12 @@ ZuAppStatus ZuDiscoveryDatagram::decode(const char* data, qsizetype size, ZuDisc
         return malformed(kDecodeSource, QStringLiteral("Server name is not valid UTF-8"));
     if (hostSize > 0) {
         const QString hostText = QString::fromLatin1(host, hostSize);
-        if (!announcement.controlAddress.setAddress(hostText))
+        QHostAddress address;
+        if (!address.setAddress(hostText))
             return malformed(kDecodeSource, QStringLiteral("Host field is not an address"));
+        // A wildcard means the same as no address: use the sender's.
+        if (!zuIsWildcardAddress(address))
+            announcement.controlAddress = address;
     }
     result = announcement;
     return ZuAppStatus();

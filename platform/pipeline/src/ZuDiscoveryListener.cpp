@@ -24,12 +24,6 @@ bool sameServer(const ZuDiscoveredServer& a, const ZuDiscoveredServer& b)
     return a.serverId == b.serverId && a.host == b.host && a.controlPort == b.controlPort;
 }
 
-bool isEveryAddress(const QHostAddress& address)
-{
-    return address.isNull() || address == QHostAddress(QHostAddress::AnyIPv4)
-        || address == QHostAddress(QHostAddress::AnyIPv6) || address == QHostAddress(QHostAddress::Any);
-}
-
 } // namespace
 
 ZuDiscoveryListener::ZuDiscoveryListener(QObject* parent)
@@ -171,7 +165,8 @@ void ZuDiscoveryListener::handleAnnouncement(const QByteArray& datagram, const Q
         return;
     }
     ZuDiscoveredServer server;
-    server.host = isEveryAddress(announcement.controlAddress) ? sender : announcement.controlAddress;
+    // The codec turns a wildcard into no address.
+    server.host = announcement.controlAddress.isNull() ? sender : announcement.controlAddress;
     server.controlPort = announcement.controlPort;
     server.streamPort = announcement.streamPort;
     server.capabilities = announcement.capabilities;

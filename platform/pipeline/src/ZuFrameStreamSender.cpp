@@ -3,6 +3,7 @@
 #include "ZuFrameSenderWorker.h"
 #include "ZuIoThread.h"
 #include "ZuPipelineError.h"
+#include "ZuWildcardAddress.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -40,8 +41,7 @@ ZuAppStatus ZuFrameStreamSender::listen(const QHostAddress& address, quint16 por
     close();
     ZuAppStatus status;
     const QString source = QStringLiteral("ZuFrameStreamSender::listen");
-    if (address.isNull() || address == QHostAddress(QHostAddress::Any) || address == QHostAddress(QHostAddress::AnyIPv4)
-        || address == QHostAddress(QHostAddress::AnyIPv6)) {
+    if (zuIsWildcardAddress(address)) {
         status.setAndLogStatus(ZuAppStatus::Error, ZuPipelineError::Refused,
                                QStringLiteral("The frame stream listens on one given address, not on every one"), source);
         return status;

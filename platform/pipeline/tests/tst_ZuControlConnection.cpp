@@ -181,7 +181,7 @@ void tst_ZuControlConnection::serverClosesOnMalformedInput_data()
     QTest::newRow("zero length") << QByteArray(4, '\0') << int(ZuPipelineError::Malformed);
     QTest::newRow("oversized length") << QByteArray("\x40\x00\x00\x00", 4) << int(ZuPipelineError::TooLarge);
     QTest::newRow("garbage body") << framed("\x01\x02garbage") << int(ZuPipelineError::Malformed);
-    QTest::newRow("deep nesting") << framed(QByteArray(5000, '{')) << int(ZuPipelineError::TooLarge);
+    QTest::newRow("deep nesting") << framed(QByteArray(R"({"a":)") + QByteArray(5000, '[')) << int(ZuPipelineError::TooLarge);
     QTest::newRow("unknown kind") << framed(R"({"ver":1,"kind":"boast"})") << int(ZuPipelineError::Malformed);
 }
 

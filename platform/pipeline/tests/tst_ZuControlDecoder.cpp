@@ -80,6 +80,7 @@ private slots:
     void refusesMalformed();
     void refusesBeforeAllocating();
     void countsNoBracketsInsideStrings();
+    void acceptsAllOfJson();
     void refusesUncarriableMessages();
 };
 
@@ -146,7 +147,24 @@ void tst_ZuControlDecoder::refusesMalformed_data()
     QTest::newRow("JSON cut short") << framed(R"({"ver":1,"kind":"heart)") << malformed;
     QTest::newRow("JSON array") << framed(R"([1,2])") << malformed;
     QTest::newRow("nested too deep") << framed(nestedRequest(ZuControlCodec::MaxJsonDepth)) << tooLarge;
-    QTest::newRow("deep nesting, never closed") << framed(QByteArray(100000, '[')) << tooLarge;
+    QTest::newRow("deep nesting, never closed") << framed(QByteArray(R"({"a":)") + QByteArray(100000, '[')) << tooLarge;
+    // Syntax errors are refused before the JSON parser runs (it leaks on them).
+    QTest::newRow("member without colon")
+        << framed(R"({"ver":1,"kind":"notification","op":"x","values":{"a":{"t":2 "v":1}}})") << malformed;
+    QTest::newRow("repeated key") << framed(R"({"ver":1,"kind":"heartbeat","x":[{}],"x":1})") << malformed;
+    QTest::newRow("repeated key at the top") << framed(R"({"ver":1,"kind":"heartbeat","ver":1})") << malformed;
+    QTest::newRow("repeated key, spelt with an escape")
+        << framed(R"({"ver":1,"kind":"heartbeat","\u0076er":1})") << malformed;
+    QTest::newRow("trailing garbage") << framed(R"({"ver":1,"kind":"heartbeat"}x)") << malformed;
+    QTest::newRow("two objects") << framed(R"({"ver":1,"kind":"heartbeat"}{})") << malformed;
+    QTest::newRow("trailing comma") << framed(R"({"ver":1,"kind":"heartbeat",})") << malformed;
+    QTest::newRow("control character in string") << framed("{\"ver\":1,\"kind\":\"heart\x01" "beat\"}") << malformed;
+    QTest::newRow("overlong UTF-8") << framed("{\"ver\":1,\"kind\":\"\xc0\xafheartbeat\"}") << malformed;
+    QTest::newRow("UTF-8 surrogate") << framed("{\"ver\":1,\"kind\":\"\xed\xa0\x80\"}") << malformed;
+    QTest::newRow("bad escape") << framed(R"({"ver":1,"kind":"\q"})") << malformed;
+    QTest::newRow("number with leading zero") << framed(R"({"ver":01,"kind":"heartbeat"})") << malformed;
+    QTest::newRow("number out of range") << framed(R"({"ver":1e999,"kind":"heartbeat"})") << malformed;
+    QTest::newRow("unknown literal") << framed(R"({"ver":1,"kind":"heartbeat","x":nul})") << malformed;
     QTest::newRow("no version") << framed(R"({"kind":"heartbeat"})") << malformed;
     QTest::newRow("version 2") << framed(R"({"ver":2,"kind":"heartbeat"})") << malformed;
     QTest::newRow("unknown kind") << framed(R"({"ver":1,"kind":"shout"})") << malformed;
@@ -206,6 +224,21 @@ void tst_ZuControlDecoder::countsNoBracketsInsideStrings()
     QVERIFY2(decoder.state() != ZuControlDecoder::State::Failed, qPrintable(decoder.error().fullStatusMsg()));
     QCOMPARE(decoded.size(), 1);
     QCOMPARE(decoded.first().operation.size(), ZuControlCodec::MaxJsonDepth * 2 + 1 + 10);
+}
+
+void tst_ZuControlDecoder::acceptsAllOfJson()
+{
+    // Whitespace everywhere, escapes, non-ASCII text, exponents, literals and empty containers,
+    // nested exactly as deep as allowed: the syntax check must not refuse valid JSON.
+    const QByteArray inner = QByteArray(ZuControlCodec::MaxJsonDepth - 4, '[') + QByteArray(ZuControlCodec::MaxJsonDepth - 4, ']');
+    const QByteArray body = " {\r\n\t\"ver\" : 1.0e0 , \"kind\":\"notification\", \"op\" : \"\\u00b5m \\\"x\\\" \xc2\xb5 \xf0\x9f\x94\xac\","
+                            " \"extra\": [true, false, null, -0.5E-3, {}, [], {\"a\":1,\"b\":{\"a\":2}}, {\"a\":3}],"
+                            " \"values\": {\"deep\": {\"t\": 47, \"v\": " + inner + "}} } ";
+    ZuControlDecoder decoder;
+    const QList<ZuControlMessage> decoded = decodeAll(decoder, framed(body), 1 << 20);
+    QVERIFY2(decoder.state() != ZuControlDecoder::State::Failed, qPrintable(decoder.error().fullStatusMsg()));
+    QCOMPARE(decoded.size(), 1);
+    QCOMPARE(decoded.first().operation, QString::fromUtf8("\u00b5m \"x\" \xc2\xb5 \xf0\x9f\x94\xac"));
 }
 
 void tst_ZuControlDecoder::refusesUncarriableMessages()
