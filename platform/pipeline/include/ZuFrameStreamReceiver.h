@@ -23,6 +23,7 @@ class PIPELINE_EXPORT ZuFrameStreamReceiver : public QObject
     Q_OBJECT
 public:
     // Runs on the receiver's thread for every frame; the frame is the callee's to keep or move.
+    // It must not destroy the receiver or call disconnectFromSender(): both wait for that thread.
     using FrameCallback = std::function<void(ZuStreamFrame& frame)>;
 
     static constexpr int DefaultConnectTimeoutMs = 5000;

@@ -7,6 +7,7 @@
 #include "ZuStreamFrame.h"
 
 #include <QHostAddress>
+#include <QMutex>
 #include <QObject>
 #include <atomic>
 #include <functional>
@@ -75,6 +76,7 @@ private:
     QTcpServer* m_server = nullptr;
     PeerFilter m_peerFilter;
     int m_maxPeers = DefaultMaxPeers;
-    std::atomic<quint64> m_nextSequence{1};
+    QMutex m_sendMutex;
+    quint64 m_nextSequence = 1; // guarded by m_sendMutex
     ZuFrameLimits m_limits;
 };

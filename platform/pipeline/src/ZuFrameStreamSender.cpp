@@ -5,6 +5,7 @@
 #include "ZuPipelineError.h"
 #include "ZuWildcardAddress.h"
 
+#include <QMutexLocker>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -104,10 +105,13 @@ ZuAppStatus ZuFrameStreamSender::sendFrame(const ZuStreamFrame& frame, bool mayD
     }
     auto packet = std::make_shared<ZuFrameSenderWorker::Packet>();
     packet->frame = frame;
+    ZuFrameSenderWorker* worker = m_worker;
+    // Numbering and posting happen under one lock: frames from two producer threads must reach
+    // the writing thread in the order of their sequence numbers, or receivers would refuse them.
+    QMutexLocker lock(&m_sendMutex);
     packet->frame.header.sequence = m_nextSequence++;
     packet->header = packet->frame.header.encode();
     ++m_worker->m_inFlight;
-    ZuFrameSenderWorker* worker = m_worker;
     std::shared_ptr<const ZuFrameSenderWorker::Packet> shared = std::move(packet);
     m_thread->post([worker, shared, mayDrop] { worker->enqueue(shared, mayDrop); });
     return ZuAppStatus();

@@ -11,6 +11,7 @@
 #include <QTcpSocket>
 #include <QThread>
 #include <QtTest>
+#include <thread>
 
 namespace {
 
@@ -60,6 +61,7 @@ private slots:
     void framesArriveInOrderWithContent();
     void keptFramesReachEveryReceiver();
     void dropsLiveFramesForSlowReceiver();
+    void keepsOrderWithTwoProducers();
     void refusesDisallowedPeer();
     void refusesWildcardAddress();
     void refusesBadFrames();
@@ -171,6 +173,35 @@ void tst_ZuFrameStream::dropsLiveFramesForSlowReceiver()
     // What arrives is whole: its content matches the frame its timestamp names.
     for (const ZuStreamFrame& frame : collected.frames)
         QVERIFY(ZuTestFrames::matchesPattern(frame.pixels, quint64(frame.header.timestampUs / 40000)));
+}
+
+void tst_ZuFrameStream::keepsOrderWithTwoProducers()
+{
+    LoopbackSender loopback;
+    QVERIFY(loopback.listening.isOk());
+    Collected collected;
+    ZuFrameStreamReceiver receiver;
+    receiver.setFrameCallback(collected.callback());
+    QSignalSpy disconnected(&receiver, &ZuFrameStreamReceiver::signalDisconnected);
+    receiver.connectToSender(kLocal, loopback.sender.serverPort());
+    QTRY_COMPARE_WITH_TIMEOUT(loopback.sender.peerCount(), 1, kWaitMs);
+
+    constexpr int kPerProducer = 200;
+    const auto produce = [&loopback](quint64 firstSeed) {
+        for (int i = 0; i < kPerProducer; ++i)
+            loopback.sender.sendFrame(ZuTestFrames::rawFrame(16, 16, 1, 8, firstSeed + quint64(i)));
+    };
+    std::thread first(produce, 0);
+    std::thread second(produce, 1000);
+    first.join();
+    second.join();
+
+    // Every frame arrives or is counted as dropped, and the stream is never refused for a
+    // sequence out of order.
+    QTRY_COMPARE_WITH_TIMEOUT(quint64(collected.count()) + loopback.sender.framesDropped(), quint64(2 * kPerProducer),
+                              kWaitMs);
+    QCOMPARE(disconnected.size(), 0);
+    QVERIFY(receiver.isConnected());
 }
 
 void tst_ZuFrameStream::refusesDisallowedPeer()
