@@ -2,6 +2,7 @@
 
 #include "ZuControlCodec.h"
 #include "ZuPipelineError.h"
+#include "ZuSocketEnd.h"
 
 #include <QEventLoop>
 #include <QPointer>
@@ -229,22 +230,9 @@ void ZuControlConnection::attachSocket(QTcpSocket* socket)
     socket->setReadBufferSize(kSocketReadBufferBytes);
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     connect(socket, &QTcpSocket::readyRead, this, &ZuControlConnection::readMessages);
-    connect(socket, &QTcpSocket::disconnected, this, [this] {
-        ZuAppStatus status;
-        status.setAndLogStatus(ZuAppStatus::Error, ZuPipelineError::Disconnected,
-                               QStringLiteral("Connection closed by %1").arg(m_peerText),
-                               QStringLiteral("ZuControlConnection::readMessages"));
-        endSession(status, true);
-    });
-    connect(socket, &QTcpSocket::errorOccurred, this, [this, socket](QAbstractSocket::SocketError error) {
-        if (error == QAbstractSocket::RemoteHostClosedError)
-            return; // reported by disconnected()
-        ZuAppStatus status;
-        status.setAndLogStatus(ZuAppStatus::Error, ZuPipelineError::Socket,
-                               QStringLiteral("Control connection to %1 failed: %2").arg(m_peerText, socket->errorString()),
-                               QStringLiteral("ZuControlConnection::readMessages"));
-        endSession(status, true);
-    });
+    zuWatchSocketEnd(socket, this, QStringLiteral("Control connection to %1").arg(m_peerText),
+                     QStringLiteral("ZuControlConnection::readMessages"), ZuAppStatus::Error,
+                     [this](const ZuAppStatus& status) { endSession(status, true); });
 }
 
 void ZuControlConnection::sessionStarted()

@@ -1,6 +1,7 @@
 #include "ZuFrameReceiverWorker.h"
 
 #include "ZuPipelineError.h"
+#include "ZuSocketEnd.h"
 
 #include <QTcpSocket>
 #include <QTimer>
@@ -33,22 +34,9 @@ void ZuFrameReceiverWorker::open(const QHostAddress& host, quint16 port, int tim
         emit signalConnected();
     });
     connect(m_socket, &QTcpSocket::readyRead, this, &ZuFrameReceiverWorker::readAvailable);
-    connect(m_socket, &QTcpSocket::disconnected, this, [this] {
-        ZuAppStatus status;
-        status.setAndLogStatus(ZuAppStatus::Error, ZuPipelineError::Disconnected,
-                               QStringLiteral("Frame stream from %1 closed by the sender").arg(m_peerText),
-                               QStringLiteral("ZuFrameStreamReceiver::readAvailable"));
-        shut(status, true);
-    });
-    connect(m_socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
-        if (error == QAbstractSocket::RemoteHostClosedError || !m_socket)
-            return; // reported by disconnected()
-        ZuAppStatus status;
-        status.setAndLogStatus(ZuAppStatus::Error, ZuPipelineError::Socket,
-                               QStringLiteral("Frame stream from %1 failed: %2").arg(m_peerText, m_socket->errorString()),
-                               QStringLiteral("ZuFrameStreamReceiver::readAvailable"));
-        shut(status, true);
-    });
+    zuWatchSocketEnd(m_socket, this, QStringLiteral("Frame stream from %1").arg(m_peerText),
+                     QStringLiteral("ZuFrameStreamReceiver::readAvailable"), ZuAppStatus::Error,
+                     [this](const ZuAppStatus& status) { shut(status, true); });
     m_connectTimer = new QTimer(this);
     m_connectTimer->setSingleShot(true);
     connect(m_connectTimer, &QTimer::timeout, this, [this, timeoutMs] {

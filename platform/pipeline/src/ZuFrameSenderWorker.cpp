@@ -2,6 +2,7 @@
 
 #include "ZuFrameStreamSender.h"
 #include "ZuPipelineError.h"
+#include "ZuSocketEnd.h"
 
 #include <QTcpSocket>
 #include <algorithm>
@@ -25,20 +26,10 @@ void ZuFrameSenderWorker::addPeer(QTcpSocket* socket)
     // Receivers send nothing; whatever arrives is read and dropped so it cannot pile up.
     connect(socket, &QTcpSocket::readyRead, this, [socket] { socket->readAll(); });
     connect(socket, &QTcpSocket::bytesWritten, this, [this, raw] { pump(raw); });
-    connect(socket, &QTcpSocket::disconnected, this, [this, raw] {
-        dropPeer(raw, ZuAppStatus(ZuAppStatus::Info, ZuPipelineError::Disconnected,
-                                  QStringLiteral("Receiver %1 left").arg(raw->address.toString()),
-                                  QStringLiteral("ZuFrameStreamSender::pump")));
-    });
-    connect(socket, &QTcpSocket::errorOccurred, this, [this, raw](QAbstractSocket::SocketError error) {
-        if (error == QAbstractSocket::RemoteHostClosedError)
-            return; // reported by disconnected()
-        ZuAppStatus status;
-        status.setAndLogStatus(ZuAppStatus::Error, ZuPipelineError::Socket,
-                               QStringLiteral("Frame stream to %1 failed: %2").arg(raw->address.toString(), raw->socket->errorString()),
-                               QStringLiteral("ZuFrameStreamSender::pump"));
-        dropPeer(raw, status);
-    });
+    // A receiver that leaves is no error of ours.
+    zuWatchSocketEnd(socket, this, QStringLiteral("Frame stream to %1").arg(raw->address.toString()),
+                     QStringLiteral("ZuFrameStreamSender::pump"), ZuAppStatus::Info,
+                     [this, raw](const ZuAppStatus& status) { dropPeer(raw, status); });
     if (socket->state() != QAbstractSocket::ConnectedState)
         dropPeer(raw, ZuAppStatus(ZuAppStatus::Info, ZuPipelineError::Disconnected,
                                   QStringLiteral("Receiver left before it was admitted"),

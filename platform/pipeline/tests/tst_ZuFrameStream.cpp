@@ -48,6 +48,15 @@ struct LoopbackSender
         sender.setPeerFilter([](const QHostAddress& peer) { return peer.isLoopback(); });
         listening = sender.listen(kLocal, 0);
     }
+    // Gives the receiver its callback, attaches it and waits until the sender has admitted it.
+    bool attach(ZuFrameStreamReceiver& receiver, const ZuFrameStreamReceiver::FrameCallback& callback)
+    {
+        const int before = sender.peerCount();
+        receiver.setFrameCallback(callback);
+        receiver.connectToSender(kLocal, sender.serverPort());
+        return QTest::qWaitFor([&] { return sender.peerCount() > before; }, kWaitMs);
+    }
+
     ZuFrameStreamSender sender;
     ZuAppStatus listening;
 };
@@ -76,11 +85,9 @@ void tst_ZuFrameStream::framesArriveInOrderWithContent()
     QVERIFY(loopback.listening.isOk());
     Collected collected;
     ZuFrameStreamReceiver receiver;
-    receiver.setFrameCallback(collected.callback());
     QSignalSpy connected(&receiver, &ZuFrameStreamReceiver::signalConnected);
-    receiver.connectToSender(kLocal, loopback.sender.serverPort());
-    QVERIFY(connected.wait(kWaitMs));
-    QTRY_COMPARE_WITH_TIMEOUT(loopback.sender.peerCount(), 1, kWaitMs);
+    QVERIFY(loopback.attach(receiver, collected.callback()));
+    QTRY_COMPARE_WITH_TIMEOUT(connected.size(), 1, kWaitMs);
 
     // Frames of several shapes, with and without a media record, a large one among them, and
     // the empty pair that marks the end of a source. None may be dropped.
@@ -125,11 +132,8 @@ void tst_ZuFrameStream::keptFramesReachEveryReceiver()
     Collected second;
     ZuFrameStreamReceiver one;
     ZuFrameStreamReceiver two;
-    one.setFrameCallback(first.callback());
-    two.setFrameCallback(second.callback());
-    one.connectToSender(kLocal, loopback.sender.serverPort());
-    two.connectToSender(kLocal, loopback.sender.serverPort());
-    QTRY_COMPARE_WITH_TIMEOUT(loopback.sender.peerCount(), 2, kWaitMs);
+    QVERIFY(loopback.attach(one, first.callback()));
+    QVERIFY(loopback.attach(two, second.callback()));
 
     // A burst of stills far beyond the live queue: none is dropped for either receiver.
     constexpr int kFrames = ZuFrameStreamSender::MaxKeptFrames - 1;
@@ -152,13 +156,11 @@ void tst_ZuFrameStream::dropsLiveFramesForSlowReceiver()
     QSemaphore release;
     Collected collected;
     ZuFrameStreamReceiver receiver;
-    receiver.setFrameCallback([&](ZuStreamFrame& frame) {
+    QVERIFY(loopback.attach(receiver, [&](ZuStreamFrame& frame) {
         if (collected.count() == 0)
             release.tryAcquire(1, kWaitMs);
         collected.callback()(frame);
-    });
-    receiver.connectToSender(kLocal, loopback.sender.serverPort());
-    QTRY_COMPARE_WITH_TIMEOUT(loopback.sender.peerCount(), 1, kWaitMs);
+    }));
 
     constexpr int kFrames = 60;
     for (int i = 0; i < kFrames; ++i)
@@ -181,10 +183,8 @@ void tst_ZuFrameStream::keepsOrderWithTwoProducers()
     QVERIFY(loopback.listening.isOk());
     Collected collected;
     ZuFrameStreamReceiver receiver;
-    receiver.setFrameCallback(collected.callback());
     QSignalSpy disconnected(&receiver, &ZuFrameStreamReceiver::signalDisconnected);
-    receiver.connectToSender(kLocal, loopback.sender.serverPort());
-    QTRY_COMPARE_WITH_TIMEOUT(loopback.sender.peerCount(), 1, kWaitMs);
+    QVERIFY(loopback.attach(receiver, collected.callback()));
 
     constexpr int kPerProducer = 200;
     const auto produce = [&loopback](quint64 firstSeed) {
