@@ -83,12 +83,17 @@ ZuAppStatus ZuControlConnection::connectAndWait(const QHostAddress& host, quint1
             done = true;
             loop.quit();
         });
+    // Destroyed while waiting (its connect timer goes with it), the connection still ends the wait.
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    QPointer<ZuControlConnection> self(this);
     connectToHost(host, port, timeoutMs);
     // The connect timer ends the wait at the latest: it turns into signalDisconnected.
     if (!done)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-    disconnect(onConnected);
-    disconnect(onDisconnected);
+    if (self) {
+        disconnect(onConnected);
+        disconnect(onDisconnected);
+    }
     return result;
 }
 
