@@ -7,7 +7,7 @@
 
 #include <QByteArray>
 
-// Incremental decoder of the control framing. Bytes go in as they arrive, in pieces of any
+// Incremental decoder of the control framing. Bytes go in as they arrive, in chunks of any
 // size; the length is checked against MaxMessageBytes before the body buffer is allocated, and
 // the JSON syntax and nesting depth before the JSON parser runs. After a failure the decoder stays failed: the
 // stream has lost its framing and the connection must be closed.

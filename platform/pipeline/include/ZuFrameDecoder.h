@@ -7,7 +7,7 @@
 #include "ZuStreamFrame.h"
 
 // Incremental decoder of the frame stream: header, then payload, then metadata, frame after
-// frame. Bytes go in as they arrive, in pieces of any size. The header is read into a fixed
+// frame. Bytes go in as they arrive, in chunks of any size. The header is read into a fixed
 // buffer; pixel and metadata buffers are allocated only after the header passed validation
 // against the limits. Sequence numbers must rise on one stream. After a failure the decoder
 // stays failed: the stream has lost its framing and the connection must be closed.

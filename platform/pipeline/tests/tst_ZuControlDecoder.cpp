@@ -33,13 +33,13 @@ QByteArray nestedRequest(int depth)
     return R"({"ver":1,"kind":"request","id":1,"op":"x","values":{"a":{"t":47,"v":)" + open + close + "}}}";
 }
 
-// Feeds the bytes in pieces of `piece` bytes and collects what comes out.
-QList<ZuControlMessage> decodeAll(ZuControlDecoder& decoder, const QByteArray& bytes, int piece)
+// Feeds the bytes in chunks of `chunk` bytes and collects what comes out.
+QList<ZuControlMessage> decodeAll(ZuControlDecoder& decoder, const QByteArray& bytes, int chunk)
 {
     QList<ZuControlMessage> messages;
     qsizetype at = 0;
     while (at < bytes.size() && decoder.state() != ZuControlDecoder::State::Failed) {
-        const qsizetype size = std::min<qsizetype>(piece, bytes.size() - at);
+        const qsizetype size = std::min<qsizetype>(chunk, bytes.size() - at);
         qsizetype used = 0;
         while (used < size) {
             const qsizetype step = decoder.feed(bytes.constData() + at + used, size - used);
@@ -73,8 +73,8 @@ class tst_ZuControlDecoder : public QObject
 {
     Q_OBJECT
 private slots:
-    void decodesInAnyPieces_data();
-    void decodesInAnyPieces();
+    void decodesInAnyChunks_data();
+    void decodesInAnyChunks();
     void decodesBackToBackMessages();
     void refusesMalformed_data();
     void refusesMalformed();
@@ -84,10 +84,10 @@ private slots:
     void refusesUncarriableMessages();
 };
 
-void tst_ZuControlDecoder::decodesInAnyPieces_data()
+void tst_ZuControlDecoder::decodesInAnyChunks_data()
 {
     QTest::addColumn<ZuControlMessage>("message");
-    QTest::addColumn<int>("piece");
+    QTest::addColumn<int>("chunk");
 
     const QVariantMap values{{QStringLiteral("node_id"), QStringLiteral("{7729dc13-a601-4364-8ec9-d20be07f5ac8}")},
                              {QStringLiteral("value"), QSize(1920, 1080)},
@@ -104,18 +104,18 @@ void tst_ZuControlDecoder::decodesInAnyPieces_data()
         {"heartbeat", ZuControlMessage::heartbeat()},
     };
     for (const auto& entry : messages) {
-        for (int piece : {1, 3, 1 << 20})
-            QTest::addRow("%s, %d-byte pieces", entry.first.constData(), piece) << entry.second << piece;
+        for (int chunk : {1, 3, 1 << 20})
+            QTest::addRow("%s, %d-byte chunks", entry.first.constData(), chunk) << entry.second << chunk;
     }
 }
 
-void tst_ZuControlDecoder::decodesInAnyPieces()
+void tst_ZuControlDecoder::decodesInAnyChunks()
 {
     QFETCH(ZuControlMessage, message);
-    QFETCH(int, piece);
+    QFETCH(int, chunk);
 
     ZuControlDecoder decoder;
-    const QList<ZuControlMessage> decoded = decodeAll(decoder, encoded(message), piece);
+    const QList<ZuControlMessage> decoded = decodeAll(decoder, encoded(message), chunk);
     QVERIFY2(decoder.state() != ZuControlDecoder::State::Failed, qPrintable(decoder.error().fullStatusMsg()));
     QCOMPARE(decoded.size(), 1);
     compareMessages(decoded.first(), message);

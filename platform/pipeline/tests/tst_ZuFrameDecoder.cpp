@@ -20,13 +20,13 @@ constexpr int kHeaderSizeAt = 6;
 constexpr int kReserved16At = 26;
 constexpr int kReserved64At = 56;
 
-// Feeds in pieces; returns the frames that came out.
-QList<ZuStreamFrame> decodeAll(ZuFrameDecoder& decoder, const QByteArray& bytes, int piece)
+// Feeds in chunks; returns the frames that came out.
+QList<ZuStreamFrame> decodeAll(ZuFrameDecoder& decoder, const QByteArray& bytes, int chunk)
 {
     QList<ZuStreamFrame> frames;
     qsizetype at = 0;
     while (at < bytes.size() && decoder.state() != ZuFrameDecoder::State::Failed) {
-        const qsizetype size = std::min<qsizetype>(piece, bytes.size() - at);
+        const qsizetype size = std::min<qsizetype>(chunk, bytes.size() - at);
         const qsizetype used = decoder.feed(bytes.constData() + at, size);
         at += used;
         if (decoder.state() == ZuFrameDecoder::State::FrameReady)
@@ -55,8 +55,8 @@ class tst_ZuFrameDecoder : public QObject
 {
     Q_OBJECT
 private slots:
-    void decodesInAnyPieces_data();
-    void decodesInAnyPieces();
+    void decodesInAnyChunks_data();
+    void decodesInAnyChunks();
     void readsPayloadDirectly();
     void skipsLongerHeaders();
     void refusesBadHeaders_data();
@@ -66,16 +66,16 @@ private slots:
     void refusesBeforeAllocating();
 };
 
-void tst_ZuFrameDecoder::decodesInAnyPieces_data()
+void tst_ZuFrameDecoder::decodesInAnyChunks_data()
 {
-    QTest::addColumn<int>("piece");
-    for (int piece : {1, 13, 64, 1 << 20})
-        QTest::addRow("%d-byte pieces", piece) << piece;
+    QTest::addColumn<int>("chunk");
+    for (int chunk : {1, 13, 64, 1 << 20})
+        QTest::addRow("%d-byte chunks", chunk) << chunk;
 }
 
-void tst_ZuFrameDecoder::decodesInAnyPieces()
+void tst_ZuFrameDecoder::decodesInAnyChunks()
 {
-    QFETCH(int, piece);
+    QFETCH(int, chunk);
 
     QList<ZuStreamFrame> sent{smallFrame(1), ZuTestFrames::rawFrame(4, 3, 1, 16, 2), ZuStreamFrame(), smallFrame(9)};
     sent[1].header.sequence = 2;
@@ -87,7 +87,7 @@ void tst_ZuFrameDecoder::decodesInAnyPieces()
         stream += ZuTestFrames::wireBytes(frame);
 
     ZuFrameDecoder decoder;
-    const QList<ZuStreamFrame> received = decodeAll(decoder, stream, piece);
+    const QList<ZuStreamFrame> received = decodeAll(decoder, stream, chunk);
     QVERIFY2(decoder.state() != ZuFrameDecoder::State::Failed, qPrintable(decoder.error().fullStatusMsg()));
     QCOMPARE(received.size(), sent.size());
     for (int i = 0; i < sent.size(); ++i) {

@@ -14,14 +14,14 @@ struct Outcome
     bool failed = false;
 };
 
-// Feeds the bytes in pieces of `piece` bytes, taking every message that completes.
-Outcome decode(const char* data, qsizetype size, qsizetype piece)
+// Feeds the bytes in chunks of `chunk` bytes, taking every message that completes.
+Outcome decode(const char* data, qsizetype size, qsizetype chunk)
 {
     Outcome outcome;
     ZuControlDecoder decoder;
     qsizetype at = 0;
     while (at < size) {
-        const qsizetype end = std::min(size, at + piece);
+        const qsizetype end = std::min(size, at + chunk);
         while (at < end) {
             const qsizetype offered = end - at;
             const qsizetype used = decoder.feed(data + at, offered);
@@ -43,16 +43,16 @@ Outcome decode(const char* data, qsizetype size, qsizetype piece)
 
 } // namespace
 
-// The pieces the bytes arrive in never change what is decoded, and every decoded message
+// The chunks the bytes arrive in never change what is decoded, and every decoded message
 // encodes into a frame that decodes again to the same kind, id and operation.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const char* bytes = reinterpret_cast<const char*>(data);
-    const qsizetype piece = size > 0 ? 1 + data[0] % 61 : 1;
+    const qsizetype chunk = size > 0 ? 1 + data[0] % 61 : 1;
     const Outcome whole = decode(bytes, qsizetype(size), qsizetype(size) + 1);
-    const Outcome pieces = decode(bytes, qsizetype(size), piece);
-    ZU_FUZZ_REQUIRE(whole.failed == pieces.failed);
-    ZU_FUZZ_REQUIRE(whole.messages.size() == pieces.messages.size());
+    const Outcome chunks = decode(bytes, qsizetype(size), chunk);
+    ZU_FUZZ_REQUIRE(whole.failed == chunks.failed);
+    ZU_FUZZ_REQUIRE(whole.messages.size() == chunks.messages.size());
     for (const ZuControlMessage& message : whole.messages) {
         QByteArray frame;
         const ZuAppStatus status = ZuControlCodec::encode(message, frame);
