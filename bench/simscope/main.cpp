@@ -1,13 +1,12 @@
 // Frame rate of the simulated camera at 1920 x 1080 RGB8 on one thread, beside a plain memcpy of the same
-// frame size measured in the same run: frames/s of each and their ratio. The stage moves on a circle
-// whose tiles are made before timing starts, so the figure is the cost of forming frames from the
-// texture levels; the cost of making tiles is printed separately.
+// frame size measured in the same run: frames/s of each and their ratio. The stage moves on a circle. The
+// first lap makes the tiles it meets (the cost of looking at new ground); the timed laps after it form
+// frames from cached tiles, as live view does while the stage lingers or moves within known ground.
 
 #include "SimCameraRenderer.h"
 #include "SimVirtualSpecimen.h"
 
 #include <QElapsedTimer>
-#include <QRectF>
 
 #include <cmath>
 #include <cstdio>
@@ -20,6 +19,8 @@ constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 constexpr double kUmPerPixel = 0.5;
 constexpr double kPathRadiusUm = 150.0;
+constexpr double kRadiansPerFrame = 0.013;
+constexpr long kFramesPerLap = long(2.0 * M_PI / kRadiansPerFrame) + 1;
 constexpr double kRunSeconds = 3.0;
 
 struct Rate
@@ -28,14 +29,14 @@ struct Rate
     long frames = 0;
 };
 
-// Calls step(i) until kRunSeconds have passed.
+// Calls step(i) until kRunSeconds have passed, or count times when count is given.
 template <typename Step>
-Rate measure(Step step)
+Rate measure(Step step, long count = 0)
 {
     QElapsedTimer timer;
     timer.start();
     long frames = 0;
-    while (timer.nsecsElapsed() < qint64(kRunSeconds * 1e9))
+    while (count ? frames < count : timer.nsecsElapsed() < qint64(kRunSeconds * 1e9))
         step(frames++);
     return {frames / (timer.nsecsElapsed() / 1e9), frames};
 }
@@ -43,7 +44,7 @@ Rate measure(Step step)
 SimStageSnapshot stageOnPath(long frame, double zUm)
 {
     SimStageSnapshot stage;
-    const double angle = frame * 0.013;
+    const double angle = frame * kRadiansPerFrame;
     stage.xUm = 1000.0 + kPathRadiusUm * std::cos(angle);
     stage.yUm = -2000.0 + kPathRadiusUm * std::sin(angle);
     stage.zUm = zUm;
@@ -51,11 +52,17 @@ SimStageSnapshot stageOnPath(long frame, double zUm)
     return stage;
 }
 
+void printRate(const char* label, const Rate& rate, const Rate& copy)
+{
+    std::printf("  %-30s %9.1f frames/s (%ld frames), %.1f x the time of a memcpy\n", label, rate.framesPerSecond,
+                rate.frames, copy.framesPerSecond / rate.framesPerSecond);
+}
+
 } // namespace
 
 int main()
 {
-    auto specimen = std::make_shared<SimVirtualSpecimen>(20240611);
+    auto specimen = std::make_shared<SimVirtualSpecimen>(SimVirtualSpecimen::kDefaultSeed);
     SimCameraRenderer renderer(specimen);
     SimCameraSettings settings;
     settings.umPerPixel = kUmPerPixel;
@@ -68,32 +75,29 @@ int main()
     std::vector<unsigned char> frame(std::size_t(rowStep) * kHeight);
     std::vector<unsigned char> source(frame.size(), 0x5a);
     const SimFrameBuffer target{frame.data(), kWidth, kHeight, rowStep, 3, 8};
-
-    // Make every tile the path reads, and time that on its own.
-    const double halfWidthUm = 0.5 * kWidth * kUmPerPixel + kPathRadiusUm + 10.0;
-    const double halfHeightUm = 0.5 * kHeight * kUmPerPixel + kPathRadiusUm + 10.0;
-    QElapsedTimer tileTimer;
-    tileTimer.start();
-    const ZuAppStatus status = specimen->prefetch(
-        QRectF(1000.0 - halfWidthUm, -2000.0 - halfHeightUm, 2.0 * halfWidthUm, 2.0 * halfHeightUm), kUmPerPixel);
-    const double tileSeconds = tileTimer.nsecsElapsed() / 1e9;
-    if (!status.isOk()) {
-        std::fprintf(stderr, "%s\n", qPrintable(status.fullStatusMsg()));
-        return 1;
-    }
-    const quint64 tiles = specimen->generatedTileCount();
+    bool failed = false;
+    const auto renderAt = [&](long i, double zUm) {
+        const ZuAppStatus status = renderer.render(settings, stageOnPath(i, zUm), quint64(i), target);
+        if (!status.isOk() && !failed) {
+            std::fprintf(stderr, "%s\n", qPrintable(status.fullStatusMsg()));
+            failed = true;
+        }
+    };
 
     const Rate copy = measure([&](long) { std::memcpy(frame.data(), source.data(), frame.size()); });
-    const Rate sharp = measure([&](long i) { renderer.render(settings, stageOnPath(i, 0.0), quint64(i), target); });
-    const Rate blurred = measure([&](long i) { renderer.render(settings, stageOnPath(i, 30.0), quint64(i), target); });
+    const Rate firstLap = measure([&](long i) { renderAt(i, 0.0); }, kFramesPerLap);
+    const quint64 tilesMade = specimen->generatedTileCount();
+    const Rate sharp = measure([&](long i) { renderAt(i, 0.0); });
+    measure([&](long i) { renderAt(i, 30.0); }, kFramesPerLap);
+    const Rate blurred = measure([&](long i) { renderAt(i, 30.0); });
+    if (failed)
+        return 1;
 
     std::printf("simscope: %d x %d RGB8, %.2f um/px, one thread\n", kWidth, kHeight, kUmPerPixel);
-    std::printf("  tiles made before timing: %llu in %.2f s (%.1f ms per tile)\n", (unsigned long long)tiles,
-                tileSeconds, tiles ? 1000.0 * tileSeconds / tiles : 0.0);
-    std::printf("  memcpy of a frame:        %9.1f frames/s (%ld copies)\n", copy.framesPerSecond, copy.frames);
-    std::printf("  render, in focus:         %9.1f frames/s (%ld frames), %.1f x the memcpy time\n",
-                sharp.framesPerSecond, sharp.frames, copy.framesPerSecond / sharp.framesPerSecond);
-    std::printf("  render, defocused 30 um:  %9.1f frames/s (%ld frames), %.1f x the memcpy time\n",
-                blurred.framesPerSecond, blurred.frames, copy.framesPerSecond / blurred.framesPerSecond);
+    std::printf("  %-30s %9.1f frames/s (%ld copies)\n", "memcpy of a frame", copy.framesPerSecond, copy.frames);
+    printRate("render, first lap", firstLap, copy);
+    std::printf("  %-30s %llu specimen tiles made on the first lap\n", "", (unsigned long long)tilesMade);
+    printRate("render, in focus", sharp, copy);
+    printRate("render, defocused by 30 um", blurred, copy);
     return 0;
 }

@@ -21,7 +21,8 @@
 //
 // Focus: the image is sharp at stage Z = focusZUm and blurs with a Gaussian of
 // defocusBlurUmPerUmZ * |Z - focusZUm| specimen micrometres; blurred frames are formed at a reduced scale
-// and enlarged, so they cost about as much as sharp ones.
+// and enlarged, so they cost about as much as sharp ones. Blur stops growing where the field has become
+// a plain wash of colour (thousands of pixels), so a focus drive far off gives a plain image quickly.
 //
 // Light: the stage's illumination (sum of its LEDs that are on) lights the specimen; see
 // SimCameraSettings for exposure, gain, colour balance, gamma, vignetting and noise.

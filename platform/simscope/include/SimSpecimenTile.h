@@ -1,25 +1,27 @@
 #pragma once
 
-#include "SimscopeExport.h"
-
 #include <QtGlobal>
 #include <vector>
 
-// A square of kSizeTexels x kSizeTexels texels of one texture level of the virtual specimen, each texel
-// the specimen's transmittance as red, green, blue bytes (255: all light passes). Immutable once made;
-// shared between threads through std::shared_ptr<const SimSpecimenTile>.
-class SIMSCOPE_EXPORT SimSpecimenTile
+// A square of kSizeTexels x kSizeTexels texels, three values (red, green, blue) per texel, row by row.
+template <typename Value>
+class SimTileData
 {
 public:
     static constexpr int kSizeTexels = 256;
-    static constexpr int kRowBytes = kSizeTexels * 3;
+    static constexpr int kRowValues = kSizeTexels * 3;
 
-    SimSpecimenTile() : m_rgb(std::size_t(kRowBytes) * kSizeTexels, 0) {}
+    SimTileData() : m_values(std::size_t(kRowValues) * kSizeTexels, Value(0)) {}
 
-    const quint8* row(int y) const { return m_rgb.data() + std::size_t(y) * kRowBytes; }
-    quint8* row(int y) { return m_rgb.data() + std::size_t(y) * kRowBytes; }
-    static constexpr std::size_t byteSize() { return std::size_t(kRowBytes) * kSizeTexels; }
+    const Value* row(int y) const { return m_values.data() + std::size_t(y) * kRowValues; }
+    Value* row(int y) { return m_values.data() + std::size_t(y) * kRowValues; }
+    static constexpr std::size_t byteSize() { return std::size_t(kRowValues) * kSizeTexels * sizeof(Value); }
 
 private:
-    std::vector<quint8> m_rgb;
+    std::vector<Value> m_values;
 };
+
+// A tile of one texture level of the virtual specimen: each texel the specimen's transmittance in bytes
+// (255: all light passes). Immutable once made; shared between threads through
+// std::shared_ptr<const SimSpecimenTile>.
+using SimSpecimenTile = SimTileData<quint8>;

@@ -30,9 +30,14 @@ public:
     static constexpr double kBaseTexelUm = 0.125;
     static constexpr int kLevelCount = 14;
     static constexpr double kHalfExtentUm = 50000.0;
-    static constexpr std::size_t kDefaultCacheBytes = std::size_t(384) << 20;
+    static constexpr std::size_t kDefaultCacheBytes = std::size_t(256) << 20;
+    static constexpr quint64 kDefaultSeed = 20240611;
 
     explicit SimVirtualSpecimen(quint64 seed, std::size_t cacheBudgetBytes = kDefaultCacheBytes);
+    // The specimen of that seed shared by everything in the process that asks for it (the simulated
+    // cameras, and tests that compare their images with the truth), with the default cache. It lives as
+    // long as someone holds it.
+    static std::shared_ptr<const SimVirtualSpecimen> shared(quint64 seed = kDefaultSeed);
     ~SimVirtualSpecimen();
     SimVirtualSpecimen(const SimVirtualSpecimen&) = delete;
     SimVirtualSpecimen& operator=(const SimVirtualSpecimen&) = delete;

@@ -20,10 +20,15 @@ const char* const kRenderSource = "SimCameraRenderer::render";
 // Below this blur (in pixels) a frame is left sharp.
 constexpr double kMinBlurSigmaPx = 0.5;
 // Blurred frames are formed at 1/reduction of the size, the largest power of two that leaves a blur of
-// at least this many pixels there; enlarging then adds little blur of its own, and the blur kernel
-// stays a few pixels wide however far the focus is off.
+// at least kMinWorkingSigmaPx pixels there; enlarging then adds little blur of its own, and the blur
+// kernel stays a few pixels wide however far the focus is off.
 constexpr double kMinWorkingSigmaPx = 0.75;
 constexpr int kMaxReduction = 1024;
+// The reduced grid is kept within the scales the specimen's levels serve.
+constexpr double kMaxWorkingUmPerPixel = 4096.0;
+// Beyond this blur on the reduced grid the field is a plain wash of colour anyway; the cap keeps the
+// kernel and the margin of the reduced image small.
+constexpr double kMaxWorkingSigmaPx = 4.0;
 
 ZuAppStatus renderError(const QString& message)
 {
@@ -138,8 +143,12 @@ void SimCameraRenderer::Private::renderDefocused(const SimCameraSettings& settin
     // Form the image on the grid of reduction x umPerPixel with a margin for the blur, blur it there, and
     // enlarge it bilinearly into the target. Enlarging blurs by about reduction^2 / 6 squared target
     // pixels by itself; the blur on the grid makes up the rest.
+    int maxReduction = 1;
+    while (maxReduction < kMaxReduction && settings.umPerPixel * maxReduction * 2.0 <= kMaxWorkingUmPerPixel)
+        maxReduction *= 2;
+    sigmaPx = std::min(sigmaPx, maxReduction * kMaxWorkingSigmaPx);
     int reduction = 1;
-    while (sigmaPx / (2.0 * reduction) >= kMinWorkingSigmaPx && reduction < kMaxReduction)
+    while (sigmaPx / (2.0 * reduction) >= kMinWorkingSigmaPx && reduction < maxReduction)
         reduction *= 2;
     const double enlargeVariance = reduction > 1 ? reduction * reduction / 6.0 : 0.0;
     const double workingSigma = std::sqrt(std::max(0.0, sigmaPx * sigmaPx - enlargeVariance)) / reduction;

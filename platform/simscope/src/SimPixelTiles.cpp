@@ -2,6 +2,7 @@
 
 #include "SimVirtualSpecimen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -68,7 +69,7 @@ std::shared_ptr<const SimPixelTile> SimPixelTiles::make(double umPerPixel, doubl
         m_columns.resample(m_blended.data(), m_resampled.data());
         quint16* out = tile->row(row);
         for (int k = 0; k < kTileSize * 3; ++k)
-            out[k] = m_encoding[int(m_resampled[k] * kEncodingStepsPerCode + 0.5f)];
+            out[k] = m_encoding[std::min(kEncodingSize - 1, int(m_resampled[k] * kEncodingStepsPerCode + 0.5f))];
     }
     m_window.release();
     return tile;

@@ -162,24 +162,22 @@ struct CellShape
     float nucleusFraction;
 };
 
-using Kind = ShapeKind;
-
 // From dust on the glass to tissue sections millimetres across.
 const LayerSpec kLayers[] = {
     // Dust and debris.
-    {Kind::Particle, 5.0, {0.25f, 1.0f}, 0.3f, 0.22f, 0.5f, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.5f, 1.4f}, {0.0f, 0.0f},
+    {ShapeKind::Particle, 5.0, {0.25f, 1.0f}, 0.3f, 0.22f, 0.5f, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.5f, 1.4f}, {0.0f, 0.0f},
      0.15f, 0.2f},
     // Small round cells, mostly nucleus.
-    {Kind::Cell, 16.0, {2.5f, 5.5f}, 0.15f, 0.55f, 1.0f, {0.6f, 1.1f}, {0.15f, 0.3f}, {0.05f, 0.15f},
+    {ShapeKind::Cell, 16.0, {2.5f, 5.5f}, 0.15f, 0.55f, 1.0f, {0.6f, 1.1f}, {0.15f, 0.3f}, {0.05f, 0.15f},
      {0.55f, 0.8f}, 0.08f, 0.3f},
     // Large cells with a small nucleus off centre.
-    {Kind::Cell, 48.0, {8.0f, 22.0f}, 0.35f, 0.8f, 1.0f, {0.5f, 1.0f}, {0.25f, 0.55f}, {0.08f, 0.2f},
+    {ShapeKind::Cell, 48.0, {8.0f, 22.0f}, 0.35f, 0.8f, 1.0f, {0.5f, 1.0f}, {0.25f, 0.55f}, {0.08f, 0.2f},
      {0.22f, 0.38f}, 0.12f, 0.35f},
     // Clusters and colonies.
-    {Kind::Blob, 400.0, {60.0f, 190.0f}, 0.4f, 0.45f, 0.6f, {0.02f, 0.08f}, {0.08f, 0.2f}, {0.0f, 0.0f},
+    {ShapeKind::Blob, 400.0, {60.0f, 190.0f}, 0.4f, 0.45f, 0.6f, {0.02f, 0.08f}, {0.08f, 0.2f}, {0.0f, 0.0f},
      {0.0f, 0.0f}, 0.35f, 3.0f},
     // Sections of tissue.
-    {Kind::Blob, 4000.0, {600.0f, 1900.0f}, 0.35f, 0.5f, 0.0f, {0.01f, 0.04f}, {0.05f, 0.12f}, {0.0f, 0.0f},
+    {ShapeKind::Blob, 4000.0, {600.0f, 1900.0f}, 0.35f, 0.5f, 0.0f, {0.01f, 0.04f}, {0.05f, 0.12f}, {0.0f, 0.0f},
      {0.0f, 0.0f}, 0.3f, 6.0f},
 };
 
@@ -264,9 +262,9 @@ void addMeanLayer(const LayerSpec& layer, Planes& planes)
     const float meanAreaUm2 = 3.14159265f * (r0 * r0 + r0 * r1 + r1 * r1) / 3.0f * (1.0f - e * e / 3.0f);
     const float coverage = meanAreaUm2 / float(layer.latticeUm * layer.latticeUm);
     const float nucleusShare = mean(layer.nucleusFraction) * mean(layer.nucleusFraction);
-    const float nuclear = coverage * mean(layer.nuclear) * (layer.kind == Kind::Cell ? nucleusShare : 1.0f);
+    const float nuclear = coverage * mean(layer.nuclear) * (layer.kind == ShapeKind::Cell ? nucleusShare : 1.0f);
     const float cytoplasm = coverage * mean(layer.cytoplasm);
-    const float dark = coverage * mean(layer.dark) * (layer.kind == Kind::Cell ? 0.3f : 1.0f);
+    const float dark = coverage * mean(layer.dark) * (layer.kind == ShapeKind::Cell ? 0.3f : 1.0f);
     for (int t = 0; t < kPlaneSize; ++t) {
         const float chance = presenceChance(layer, planes.tissue[t]);
         planes.nuclear[t] += chance * nuclear;
@@ -306,14 +304,14 @@ void drawShape(const LayerSpec& layer, const CellShape& shape, int level, double
             if (cover <= 0.0f)
                 continue;
             switch (layer.kind) {
-            case Kind::Particle:
+            case ShapeKind::Particle:
                 planes.dark[t] += cover * shape.dark;
                 break;
-            case Kind::Blob:
+            case ShapeKind::Blob:
                 planes.cytoplasm[t] += cover * shape.cytoplasm * std::max(0.0f, 1.0f + 0.3f * texture);
                 planes.nuclear[t] += cover * shape.nuclear;
                 break;
-            case Kind::Cell: {
+            case ShapeKind::Cell: {
                 const float nx = ex - shape.nucleusX;
                 const float ny = ey - shape.nucleusY;
                 const float nucleusRadius = std::sqrt(nx * nx + ny * ny) / shape.nucleusFraction;
@@ -346,11 +344,11 @@ void splatShape(const LayerSpec& layer, const CellShape& shape, int level, doubl
     float nuclear = 0.0f;
     float cytoplasm = 0.0f;
     float dark = shape.dark * perTexel;
-    if (layer.kind != Kind::Particle) {
-        const float nucleusShare = layer.kind == Kind::Cell ? shape.nucleusFraction * shape.nucleusFraction : 1.0f;
+    if (layer.kind != ShapeKind::Particle) {
+        const float nucleusShare = layer.kind == ShapeKind::Cell ? shape.nucleusFraction * shape.nucleusFraction : 1.0f;
         nuclear = shape.nuclear * nucleusShare * perTexel;
         cytoplasm = shape.cytoplasm * perTexel;
-        dark = layer.kind == Kind::Cell ? dark * 0.3f : 0.0f;
+        dark = layer.kind == ShapeKind::Cell ? dark * 0.3f : 0.0f;
     }
     const int xs[2] = {x, x + 1};
     const int ys[2] = {y, y + 1};
@@ -376,7 +374,7 @@ void addLayer(const SimSpecimenPainter& painter, quint64 specimenSeed, const Lay
 {
     const double texelUm = SimVirtualSpecimen::texelUm(level);
     // Several features per texel: only their mean shows.
-    if (layer.latticeUm < 2.0 * texelUm) {
+    if (layer.latticeUm < texelUm) {
         addMeanLayer(layer, planes);
         return;
     }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QtGlobal>
+#include "SimSpecimenTile.h"
 
-class SimSpecimenTile;
+#include <QtGlobal>
 
 // Paints tiles of the virtual specimen's texture levels: the procedural model itself. The specimen
 // is a sum of optical densities of three stains (a blue-purple nuclear stain, a pink cytoplasm stain

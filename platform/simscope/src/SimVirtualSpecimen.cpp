@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
 
 namespace {
 
@@ -45,6 +47,19 @@ SimVirtualSpecimen::SimVirtualSpecimen(quint64 seed, std::size_t cacheBudgetByte
 }
 
 SimVirtualSpecimen::~SimVirtualSpecimen() = default;
+
+std::shared_ptr<const SimVirtualSpecimen> SimVirtualSpecimen::shared(quint64 seed)
+{
+    static std::mutex mutex;
+    static std::map<quint64, std::weak_ptr<const SimVirtualSpecimen>> specimens;
+    std::lock_guard<std::mutex> lock(mutex);
+    std::shared_ptr<const SimVirtualSpecimen> specimen = specimens[seed].lock();
+    if (!specimen) {
+        specimen = std::make_shared<SimVirtualSpecimen>(seed);
+        specimens[seed] = specimen;
+    }
+    return specimen;
+}
 
 double SimVirtualSpecimen::texelUm(int level)
 {
