@@ -88,8 +88,9 @@ public:
     void loadWindow(double umPerPixel, qint64 firstX, qint64 lastX, qint64 firstY, qint64 lastY)
     {
         const double exponent = tone.exponent();
-        window.load([this, umPerPixel, exponent](qint64 x, qint64 y) { return pixelTiles.tile(umPerPixel, exponent, x, y); },
-                    firstX, lastX, firstY, lastY);
+        window.load(
+            [this, umPerPixel, exponent](qint64 x, qint64 y) { return pixelTiles.tile(umPerPixel, exponent, x, y); },
+            firstX, lastX, firstY, lastY);
     }
 
     // Grid row y + fraction of the window, as the tone mapper's input channels.
@@ -189,8 +190,7 @@ void SimCameraRenderer::Private::renderDefocused(const SimCameraSettings& settin
 
 SimCameraRenderer::SimCameraRenderer(std::shared_ptr<const SimVirtualSpecimen> specimen)
     : m_specimen(std::move(specimen)), d(std::make_unique<Private>(m_specimen))
-{
-}
+{}
 
 SimCameraRenderer::~SimCameraRenderer() = default;
 

@@ -7,8 +7,7 @@ SimClock::~SimClock() = default;
 
 qint64 SimSteadyClock::nowNs() const
 {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 

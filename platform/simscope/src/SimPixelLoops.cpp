@@ -37,7 +37,8 @@ inline void toneLoop(const SimPixelLoops::ToneRow& row, Out* __restrict out)
     const float top = row.maxCode + 0.5f;
     if (right) {
         for (int k = 0; k < row.count; ++k) {
-            const float v = (source[k] * left[k] + source[k + stride] * right[k]) * rowGain + noise[k] * noiseScale + 0.5f;
+            const float v =
+                (source[k] * left[k] + source[k + stride] * right[k]) * rowGain + noise[k] * noiseScale + 0.5f;
             out[k] = Out(int(std::min(top, std::max(0.0f, v))));
         }
     } else {
@@ -91,7 +92,8 @@ void resample(const float* __restrict source, const int* __restrict offset, cons
 }
 
 SIM_VECTOR_CLONES
-void convolve(const float* __restrict in, const float* weights, int radius, int stride, float* __restrict out, int count)
+void convolve(const float* __restrict in, const float* weights, int radius, int stride, float* __restrict out,
+              int count)
 {
     std::fill(out, out + count, 0.0f);
     for (int t = -radius; t <= radius; ++t) {

@@ -24,14 +24,12 @@ quint64 bitsOf(double value)
 
 SimPixelTiles::SimPixelTiles(std::shared_ptr<const SimVirtualSpecimen> specimen, std::size_t budgetBytes)
     : m_specimen(std::move(specimen)), m_cache(budgetBytes)
-{
-}
+{}
 
 std::shared_ptr<const SimPixelTile> SimPixelTiles::tile(double umPerPixel, double exponent, qint64 tileX, qint64 tileY)
 {
-    return m_cache.get({bitsOf(umPerPixel), bitsOf(exponent), tileX, tileY}, [&](const SimTileKey&) {
-        return make(umPerPixel, exponent, tileX, tileY);
-    });
+    return m_cache.get({bitsOf(umPerPixel), bitsOf(exponent), tileX, tileY},
+                       [&](const SimTileKey&) { return make(umPerPixel, exponent, tileX, tileY); });
 }
 
 void SimPixelTiles::buildEncoding(double exponent)

@@ -84,7 +84,7 @@ std::array<float, kOctaveCount> fieldAmplitudes(int field)
 const std::array<float, kOctaveCount>& amplitudesOf(int field)
 {
     static const std::array<std::array<float, kOctaveCount>, FieldCount> amplitudes = {fieldAmplitudes(TissueField),
-                                                                                      fieldAmplitudes(TextureField)};
+                                                                                       fieldAmplitudes(TextureField)};
     return amplitudes[field];
 }
 
@@ -162,7 +162,9 @@ struct CellShape
     float nucleusFraction;
 };
 
-// From dust on the glass to tissue sections millimetres across.
+// From dust on the glass to tissue sections millimetres across. Columns: kind, lattice, radius, elongation,
+// presence, tissue weight, nuclear, cytoplasm and dark stain, nucleus fraction, wobble, edge.
+// clang-format off
 const LayerSpec kLayers[] = {
     // Dust and debris.
     {ShapeKind::Particle, 5.0, {0.25f, 1.0f}, 0.3f, 0.22f, 0.5f, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.5f, 1.4f}, {0.0f, 0.0f},
@@ -180,6 +182,14 @@ const LayerSpec kLayers[] = {
     {ShapeKind::Blob, 4000.0, {600.0f, 1900.0f}, 0.35f, 0.5f, 0.0f, {0.01f, 0.04f}, {0.05f, 0.12f}, {0.0f, 0.0f},
      {0.0f, 0.0f}, 0.3f, 6.0f},
 };
+// clang-format on
+
+// The tissue field (spread about 0.5) to a density: about half the slide bare, the rest more or less
+// densely covered.
+float tissueFromField(float field)
+{
+    return smoothStep(-0.2f, 0.3f, field);
+}
 
 float presenceChance(const LayerSpec& layer, float tissue)
 {
@@ -220,7 +230,8 @@ void addField(float* plane, int field, int level, double x0Um, double y0Um, quin
         } else {
             for (int y = 0; y < kTexels; ++y) {
                 const double yLattice = (y0Um + (y + 0.5) * texelUm) / wavelengthUm;
-                SimValueNoise::addRow(plane + y * kTexels, kTexels, xLattice, stepLattice, yLattice, seed, amplitudes[k]);
+                SimValueNoise::addRow(plane + y * kTexels, kTexels, xLattice, stepLattice, yLattice, seed,
+                                      amplitudes[k]);
             }
         }
     }
@@ -273,8 +284,7 @@ void addMeanLayer(const LayerSpec& layer, Planes& planes)
     }
 }
 
-void drawShape(const LayerSpec& layer, const CellShape& shape, int level, double x0Um,
-                                   double y0Um, Planes& planes)
+void drawShape(const LayerSpec& layer, const CellShape& shape, int level, double x0Um, double y0Um, Planes& planes)
 {
     const double texelUm = SimVirtualSpecimen::texelUm(level);
     const double reachUm = shape.majorUm * (1.0 + 2.0 * layer.wobble) + std::max<double>(layer.edgeUm, texelUm);
@@ -328,8 +338,7 @@ void drawShape(const LayerSpec& layer, const CellShape& shape, int level, double
     }
 }
 
-void splatShape(const LayerSpec& layer, const CellShape& shape, int level, double x0Um,
-                                    double y0Um, Planes& planes)
+void splatShape(const LayerSpec& layer, const CellShape& shape, int level, double x0Um, double y0Um, Planes& planes)
 {
     // A feature smaller than a texel keeps its mass: its density times its area spread over the four
     // nearest texels.
@@ -369,8 +378,8 @@ void splatShape(const LayerSpec& layer, const CellShape& shape, int level, doubl
     }
 }
 
-void addLayer(const SimSpecimenPainter& painter, quint64 specimenSeed, const LayerSpec& layer, int layerIndex, int level, double x0Um, double y0Um,
-                                  Planes& planes)
+void addLayer(const SimSpecimenPainter& painter, quint64 specimenSeed, const LayerSpec& layer, int layerIndex,
+              int level, double x0Um, double y0Um, Planes& planes)
 {
     const double texelUm = SimVirtualSpecimen::texelUm(level);
     // Several features per texel: only their mean shows.
@@ -380,7 +389,7 @@ void addLayer(const SimSpecimenPainter& painter, quint64 specimenSeed, const Lay
     }
     const double tileUm = kTexels * texelUm;
     const double reachUm = layer.radiusUm[1] * (1.0 + layer.maxElongation) * (1.0 + 2.0 * layer.wobble)
-        + std::max<double>(layer.edgeUm, texelUm) + texelUm;
+                           + std::max<double>(layer.edgeUm, texelUm) + texelUm;
     const qint64 firstX = qint64(std::floor((x0Um - reachUm) / layer.latticeUm));
     const qint64 lastX = qint64(std::floor((x0Um + tileUm + reachUm) / layer.latticeUm));
     const qint64 firstY = qint64(std::floor((y0Um - reachUm) / layer.latticeUm));
@@ -425,8 +434,7 @@ void addLayer(const SimSpecimenPainter& painter, quint64 specimenSeed, const Lay
     }
 }
 
-void toTransmittance(const Planes& planes, int level, qint64 tileX, qint64 tileY,
-                                         SimSpecimenTile& tile)
+void toTransmittance(const Planes& planes, int level, qint64 tileX, qint64 tileY, SimSpecimenTile& tile)
 {
     const std::array<quint8, kOdSteps + 1>& table = transmittanceTable();
     const double texelUm = SimVirtualSpecimen::texelUm(level);
@@ -451,7 +459,8 @@ void toTransmittance(const Planes& planes, int level, qint64 tileX, qint64 tileY
             const float cytoplasm = inside ? planes.cytoplasm[t] : 0.0f;
             const float dark = inside ? planes.dark[t] : 0.0f;
             for (int c = 0; c < 3; ++c) {
-                const float od = kGlassOd[c] + nuclear * kNuclearOd[c] + cytoplasm * kCytoplasmOd[c] + dark * kDarkOd[c];
+                const float od =
+                    kGlassOd[c] + nuclear * kNuclearOd[c] + cytoplasm * kCytoplasmOd[c] + dark * kDarkOd[c];
                 const int index = std::min(kOdSteps, int(od * scale + 0.5f));
                 out[3 * x + c] = table[index];
             }
@@ -470,9 +479,9 @@ float SimSpecimenPainter::tissueDensityAt(double xUm, double yUm) const
     for (int k = kFields[TissueField].firstOctave; k < kOctaveCount; ++k) {
         const double wavelengthUm = octaveWavelengthUm(k);
         value += amplitudes[k]
-            * SimValueNoise::at(xUm / wavelengthUm, yUm / wavelengthUm, octaveSeed(m_seed, TissueField, k));
+                 * SimValueNoise::at(xUm / wavelengthUm, yUm / wavelengthUm, octaveSeed(m_seed, TissueField, k));
     }
-    return smoothStep(-0.2f, 0.3f, value);
+    return tissueFromField(value);
 }
 
 void SimSpecimenPainter::paint(int level, qint64 tileX, qint64 tileY, SimSpecimenTile& tile) const
@@ -486,7 +495,7 @@ void SimSpecimenPainter::paint(int level, qint64 tileX, qint64 tileY, SimSpecime
     addField(planes.tissue.data(), TissueField, level, x0Um, y0Um, m_seed);
     addField(planes.texture.data(), TextureField, level, x0Um, y0Um, m_seed);
     for (float& tissue : planes.tissue)
-        tissue = smoothStep(-0.2f, 0.3f, tissue);
+        tissue = tissueFromField(tissue);
     addBackground(planes);
     for (int layer = 0; layer < int(sizeof(kLayers) / sizeof(kLayers[0])); ++layer)
         addLayer(*this, m_seed, kLayers[layer], layer, level, x0Um, y0Um, planes);
@@ -505,4 +514,3 @@ void SimSpecimenPainter::paintGlass(SimSpecimenTile& tile) const
             std::copy(glass.begin(), glass.end(), row + 3 * x);
     }
 }
-

@@ -31,7 +31,7 @@ ZuAppStatus errorStatus(const QString& message, const char* source)
 bool isSpeedInBounds(double speedUmPerS)
 {
     return std::isfinite(speedUmPerS) && speedUmPerS >= SimStage::kMinSpeedUmPerS
-        && speedUmPerS <= SimStage::kMaxSpeedUmPerS;
+           && speedUmPerS <= SimStage::kMaxSpeedUmPerS;
 }
 
 struct AxisData
@@ -110,8 +110,8 @@ public:
     ZuAppStatus checkLed(int led, const char* source) const
     {
         if (led < 0 || led >= illumination.leds.size())
-            return errorStatus(QStringLiteral("No LED %1 (the illumination has %2)").arg(led).arg(illumination.leds.size()),
-                               source);
+            return errorStatus(
+                QStringLiteral("No LED %1 (the illumination has %2)").arg(led).arg(illumination.leds.size()), source);
         return ZuAppStatus();
     }
 

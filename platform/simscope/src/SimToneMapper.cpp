@@ -60,7 +60,8 @@ void SimToneMapper::prepare(const SimCameraSettings& settings, const std::array<
     m_valueGains.resize(std::size_t(target.width) * m_inputChannels);
     for (int x = 0; x < target.width; ++x)
         for (int c = 0; c < m_inputChannels; ++c)
-            m_valueGains[std::size_t(x) * m_inputChannels + c] = float(columnProfile[x] * channelGains[c] * exposureGain);
+            m_valueGains[std::size_t(x) * m_inputChannels + c] =
+                float(columnProfile[x] * channelGains[c] * exposureGain);
     m_shiftFraction = -1.0f;
     m_ones.assign(m_valueGains.size(), 1.0f);
     m_noiseScale = float(settings.noiseStdDev * settings.gain) * m_maxCode;

@@ -43,8 +43,7 @@ public:
 
 SimVirtualSpecimen::SimVirtualSpecimen(quint64 seed, std::size_t cacheBudgetBytes)
     : m_seed(seed), d(std::make_unique<Private>(seed, cacheBudgetBytes))
-{
-}
+{}
 
 SimVirtualSpecimen::~SimVirtualSpecimen() = default;
 
@@ -94,9 +93,8 @@ std::shared_ptr<const SimSpecimenTile> SimVirtualSpecimen::tile(int level, qint6
 
 ZuAppStatus SimVirtualSpecimen::prefetch(const QRectF& regionUm, double umPerPixel) const
 {
-    if (!regionUm.isValid() || !std::isfinite(umPerPixel) || umPerPixel <= 0.0
-        || !std::isfinite(regionUm.left()) || !std::isfinite(regionUm.right()) || !std::isfinite(regionUm.top())
-        || !std::isfinite(regionUm.bottom()))
+    if (!regionUm.isValid() || !std::isfinite(umPerPixel) || umPerPixel <= 0.0 || !std::isfinite(regionUm.left())
+        || !std::isfinite(regionUm.right()) || !std::isfinite(regionUm.top()) || !std::isfinite(regionUm.bottom()))
         return ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("Invalid region or scale"),
                            QStringLiteral("SimVirtualSpecimen::prefetch"));
     const int level = levelForUmPerPixel(umPerPixel);

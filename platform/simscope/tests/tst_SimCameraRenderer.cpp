@@ -149,7 +149,10 @@ private slots:
         const QPointF expected = -moveUm / umPerPixel;
         const QPointF measured = SimImageMeasure::contentShift(before, after);
         const QString report = QStringLiteral("expected (%1, %2) px, measured (%3, %4) px")
-                                   .arg(expected.x()).arg(expected.y()).arg(measured.x()).arg(measured.y());
+                                   .arg(expected.x())
+                                   .arg(expected.y())
+                                   .arg(measured.x())
+                                   .arg(measured.y());
         QVERIFY2(std::abs(measured.x() - expected.x()) < 0.25 && std::abs(measured.y() - expected.y()) < 0.25,
                  qPrintable(report));
     }
@@ -168,9 +171,11 @@ private slots:
             const SimGreyImage below = grey(settings, stageAt(321.0, -654.0, focusZUm - offsetUm), 256);
             QVERIFY2(above.values == below.values, "blur depends on |Z - focus| only");
             const double energy = SimImageMeasure::gradientEnergy(above);
-            QVERIFY2(energy <= previous, qPrintable(QStringLiteral("%1 um: %2 after %3").arg(offsetUm).arg(energy).arg(previous)));
+            QVERIFY2(energy <= previous,
+                     qPrintable(QStringLiteral("%1 um: %2 after %3").arg(offsetUm).arg(energy).arg(previous)));
             if (offsetUm >= 5.0)
-                QVERIFY2(energy < 0.7 * previous, qPrintable(QStringLiteral("%1 um: %2 after %3").arg(offsetUm).arg(energy).arg(previous)));
+                QVERIFY2(energy < 0.7 * previous,
+                         qPrintable(QStringLiteral("%1 um: %2 after %3").arg(offsetUm).arg(energy).arg(previous)));
             // Blur spreads light; it neither adds nor removes it.
             QVERIFY2(std::abs(SimImageMeasure::mean(above) / SimImageMeasure::mean(sharp) - 1.0) < 0.03,
                      qPrintable(QString::number(offsetUm)));
@@ -231,7 +236,8 @@ private slots:
         const double best = SimImageMeasure::bestCrossCorrelation(here, there);
         QVERIFY2(best < 0.35, qPrintable(QString::number(best)));
         // A field that overlaps this one is found.
-        const SimGreyImage near = grey(settings, stageAt(start.x() + 40 * umPerPixel, start.y() - 25 * umPerPixel), 256);
+        const SimGreyImage near =
+            grey(settings, stageAt(start.x() + 40 * umPerPixel, start.y() - 25 * umPerPixel), 256);
         QVERIFY(SimImageMeasure::bestCrossCorrelation(here, near) > 0.6);
     }
 
@@ -255,7 +261,8 @@ private slots:
         for (int y = 0; y < 128; ++y)
             for (int x = 0; x < 128; ++x) {
                 reduced.values[std::size_t(y) * 128 + x] = (fine.at(2 * x, 2 * y) + fine.at(2 * x + 1, 2 * y)
-                                                          + fine.at(2 * x, 2 * y + 1) + fine.at(2 * x + 1, 2 * y + 1)) / 4.0;
+                                                            + fine.at(2 * x, 2 * y + 1) + fine.at(2 * x + 1, 2 * y + 1))
+                                                           / 4.0;
                 middle.values[std::size_t(y) * 128 + x] = coarse.at(64 + x, 64 + y);
             }
         const double correlation = SimImageMeasure::correlationAt(reduced, middle, 0, 0);
@@ -293,7 +300,8 @@ private slots:
             for (int x = 0; x < width; ++x) {
                 for (int c = 0; c < 3; ++c)
                     QVERIFY(std::abs(rgb16.value(x, y, c) / 257.0 - rgb8.value(x, y, c)) <= 0.51);
-                const double luma = 0.299 * rgb16.value(x, y, 0) + 0.587 * rgb16.value(x, y, 1) + 0.114 * rgb16.value(x, y, 2);
+                const double luma =
+                    0.299 * rgb16.value(x, y, 0) + 0.587 * rgb16.value(x, y, 1) + 0.114 * rgb16.value(x, y, 2);
                 QVERIFY(std::abs(grey16.value(x, y, 0) - luma) <= 1.0);
                 QVERIFY(std::abs(grey16.value(x, y, 0) / 257.0 - grey8.value(x, y, 0)) <= 0.51);
                 for (int c = 0; c < 3; ++c)
@@ -421,7 +429,8 @@ private slots:
         QFETCH(double, gamma);
         QFETCH(double, stageX);
         std::vector<uchar> memory(4096, 0x3c);
-        SimFrameBuffer buffer{memory.data() + dataOffset, width, 8, qsizetype(16) * 3 * 2 + rowStepChange, channels, bits};
+        SimFrameBuffer buffer{
+            memory.data() + dataOffset, width, 8, qsizetype(16) * 3 * 2 + rowStepChange, channels, bits};
         if (rowStepChange < 0)
             buffer.rowStepBytes = qsizetype(width) * channels - 1;
         SimCameraSettings settings = plainSettings(umPerPixel);

@@ -57,7 +57,8 @@ private slots:
         QVERIFY(state.busy);
         QCOMPARE(state.targetUm, targetUm);
         QCOMPARE(state.arrivalNs, m_clock->nowNs() + qint64(std::llround(durationMs * 1e6)));
-        QVERIFY(std::abs(state.velocityUmPerS - (targetUm > startUm ? speedUmPerS : -speedUmPerS)) < 1e-9 * speedUmPerS);
+        QVERIFY(std::abs(state.velocityUmPerS - (targetUm > startUm ? speedUmPerS : -speedUmPerS))
+                < 1e-9 * speedUmPerS);
 
         m_clock->advanceMs(durationMs / 4.0);
         QVERIFY(std::abs(m_stage->position(axis) - (startUm + (targetUm - startUm) / 4.0)) < kToleranceUm);

@@ -131,7 +131,8 @@ private slots:
         for (int y = 0; y < SimSpecimenTile::kSizeTexels; ++y)
             for (int x = 0; x < SimSpecimenTile::kSizeTexels; ++x) {
                 QVERIFY(std::equal(glass, glass + 3, outside->row(y) + 3 * x));
-                const double xUm = (double(edgeTile) * SimSpecimenTile::kSizeTexels + x + 0.5) * SimVirtualSpecimen::texelUm(level);
+                const double xUm =
+                    (double(edgeTile) * SimSpecimenTile::kSizeTexels + x + 0.5) * SimVirtualSpecimen::texelUm(level);
                 if (xUm > SimVirtualSpecimen::kHalfExtentUm)
                     QVERIFY(std::equal(glass, glass + 3, edge->row(y) + 3 * x));
             }

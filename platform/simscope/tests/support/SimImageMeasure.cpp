@@ -170,10 +170,10 @@ QPointF contentShift(const SimGreyImage& before, const SimGreyImage& after)
     const int dx = wrapped(int(peak % std::size_t(before.width)), before.width);
     const int dy = wrapped(int(peak / std::size_t(before.width)), before.height);
     const double centre = correlationAt(before, after, dx, dy);
-    const double fx = parabolaVertex(correlationAt(before, after, dx - 1, dy), centre,
-                                     correlationAt(before, after, dx + 1, dy));
-    const double fy = parabolaVertex(correlationAt(before, after, dx, dy - 1), centre,
-                                     correlationAt(before, after, dx, dy + 1));
+    const double fx =
+        parabolaVertex(correlationAt(before, after, dx - 1, dy), centre, correlationAt(before, after, dx + 1, dy));
+    const double fy =
+        parabolaVertex(correlationAt(before, after, dx, dy - 1), centre, correlationAt(before, after, dx, dy + 1));
     return QPointF(dx + fx, dy + fy);
 }
 
