@@ -51,8 +51,8 @@ public:
     // The index of the tile holding the texel at texel coordinate texel (floor division).
     static qint64 tileIndexOfTexel(qint64 texel);
 
-    // The tile at (tileX, tileY) of the level; level must lie in 0 to kLevelCount - 1. Tiles wholly
-    // outside the extent are one shared tile of clear glass.
+    // The tile at (tileX, tileY) of the level (clamped to 0 .. kLevelCount - 1). Tiles wholly outside the
+    // extent are one shared tile of clear glass. Exceptions of the allocator pass through.
     std::shared_ptr<const SimSpecimenTile> tile(int level, qint64 tileX, qint64 tileY) const;
     // Makes the tiles that a field of view over regionUm at umPerPixel will read, so that a later
     // render need not wait for them; for a thread that looks ahead of a moving stage. A region that
