@@ -30,7 +30,8 @@
 // Cost: a renderer keeps the specimen resampled onto its pixel grid (per scale and gamma, up to 128 MB),
 // so a frame over known ground costs a few milliseconds at 1920 x 1080; a frame over new ground or at a
 // new scale or gamma first makes its tiles (tens to hundreds of milliseconds for a whole new field).
-// Exposure, gain, light, colour, vignetting, noise and focus changes cost nothing extra.
+// Exposure, gain, light, colour, vignetting and noise changes cost nothing extra; each step of defocus
+// blur reads a coarser grid, made once like any other.
 //
 // A renderer is used by one thread at a time; several renderers may share one specimen.
 class SIMSCOPE_EXPORT SimCameraRenderer
