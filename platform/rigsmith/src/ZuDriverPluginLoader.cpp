@@ -38,29 +38,22 @@ QList<QObject*> ZuDriverPluginLoader::loadFolder(const QString& folder, int& ski
 QObject* ZuDriverPluginLoader::loadFile(const QString& path, int& skipped)
 {
     QPluginLoader loader(path);
-    const QString iid = loader.metaData().value(QStringLiteral("IID")).toString();
-    if (iid.isEmpty()) {
+    // Only a Qt plug-in has metadata; it is read without loading the file's code.
+    const QString identifier = loader.metaData().value(QStringLiteral("IID")).toString();
+    QObject* instance = identifier.isEmpty() ? nullptr : loader.instance();
+    if (!instance) {
         loader.load();
         logSkipped(QStringLiteral("Device plug-in %1 skipped: %2").arg(path, loader.errorString()));
         ++skipped;
         return nullptr;
     }
-    if (iid != QLatin1String(ZuDeviceDriverPluginInterface_iid)) {
-        logSkipped(QStringLiteral("Device plug-in %1 skipped: it offers %2, not %3")
-                       .arg(path, iid, QLatin1String(ZuDeviceDriverPluginInterface_iid)));
-        ++skipped;
-        return nullptr;
-    }
-    QObject* instance = loader.instance();
-    if (!instance) {
-        logSkipped(QStringLiteral("Device plug-in %1 skipped: %2").arg(path, loader.errorString()));
-        ++skipped;
-        return nullptr;
-    }
+    // Driver plug-ins name their class in the metadata; what counts is the interface the object
+    // answers to.
     if (!qobject_cast<ZuDeviceDriverPluginInterface*>(instance)) {
-        logSkipped(QStringLiteral("Device plug-in %1 skipped: its object does not implement %2")
-                       .arg(path, QLatin1String(ZuDeviceDriverPluginInterface_iid)));
+        logSkipped(QStringLiteral("Device plug-in %1 (%2) skipped: it does not offer %3")
+                       .arg(path, identifier, QLatin1String(ZuDeviceDriverPluginInterface_iid)));
         ++skipped;
+        loader.unload();
         return nullptr;
     }
     return instance;

@@ -6,9 +6,9 @@
 
 class QObject;
 
-// Finds the device-driver plug-ins among the files of a folder. Each file is looked at once per
-// loader; its metadata is read before any of its code is loaded, so a plug-in of another
-// interface is never instantiated.
+// Finds the device-driver plug-ins among the files of a folder: the Qt plug-ins whose root object
+// answers to the driver interface's identifier. Each file is looked at once per loader; a file
+// without plug-in metadata is never loaded, and a plug-in of another interface is unloaded again.
 class ZuDriverPluginLoader
 {
 public:

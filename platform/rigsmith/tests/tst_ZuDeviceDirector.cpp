@@ -58,7 +58,7 @@ private slots:
         QCOMPARE(status.getCategory(), ZuAppStatus::Warning);
         QCOMPARE(status.getCode(), 2);
         QCOMPARE(log.linesWith({QStringLiteral("libbroken.so"), QStringLiteral("skipped")}).size(), 1);
-        QCOMPARE(log.linesWith({QStringLiteral("libforeign.so"), QStringLiteral("com.Fennoria.plugin.ManipulatorPluginInterface/1.0")}).size(), 1);
+        QCOMPARE(log.linesWith({QStringLiteral("libforeign.so"), QStringLiteral("does not offer")}).size(), 1);
         QVERIFY(log.linesWith({QStringLiteral("libdrivers.so")}).isEmpty());
 
         QCOMPARE(director->getPhotoDevices().keys(), QStringList({QStringLiteral("Fake A"), QStringLiteral("Fake B")}));
