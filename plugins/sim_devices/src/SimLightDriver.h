@@ -1,0 +1,35 @@
+#pragma once
+
+#include "SimStageLink.h"
+#include "ZuLightDriver.h"
+
+#include <QColor>
+
+// The illumination of the simulated microscope: the virtual stage's LEDs. Parameters once
+// activated: 221 "LED Index" (which LED 223 and 224 address; its maximum plus one is the number
+// of LEDs), 223 "Intensity" (percent; 0 switches the LED off) and 224 "Source Color" (named
+// colours).
+class SimLightDriver : public ZuLightDriver
+{
+    Q_OBJECT
+
+public:
+    static const QString kDriverName;
+
+    explicit SimLightDriver(SimStage* stage = nullptr, QObject* parent = nullptr);
+
+    int activateDevice(bool on) override;
+    bool isDeviceConnected() override;
+    ZuAppStatus setParamValue(int id, const QVariant& value) override;
+
+    ZuAppStatus setSwitch(const QString& name, const QVariant& value) { return m_link.setSwitch(name, value); }
+    QVariant getSwitch(const QString& name) const { return m_link.getSwitch(name); }
+
+private:
+    void registerDeviceParams();
+    ZuAppStatus command(int id, const QVariant& value);
+    // Reads the addressed LED's intensity and colour into 223 and 224.
+    void showLed(int led);
+
+    SimStageLink m_link;
+};
