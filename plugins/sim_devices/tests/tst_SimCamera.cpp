@@ -90,7 +90,7 @@ private slots:
         QCOMPARE(umPerPixel, rig.camera()->stillUmPerPixel());
         const QPointF expected(-dxUm / umPerPixel, -dyUm / umPerPixel);
         const QPoint found =
-            SimImageMeasures::findShift(*before.image, *after.image, expected.toPoint(), 6);
+            SimImageMeasures::findShift(*before.image, *after.image, expected.toPoint(), 12);
         QVERIFY2(std::abs(found.x() - expected.x()) <= 1.0 && std::abs(found.y() - expected.y()) <= 1.0,
                  qPrintable(QStringLiteral("expected %1, %2, found %3, %4")
                                 .arg(expected.x()).arg(expected.y()).arg(found.x()).arg(found.y())));
