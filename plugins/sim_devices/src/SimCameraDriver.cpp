@@ -65,7 +65,7 @@ void SimCameraDriver::registerParams()
     addParam(d, CamParamFriendlyName, QStringLiteral("FriendlyName"), QVariant::String, kDeviceName, -1);
     addParam(d, CamParamCapabilities, QStringLiteral("capabilities"), QVariant::Int, int(CamCapSlowMotion), -1);
     addParam(d, CamParamState, QStringLiteral("state"), QVariant::Int, 0, -1);
-    addParam(d, CamParamExposureTime, QStringLiteral("exposure_time"), QVariant::Double, kReferenceExposureMs / 2,
+    addParam(d, CamParamExposureTime, QStringLiteral("exposure_time"), QVariant::Double, kReferenceExposureMs * 0.8,
              limits(kMinExposureMs, kMaxExposureMs), 0);
     addParam(d, CamParamExposureLimits, QStringLiteral("exposure_limits"), QVariant::List,
              QVariantList{kMinExposureMs, kMaxExposureMs}, -1);
