@@ -5,6 +5,7 @@
 #include "RigsmithExport.h"
 #include "TransferData.h"
 #include "ZuAppStatus.h"
+#include "ZuPhotoDevice.h"
 
 #include <QMap>
 #include <QObject>
@@ -102,13 +103,14 @@ public:
     virtual bool activateDevice(int device, bool on) = 0;
     // The base names each size of getResolutionSizes "<width> x <height>".
     virtual ResolutionNames getResolutionNames(int device, int modes);
-    // Bits of ZuPhotoDevice::DeviceResolutionMode; sizes and resolution indexes, empty in the base.
-    virtual ResolutionSizes getResolutionSizes(int device, int modes);
+    // Bits of ZuPhotoDevice::DeviceResolutionMode, combined as the caller needs; sizes and
+    // resolution indexes, empty in the base.
+    virtual ResolutionSizes getResolutionSizes(int device, ZuPhotoDevice::DeviceResolutionMode modes);
     // The mapping of a resolution's pixels onto the camera's reference pixels; identity in the base.
     virtual QTransform getPixelTransform(int device, int resolution);
     virtual bool snapshotPicture(int device);
     virtual void breakSnapshot(int device);
-    virtual bool calibrateShading(int device, int shadingMode);
+    virtual bool calibrateShading(int device, ZuPhotoDevice::DeviceShadingCalibration shadingMode);
     virtual bool breakCalibrateShading(int device);
     // receiver gets a PreviewReadyEvent for every live frame; it must outlive the live video.
     virtual bool setLiveVideo(int device, bool on, QObject* receiver, QWidget* widget);

@@ -93,7 +93,7 @@ QList<QPair<QString, QVariant>> ZuPhotoDevice::getParamRange(int id) const
 
 QList<QPair<QSize, int>> ZuPhotoDevice::getResolutionSizes(int modes) const
 {
-    return m_driver->getResolutionSizes(m_deviceId, modes);
+    return m_driver->getResolutionSizes(m_deviceId, DeviceResolutionMode(modes));
 }
 
 QList<QPair<QString, int>> ZuPhotoDevice::getResolutionNames(int modes) const

@@ -66,12 +66,12 @@ ZuAppStatus ZuPhotoDeviceDriver::setRenderFile(const QString& file, double, Four
 ZuPhotoDeviceDriver::ResolutionNames ZuPhotoDeviceDriver::getResolutionNames(int device, int modes)
 {
     ResolutionNames names;
-    for (const auto& entry : getResolutionSizes(device, modes))
+    for (const auto& entry : getResolutionSizes(device, ZuPhotoDevice::DeviceResolutionMode(modes)))
         names.append({QStringLiteral("%1 x %2").arg(entry.first.width()).arg(entry.first.height()), entry.second});
     return names;
 }
 
-ZuPhotoDeviceDriver::ResolutionSizes ZuPhotoDeviceDriver::getResolutionSizes(int, int)
+ZuPhotoDeviceDriver::ResolutionSizes ZuPhotoDeviceDriver::getResolutionSizes(int, ZuPhotoDevice::DeviceResolutionMode)
 {
     return {};
 }
@@ -90,7 +90,7 @@ void ZuPhotoDeviceDriver::breakSnapshot(int)
 {
 }
 
-bool ZuPhotoDeviceDriver::calibrateShading(int, int)
+bool ZuPhotoDeviceDriver::calibrateShading(int, ZuPhotoDevice::DeviceShadingCalibration)
 {
     return false;
 }

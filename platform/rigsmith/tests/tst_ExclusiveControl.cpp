@@ -1,6 +1,5 @@
-#include "FakeDriverPlugin.h"
+#include "FakeDeviceLibrary.h"
 #include "TaDeviceSetManager.h"
-#include "TestProfile.h"
 #include "ZuDeviceDirector.h"
 #include "ZuPhotoDevice.h"
 #include "iZuExclusiveDeviceControler.h"
@@ -34,30 +33,20 @@ class TestExclusiveControl : public QObject
     Q_OBJECT
 
 private:
-    TestProfile m_profile;
-    FakeDriverPlugin m_plugin;
+    FakeDeviceLibrary m_library;
 
     static TaDeviceSetManager* manager() { return TaDeviceSetManager::getInstance(); }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_profile.isValid());
-        ZuDeviceDirector::registerPlugin(&m_plugin);
-    }
+    void initTestCase() { QVERIFY(m_library.isValid()); }
 
     void init()
     {
-        m_profile.renew();
-        ZuDeviceDirector::getInstance()->createPhotoDevices();
+        m_library.start();
         QVERIFY(manager()->activateDeviceSet(QStringLiteral("Bench")).isOk());
     }
 
-    void cleanup()
-    {
-        TaDeviceSetManager::release();
-        ZuDeviceDirector::release();
-    }
+    void cleanup() { m_library.stop(); }
 
     void fullControlIsTakenAndGivenBack()
     {

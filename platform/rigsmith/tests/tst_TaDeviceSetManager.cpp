@@ -1,7 +1,6 @@
 #include "FakeCameraDriver.h"
-#include "FakeDriverPlugin.h"
+#include "FakeDeviceLibrary.h"
 #include "TaDeviceSetManager.h"
-#include "TestProfile.h"
 #include "ZuAppSettings.h"
 #include "ZuDeviceDirector.h"
 #include "ZuImage.h"
@@ -19,8 +18,7 @@ class TestTaDeviceSetManager : public QObject
     Q_OBJECT
 
 private:
-    TestProfile m_profile;
-    FakeDriverPlugin m_plugin;
+    FakeDeviceLibrary m_library;
 
     static TaDeviceSetManager* manager() { return TaDeviceSetManager::getInstance(); }
 
@@ -39,23 +37,14 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_profile.isValid());
-        ZuDeviceDirector::registerPlugin(&m_plugin);
-    }
+    void initTestCase() { QVERIFY(m_library.isValid()); }
 
     void init()
     {
-        m_profile.renew();
-        ZuDeviceDirector::getInstance()->createPhotoDevices();
+        m_library.start();
     }
 
-    void cleanup()
-    {
-        TaDeviceSetManager::release();
-        ZuDeviceDirector::release();
-    }
+    void cleanup() { m_library.stop(); }
 
     void activationChoosesCameraAndSignals_data()
     {

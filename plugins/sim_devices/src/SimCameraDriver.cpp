@@ -176,7 +176,7 @@ bool SimCameraDriver::activateDevice(int device, bool on)
     return true;
 }
 
-SimCameraDriver::ResolutionSizes SimCameraDriver::getResolutionSizes(int device, int modes)
+SimCameraDriver::ResolutionSizes SimCameraDriver::getResolutionSizes(int device, ZuPhotoDevice::DeviceResolutionMode modes)
 {
     return device == kDeviceId ? SimCameraOptics::sizes(modes) : ResolutionSizes();
 }

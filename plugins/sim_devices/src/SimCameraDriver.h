@@ -46,7 +46,7 @@ public:
     QMap<QString, int> enumerateDevices() override;
     ZuAppStatus setCameraParam(int device, int id, const QVariant& value) override;
     bool activateDevice(int device, bool on) override;
-    ResolutionSizes getResolutionSizes(int device, int modes) override;
+    ResolutionSizes getResolutionSizes(int device, ZuPhotoDevice::DeviceResolutionMode modes) override;
     QTransform getPixelTransform(int device, int resolution) override;
     bool snapshotPicture(int device) override;
     void breakSnapshot(int device) override;

@@ -6,8 +6,6 @@
 
 namespace {
 
-const char* const kClass = "SimLightDriver";
-
 struct NamedColor
 {
     const char* name;
@@ -29,28 +27,9 @@ const QVector<NamedColor>& sourceColors()
 const QString SimLightDriver::kDriverName = QStringLiteral("Simulated Illumination Driver");
 
 SimLightDriver::SimLightDriver(SimStage* stage, QObject* parent)
-    : ZuLightDriver(parent), m_link(stage, {}, QStringLiteral("Illumination"), this)
+    : SimAccessoryDriver<ZuLightDriver>(stage, {}, QStringLiteral("Illumination"), parent)
 {
     setIdentity(AccTypeLight, QStringLiteral("Simulated Illumination"), 0);
-}
-
-int SimLightDriver::activateDevice(bool on)
-{
-    if (on && m_link.isUnplugged())
-        return AccessoryActivationFailed;
-    if (on == isDeviceActivated())
-        return AccessoryActivationDone;
-    if (on)
-        registerDeviceParams();
-    else
-        removeDeviceParams();
-    setActivatedFlag(on);
-    return AccessoryActivationDone;
-}
-
-bool SimLightDriver::isDeviceConnected()
-{
-    return !m_link.isUnplugged();
 }
 
 void SimLightDriver::registerDeviceParams()
@@ -65,16 +44,6 @@ void SimLightDriver::registerDeviceParams()
                                   qMakePair(QVariant(0), QVariant(100)), 0));
     table.insert(DeviceParamDescr(AccParamSourceColor, QStringLiteral("Source Color"), QVariant::Int, 0, colorNames, 0));
     showLed(0);
-}
-
-ZuAppStatus SimLightDriver::setParamValue(int id, const QVariant& value)
-{
-    ZuAppStatus status = checkParam(id, value);
-    if (status.isOk())
-        status = m_link.checkReady(isDeviceActivated(), kClass);
-    if (status.isOk())
-        status = command(id, value);
-    return status;
 }
 
 ZuAppStatus SimLightDriver::command(int id, const QVariant& value)
@@ -97,9 +66,7 @@ ZuAppStatus SimLightDriver::command(int id, const QVariant& value)
     default:
         break;
     }
-    if (status.isOk())
-        paramTable().find(id)->setValue(value);
-    return SimStageLink::commandStatus(status, kClass);
+    return SimStageLink::commandStatus(status, className());
 }
 
 void SimLightDriver::showLed(int led)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SimStageLink.h"
+#include "SimAccessoryDriver.h"
 #include "ZuLightDriver.h"
 
 #include <QColor>
@@ -9,7 +9,7 @@
 // activated: 221 "LED Index" (which LED 223 and 224 address; its maximum plus one is the number
 // of LEDs), 223 "Intensity" (percent; 0 switches the LED off) and 224 "Source Color" (named
 // colours).
-class SimLightDriver : public ZuLightDriver
+class SimLightDriver : public SimAccessoryDriver<ZuLightDriver>
 {
     Q_OBJECT
 
@@ -18,18 +18,11 @@ public:
 
     explicit SimLightDriver(SimStage* stage = nullptr, QObject* parent = nullptr);
 
-    int activateDevice(bool on) override;
-    bool isDeviceConnected() override;
-    ZuAppStatus setParamValue(int id, const QVariant& value) override;
-
-    ZuAppStatus setSwitch(const QString& name, const QVariant& value) { return m_link.setSwitch(name, value); }
-    QVariant getSwitch(const QString& name) const { return m_link.getSwitch(name); }
+protected:
+    void registerDeviceParams() override;
+    ZuAppStatus command(int id, const QVariant& value) override;
 
 private:
-    void registerDeviceParams();
-    ZuAppStatus command(int id, const QVariant& value);
     // Reads the addressed LED's intensity and colour into 223 and 224.
     void showLed(int led);
-
-    SimStageLink m_link;
 };

@@ -2,39 +2,14 @@
 
 #include "SimStage.h"
 
-namespace {
-
-const char* const kClass = "SimXYDriver";
-
-} // namespace
-
 const QString SimXYDriver::kDriverName = QStringLiteral("Simulated XY Driver");
 
 SimXYDriver::SimXYDriver(SimStage* stage, QObject* parent)
-    : ZuXYDriver(parent), m_link(stage, {SimAxis::X, SimAxis::Y}, QStringLiteral("XY"), this)
+    : SimAccessoryDriver<ZuXYDriver>(stage, {SimAxis::X, SimAxis::Y}, QStringLiteral("XY"), parent)
 {
     setIdentity(AccTypeXY, QStringLiteral("Simulated XY"), 0);
     connect(&m_link.follower(), &SimMotionFollower::signalMoving, this, &SimXYDriver::slotMoving);
     connect(&m_link.follower(), &SimMotionFollower::signalStopped, this, &SimXYDriver::slotStopped);
-}
-
-int SimXYDriver::activateDevice(bool on)
-{
-    if (on && m_link.isUnplugged())
-        return AccessoryActivationFailed;
-    if (on == isDeviceActivated())
-        return AccessoryActivationDone;
-    if (on)
-        registerDeviceParams();
-    else
-        removeDeviceParams();
-    setActivatedFlag(on);
-    return AccessoryActivationDone;
-}
-
-bool SimXYDriver::isDeviceConnected()
-{
-    return !m_link.isUnplugged();
 }
 
 void SimXYDriver::registerDeviceParams()
@@ -64,21 +39,6 @@ void SimXYDriver::registerDeviceParams()
     table.insert(DeviceParamDescr(AccParamBreak, QStringLiteral("Break"), QVariant::Bool, false, -1));
 }
 
-ZuAppStatus SimXYDriver::setParamValue(int id, const QVariant& value)
-{
-    ZuAppStatus status = checkParam(id, value);
-    if (status.isOk())
-        status = m_link.checkReady(isDeviceActivated(), kClass);
-    if (!status.isOk())
-        return status;
-    if (id == AccParamBreak && value.toBool() && !m_link.follower().isFollowing())
-        return ZuAppStatus();
-    status = command(id, value);
-    if (!status.isError())
-        paramTable().find(id)->setValue(value);
-    return status;
-}
-
 ZuAppStatus SimXYDriver::command(int id, const QVariant& value)
 {
     SimStage& stage = m_link.stage();
@@ -105,9 +65,9 @@ ZuAppStatus SimXYDriver::command(int id, const QVariant& value)
         break;
     }
     case AccParamXVelocity:
-        return SimStageLink::commandStatus(stage.setSpeed(SimAxis::X, value.toDouble()), kClass);
+        return SimStageLink::commandStatus(stage.setSpeed(SimAxis::X, value.toDouble()), className());
     case AccParamYVelocity:
-        return SimStageLink::commandStatus(stage.setSpeed(SimAxis::Y, value.toDouble()), kClass);
+        return SimStageLink::commandStatus(stage.setSpeed(SimAxis::Y, value.toDouble()), className());
     case AccParamBreak:
         if (value.toBool()) {
             stage.stop(SimAxis::X);
@@ -119,7 +79,7 @@ ZuAppStatus SimXYDriver::command(int id, const QVariant& value)
     }
     if (!status.isError())
         m_link.follower().follow();
-    return SimStageLink::commandStatus(status, kClass);
+    return SimStageLink::commandStatus(status, className());
 }
 
 void SimXYDriver::moveToReference()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SimStageLink.h"
+#include "SimAccessoryDriver.h"
 #include "ZuXYDriver.h"
 
 // The XY stage of the simulated microscope. Parameters once activated: 204 "XY Pos um" (absolute
@@ -8,7 +8,7 @@
 // "X Speed" and "Y Speed" (continuous motion, 0 stops), 208 and 209 "X Velocity" and "Y Velocity"
 // (the speed of moves, um/s) and 217 "Break". Positions are reported every 20 ms while the stage
 // moves; the end of every motion is reported once, from the event loop.
-class SimXYDriver : public ZuXYDriver
+class SimXYDriver : public SimAccessoryDriver<ZuXYDriver>
 {
     Q_OBJECT
 
@@ -20,21 +20,15 @@ public:
     // The stage defaults to the process-wide one and must outlive the driver.
     explicit SimXYDriver(SimStage* stage = nullptr, QObject* parent = nullptr);
 
-    int activateDevice(bool on) override;
-    bool isDeviceConnected() override;
-    ZuAppStatus setParamValue(int id, const QVariant& value) override;
     void moveToReference() override;
     bool stop() override;
 
-    ZuAppStatus setSwitch(const QString& name, const QVariant& value) { return m_link.setSwitch(name, value); }
-    QVariant getSwitch(const QString& name) const { return m_link.getSwitch(name); }
+protected:
+    void registerDeviceParams() override;
+    ZuAppStatus command(int id, const QVariant& value) override;
 
 private:
-    void registerDeviceParams();
-    ZuAppStatus command(int id, const QVariant& value);
     QVariantList position() const;
     void slotMoving();
     void slotStopped();
-
-    SimStageLink m_link;
 };

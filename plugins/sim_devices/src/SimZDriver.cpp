@@ -2,39 +2,14 @@
 
 #include "SimStage.h"
 
-namespace {
-
-const char* const kClass = "SimZDriver";
-
-} // namespace
-
 const QString SimZDriver::kDriverName = QStringLiteral("Simulated Z Driver");
 
 SimZDriver::SimZDriver(SimStage* stage, QObject* parent)
-    : ZuZDriver(parent), m_link(stage, {SimAxis::Z}, QStringLiteral("Z"), this)
+    : SimAccessoryDriver<ZuZDriver>(stage, {SimAxis::Z}, QStringLiteral("Z"), parent)
 {
     setIdentity(AccTypeZ, QStringLiteral("Simulated Z"), 0);
     connect(&m_link.follower(), &SimMotionFollower::signalMoving, this, &SimZDriver::slotMoving);
     connect(&m_link.follower(), &SimMotionFollower::signalStopped, this, &SimZDriver::slotStopped);
-}
-
-int SimZDriver::activateDevice(bool on)
-{
-    if (on && m_link.isUnplugged())
-        return AccessoryActivationFailed;
-    if (on == isDeviceActivated())
-        return AccessoryActivationDone;
-    if (on)
-        registerDeviceParams();
-    else
-        removeDeviceParams();
-    setActivatedFlag(on);
-    return AccessoryActivationDone;
-}
-
-bool SimZDriver::isDeviceConnected()
-{
-    return !m_link.isUnplugged();
 }
 
 void SimZDriver::registerDeviceParams()
@@ -48,21 +23,6 @@ void SimZDriver::registerDeviceParams()
                                   SimStageLink::toUm(m_link.stage().speed(SimAxis::Z)),
                                   qMakePair(QVariant(1), QVariant(kMaxVelocityUmPerS)), 0));
     table.insert(DeviceParamDescr(AccParamBreak, QStringLiteral("Break"), QVariant::Bool, false, -1));
-}
-
-ZuAppStatus SimZDriver::setParamValue(int id, const QVariant& value)
-{
-    ZuAppStatus status = checkParam(id, value);
-    if (status.isOk())
-        status = m_link.checkReady(isDeviceActivated(), kClass);
-    if (!status.isOk())
-        return status;
-    if (id == AccParamBreak && value.toBool() && !m_link.follower().isFollowing())
-        return ZuAppStatus();
-    status = command(id, value);
-    if (!status.isError())
-        paramTable().find(id)->setValue(value);
-    return status;
 }
 
 ZuAppStatus SimZDriver::command(int id, const QVariant& value)
@@ -80,7 +40,7 @@ ZuAppStatus SimZDriver::command(int id, const QVariant& value)
             status = stage.jog(SimAxis::Z, value.toDouble());
         break;
     case AccParamZVelocity:
-        return SimStageLink::commandStatus(stage.setSpeed(SimAxis::Z, value.toDouble()), kClass);
+        return SimStageLink::commandStatus(stage.setSpeed(SimAxis::Z, value.toDouble()), className());
     case AccParamBreak:
         if (value.toBool())
             stage.stop(SimAxis::Z);
@@ -90,7 +50,7 @@ ZuAppStatus SimZDriver::command(int id, const QVariant& value)
     }
     if (!status.isError())
         m_link.follower().follow();
-    return SimStageLink::commandStatus(status, kClass);
+    return SimStageLink::commandStatus(status, className());
 }
 
 void SimZDriver::moveToReference()

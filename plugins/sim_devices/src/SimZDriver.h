@@ -1,13 +1,13 @@
 #pragma once
 
-#include "SimStageLink.h"
+#include "SimAccessoryDriver.h"
 #include "ZuZDriver.h"
 
 // The focus drive of the simulated microscope (the stage's Z axis). Parameters once activated:
 // 214 "Z Pos um" (absolute move; its value is the last reported height), 215 "Z Speed"
 // (continuous motion, 0 stops), 212 "Z Velocity" (the speed of moves, um/s) and 217 "Break".
 // Reports as the XY driver does.
-class SimZDriver : public ZuZDriver
+class SimZDriver : public SimAccessoryDriver<ZuZDriver>
 {
     Q_OBJECT
 
@@ -18,21 +18,15 @@ public:
 
     explicit SimZDriver(SimStage* stage = nullptr, QObject* parent = nullptr);
 
-    int activateDevice(bool on) override;
-    bool isDeviceConnected() override;
-    ZuAppStatus setParamValue(int id, const QVariant& value) override;
     void moveToReference() override;
     bool stop() override;
 
-    ZuAppStatus setSwitch(const QString& name, const QVariant& value) { return m_link.setSwitch(name, value); }
-    QVariant getSwitch(const QString& name) const { return m_link.getSwitch(name); }
+protected:
+    void registerDeviceParams() override;
+    ZuAppStatus command(int id, const QVariant& value) override;
 
 private:
-    void registerDeviceParams();
-    ZuAppStatus command(int id, const QVariant& value);
     int height() const;
     void slotMoving();
     void slotStopped();
-
-    SimStageLink m_link;
 };

@@ -48,7 +48,7 @@ bool FakeCameraDriver::activateDevice(int device, bool on)
     return true;
 }
 
-FakeCameraDriver::ResolutionSizes FakeCameraDriver::getResolutionSizes(int, int modes)
+FakeCameraDriver::ResolutionSizes FakeCameraDriver::getResolutionSizes(int, ZuPhotoDevice::DeviceResolutionMode modes)
 {
     ResolutionSizes sizes;
     if (modes & ZuPhotoDevice::ResModeLive)

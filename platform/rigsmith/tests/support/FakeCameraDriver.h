@@ -19,7 +19,7 @@ public:
 
     QMap<QString, int> enumerateDevices() override;
     bool activateDevice(int device, bool on) override;
-    ResolutionSizes getResolutionSizes(int device, int modes) override;
+    ResolutionSizes getResolutionSizes(int device, ZuPhotoDevice::DeviceResolutionMode modes) override;
     bool setLiveVideo(int device, bool on, QObject* receiver, QWidget* widget) override;
     bool snapshotPicture(int device) override;
     void breakSnapshot(int device) override;
