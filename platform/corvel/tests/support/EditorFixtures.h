@@ -4,6 +4,7 @@
 #include "ZuGsObject.h"
 
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsSceneWheelEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStringList>
@@ -84,6 +85,7 @@ public:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override { answer(event, QStringLiteral("release")); }
     void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override { answer(event, QStringLiteral("move")); }
     void keyPressEvent(QKeyEvent* event) override { answer(event, QStringLiteral("key %1").arg(event->key())); }
+    void wheelEvent(QGraphicsSceneWheelEvent* event) override { answer(event, QStringLiteral("wheel")); }
     void removeGsObject(ZuGsObject* object, bool withUndo) override
     {
         note(QStringLiteral("remove ") + object->getName());
