@@ -8,6 +8,8 @@
 #include <QString>
 #include <QTransform>
 
+class QImage;
+class QPoint;
 class QUndoStack;
 class ZuImage;
 struct FIBITMAP;
@@ -46,6 +48,11 @@ public:
     // null image.
     static bool drawEditorObjectsOnImage(ZuImage* image, const QTransform& transform, QList<int> excludedTypes,
                                          QList<int> onlyTypes);
+
+    // Lays a painted overlay (any QImage format; its alpha counts) over the image with its top left
+    // at topLeft, clipped to the image, whatever the image's channels and depth. False when it
+    // misses the image.
+    static bool blendOverlay(ZuImage* image, const QImage& overlay, const QPoint& topLeft);
 
     // Writes the bitmap (the caller keeps it) in the FreeImage format with the save flags to a
     // temporary file beside the path that replaces the path only when complete. True when the

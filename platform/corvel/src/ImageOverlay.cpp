@@ -3,20 +3,21 @@
 #include "ZuImage.h"
 
 #include <QImage>
+#include <QRect>
 #include <cmath>
 
 namespace {
 
 template <typename Sample>
-void blendRows(const QImage& overlay, ZuImage& image, int firstRow)
+void blendRows(const QImage& overlay, ZuImage& image, const QPoint& topLeft, const QRect& placed)
 {
     constexpr double maxSample = sizeof(Sample) == 1 ? 255.0 : 65535.0;
     const int channels = image.getChannelNum();
-    for (int y = 0; y < overlay.height(); ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(overlay.constScanLine(y));
-        auto* out = reinterpret_cast<Sample*>(image.getScanLine(firstRow + y));
-        for (int x = 0; x < image.getWidth(); ++x) {
-            const QRgb pixel = in[x];
+    for (int y = placed.top(); y <= placed.bottom(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(overlay.constScanLine(y - topLeft.y()));
+        auto* out = reinterpret_cast<Sample*>(image.getScanLine(y));
+        for (int x = placed.left(); x <= placed.right(); ++x) {
+            const QRgb pixel = in[x - topLeft.x()];
             const int alpha = qAlpha(pixel);
             if (alpha == 0)
                 continue;
@@ -46,15 +47,17 @@ void blendRows(const QImage& overlay, ZuImage& image, int firstRow)
 
 namespace ImageOverlay {
 
-bool blend(const QImage& overlay, ZuImage& image, int firstRow)
+bool blend(const QImage& overlay, ZuImage& image, const QPoint& topLeft)
 {
-    if (image.isNull() || overlay.width() != image.getWidth() || firstRow < 0
-        || firstRow + overlay.height() > image.getHeight() || overlay.format() != QImage::Format_ARGB32_Premultiplied)
+    if (image.isNull() || overlay.format() != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    const QRect placed = QRect(topLeft, overlay.size()) & QRect(QPoint(0, 0), image.getSize());
+    if (placed.isEmpty())
         return false;
     if (image.getBitDepth() == ZuImage::Depth16)
-        blendRows<quint16>(overlay, image, firstRow);
+        blendRows<quint16>(overlay, image, topLeft, placed);
     else
-        blendRows<quint8>(overlay, image, firstRow);
+        blendRows<quint8>(overlay, image, topLeft, placed);
     return true;
 }
 

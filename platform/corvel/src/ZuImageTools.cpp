@@ -144,12 +144,19 @@ bool ZuImageTools::drawEditorObjectsOnImage(ZuImage* image, const QTransform& tr
                 painter.restore();
             }
         }
-        blended = ImageOverlay::blend(overlay, *image, top);
+        blended = ImageOverlay::blend(overlay, *image, QPoint(0, top));
     }
 
     for (ZuGsObject* object : objects)
         object->adjustScale(viewScale);
     return blended;
+}
+
+bool ZuImageTools::blendOverlay(ZuImage* image, const QImage& overlay, const QPoint& topLeft)
+{
+    if (!image)
+        return false;
+    return ImageOverlay::blend(overlay.convertToFormat(QImage::Format_ARGB32_Premultiplied), *image, topLeft);
 }
 
 bool ZuImageTools::genericSaver(const QString& path, FIBITMAP* bitmap, int saveFlags, int format)
