@@ -33,6 +33,34 @@ ZuGsEditor* s_instance = nullptr;
 
 const QRectF kNoImageRect(0, 0, 1024, 768);
 
+template <typename Event>
+using Handler = void (ZuGsManipulator::*)(Event*);
+
+// Hands the event, cleared, to the manipulator that receives events now.
+template <typename Event>
+void dispatchToCurrent(const ManipulatorRoles& roles, Event* event, Handler<Event> handler)
+{
+    event->ignore();
+    if (ZuGsManipulator* current = roles.current())
+        (current->*handler)(event);
+}
+
+// Hands the event to the temporary manipulator when one is engaged, which gives the events back
+// when it consumed it (a context menu or a double click ends the temporary use); else to the
+// current one.
+template <typename Event>
+void dispatchToTemporaryFirst(ManipulatorRoles& roles, Event* event, Handler<Event> handler)
+{
+    event->ignore();
+    if (ZuGsManipulator* temporary = roles.temporaryManipulator()) {
+        (temporary->*handler)(event);
+        if (event->isAccepted())
+            roles.releaseTemporary();
+    } else if (ZuGsManipulator* current = roles.current()) {
+        (current->*handler)(event);
+    }
+}
+
 } // namespace
 
 ZuGsEditor* ZuGsEditor::getInstance()
@@ -518,14 +546,7 @@ void ZuGsEditor::takeFocus(QWidget* eventWidget)
 
 void ZuGsEditor::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
 {
-    event->ignore();
-    if (ZuGsManipulator* temporary = m_roles->temporaryManipulator()) {
-        temporary->contextMenuEvent(event);
-        if (event->isAccepted())
-            m_roles->releaseTemporary();
-    } else if (ZuGsManipulator* current = getActiveManipulator()) {
-        current->contextMenuEvent(event);
-    }
+    dispatchToTemporaryFirst(*m_roles, event, &ZuGsManipulator::contextMenuEvent);
     updateAfter(event);
 }
 
@@ -579,17 +600,13 @@ void ZuGsEditor::hoverLeaveEvent(QGraphicsSceneHoverEvent* event)
 
 void ZuGsEditor::hoverMoveEvent(QGraphicsSceneHoverEvent* event)
 {
-    event->ignore();
-    if (ZuGsManipulator* current = getActiveManipulator())
-        current->hoverMoveEvent(event);
+    dispatchToCurrent(*m_roles, event, &ZuGsManipulator::hoverMoveEvent);
 }
 
 void ZuGsEditor::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
-    event->ignore();
     takeFocus(event->widget());
-    if (ZuGsManipulator* current = getActiveManipulator())
-        current->mousePressEvent(event);
+    dispatchToCurrent(*m_roles, event, &ZuGsManipulator::mousePressEvent);
     updateAfter(event);
 }
 
@@ -600,43 +617,28 @@ void ZuGsEditor::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
         event->accept();
         return;
     }
-    event->ignore();
-    if (ZuGsManipulator* current = getActiveManipulator()) {
-        m_moveRunning = true;
-        current->mouseMoveEvent(event);
-        m_moveRunning = false;
-    }
+    m_moveRunning = true;
+    dispatchToCurrent(*m_roles, event, &ZuGsManipulator::mouseMoveEvent);
+    m_moveRunning = false;
     updateAfter(event);
 }
 
 void ZuGsEditor::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
-    event->ignore();
-    if (ZuGsManipulator* current = getActiveManipulator()) {
-        m_releaseRunning = true;
-        current->mouseReleaseEvent(event);
-        m_releaseRunning = false;
-    }
+    m_releaseRunning = true;
+    dispatchToCurrent(*m_roles, event, &ZuGsManipulator::mouseReleaseEvent);
+    m_releaseRunning = false;
     updateAfter(event);
 }
 
 void ZuGsEditor::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 {
-    event->ignore();
-    if (ZuGsManipulator* temporary = m_roles->temporaryManipulator()) {
-        temporary->mouseDoubleClickEvent(event);
-        if (event->isAccepted())
-            m_roles->releaseTemporary();
-    } else if (ZuGsManipulator* current = getActiveManipulator()) {
-        current->mouseDoubleClickEvent(event);
-    }
+    dispatchToTemporaryFirst(*m_roles, event, &ZuGsManipulator::mouseDoubleClickEvent);
     updateAfter(event);
 }
 
 void ZuGsEditor::wheelEvent(QGraphicsSceneWheelEvent* event)
 {
-    event->ignore();
-    if (ZuGsManipulator* current = getActiveManipulator())
-        current->wheelEvent(event);
+    dispatchToCurrent(*m_roles, event, &ZuGsManipulator::wheelEvent);
     updateAfter(event);
 }
