@@ -7,6 +7,8 @@
 #include <QList>
 #include <QObject>
 #include <QPoint>
+#include <QPointF>
+#include <QSize>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -117,6 +119,18 @@ public:
 
     // The key that makes this manipulator the editor's temporary manipulator while held; 0 none.
     virtual int getHotKey() = 0;
+
+    // The kernel's local magnifier (one per process): a picture beside the pointer showing the
+    // image around pos (editor-item coordinates) of the given size in screen pixels, enlarged by
+    // scale over the screen's zoom. With drawObjects the graphics objects show in it too; with
+    // keepInView it stays inside the view; offset moves its centre away from the pointer.
+    static void createLocalMagnifier(QPointF pos, QSize size, double scale, bool drawObjects, bool keepInView,
+                                     QPoint offset);
+    static bool isLocalMagnifier();
+    static void showLocalMagnifier(bool visible);
+    // Follows the pointer; a non-empty size resizes the picture. pos may be adjusted.
+    static void updateLocalMagnifier(QPointF& pos, QPointF scenePos, QSize size);
+    static void removeLocalMagnifier();
 
 protected:
     // The cursor the manipulator shows.

@@ -22,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPen>
 #include <QScreen>
 #include <QStyleOptionGraphicsItem>
 #include <QUndoStack>
@@ -145,6 +146,7 @@ void ZuGsEditor::addEditorWindow()
     m_window = new ZuGsEditorWindow;
     scene()->addItem(m_window);
     setParentItem(m_window);
+    refreshImage(0, false);
     updateEditorWindow();
 }
 
@@ -257,7 +259,12 @@ void ZuGsEditor::updateEditorWindow()
 void ZuGsEditor::refreshImage(int, bool refresh)
 {
     const iZUKernelImage* image = ZuKernelData::getInstance()->getImage();
-    const QRectF rect = image && image->isValid() ? QRectF(image->getImageArea()) : kNoImageRect;
+    const bool hasImage = image && image->isValid();
+    if (m_window) {
+        // The frame outlines the empty editor only; over an image it would hide the edge pixels.
+        m_window->getFrame()->setPen(hasImage ? QPen(Qt::NoPen) : QPen(QColor(QStringLiteral("black"))));
+    }
+    const QRectF rect = hasImage ? QRectF(image->getImageArea()) : kNoImageRect;
     if (rect != m_boundingRect) {
         prepareGeometryChange();
         m_boundingRect = rect;

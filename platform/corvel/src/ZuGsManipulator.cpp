@@ -1,5 +1,6 @@
 #include "ZuGsManipulator.h"
 
+#include "LocalMagnifier.h"
 #include "ZuGsEditor.h"
 #include "ZuGsObject.h"
 #include "ZuKernelData.h"
@@ -279,6 +280,32 @@ void ZuGsManipulator::editGsObject(ZuGsObject*, QPoint) {}
 void ZuGsManipulator::actionOnGsObject(ZuGsObject*, QPoint, int) {}
 
 void ZuGsManipulator::constructDataObject(const QDomElement&, QProgressDialog*) {}
+
+void ZuGsManipulator::createLocalMagnifier(QPointF pos, QSize size, double scale, bool drawObjects, bool keepInView,
+                                           QPoint offset)
+{
+    LocalMagnifier::create(pos, size, scale, drawObjects, keepInView, offset);
+}
+
+bool ZuGsManipulator::isLocalMagnifier()
+{
+    return LocalMagnifier::exists();
+}
+
+void ZuGsManipulator::showLocalMagnifier(bool visible)
+{
+    LocalMagnifier::show(visible);
+}
+
+void ZuGsManipulator::updateLocalMagnifier(QPointF& pos, QPointF scenePos, QSize size)
+{
+    LocalMagnifier::update(pos, scenePos, size);
+}
+
+void ZuGsManipulator::removeLocalMagnifier()
+{
+    LocalMagnifier::remove();
+}
 
 const QCursor& ZuGsManipulator::getCursor() const
 {

@@ -8,7 +8,9 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsSceneHoverEvent>
+#include <QPainter>
 #include <QPointer>
+#include <QStyleOptionGraphicsItem>
 #include <QtTest>
 #include <map>
 #include <memory>
@@ -282,6 +284,79 @@ private slots:
         editor()->removeEventFilter(&observer);
         QCOMPARE(observer.wheels, 1);
         QVERIFY(m_log.isEmpty());
+    }
+
+    void paintsTheKernelImageArea_data()
+    {
+        QTest::addColumn<QRect>("limit");
+        QTest::addColumn<QColor>("leftColour");
+        QTest::addColumn<QColor>("rightColour");
+        QTest::newRow("whole image") << QRect() << QColor(Qt::red) << QColor(Qt::blue);
+        QTest::newRow("limited to the right half") << QRect(2, 0, 2, 3) << QColor(Qt::blue) << QColor(Qt::blue);
+    }
+
+    void paintsTheKernelImageArea()
+    {
+        QFETCH(QRect, limit);
+        QFETCH(QColor, leftColour);
+        QFETCH(QColor, rightColour);
+
+        auto image = std::make_unique<ZuImage>(4, 3, 3, ZuImage::Depth8);
+        image->fillColor(0.0f, 0.0f, 1.0f);
+        image->setQRoi(QRect(0, 0, 2, 3));
+        image->fillColor(1.0f, 0.0f, 0.0f, true);
+        image->resetRoi();
+        auto* kernelImage = new ZUKernelImage(std::move(image));
+        if (!limit.isNull())
+            kernelImage->setLimit(limit);
+        ZuKernelData::getInstance()->setImage(kernelImage);
+        editor()->setEditorWindowVariableSize(true);
+        editor()->setScale(1.0);
+
+        const QRectF shown = editor()->mapRectToScene(editor()->boundingRect());
+        QCOMPARE(shown.size(), QSizeF(limit.isNull() ? QSize(4, 3) : limit.size()));
+        QImage picture(shown.size().toSize(), QImage::Format_RGB32);
+        picture.fill(Qt::black);
+        {
+            QPainter painter(&picture);
+            m_scene->render(&painter, QRectF(picture.rect()), shown);
+        }
+        QCOMPARE(QColor(picture.pixel(0, 1)), leftColour);
+        QCOMPARE(QColor(picture.pixel(picture.width() - 1, 1)), rightColour);
+    }
+
+    void localMagnifierEnlargesThePixelsUnderThePointer()
+    {
+        auto image = std::make_unique<ZuImage>(8, 8, 1, ZuImage::Depth8);
+        image->getScanLine(4)[4] = 255;
+        ZuKernelData::getInstance()->setImage(new ZUKernelImage(std::move(image)));
+        editor()->setEditorWindowVariableSize(true);
+        editor()->setScale(1.0 / editor()->getPixelRatio()); // one image pixel per screen pixel
+
+        ZuGsManipulator::createLocalMagnifier(QPointF(4.5, 4.5), QSize(20, 20), 4.0, false, false, QPoint(0, 0));
+        QVERIFY(ZuGsManipulator::isLocalMagnifier());
+        QGraphicsItem* magnifier = nullptr;
+        for (QGraphicsItem* item : m_scene->items()) {
+            if (item->zValue() > ZuGsEditor::kOverlayZ)
+                magnifier = item;
+        }
+        QVERIFY(magnifier);
+        QImage picture(20, 20, QImage::Format_RGB32);
+        {
+            QPainter painter(&picture);
+            QStyleOptionGraphicsItem option;
+            magnifier->paint(&painter, &option, nullptr);
+        }
+        // 20 screen pixels show 5 image pixels from (2, 2): the white pixel (4, 4) is the block 8..11.
+        QCOMPARE(qGray(picture.pixel(9, 9)), 255);
+        QCOMPARE(qGray(picture.pixel(10, 10)), 255);
+        QCOMPARE(qGray(picture.pixel(5, 5)), 0);
+        QCOMPARE(qGray(picture.pixel(13, 9)), 0);
+
+        ZuGsManipulator::removeLocalMagnifier();
+        QVERIFY(!ZuGsManipulator::isLocalMagnifier());
+        QVERIFY(!m_scene->items().contains(magnifier));
+        editor()->setScale(1.0);
     }
 
     void frameClampsScaleAndScroll_data()
