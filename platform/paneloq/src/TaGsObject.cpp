@@ -13,6 +13,23 @@ namespace {
 
 constexpr int kTrashSizePx = 16;
 
+// The style's trash icon; without a style (or without the icon) a plain cross in a box, so that
+// the button is always there to press.
+QPixmap trashPixmap()
+{
+    QPixmap pixmap = acss::createPixmap(acss::AppIcons, QStringLiteral("trash"), QSize(kTrashSizePx, kTrashSizePx));
+    if (!pixmap.isNull())
+        return pixmap;
+    pixmap = QPixmap(kTrashSizePx, kTrashSizePx);
+    pixmap.fill(QColor(255, 255, 255, 200));
+    QPainter painter(&pixmap);
+    painter.setPen(QPen(Qt::black, 1.5));
+    painter.drawRect(QRectF(0.5, 0.5, kTrashSizePx - 1, kTrashSizePx - 1));
+    painter.drawLine(QPointF(4, 4), QPointF(12, 12));
+    painter.drawLine(QPointF(12, 4), QPointF(4, 12));
+    return pixmap;
+}
+
 } // namespace
 
 TaGsObject::TaGsObject(ZuGsManipulator* manipulator, QGraphicsItem* parent, const QString& name)
@@ -23,10 +40,13 @@ TaGsObject::TaGsObject(ZuGsManipulator* manipulator, QGraphicsItem* parent, cons
     m_label->setFlag(QGraphicsItem::ItemIgnoresTransformations);
     m_trash->setFlag(QGraphicsItem::ItemIgnoresTransformations);
     m_trash->setFlag(QGraphicsItem::ItemIgnoresParentOpacity);
-    m_trash->setPixmap(acss::createPixmap(acss::AppIcons, QStringLiteral("trash"), QSize(kTrashSizePx, kTrashSizePx)));
+    m_trash->setPixmap(trashPixmap());
     m_trash->setPos(m_trashPos);
     m_trash->hide();
-    setLabelFontPixSize(m_labelFontPixSize);
+    // Only the font here: placing the label asks the subclass's geometry, which does not exist yet.
+    QFont font = m_label->font();
+    font.setPixelSize(m_labelFontPixSize);
+    m_label->setFont(font);
 }
 
 TaGsObject::~TaGsObject() = default;
