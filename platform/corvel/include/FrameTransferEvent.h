@@ -4,7 +4,7 @@
 #include "ZuEvent.h"
 #include "ZuImage.h"
 
-// Carries a finished image, or a piece of one, from a worker thread to an object on the GUI
+// Carries a finished image, or a part of one, from a worker thread to an object on the GUI
 // thread as a posted event (type 2000). The event owns the record's image until a receiver takes
 // it with takeFrame(); an event that is dropped or destroyed untaken frees the image, so nothing
 // leaks when the receiver is gone before the event is delivered.

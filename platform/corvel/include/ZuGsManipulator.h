@@ -46,7 +46,7 @@ class CORVEL_EXPORT ZuGsManipulator : public QObject
 
 public:
     // Units of calculated base values.
-    enum BaseUnit { UnitNone = 0, UnitLength = 1, UnitArea = 2, UnitAngle = 3, UnitPieces = 4, UnitPercent = 5 };
+    enum BaseUnit { UnitNone = 0, UnitLength = 1, UnitArea = 2, UnitAngle = 3, UnitCount = 4, UnitPercent = 5 };
 
     ZuGsManipulator(QObject* parent, QUndoStack* undoStack);
     ~ZuGsManipulator() override;

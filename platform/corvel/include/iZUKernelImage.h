@@ -65,7 +65,7 @@ public:
     virtual iZUKernelImage* clone() const = 0;
     // Prepares the picture, filled with the colour; with refresh the editor shows it at once.
     virtual void initialize(const QColor& colour, bool refresh) = 0;
-    // Completes an image that was built piece by piece; nothing to do for a plain bitmap.
+    // Completes an image that was built bit by bit; nothing to do for a plain bitmap.
     virtual void finalize(bool refresh);
     // Connects (or disconnects) the kernel image to the kernel's signals it follows; the int is
     // reserved for the implementation.

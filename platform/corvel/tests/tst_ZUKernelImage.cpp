@@ -160,8 +160,8 @@ private slots:
     {
         ZUKernelImage kernelImage(4, 4, 3, ZuImage::Depth8);
         kernelImage.initialize(QColor(Qt::white), false);
-        ZuImage piece(2, 2, 1, ZuImage::Depth8); // converted to the bitmap's format on the way in
-        kernelImage.update(&piece, QPoint(1, 1), false);
+        ZuImage patch(2, 2, 1, ZuImage::Depth8); // converted to the bitmap's format on the way in
+        kernelImage.update(&patch, QPoint(1, 1), false);
         QCOMPARE(sampleAt(*kernelImage.getImage(), 0, 0, 0), 255);
         QCOMPARE(sampleAt(*kernelImage.getImage(), 2, 2, 1), 0);
 
