@@ -18,6 +18,7 @@
 class QWidget;
 class TaCameraStateNotifier;
 class TaExclusiveControl;
+class TaLiveMediaPresenter;
 class TaLiveVideoReceiver;
 class TaObjectiveTable;
 class ZuImage;
@@ -80,7 +81,9 @@ public:
     ZuAppStatus setOverrideParameter(int id, bool overrideValue);
     ZuAppStatus resetDeviceSettings(int groups);
 
-    // On: live frames go to the manager's receiver (signalLiveFrameReady). Off also ends a recording.
+    // On: the camera's frames become the kernel's live medium (media kind 51, announced with
+    // ZuSignalCenter::signalNewMediaReady and signalMediaLoaded, calibrated with the current
+    // objective) and are passed on by signalLiveFrameReady. Off also ends a recording.
     ZuAppStatus startLiveVideo(bool on);
     ZuAppStatus pauseLiveVideo(bool paused);
     // The still arrives through signalSnapshotTransferCompleted.
@@ -131,8 +134,9 @@ signals:
     void signalSnapshotTransferCompleted(ZuImage* image, const QVector<QVariant>& cameraParams, bool formatKnown,
                                          int result);
     void signalFullCameraControlGranted(iZuExclusiveDeviceControler* holder, bool granted);
-    // A live frame; it belongs to the manager and is freed after the signal. A handler that keeps
-    // the pixels swaps them out (ZuImage::swapData).
+    // A live frame of the active camera, after the kernel has shown it; it belongs to the manager
+    // and is freed after the signal. A handler that keeps the pixels swaps them out
+    // (ZuImage::swapData).
     void signalLiveFrameReady(ZuImage* frame, qulonglong frameNumber);
 
 private:
@@ -144,6 +148,7 @@ private:
     void slotTransferComplete(ZuImage* image, const QVector<QVariant>& cameraParams, bool formatKnown, int result);
     void slotCameraStateChanged(int state);
     void slotCameraDestroyed();
+    void slotLiveFrame(ZuImage* frame, qulonglong frameNumber);
     void loadObjectives(ZuPhotoDevice* camera);
     void applyOverrideParameters();
     void storeOverrideParameters();
@@ -160,5 +165,6 @@ private:
     QList<int> m_overrideIds;
     std::unique_ptr<TaExclusiveControl> m_control;
     TaLiveVideoReceiver* m_liveReceiver;
+    std::unique_ptr<TaLiveMediaPresenter> m_liveMedia;
     TaCameraStateNotifier* m_stateNotifier;
 };

@@ -3,6 +3,7 @@
 #include "TaCameraStateNotifier.h"
 #include "TaDeviceSetStore.h"
 #include "TaExclusiveControl.h"
+#include "TaLiveMediaPresenter.h"
 #include "TaLiveVideoReceiver.h"
 #include "TaObjectiveTable.h"
 #include "ZuDeviceDirector.h"
@@ -33,9 +34,10 @@ const QString TaDeviceSetManager::kKeyDeviceSets = QStringLiteral("DeviceSets");
 
 TaDeviceSetManager::TaDeviceSetManager()
     : m_objectives(std::make_unique<TaObjectiveTable>()), m_control(std::make_unique<TaExclusiveControl>()),
-      m_liveReceiver(new TaLiveVideoReceiver(this)), m_stateNotifier(new TaCameraStateNotifier(this))
+      m_liveReceiver(new TaLiveVideoReceiver(this)), m_liveMedia(std::make_unique<TaLiveMediaPresenter>()),
+      m_stateNotifier(new TaCameraStateNotifier(this))
 {
-    connect(m_liveReceiver, &TaLiveVideoReceiver::signalFrameReady, this, &TaDeviceSetManager::signalLiveFrameReady);
+    connect(m_liveReceiver, &TaLiveVideoReceiver::signalFrameReady, this, &TaDeviceSetManager::slotLiveFrame);
     connect(m_stateNotifier, &TaCameraStateNotifier::signalPermanentStateChanged, this,
             &TaDeviceSetManager::signalCameraStatePermanentlyChanged);
 }
@@ -181,7 +183,9 @@ ZuAppStatus TaDeviceSetManager::startLiveVideo(bool on)
         return noCamera(source);
     if (!m_camera->setLiveVideo(on, on ? m_liveReceiver : nullptr, nullptr))
         return error(on ? QStringLiteral("Cannot start live video") : QStringLiteral("Cannot stop live video"), source);
-    if (!on)
+    if (on)
+        m_liveMedia->restart();
+    else
         m_liveReceiver->resetFrameRate();
     return ZuAppStatus();
 }
@@ -271,6 +275,7 @@ ZuAppStatus TaDeviceSetManager::setCurrentObjective(const QString& objective)
     m_currentObjective = objective;
     TaDeviceSetStore(m_activeSetName).setCurrentObjective(objective);
     announceObjective();
+    m_liveMedia->restart();
     emit signalDeviceSetModified(ObjectiveChanged);
     return ZuAppStatus();
 }
@@ -313,8 +318,10 @@ ZuAppStatus TaDeviceSetManager::setMeasurementCalibration(const QString& objecti
     if (!m_objectives->set(objective, referenceUmPerPixel))
         return error(QStringLiteral("Objective \"%1\" cannot be added").arg(objective), source);
     TaDeviceSetStore(m_activeSetName).setObjectives(*m_objectives);
-    if (objective == m_currentObjective)
+    if (objective == m_currentObjective) {
         announceObjective();
+        m_liveMedia->restart();
+    }
     emit signalDeviceSetModified(CalibrationChanged);
     return ZuAppStatus();
 }
@@ -379,6 +386,22 @@ void TaDeviceSetManager::slotTransferComplete(ZuImage* image, const QVector<QVar
     emit signalSnapshotTransferCompleted(image, cameraParams, formatKnown, result);
     if (!isSignalConnected(QMetaMethod::fromSignal(&TaDeviceSetManager::signalSnapshotTransferCompleted)))
         delete image;
+}
+
+void TaDeviceSetManager::slotLiveFrame(ZuImage* frame, qulonglong frameNumber)
+{
+    // Frames still on their way after live video stopped are dropped.
+    if (!m_camera || !(m_camera->getCameraParam(ZuPhotoDeviceDriver::CamParamState).toInt()
+                       & ZuPhotoDeviceDriver::CamStateLive))
+        return;
+    TaLiveMediaContext context;
+    context.camera = m_camera;
+    context.deviceSetName = m_activeSetName;
+    context.objective = m_currentObjective;
+    context.umPerPixel = getMeasurementCalibration(m_currentObjective, -1);
+    context.frameRate = m_liveReceiver->getFrameRate();
+    m_liveMedia->show(*frame, frameNumber, context);
+    emit signalLiveFrameReady(frame, frameNumber);
 }
 
 void TaDeviceSetManager::slotCameraStateChanged(int state)

@@ -4,6 +4,8 @@
 #include "ZuAppSettings.h"
 #include "ZuDeviceDirector.h"
 #include "ZuImage.h"
+#include "ZuKernelData.h"
+#include "ZuSignalCenter.h"
 #include "ZuPhotoDevice.h"
 
 #include <QSignalSpy>
@@ -207,21 +209,37 @@ private slots:
         QCOMPARE(manager()->getCameraParam(ZuPhotoDeviceDriver::CamParamState).toInt(), 0);
     }
 
-    void liveFramesCarryFrameRate()
+    // Live frames become the kernel's live medium, calibrated; a new objective announces a new one.
+    void liveFramesBecomeTheLiveMedium()
     {
         QVERIFY(manager()->activateDeviceSet(QStringLiteral("Bench")).isOk());
         QSignalSpy frames(manager(), &TaDeviceSetManager::signalLiveFrameReady);
+        QSignalSpy newMedia(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalNewMediaReady);
+        QSignalSpy playedOut(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalFrameReadyPlayout);
         QVERIFY(manager()->startLiveVideo(true).isOk());
         for (int i = 0; i < 3; ++i)
             activeDriver()->postLiveFrame(24.5f);
         QTRY_COMPARE(frames.size(), 3);
         QCOMPARE(frames.at(2).at(1).toULongLong(), 3ull);
+        QCOMPARE(playedOut.size(), 3);
+        QCOMPARE(newMedia.size(), 1);
+        const ZuMediaInfo live = ZuKernelData::getInstance()->getMediaInfo();
+        QCOMPARE(live.getMediaKind(), int(ZuMediaInfo::MediaLiveFrame));
+        QCOMPARE(live.getUmPerPixel().width(), 1.2);
+        QCOMPARE(live.getParameter(ZuMediaInfo::ParamObjective).toString(), QStringLiteral("4x"));
         QCOMPARE(manager()->liveFrameRate(), 24.5);
+
+        QVERIFY(manager()->setCurrentObjective(QStringLiteral("10x")).isOk());
+        activeDriver()->postLiveFrame(24.5f);
+        QTRY_COMPARE(frames.size(), 4);
+        QCOMPARE(newMedia.size(), 2);
+        QCOMPARE(ZuKernelData::getInstance()->getMediaInfo().getUmPerPixel().width(), 0.48);
+
         QVERIFY(manager()->startLiveVideo(false).isOk());
         QCOMPARE(manager()->liveFrameRate(), 0.0);
         activeDriver()->postLiveFrame(24.5f);
         QCoreApplication::processEvents();
-        QCOMPARE(frames.size(), 3);
+        QCOMPARE(frames.size(), 4);
     }
 
     // With a notification delay, the states a still passes through are not announced as lasting.
