@@ -3,7 +3,7 @@
 #include "SimStage.h"
 
 SimStageLink::SimStageLink(SimStage* stage, const QList<SimAxis>& axes, const QString& deviceGroup, QObject* owner)
-    : m_stage(stage ? *stage : SimStage::instance()), m_follower(new SimMotionFollower(m_stage, axes, owner))
+    : m_stage(stage ? *stage : SimStage::instance()), m_axes(axes), m_follower(new SimMotionFollower(m_stage, axes, owner))
 {
     m_switches.declare(DeviceParamDescr(0, QStringLiteral("Unplug"), QVariant::Bool, false, 0));
     m_switches.declare(
@@ -28,6 +28,22 @@ ZuAppStatus SimStageLink::commandStatus(const ZuAppStatus& stageStatus, const ch
     const QString source = QString::fromLatin1(className) + QStringLiteral("::setParamValue");
     return ZuAppStatus(stageStatus.isError() ? ZuAppStatus::Error : ZuAppStatus::Warning, stageStatus.getCode(),
                        stageStatus.getMessage(), source);
+}
+
+ZuAppStatus SimStageLink::motionStarted(const ZuAppStatus& stageStatus, const char* className)
+{
+    if (!stageStatus.isError())
+        m_follower->follow();
+    return commandStatus(stageStatus, className);
+}
+
+bool SimStageLink::stopAxes()
+{
+    if (isUnplugged())
+        return false;
+    for (SimAxis axis : qAsConst(m_axes))
+        m_stage.stop(axis);
+    return true;
 }
 
 QPair<QVariant, QVariant> SimStageLink::travelLimits(SimAxis axis) const

@@ -37,6 +37,11 @@ public:
     // The stage's answer to a command as the driver's: an error keeps its message under the
     // driver's source, a target clamped to the travel limits becomes a warning, anything else ok.
     static ZuAppStatus commandStatus(const ZuAppStatus& stageStatus, const char* className);
+    // The stage's answer to a command that starts a motion: unless it is an error the motion is
+    // followed; the answer as commandStatus gives it.
+    ZuAppStatus motionStarted(const ZuAppStatus& stageStatus, const char* className);
+    // Stops every axis of the device; false when the device is unplugged.
+    bool stopAxes();
 
     // Micrometres as the whole numbers the accessory parameters carry.
     static int toUm(double positionUm) { return qRound(positionUm); }
@@ -46,6 +51,7 @@ public:
 
 private:
     SimStage& m_stage;
+    QList<SimAxis> m_axes;
     SimSwitchBoard m_switches;
     SimMotionFollower* m_follower;
 };

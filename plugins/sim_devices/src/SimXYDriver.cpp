@@ -69,17 +69,13 @@ ZuAppStatus SimXYDriver::command(int id, const QVariant& value)
     case AccParamYVelocity:
         return SimStageLink::commandStatus(stage.setSpeed(SimAxis::Y, value.toDouble()), className());
     case AccParamBreak:
-        if (value.toBool()) {
-            stage.stop(SimAxis::X);
-            stage.stop(SimAxis::Y);
-        }
+        if (value.toBool())
+            m_link.stopAxes();
         return ZuAppStatus();
     default:
         return ZuAppStatus();
     }
-    if (!status.isError())
-        m_link.follower().follow();
-    return SimStageLink::commandStatus(status, className());
+    return m_link.motionStarted(status, className());
 }
 
 void SimXYDriver::moveToReference()
@@ -90,11 +86,7 @@ void SimXYDriver::moveToReference()
 
 bool SimXYDriver::stop()
 {
-    if (m_link.isUnplugged())
-        return false;
-    m_link.stage().stop(SimAxis::X);
-    m_link.stage().stop(SimAxis::Y);
-    return true;
+    return m_link.stopAxes();
 }
 
 QVariantList SimXYDriver::position() const

@@ -43,14 +43,12 @@ ZuAppStatus SimZDriver::command(int id, const QVariant& value)
         return SimStageLink::commandStatus(stage.setSpeed(SimAxis::Z, value.toDouble()), className());
     case AccParamBreak:
         if (value.toBool())
-            stage.stop(SimAxis::Z);
+            m_link.stopAxes();
         return ZuAppStatus();
     default:
         return ZuAppStatus();
     }
-    if (!status.isError())
-        m_link.follower().follow();
-    return SimStageLink::commandStatus(status, className());
+    return m_link.motionStarted(status, className());
 }
 
 void SimZDriver::moveToReference()
@@ -61,10 +59,7 @@ void SimZDriver::moveToReference()
 
 bool SimZDriver::stop()
 {
-    if (m_link.isUnplugged())
-        return false;
-    m_link.stage().stop(SimAxis::Z);
-    return true;
+    return m_link.stopAxes();
 }
 
 int SimZDriver::height() const
