@@ -1,0 +1,69 @@
+#include "TaServerLog.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QMutexLocker>
+#include <cstdio>
+
+namespace {
+
+const QString kDateFormat = QStringLiteral("ddd, d-MM-yyyy hh:mm:ss");
+
+} // namespace
+
+QString TaServerLog::line(const ZuAppStatus& status, const QTime& time)
+{
+    const QString message = status.isOk() ? status.shortStatusMsg() : status.fullStatusMsg();
+    return time.toString(QStringLiteral("hh:mm:ss:zzz")) + QLatin1Char(' ') + message + QLatin1Char('\n');
+}
+
+QString TaServerLog::sessionStartText(const QDateTime& when)
+{
+    // The two line feeds leave the time stamp alone on its line, then an empty line.
+    return QCoreApplication::translate("TaServerLog", "\n\n******************* Session started: ")
+        + when.toString(kDateFormat) + QStringLiteral(" *******************");
+}
+
+QString TaServerLog::sessionEndText(const QDateTime& when)
+{
+    return QCoreApplication::translate("TaServerLog", "------------------- Session finished: ")
+        + when.toString(kDateFormat) + QStringLiteral(" -------------------");
+}
+
+TaServerLog::~TaServerLog()
+{
+    if (m_installed)
+        ZuAppStatus::setLogCB(nullptr);
+}
+
+void TaServerLog::install()
+{
+    ZuAppStatus::setLogCB([this](ZuAppStatus status) { write(status); });
+    ZuAppStatus::setLogLimit(ZuAppStatus::Info);
+    m_installed = true;
+}
+
+void TaServerLog::setFolder(const QString& folder)
+{
+    QMutexLocker lock(&m_mutex);
+    m_filePath = folder + QLatin1Char('/') + logFileName();
+}
+
+QString TaServerLog::filePath() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_filePath;
+}
+
+void TaServerLog::write(const ZuAppStatus& status)
+{
+    const QByteArray bytes = line(status, QTime::currentTime()).toUtf8();
+    QMutexLocker lock(&m_mutex);
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    std::fflush(stdout);
+    if (m_filePath.isEmpty())
+        return;
+    QFile file(m_filePath);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Append))
+        file.write(bytes);
+}

@@ -1,0 +1,112 @@
+#include "TaServerProgram.h"
+
+#include "TaServeTarget.h"
+#include "TaServerArguments.h"
+#include "TaServerLog.h"
+#include "TaServerProfile.h"
+#include "TaServerSignalQuit.h"
+#include "ZuAppSettings.h"
+#include "ZuDeviceDirector.h"
+#include "ZuImage.h"
+#include "ZuLocalPipeline.h"
+
+#include <QApplication>
+#include <QDateTime>
+
+namespace {
+
+// A step of the start-up: an error ends it, a warning is logged and start-up goes on.
+bool failed(const ZuAppStatus& status)
+{
+    if (status.isError())
+        return true;
+    if (status.isWarning())
+        status.logStatus();
+    return false;
+}
+
+} // namespace
+
+void TaServerProgram::prepareHeadless()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+int TaServerProgram::exitCodeOf(const ZuAppStatus& failure)
+{
+    const int code = failure.getCode();
+    return code >= 1 && code <= 255 ? code : 1;
+}
+
+int TaServerProgram::run(QApplication& app)
+{
+    const TaServerArguments arguments = TaServerArguments::parse(app.arguments().mid(1));
+    m_log.install();
+    TaServerProfile::load(arguments.programName(), QCoreApplication::applicationDirPath());
+    m_log.setFolder(ZuAppSettings::getAppDataPath());
+    ZuImage::setUseMemPool(true, kImagePoolBytes);
+    ZuImage::setImplementationType(1);
+    ZuAppStatus::logMessage(TaServerLog::sessionStartText(QDateTime::currentDateTime()));
+
+    const ZuAppStatus status = start(arguments);
+    if (status.isError()) {
+        // The session ends here: no event loop, no end line.
+        TaServerProfile::store();
+        status.logStatus();
+        shutDown();
+        return exitCodeOf(status);
+    }
+    TaServerSignalQuit quitOnSignal;
+    const int result = app.exec();
+    shutDown();
+    ZuAppStatus::logMessage(TaServerLog::sessionEndText(QDateTime::currentDateTime()));
+    TaServerProfile::store();
+    return result;
+}
+
+ZuAppStatus TaServerProgram::start(const TaServerArguments& arguments)
+{
+    ZuLocalPipeline::getInstance();
+    if (arguments.mode() != TaServerArguments::Mode::Serve)
+        return ZuAppStatus(ZuAppStatus::Error, 0,
+                           QStringLiteral("The test mode %1 is not part of this build")
+                               .arg(TaServerArguments::modeOption(arguments.mode())),
+                           QStringLiteral("TaServerProgram::start"));
+    return serve(arguments);
+}
+
+ZuAppStatus TaServerProgram::serve(const TaServerArguments& arguments)
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    ZuLocalPipeline* pipeline = ZuLocalPipeline::getInstance();
+    QList<QHostAddress> localAddresses;
+    for (const auto& entry : ZuLocalPipeline::getLocalAddressList())
+        localAddresses.append(entry.second);
+    const TaServeTarget target = TaServeTarget::resolve(arguments.addressText(), arguments.portText(), localAddresses);
+    for (const ZuAppStatus& note : target.notes())
+        note.logStatus();
+
+    ZuAppStatus status = pipeline->setRemoteCtrlConnection(target.address(), target.port());
+    if (failed(status))
+        return status;
+    status = pipeline->startRemoteControl(kDiscoveryPort);
+    if (failed(status))
+        return status;
+    ZuAppStatus::logMessage(QStringLiteral("Serving on %1, control port %2, discovery port %3")
+                                .arg(target.address().toString())
+                                .arg(pipeline->getControlPort())
+                                .arg(kDiscoveryPort));
+    return ZuAppStatus();
+}
+
+void TaServerProgram::shutDown()
+{
+    // Sessions end with a goodbye on the network; then every node goes while the cameras and
+    // drivers it holds still exist, and the devices after them.
+    ZuLocalPipeline* pipeline = ZuLocalPipeline::getInstance();
+    pipeline->stopRemoteControl();
+    pipeline->resetPipeline();
+    ZuDeviceDirector::release();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ZuAppStatus.h"
+
+class QApplication;
+class TaServerArguments;
+class TaServerLog;
+
+// The camera server's run from start-up to exit: log, settings and profile, image memory, the
+// session lines, serving the process's pipeline on the chosen address and port with discovery,
+// the event loop, and an orderly end (sessions closed, nodes and devices released, settings
+// written).
+class TaServerProgram
+{
+public:
+    static constexpr int kDiscoveryPort = 45454;
+    static constexpr qint64 kImagePoolBytes = 100000000;
+
+    // Without a screen the server runs on the off-screen platform: it is a console program, and
+    // its display node draws into a window nobody needs to see. Call before the application
+    // object exists.
+    static void prepareHeadless();
+    // The exit code of a start-up failure: its status code when that is a valid non-zero exit
+    // code, else 1, so that a failure never reads as success.
+    static int exitCodeOf(const ZuAppStatus& failure);
+
+    // The log must outlive the application object: the pipeline logs while it goes down.
+    explicit TaServerProgram(TaServerLog& log) : m_log(log) {}
+
+    int run(QApplication& app);
+
+private:
+    ZuAppStatus start(const TaServerArguments& arguments);
+    ZuAppStatus serve(const TaServerArguments& arguments);
+    void shutDown();
+
+    TaServerLog& m_log;
+};

@@ -1,0 +1,94 @@
+#include "TaServerLog.h"
+
+#include <QTemporaryDir>
+#include <QtConcurrent>
+#include <QtTest>
+
+// The server's log lines, in the file and on standard output.
+class TestTaServerLog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lineFormat_data();
+    void lineFormat();
+    void sessionLines();
+    void writesEveryLineWholeFromManyThreads();
+    void linesBeforeTheFolderIsKnownStayOutOfFiles();
+};
+
+void TestTaServerLog::lineFormat_data()
+{
+    QTest::addColumn<ZuAppStatus>("status");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("message") << ZuAppStatus(ZuAppStatus::Ok, 0, QStringLiteral("Camera found"), QString())
+                             << QStringLiteral("09:05:03:007 Camera found\n");
+    const ZuAppStatus warning(ZuAppStatus::Warning, 0, QStringLiteral("No camera found"),
+                              QStringLiteral("ZuQuilve::ZuQuilve"));
+    QTest::newRow("warning: full message") << warning << "09:05:03:007 " + warning.fullStatusMsg() + "\n";
+}
+
+void TestTaServerLog::lineFormat()
+{
+    QFETCH(ZuAppStatus, status);
+    QTEST(TaServerLog::line(status, QTime(9, 5, 3, 7)), "expected");
+}
+
+void TestTaServerLog::sessionLines()
+{
+    const QDateTime when(QDate(2024, 3, 5), QTime(14, 7, 9));
+    const QString start = TaServerLog::sessionStartText(when);
+    QVERIFY(start.startsWith(QStringLiteral("\n\n******************* Session started: ")));
+    QVERIFY(start.endsWith(QStringLiteral(" *******************")));
+    QVERIFY(start.contains(QStringLiteral("5-03-2024 14:07:09")));
+    QCOMPARE(TaServerLog::sessionEndText(when).left(38), QStringLiteral("------------------- Session finished: "));
+    QVERIFY(TaServerLog::sessionEndText(when).endsWith(QStringLiteral(" -------------------")));
+}
+
+void TestTaServerLog::writesEveryLineWholeFromManyThreads()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    TaServerLog log;
+    log.setFolder(folder.path());
+    QCOMPARE(log.filePath(), folder.filePath(QStringLiteral("errlog.txt")));
+    constexpr int kThreads = 4;
+    constexpr int kLines = 200;
+    const QString payload(300, QLatin1Char('x'));
+    QList<QFuture<void>> writers;
+    for (int t = 0; t < kThreads; ++t) {
+        writers.append(QtConcurrent::run([&log, &payload, t] {
+            for (int i = 0; i < kLines; ++i)
+                log.write(ZuAppStatus(ZuAppStatus::Ok, 0, QStringLiteral("%1 %2 %3").arg(t).arg(i).arg(payload), {}));
+        }));
+    }
+    for (QFuture<void>& writer : writers)
+        writer.waitForFinished();
+
+    QFile file(log.filePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QCOMPARE(lines.size(), kThreads * kLines + 1);
+    QVERIFY(lines.last().isEmpty());
+    const QRegularExpression whole(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d:\\d\\d\\d \\d \\d+ x{300}$"));
+    for (int i = 0; i < lines.size() - 1; ++i)
+        QVERIFY2(whole.match(QString::fromUtf8(lines.at(i))).hasMatch(), lines.at(i).left(40).constData());
+}
+
+void TestTaServerLog::linesBeforeTheFolderIsKnownStayOutOfFiles()
+{
+    QTemporaryDir folder;
+    TaServerLog log;
+    log.write(ZuAppStatus(ZuAppStatus::Ok, 0, QStringLiteral("early"), {}));
+    log.setFolder(folder.path());
+    log.write(ZuAppStatus(ZuAppStatus::Ok, 0, QStringLiteral("later"), {}));
+    QFile file(log.filePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    QVERIFY(content.endsWith(" later\n"));
+    QVERIFY(!content.contains("early"));
+}
+
+QTEST_GUILESS_MAIN(TestTaServerLog)
+#include "tst_TaServerLog.moc"
