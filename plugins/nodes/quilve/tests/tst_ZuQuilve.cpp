@@ -1,0 +1,345 @@
+#include "QuilveDeviceRig.h"
+#include "QuilveTestSink.h"
+#include "SimCameraDriver.h"
+#include "SimStage.h"
+#include "ZuAccessoryDriver.h"
+#include "ZuPhotoDevice.h"
+#include "ZuPhotoDeviceDriver.h"
+#include "ZuQuilve.h"
+#include "ZuQuilvePlugin.h"
+
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QtTest>
+
+// The microscope node on the simulated microscope (or a camera of the tests): its parameter
+// table, command and parameter messages, live frames, stills, stage reports and its end.
+class TestZuQuilve : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void wrongClassIsRefused();
+    void parameterTable();
+    void cameraWithoutStillSizes();
+    void withoutCamera();
+    void commandMessages_data();
+    void commandMessages();
+    void parameterMessages_data();
+    void parameterMessages();
+    void liveFramesCarryRecordsOnlyOnChange();
+    void stillReachesEveryOutput();
+    void cancelledStill();
+    void stageReportsPositionsAndArrival();
+    void endOfNodeStopsTheStage();
+
+private:
+    void makeNode(const QuilveDeviceRig::Options& options = QuilveDeviceRig::Options());
+    ZuQuilve* node() const { return static_cast<ZuQuilve*>(m_node.get()); }
+    std::shared_ptr<QuilveTestSink> connectSink();
+    QVariant value(int id) const;
+
+    ZuQuilvePlugin m_plugin;
+    std::unique_ptr<QuilveDeviceRig> m_rig;
+    std::shared_ptr<ZuPipelineNode> m_node;
+};
+
+namespace {
+
+constexpr int kWaitMs = 30000;
+const QUuid kDisplayNodeClass{QStringLiteral("{2D5ED8CE-E53A-47E2-95D3-367C1E555BAB}")};
+
+QJsonObject json(const char* text)
+{
+    return QJsonDocument::fromJson(QByteArray(text)).object();
+}
+
+QVariant lastReport(const QSignalSpy& changes, int id)
+{
+    QVariant last;
+    for (const QList<QVariant>& change : changes) {
+        if (change.at(0).toInt() == id)
+            last = change.at(1);
+    }
+    return last;
+}
+
+int reportCount(const QSignalSpy& changes, int id, const QVariant& value = QVariant())
+{
+    int count = 0;
+    for (const QList<QVariant>& change : changes)
+        count += change.at(0).toInt() == id && (!value.isValid() || change.at(1) == value) ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+void TestZuQuilve::init()
+{
+    m_node.reset();
+}
+
+void TestZuQuilve::cleanup()
+{
+    m_node.reset();
+    m_rig.reset();
+}
+
+void TestZuQuilve::makeNode(const QuilveDeviceRig::Options& options)
+{
+    m_rig = std::make_unique<QuilveDeviceRig>(options);
+    QVERIFY(m_plugin.createNodeInstance(ZuQuilve::kClassId, m_node).isOk());
+    QVERIFY(m_node);
+}
+
+std::shared_ptr<QuilveTestSink> TestZuQuilve::connectSink()
+{
+    auto sink = std::make_shared<QuilveTestSink>();
+    const ZuAppStatus status = m_node->connectOutputNode(sink);
+    return status.isOk() ? sink : nullptr;
+}
+
+QVariant TestZuQuilve::value(int id) const
+{
+    QVariant result;
+    m_node->getNodeParameter(id, result);
+    return result;
+}
+
+void TestZuQuilve::wrongClassIsRefused()
+{
+    std::shared_ptr<ZuPipelineNode> node;
+    const ZuAppStatus status = m_plugin.createNodeInstance(kDisplayNodeClass, node);
+    QCOMPARE(status.getCategory(), ZuAppStatus::Error);
+    QCOMPARE(status.getMessage(), QStringLiteral("Wrong class ID for ZuQuilve"));
+    QVERIFY(!node);
+    QCOMPARE(m_plugin.getNodeClasses().size(), 1);
+    QCOMPARE(m_plugin.getNodeClasses().first()->getNodeSubtype(), ZuNodeProxy::Microscope);
+}
+
+void TestZuQuilve::parameterTable()
+{
+    makeNode();
+    QCOMPARE(m_node->getName(), QStringLiteral("Ostrelle node"));
+    QCOMPARE(m_node->getMaxConnectedNodes(), 2);
+    const QList<int> ids = m_node->getNodeParameters();
+    for (int id : {300, 301, 302, 303, 304, 305, 306, 307, 0, 8, 19, 204, 214})
+        QVERIFY2(ids.contains(id), qPrintable(QString::number(id)));
+    // The narrowest video size is the live resolution: 640 x 360.
+    QCOMPARE(value(ZuPhotoDeviceDriver::CamParamLiveResolution).toInt(), 4);
+    QCOMPARE(m_node->getParamDescription(8).lock()->getGroupName(), QStringLiteral("Camera"));
+    QCOMPARE(m_node->getParamDescription(300).lock()->getGroupName(), QStringLiteral("Private"));
+    QCOMPARE(m_node->getParamDescription(204).lock()->getGroupName(), QStringLiteral("Simulated XY"));
+    // The size lists carry their sizes as named values; their value reads as invalid.
+    const auto stills = m_node->getParamDescription(QStringLiteral("S_sizes")).lock();
+    QVERIFY(stills);
+    QCOMPARE(stills->getRange().first().first, QStringLiteral("0"));
+    QCOMPARE(stills->getRange().first().second.toSize(), QSize(3840, 2160));
+    QCOMPARE(stills->getDefault().toSize(), QSize(3840, 2160));
+    QVERIFY(!value(304).isValid());
+    QCOMPARE(value(204).toList(), QVariantList({0, 0}));
+}
+
+void TestZuQuilve::cameraWithoutStillSizes()
+{
+    QuilveDeviceRig::Options options;
+    options.simulatedCamera = false;
+    options.liveOnlyCamera = true;
+    makeNode(options);
+    QVERIFY(node()->camera());
+    QVERIFY(!m_node->getNodeParameters().contains(305));
+    QVERIFY(m_node->getParamDescription(QStringLiteral("S_sizes")).expired());
+    QVERIFY(m_node->getNodeParameters().contains(304));
+    // Of 1280 x 720 (index 3) and 640 x 480 (index 5) the narrower is taken.
+    QCOMPARE(value(ZuPhotoDeviceDriver::CamParamLiveResolution).toInt(), 5);
+}
+
+void TestZuQuilve::withoutCamera()
+{
+    QuilveDeviceRig::Options options;
+    options.simulatedCamera = false;
+    makeNode(options);
+    QVERIFY(!node()->camera());
+    for (int id : m_node->getNodeParameters())
+        QVERIFY2((id >= 300 && id <= 303) || (id >= 204 && id <= 227), qPrintable(QString::number(id)));
+    QVariant exposure(42);
+    QVERIFY(m_node->getNodeParameter(8, exposure).isError());
+    QCOMPARE(exposure, QVariant(42));
+    // Without a camera a still "succeeds" at once and live video is nothing to start.
+    QVERIFY(m_node->setControlData(json(R"({"command":{"cmd":"play"}})")).isOk());
+    QVERIFY(m_node->executeCommand(QStringLiteral("shot"), 0).isOk());
+    QCOMPARE(value(301).toBool(), true);
+    QCOMPARE(m_node->executeCommand(QStringLiteral("break_shot"), 0).getMessage(), QStringLiteral("Unnknown command"));
+}
+
+void TestZuQuilve::commandMessages_data()
+{
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<bool>("live");
+    QTest::newRow("play") << QByteArray(R"({"node_id":"{1}","command":{"cmd":"play"}})") << QString() << true;
+    QTest::newRow("PLAY like play") << QByteArray(R"({"command":{"cmd":"PLAY"}})") << QString() << true;
+    QTest::newRow("zoom") << QByteArray(R"({"command":{"cmd":"zoom"}})") << QStringLiteral("Unnknown command")
+                          << false;
+    QTest::newRow("no cmd") << QByteArray(R"({"command":{"command":"play"}})") << QStringLiteral("Invalid command")
+                            << false;
+}
+
+void TestZuQuilve::commandMessages()
+{
+    QFETCH(QByteArray, message);
+    QFETCH(QString, cause);
+    makeNode();
+    const ZuAppStatus status = m_node->setControlData(QJsonDocument::fromJson(message).object());
+    if (cause.isEmpty()) {
+        QVERIFY2(status.isOk(), qPrintable(status.fullStatusMsg()));
+    } else {
+        QCOMPARE(status.getCategory(), ZuAppStatus::Error);
+        QCOMPARE(status.getSource(), QStringLiteral("ZuQuilve::setControlData"));
+        const QString indented = QString::fromUtf8(QJsonDocument::fromJson(message).toJson(QJsonDocument::Indented));
+        QCOMPARE(status.getMessage(), QStringLiteral("Cannot interpret json: %1").arg(indented));
+        QCOMPARE(status.getCause().getMessage(), cause);
+        QCOMPARE(status.getCause().getSource(), QStringLiteral("ZuQuilve::executeCommand"));
+    }
+    const int state = node()->camera()->getCameraParam(ZuPhotoDeviceDriver::CamParamState).toInt();
+    QTEST(bool(state & ZuPhotoDeviceDriver::CamStateLive), "live");
+}
+
+void TestZuQuilve::parameterMessages_data()
+{
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<double>("exposureMs");
+    QTest::addColumn<double>("gain");
+    QTest::newRow("one object") << QByteArray(R"({"params":{"p_typ":8,"p_val":20.5}})") << QString() << 20.5 << 1.0;
+    QTest::newRow("entry by itself") << QByteArray(R"({"p_typ":24,"p_val":3})") << QString() << 8.0 << 3.0;
+    QTest::newRow("array") << QByteArray(R"({"params":[{"p_typ":8,"p_val":15},{"p_typ":24,"p_val":2.5}]})")
+                           << QString() << 15.0 << 2.5;
+    QTest::newRow("a read-only parameter ends the message")
+        << QByteArray(R"({"params":[{"p_typ":8,"p_val":15},{"p_typ":4,"p_val":1},{"p_typ":24,"p_val":2.5}]})")
+        << QStringLiteral("Setting parameter failed.") << 15.0 << 1.0;
+    QTest::newRow("out of range ends it too")
+        << QByteArray(R"({"params":[{"p_typ":8,"p_val":9999},{"p_typ":24,"p_val":2.5}]})")
+        << QStringLiteral("Setting parameter failed.") << 8.0 << 1.0;
+    QTest::newRow("unknown parameter: nothing is set")
+        << QByteArray(R"({"params":[{"p_typ":8,"p_val":15},{"p_typ":999,"p_val":1}]})")
+        << QStringLiteral("Cannot interpret json: ") << 8.0 << 1.0;
+}
+
+void TestZuQuilve::parameterMessages()
+{
+    QFETCH(QByteArray, message);
+    QFETCH(QString, failure);
+    makeNode();
+    const ZuAppStatus status = m_node->setControlData(QJsonDocument::fromJson(message).object());
+    if (failure.isEmpty()) {
+        QVERIFY2(status.isOk(), qPrintable(status.fullStatusMsg()));
+    } else {
+        QVERIFY(status.isError());
+        QVERIFY2(status.getMessage().startsWith(failure), qPrintable(status.getMessage()));
+        QVERIFY(status.hasCause());
+    }
+    QTEST(value(ZuPhotoDeviceDriver::CamParamExposureTime).toDouble(), "exposureMs");
+    QTEST(value(ZuPhotoDeviceDriver::CamParamGain).toDouble(), "gain");
+    // The node's own descriptor follows what the camera took.
+    QTEST(m_node->getParamDescription(8).lock()->getValue().toDouble(), "exposureMs");
+}
+
+void TestZuQuilve::liveFramesCarryRecordsOnlyOnChange()
+{
+    makeNode();
+    const auto sink = connectSink();
+    QVERIFY(sink);
+    QVERIFY(m_node->executeCommand(QStringLiteral("play"), 0).isOk());
+    QTRY_VERIFY_WITH_TIMEOUT(sink->frames.size() >= 4, kWaitMs);
+    const QuilveTestSink::Frame first = sink->frames.first();
+    QVERIFY(first.record);
+    QCOMPARE(first.record->getMediaKind(), int(ZuMediaInfo::MediaLiveFrame));
+    QCOMPARE(first.record->getParameter(ZuMediaInfo::ParamImageSize).toSize(), QSize(640, 360));
+    QCOMPARE(first.image->getSize(), QSize(640, 360));
+    for (int i = 1; i < sink->frames.size(); ++i)
+        QVERIFY(!sink->frames.at(i).record);
+
+    // Out of pause and live again: the next frame says so.
+    ZuPhotoDevice* camera = node()->camera();
+    QVERIFY(camera->pauseLiveVideo(true));
+    QVERIFY(camera->pauseLiveVideo(false));
+    const int before = sink->frames.size();
+    QTRY_VERIFY_WITH_TIMEOUT(sink->frames.size() > before + 1, kWaitMs);
+    QVERIFY(sink->count(ZuMediaInfo::MediaLiveFrame) >= 2);
+    QVERIFY(m_node->executeCommand(QStringLiteral("stop"), 0).isOk());
+}
+
+void TestZuQuilve::stillReachesEveryOutput()
+{
+    makeNode();
+    const auto first = connectSink();
+    const auto second = connectSink();
+    QVERIFY(first && second);
+    QVERIFY(!connectSink());
+    QVERIFY(m_node->setNodeParameter(302, QStringList{QStringLiteral("x"), QStringLiteral("t")}).isOk());
+    QVERIFY(m_node->setNodeParameter(303, QVariantList{3, 2}).isOk());
+    QSignalSpy changes(m_node.get(), &ZuPipelineNode::signalParamChanged);
+    QVERIFY(m_node->executeCommand(QStringLiteral("SHOT"), 0).isOk());
+    QTRY_VERIFY_WITH_TIMEOUT(first->count(ZuMediaInfo::MediaCameraStill) == 1, kWaitMs);
+    QCOMPARE(second->count(ZuMediaInfo::MediaCameraStill), 1);
+    const QuilveTestSink::Frame still = first->frames.last();
+    QCOMPARE(still.image, second->frames.last().image);
+    QCOMPARE(still.image->getSize(), QSize(3840, 2160));
+    QCOMPARE(still.record->getParameter(ZuMediaInfo::ParamMediaName).toString(),
+             QStringLiteral("Quilve camera snapshot"));
+    QCOMPARE(still.record->getParameter(ZuMediaInfo::ParamBitsPerPixel).toInt(), 24);
+    QCOMPARE(still.record->getParameter(ZuMediaInfo::ParamSequencePosition).toList(), QVariantList({1, 0}));
+    QCOMPARE(still.record->getParameter(ZuMediaInfo::ParamSequenceValues).toList().value(0).toInt(), 0);
+    QCOMPARE(value(301).toBool(), true);
+    QCOMPARE(reportCount(changes, 300, 100), 2);
+    // Live video goes on at the resolution it had.
+    QCOMPARE(value(ZuPhotoDeviceDriver::CamParamLiveResolution).toInt(), 4);
+}
+
+void TestZuQuilve::cancelledStill()
+{
+    makeNode();
+    const auto sink = connectSink();
+    QVERIFY(m_rig->simulatedCamera()->setSwitch(QStringLiteral("CancelTransfer"), true).isOk());
+    QSignalSpy changes(m_node.get(), &ZuPipelineNode::signalParamChanged);
+    QVERIFY(m_node->executeCommand(QStringLiteral("shot"), 0).isOk());
+    QCOMPARE(value(301).toBool(), true);
+    QTRY_VERIFY_WITH_TIMEOUT(!value(301).toBool(), kWaitMs);
+    QCOMPARE(reportCount(changes, 300, 100), 1);
+    QCOMPARE(sink->count(ZuMediaInfo::MediaCameraStill), 0);
+    QCOMPARE(value(ZuPhotoDeviceDriver::CamParamLiveResolution).toInt(), 4);
+}
+
+void TestZuQuilve::stageReportsPositionsAndArrival()
+{
+    makeNode();
+    QSignalSpy changes(m_node.get(), &ZuPipelineNode::signalParamChanged);
+    const QVariantList target{400, -250};
+    QVERIFY(m_node->setControlData(json(R"({"params":[{"p_typ":204,"p_val":[400,-250]},{"p_typ":214,"p_val":30}]})"))
+                .isOk());
+    // Positions come while the stage moves, and the last report of each axis is where it arrived.
+    QTRY_VERIFY_WITH_TIMEOUT(lastReport(changes, 204) == QVariant(target) && lastReport(changes, 214) == QVariant(30),
+                             kWaitMs);
+    QVERIFY(reportCount(changes, 204) >= 1);
+    QCOMPARE(value(204).toList(), target);
+}
+
+void TestZuQuilve::endOfNodeStopsTheStage()
+{
+    makeNode();
+    const auto sink = connectSink();
+    QVERIFY(m_node->setNodeParameter(206, 500).isOk());
+    QTRY_VERIFY_WITH_TIMEOUT(SimStage::instance().axisState(SimAxis::X).jogging, kWaitMs);
+    m_node.reset();
+    QVERIFY(!SimStage::instance().axisState(SimAxis::X).busy);
+    // The outputs heard that the source has ended.
+    QVERIFY(!sink->frames.isEmpty());
+    QVERIFY(!sink->frames.last().image && !sink->frames.last().record);
+}
+
+QTEST_MAIN(TestZuQuilve)
+#include "tst_ZuQuilve.moc"
