@@ -182,12 +182,13 @@ ZuAppStatus ZuQuilve::executeCommand(const QString& command, int)
         camera->breakSnapshot();
         return ZuAppStatus();
     case ZuQuilveCommand::Kind::ResetXY:
-    case ZuQuilveCommand::Kind::ResetZ: {
-        const bool xy = ZuQuilveCommand::parse(command) == ZuQuilveCommand::Kind::ResetXY;
-        if (ZuAccessoryDriver* driver = m_devices.firstOfType(xy ? ZuAccessoryDriver::AccTypeXY : ZuAccessoryDriver::AccTypeZ))
+        if (ZuAccessoryDriver* driver = m_devices.firstOfType(ZuAccessoryDriver::AccTypeXY))
             driver->resetDevice();
         return ZuAppStatus();
-    }
+    case ZuQuilveCommand::Kind::ResetZ:
+        if (ZuAccessoryDriver* driver = m_devices.firstOfType(ZuAccessoryDriver::AccTypeZ))
+            driver->resetDevice();
+        return ZuAppStatus();
     case ZuQuilveCommand::Kind::RefXY:
         if (auto* driver = qobject_cast<ZuXYDriver*>(m_devices.firstOfType(ZuAccessoryDriver::AccTypeXY)))
             driver->moveToReference();
