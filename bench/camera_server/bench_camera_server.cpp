@@ -19,13 +19,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <mutex>
 #include <thread>
-#include <vector>
 
 namespace {
 
@@ -93,6 +91,16 @@ private:
     QProcess m_process;
 };
 
+Figures figuresOf(const TaProbeFrameSink::LiveFigures& live, bool whole)
+{
+    Figures figures;
+    figures.framesPerSecond = live.framesPerSecond();
+    figures.latencyP50Ms = live.latencyPercentileUs(0.5) / 1000.0;
+    figures.latencyP95Ms = live.latencyPercentileUs(0.95) / 1000.0;
+    figures.ok = whole && !live.latenciesUs.empty();
+    return figures;
+}
+
 Figures cameraPath(int frames)
 {
     Figures figures;
@@ -117,11 +125,7 @@ Figures cameraPath(int frames)
         printLine(status.fullStatusMsg());
         return figures;
     }
-    figures.framesPerSecond = live.framesPerSecond();
-    figures.latencyP50Ms = live.latencyPercentileUs(0.5) / 1000.0;
-    figures.latencyP95Ms = live.latencyPercentileUs(0.95) / 1000.0;
-    figures.ok = live.frameSize == QSize(kWidth, kHeight);
-    return figures;
+    return figuresOf(live, live.frameSize == QSize(kWidth, kHeight));
 }
 
 // The bare transport: frames of the same size from a sender to a receiver on loopback.
@@ -134,10 +138,12 @@ public:
         if (m_sender.listen(QHostAddress(QHostAddress::LocalHost), 0).isError())
             return false;
         m_receiver.setFrameCallback([this](ZuStreamFrame& frame) {
-            const qint64 latencyUs = TaProbeFrameSink::steadyNowUs() - frame.header.timestampUs;
+            const qint64 nowUs = TaProbeFrameSink::steadyNowUs();
             std::lock_guard<std::mutex> lock(m_mutex);
-            m_latenciesUs.push_back(latencyUs);
-            ++m_received;
+            m_arrivals.latenciesUs.push_back(nowUs - frame.header.timestampUs);
+            m_arrivals.firstArrivalUs = m_arrivals.frames == 0 ? nowUs : m_arrivals.firstArrivalUs;
+            m_arrivals.lastArrivalUs = nowUs;
+            m_received = ++m_arrivals.frames;
         });
         m_receiver.connectToSender(QHostAddress(QHostAddress::LocalHost), m_sender.serverPort());
         QElapsedTimer wait;
@@ -159,7 +165,7 @@ public:
     {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            m_latenciesUs.clear();
+            m_arrivals = TaProbeFrameSink::LiveFigures();
         }
         m_received = 0;
         const qint64 start = TaProbeFrameSink::steadyNowUs();
@@ -182,19 +188,8 @@ public:
         while (m_received.load() < frames && timeLeft())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         producer.join();
-        const qint64 elapsedUs = TaProbeFrameSink::steadyNowUs() - start;
-
-        Figures figures;
         std::lock_guard<std::mutex> lock(m_mutex);
-        std::vector<qint64> sorted = m_latenciesUs;
-        std::sort(sorted.begin(), sorted.end());
-        figures.ok = !sorted.empty() && m_received.load() >= frames * 95 / 100;
-        if (sorted.empty())
-            return figures;
-        figures.framesPerSecond = elapsedUs > 0 ? m_received.load() * 1.0e6 / double(elapsedUs) : 0.0;
-        figures.latencyP50Ms = sorted[sorted.size() / 2] / 1000.0;
-        figures.latencyP95Ms = sorted[std::min(sorted.size() - 1, sorted.size() * 95 / 100)] / 1000.0;
-        return figures;
+        return figuresOf(m_arrivals, m_arrivals.frames >= frames * 95 / 100);
     }
 
 private:
@@ -203,7 +198,7 @@ private:
     ZuStreamFrame m_frame;
     QByteArray m_pixels;
     std::mutex m_mutex;
-    std::vector<qint64> m_latenciesUs;
+    TaProbeFrameSink::LiveFigures m_arrivals; // guarded by m_mutex
     std::atomic<int> m_received{0};
 };
 

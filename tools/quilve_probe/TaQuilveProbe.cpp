@@ -230,11 +230,12 @@ ZuAppStatus TaQuilveProbe::receiveLive(int frames, TaProbeFrameSink::LiveFigures
 ZuAppStatus TaQuilveProbe::takeStill()
 {
     const QString step = QStringLiteral("takeStill");
-    const auto node = microscope();
+    ZuAppStatus status;
+    const auto node = liveMicroscope(step, status);
     if (!node)
-        return failure(step, QStringLiteral("The microscope node is gone"));
+        return status;
     const int stillsBefore = m_sink->stills();
-    ZuAppStatus status = node->executeCommand(QStringLiteral("shot"), 0);
+    status = node->executeCommand(QStringLiteral("shot"), 0);
     if (status.isError())
         return status;
     if (!waitFor([&] { return m_sink->stills() > stillsBefore; }))
@@ -255,9 +256,10 @@ ZuAppStatus TaQuilveProbe::takeStill()
 ZuAppStatus TaQuilveProbe::moveStage()
 {
     const QString step = QStringLiteral("moveStage");
-    const auto node = microscope();
+    ZuAppStatus status;
+    const auto node = liveMicroscope(step, status);
     if (!node)
-        return failure(step, QStringLiteral("The microscope node is gone"));
+        return status;
     const QVariantList start = microscopeParam(kXYPosition).toList();
     if (start.size() != 2)
         return failure(step, QStringLiteral("The server has no XY stage"));
@@ -272,7 +274,7 @@ ZuAppStatus TaQuilveProbe::moveStage()
                                         // The move's end is the report of the target itself.
                                         arrived = arrived || value.toList() == target;
                                     });
-    ZuAppStatus status = setMicroscopeParam(kXYPosition, target);
+    status = setMicroscopeParam(kXYPosition, target);
     if (status.isOk() && !waitFor([&] { return arrived; }))
         status = failure(step, QStringLiteral("The stage did not reach %1 within %2 ms")
                                    .arg(pointText(target))
@@ -292,11 +294,20 @@ std::shared_ptr<ZuRemoteNode> TaQuilveProbe::microscope() const
     return m_microscope.lock();
 }
 
+std::shared_ptr<ZuRemoteNode> TaQuilveProbe::liveMicroscope(const QString& step, ZuAppStatus& status) const
+{
+    std::shared_ptr<ZuRemoteNode> node = microscope();
+    if (!node)
+        status = failure(step, QStringLiteral("The microscope node is gone"));
+    return node;
+}
+
 ZuAppStatus TaQuilveProbe::sendCommand(const QString& command)
 {
-    const auto node = microscope();
+    ZuAppStatus status;
+    const auto node = liveMicroscope(QStringLiteral("sendCommand"), status);
     if (!node)
-        return failure(QStringLiteral("sendCommand"), QStringLiteral("The microscope node is gone"));
+        return status;
     QJsonObject message;
     message.insert(QStringLiteral("node_id"), node->getInstanceId().toString());
     message.insert(QStringLiteral("command"), QJsonObject{{QStringLiteral("cmd"), command}});
@@ -313,10 +324,9 @@ QVariant TaQuilveProbe::microscopeParam(int id) const
 
 ZuAppStatus TaQuilveProbe::setMicroscopeParam(int id, const QVariant& value)
 {
-    const auto node = microscope();
-    if (!node)
-        return failure(QStringLiteral("setMicroscopeParam"), QStringLiteral("The microscope node is gone"));
-    return node->setNodeParameter(id, value, kConfirmMs);
+    ZuAppStatus status;
+    const auto node = liveMicroscope(QStringLiteral("setMicroscopeParam"), status);
+    return node ? node->setNodeParameter(id, value, kConfirmMs) : status;
 }
 
 ZuAppStatus TaQuilveProbe::failure(const QString& step, const QString& message) const

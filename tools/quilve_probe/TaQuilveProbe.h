@@ -63,6 +63,8 @@ public:
     std::shared_ptr<ZuRemoteNode> microscope() const;
 
 private:
+    // The microscope node, or null with the failure of the step in `status`.
+    std::shared_ptr<ZuRemoteNode> liveMicroscope(const QString& step, ZuAppStatus& status) const;
     ZuAppStatus prepareSpecimenCheck();
     ZuAppStatus sendCommand(const QString& command);
     QVariant microscopeParam(int id) const;
