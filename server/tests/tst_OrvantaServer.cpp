@@ -77,7 +77,8 @@ void TestOrvantaServer::servesTheSimulatedMicroscopeToTheProbe()
 
     QProcess probe;
     probe.setProgram(QStringLiteral(ORVANTA_PROBE));
-    probe.setArguments({QStringLiteral("--interface"), QStringLiteral("lo"), QStringLiteral("--frames"),
+    probe.setArguments({QStringLiteral("--interface"), QStringLiteral("lo"), QStringLiteral("--host"),
+                        QStringLiteral("127.0.0.1"), QStringLiteral("--frames"),
                         QStringLiteral("100"), QStringLiteral("--move"), QStringLiteral("150,-80")});
     probe.setProcessEnvironment(environmentWith(m_dataDir->path() + QStringLiteral("/probe")));
     probe.setProcessChannelMode(QProcess::MergedChannels);
