@@ -58,6 +58,8 @@ ZuQuilve::~ZuQuilve()
         if (const std::shared_ptr<ZuPipelineNode> output = entry.lock())
             output->setImageData(nullptr, nullptr);
     }
+    // The node goes with the control session that made it: with nobody left to stop it, a
+    // continuous move would run on to the end of travel.
     m_devices.stopAxes();
     if (ZuPhotoDevice* camera = m_devices.camera()) {
         // The camera posts live frames to this node: it stops before the node is gone.
