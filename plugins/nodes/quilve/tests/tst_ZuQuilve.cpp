@@ -1,5 +1,6 @@
 #include "QuilveDeviceRig.h"
 #include "QuilveTestSink.h"
+#include "QuilveTwoXYPlugin.h"
 #include "SimCameraDriver.h"
 #include "SimStage.h"
 #include "ZuAccessoryDriver.h"
@@ -26,6 +27,7 @@ private slots:
     void parameterTable();
     void cameraWithoutStillSizes();
     void withoutCamera();
+    void failedXYDriverLetsTheNextOneIn();
     void commandMessages_data();
     void commandMessages();
     void parameterMessages_data();
@@ -173,6 +175,28 @@ void TestZuQuilve::withoutCamera()
     QVERIFY(m_node->executeCommand(QStringLiteral("shot"), 0).isOk());
     QCOMPARE(value(301).toBool(), true);
     QCOMPARE(m_node->executeCommand(QStringLiteral("break_shot"), 0).getMessage(), QStringLiteral("Unnknown command"));
+}
+
+void TestZuQuilve::failedXYDriverLetsTheNextOneIn()
+{
+    QuilveDeviceRig::Options options;
+    options.simulatedDevices = false;
+    options.twoXYDrivers = true;
+    makeNode(options);
+    const QList<ZuAccessoryDriver*> drivers = ZuQuilveDevices::localDrivers();
+    QCOMPARE(drivers.size(), 2);
+    auto* failing = qobject_cast<QuilveFakeXY*>(drivers.at(0));
+    auto* working = qobject_cast<QuilveFakeXY*>(drivers.at(1));
+    QCOMPARE(failing->getParamValue(ZuAccessoryDriver::AccParamName).toString(), QStringLiteral("Failing XY"));
+    QVERIFY(!failing->isDeviceActivated());
+    QVERIFY(working->isDeviceActivated());
+    QCOMPARE(m_node->getParamDescription(204).lock()->getGroupName(), QStringLiteral("Working XY"));
+    // Both stay connected: the failed one's reports reach the node as well.
+    QSignalSpy changes(m_node.get(), &ZuPipelineNode::signalParamChanged);
+    failing->report(1, 2);
+    working->report(3, 4);
+    QCOMPARE(reportCount(changes, 204, QVariantList{1, 2}), 1);
+    QCOMPARE(reportCount(changes, 204, QVariantList{3, 4}), 1);
 }
 
 void TestZuQuilve::commandMessages_data()

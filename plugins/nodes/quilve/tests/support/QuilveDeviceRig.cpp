@@ -1,6 +1,7 @@
 #include "QuilveDeviceRig.h"
 
 #include "QuilveLiveOnlyCamera.h"
+#include "QuilveTwoXYPlugin.h"
 #include "SimCameraDriver.h"
 #include "SimDevicePlugin.h"
 #include "SimStage.h"
@@ -21,7 +22,10 @@ QuilveDeviceRig::QuilveDeviceRig(const Options& options)
     SimStage::instance().reset();
     if (options.liveOnlyCamera)
         m_plugins.append(new QuilveLiveOnlyPlugin);
-    m_plugins.append(new SimDevicePlugin);
+    if (options.twoXYDrivers)
+        m_plugins.append(new QuilveTwoXYPlugin);
+    if (options.simulatedDevices)
+        m_plugins.append(new SimDevicePlugin);
     for (QObject* plugin : qAsConst(m_plugins))
         ZuDeviceDirector::registerPlugin(plugin);
 }

@@ -16,6 +16,9 @@ public:
     {
         bool simulatedCamera = true;
         bool liveOnlyCamera = false;
+        // The simulated microscope's drivers; without them only the test's own.
+        bool simulatedDevices = true;
+        bool twoXYDrivers = false;
     };
 
     explicit QuilveDeviceRig(const Options& options);
