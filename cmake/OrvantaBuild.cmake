@@ -49,11 +49,14 @@ function(orvanta_platform_library name)
   target_precompile_headers(${name} PRIVATE ${ORVANTA_QT_PCH})
 endfunction()
 
-# Every test executable reuses one precompiled Qt header, built once.
+# Every test executable links the same Qt modules, so that all of them can reuse one precompiled
+# Qt header, built once (a header is only reused when the Qt module macros match).
+set(ORVANTA_TEST_QT_LIBS Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Network Qt5::Xml Qt5::Svg Qt5::Concurrent
+  Qt5::PrintSupport Qt5::Qml Qt5::Test)
 if(ORVANTA_BUILD_TESTS AND NOT TARGET orvanta_test_pch)
   file(WRITE "${CMAKE_BINARY_DIR}/orvanta_test_pch.cpp" "int orvanta_test_pch_anchor = 0;\n")
   add_library(orvanta_test_pch OBJECT "${CMAKE_BINARY_DIR}/orvanta_test_pch.cpp")
-  target_link_libraries(orvanta_test_pch PRIVATE orvanta_warnings Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Test)
+  target_link_libraries(orvanta_test_pch PRIVATE orvanta_warnings ${ORVANTA_TEST_QT_LIBS})
   target_precompile_headers(orvanta_test_pch PRIVATE ${ORVANTA_QT_PCH} <QtTest/QtTest>)
 endif()
 
@@ -63,7 +66,7 @@ function(orvanta_add_test module name)
   cmake_parse_arguments(ARG "" "TIMEOUT;RESOURCE_LOCK" "SOURCES;LIBS;LABELS" ${ARGN})
   set(target "test_${module}_${name}")
   add_executable(${target} ${ARG_SOURCES})
-  target_link_libraries(${target} PRIVATE orvanta_warnings Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Test ${ARG_LIBS})
+  target_link_libraries(${target} PRIVATE orvanta_warnings ${ORVANTA_TEST_QT_LIBS} ${ARG_LIBS})
   target_precompile_headers(${target} REUSE_FROM orvanta_test_pch)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
   if(NOT ARG_TIMEOUT)
@@ -73,7 +76,7 @@ function(orvanta_add_test module name)
   set_tests_properties("${module}.${name}" PROPERTIES
     TIMEOUT ${ARG_TIMEOUT}
     LABELS "${module};${ARG_LABELS}"
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORVANTA_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORVANTA_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data")
   if(ARG_RESOURCE_LOCK)
     set_tests_properties("${module}.${name}" PROPERTIES RESOURCE_LOCK ${ARG_RESOURCE_LOCK})
   endif()

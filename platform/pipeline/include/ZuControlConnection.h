@@ -1,0 +1,125 @@
+#pragma once
+
+#include "PipelineExport.h"
+#include "ZuAppStatus.h"
+#include "ZuControlDecoder.h"
+#include "ZuControlMessage.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QHostAddress>
+#include <QObject>
+#include <QVariantMap>
+#include <functional>
+
+class QTcpSocket;
+class QTimer;
+
+// One control session over TCP, the same on both ends: either side may send requests (with an
+// id and a time-out of their own), replies, notifications and heartbeats. A client makes one
+// with connectToHost(); ZuControlServer makes one for each accepted peer.
+//
+// Lives on its owner's thread (the GUI thread in the programs); every signal, reply handler
+// and request handler runs there. A session ends once: on a local close, a closed or failed
+// socket, a malformed message, a peer that sends nothing (not even heartbeats) for the silence
+// time-out, or a peer that does not read what we send. Then every pending request fails with
+// Disconnected and signalDisconnected() tells why. Destroying the connection also fails the
+// pending requests, but emits no signal.
+class PIPELINE_EXPORT ZuControlConnection : public QObject
+{
+    Q_OBJECT
+public:
+    // Receives the outcome of one request: the peer's status and values, or a local failure
+    // (Timeout, Disconnected) with no values.
+    using ReplyHandler = std::function<void(const ZuAppStatus& status, const QVariantMap& values)>;
+    // Answers one request from the peer; the returned status and `reply` go back to it.
+    using RequestHandler =
+        std::function<ZuAppStatus(const QString& operation, const QVariantMap& values, QVariantMap& reply)>;
+
+    static constexpr int DefaultHeartbeatIntervalMs = 2000;
+    static constexpr int DefaultSilenceTimeoutMs = 10000;
+    static constexpr int MaxPendingRequests = 1024;
+    // Bytes waiting to be sent; beyond this the peer is taken as not reading.
+    static constexpr qint64 MaxUnsentBytes = qint64(8) << 20;
+    // Messages decoded while a handler still works on an earlier one.
+    static constexpr int MaxInboxMessages = 4096;
+
+    explicit ZuControlConnection(QObject* parent = nullptr);
+    ~ZuControlConnection() override;
+
+    // Starts connecting; signalConnected() or signalDisconnected() (Timeout after timeoutMs,
+    // Socket on refusal) follows. A running session is closed first.
+    void connectToHost(const QHostAddress& host, quint16 port, int timeoutMs);
+    // connectToHost() and a wait of at most timeoutMs, processing events (not user input).
+    ZuAppStatus connectAndWait(const QHostAddress& host, quint16 port, int timeoutMs);
+    // Takes over a connected socket (the server side) and becomes its parent.
+    ZuAppStatus adoptSocket(QTcpSocket* socket);
+    // Ends the session from this side; does nothing without one.
+    void close();
+
+    bool isConnected() const;
+    QHostAddress peerAddress() const;
+    quint16 peerPort() const;
+    QHostAddress localAddress() const;
+
+    // Without a handler every request is answered with Refused.
+    void setRequestHandler(RequestHandler handler);
+    // Both take effect at once; intervals below 10 ms are raised to 10 ms.
+    void setHeartbeatIntervalMs(int intervalMs);
+    void setSilenceTimeoutMs(int timeoutMs);
+
+    // timeoutMs > 0: the handler gets the reply, or Timeout when none arrived in time, or
+    // Disconnected when the session ended first. timeoutMs <= 0: fire-and-forget, the peer is
+    // asked for no reply and the handler is never called. The result tells only whether the
+    // request could be sent (NotConnected, Busy, Unsupported values).
+    ZuAppStatus sendRequest(const QString& operation, const QVariantMap& values, int timeoutMs,
+                            ReplyHandler onReply = ReplyHandler());
+    // sendRequest() and a wait for its outcome, processing events (not user input) meanwhile;
+    // returns the peer's status, or Timeout or Disconnected. With timeoutMs <= 0 it returns as
+    // soon as the request is sent.
+    ZuAppStatus call(const QString& operation, const QVariantMap& values, int timeoutMs,
+                     QVariantMap* reply = nullptr);
+    ZuAppStatus sendNotification(const QString& operation, const QVariantMap& values);
+    int pendingRequestCount() const { return m_pending.size(); }
+
+signals:
+    void signalConnected();
+    void signalDisconnected(const ZuAppStatus& reason);
+    void signalNotificationReceived(const QString& operation, const QVariantMap& values);
+
+private:
+    struct Pending
+    {
+        QString operation;
+        ReplyHandler handler;
+        QTimer* timer = nullptr;
+    };
+
+    void attachSocket(QTcpSocket* socket);
+    void sessionStarted();
+    void readMessages();
+    void dispatchInbox();
+    void dispatch(const ZuControlMessage& message);
+    void answerRequest(const ZuControlMessage& message);
+    void completeRequest(quint64 requestId, const ZuAppStatus& status, const QVariantMap& values);
+    void heartbeatTick();
+    ZuAppStatus send(const ZuControlMessage& message, const QString& source);
+    // Fails every pending request with Disconnected; `notify` is false only in the destructor,
+    // which must not call into an owner that may be half destroyed.
+    void endSession(const ZuAppStatus& reason, bool notify);
+
+    QTcpSocket* m_socket = nullptr;
+    QTimer* m_connectTimer = nullptr;
+    QTimer* m_heartbeatTimer = nullptr;
+    QElapsedTimer m_lastReceived;
+    int m_heartbeatIntervalMs = DefaultHeartbeatIntervalMs;
+    int m_silenceTimeoutMs = DefaultSilenceTimeoutMs;
+    ZuControlDecoder m_decoder;
+    // Decoded and not yet dispatched, in arrival order.
+    QList<ZuControlMessage> m_inbox;
+    bool m_dispatchPosted = false;
+    QString m_peerText;
+    RequestHandler m_requestHandler;
+    QHash<quint64, Pending> m_pending;
+    quint64 m_nextRequestId = 1;
+};

@@ -1,0 +1,419 @@
+#include "ZuControlConnection.h"
+
+#include "ZuControlCodec.h"
+#include "ZuPipelineError.h"
+#include "ZuSocketEnd.h"
+
+#include <QEventLoop>
+#include <QPointer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <algorithm>
+
+namespace {
+
+constexpr int kMinIntervalMs = 10;
+// Read in slices so that one readyRead never holds more than this outside the decoder.
+constexpr qint64 kReadSliceBytes = 64 * 1024;
+// Qt's own buffer in front of the decoder; the kernel holds the rest until we read.
+constexpr qint64 kSocketReadBufferBytes = 256 * 1024;
+
+ZuAppStatus failure(int code, const QString& message, const QString& source)
+{
+    return ZuAppStatus(ZuAppStatus::Error, code, message, source);
+}
+
+QString endpoint(const QHostAddress& host, quint16 port)
+{
+    return QStringLiteral("%1:%2").arg(host.toString()).arg(port);
+}
+
+} // namespace
+
+ZuControlConnection::ZuControlConnection(QObject* parent) : QObject(parent)
+{
+    qRegisterMetaType<ZuAppStatus>();
+}
+
+ZuControlConnection::~ZuControlConnection()
+{
+    // Pending callers must learn that no reply will come; a call() waiting in an event loop
+    // returns through its handler.
+    endSession(ZuAppStatus(ZuAppStatus::Info, ZuPipelineError::None, QStringLiteral("Connection closed"),
+                           QStringLiteral("ZuControlConnection::~ZuControlConnection")),
+               false);
+}
+
+void ZuControlConnection::connectToHost(const QHostAddress& host, quint16 port, int timeoutMs)
+{
+    close();
+    m_decoder = ZuControlDecoder();
+    m_peerText = endpoint(host, port);
+    auto socket = new QTcpSocket(this);
+    attachSocket(socket);
+    connect(socket, &QTcpSocket::connected, this, &ZuControlConnection::sessionStarted);
+    m_connectTimer = new QTimer(this);
+    m_connectTimer->setSingleShot(true);
+    m_connectTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_connectTimer, &QTimer::timeout, this, [this, host, port, timeoutMs] {
+        ZuAppStatus status;
+        status.setAndLogStatus(ZuAppStatus::Error, ZuPipelineError::Timeout,
+                               QStringLiteral("No connection to %1 within %2 ms").arg(endpoint(host, port)).arg(timeoutMs),
+                               QStringLiteral("ZuControlConnection::connectToHost"));
+        endSession(status, true);
+    });
+    m_connectTimer->start(std::max(timeoutMs, kMinIntervalMs));
+    socket->connectToHost(host, port);
+}
+
+ZuAppStatus ZuControlConnection::connectAndWait(const QHostAddress& host, quint16 port, int timeoutMs)
+{
+    QEventLoop loop;
+    ZuAppStatus result = failure(ZuPipelineError::Timeout, QStringLiteral("No connection"),
+                                 QStringLiteral("ZuControlConnection::connectAndWait"));
+    bool done = false;
+    const auto onConnected = connect(this, &ZuControlConnection::signalConnected, &loop, [&] {
+        result = ZuAppStatus();
+        done = true;
+        loop.quit();
+    });
+    const auto onDisconnected =
+        connect(this, &ZuControlConnection::signalDisconnected, &loop, [&](const ZuAppStatus& reason) {
+            result = reason;
+            done = true;
+            loop.quit();
+        });
+    // Destroyed while waiting (its connect timer goes with it), the connection still ends the wait.
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    QPointer<ZuControlConnection> self(this);
+    connectToHost(host, port, timeoutMs);
+    // The connect timer ends the wait at the latest: it turns into signalDisconnected.
+    if (!done)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (self) {
+        disconnect(onConnected);
+        disconnect(onDisconnected);
+    }
+    return result;
+}
+
+ZuAppStatus ZuControlConnection::adoptSocket(QTcpSocket* socket)
+{
+    ZuAppStatus status;
+    if (!socket || socket->state() != QAbstractSocket::ConnectedState) {
+        status.setAndLogStatus(ZuAppStatus::Error, ZuPipelineError::NotConnected,
+                               QStringLiteral("Socket is not connected"), QStringLiteral("ZuControlConnection::adoptSocket"));
+        delete socket;
+        return status;
+    }
+    close();
+    m_decoder = ZuControlDecoder();
+    m_peerText = endpoint(socket->peerAddress(), socket->peerPort());
+    socket->setParent(this);
+    attachSocket(socket);
+    sessionStarted();
+    // Bytes that arrived before we took over are read now; readyRead will not repeat them.
+    if (socket->bytesAvailable() > 0)
+        QTimer::singleShot(0, this, &ZuControlConnection::readMessages);
+    return status;
+}
+
+void ZuControlConnection::close()
+{
+    endSession(ZuAppStatus(ZuAppStatus::Info, ZuPipelineError::None, QStringLiteral("Connection closed"),
+                           QStringLiteral("ZuControlConnection::close")),
+               true);
+}
+
+bool ZuControlConnection::isConnected() const
+{
+    return m_socket && m_socket->state() == QAbstractSocket::ConnectedState && !m_connectTimer;
+}
+
+QHostAddress ZuControlConnection::peerAddress() const
+{
+    return m_socket ? m_socket->peerAddress() : QHostAddress();
+}
+
+quint16 ZuControlConnection::peerPort() const
+{
+    return m_socket ? m_socket->peerPort() : 0;
+}
+
+QHostAddress ZuControlConnection::localAddress() const
+{
+    return m_socket ? m_socket->localAddress() : QHostAddress();
+}
+
+void ZuControlConnection::setRequestHandler(RequestHandler handler)
+{
+    m_requestHandler = std::move(handler);
+}
+
+void ZuControlConnection::setHeartbeatIntervalMs(int intervalMs)
+{
+    m_heartbeatIntervalMs = std::max(intervalMs, kMinIntervalMs);
+    if (m_heartbeatTimer)
+        m_heartbeatTimer->setInterval(m_heartbeatIntervalMs);
+}
+
+void ZuControlConnection::setSilenceTimeoutMs(int timeoutMs)
+{
+    m_silenceTimeoutMs = std::max(timeoutMs, kMinIntervalMs);
+}
+
+ZuAppStatus ZuControlConnection::sendRequest(const QString& operation, const QVariantMap& values, int timeoutMs,
+                                             ReplyHandler onReply)
+{
+    const QString source = QStringLiteral("ZuControlConnection::sendRequest");
+    if (timeoutMs <= 0)
+        return send(ZuControlMessage::request(0, operation, values), source);
+    if (m_pending.size() >= MaxPendingRequests) {
+        ZuAppStatus status;
+        status.setAndLogStatus(ZuAppStatus::Error, ZuPipelineError::Busy,
+                               QStringLiteral("%1 requests already wait for replies").arg(MaxPendingRequests), source);
+        return status;
+    }
+    const quint64 requestId = m_nextRequestId;
+    m_nextRequestId = m_nextRequestId >= ZuControlMessage::MaxRequestId ? 1 : m_nextRequestId + 1;
+    const ZuAppStatus status = send(ZuControlMessage::request(requestId, operation, values), source);
+    if (status.isError())
+        return status;
+
+    Pending pending;
+    pending.operation = operation;
+    pending.handler = std::move(onReply);
+    pending.timer = new QTimer(this);
+    pending.timer->setSingleShot(true);
+    // A coarse timer may fire up to 5 % early; a time-out must never come before its time.
+    pending.timer->setTimerType(Qt::PreciseTimer);
+    connect(pending.timer, &QTimer::timeout, this, [this, requestId, operation, timeoutMs] {
+        ZuAppStatus timeout;
+        timeout.setAndLogStatus(ZuAppStatus::Error, ZuPipelineError::Timeout,
+                                QStringLiteral("No reply to '%1' within %2 ms").arg(operation).arg(timeoutMs),
+                                QStringLiteral("ZuControlConnection::sendRequest"));
+        completeRequest(requestId, timeout, QVariantMap());
+    });
+    pending.timer->start(timeoutMs);
+    m_pending.insert(requestId, pending);
+    return status;
+}
+
+ZuAppStatus ZuControlConnection::call(const QString& operation, const QVariantMap& values, int timeoutMs,
+                                      QVariantMap* reply)
+{
+    if (timeoutMs <= 0)
+        return sendRequest(operation, values, timeoutMs);
+    QEventLoop loop;
+    ZuAppStatus result;
+    bool done = false;
+    const ZuAppStatus sent =
+        sendRequest(operation, values, timeoutMs, [&](const ZuAppStatus& status, const QVariantMap& replyValues) {
+            result = status;
+            if (reply)
+                *reply = replyValues;
+            done = true;
+            loop.quit();
+        });
+    if (sent.isError())
+        return sent;
+    // The request's own timer bounds this wait; the end of the session (even our destruction)
+    // completes the request too.
+    if (!done)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return result;
+}
+
+ZuAppStatus ZuControlConnection::sendNotification(const QString& operation, const QVariantMap& values)
+{
+    return send(ZuControlMessage::notification(operation, values), QStringLiteral("ZuControlConnection::sendNotification"));
+}
+
+void ZuControlConnection::attachSocket(QTcpSocket* socket)
+{
+    m_socket = socket;
+    socket->setReadBufferSize(kSocketReadBufferBytes);
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    connect(socket, &QTcpSocket::readyRead, this, &ZuControlConnection::readMessages);
+    zuWatchSocketEnd(socket, this, QStringLiteral("Control connection to %1").arg(m_peerText),
+                     QStringLiteral("ZuControlConnection::readMessages"), ZuAppStatus::Error,
+                     [this](const ZuAppStatus& status) { endSession(status, true); });
+}
+
+void ZuControlConnection::sessionStarted()
+{
+    delete m_connectTimer;
+    m_connectTimer = nullptr;
+    m_lastReceived.start();
+    m_heartbeatTimer = new QTimer(this);
+    m_heartbeatTimer->setInterval(m_heartbeatIntervalMs);
+    connect(m_heartbeatTimer, &QTimer::timeout, this, &ZuControlConnection::heartbeatTick);
+    m_heartbeatTimer->start();
+    emit signalConnected();
+}
+
+void ZuControlConnection::readMessages()
+{
+    // Everything that has arrived is decoded into the inbox and dispatched from there in
+    // arrival order. A handler that waits in an event loop (a call() of its own) gets its reply
+    // through a nested dispatch of the same inbox, so the order holds.
+    char buffer[kReadSliceBytes];
+    while (m_socket && m_socket->bytesAvailable() > 0) {
+        const qint64 count = m_socket->read(buffer, sizeof(buffer));
+        if (count <= 0)
+            break;
+        m_lastReceived.start();
+        qint64 offset = 0;
+        while (offset < count) {
+            offset += m_decoder.feed(buffer + offset, count - offset);
+            if (m_decoder.state() == ZuControlDecoder::State::MessageReady) {
+                m_inbox.append(m_decoder.takeMessage());
+                continue;
+            }
+            if (m_decoder.state() == ZuControlDecoder::State::Failed || m_inbox.size() > MaxInboxMessages) {
+                const ZuAppStatus cause = m_decoder.state() == ZuControlDecoder::State::Failed
+                    ? m_decoder.error()
+                    : failure(ZuPipelineError::Busy, QStringLiteral("More than %1 messages unanswered").arg(MaxInboxMessages),
+                              QStringLiteral("ZuControlConnection::readMessages"));
+                ZuAppStatus status;
+                status.setAndLogStatus(ZuAppStatus::Error, cause.getCode(),
+                                       QStringLiteral("Closing the control connection to %1").arg(m_peerText),
+                                       QStringLiteral("ZuControlConnection::readMessages"), cause);
+                endSession(status, true);
+                return;
+            }
+        }
+    }
+    // Qt does not emit readyRead again while a slot connected to it runs, so a handler that
+    // waited for a reply inside this slot would wait in vain: dispatching happens outside it.
+    if (!m_inbox.isEmpty() && !m_dispatchPosted) {
+        m_dispatchPosted = true;
+        QMetaObject::invokeMethod(this, &ZuControlConnection::dispatchInbox, Qt::QueuedConnection);
+    }
+}
+
+void ZuControlConnection::dispatchInbox()
+{
+    m_dispatchPosted = false;
+    QPointer<ZuControlConnection> self(this);
+    while (self && !m_inbox.isEmpty())
+        dispatch(m_inbox.takeFirst()); // may end the session (clearing the inbox) or delete us
+}
+
+void ZuControlConnection::dispatch(const ZuControlMessage& message)
+{
+    switch (message.kind) {
+    case ZuControlMessage::Kind::Heartbeat:
+        break;
+    case ZuControlMessage::Kind::Request:
+        answerRequest(message);
+        break;
+    case ZuControlMessage::Kind::Reply:
+        // A reply to nothing we wait for is late (its request timed out) and is dropped.
+        completeRequest(message.requestId, message.status, message.values);
+        break;
+    case ZuControlMessage::Kind::Notification:
+        emit signalNotificationReceived(message.operation, message.values);
+        break;
+    }
+}
+
+void ZuControlConnection::answerRequest(const ZuControlMessage& message)
+{
+    QPointer<ZuControlConnection> self(this);
+    QVariantMap reply;
+    ZuAppStatus status;
+    if (m_requestHandler)
+        status = m_requestHandler(message.operation, message.values, reply);
+    else
+        status = failure(ZuPipelineError::Refused, QStringLiteral("No handler for '%1'").arg(message.operation),
+                         QStringLiteral("ZuControlConnection::answerRequest"));
+    if (!self || message.requestId == 0)
+        return;
+    ZuAppStatus sent = send(ZuControlMessage::reply(message.requestId, status, reply),
+                            QStringLiteral("ZuControlConnection::answerRequest"));
+    if (sent.getCode() == ZuPipelineError::Unsupported) {
+        // The handler's values cannot travel; the peer still gets an answer.
+        send(ZuControlMessage::reply(message.requestId, sent, QVariantMap()),
+             QStringLiteral("ZuControlConnection::answerRequest"));
+    }
+}
+
+void ZuControlConnection::completeRequest(quint64 requestId, const ZuAppStatus& status, const QVariantMap& values)
+{
+    auto it = m_pending.find(requestId);
+    if (it == m_pending.end())
+        return;
+    Pending pending = it.value();
+    m_pending.erase(it);
+    delete pending.timer;
+    if (pending.handler)
+        pending.handler(status, values);
+}
+
+void ZuControlConnection::heartbeatTick()
+{
+    if (m_lastReceived.elapsed() > m_silenceTimeoutMs) {
+        ZuAppStatus status;
+        status.setAndLogStatus(ZuAppStatus::Error, ZuPipelineError::Timeout,
+                               QStringLiteral("%1 sent nothing for %2 ms").arg(m_peerText).arg(m_silenceTimeoutMs),
+                               QStringLiteral("ZuControlConnection::heartbeatTick"));
+        endSession(status, true);
+        return;
+    }
+    send(ZuControlMessage::heartbeat(), QStringLiteral("ZuControlConnection::heartbeatTick"));
+}
+
+ZuAppStatus ZuControlConnection::send(const ZuControlMessage& message, const QString& source)
+{
+    ZuAppStatus status;
+    if (!isConnected()) {
+        status.setAndLogStatus(ZuAppStatus::Error, ZuPipelineError::NotConnected, QStringLiteral("Not connected"), source);
+        return status;
+    }
+    QByteArray frame;
+    status = ZuControlCodec::encode(message, frame);
+    if (status.isError()) {
+        status.logStatus();
+        return status;
+    }
+    if (m_socket->bytesToWrite() + frame.size() > MaxUnsentBytes) {
+        status.setAndLogStatus(ZuAppStatus::Error, ZuPipelineError::Busy,
+                               QStringLiteral("%1 does not read; closing").arg(m_peerText), source);
+        endSession(status, true);
+        return status;
+    }
+    m_socket->write(frame);
+    return status;
+}
+
+void ZuControlConnection::endSession(const ZuAppStatus& reason, bool notify)
+{
+    if (!m_socket)
+        return;
+    m_inbox.clear();
+    QTcpSocket* socket = m_socket;
+    m_socket = nullptr;
+    socket->disconnect(this);
+    // Abort, not close: unsent bytes to a peer we are leaving do not matter, and close() could
+    // wait for them to drain.
+    socket->abort();
+    socket->deleteLater();
+    delete m_connectTimer;
+    m_connectTimer = nullptr;
+    delete m_heartbeatTimer;
+    m_heartbeatTimer = nullptr;
+
+    QPointer<ZuControlConnection> self(this);
+    const ZuAppStatus lost(ZuAppStatus::Error, ZuPipelineError::Disconnected,
+                           QStringLiteral("The connection ended before a reply arrived"),
+                           QStringLiteral("ZuControlConnection::endSession"), reason);
+    const QList<quint64> ids = m_pending.keys();
+    for (quint64 requestId : ids) {
+        completeRequest(requestId, lost, QVariantMap());
+        if (!self)
+            return;
+    }
+    if (notify)
+        emit signalDisconnected(reason);
+}

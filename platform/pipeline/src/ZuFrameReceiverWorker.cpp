@@ -1,0 +1,138 @@
+#include "ZuFrameReceiverWorker.h"
+
+#include "ZuPipelineError.h"
+#include "ZuSocketEnd.h"
+
+#include <QTcpSocket>
+#include <QTimer>
+#include <algorithm>
+
+namespace {
+// Qt's buffer in front of our frame buffers; the kernel holds the rest until we read.
+constexpr qint64 kSocketReadBufferBytes = 4 << 20;
+constexpr int kMaxStallCheckMs = 1000;
+} // namespace
+
+void ZuFrameReceiverWorker::open(const QHostAddress& host, quint16 port, int timeoutMs, const Settings& settings)
+{
+    shut(ZuAppStatus(), false);
+    m_settings = settings;
+    m_decoder = ZuFrameDecoder(settings.limits);
+    m_carrySize = m_carryUsed = 0;
+    m_peerText = QStringLiteral("%1:%2").arg(host.toString()).arg(port);
+
+    m_socket = new QTcpSocket(this);
+    m_socket->setReadBufferSize(kSocketReadBufferBytes);
+    connect(m_socket, &QTcpSocket::connected, this, [this] {
+        delete m_connectTimer;
+        m_connectTimer = nullptr;
+        m_connected = true;
+        m_lastByte.start();
+        m_stallTimer = new QTimer(this);
+        connect(m_stallTimer, &QTimer::timeout, this, &ZuFrameReceiverWorker::checkStall);
+        m_stallTimer->start(std::min(kMaxStallCheckMs, std::max(10, m_settings.stallTimeoutMs / 4)));
+        emit signalConnected();
+    });
+    connect(m_socket, &QTcpSocket::readyRead, this, &ZuFrameReceiverWorker::readAvailable);
+    zuWatchSocketEnd(m_socket, this, QStringLiteral("Frame stream from %1").arg(m_peerText),
+                     QStringLiteral("ZuFrameStreamReceiver::readAvailable"), ZuAppStatus::Error,
+                     [this](const ZuAppStatus& status) { shut(status, true); });
+    m_connectTimer = new QTimer(this);
+    m_connectTimer->setSingleShot(true);
+    connect(m_connectTimer, &QTimer::timeout, this, [this, timeoutMs] {
+        ZuAppStatus status;
+        status.setAndLogStatus(ZuAppStatus::Error, ZuPipelineError::Timeout,
+                               QStringLiteral("No frame stream from %1 within %2 ms").arg(m_peerText).arg(timeoutMs),
+                               QStringLiteral("ZuFrameStreamReceiver::connectToSender"));
+        shut(status, true);
+    });
+    m_connectTimer->start(std::max(timeoutMs, 1));
+    m_socket->connectToHost(host, port);
+}
+
+void ZuFrameReceiverWorker::shut(const ZuAppStatus& reason, bool notify)
+{
+    if (!m_socket)
+        return;
+    m_socket->disconnect(this);
+    m_socket->abort();
+    m_socket->deleteLater();
+    m_socket = nullptr;
+    delete m_connectTimer;
+    m_connectTimer = nullptr;
+    delete m_stallTimer;
+    m_stallTimer = nullptr;
+    m_connected = false;
+    // A half-received frame's buffers go now, not when the next stream starts.
+    m_decoder = ZuFrameDecoder(m_settings.limits);
+    if (notify)
+        emit signalDisconnected(reason);
+}
+
+void ZuFrameReceiverWorker::readAvailable()
+{
+    m_lastByte.start();
+    while (m_socket) {
+        if (!feedCarry())
+            return;
+        qsizetype room = 0;
+        char* direct = m_decoder.directBuffer(room);
+        if (direct) {
+            // Pixels go from Qt's buffer straight into the frame, without a copy in between.
+            const qint64 count = m_socket->read(direct, room);
+            if (count <= 0)
+                return;
+            m_decoder.commitDirect(count);
+            if (!deliverReadyFrame())
+                return;
+            continue;
+        }
+        const qint64 count = m_socket->read(m_carry, sizeof(m_carry));
+        if (count <= 0)
+            return;
+        m_carrySize = count;
+        m_carryUsed = 0;
+    }
+}
+
+bool ZuFrameReceiverWorker::feedCarry()
+{
+    while (m_socket && m_carryUsed < m_carrySize) {
+        m_carryUsed += m_decoder.feed(m_carry + m_carryUsed, m_carrySize - m_carryUsed);
+        if (!deliverReadyFrame())
+            return false;
+    }
+    return m_socket != nullptr;
+}
+
+bool ZuFrameReceiverWorker::deliverReadyFrame()
+{
+    if (m_decoder.state() == ZuFrameDecoder::State::Failed) {
+        failStream(m_decoder.error());
+        return false;
+    }
+    if (m_decoder.state() != ZuFrameDecoder::State::FrameReady)
+        return true;
+    ZuStreamFrame frame = m_decoder.takeFrame();
+    ++m_framesReceived;
+    if (m_settings.callback)
+        m_settings.callback(frame);
+    return m_socket != nullptr;
+}
+
+void ZuFrameReceiverWorker::checkStall()
+{
+    if (m_decoder.isMidFrame() && m_lastByte.elapsed() > m_settings.stallTimeoutMs)
+        failStream(ZuAppStatus(ZuAppStatus::Error, ZuPipelineError::Timeout,
+                               QStringLiteral("No byte for %1 ms in the middle of a frame").arg(m_settings.stallTimeoutMs),
+                               QStringLiteral("ZuFrameStreamReceiver::checkStall")));
+}
+
+void ZuFrameReceiverWorker::failStream(const ZuAppStatus& cause)
+{
+    ZuAppStatus status;
+    status.setAndLogStatus(ZuAppStatus::Error, cause.getCode(),
+                           QStringLiteral("Closing the frame stream from %1").arg(m_peerText),
+                           QStringLiteral("ZuFrameStreamReceiver::readAvailable"), cause);
+    shut(status, true);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "ZuAppStatus.h"
+#include "ZuStreamFrame.h"
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QObject>
+#include <atomic>
+#include <deque>
+#include <memory>
+#include <vector>
+
+class QTcpSocket;
+
+// The writing end of the frame stream, living on the sender's thread. Each peer has a queue of
+// shared packets (one encoding of a frame serves every peer) and is fed in slices as its socket
+// drains, so Qt's write buffer never holds more than about a megabyte per peer.
+class ZuFrameSenderWorker : public QObject
+{
+    Q_OBJECT
+public:
+    struct Packet
+    {
+        QByteArray header;
+        ZuStreamFrame frame;
+    };
+
+    // Takes a socket that was moved to this thread.
+    void addPeer(QTcpSocket* socket);
+    void enqueue(const std::shared_ptr<const Packet>& packet, bool mayDrop);
+    // Disconnects every peer without signals.
+    void dropAll();
+
+    std::atomic<int> m_peerCount{0};
+    // Frames handed to this thread and not yet queued; bounds what waits in the event queue.
+    std::atomic<int> m_inFlight{0};
+    std::atomic<quint64> m_dropped{0};
+    std::atomic<int> m_maxQueuedFrames{2};
+
+signals:
+    void signalPeerDisconnected(const QString& peer, quint16 port, const ZuAppStatus& reason);
+
+private:
+    struct Peer
+    {
+        QTcpSocket* socket = nullptr;
+        QHostAddress address;
+        quint16 port = 0;
+        std::deque<std::shared_ptr<const Packet>> queue;
+        // Position in the front packet: part 0 header, 1 pixels, 2 metadata.
+        int part = 0;
+        qsizetype offset = 0;
+    };
+
+    void pump(Peer* peer);
+    void dropPeer(Peer* peer, const ZuAppStatus& reason);
+
+    std::vector<std::unique_ptr<Peer>> m_peers;
+};

@@ -1,0 +1,301 @@
+#include "ZuControlConnection.h"
+#include "ZuControlServer.h"
+
+#include "ZuControlCodec.h"
+#include "ZuPipelineError.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtEndian>
+#include <QtTest>
+
+namespace {
+
+const QHostAddress kLocal(QHostAddress::LocalHost);
+constexpr int kShortMs = 2000;
+
+// A server whose sessions answer "echo" with their values, "fail" with an error, and remember
+// the fire-and-forget requests they were sent.
+class EchoServer : public QObject
+{
+public:
+    EchoServer()
+    {
+        connect(&server, &ZuControlServer::signalNewConnection, this, [this](ZuControlConnection* connection) {
+            connection->setRequestHandler([this](const QString& operation, const QVariantMap& values, QVariantMap& reply) {
+                received.append(operation);
+                if (operation == QLatin1String("fail"))
+                    return ZuAppStatus(ZuAppStatus::Error, 17, QStringLiteral("Refused on purpose"),
+                                       QStringLiteral("EchoServer::handle"));
+                reply = values;
+                return ZuAppStatus();
+            });
+        });
+        listening = server.listen(kLocal, 0);
+    }
+
+    ZuControlServer server;
+    ZuAppStatus listening;
+    QStringList received;
+};
+
+QByteArray framed(const QByteArray& body)
+{
+    QByteArray frame(4, '\0');
+    qToBigEndian(quint32(body.size()), frame.data());
+    return frame + body;
+}
+
+} // namespace
+
+class tst_ZuControlConnection : public QObject
+{
+    Q_OBJECT
+private slots:
+    void callRoundTrip();
+    void carriesErrorsAndNotifications();
+    void fireAndForgetWaitsForNothing();
+    void stalledPeerTimesOutAfterFiveSeconds();
+    void disconnectMidRequestFailsIt();
+    void serverClosesOnMalformedInput_data();
+    void serverClosesOnMalformedInput();
+    void silentPeerIsDropped();
+    void heartbeatsKeepIdleSessionOpen();
+    void nestedCallsKeepOrder();
+    void refusedConnectionIsReported();
+};
+
+void tst_ZuControlConnection::callRoundTrip()
+{
+    EchoServer echo;
+    QVERIFY(echo.listening.isOk());
+    ZuControlConnection client;
+    QSignalSpy connected(&client, &ZuControlConnection::signalConnected);
+    QVERIFY(client.connectAndWait(kLocal, echo.server.serverPort(), kShortMs).isOk());
+    QCOMPARE(connected.size(), 1);
+    QTRY_VERIFY(echo.server.hasSessionFrom(kLocal));
+
+    const QVariantMap values{{QStringLiteral("size"), QSize(2560, 1440)}, {QStringLiteral("fps"), 25}};
+    QVariantMap reply;
+    const ZuAppStatus status = client.call(QStringLiteral("echo"), values, kShortMs, &reply);
+    QVERIFY2(status.isOk(), qPrintable(status.fullStatusMsg()));
+    QCOMPARE(reply, values);
+    QCOMPARE(client.pendingRequestCount(), 0);
+}
+
+void tst_ZuControlConnection::carriesErrorsAndNotifications()
+{
+    EchoServer echo;
+    QVERIFY(echo.listening.isOk());
+    ZuControlConnection client;
+    QVERIFY(client.connectAndWait(kLocal, echo.server.serverPort(), kShortMs).isOk());
+    QTRY_COMPARE(echo.server.connections().size(), 1);
+
+    const ZuAppStatus status = client.call(QStringLiteral("fail"), {}, kShortMs);
+    QVERIFY(status.isError());
+    QCOMPARE(status.getCode(), 17);
+    QCOMPARE(status.getMessage(), QStringLiteral("Refused on purpose"));
+    QCOMPARE(status.getSource(), QStringLiteral("EchoServer::handle"));
+
+    QSignalSpy notified(&client, &ZuControlConnection::signalNotificationReceived);
+    QVERIFY(echo.server.connections().first()->sendNotification(QStringLiteral("paramChanged"),
+                                                                  {{QStringLiteral("204"), QVariantList{10, -20}}})
+                .isOk());
+    QVERIFY(notified.wait(kShortMs));
+    QCOMPARE(notified.first().at(0).toString(), QStringLiteral("paramChanged"));
+    QCOMPARE(notified.first().at(1).toMap().value(QStringLiteral("204")), QVariant(QVariantList{10, -20}));
+}
+
+void tst_ZuControlConnection::fireAndForgetWaitsForNothing()
+{
+    EchoServer echo;
+    QVERIFY(echo.listening.isOk());
+    ZuControlConnection client;
+    QVERIFY(client.connectAndWait(kLocal, echo.server.serverPort(), kShortMs).isOk());
+    bool handlerCalled = false;
+    QVERIFY(client.sendRequest(QStringLiteral("first"), {}, 0, [&](const ZuAppStatus&, const QVariantMap&) {
+        handlerCalled = true;
+    }).isOk());
+    QVERIFY(client.call(QStringLiteral("second"), {}, 0).isOk());
+    QCOMPARE(client.pendingRequestCount(), 0);
+    QTRY_COMPARE(echo.received, QStringList({QStringLiteral("first"), QStringLiteral("second")}));
+    // A reply was neither asked for nor sent.
+    QTest::qWait(50);
+    QVERIFY(!handlerCalled);
+}
+
+void tst_ZuControlConnection::stalledPeerTimesOutAfterFiveSeconds()
+{
+    // A peer that accepts the connection and then never reads, answers or sends a heartbeat.
+    QTcpServer stalled;
+    QVERIFY(stalled.listen(kLocal, 0));
+    ZuControlConnection client;
+    QVERIFY(client.connectAndWait(kLocal, stalled.serverPort(), kShortMs).isOk());
+
+    QElapsedTimer clock;
+    clock.start();
+    const ZuAppStatus status = client.call(QStringLiteral("setNodeParameter"), {{QStringLiteral("id"), 19}}, 5000);
+    const qint64 elapsedMs = clock.elapsed();
+    QVERIFY(status.isError());
+    QCOMPARE(status.getCode(), int(ZuPipelineError::Timeout));
+    // The wait is the request's own: not cut short by a silence check or anything else.
+    QVERIFY2(elapsedMs >= 4900, qPrintable(QString::number(elapsedMs)));
+    QVERIFY(client.isConnected());
+    QCOMPARE(client.pendingRequestCount(), 0);
+}
+
+void tst_ZuControlConnection::disconnectMidRequestFailsIt()
+{
+    // A peer that reads the request and hangs up instead of answering.
+    QTcpServer rude;
+    QVERIFY(rude.listen(kLocal, 0));
+    connect(&rude, &QTcpServer::newConnection, &rude, [&rude] {
+        QTcpSocket* socket = rude.nextPendingConnection();
+        connect(socket, &QTcpSocket::readyRead, socket, [socket] { socket->close(); });
+    });
+    ZuControlConnection client;
+    QVERIFY(client.connectAndWait(kLocal, rude.serverPort(), kShortMs).isOk());
+    QSignalSpy disconnected(&client, &ZuControlConnection::signalDisconnected);
+
+    ZuAppStatus asyncOutcome;
+    QVERIFY(client.sendRequest(QStringLiteral("other"), {}, 60000, [&](const ZuAppStatus& status, const QVariantMap&) {
+        asyncOutcome = status;
+    }).isOk());
+    const ZuAppStatus status = client.call(QStringLiteral("createNode"), {}, 60000);
+    QVERIFY(status.isError());
+    QCOMPARE(status.getCode(), int(ZuPipelineError::Disconnected));
+    QCOMPARE(asyncOutcome.getCode(), int(ZuPipelineError::Disconnected));
+    QCOMPARE(disconnected.size(), 1);
+    QCOMPARE(disconnected.first().first().value<ZuAppStatus>().getCode(), int(ZuPipelineError::Disconnected));
+    QVERIFY(!client.isConnected());
+    QCOMPARE(client.call(QStringLiteral("late"), {}, 100).getCode(), int(ZuPipelineError::NotConnected));
+}
+
+void tst_ZuControlConnection::serverClosesOnMalformedInput_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("code");
+
+    QTest::newRow("zero length") << QByteArray(4, '\0') << int(ZuPipelineError::Malformed);
+    QTest::newRow("oversized length") << QByteArray("\x40\x00\x00\x00", 4) << int(ZuPipelineError::TooLarge);
+    QTest::newRow("garbage body") << framed("\x01\x02garbage") << int(ZuPipelineError::Malformed);
+    QTest::newRow("deep nesting") << framed(QByteArray(R"({"a":)") + QByteArray(5000, '[')) << int(ZuPipelineError::TooLarge);
+    QTest::newRow("unknown kind") << framed(R"({"ver":1,"kind":"boast"})") << int(ZuPipelineError::Malformed);
+}
+
+void tst_ZuControlConnection::serverClosesOnMalformedInput()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, code);
+
+    // Outlives the server, whose close at the end still reports the remaining session.
+    QList<ZuAppStatus> reasons;
+    EchoServer echo;
+    QVERIFY(echo.listening.isOk());
+    connect(&echo.server, &ZuControlServer::signalNewConnection, this, [&reasons](ZuControlConnection* connection) {
+        connect(connection, &ZuControlConnection::signalDisconnected,
+                [&reasons](const ZuAppStatus& reason) { reasons.append(reason); });
+    });
+    QTcpSocket attacker;
+    attacker.connectToHost(kLocal, echo.server.serverPort());
+    QVERIFY(attacker.waitForConnected(kShortMs));
+    attacker.write(bytes);
+    QTRY_COMPARE_WITH_TIMEOUT(attacker.state(), QAbstractSocket::UnconnectedState, kShortMs);
+    QCOMPARE(reasons.size(), 1);
+    QCOMPARE(reasons.first().getCode(), code);
+    QTRY_VERIFY(echo.server.connections().isEmpty());
+
+    // The server goes on serving well-behaved peers.
+    ZuControlConnection client;
+    QVERIFY(client.connectAndWait(kLocal, echo.server.serverPort(), kShortMs).isOk());
+    QVERIFY(client.call(QStringLiteral("echo"), {}, kShortMs).isOk());
+}
+
+void tst_ZuControlConnection::silentPeerIsDropped()
+{
+    QTcpServer silent;
+    QVERIFY(silent.listen(kLocal, 0));
+    ZuControlConnection client;
+    client.setHeartbeatIntervalMs(50);
+    client.setSilenceTimeoutMs(200);
+    QVERIFY(client.connectAndWait(kLocal, silent.serverPort(), kShortMs).isOk());
+    QSignalSpy disconnected(&client, &ZuControlConnection::signalDisconnected);
+    QVERIFY(disconnected.wait(kShortMs));
+    QCOMPARE(disconnected.first().first().value<ZuAppStatus>().getCode(), int(ZuPipelineError::Timeout));
+}
+
+void tst_ZuControlConnection::heartbeatsKeepIdleSessionOpen()
+{
+    ZuControlServer server;
+    connect(&server, &ZuControlServer::signalNewConnection, this, [](ZuControlConnection* connection) {
+        connection->setHeartbeatIntervalMs(50);
+        connection->setSilenceTimeoutMs(300);
+    });
+    QVERIFY(server.listen(kLocal, 0).isOk());
+    ZuControlConnection client;
+    client.setHeartbeatIntervalMs(50);
+    client.setSilenceTimeoutMs(300);
+    QVERIFY(client.connectAndWait(kLocal, server.serverPort(), kShortMs).isOk());
+    QSignalSpy disconnected(&client, &ZuControlConnection::signalDisconnected);
+    // Several silence time-outs long, with nothing but heartbeats on the wire.
+    QTest::qWait(1200);
+    QCOMPARE(disconnected.size(), 0);
+    QVERIFY(client.isConnected());
+    QCOMPARE(server.connections().size(), 1);
+}
+
+void tst_ZuControlConnection::nestedCallsKeepOrder()
+{
+    // The server answers "outer" only after asking the client "inner" itself, while the
+    // client waits for "outer" in its own call().
+    ZuControlServer server;
+    connect(&server, &ZuControlServer::signalNewConnection, this, [](ZuControlConnection* connection) {
+        connection->setRequestHandler([connection](const QString& operation, const QVariantMap& values, QVariantMap& reply) {
+            if (operation != QLatin1String("outer"))
+                return ZuAppStatus(ZuAppStatus::Error, 1, QStringLiteral("unexpected"), QStringLiteral("test"));
+            connection->sendNotification(QStringLiteral("before"), {});
+            QVariantMap inner;
+            const ZuAppStatus status = connection->call(QStringLiteral("inner"), values, kShortMs, &inner);
+            reply = {{QStringLiteral("inner"), inner.value(QStringLiteral("n"))}};
+            return status;
+        });
+    });
+    QVERIFY(server.listen(kLocal, 0).isOk());
+    ZuControlConnection client;
+    QStringList seen;
+    client.setRequestHandler([&seen](const QString& operation, const QVariantMap& values, QVariantMap& reply) {
+        seen.append(operation);
+        reply = {{QStringLiteral("n"), values.value(QStringLiteral("n")).toInt() + 1}};
+        return ZuAppStatus();
+    });
+    connect(&client, &ZuControlConnection::signalNotificationReceived, this,
+            [&seen](const QString& operation) { seen.append(operation); });
+    QVERIFY(client.connectAndWait(kLocal, server.serverPort(), kShortMs).isOk());
+
+    QVariantMap reply;
+    const ZuAppStatus status = client.call(QStringLiteral("outer"), {{QStringLiteral("n"), 41}}, kShortMs, &reply);
+    QVERIFY2(status.isOk(), qPrintable(status.fullStatusMsg()));
+    QCOMPARE(reply.value(QStringLiteral("inner")).toInt(), 42);
+    QCOMPARE(seen, QStringList({QStringLiteral("before"), QStringLiteral("inner")}));
+}
+
+void tst_ZuControlConnection::refusedConnectionIsReported()
+{
+    // A port that nobody listens on (taken and released again).
+    quint16 port = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(kLocal, 0));
+        port = probe.serverPort();
+    }
+    ZuControlConnection client;
+    const ZuAppStatus status = client.connectAndWait(kLocal, port, kShortMs);
+    QVERIFY(status.isError());
+    QCOMPARE(status.getCode(), int(ZuPipelineError::Socket));
+    QVERIFY(!client.isConnected());
+}
+
+QTEST_GUILESS_MAIN(tst_ZuControlConnection)
+#include "tst_ZuControlConnection.moc"

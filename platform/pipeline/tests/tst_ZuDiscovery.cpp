@@ -1,0 +1,158 @@
+#include "ZuDiscoveryAnnouncer.h"
+#include "ZuDiscoveryDatagram.h"
+#include "ZuDiscoveryListener.h"
+
+#include "ZuPipelineError.h"
+
+#include <QSignalSpy>
+#include <QUdpSocket>
+#include <QtTest>
+
+namespace {
+
+// Announcements in these tests stay on the loopback interface: nothing reaches the network.
+const QString kLoopback = QStringLiteral("lo");
+
+ZuDiscoveryAnnouncement announcement(const QString& name)
+{
+    ZuDiscoveryAnnouncement result;
+    result.serverId = QUuid::createUuid();
+    result.controlPort = 64200;
+    result.streamPort = 49681;
+    result.nodeSubtypes = {1, 2, 4};
+    result.serverName = name;
+    return result;
+}
+
+} // namespace
+
+class tst_ZuDiscovery : public QObject
+{
+    Q_OBJECT
+private slots:
+    void detectsAndLosesServerOnLoopback();
+    void losesSilentServer();
+    void ignoresMalformedDatagrams();
+    void keepsServersApartAndRestarts();
+    void refusesUnknownInterface();
+};
+
+void tst_ZuDiscovery::detectsAndLosesServerOnLoopback()
+{
+    ZuDiscoveryListener listener;
+    QVERIFY(listener.start(kLoopback, 0).isOk());
+    QSignalSpy detected(&listener, &ZuDiscoveryListener::signalServerDetected);
+    QSignalSpy lost(&listener, &ZuDiscoveryListener::signalServerLost);
+
+    ZuDiscoveryAnnouncer announcer;
+    const ZuDiscoveryAnnouncement sent = announcement(QStringLiteral("bench"));
+    QVERIFY(announcer.start(sent, kLoopback, listener.localPort(), 200).isOk());
+
+    QVERIFY(detected.wait(2000));
+    const auto server = detected.first().first().value<ZuDiscoveredServer>();
+    // The server listens on every address, so the sender's address is the one to use.
+    QCOMPARE(server.host, QHostAddress(QHostAddress::LocalHost));
+    QCOMPARE(server.controlPort, sent.controlPort);
+    QCOMPARE(server.streamPort, sent.streamPort);
+    QCOMPARE(server.nodeSubtypes, sent.nodeSubtypes);
+    QCOMPARE(server.serverName, sent.serverName);
+    QCOMPARE(server.serverId, sent.serverId);
+    QCOMPARE(listener.servers().size(), 1);
+
+    // Repeated announcements keep the server without detecting it again.
+    QTest::qWait(500);
+    QCOMPARE(detected.size(), 1);
+    QCOMPARE(lost.size(), 0);
+
+    announcer.stop();
+    QVERIFY(lost.wait(2000));
+    QCOMPARE(lost.first().first().value<ZuDiscoveredServer>().serverId, sent.serverId);
+    QVERIFY(listener.servers().isEmpty());
+}
+
+void tst_ZuDiscovery::losesSilentServer()
+{
+    ZuDiscoveryListener listener;
+    listener.setLostTimeoutMs(300);
+    QVERIFY(listener.start(kLoopback, 0).isOk());
+    QSignalSpy detected(&listener, &ZuDiscoveryListener::signalServerDetected);
+    QSignalSpy lost(&listener, &ZuDiscoveryListener::signalServerLost);
+
+    // One announcement and then silence, as from a server that crashed without a goodbye.
+    ZuDiscoveryAnnouncement sent = announcement(QStringLiteral("gone"));
+    sent.controlAddress = QHostAddress(QStringLiteral("127.0.0.7"));
+    QByteArray datagram;
+    QVERIFY(ZuDiscoveryDatagram::encode(sent, datagram).isOk());
+    QUdpSocket socket;
+    QCOMPARE(socket.writeDatagram(datagram, QHostAddress::LocalHost, listener.localPort()), qint64(datagram.size()));
+
+    QVERIFY(detected.wait(2000));
+    // An announced control address wins over the sender's.
+    QCOMPARE(detected.first().first().value<ZuDiscoveredServer>().host, sent.controlAddress);
+    QVERIFY(lost.wait(2000));
+    QVERIFY(listener.servers().isEmpty());
+}
+
+void tst_ZuDiscovery::ignoresMalformedDatagrams()
+{
+    ZuDiscoveryListener listener;
+    QVERIFY(listener.start(kLoopback, 0).isOk());
+    QSignalSpy detected(&listener, &ZuDiscoveryListener::signalServerDetected);
+
+    QByteArray good;
+    QVERIFY(ZuDiscoveryDatagram::encode(announcement(QStringLiteral("good")), good).isOk());
+    QByteArray wrongMagic = good;
+    wrongMagic[0] = 'Z';
+    const QList<QByteArray> bad{QByteArray(), QByteArray("x"), wrongMagic, good.left(good.size() - 1),
+                                good + QByteArray(2000, 'p'), QByteArray(60000, '\xff')};
+    QUdpSocket socket;
+    for (const QByteArray& datagram : bad)
+        socket.writeDatagram(datagram, QHostAddress::LocalHost, listener.localPort());
+    socket.writeDatagram(good, QHostAddress::LocalHost, listener.localPort());
+
+    // The good datagram sent last is still heard, and it is the only server.
+    QVERIFY(detected.wait(2000));
+    QTest::qWait(100);
+    QCOMPARE(detected.size(), 1);
+    QCOMPARE(listener.servers().size(), 1);
+    QCOMPARE(listener.servers().first().serverName, QStringLiteral("good"));
+}
+
+void tst_ZuDiscovery::keepsServersApartAndRestarts()
+{
+    ZuDiscoveryListener listener;
+    QVERIFY(listener.start(kLoopback, 0).isOk());
+    QSignalSpy detected(&listener, &ZuDiscoveryListener::signalServerDetected);
+    QSignalSpy lost(&listener, &ZuDiscoveryListener::signalServerLost);
+
+    ZuDiscoveryAnnouncer first;
+    ZuDiscoveryAnnouncer second;
+    QVERIFY(first.start(announcement(QStringLiteral("one")), kLoopback, listener.localPort(), 100).isOk());
+    QVERIFY(second.start(announcement(QStringLiteral("two")), kLoopback, listener.localPort(), 100).isOk());
+    QTRY_COMPARE_WITH_TIMEOUT(detected.size(), 2, 2000);
+    QCOMPARE(listener.servers().size(), 2);
+
+    // Stopping the listener reports every known server lost; a restart hears them again.
+    listener.stop();
+    QCOMPARE(lost.size(), 2);
+    QVERIFY(listener.servers().isEmpty());
+    QVERIFY(listener.start(kLoopback, 0).isOk());
+    QVERIFY(first.start(announcement(QStringLiteral("one")), kLoopback, listener.localPort(), 100).isOk());
+    QTRY_COMPARE_WITH_TIMEOUT(detected.size(), 3, 2000);
+}
+
+void tst_ZuDiscovery::refusesUnknownInterface()
+{
+    ZuDiscoveryListener listener;
+    const ZuAppStatus status = listener.start(QStringLiteral("no-such-interface0"), 0);
+    QVERIFY(status.isError());
+    QCOMPARE(status.getCode(), int(ZuPipelineError::NotConnected));
+    QVERIFY(!listener.isRunning());
+
+    ZuDiscoveryAnnouncer announcer;
+    QVERIFY(announcer.start(announcement(QStringLiteral("x")), QStringLiteral("no-such-interface0"), 45454).isError());
+    QVERIFY(!announcer.isRunning());
+}
+
+QTEST_GUILESS_MAIN(tst_ZuDiscovery)
+#include "tst_ZuDiscovery.moc"

@@ -1,0 +1,322 @@
+#include "ZuFrameStreamReceiver.h"
+#include "ZuFrameStreamSender.h"
+
+#include "ZuPipelineError.h"
+#include "support/ZuTestFrames.h"
+
+#include <QMutex>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+#include <QtTest>
+#include <thread>
+
+namespace {
+
+const QHostAddress kLocal(QHostAddress::LocalHost);
+constexpr int kWaitMs = 5000;
+
+// What a receiver's callback saw, collected on the receiver's thread.
+struct Collected
+{
+    QMutex mutex;
+    QList<ZuStreamFrame> frames;
+    QList<QThread*> threads;
+
+    ZuFrameStreamReceiver::FrameCallback callback()
+    {
+        return [this](ZuStreamFrame& frame) {
+            QMutexLocker lock(&mutex);
+            frames.append(std::move(frame));
+            threads.append(QThread::currentThread());
+        };
+    }
+    int count()
+    {
+        QMutexLocker lock(&mutex);
+        return frames.size();
+    }
+};
+
+// A sender that admits loopback peers, listening on an ephemeral port.
+struct LoopbackSender
+{
+    LoopbackSender()
+    {
+        sender.setPeerFilter([](const QHostAddress& peer) { return peer.isLoopback(); });
+        listening = sender.listen(kLocal, 0);
+    }
+    // Gives the receiver its callback, attaches it and waits until the sender has admitted it.
+    bool attach(ZuFrameStreamReceiver& receiver, const ZuFrameStreamReceiver::FrameCallback& callback)
+    {
+        const int before = sender.peerCount();
+        receiver.setFrameCallback(callback);
+        receiver.connectToSender(kLocal, sender.serverPort());
+        return QTest::qWaitFor([&] { return sender.peerCount() > before; }, kWaitMs);
+    }
+
+    ZuFrameStreamSender sender;
+    ZuAppStatus listening;
+};
+
+} // namespace
+
+class tst_ZuFrameStream : public QObject
+{
+    Q_OBJECT
+private slots:
+    void framesArriveInOrderWithContent();
+    void keptFramesReachEveryReceiver();
+    void dropsLiveFramesForSlowReceiver();
+    void keepsOrderWithTwoProducers();
+    void refusesDisallowedPeer();
+    void refusesWildcardAddress();
+    void refusesBadFrames();
+    void receiverClosesOnMalformedHeaders_data();
+    void receiverClosesOnMalformedHeaders();
+    void receiverClosesOnStall();
+};
+
+void tst_ZuFrameStream::framesArriveInOrderWithContent()
+{
+    LoopbackSender loopback;
+    QVERIFY(loopback.listening.isOk());
+    Collected collected;
+    ZuFrameStreamReceiver receiver;
+    QSignalSpy connected(&receiver, &ZuFrameStreamReceiver::signalConnected);
+    QVERIFY(loopback.attach(receiver, collected.callback()));
+    QTRY_COMPARE_WITH_TIMEOUT(connected.size(), 1, kWaitMs);
+
+    // Frames of several shapes, with and without a media record, a large one among them, and
+    // the empty pair that marks the end of a source. None may be dropped.
+    QList<ZuStreamFrame> sent;
+    QList<quint64> seeds;
+    for (quint64 i = 0; i < 12; ++i) {
+        sent.append(ZuTestFrames::rawFrame(64 + quint32(i), 48, i % 2 ? 3 : 1, i % 3 ? 8 : 16, i, i % 4 ? 0 : 300));
+        seeds.append(i);
+    }
+    sent.append(ZuTestFrames::rawFrame(1920, 1080, 3, 8, 99, 4096));
+    seeds.append(99);
+    sent.append(ZuStreamFrame());
+    seeds.append(0);
+    for (const ZuStreamFrame& frame : sent)
+        QVERIFY(loopback.sender.sendFrame(frame, false).isOk());
+
+    QTRY_COMPARE_WITH_TIMEOUT(collected.count(), sent.size(), kWaitMs);
+    QMutexLocker lock(&collected.mutex);
+    quint64 lastSequence = 0;
+    for (int i = 0; i < sent.size(); ++i) {
+        const ZuStreamFrame& got = collected.frames.at(i);
+        QVERIFY(got.header.sequence > lastSequence);
+        lastSequence = got.header.sequence;
+        QCOMPARE(got.header.width, sent[i].header.width);
+        QCOMPARE(got.header.channels, sent[i].header.channels);
+        QCOMPARE(got.header.bitsPerChannel, sent[i].header.bitsPerChannel);
+        QCOMPARE(got.header.timestampUs, sent[i].header.timestampUs);
+        QCOMPARE(got.pixels.size(), sent[i].pixels.size());
+        QVERIFY2(ZuTestFrames::matchesPattern(got.pixels, seeds.at(i)), qPrintable(QString::number(i)));
+        QCOMPARE(got.metadata, sent[i].metadata);
+        // Frames are delivered on the receiver's own thread, not the owner's.
+        QVERIFY(collected.threads.at(i) != QThread::currentThread());
+    }
+    QCOMPARE(receiver.framesReceived(), quint64(sent.size()));
+}
+
+void tst_ZuFrameStream::keptFramesReachEveryReceiver()
+{
+    LoopbackSender loopback;
+    QVERIFY(loopback.listening.isOk());
+    Collected first;
+    Collected second;
+    ZuFrameStreamReceiver one;
+    ZuFrameStreamReceiver two;
+    QVERIFY(loopback.attach(one, first.callback()));
+    QVERIFY(loopback.attach(two, second.callback()));
+
+    // A burst of stills far beyond the live queue: none is dropped for either receiver.
+    constexpr int kFrames = ZuFrameStreamSender::MaxKeptFrames - 1;
+    for (int i = 0; i < kFrames; ++i)
+        QVERIFY(loopback.sender.sendFrame(ZuTestFrames::rawFrame(640, 480, 3, 8, quint64(i)), false).isOk());
+    QTRY_COMPARE_WITH_TIMEOUT(first.count(), kFrames, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(second.count(), kFrames, kWaitMs);
+    QCOMPARE(loopback.sender.framesDropped(), quint64(0));
+    QMutexLocker lock(&second.mutex);
+    for (int i = 0; i < kFrames; ++i)
+        QVERIFY(ZuTestFrames::matchesPattern(second.frames.at(i).pixels, quint64(i)));
+}
+
+void tst_ZuFrameStream::dropsLiveFramesForSlowReceiver()
+{
+    LoopbackSender loopback;
+    QVERIFY(loopback.listening.isOk());
+    // The receiver's thread is held in its first callback until every frame has been sent, so
+    // the socket fills and the sender has to drop live frames for it.
+    QSemaphore release;
+    Collected collected;
+    ZuFrameStreamReceiver receiver;
+    QVERIFY(loopback.attach(receiver, [&](ZuStreamFrame& frame) {
+        if (collected.count() == 0)
+            release.tryAcquire(1, kWaitMs);
+        collected.callback()(frame);
+    }));
+
+    constexpr int kFrames = 60;
+    for (int i = 0; i < kFrames; ++i)
+        QVERIFY(!loopback.sender.sendFrame(ZuTestFrames::rawFrame(1280, 720, 3, 8, quint64(i))).isError());
+    release.release();
+
+    QTRY_COMPARE_WITH_TIMEOUT(quint64(collected.count()) + loopback.sender.framesDropped(), quint64(kFrames), kWaitMs);
+    QVERIFY(loopback.sender.framesDropped() > 0);
+    QMutexLocker lock(&collected.mutex);
+    for (int i = 1; i < collected.frames.size(); ++i)
+        QVERIFY(collected.frames.at(i).header.sequence > collected.frames.at(i - 1).header.sequence);
+    // What arrives is whole: its content matches the frame its timestamp names.
+    for (const ZuStreamFrame& frame : collected.frames)
+        QVERIFY(ZuTestFrames::matchesPattern(frame.pixels, quint64(frame.header.timestampUs / 40000)));
+}
+
+void tst_ZuFrameStream::keepsOrderWithTwoProducers()
+{
+    LoopbackSender loopback;
+    QVERIFY(loopback.listening.isOk());
+    Collected collected;
+    ZuFrameStreamReceiver receiver;
+    QSignalSpy disconnected(&receiver, &ZuFrameStreamReceiver::signalDisconnected);
+    QVERIFY(loopback.attach(receiver, collected.callback()));
+
+    constexpr int kPerProducer = 200;
+    const auto produce = [&loopback](quint64 firstSeed) {
+        for (int i = 0; i < kPerProducer; ++i)
+            loopback.sender.sendFrame(ZuTestFrames::rawFrame(16, 16, 1, 8, firstSeed + quint64(i)));
+    };
+    std::thread first(produce, 0);
+    std::thread second(produce, 1000);
+    first.join();
+    second.join();
+
+    // Every frame arrives or is counted as dropped, and the stream is never refused for a
+    // sequence out of order.
+    QTRY_COMPARE_WITH_TIMEOUT(quint64(collected.count()) + loopback.sender.framesDropped(), quint64(2 * kPerProducer),
+                              kWaitMs);
+    QCOMPARE(disconnected.size(), 0);
+    QVERIFY(receiver.isConnected());
+}
+
+void tst_ZuFrameStream::refusesDisallowedPeer()
+{
+    ZuFrameStreamSender sender;
+    QList<QHostAddress> asked;
+    sender.setPeerFilter([&asked](const QHostAddress& peer) {
+        asked.append(peer);
+        return false;
+    });
+    QVERIFY(sender.listen(kLocal, 0).isOk());
+    QSignalSpy refused(&sender, &ZuFrameStreamSender::signalPeerRefused);
+
+    ZuFrameStreamReceiver receiver;
+    QSignalSpy disconnected(&receiver, &ZuFrameStreamReceiver::signalDisconnected);
+    receiver.connectToSender(kLocal, sender.serverPort());
+    QVERIFY(refused.wait(kWaitMs));
+    QCOMPARE(asked, QList<QHostAddress>{kLocal});
+    QVERIFY(disconnected.wait(kWaitMs));
+    QCOMPARE(sender.peerCount(), 0);
+    QVERIFY(!receiver.isConnected());
+
+    // Without any filter nobody is admitted either.
+    ZuFrameStreamSender closed;
+    QVERIFY(closed.listen(kLocal, 0).isOk());
+    QSignalSpy refusedByDefault(&closed, &ZuFrameStreamSender::signalPeerRefused);
+    receiver.connectToSender(kLocal, closed.serverPort());
+    QVERIFY(refusedByDefault.wait(kWaitMs));
+}
+
+void tst_ZuFrameStream::refusesWildcardAddress()
+{
+    ZuFrameStreamSender sender;
+    for (const QHostAddress& any : {QHostAddress(QHostAddress::Any), QHostAddress(QHostAddress::AnyIPv4),
+                                    QHostAddress(QHostAddress::AnyIPv6), QHostAddress()}) {
+        const ZuAppStatus status = sender.listen(any, 0);
+        QVERIFY(status.isError());
+        QCOMPARE(status.getCode(), int(ZuPipelineError::Refused));
+        QVERIFY(!sender.isListening());
+    }
+}
+
+void tst_ZuFrameStream::refusesBadFrames()
+{
+    LoopbackSender loopback;
+    QVERIFY(loopback.listening.isOk());
+    ZuStreamFrame tooWide = ZuTestFrames::rawFrame(4, 4, 3, 8, 1);
+    tooWide.header.width = 20000;
+    QCOMPARE(loopback.sender.sendFrame(tooWide).getCode(), int(ZuPipelineError::TooLarge));
+    ZuStreamFrame shortPixels = ZuTestFrames::rawFrame(4, 4, 3, 8, 1);
+    shortPixels.pixels.chop(1);
+    QCOMPARE(loopback.sender.sendFrame(shortPixels).getCode(), int(ZuPipelineError::Malformed));
+}
+
+void tst_ZuFrameStream::receiverClosesOnMalformedHeaders_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("code");
+
+    const ZuStreamFrame good = ZuTestFrames::rawFrame(8, 8, 3, 8, 1);
+    QByteArray wrongMagic = good.header.encode();
+    wrongMagic[1] = 'X';
+    QTest::newRow("wrong magic") << wrongMagic << int(ZuPipelineError::Malformed);
+
+    ZuFrameHeader absurd = good.header;
+    absurd.width = absurd.height = 1u << 30;
+    QTest::newRow("absurd dimensions") << absurd.encode() << int(ZuPipelineError::TooLarge);
+
+    ZuFrameHeader mismatch = good.header;
+    mismatch.payloadBytes += 1;
+    QTest::newRow("payload size mismatch") << mismatch.encode() << int(ZuPipelineError::Malformed);
+
+    ZuFrameHeader hugeMetadata = good.header;
+    hugeMetadata.metadataBytes = 0x7FFFFFFF;
+    QTest::newRow("oversized metadata") << hugeMetadata.encode() << int(ZuPipelineError::TooLarge);
+
+    QTest::newRow("garbage") << QByteArray(200, '\x17') << int(ZuPipelineError::Malformed);
+}
+
+void tst_ZuFrameStream::receiverClosesOnMalformedHeaders()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, code);
+
+    // A sender that speaks nonsense once a receiver attaches.
+    QTcpServer rogue;
+    QVERIFY(rogue.listen(kLocal, 0));
+    connect(&rogue, &QTcpServer::newConnection, &rogue, [&rogue, bytes] { rogue.nextPendingConnection()->write(bytes); });
+    Collected collected;
+    ZuFrameStreamReceiver receiver;
+    receiver.setFrameCallback(collected.callback());
+    QSignalSpy disconnected(&receiver, &ZuFrameStreamReceiver::signalDisconnected);
+    receiver.connectToSender(kLocal, rogue.serverPort());
+    QVERIFY(disconnected.wait(kWaitMs));
+    QCOMPARE(disconnected.first().first().value<ZuAppStatus>().getCode(), code);
+    QCOMPARE(collected.count(), 0);
+    QVERIFY(!receiver.isConnected());
+}
+
+void tst_ZuFrameStream::receiverClosesOnStall()
+{
+    // A header and half of the pixels, then nothing.
+    const ZuStreamFrame frame = ZuTestFrames::rawFrame(32, 32, 3, 8, 1);
+    const QByteArray partial = frame.header.encode() + frame.pixels.left(frame.pixels.size() / 2);
+    QTcpServer stalling;
+    QVERIFY(stalling.listen(kLocal, 0));
+    connect(&stalling, &QTcpServer::newConnection, &stalling,
+            [&stalling, partial] { stalling.nextPendingConnection()->write(partial); });
+    ZuFrameStreamReceiver receiver;
+    receiver.setStallTimeoutMs(200);
+    QSignalSpy disconnected(&receiver, &ZuFrameStreamReceiver::signalDisconnected);
+    receiver.connectToSender(kLocal, stalling.serverPort());
+    QVERIFY(disconnected.wait(kWaitMs));
+    QCOMPARE(disconnected.first().first().value<ZuAppStatus>().getCode(), int(ZuPipelineError::Timeout));
+}
+
+QTEST_GUILESS_MAIN(tst_ZuFrameStream)
+#include "tst_ZuFrameStream.moc"
