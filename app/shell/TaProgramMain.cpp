@@ -12,6 +12,7 @@
 #include "TaGuiTitleBarStrip.h"
 #include "TaLogFile.h"
 #include "TaProfileStore.h"
+#include "TaProgramTranslator.h"
 #include "TaQtTranslations.h"
 #include "TaSingleInstanceGuard.h"
 #include "TaStyleChoice.h"
@@ -22,6 +23,8 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QFile>
+#include <QSettings>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPainter>
@@ -94,6 +97,7 @@ int orvantaMain(int argc, char** argv)
 {
     ZuAppStatus::setLogCB(appLogCallback);
     ZuAppStatus::setLogLimit(3);
+    initOrvantaTranslationResources();
 
     const TaCommandLineOptions options = TaCommandLineOptions::parse(argc, argv);
     noGuiMode = options.noGui;

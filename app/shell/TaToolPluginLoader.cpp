@@ -15,6 +15,12 @@ QString& chosenFolder()
     return folder;
 }
 
+QList<QObject*>& registeredInstances()
+{
+    static QList<QObject*> instances;
+    return instances;
+}
+
 } // namespace
 
 QString TaToolPluginLoader::pluginFolder()
@@ -60,6 +66,26 @@ void TaToolPluginLoader::addInstance(QObject* instance)
 {
     if (auto* plugin = qobject_cast<ZuPluginInterface*>(instance))
         insert(plugin);
+}
+
+void TaToolPluginLoader::registerInstance(QObject* instance)
+{
+    if (instance && !registeredInstances().contains(instance))
+        registeredInstances() << instance;
+}
+
+void TaToolPluginLoader::unregisterInstance(QObject* instance)
+{
+    registeredInstances().removeAll(instance);
+}
+
+void TaToolPluginLoader::addRegisteredInstances()
+{
+    for (QObject* instance : qAsConst(registeredInstances()))
+        addInstance(instance);
+    const QObjectList statics = QPluginLoader::staticInstances();
+    for (QObject* instance : statics)
+        addInstance(instance);
 }
 
 void TaToolPluginLoader::insert(ZuPluginInterface* plugin)

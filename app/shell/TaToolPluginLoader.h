@@ -29,6 +29,11 @@ public:
     void addFolder(const QString& folder);
     // An in-process plug-in root object; ignored unless it offers the tool interface.
     void addInstance(QObject* instance);
+    // Plug-in objects that live in the program itself: the registered ones, then Qt's static
+    // plug-ins. They come before the folder's.
+    static void registerInstance(QObject* instance);
+    static void unregisterInstance(QObject* instance);
+    void addRegisteredInstances();
 
     // The plug-ins in creation order.
     QList<ZuPluginInterface*> plugins() const;
