@@ -10,6 +10,7 @@
 #include "TaDeviceSetManager.h"
 #include "TaGridOverlay.h"
 #include "TaGsGrid.h"
+#include "TaGuiCustomStatBox.h"
 #include "TaGuiHeaderWindow.h"
 #include "TaGuiStatusBar.h"
 #include "TaGuiTitleBarStrip.h"
@@ -470,12 +471,9 @@ void TaGuiMainWindow::setGridState(quint8 mode)
     if (!ZuGsEditor::hasInstance())
         return;
     if (!m_grid) {
-        m_grid = new TaGsGrid(nullptr, ZuGsEditor::getInstance());
-        m_grid->setName(QStringLiteral("Grid"));
+        m_grid = new TaGsGrid(nullptr, ZuGsEditor::getInstance(), QStringLiteral("Grid"));
         m_grid->setColor(QColor(ZuAppSettings::value(QStringLiteral("ES_Grid_Color"), QStringLiteral("red")).toString()));
-        const QVariant pixelSize = ZuKernelData::getInstance()->getMediaInfo().getParameter(ZuMediaInfo::ParamPixelSize);
-        m_grid->setGridSize(TaGridOverlay::gridSizePx(ZuAppSettings::value(QStringLiteral("GridSize"), 100).toInt(),
-                                                       pixelSize.toSizeF().width()));
+        m_grid->setGridSize(TaGsGrid::currentGridSize());
         m_grid->setPenStyle(Qt::SolidLine, 1);
         m_grid->setZValue(0);
     }
@@ -509,6 +507,9 @@ void TaGuiMainWindow::slotSettingsProfileChanged()
 {
     if (!ZuAppSettings::getProfile())
         return;
+    m_statusBar->theCustomStatBox->loadSavedDescription();
+    if (ZuAppSettings::value(QStringLiteral("ST_AutoSave"), 1).toInt() == 2)
+        m_statusBar->theCustomStatBox->setCurrentIndex(TaGuiCustomStatBox::EntryIndividualName);
     TaToolState::restore();
     disconnect(ZuAppSettings::getInstance(), &ZuAppSettings::signalProfileChanged, this,
                &TaGuiMainWindow::slotSettingsProfileChanged);
@@ -516,11 +517,19 @@ void TaGuiMainWindow::slotSettingsProfileChanged()
 
 void TaGuiMainWindow::slotNewIndividualFileName(QString name)
 {
-    // The status bar's description box comes with the status-bar work; the name is shown in the
-    // tool bar's help line meanwhile.
+    TaGuiCustomStatBox* box = m_statusBar->theCustomStatBox;
+    if (name.isEmpty()) {
+        box->setCurrentIndex(TaGuiCustomStatBox::EntryDescription);
+        return;
+    }
     if (name == QLatin1String("-----"))
         name = m_storageOptionsDialog->getFileBaseName();
-    Q_UNUSED(name);
+    int index = box->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0) {
+        box->addItem(name);
+        index = box->count() - 1;
+    }
+    box->setCurrentIndex(index);
 }
 
 void TaGuiMainWindow::openPreferenceDlg(int index)

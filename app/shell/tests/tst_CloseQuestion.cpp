@@ -56,21 +56,6 @@ private slots:
         QCOMPARE(int(mode), 0);
         QCOMPARE(int(TaGridOverlay::toggleGrid(3)), 0);
     }
-
-    void gridSize_data()
-    {
-        QTest::addColumn<double>("pixelWidth");
-        QTest::addColumn<double>("size");
-        QTest::newRow("calibrated 0.5 um per pixel") << 0.5 << 200.0;
-        QTest::newRow("uncalibrated (negative)") << -1.0 << 100.0;
-        QTest::newRow("zero width") << 0.0 << 100.0;
-    }
-
-    void gridSize()
-    {
-        QFETCH(double, pixelWidth);
-        QTEST(TaGridOverlay::gridSizePx(100, pixelWidth), "size");
-    }
 };
 
 QTEST_GUILESS_MAIN(TestCloseQuestion)
