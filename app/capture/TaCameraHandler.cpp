@@ -1,6 +1,9 @@
 #include "TaCameraHandler.h"
 
 #include "TaDeviceSetManager.h"
+#include "TaEditorFit.h"
+#include "TaGuiMainWindowBase.h"
+#include "TaZuGsView.h"
 #include "TaGuiHeaderWindow.h"
 #include "ZUKernelImage.h"
 #include "ZuGsEditor.h"
@@ -108,7 +111,7 @@ void TaCameraHandler::slotAppAboutToClose()
 
 void TaCameraHandler::startLiveMedia(const ZuImage& frame)
 {
-    ZuMediaInfo info = ZuMediaInfo::createImageInfo(QSize(frame.width(), frame.height()), 1.0, QString());
+    ZuMediaInfo info = ZuMediaInfo::createImageInfo(QSize(frame.getWidth(), frame.getHeight()), 1.0, QString());
     info.setParameter(ZuMediaInfo::ParamMediaKind, ZuMediaInfo::MediaLiveFrame);
     bool handled = false;
     emit ZuSignalCenter::getInstance()->signalNewMediaReady(info, handled);
@@ -117,6 +120,8 @@ void TaCameraHandler::startLiveMedia(const ZuImage& frame)
     kernel->setMediaInfo(info);
     if (ZuGsEditor::hasInstance())
         ZuGsEditor::getInstance()->refreshImage(0, true);
+    if (auto* mainWindow = qobject_cast<TaGuiMainWindowBase*>(parent()))
+        TaEditorFit::fitToView(mainWindow->getGsView());
     emit ZuSignalCenter::getInstance()->signalMediaLoaded();
 }
 

@@ -25,6 +25,7 @@
 #include "TaToolState.h"
 #include "TaZuGsView.h"
 #include "ZUKernelImage.h"
+#include "ZuAppSettings.h"
 #include "ZuDeviceDirector.h"
 #include "ZuGsEditor.h"
 #include "ZuGsManipulator.h"
@@ -212,8 +213,10 @@ void TaGuiMainWindow::setupLayout()
     m_imageWindow->setMaximumSize(16777215, 16777215);
     m_imageWindow->setFrameShape(QFrame::NoFrame);
     m_splitter->addWidget(m_imageWindow);
-    // The split view's second image is not built yet: the splitter holds the main view alone.
+    // The split view's second image is not built yet: the splitter holds the main view alone and
+    // takes all the height the status bar leaves.
     m_gridLayout->addWidget(m_splitter, 1, 0, 1, 3);
+    m_gridLayout->setRowStretch(1, 1);
 
     m_headerDock = makeDock(tr("Header"), "theTopDock", Qt::TopDockWidgetArea);
     m_headerDock->setFixedHeight(TaAppLook::instance().headerHeight());
