@@ -2,8 +2,10 @@
 
 #include "QtAdvancedStylesheet.h"
 #include "TaAppLook.h"
+#include "TaGuiMainWindowBase.h"
 #include "TaQuestionBox.h"
 #include "ZuAppSettings.h"
+#include "ZuKernelData.h"
 #include "ZuMediaInfo.h"
 #include "ZuSignalCenter.h"
 
@@ -52,6 +54,21 @@ TaAppMenuBar::TaAppMenuBar(QWidget* mainWindow)
 {
     buildMenus(mainWindow);
     connect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalNewMediaReady, this, &TaAppMenuBar::slotNewMediaReady);
+    if (auto* window = qobject_cast<TaGuiMainWindowBase*>(mainWindow))
+        connect(window, &TaGuiMainWindowBase::signalSplitViewChanged, this, &TaAppMenuBar::slotSplitViewChanged);
+}
+
+void TaAppMenuBar::slotSplitViewChanged(bool shown)
+{
+    m_splitView = shown;
+    updateSaveEntries(ZuKernelData::getInstance()->getMediaInfo().getMediaKind());
+}
+
+void TaAppMenuBar::updateSaveEntries(int mediaKind)
+{
+    const bool still = mediaKind == ZuMediaInfo::MediaCameraStill;
+    m_saveAction->setEnabled(still && !m_splitView);
+    m_saveAsAction->setEnabled(still || mediaKind == ZuMediaInfo::MediaVideo);
 }
 
 void TaAppMenuBar::buildMenus(QWidget* mainWindow)
@@ -131,11 +148,8 @@ void TaAppMenuBar::addPreferenceActions(const QStringList& toolNames)
 void TaAppMenuBar::slotNewMediaReady(const ZuMediaInfo& info, bool&)
 {
     const int kind = info.getMediaKind();
-    const bool still = kind == ZuMediaInfo::MediaCameraStill;
-    const bool stillOrVideo = still || kind == ZuMediaInfo::MediaVideo;
-    m_printAction->setEnabled(stillOrVideo);
-    m_saveAction->setEnabled(still && !m_splitView);
-    m_saveAsAction->setEnabled(stillOrVideo);
+    m_printAction->setEnabled(kind == ZuMediaInfo::MediaCameraStill || kind == ZuMediaInfo::MediaVideo);
+    updateSaveEntries(kind);
 }
 
 void TaAppMenuBar::toggleServiceMode()

@@ -45,6 +45,9 @@ private:
     void buildMenus(QWidget* mainWindow);
     void toggleServiceMode();
     void slotNewMediaReady(const ZuMediaInfo& info, bool& handled);
+    void slotSplitViewChanged(bool shown);
+    // Save for a still while the split view is hidden; Save As for a still or a video.
+    void updateSaveEntries(int mediaKind);
 
     QMenu* m_preferencesMenu = nullptr;
     QAction* m_saveAction = nullptr;

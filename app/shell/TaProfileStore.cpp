@@ -124,6 +124,7 @@ bool askUncleanExitQuestion()
     if (noGuiMode) {
         // Nobody can answer under -nogui: the most recent settings stay, as with "No".
         ZuAppStatus status;
+        status.setPreferredDestination(ZuAppStatus::DestLogFile | ZuAppStatus::DestConsole);
         status.setAndLogStatus(ZuAppStatus::Warning, 0,
                                QStringLiteral("The last session was not properly closed; its settings are used"),
                                QStringLiteral("loadSettingsProfile"));
