@@ -97,6 +97,7 @@ int orvantaMain(int argc, char** argv)
 {
     ZuAppStatus::setLogCB(appLogCallback);
     ZuAppStatus::setLogLimit(3);
+    TaTerminationSignals::installHandlers();
     initOrvantaTranslationResources();
 
     const TaCommandLineOptions options = TaCommandLineOptions::parse(argc, argv);

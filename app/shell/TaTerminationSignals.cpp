@@ -34,19 +34,29 @@ bool installHandler(int signalNumber, void (*handler)(int))
 
 } // namespace
 
+bool TaTerminationSignals::installHandlers()
+{
+    if (s_pipe[0] >= 0)
+        return true;
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, s_pipe) != 0) {
+        s_pipe[0] = s_pipe[1] = -1;
+        ZuAppStatus status;
+        status.setAndLogStatus(ZuAppStatus::Warning, 0, QStringLiteral("Cannot watch for termination signals"),
+                               QStringLiteral("TaTerminationSignals::installHandlers"));
+        return false;
+    }
+    installHandler(SIGTERM, forwardSignal);
+    installHandler(SIGINT, forwardSignal);
+    return true;
+}
+
 TaTerminationSignals::TaTerminationSignals(QObject* parent)
     : QObject(parent)
 {
-    if (s_pipe[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, s_pipe) != 0) {
-        ZuAppStatus status;
-        status.setAndLogStatus(ZuAppStatus::Warning, 0, QStringLiteral("Cannot watch for termination signals"),
-                               QStringLiteral("TaTerminationSignals::TaTerminationSignals"));
+    if (!installHandlers())
         return;
-    }
     m_notifier = new QSocketNotifier(s_pipe[1], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &TaTerminationSignals::readSignal);
-    installHandler(SIGTERM, forwardSignal);
-    installHandler(SIGINT, forwardSignal);
 }
 
 TaTerminationSignals::~TaTerminationSignals()
