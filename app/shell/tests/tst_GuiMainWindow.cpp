@@ -172,6 +172,21 @@ private slots:
         QCOMPARE(int(m_window->gridMode()), 0);
     }
 
+    void storesDoNotPileUpRestores()
+    {
+        m_window->slotSettingsProfileAboutToChange();
+        m_window->slotSettingsProfileAboutToChange();
+        ZuAppSettings::beginGroup(TaToolBase::kKeyTools);
+        ZuAppSettings::setValue("active", QStringList{"ToolA"});
+        ZuAppSettings::endGroup();
+        emit ZuAppSettings::getInstance()->signalProfileChanged();
+        QVERIFY(TaToolBase::getTool("ToolA")->isActive());
+        // The restore took its connection down: a later profile change restores nothing.
+        TaToolBase::getTool("ToolB")->slotActivate(true);
+        emit ZuAppSettings::getInstance()->signalProfileChanged();
+        QVERIFY(TaToolBase::getTool("ToolB")->isActive());
+    }
+
     void closeWithoutCameraStoresToolStateAndAsksNothing()
     {
         TaToolBase::getTool("ToolC")->slotActivate(true);

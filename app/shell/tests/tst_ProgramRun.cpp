@@ -83,6 +83,21 @@ private slots:
         QCOMPARE(next.exitCode(), 0);
         QVERIFY(!QFileInfo::exists(profiles() + "/current.ini"));
     }
+
+    void failedStoreKeepsTheWorkingProfile()
+    {
+        QProcess program;
+        start(program);
+        waitUntilRunning();
+        // A folder where the last session's file belongs: the store at exit cannot write it.
+        QVERIFY(QFile::remove(profiles() + "/lastsession.ini"));
+        QVERIFY(QDir().mkpath(profiles() + "/lastsession.ini"));
+        program.terminate();
+        QVERIFY(program.waitForFinished(20000));
+        QVERIFY(QFileInfo::exists(profiles() + "/current.ini"));
+        QVERIFY(logText().contains("The last session was not stored; the working profile is kept"));
+        QVERIFY(QDir(profiles() + "/lastsession.ini").removeRecursively());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestProgramRun)
