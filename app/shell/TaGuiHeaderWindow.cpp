@@ -138,6 +138,28 @@ void TaGuiHeaderWindow::addLensButton(const QString& name, const QIcon& icon, co
     connect(button, &QToolButton::toggled, this, &TaGuiHeaderWindow::slotLensButtonToggled);
 }
 
+QStringList TaGuiHeaderWindow::chooseLensButtons(const QStringList& calibrated, const QStringList& standardNames)
+{
+    QStringList chosen;
+    if (calibrated.isEmpty())
+        return chosen;
+    for (const QString& name : standardNames) {
+        if (chosen.size() >= kMaxLensButtons)
+            return chosen;
+        if (calibrated.contains(name))
+            chosen << name;
+    }
+    if (chosen.size() >= calibrated.size())
+        return chosen;
+    for (const QString& name : calibrated) {
+        if (chosen.size() >= kMaxLensButtons)
+            break;
+        if (!standardNames.contains(name))
+            chosen << name;
+    }
+    return chosen;
+}
+
 void TaGuiHeaderWindow::rebuildLensButtons()
 {
     for (const auto& button : qAsConst(m_lensButtons))
@@ -146,24 +168,14 @@ void TaGuiHeaderWindow::rebuildLensButtons()
 
     TaDeviceSetManager* manager = TaDeviceSetManager::getInstance();
     const QString current = manager->getCurrentObjective();
-    const QStringList calibrated = manager->getCalibratedObjectiveNames();
-    if (calibrated.isEmpty())
-        return;
-    const int standardCount = m_objectiveIcons.size() - 1;
+    // Every table entry but the last, "custom", which serves the other names.
     QStringList standardNames;
-    for (int i = 0; i < standardCount; ++i) {
-        const auto& entry = m_objectiveIcons.at(i);
-        standardNames << entry.first;
-        if (m_lensButtons.size() < kMaxLensButtons && calibrated.contains(entry.first))
-            addLensButton(entry.first, entry.second, current);
-    }
-    if (m_lensButtons.size() >= kMaxLensButtons || m_lensButtons.size() >= calibrated.size())
-        return;
-    for (const QString& name : calibrated) {
-        if (m_lensButtons.size() >= kMaxLensButtons)
-            break;
-        if (!standardNames.contains(name))
-            addLensButton(name, m_objectiveIcons.last().second, current);
+    for (int i = 0; i + 1 < m_objectiveIcons.size(); ++i)
+        standardNames << m_objectiveIcons.at(i).first;
+    const QStringList chosen = chooseLensButtons(manager->getCalibratedObjectiveNames(), standardNames);
+    for (const QString& name : chosen) {
+        const int index = standardNames.indexOf(name);
+        addLensButton(name, m_objectiveIcons.at(index >= 0 ? index : m_objectiveIcons.size() - 1).second, current);
     }
 }
 

@@ -28,6 +28,9 @@ public:
     // The frame-rate text: 2 decimals below 10, 1 decimal between 10 and 100, else the whole
     // number cut towards zero.
     static QString formatFrameRate(double rate);
+    // The objectives that get buttons: the standard ones in table order, then the others in the
+    // manager's order, at most six in all.
+    static QStringList chooseLensButtons(const QStringList& calibrated, const QStringList& standardNames);
     // The editor's zoom as the operator sees it, "150%".
     static QString formatZoom(double scale, double pixelRatio);
 
