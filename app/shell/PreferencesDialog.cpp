@@ -1,8 +1,15 @@
 #include "PreferencesDialog.h"
 
 #include "TaDeviceSetManager.h"
+#include "TaGuiMainWindow.h"
+#include "TaProfileStore.h"
+#include "ZuAppSettings.h"
+#include "ZuKernelData.h"
 
 #include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -10,8 +17,27 @@
 #include <QPushButton>
 #include <QStackedLayout>
 
-PreferencesDialog::PreferencesDialog(QWidget*)
+namespace {
+
+constexpr int kCamParamState = 4;
+constexpr int kStateLive = 1;
+
+void removeTempProfile()
+{
+    const QString temp = PreferencesDialog::tempProfilePath();
+    TaProfileStore::setOwnerPermissions(temp);
+    if (QFileInfo::exists(temp) && !QFile::remove(temp)) {
+        ZuAppStatus status;
+        status.setAndLogStatus(ZuAppStatus::Error, 0, QStringLiteral("Cannot remove temporary file."),
+                               QStringLiteral("PreferencesDialog::storeProfileInTemp"));
+    }
+}
+
+} // namespace
+
+PreferencesDialog::PreferencesDialog(QWidget* mainWindow)
     : QDialog(nullptr)
+    , m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("PreferencesDialogUi"));
     resize(534, 241);
@@ -47,6 +73,57 @@ PreferencesDialog::PreferencesDialog(QWidget*)
 
 PreferencesDialog::~PreferencesDialog() = default;
 
+QString PreferencesDialog::tempProfilePath()
+{
+    return ZuAppSettings::getAppDataPath() + QStringLiteral("/tempsettings.ini");
+}
+
+void PreferencesDialog::storeProfileInTemp()
+{
+    removeTempProfile();
+    if (QFileInfo::exists(tempProfilePath()))
+        return;
+    // The same detach, write-out and copy as any stored profile.
+    m_profileCopied = TaProfileStore::storeProfileInFile(tempProfilePath(), false).isOk();
+}
+
+void PreferencesDialog::showEvent(QShowEvent* event)
+{
+    if (!m_profileCopied)
+        storeProfileInTemp();
+    TaDeviceSetManager* devices = TaDeviceSetManager::getInstance();
+    const bool granted = devices->requestExclusiveControl(this, true);
+    if (devices->getActiveCamera()) {
+        ZuKernelData* kernel = ZuKernelData::getInstance();
+        if (kernel->isSavedState()) {
+            kernel->freezeCurrentSavedState(true);
+            if (auto* window = qobject_cast<TaGuiMainWindow*>(m_mainWindow))
+                window->clearEditorObjects();
+            kernel->freezeCurrentSavedState(false);
+        }
+        if (granted)
+            devices->startLiveVideo(true);
+    }
+    QDialog::showEvent(event);
+}
+
+void PreferencesDialog::offerFileSaveOptionsOnce()
+{
+    const int autoSave = ZuAppSettings::value(QStringLiteral("ST_AutoSave"), 1).toInt();
+    const bool individualSet = ZuAppSettings::value(QStringLiteral("ST_IndividualSet"), false).toBool();
+    if (autoSave != 2) {
+        ZuAppSettings::setValue(QStringLiteral("ST_IndividualSet"), false);
+        return;
+    }
+    if (individualSet)
+        return;
+    ZuAppSettings::setValue(QStringLiteral("ST_IndividualSet"), true);
+    if (auto* window = qobject_cast<TaGuiMainWindowBase*>(m_mainWindow)) {
+        if (QDialog* options = window->getStorageOptionsDialog())
+            options->exec();
+    }
+}
+
 void PreferencesDialog::slotSetCurrentIndex(int index)
 {
     if (!m_preventUserActions)
@@ -69,14 +146,34 @@ void PreferencesDialog::accept()
     if (m_preventUserActions)
         return;
     TaDeviceSetManager::getInstance()->releaseExclusiveControl(this);
+    m_profileCopied = false;
+    ZuAppSettings::forceClientsToStoreSettings();
+    removeTempProfile();
     QDialog::accept();
+    offerFileSaveOptionsOnce();
 }
 
 void PreferencesDialog::reject()
 {
     if (m_preventUserActions)
         return;
-    TaDeviceSetManager::getInstance()->releaseExclusiveControl(this);
+    TaDeviceSetManager* devices = TaDeviceSetManager::getInstance();
+    const int state = devices->getCameraParam(kCamParamState).toInt();
+    if (QFileInfo::exists(tempProfilePath())) {
+        bool changed = false;
+        {
+            QSettings copy(tempProfilePath(), QSettings::IniFormat);
+            changed = !ZuAppSettings::compareProfiles(ZuAppSettings::getProfile(), &copy);
+        }
+        // Every listener reloads from the restored profile.
+        if (changed)
+            TaProfileStore::replaceWorkingProfile(tempProfilePath(), true);
+        removeTempProfile();
+        m_profileCopied = false;
+    }
+    if (devices->getActiveCamera() && (state & kStateLive))
+        devices->startLiveVideo(true);
+    devices->releaseExclusiveControl(this);
     QDialog::reject();
 }
 

@@ -11,10 +11,12 @@ class QFrame;
 
 // The "Preferences" window: a list of pages on the left, the selected page on the right, OK and
 // Cancel below. Pages are added by others through the main window's accessors, list row and
-// stack index going together. While open it holds full camera control.
+// stack index going together. While open it holds full camera control and keeps a copy of the
+// working profile, "tempsettings.ini" in the data folder, from which Cancel restores every
+// change the pages made; OK keeps them.
 //
-// Not built yet: the profile copy that lets Cancel undo the pages' changes ("tempsettings.ini")
-// and the one-time offer of the file-save options; they come with the preferences work.
+// Not built yet: keeping the header's live indicator in step while open; the camera handler
+// follows the camera state meanwhile.
 class PreferencesDialog : public QDialog, public iZuExclusiveDeviceControler
 {
     Q_OBJECT
@@ -23,6 +25,8 @@ class PreferencesDialog : public QDialog, public iZuExclusiveDeviceControler
 public:
     explicit PreferencesDialog(QWidget* mainWindow);
     ~PreferencesDialog() override;
+
+    static QString tempProfilePath();
 
     QListWidget* pageList() const { return m_pageList; }
     QStackedLayout* pageStack() const { return m_pageStack; }
@@ -37,9 +41,15 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void storeProfileInTemp();
+    void offerFileSaveOptionsOnce();
+
     bool m_preventUserActions = false;
+    bool m_profileCopied = false;
+    QWidget* m_mainWindow;
     QListWidget* m_pageList = nullptr;
     QFrame* m_pageFrame = nullptr;
     QStackedLayout* m_pageStack = nullptr;

@@ -225,13 +225,15 @@ bool TaProfileStore::isProfileProtected(const QString& profileFile, QString& ver
     return !file.value(QStringLiteral("protected"), QByteArray()).toByteArray().isEmpty();
 }
 
-void TaProfileStore::restoreProfileFromFile(const QString& profileFile, bool showWaitCursor)
+namespace {
+
+void loadIntoWorkingProfile(const QString& profileFile, bool showWaitCursor, bool askFirst)
 {
     if (!profileFile.isEmpty() && !QFileInfo::exists(profileFile)) {
         logError(QStringLiteral("Cannot find file."), kRestoreSource);
         return;
     }
-    const QString workingFile = workingProfilePath();
+    const QString workingFile = TaProfileStore::workingProfilePath();
     WaitCursor cursor(showWaitCursor);
     cursor.show();
 
@@ -240,13 +242,13 @@ void TaProfileStore::restoreProfileFromFile(const QString& profileFile, bool sho
         if (samePath(profileFile, old->fileName()))
             return;
         cursor.hide();
-        if (!askOverwriteQuestion())
+        if (askFirst && !askOverwriteQuestion())
             return;
         cursor.show();
         // Lent to the application object so that detaching it does not destroy it.
         old->setParent(QCoreApplication::instance());
         setProfileSilently(nullptr);
-        setOwnerPermissions(workingFile);
+        TaProfileStore::setOwnerPermissions(workingFile);
         if (QFileInfo::exists(workingFile) && !QFile::remove(workingFile)) {
             logError(QStringLiteral("Cannot remove file: %1").arg(workingFile), kRestoreSource);
             giveBack(old);
@@ -263,7 +265,7 @@ void TaProfileStore::restoreProfileFromFile(const QString& profileFile, bool sho
             QSaveFile empty(workingFile);
             made = empty.open(QIODevice::WriteOnly) && empty.commit();
             error = empty.errorString();
-            setOwnerPermissions(workingFile);
+            TaProfileStore::setOwnerPermissions(workingFile);
         }
         if (!made) {
             logError(QStringLiteral("Cannot create profile file: %1 (%2)").arg(workingFile, error), kRestoreSource);
@@ -281,6 +283,18 @@ void TaProfileStore::restoreProfileFromFile(const QString& profileFile, bool sho
     ZuAppSettings::setProfile(new QSettings(workingFile, QSettings::IniFormat));
     cursor.hide();
     setProtectedValue(QByteArray());
+}
+
+} // namespace
+
+void TaProfileStore::restoreProfileFromFile(const QString& profileFile, bool showWaitCursor)
+{
+    loadIntoWorkingProfile(profileFile, showWaitCursor, true);
+}
+
+void TaProfileStore::replaceWorkingProfile(const QString& profileFile, bool showWaitCursor)
+{
+    loadIntoWorkingProfile(profileFile, showWaitCursor, false);
 }
 
 ZuAppStatus TaProfileStore::storeProfileInFile(const QString& profileFile, bool askPassword)

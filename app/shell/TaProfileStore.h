@@ -26,6 +26,8 @@ public:
     // (the defaults). Replacing an existing working profile asks first. Failures are logged and
     // leave the previous working profile in place.
     static void restoreProfileFromFile(const QString& profileFile, bool showWaitCursor);
+    // The same without the overwrite question, for callers that restore a copy they made.
+    static void replaceWorkingProfile(const QString& profileFile, bool showWaitCursor);
 
     // Writes the working profile to a file, optionally protected by a password. Ok when the file
     // was written; otherwise the reason (logged, or shown when the target is protected).
