@@ -2,14 +2,10 @@
 
 #include "TaDeviceSetManager.h"
 #include "TaEditorFit.h"
+#include "TaGuiHeaderWindow.h"
 #include "TaGuiMainWindowBase.h"
 #include "TaZuGsView.h"
-#include "TaGuiHeaderWindow.h"
-#include "ZUKernelImage.h"
-#include "ZuGsEditor.h"
 #include "ZuImage.h"
-#include "ZuKernelData.h"
-#include "ZuMediaInfo.h"
 #include "ZuSignalCenter.h"
 
 namespace {
@@ -95,6 +91,7 @@ void TaCameraHandler::slotCameraStateChanged(int state)
             m_headerWindow->m_recStopLiveButton->setIcon(m_headerWindow->m_recIcon);
         m_headerWindow->theStWStack->setCurrentWidget(m_headerWindow->theLiveWidget);
     } else if (state == 0) {
+        m_fitPending = true;
         m_headerWindow->theStWStack->setCurrentWidget(m_headerWindow->theOffLineWidget);
         m_headerWindow->theOffLineLabel->setText(tr("Offline"));
         if (holdsControl())
@@ -109,32 +106,16 @@ void TaCameraHandler::slotAppAboutToClose()
         manager()->startLiveVideo(false);
 }
 
-void TaCameraHandler::startLiveMedia(const ZuImage& frame)
+void TaCameraHandler::slotLiveFrameReady(ZuImage* frame, qulonglong)
 {
-    ZuMediaInfo info = ZuMediaInfo::createImageInfo(QSize(frame.getWidth(), frame.getHeight()), 1.0, QString());
-    info.setParameter(ZuMediaInfo::ParamMediaKind, ZuMediaInfo::MediaLiveFrame);
-    bool handled = false;
-    emit ZuSignalCenter::getInstance()->signalNewMediaReady(info, handled);
-    ZuKernelData* kernel = ZuKernelData::getInstance();
-    kernel->setImage(new ZUKernelImage(std::make_unique<ZuImage>(frame)));
-    kernel->setMediaInfo(info);
-    if (ZuGsEditor::hasInstance())
-        ZuGsEditor::getInstance()->refreshImage(0, true);
-    if (auto* mainWindow = qobject_cast<TaGuiMainWindowBase*>(parent()))
-        TaEditorFit::fitToView(mainWindow->getGsView());
-    emit ZuSignalCenter::getInstance()->signalMediaLoaded();
-}
-
-void TaCameraHandler::slotLiveFrameReady(ZuImage* frame, qulonglong frameNumber)
-{
+    // The device library has made the frame the kernel's live medium already.
     if (!frame || frame->isNull())
         return;
-    ZuKernelData* kernel = ZuKernelData::getInstance();
-    const bool liveShown = kernel->getImage() && kernel->getMediaInfo().getMediaKind() == ZuMediaInfo::MediaLiveFrame;
-    if (liveShown)
-        kernel->getImage()->updateWithFrame(frame, qint64(frameNumber), true, false);
-    else
-        startLiveMedia(*frame);
+    if (m_fitPending) {
+        m_fitPending = false;
+        if (auto* mainWindow = qobject_cast<TaGuiMainWindowBase*>(parent()))
+            TaEditorFit::fitToView(mainWindow->getGsView());
+    }
     ++m_shownFrames;
 }
 

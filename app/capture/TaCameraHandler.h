@@ -10,8 +10,8 @@ class TaGuiHeaderWindow;
 class ZuImage;
 
 // Ties the active camera of the device library to the live image and the header's live button:
-// starts live view when a device set is activated, shows every live frame in the editor (the
-// first one of a run of frames becomes the current media, of kind live frame), follows the camera
+// starts live view when a device set is activated, fits the first frame of a live run into the
+// main view (the device library makes the frames the kernel's live medium), follows the camera
 // state with the live button's icon and the header's status page, and holds shared camera control
 // for the program. A Qt child of the main window.
 //
@@ -29,7 +29,7 @@ public:
     void exclusiveControlLost() override;
     void exclusiveControlRestored() override;
 
-    // Frames shown since the handler was created.
+    // Live frames shown since the handler was created.
     quint64 shownFrameCount() const { return m_shownFrames; }
 
 public slots:
@@ -44,8 +44,8 @@ private slots:
 
 private:
     bool holdsControl() const;
-    void startLiveMedia(const ZuImage& frame);
 
     TaGuiHeaderWindow* m_headerWindow;
     quint64 m_shownFrames = 0;
+    bool m_fitPending = true;
 };
