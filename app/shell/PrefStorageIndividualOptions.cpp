@@ -1,6 +1,10 @@
 #include "PrefStorageIndividualOptions.h"
 
+#include "TaBarcodeEventFilter.h"
+#include "TaGuiMainWindowBase.h"
+#include "TaStillNaming.h"
 #include "ZuAppSettings.h"
+#include "ZuSignalCenter.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -14,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -33,6 +38,8 @@ QStringList imageOptions(int type)
     }
 }
 
+constexpr int kBarcodeIntervalMs = 100;
+
 QString key(const char* name, int field)
 {
     return QStringLiteral("SIO_%1%2").arg(QLatin1String(name)).arg(field + 1);
@@ -42,9 +49,32 @@ QString key(const char* name, int field)
 
 PrefStorageIndividualOptions::PrefStorageIndividualOptions(QWidget* mainWindow)
     : QDialog(mainWindow)
+    , m_mainWindow(mainWindow)
+    , m_messageBox([](QMessageBox::Icon icon, const QString& title, const QString& text) {
+        QMessageBox box(icon, title, text, QMessageBox::Ok);
+        box.exec();
+    })
 {
     buildForm();
     loadSettings();
+    QFont comboFont = font();
+    comboFont.setPixelSize(16);
+    for (QComboBox* combo : {theOrderCB[0], theOrderCB[1], theOrderCB[2], theImageFormatCB, theImageOptionsCB}) {
+        combo->setFont(comboFont);
+        combo->setIconSize(QSize(12, 12));
+    }
+    ZuAppSettings* settings = ZuAppSettings::getInstance();
+    connect(settings, &ZuAppSettings::signalProfileChanged, this, &PrefStorageIndividualOptions::slotSettingsProfileChanged);
+    connect(settings, &ZuAppSettings::signalValueSet, this, &PrefStorageIndividualOptions::slotSettingsValueChanged);
+    connect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalAppAboutToStart, this, [this] {
+        if (ZuAppSettings::value(QStringLiteral("ST_AutoSave"), 0).toInt() == 2)
+            slotSettingsValueChanged(QStringLiteral("ST_AutoSave"), 2);
+    });
+}
+
+void PrefStorageIndividualOptions::setMessageBox(MessageBox messageBox)
+{
+    m_messageBox = std::move(messageBox);
 }
 
 PrefStorageIndividualOptions::~PrefStorageIndividualOptions() = default;
@@ -60,7 +90,9 @@ void PrefStorageIndividualOptions::buildForm()
     auto* location = new QGroupBox(QCoreApplication::translate("PrefStorageIndividualOptionsUi", "Location"), this);
     auto* locationRow = new QHBoxLayout(location);
     theLocationLB = new QLabel(location);
+    theLocationLB->setObjectName(QStringLiteral("theLocationLB"));
     theLocationPB = new QPushButton(QCoreApplication::translate("PrefStorageIndividualOptionsUi", "Browse..."), location);
+    theLocationPB->setObjectName(QStringLiteral("theLocationPB"));
     theLocationPB->setFixedSize(90, 24);
     locationRow->addWidget(theLocationLB, 1);
     locationRow->addWidget(theLocationPB);
@@ -73,12 +105,17 @@ void PrefStorageIndividualOptions::buildForm()
                                            QCoreApplication::translate("PrefStorageIndividualOptionsUi", "Letters | Numbers"),
                                            QCoreApplication::translate("PrefStorageIndividualOptionsUi", "Name")};
     for (int field = 0; field < kFields; ++field) {
+        const QString number = QString::number(field + 1);
         theOrderCB[field] = new QComboBox(name);
+        theOrderCB[field]->setObjectName(QStringLiteral("theOrder%1CB").arg(number));
         theOrderCB[field]->addItems({"0", "1", "2", "3"});
         theDescrLE[field] = new QLineEdit(descriptions[field], name);
+        theDescrLE[field]->setObjectName(QStringLiteral("theDescr%1LE").arg(number));
         theDescrLE[field]->setReadOnly(true);
+        theDescrLE[field]->setAcceptDrops(false);
         theDescrLE[field]->setFixedWidth(125);
         theFieldTE[field] = new QLineEdit(name);
+        theFieldTE[field]->setObjectName(QStringLiteral("theField%1TE").arg(number));
         grid->addWidget(theOrderCB[field], field, 0);
         grid->addWidget(theDescrLE[field], field, 1);
         grid->addWidget(theFieldTE[field], field, 2);
@@ -88,7 +125,10 @@ void PrefStorageIndividualOptions::buildForm()
                 [this, field](const QString& text) { slotFieldEdited(field, text); });
     }
     theStartNbSB = new QSpinBox(name);
+    theStartNbSB->setObjectName(QStringLiteral("theStartNbSB"));
     theStartNbSB->setRange(1, 999);
+    theStartNbSB->setAlignment(Qt::AlignRight);
+    theStartNbSB->setFixedWidth(45);
     grid->addWidget(new QLabel(QCoreApplication::translate("PrefStorageIndividualOptionsUi", "Start Number:"), name), 0, 3);
     grid->addWidget(theStartNbSB, 0, 4);
     layout->addWidget(name);
@@ -96,8 +136,11 @@ void PrefStorageIndividualOptions::buildForm()
     auto* format = new QGroupBox(QCoreApplication::translate("PrefStorageIndividualOptionsUi", "Image Format"), this);
     auto* formatRow = new QHBoxLayout(format);
     theImageFormatCB = new QComboBox(format);
+    theImageFormatCB->setObjectName(QStringLiteral("theImageFormatCB"));
+    theImageFormatCB->setMinimumWidth(80);
     theImageFormatCB->addItems({"bmp", "jpg", "tif", "png"});
     theImageOptionsCB = new QComboBox(format);
+    theImageOptionsCB->setObjectName(QStringLiteral("theImageOptionsCB"));
     formatRow->addWidget(new QLabel(QCoreApplication::translate("PrefStorageIndividualOptionsUi", "Type:"), format));
     formatRow->addWidget(theImageFormatCB);
     formatRow->addStretch();
@@ -110,6 +153,9 @@ void PrefStorageIndividualOptions::buildForm()
     theShowDialogCB = new QCheckBox(QCoreApplication::translate("PrefStorageIndividualOptionsUi", "Show this dialog after capture"), this);
     theCreateDirCB = new QCheckBox(
         QCoreApplication::translate("PrefStorageIndividualOptionsUi", "Create new target folder from file name"), this);
+    theShowDialogCB->setObjectName(QStringLiteral("theShowDialogCB"));
+    theCreateDirCB->setObjectName(QStringLiteral("theCreateDirCB"));
+    connect(theCreateDirCB, &QCheckBox::clicked, this, &PrefStorageIndividualOptions::slotCreateFolderTarget);
     layout->addWidget(theShowDialogCB);
     layout->addWidget(theCreateDirCB);
     layout->addStretch();
@@ -117,7 +163,11 @@ void PrefStorageIndividualOptions::buildForm()
     auto* buttons = new QHBoxLayout;
     theOKPB = new QPushButton(QCoreApplication::translate("PrefStorageIndividualOptionsUi", "OK"), this);
     theCancelPB = new QPushButton(QCoreApplication::translate("PrefStorageIndividualOptionsUi", "Cancel"), this);
-    for (QPushButton* button : {theOKPB, theCancelPB}) {
+    theHelpPB = new QPushButton(QCoreApplication::translate("PrefStorageIndividualOptionsUi", "Help"), this);
+    theOKPB->setObjectName(QStringLiteral("theOKPB"));
+    theCancelPB->setObjectName(QStringLiteral("theCancelPB"));
+    theHelpPB->setObjectName(QStringLiteral("theHelpPB"));
+    for (QPushButton* button : {theOKPB, theCancelPB, theHelpPB}) {
         button->setAutoDefault(false);
         buttons->addWidget(button);
     }
@@ -125,11 +175,33 @@ void PrefStorageIndividualOptions::buildForm()
     connect(theLocationPB, &QPushButton::clicked, this, &PrefStorageIndividualOptions::slotLocationBrowse);
     connect(theOKPB, &QPushButton::clicked, this, &PrefStorageIndividualOptions::slotOK);
     connect(theCancelPB, &QPushButton::clicked, this, &PrefStorageIndividualOptions::slotCancel);
+    connect(theHelpPB, &QPushButton::clicked, this, &PrefStorageIndividualOptions::slotHelp);
+    setTabOrder(theLocationPB, theOrderCB[0]);
+    setTabOrder(theOrderCB[0], theDescrLE[0]);
+    setTabOrder(theDescrLE[0], theFieldTE[0]);
+    setTabOrder(theFieldTE[0], theStartNbSB);
+    setTabOrder(theStartNbSB, theOrderCB[1]);
+    setTabOrder(theOrderCB[1], theDescrLE[1]);
+    setTabOrder(theDescrLE[1], theFieldTE[1]);
+    setTabOrder(theFieldTE[1], theOrderCB[2]);
+    setTabOrder(theOrderCB[2], theDescrLE[2]);
+    setTabOrder(theDescrLE[2], theFieldTE[2]);
+    setTabOrder(theFieldTE[2], theImageFormatCB);
+    setTabOrder(theImageFormatCB, theImageOptionsCB);
+    setTabOrder(theImageOptionsCB, theShowDialogCB);
+    setTabOrder(theShowDialogCB, theCreateDirCB);
+    setTabOrder(theCreateDirCB, theOKPB);
+    setTabOrder(theOKPB, theCancelPB);
+    setTabOrder(theCancelPB, theHelpPB);
 }
 
 void PrefStorageIndividualOptions::loadSettings()
 {
     const QString mediaPath = ZuAppSettings::value(QStringLiteral("MediaPath"), ZuAppSettings::getUserImagesPath()).toString();
+    const int width = ZuAppSettings::value(QStringLiteral("SIO_Dialog_Width"), 0).toInt();
+    const int height = ZuAppSettings::value(QStringLiteral("SIO_Dialog_Height"), 0).toInt();
+    if (qint64(width) * height >= 1 && ZuAppSettings::value(QStringLiteral("SIO_Dialog_Scale"), 0).toInt() == 100)
+        resize(width, height);
     const QList<QWidget*> quiet{theLocationLB, theStartNbSB, theImageFormatCB, theImageOptionsCB, theShowDialogCB,
                                 theCreateDirCB, theOrderCB[0], theOrderCB[1], theOrderCB[2], theFieldTE[0],
                                 theFieldTE[1], theFieldTE[2]};
@@ -171,8 +243,10 @@ QStringList PrefStorageIndividualOptions::partsInPositionOrder() const
         for (int field = 0; field < kFields; ++field) {
             if (theOrderCB[field]->currentIndex() != position)
                 continue;
-            if (!theFieldTE[field]->text().isEmpty())
-                parts << theFieldTE[field]->text();
+            // A part goes into a file or folder name: "." and ".." are dropped like empty texts.
+            const QString part = TaStillNaming::safeComponent(theFieldTE[field]->text());
+            if (!part.isEmpty())
+                parts << part;
             break;
         }
     }
@@ -198,6 +272,39 @@ QString PrefStorageIndividualOptions::getTargetFolder() const
         return theLocationLB->text();
     return QDir::toNativeSeparators(theLocationLB->text() + QLatin1Char('/')
                                     + partsInPositionOrder().join(QLatin1Char('_')));
+}
+
+void PrefStorageIndividualOptions::runWriteTest()
+{
+    const QString folder = getTargetFolder();
+    const QString path = QFileInfo(folder + QLatin1Char('/') + getFileName()).absoluteFilePath();
+    if (QFileInfo::exists(path))
+        return;
+    bool failed = false;
+    bool createdFolder = false;
+    if (theCreateDirCB->isChecked() && !QDir(folder).exists()) {
+        createdFolder = QDir().mkdir(folder);
+        failed = !createdFolder;
+    }
+    if (!failed) {
+        // A name the file system cannot take in Latin-1 fails here as it would when saving.
+        // NewOnly never opens a file that appeared meanwhile, so the test cannot delete one.
+        const bool latin1 = QString::fromLatin1(path.toLatin1()) == path;
+        QFile probe(path);
+        failed = !latin1 || !probe.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+        if (!failed) {
+            probe.close();
+            probe.remove();
+        }
+    }
+    if (createdFolder)
+        QDir().rmdir(folder);
+    if (failed)
+        m_messageBox(QMessageBox::Warning,
+                     QCoreApplication::translate("PrefStorageIndividualOptions", "Incorrect file name"),
+                     QCoreApplication::translate("PrefStorageIndividualOptions",
+                                                 "No perrmision to write file or incorrect character(s) in the file "
+                                                 "components."));
 }
 
 void PrefStorageIndividualOptions::getImageFormat(QString& type, int& option) const
@@ -268,6 +375,19 @@ void PrefStorageIndividualOptions::slotFieldEdited(int field, const QString& tex
         theFieldTE[field]->setText(cleaned);
         theFieldTE[field]->blockSignals(blocked);
     }
+    runWriteTest();
+}
+
+void PrefStorageIndividualOptions::slotCreateFolderTarget(bool)
+{
+    runWriteTest();
+}
+
+void PrefStorageIndividualOptions::slotHelp()
+{
+    m_messageBox(QMessageBox::Information,
+                 QCoreApplication::translate("PrefStorageIndividualOptions", "Individual Save Options Info"),
+                 QCoreApplication::translate("PrefStorageIndividualOptions", "Individual-Save-Option-Text"));
 }
 
 void PrefStorageIndividualOptions::slotLocationBrowse()
@@ -286,6 +406,7 @@ void PrefStorageIndividualOptions::slotOK()
 {
     storeSettings();
     close();
+    runWriteTest();
     setResult(QDialog::Accepted);
     emit signalNewIndividualFileName(getFileBaseName());
 }
@@ -306,4 +427,72 @@ void PrefStorageIndividualOptions::closeEvent(QCloseEvent* event)
     loadSettings();
     event->accept();
     setResult(QDialog::Rejected);
+}
+
+void PrefStorageIndividualOptions::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    ZuAppSettings::setValue(QStringLiteral("SIO_Dialog_Width"), event->size().width());
+    ZuAppSettings::setValue(QStringLiteral("SIO_Dialog_Height"), event->size().height());
+    ZuAppSettings::setValue(QStringLiteral("SIO_Dialog_Scale"), 100);
+}
+
+QObject* PrefStorageIndividualOptions::barcodeWatched() const
+{
+    auto* window = qobject_cast<TaGuiMainWindowBase*>(m_mainWindow);
+    QWidget* strip = window ? window->getTitleBarStrip() : nullptr;
+    return strip ? static_cast<QObject*>(strip) : m_mainWindow;
+}
+
+void PrefStorageIndividualOptions::setBarcodeMode(bool on)
+{
+    QObject* watched = barcodeWatched();
+    if (on && !m_barcodeFilter) {
+        m_barcodeFilter = new TaBarcodeEventFilter(this, kBarcodeIntervalMs);
+        if (watched)
+            watched->installEventFilter(m_barcodeFilter);
+        connect(m_barcodeFilter, &TaBarcodeEventFilter::signalKeyF4Pressed, this,
+                &PrefStorageIndividualOptions::slotKeyF4Pressed);
+        connect(m_barcodeFilter, &TaBarcodeEventFilter::signalTextChangedByBarcodeScener, this,
+                &PrefStorageIndividualOptions::slotTextChangedByBarcodeScener);
+        emit signalNewIndividualFileName(QStringLiteral("-----"));
+    } else if (!on && m_barcodeFilter) {
+        if (watched)
+            watched->removeEventFilter(m_barcodeFilter);
+        disconnect(m_barcodeFilter, nullptr, this, nullptr);
+        delete m_barcodeFilter;
+        m_barcodeFilter = nullptr;
+        emit signalNewIndividualFileName(QString());
+    }
+}
+
+void PrefStorageIndividualOptions::slotSettingsValueChanged(QString aKey, QVariant aVal)
+{
+    if (aKey == QLatin1String("ST_AutoSave"))
+        setBarcodeMode(aVal.toInt() == 2);
+}
+
+void PrefStorageIndividualOptions::slotSettingsProfileChanged()
+{
+    slotSettingsValueChanged(QStringLiteral("ST_AutoSave"), ZuAppSettings::value(QStringLiteral("ST_AutoSave"), 0));
+}
+
+void PrefStorageIndividualOptions::slotKeyF4Pressed()
+{
+    if (ZuAppSettings::value(QStringLiteral("ST_AutoSave"), 1).toInt() == 2 && !isVisible())
+        exec();
+}
+
+void PrefStorageIndividualOptions::slotTextChangedByBarcodeScener(QString aText)
+{
+    m_lastBarcode = aText;
+    if (ZuAppSettings::value(QStringLiteral("ST_AutoSave"), 1).toInt() != 2)
+        return;
+    if (!isVisible()) {
+        theFieldTE[0]->setText(aText);
+        exec();
+        return;
+    }
+    QLineEdit* target = theFieldTE[1]->hasFocus() ? theFieldTE[1] : theFieldTE[2]->hasFocus() ? theFieldTE[2] : theFieldTE[0];
+    target->setText(aText);
 }
