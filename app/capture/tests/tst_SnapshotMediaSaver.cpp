@@ -119,6 +119,23 @@ private:
         return QDir(m_media->filePath(subfolder)).entryList(QDir::Files | QDir::Hidden, QDir::Name);
     }
 
+    // Every write waits for a permit of the gate, so that tests can fill the queue.
+    void holdWritesAt(QSemaphore& gate)
+    {
+        saver()->setWriter([&gate](const QString& path, FIBITMAP* bitmap, int flags, int format) {
+            gate.acquire();
+            return ZuImageTools::genericSaver(path, bitmap, flags, format);
+        });
+    }
+
+    // The record of a time-lapse shot.
+    static ZuMediaInfo sequenceRecord(const ZuImage& image)
+    {
+        ZuMediaInfo info = ZuMediaInfo::createImageInfo(image.getSize(), 1.0, QString());
+        info.setParameter(ZuMediaInfo::ParamMediaKind, int(ZuMediaInfo::MediaImageSequence));
+        return info;
+    }
+
     bool waitWritten(int count)
     {
         QElapsedTimer clock;
@@ -262,8 +279,7 @@ private slots:
         ZuKernelData::getInstance()->setMediaInfo(kernelInfo);
         ZuAppSettings::setValue("ST_ImgFormat", "bmp");
         std::unique_ptr<ZuImage> shot(makeStill(21, 9));
-        ZuMediaInfo info = ZuMediaInfo::createImageInfo(shot->getSize(), 1.0, QString());
-        info.setParameter(ZuMediaInfo::ParamMediaKind, int(ZuMediaInfo::MediaImageSequence));
+        ZuMediaInfo info = sequenceRecord(*shot);
         info.setParameter(ZuMediaInfo::ParamBitsPerPixel, 24);
         info.setUmPerPixel(0.5, 0.5);
         QVERIFY(requestImage(*shot, info, QStringLiteral("lapse1/4")).isOk());
@@ -285,8 +301,7 @@ private slots:
                 element.appendChild(lapse);
             });
         std::unique_ptr<ZuImage> shot(makeStill());
-        ZuMediaInfo info = ZuMediaInfo::createImageInfo(shot->getSize(), 1.0, QString());
-        info.setParameter(ZuMediaInfo::ParamMediaKind, int(ZuMediaInfo::MediaImageSequence));
+        ZuMediaInfo info = sequenceRecord(*shot);
         const ZuAppStatus status = requestImage(*shot, info, QStringLiteral("lapse2/4"));
         disconnect(addLapse);
         QVERIFY(status.isOk());
@@ -411,14 +426,10 @@ private slots:
     void queueFullThenFreed()
     {
         QSemaphore gate;
-        saver()->setWriter([&gate](const QString& path, FIBITMAP* bitmap, int flags, int format) {
-            gate.acquire();
-            return ZuImageTools::genericSaver(path, bitmap, flags, format);
-        });
+        holdWritesAt(gate);
         ZuAppSettings::setValue("ST_ImgFormat", "bmp");
         std::unique_ptr<ZuImage> image(makeStill(16, 8));
-        ZuMediaInfo info = ZuMediaInfo::createImageInfo(image->getSize(), 1.0, QString());
-        info.setParameter(ZuMediaInfo::ParamMediaKind, int(ZuMediaInfo::MediaImageSequence));
+        ZuMediaInfo info = sequenceRecord(*image);
         // One entry in the writer and twenty queued.
         for (int shot = 0; shot <= TaSnapshotMediaSaver::kQueueCapacity; ++shot)
             QVERIFY(requestImage(*image, info, QStringLiteral("full/%1").arg(shot)).isOk());
@@ -437,16 +448,12 @@ private slots:
     void secondRequestDuringAWaitKeepsBothImages()
     {
         QSemaphore gate;
-        saver()->setWriter([&gate](const QString& path, FIBITMAP* bitmap, int flags, int format) {
-            gate.acquire();
-            return ZuImageTools::genericSaver(path, bitmap, flags, format);
-        });
+        holdWritesAt(gate);
         ZuAppSettings::setValue("ST_ImgFormat", "png");
         std::unique_ptr<ZuImage> filler(makeStill(8, 4));
         std::unique_ptr<ZuImage> first(makeStill(8, 4, 100));
         std::unique_ptr<ZuImage> second(makeStill(8, 4, 150));
-        ZuMediaInfo info = ZuMediaInfo::createImageInfo(filler->getSize(), 1.0, QString());
-        info.setParameter(ZuMediaInfo::ParamMediaKind, int(ZuMediaInfo::MediaImageSequence));
+        ZuMediaInfo info = sequenceRecord(*filler);
         for (int shot = 0; shot <= TaSnapshotMediaSaver::kQueueCapacity; ++shot)
             QVERIFY(requestImage(*filler, info, QStringLiteral("fill/%1").arg(shot)).isOk());
         QTRY_COMPARE(saver()->queuedCount(), TaSnapshotMediaSaver::kQueueCapacity);
@@ -469,14 +476,10 @@ private slots:
     void closingWritesEveryQueuedStill()
     {
         QSemaphore gate;
-        saver()->setWriter([&gate](const QString& path, FIBITMAP* bitmap, int flags, int format) {
-            gate.acquire();
-            return ZuImageTools::genericSaver(path, bitmap, flags, format);
-        });
+        holdWritesAt(gate);
         ZuAppSettings::setValue("ST_ImgFormat", "jpg");
         std::unique_ptr<ZuImage> image(makeStill(64, 32));
-        ZuMediaInfo info = ZuMediaInfo::createImageInfo(image->getSize(), 1.0, QString());
-        info.setParameter(ZuMediaInfo::ParamMediaKind, int(ZuMediaInfo::MediaImageSequence));
+        ZuMediaInfo info = sequenceRecord(*image);
         const int count = 12;
         for (int shot = 0; shot < count; ++shot)
             QVERIFY(requestImage(*image, info, QStringLiteral("close/%1").arg(shot)).isOk());
