@@ -453,7 +453,7 @@ ZuImage* TaSnapshotMediaSaver::takeKernelImage(ZuAppStatus& status)
         status.setStatus(ZuAppStatus::Error, -1, tr("Current kernel image returned empty proxy"), kSaveImageFile);
         return nullptr;
     }
-    const QRect limit = kernelImage->getImageArea();
+    const QRect limit = kernelImage->getLimit();
     kernelImage->resetLimit();
     const iZUKernelImage::ProxyData fragment = kernelImage->getImageFragment(QRect(), 1.0, false);
     kernelImage->setLimit(limit);
@@ -475,8 +475,6 @@ ZuImage* TaSnapshotMediaSaver::takeKernelImage(ZuAppStatus& status)
                          kSaveImageFile);
         return nullptr;
     }
-    if (!fragment.rect.isNull())
-        picture->setQRoi(fragment.rect);
     return picture.release();
 }
 
@@ -542,7 +540,8 @@ ZuAppStatus TaSnapshotMediaSaver::saveImageFile(const ZuImage* image, ZuMediaInf
 void TaSnapshotMediaSaver::afterStillSaved(bool passedImage, bool showImage)
 {
     if (passedImage || !showImage) {
-        restartLive();
+        clearSavedStill();
+        resumeLiveView();
         return;
     }
     const int reviewMs = setting("ST_RevDuration", 3).toInt() * 1000;
@@ -557,14 +556,13 @@ void TaSnapshotMediaSaver::afterStillSaved(bool passedImage, bool showImage)
                                &TaSnapshotMediaSaver::slotNewMediaReady);
 }
 
-void TaSnapshotMediaSaver::restartLive()
+void TaSnapshotMediaSaver::clearSavedStill()
 {
     if (ZuGsEditor::hasInstance())
         ZuGsEditor::getInstance()->slotDeleteAllGsItems();
     if (m_undoStack)
         m_undoStack->clear();
     ZuKernelData::getInstance()->setSavedState(true);
-    resumeLiveView();
 }
 
 void TaSnapshotMediaSaver::resumeLiveView()
@@ -588,11 +586,7 @@ void TaSnapshotMediaSaver::slotReviewTimeElapsed(int aPercent, double)
     if (aPercent < 100)
         return;
     stopReview();
-    if (ZuGsEditor::hasInstance())
-        ZuGsEditor::getInstance()->slotDeleteAllGsItems();
-    if (m_undoStack)
-        m_undoStack->clear();
-    ZuKernelData::getInstance()->setSavedState(true);
+    clearSavedStill();
     TaDeviceSetManager::getInstance()->startLiveVideo(true);
 }
 

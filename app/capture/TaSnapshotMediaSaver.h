@@ -110,7 +110,8 @@ private:
     QString chooseStillPath(int mode, const QString& folder, const QString& format, const QString& aFile,
                             int& quality, int& bitsPerChannel, bool aStartLive, ZuAppStatus& anErr);
     void afterStillSaved(bool passedImage, bool showImage);
-    void restartLive();
+    // The editor's objects and the undo history go, the still counts as saved.
+    void clearSavedStill();
     static void resumeLiveView();
     void stopReview();
 

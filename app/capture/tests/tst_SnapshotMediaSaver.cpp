@@ -2,8 +2,10 @@
 
 #include "PrefStorageIndividualOptions.h"
 #include "TaGuiMainWindowBase.h"
+#include "TaProgressIndicator.h"
 #include "ZuAppSettings.h"
 #include "ZuImage.h"
+#include "ZUKernelImage.h"
 #include "ZuImageTools.h"
 #include "ZuKernelData.h"
 #include "ZuSignalCenter.h"
@@ -51,6 +53,32 @@ ZuImage* makeStill(int width = 33, int height = 17, int red = 200)
     }
     return image;
 }
+
+// A kernel image that computes its full-resolution picture later: it answers with a number and
+// delivers first a stranger's fragment, then its own.
+class DeferredKernelImage : public ZUKernelImage
+{
+public:
+    static constexpr int kTag = 7;
+    explicit DeferredKernelImage(std::unique_ptr<ZuImage> image) : ZUKernelImage(std::move(image)) {}
+
+    ProxyData getImageFragment(const QRect& region, double scale, bool processed) override
+    {
+        const ProxyData now = ZUKernelImage::getImageFragment(region, scale, processed);
+        ZuImage* picture = now.image;
+        QTimer::singleShot(30, this, [this] { deliverFragment(FrameData(makeStranger(), 0, 0, 1.0, QRect(), kTag + 1)); });
+        QTimer::singleShot(60, this, [this, picture, now] {
+            deliverFragment(FrameData(picture, 0, 0, 1.0, now.rect, kTag));
+        });
+        ProxyData later = now;
+        later.image = nullptr;
+        later.tag = kTag;
+        return later;
+    }
+
+private:
+    static ZuImage* makeStranger() { return new ZuImage(4, 4, 3, ZuImage::Depth8); }
+};
 
 struct LoadedFile
 {
@@ -243,6 +271,39 @@ private slots:
         QVERIFY(file.bitmap);
         QVERIFY(qAbs(file.topLeftRed() - 200) <= 4);
         QVERIFY(file.xmp().contains("Created by: Marvedel ORVANTA"));
+    }
+
+    void deferredKernelImageIsSavedWhenItsFragmentArrives()
+    {
+        std::unique_ptr<ZuImage> still(makeStill(40, 20, 123));
+        ZuKernelData::getInstance()->setImage(new DeferredKernelImage(std::move(still)));
+        ZuAppSettings::setValue("ST_ImgFormat", "png");
+        QVERIFY(requestStill().isOk());
+        QVERIFY(waitWritten(1));
+        LoadedFile file(m_media->filePath(mediaFiles().value(0)));
+        QVERIFY(file.bitmap);
+        QCOMPARE(int(FreeImage_GetWidth(file.bitmap)), 40);
+        QCOMPARE(file.topLeftRed(), 123);
+    }
+
+    void reviewKeepsTheStillUntilItEnds()
+    {
+        ZuAppSettings::setValue("ST_ShowImage", true);
+        ZuAppSettings::setValue("ST_RevDuration", 60);
+        m_undoStack.push(new QUndoCommand(QStringLiteral("mark")));
+        bool handled = false;
+        ZuAppStatus status;
+        emit ZuSignalCenter::getInstance()->signalMediaSaveRequest("Image", handled, status,
+                                                                   ZuMediaInfo::QualityDefault, true);
+        QVERIFY(status.isOk());
+        QVERIFY(TaProgressIndicator::getInstance()->isRunning());
+        QCOMPARE(m_undoStack.count(), 1);
+        // New media during the review ends it without clearing anything.
+        bool claimed = false;
+        emit ZuSignalCenter::getInstance()->signalNewMediaReady(ZuMediaInfo(), claimed);
+        QVERIFY(!TaProgressIndicator::getInstance()->isRunning());
+        QCOMPARE(m_undoStack.count(), 1);
+        m_undoStack.clear();
     }
 
     void bitsFollowFormatAndSetting_data()
