@@ -289,15 +289,17 @@ QString TaSnapshotMediaSaver::chooseStillPath(int mode, const QString& folder, c
                                 QDir::toNativeSeparators(QFileInfo(chosen).absolutePath()));
         return TaStillNaming::dialogPath(chosen, selected);
     }
+    // Without a name (a mode above 2) there is no format either.
+    if (mode > 2 || (mode == 1 && !TaStillNaming::isKnownImageSuffix(format))) {
+        anErr.setAndLogStatus(ZuAppStatus::Error, -1, tr("Image format not supported"), source);
+        return QString();
+    }
     if (mode == 1) {
         const QString path = TaStillNaming::automaticPath(folder, aFile, QDateTime::currentDateTime(), format);
         if (path.isEmpty())
-            anErr.setAndLogStatus(ZuAppStatus::Error, -1,
-                                  tr("Image format not supported"), source);
+            anErr.setAndLogStatus(ZuAppStatus::Error, -1, tr("Invalid file name: %1").arg(aFile), source);
         return path;
     }
-    if (mode > 2)
-        return QString();
 
     auto* window = qobject_cast<TaGuiMainWindowBase*>(m_mainWindow.data());
     auto* options = window ? qobject_cast<PrefStorageIndividualOptions*>(window->getStorageOptionsDialog()) : nullptr;

@@ -468,6 +468,7 @@ private slots:
         QTest::newRow("format with a path") << "ST_ImgFormat" << "../../evil" << "Image";
         QTest::newRow("unknown format") << "ST_ImgFormat" << "exe" << "Image";
         QTest::newRow("key of dots") << "ST_ImgFormat" << "jpg" << "..";
+        QTest::newRow("naming mode without a name") << "ST_AutoSave" << "3" << "Image";
     }
     void hostileSettingsWriteNothing()
     {
