@@ -197,20 +197,24 @@ void TaSnapshotMediaSaver::run()
         if (!item)
             continue;
         std::unique_ptr<SaveQueueEntry> entry(item);
-        if (m_writer(entry->path, entry->bitmap, entry->saveFlags, entry->imageFormat))
+        if (m_writer(entry->path, entry->bitmap, entry->saveFlags, entry->imageFormat)) {
             ++m_writtenCount;
-        else
+        } else {
+            // Logged here, so that a failure while the program closes is reported as well; the
+            // log hands dialogs to the GUI thread.
+            ZuAppStatus status(ZuAppStatus::Error, -1,
+                               QCoreApplication::translate("TaSnapshotMediaSaver", "Image save error"),
+                               QStringLiteral("TaSnapshotMediaSaver::run"));
+            status.setPreferredDestination(ZuAppStatus::DestDialog);
+            status.logStatus();
             emit signalWriteFailed(entry->path);
+        }
         ++m_doneCount;
     }
 }
 
 void TaSnapshotMediaSaver::slotWriteFailed(const QString& path)
 {
-    ZuAppStatus status(ZuAppStatus::Error, -1, QCoreApplication::translate("TaSnapshotMediaSaver", "Image save error"),
-                       QStringLiteral("TaSnapshotMediaSaver::run"));
-    status.setPreferredDestination(ZuAppStatus::DestDialog);
-    status.logStatus();
     // The still on screen was marked saved when it was handed over; its file is not there.
     ZuKernelData* kernel = ZuKernelData::getInstance();
     if (kernel->getMediaInfo().getParameter(ZuMediaInfo::ParamFilePath).toString() == path)

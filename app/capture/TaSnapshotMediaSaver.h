@@ -74,7 +74,7 @@ public:
     int writtenCount() const { return m_writtenCount.load(); }
 
 signals:
-    // From the worker to the GUI thread: the file could not be written.
+    // From the worker to the GUI thread: the file could not be written (already logged).
     void signalWriteFailed(const QString& path);
 
 protected:
