@@ -89,9 +89,9 @@ TaCameraHandler::~TaCameraHandler()
     if (TaDeviceSetManager::hasInstance())
         manager()->releaseExclusiveControl(this);
     // A panel that no tool took as its own is still ours.
-    for (QWidget* panel : {static_cast<QWidget*>(m_snapshotMode), static_cast<QWidget*>(m_timeLapseMode),
-                           static_cast<QWidget*>(m_videoMode), static_cast<QWidget*>(m_sloMoVideo)}) {
-        if (!panel->parent())
+    for (QWidget* panel : {static_cast<QWidget*>(m_snapshotMode.data()), static_cast<QWidget*>(m_timeLapseMode.data()),
+                           static_cast<QWidget*>(m_videoMode.data()), static_cast<QWidget*>(m_sloMoVideo.data())}) {
+        if (panel && !panel->parent())
             delete panel;
     }
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "TaCameraParamAccess.h"
+#include "TaCaptureModePanel.h"
 #include "TaCaptureModeParams.h"
+#include "TaSnapshotMode.h"
 #include "ZuAppStatus.h"
 #include "ZuMediaInfo.h"
 #include "iZuExclusiveDeviceControler.h"
@@ -18,11 +20,9 @@ class QDomElement;
 class QMessageBox;
 class QUndoStack;
 class QWidget;
-class TaCaptureModePanel;
 class TaGuiHeaderWindow;
 class TaGuiMainWindow;
 class TaGuiStatusBar;
-class TaSnapshotMode;
 class TaToolBase;
 class ZuGsObject;
 class ZuImage;
@@ -111,10 +111,11 @@ private:
     TaGuiHeaderWindow* m_headerWindow;
     TaGuiStatusBar* m_statusBar;
     QUndoStack* m_undoStack;
-    TaSnapshotMode* m_snapshotMode;
-    TaCaptureModePanel* m_timeLapseMode;
-    TaCaptureModePanel* m_videoMode;
-    TaCaptureModePanel* m_sloMoVideo;
+    // Panels go with their tools' panels once a device set was activated, else with the handler.
+    QPointer<TaSnapshotMode> m_snapshotMode;
+    QPointer<TaCaptureModePanel> m_timeLapseMode;
+    QPointer<TaCaptureModePanel> m_videoMode;
+    QPointer<TaCaptureModePanel> m_sloMoVideo;
     bool m_timeLapseRunning = false;
     QTimer m_liveRestartTimer;
     TaDeviceCameraParams m_cameraParams;
