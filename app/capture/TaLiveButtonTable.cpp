@@ -32,7 +32,7 @@ TaLiveButtonTable::Action TaLiveButtonTable::actionFor(int state, int mode, bool
             return Action::AbandonRecording;
         return Action::None;
     }
-    if (transfer) {
+    if (state == kStateTransfer) {
         if (mode == ModeSlowMotion)
             return Action::AbandonRecording;
         if (seriesMode)
