@@ -154,6 +154,12 @@ void TaCameraHandler::setCurrentMode(int mode, bool startLive)
         manager()->requestExclusiveControl(this, false);
         m_modeParams.saveLiveResolution(m_cameraParams);
         activateToolQuietly(panel->tool());
+        if (!setCameraModeForRecording()) {
+            ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("Cannot set camera mode for video recording"),
+                        QStringLiteral("TaCameraHandler::setCurrentMode"))
+                .logStatus();
+            m_modeParams.restoreLiveResolution(m_cameraParams);
+        }
         panel->setResolution(m_cameraParams.get(kParamImageSize).toSize());
         panel->tool()->slotExpandGui(true);
         if (mode == ModeVideo) {
@@ -175,6 +181,22 @@ void TaCameraHandler::setCurrentMode(int mode, bool startLive)
     }
     if (startLive && cameraState() == 0)
         manager()->startLiveVideo(true);
+}
+
+bool TaCameraHandler::setCameraModeForRecording()
+{
+    const int resolution = TaCaptureRules::recordingResolution(
+        manager()->getResolutionSizes(ZuPhotoDevice::ResModeVideo), m_cameraParams.get(kParamLiveResolution).toInt(),
+        m_cameraParams.get(kParamImageSize).toSize());
+    if (resolution < 0) {
+        ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("No proper mode for video recording found"),
+                    QStringLiteral("TaCameraHandler::setCameraModeForRecording"))
+            .logStatus();
+        return false;
+    }
+    if (resolution == m_cameraParams.get(kParamLiveResolution).toInt())
+        return true;
+    return manager()->setCameraParam(kParamLiveResolution, resolution).isOk();
 }
 
 void TaCameraHandler::slotModeActivated(bool activated)

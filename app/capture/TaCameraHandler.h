@@ -54,6 +54,8 @@ public:
     void exclusiveControlRestored() override;
 
     void setCurrentMode(int mode, bool startLive);
+    // Fits the live resolution to a video size; false when the camera has none or refuses it.
+    bool setCameraModeForRecording();
     int currentMode() const { return m_mode; }
 
     void startSingleShot();

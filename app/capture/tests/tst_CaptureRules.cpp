@@ -51,6 +51,30 @@ private slots:
         QFETCH(int, delayMs);
         QCOMPARE(TaCaptureRules::stillNotificationDelayMs(exposureMs, reviewSeconds), delayMs);
     }
+
+    void recordingResolution_data()
+    {
+        using Sizes = QList<QPair<QSize, int>>;
+        QTest::addColumn<Sizes>("videoSizes");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QSize>("imageSize");
+        QTest::addColumn<int>("chosen");
+        const Sizes wide{{QSize(1920, 1080), 1}, {QSize(1280, 720), 2}, {QSize(640, 480), 5}};
+        QTest::newRow("current is a video size") << wide << 2 << QSize(1280, 720) << 2;
+        QTest::newRow("nearest aspect, first of equals") << wide << 0 << QSize(3840, 2160) << 1;
+        QTest::newRow("four to three") << wide << 0 << QSize(2048, 1536) << 5;
+        QTest::newRow("no video sizes") << Sizes() << 0 << QSize(3840, 2160) << -1;
+    }
+
+    void recordingResolution()
+    {
+        using Sizes = QList<QPair<QSize, int>>;
+        QFETCH(Sizes, videoSizes);
+        QFETCH(int, current);
+        QFETCH(QSize, imageSize);
+        QFETCH(int, chosen);
+        QCOMPARE(TaCaptureRules::recordingResolution(videoSizes, current, imageSize), chosen);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCaptureRules)

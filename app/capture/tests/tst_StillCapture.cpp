@@ -5,7 +5,9 @@
 #include "TaDeviceSetManager.h"
 #include "TaGuiMainWindow.h"
 #include "TaQuestionBox.h"
+#include "TaToolBase.h"
 #include "TaToolPluginLoader.h"
+#include "ZuPhotoDevice.h"
 #include "PrefStorageIndividualOptions.h"
 #include "QtAdvancedStylesheet.h"
 #include "ZUKernelImage.h"
@@ -285,6 +287,34 @@ private slots:
         QCOMPARE(media.getParameter(ZuMediaInfo::ParamImageSize).toSize(), QSize(1920, 1080));
         QCOMPARE(media.getParameter(ZuMediaInfo::ParamMarkScale).toDouble(), 1.0);
         QCOMPARE(media.getParameter(ZuMediaInfo::ParamExposureTime).isValid(), true);
+    }
+
+    // Video and slow motion set their camera parameters; still mode puts back the live resolution
+    // and frame-rate limit saved on the first entry.
+    void modeSwitchingOnTheCamera()
+    {
+        TaCameraHandler* handler = m_window->cameraHandler();
+        manager()->setCameraParam(19, 2);
+        const int fpsLimit = manager()->getCameraParam(45).toInt();
+        const int highestFps = manager()->getActiveCamera()->getParamMinMax(45).second.toInt();
+        QVERIFY(fpsLimit != 60 && highestFps > 60);
+
+        handler->setCurrentMode(2, false);
+        QCOMPARE(manager()->getCameraParam(46).toInt(), 30);
+        QCOMPARE(manager()->getCameraParam(45).toInt(), 60);
+        QCOMPARE(manager()->getCameraParam(10).toBool(), false);
+        QCOMPARE(manager()->getCameraParam(19).toInt(), 2); // a video size already
+
+        handler->setCurrentMode(3, false);
+        QCOMPARE(manager()->getCameraParam(46).toInt(), highestFps);
+        QCOMPARE(manager()->getCameraParam(45).toInt(), highestFps);
+
+        handler->setCurrentMode(0, false);
+        QCOMPARE(manager()->getCameraParam(46).toInt(), 0);
+        QCOMPARE(manager()->getCameraParam(45).toInt(), fpsLimit);
+        QCOMPARE(manager()->getCameraParam(19).toInt(), 2);
+        QCOMPARE(handler->currentMode(), 0);
+        manager()->setCameraParam(19, 1);
     }
 };
 
