@@ -61,10 +61,10 @@ TaCameraHandler::TaCameraHandler(QObject* mainWindow, QWidget* headerWindow, QWi
 {
     m_headerWindow->m_recStopLiveButton->setEnabled(false);
     m_snapshotMode = new TaSnapshotMode(m_mainWindow);
-    m_timeLapseMode = new TaCaptureModePanel(m_mainWindow, QStringLiteral("time-lapse"), tr("Time-lapse"),
+    m_timeLapseMode = new TaCaptureModePanel(m_mainWindow, QStringLiteral("timelapse"), tr("Time-lapse"),
                                              QStringLiteral("TimeLapse"));
     m_videoMode = new TaCaptureModePanel(m_mainWindow, QStringLiteral("video"), tr("Video"), QStringLiteral("Video"));
-    m_sloMoVideo = new TaCaptureModePanel(m_mainWindow, QStringLiteral("slow-motion"), tr("Slow motion"),
+    m_sloMoVideo = new TaCaptureModePanel(m_mainWindow, QStringLiteral("slomo"), tr("Slow motion"),
                                           QStringLiteral("SlowMotion"));
 
     ZuSignalCenter* bus = ZuSignalCenter::getInstance();

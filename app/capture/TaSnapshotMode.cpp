@@ -15,6 +15,8 @@ TaSnapshotMode::TaSnapshotMode(QWidget* mainWindow)
     m_tool = new TaToolBase(m_mainWindow, QStringLiteral("single-shot"), tr("Still"), QStringLiteral("Still"), true);
     m_tool->blockDeactivationByButton(true);
     m_tool->setResetVisible(false);
+    // The tool's own (restored) fold state is the first state it reports.
+    m_expanded = m_tool->isExpanded();
     connect(m_tool, &TaToolBase::guiExpanded, this, &TaSnapshotMode::slotGuiExpanded);
     connect(m_tool, &TaToolBase::toolActivated, this, &TaSnapshotMode::slotToolActivated);
     connect(theChBFastRec, &QCheckBox::stateChanged, this, &TaSnapshotMode::slotFastRecChBChanged);
