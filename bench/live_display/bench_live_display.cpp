@@ -7,21 +7,18 @@
 //  - GUI-thread CPU time per shown frame, beside a memcpy of one frame measured in the same run.
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
+#include "SimProgramEnvironment.h"
 #include "TaCameraHandler.h"
 #include "TaDeviceSetManager.h"
 #include "TaGuiMainWindow.h"
 #include "TaQuestionBox.h"
-#include "TaToolPluginLoader.h"
 #include "TaZuGsView.h"
-#include "QtAdvancedStylesheet.h"
-#include "ZuAppSettings.h"
 #include "ZuImage.h"
 #include "ZuPhotoDevice.h"
 #include "ZuSignalCenter.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -136,14 +133,8 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir dataDir;
     QTemporaryDir noTools;
-    qputenv("ORVANTA_DATA_DIR", dataDir.path().toUtf8());
-    qputenv("ORVANTA_DEVICE_PLUGIN_PATH", ORVANTA_DRIVER_PLUGIN_DIR);
     QApplication app(argc, argv);
-    ZuAppSettings::initialize("Marvedel", "ORVANTA", 2, 3, 0, 455, "PELMORA ORVANTA", false);
-    ZuAppSettings::setProfile(new QSettings(dataDir.filePath("current.ini"), QSettings::IniFormat));
-    acss::QtAdvancedStylesheet::getInstance()->setStylesDirPath(ORVANTA_STYLES_DIR);
-    acss::QtAdvancedStylesheet::getInstance()->setCurrentStyle("WindowsStyle");
-    TaToolPluginLoader::setPluginFolder(noTools.path());
+    setUpSimProgramEnvironment(dataDir.path(), noTools.path());
     TaQuestionBox::setAnswerer([](const TaQuestionBox::Question&) { return QMessageBox::No; });
 
     const double copyMs = memcpyMsPerFrame();

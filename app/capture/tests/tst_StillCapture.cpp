@@ -1,6 +1,7 @@
 // A still through the live button on the simulated microscope: calibration, burned-in objects,
 // the crop to the capture frame, the objects that stay, the save request and the failure paths.
 #include "EditorFixtures.h"
+#include "SimProgramEnvironment.h"
 #include "TaCameraHandler.h"
 #include "TaDeviceSetManager.h"
 #include "TaGuiMainWindow.h"
@@ -99,14 +100,8 @@ private:
 private slots:
     void initTestCase()
     {
-        qputenv("ORVANTA_DATA_DIR", m_dataDir.path().toUtf8());
-        qputenv("ORVANTA_DEVICE_PLUGIN_PATH", ORVANTA_DRIVER_PLUGIN_DIR);
-        ZuAppSettings::initialize("Marvedel", "ORVANTA", 2, 3, 0, 455, "PELMORA ORVANTA", false);
-        ZuAppSettings::setProfile(new QSettings(m_dataDir.filePath("current.ini"), QSettings::IniFormat));
+        setUpSimProgramEnvironment(m_dataDir.path(), m_noTools.path());
         ZuAppSettings::setValue("ST_RevDuration", 0);
-        acss::QtAdvancedStylesheet::getInstance()->setStylesDirPath(ORVANTA_STYLES_DIR);
-        acss::QtAdvancedStylesheet::getInstance()->setCurrentStyle("WindowsStyle");
-        TaToolPluginLoader::setPluginFolder(m_noTools.path());
         TaQuestionBox::setAnswerer([this](const TaQuestionBox::Question& question) {
             m_questions << question.title + ": " + question.text;
             return QMessageBox::No;
