@@ -62,6 +62,14 @@ public:
     }
 };
 
+// An object the user never lets go of (a lost mouse release).
+class StuckRect : public NamedRect
+{
+public:
+    using NamedRect::NamedRect;
+    bool isMoving() const override { return true; }
+};
+
 TaDeviceSetManager* manager()
 {
     return TaDeviceSetManager::getInstance();
@@ -182,7 +190,34 @@ private slots:
         QVERIFY(!left.contains("keep across"));
         QVERIFY(!left.contains("mark"));
         QVERIFY(manipulator.burned.contains("keep inside"));
-        ZuGsEditor::getInstance()->slotDeleteAllGsItems();
+        for (ZuGsObject* object : ZuGsEditor::getInstance()->getAllChildGsObjects()) {
+            if (object->getManipulator() == &manipulator)
+                delete object;
+        }
+    }
+
+    // The still does not wait for ever for an object that stays "moving"; the object goes.
+    void stuckObjectDoesNotHoldTheStill()
+    {
+        KeepingManipulator manipulator("marks", m_log);
+        new StuckRect(&manipulator, "stuck", kMarkType, QRectF(10, 10, 5, 5), Qt::yellow);
+        m_window->getLiveButton()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(m_saveRequests.size(), 1, 20000);
+        for (ZuGsObject* object : ZuGsEditor::getInstance()->getAllChildGsObjects())
+            QVERIFY(object->getManipulator() != &manipulator);
+    }
+
+    // Control taken and given back twice leaves one connection to the still's arrival: a failed
+    // transfer warns once.
+    void restoredControlConnectsOnce()
+    {
+        TaCameraHandler* handler = m_window->cameraHandler();
+        handler->exclusiveControlLost();
+        handler->exclusiveControlRestored();
+        handler->exclusiveControlRestored();
+        emit manager()->signalSnapshotTransferCompleted(nullptr, QVector<QVariant>(), true, 2);
+        QCOMPARE(m_questions.size(), 1);
+        QVERIFY(m_window->getStatusBarWidget()->isEnabled());
     }
 
     void saveFailureWarns()
