@@ -103,7 +103,6 @@ private:
     void resumeLiveAfterDroppedStill();
     void finishTransfer();
     bool waitUntilObjectSettles(ZuGsObject* object);
-    ZuImage* takeDisplayedImage();
     QTransform liveToStillMapping(int liveResolution, int stillResolution) const;
 
     enum LiveIcon { IconRec, IconStop, IconLive };

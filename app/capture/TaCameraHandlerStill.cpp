@@ -6,6 +6,7 @@
 #include "TaCameraIds.h"
 #include "TaCaptureRules.h"
 #include "TaDeviceSetManager.h"
+#include "TaFragmentWait.h"
 #include "TaGuiCustomStatBox.h"
 #include "TaGuiHeaderWindow.h"
 #include "TaGuiMainWindow.h"
@@ -160,31 +161,6 @@ bool TaCameraHandler::takeSnapshotPicture()
     return accepted;
 }
 
-ZuImage* TaCameraHandler::takeDisplayedImage()
-{
-    iZUKernelImage* image = ZuKernelData::getInstance()->getImage();
-    if (!image)
-        return nullptr;
-    iZUKernelImage::ProxyData fragment = image->getImageFragment(QRect(), 1.0, false);
-    if (fragment.image || fragment.tag <= 0)
-        return fragment.image;
-    // The kernel image composes the fragment later; wait for it, but not for ever: a kernel image
-    // that never answers leaves the still without an image.
-    ZuImage* delivered = nullptr;
-    const QMetaObject::Connection connection = connect(
-        image, &iZUKernelImage::signalImageCompleted, this, [&delivered, tag = fragment.tag](FrameData data, bool& handled) {
-            if (data.tag != tag || handled)
-                return;
-            delivered = data.image;
-            handled = true;
-        });
-    QDeadlineTimer deadline(kFragmentWaitMs);
-    while (!delivered && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents, 50);
-    disconnect(connection);
-    return delivered;
-}
-
 void TaCameraHandler::slotLiveFrameReady(qint64)
 {
     disconnect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalFrameReadyPlayout, this,
@@ -197,7 +173,7 @@ void TaCameraHandler::slotLiveFrameReady(qint64)
                 params[id] = m_cameraParams.get(id);
         }
     }
-    ZuImage* still = takeDisplayedImage();
+    ZuImage* still = TaFragmentWait::takeWholeImage(ZuKernelData::getInstance()->getImage(), kFragmentWaitMs);
     QTimer::singleShot(100, this, [this, still, params] {
         slotTransferComplete(still, params, true, 0);
         QApplication::restoreOverrideCursor();
