@@ -27,6 +27,7 @@
 #include "ZuPhotoDevice.h"
 #include "ZuPixwright.h"
 #include "ZuSignalCenter.h"
+#include "uniqueCopyFileName.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -58,19 +59,6 @@ bool fastRecord()
 bool isGreyColour(const QColor& colour)
 {
     return TaCaptureRules::isGrey(colour.red(), colour.green(), colour.blue());
-}
-
-// The first free name "<base>_copy<n>.<suffix>" beside the file.
-QString freeCopyName(const QString& path)
-{
-    const QFileInfo info(path);
-    for (int n = 1;; ++n) {
-        const QString candidate =
-            info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("_copy%1.").arg(n) +
-            info.suffix();
-        if (!QFileInfo::exists(candidate))
-            return candidate;
-    }
 }
 
 } // namespace
@@ -436,7 +424,7 @@ bool TaCameraHandler::exportAnnotatedStill(const ZuMediaInfo& next)
         return false;
     editor->clearSelection();
     editor->slotShowAllGsItems();
-    const QString target = freeCopyName(currentPath);
+    const QString target = uniqueCopyFileName(QFileInfo(currentPath));
     const int bitsPerPixel = current.getParameter(ZuMediaInfo::ParamBitsPerPixel).toInt();
     if ((bitsPerPixel == 8 || bitsPerPixel == 16) && !allGrey) {
         ZuMediaInfo widened = current;

@@ -220,6 +220,60 @@ private slots:
         QVERIFY(m_window->getStatusBarWidget()->isEnabled());
     }
 
+    void annotatedStillExport_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<bool>("nextIsSameFile");
+        QTest::addColumn<bool>("exported");
+        QTest::newRow("unsaved still with a coloured object") << 0 << false << true << false << true;
+        QTest::newRow("next is the same file") << 0 << false << true << true << false;
+        QTest::newRow("saved still") << 0 << true << true << false << false;
+        QTest::newRow("hidden object") << 0 << false << false << false << false;
+        QTest::newRow("video") << int(ZuMediaInfo::MediaVideo) << false << true << false << false;
+    }
+
+    // Before a saved still with new annotations is replaced, its annotated copy is exported under
+    // a copy name; never over the same file, never for other media.
+    void annotatedStillExport()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, saved);
+        QFETCH(bool, visible);
+        QFETCH(bool, nextIsSameFile);
+        QFETCH(bool, exported);
+        manager()->startLiveVideo(false);
+        QTRY_COMPARE_WITH_TIMEOUT(manager()->getCameraParam(4).toInt(), 0, 20000);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("still.png");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        ZuMediaInfo current = ZuMediaInfo::createImageInfo(QSize(64, 48), 1.0, path);
+        current.setParameter(ZuMediaInfo::ParamMediaKind, kind);
+        kernel()->setMediaInfo(current);
+        kernel()->setSavedState(saved);
+        KeepingManipulator manipulator("marks", m_log);
+        auto* mark = new NamedRect(&manipulator, "mark", kMarkType, QRectF(5, 5, 10, 10), Qt::red);
+        mark->setVisible(visible);
+        QStringList targets;
+        const QMetaObject::Connection exporter = connect(
+            ZuSignalCenter::getInstance(), &ZuSignalCenter::signalMediaExportRequest, this,
+            [&targets](const QString& target, bool& handled, ZuAppStatus&, ZuMediaInfo::MediaFormatQuality) {
+                targets << target;
+                handled = true;
+            });
+        const ZuMediaInfo next = nextIsSameFile ? current : ZuMediaInfo();
+        QCOMPARE(m_window->cameraHandler()->exportAnnotatedStill(next), exported);
+        disconnect(exporter);
+        QCOMPARE(targets, exported ? QStringList({dir.filePath("still_copy_1.png")}) : QStringList());
+        for (ZuGsObject* object : ZuGsEditor::getInstance()->getAllChildGsObjects()) {
+            if (object->getManipulator() == &manipulator)
+                delete object;
+        }
+    }
+
     void saveFailureWarns()
     {
         m_saveAnswer = ZuAppStatus(ZuAppStatus::Error, -1, "disk full", "test");
