@@ -396,7 +396,11 @@ void TaCameraHandler::slotCameraExposureChanged(double anExpTime)
                                          "calibration is selected."),
                                       QMessageBox::Ok, m_mainWindow);
     m_lensChangeBox->setModal(false);
-    connect(m_lensChangeBox, &QDialog::finished, m_lensChangeBox, &QObject::deleteLater);
+    // A finished box no longer counts as open, even before its deferred deletion.
+    connect(m_lensChangeBox, &QDialog::finished, this, [this] {
+        m_lensChangeBox->deleteLater();
+        m_lensChangeBox = nullptr;
+    });
     m_lensChangeBox->show();
     s_lensWarningArmed = false;
 }

@@ -183,7 +183,7 @@ void TaCameraHandler::finishTransfer()
 {
     if (!m_timeLapseRunning)
         holdSharedControl();
-    while (QApplication::overrideCursor())
+    if (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
     m_mainWindow->getLiveFpsLabel()->clear();
 }

@@ -171,6 +171,12 @@ private slots:
         QCOMPARE(media.getParameter(ZuMediaInfo::ParamMarkScale).toDouble(), 2.0);
         QVERIFY(!kernel()->isSavedState());
         QVERIFY(!kernel()->isSavedStateFrozen());
+        // A still as new media keeps still mode and leaves the recording modes off until live view runs.
+        TaCameraHandler* handler = m_window->cameraHandler();
+        QCOMPARE(handler->currentMode(), 0);
+        QVERIFY(!handler->timeLapseMode()->tool()->isEnabled());
+        QVERIFY(!handler->videoMode()->tool()->isEnabled());
+        QCOMPARE(manager()->getExclusiveControler(), static_cast<iZuExclusiveDeviceControler*>(handler));
 
         iZUKernelImage::ProxyData fragment = kernel()->getImage()->getImageFragment(QRect(), 1.0, false);
         std::unique_ptr<ZuImage> still(fragment.image);
@@ -272,6 +278,36 @@ private slots:
             if (object->getManipulator() == &manipulator)
                 delete object;
         }
+    }
+
+    // A negative exposure (the camera noticed a lens change) warns once until a positive exposure
+    // re-arms the warning, and never while the box is open.
+    void lensChangeWarning()
+    {
+        ZuAppSettings::setValue("LensChangeWarning", true);
+        ZuPhotoDevice* camera = manager()->getActiveCamera();
+        QVERIFY(!manager()->getCalibratedObjectiveNames().isEmpty());
+        const auto boxes = [this] {
+            int open = 0;
+            for (QMessageBox* box : m_window->findChildren<QMessageBox*>())
+                open += box->windowTitle() == "LensChange" && box->isVisible() ? 1 : 0;
+            return open;
+        };
+        emit camera->signalPhotoDeviceExposureChanged(20.0);
+        emit camera->signalPhotoDeviceExposureChanged(-1.0);
+        emit camera->signalPhotoDeviceExposureChanged(-1.0);
+        QCOMPARE(boxes(), 1);
+        for (QMessageBox* box : m_window->findChildren<QMessageBox*>())
+            box->done(QMessageBox::Ok);
+        QTRY_COMPARE(boxes(), 0);
+        emit camera->signalPhotoDeviceExposureChanged(-1.0);
+        QCOMPARE(boxes(), 0);
+        emit camera->signalPhotoDeviceExposureChanged(15.0);
+        emit camera->signalPhotoDeviceExposureChanged(-1.0);
+        QCOMPARE(boxes(), 1);
+        for (QMessageBox* box : m_window->findChildren<QMessageBox*>())
+            box->done(QMessageBox::Ok);
+        ZuAppSettings::setValue("LensChangeWarning", false);
     }
 
     void saveFailureWarns()
