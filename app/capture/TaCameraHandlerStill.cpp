@@ -190,8 +190,9 @@ void TaCameraHandler::finishTransfer()
 
 bool TaCameraHandler::waitUntilObjectSettles(ZuGsObject* object)
 {
-    // The user's drag ends on the GUI thread, so the wait lets events through; a drag that never
-    // ends (a lost mouse release) must not hold the still for ever.
+    // Events other than user input go on meanwhile, so a move driven by the program settles; the
+    // mouse release that ends a user's drag is user input and waits, so the wait is bounded and
+    // the object goes after it either way.
     QDeadlineTimer deadline(kObjectMoveWaitMs);
     while ((object->isMoving() || object->isReshaping()) && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
