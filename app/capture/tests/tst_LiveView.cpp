@@ -1,5 +1,6 @@
 // The main window on the simulated microscope: a new install's camera starts live view at the
 // first show and its frames reach the editor as live media.
+#include "SimProgramEnvironment.h"
 #include "TaCameraHandler.h"
 #include "TaDeviceSetManager.h"
 #include "TaGuiHeaderWindowUi.h"
@@ -31,13 +32,7 @@ private:
 private slots:
     void initTestCase()
     {
-        qputenv("ORVANTA_DATA_DIR", m_dataDir.path().toUtf8());
-        qputenv("ORVANTA_DEVICE_PLUGIN_PATH", ORVANTA_DRIVER_PLUGIN_DIR);
-        ZuAppSettings::initialize("Marvedel", "ORVANTA", 2, 3, 0, 455, "PELMORA ORVANTA", false);
-        ZuAppSettings::setProfile(new QSettings(m_dataDir.filePath("current.ini"), QSettings::IniFormat));
-        acss::QtAdvancedStylesheet::getInstance()->setStylesDirPath(ORVANTA_STYLES_DIR);
-        acss::QtAdvancedStylesheet::getInstance()->setCurrentStyle("WindowsStyle");
-        TaToolPluginLoader::setPluginFolder(m_noTools.path());
+        setUpSimProgramEnvironment(m_dataDir.path(), m_noTools.path());
         TaQuestionBox::setAnswerer([this](const TaQuestionBox::Question&) {
             ++m_questions;
             return QMessageBox::No;

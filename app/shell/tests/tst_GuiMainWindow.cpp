@@ -100,9 +100,12 @@ private slots:
         QCOMPARE(m_pluginsLoaded, 1);
         QCOMPARE(m_aboutToStart, 0);
         // The in-process plug-in (order 5) before the libraries of the folder (10, 50, 50).
+        // The capture-mode tools of the camera handler come first and are not plug-ins.
         QStringList ids;
-        for (TaToolBase* tool : TaToolBase::getToolsList())
-            ids << tool->getToolIdName();
+        for (TaToolBase* tool : TaToolBase::getToolsList()) {
+            if (!tool->isCaptureModeTool())
+                ids << tool->getToolIdName();
+        }
         QCOMPARE(ids, QStringList({"ToolA", "ToolB", "ToolC"}));
         QCOMPARE(m_window->getUndoStack()->property("createdTools").toStringList(),
                  QStringList({"zeta_first", "zeta_second", "alpha_first", "alpha_second", "Beta_first", "Beta_second"}));
