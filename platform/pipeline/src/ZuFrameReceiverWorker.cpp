@@ -83,6 +83,7 @@ void ZuFrameReceiverWorker::readAvailable()
             if (count <= 0)
                 return;
             m_decoder.commitDirect(count);
+            reportProgress();
             if (!deliverReadyFrame())
                 return;
             continue;
@@ -99,6 +100,7 @@ bool ZuFrameReceiverWorker::feedCarry()
 {
     while (m_socket && m_carryUsed < m_carrySize) {
         m_carryUsed += m_decoder.feed(m_carry + m_carryUsed, m_carrySize - m_carryUsed);
+        reportProgress();
         if (!deliverReadyFrame())
             return false;
     }
@@ -118,6 +120,13 @@ bool ZuFrameReceiverWorker::deliverReadyFrame()
     if (m_settings.callback)
         m_settings.callback(frame);
     return m_socket != nullptr;
+}
+
+void ZuFrameReceiverWorker::reportProgress()
+{
+    const ZuFrameHeader* header = m_decoder.headerInProgress();
+    if (header && (header->flags & ZuFrameHeader::Kept) && m_settings.progressCallback)
+        m_settings.progressCallback(*header, m_decoder.bodyBytesReceived());
 }
 
 void ZuFrameReceiverWorker::checkStall()

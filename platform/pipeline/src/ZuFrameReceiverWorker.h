@@ -21,6 +21,7 @@ public:
     struct Settings
     {
         ZuFrameStreamReceiver::FrameCallback callback;
+        ZuFrameStreamReceiver::ProgressCallback progressCallback;
         ZuFrameLimits limits;
         int stallTimeoutMs = ZuFrameStreamReceiver::DefaultStallTimeoutMs;
     };
@@ -40,6 +41,7 @@ private:
     void readAvailable();
     bool feedCarry();
     bool deliverReadyFrame();
+    void reportProgress();
     void checkStall();
     void failStream(const ZuAppStatus& cause);
 

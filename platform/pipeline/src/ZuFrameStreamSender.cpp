@@ -110,6 +110,10 @@ ZuAppStatus ZuFrameStreamSender::sendFrame(const ZuStreamFrame& frame, bool mayD
     // the writing thread in the order of their sequence numbers, or receivers would refuse them.
     QMutexLocker lock(&m_sendMutex);
     packet->frame.header.sequence = m_nextSequence++;
+    if (mayDrop)
+        packet->frame.header.flags &= quint16(~ZuFrameHeader::Kept);
+    else
+        packet->frame.header.flags |= ZuFrameHeader::Kept;
     packet->header = packet->frame.header.encode();
     ++m_worker->m_inFlight;
     std::shared_ptr<const ZuFrameSenderWorker::Packet> shared = std::move(packet);
