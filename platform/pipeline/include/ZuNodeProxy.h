@@ -11,7 +11,9 @@
 class PIPELINE_EXPORT ZuNodeProxy
 {
 public:
-    enum NodeType {
+    // Both enums have int beneath them: a class of a type this build does not name is still a
+    // valid value.
+    enum NodeType : int {
         // In queries: a node of any type.
         AnyNodeType = 0,
         MicroscopeNode = 1,
@@ -20,7 +22,7 @@ public:
         // The library's own stream reader, stream writer and storage nodes.
         StreamNode = 3,
     };
-    enum NodeSubtype {
+    enum NodeSubtype : int {
         // In queries: a node of any subtype.
         AnySubtype = 0,
         Microscope = 1,
