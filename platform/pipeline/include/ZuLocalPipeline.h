@@ -93,8 +93,10 @@ public:
     // excluded.
     static QList<QPair<QString, QHostAddress>> getLocalAddressList();
 
-    // The control address (null when not serving).
+    // The control address (null when not serving) and port (0 when not serving; the port taken
+    // when 0 was asked for).
     QHostAddress getControlAddress() const;
+    int getControlPort() const;
     // True while a control session links this process with that peer, served or opened here:
     // the stream writers admit only such readers.
     bool hasControlSessionWith(const QHostAddress& peer) const;

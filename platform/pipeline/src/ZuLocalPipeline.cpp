@@ -32,6 +32,15 @@ ZuLocalPipeline::RemotePipelineDescr describe(const ZuDiscoveredServer& server)
     return descr;
 }
 
+// A port the caller gave, within lowest..65535; otherwise a logged failure names it.
+bool portValid(int port, int lowest, const QString& source, ZuAppStatus& status)
+{
+    if (port >= lowest && port <= 65535)
+        return true;
+    status.setAndLogStatus(ZuAppStatus::Error, ZuPipelineError::Malformed, QStringLiteral("No port %1").arg(port), source);
+    return false;
+}
+
 } // namespace
 
 ZuLocalPipeline* ZuLocalPipeline::getInstance()
@@ -156,12 +165,9 @@ std::weak_ptr<ZuPipelineNode> ZuLocalPipeline::findNode(const QUuid& instanceId)
 
 ZuAppStatus ZuLocalPipeline::attachToPipeline(const QHostAddress& host, int port, bool waitConnected)
 {
-    if (port < 1 || port > 65535) {
-        ZuAppStatus status;
-        status.setAndLogStatus(ZuAppStatus::Error, ZuPipelineError::Malformed, QStringLiteral("No port %1").arg(port),
-                               QStringLiteral("ZuLocalPipeline::attachToPipeline"));
+    ZuAppStatus status;
+    if (!portValid(port, 1, QStringLiteral("ZuLocalPipeline::attachToPipeline"), status))
         return status;
-    }
     return m_core->attachReaders(ZuNodeStore::LocalOwner, host, quint16(port), waitConnected);
 }
 
@@ -171,12 +177,9 @@ ZuAppStatus ZuLocalPipeline::monitorRemotePipelines(bool on, const QString& inte
         m_discovery->stop();
         return ZuAppStatus();
     }
-    if (port < 1 || port > 65535) {
-        ZuAppStatus status;
-        status.setAndLogStatus(ZuAppStatus::Error, ZuPipelineError::Malformed, QStringLiteral("No port %1").arg(port),
-                               QStringLiteral("ZuLocalPipeline::monitorRemotePipelines"));
+    ZuAppStatus status;
+    if (!portValid(port, 1, QStringLiteral("ZuLocalPipeline::monitorRemotePipelines"), status))
         return status;
-    }
     return m_discovery->start(interfaceName, quint16(port));
 }
 
@@ -190,23 +193,18 @@ QList<ZuLocalPipeline::RemotePipelineDescr> ZuLocalPipeline::findRemotePipelines
 
 ZuAppStatus ZuLocalPipeline::setRemoteCtrlConnection(const QHostAddress& address, int port)
 {
-    if (port < 1 || port > 65535) {
-        ZuAppStatus status;
-        status.setAndLogStatus(ZuAppStatus::Error, ZuPipelineError::Malformed, QStringLiteral("No port %1").arg(port),
-                               QStringLiteral("ZuLocalPipeline::setRemoteCtrlConnection"));
+    // Port 0 takes any free port (see getControlPort()).
+    ZuAppStatus status;
+    if (!portValid(port, 0, QStringLiteral("ZuLocalPipeline::setRemoteCtrlConnection"), status))
         return status;
-    }
     return m_server->listen(address, quint16(port));
 }
 
 ZuAppStatus ZuLocalPipeline::startRemoteControl(int port)
 {
-    if (port < 1 || port > 65535) {
-        ZuAppStatus status;
-        status.setAndLogStatus(ZuAppStatus::Error, ZuPipelineError::Malformed, QStringLiteral("No port %1").arg(port),
-                               QStringLiteral("ZuLocalPipeline::startRemoteControl"));
+    ZuAppStatus status;
+    if (!portValid(port, 1, QStringLiteral("ZuLocalPipeline::startRemoteControl"), status))
         return status;
-    }
     ensurePluginsLoaded();
     return m_server->startAnnouncing(quint16(port), ZuPipelinePorts::Stream);
 }
@@ -235,6 +233,11 @@ QList<QPair<QString, QHostAddress>> ZuLocalPipeline::getLocalAddressList()
 QHostAddress ZuLocalPipeline::getControlAddress() const
 {
     return m_server->isListening() ? m_server->address() : QHostAddress();
+}
+
+int ZuLocalPipeline::getControlPort() const
+{
+    return m_server->isListening() ? m_server->port() : 0;
 }
 
 bool ZuLocalPipeline::hasControlSessionWith(const QHostAddress& peer) const
