@@ -63,7 +63,8 @@ public:
     quint64 framesDropped() const;
 
 signals:
-    // Peers are named by their address text.
+    // Peers are named by their address text. A peer is accepted once it is served: from then
+    // on peerCount() counts it and sendFrame() reaches it.
     void signalPeerAccepted(const QString& peer, quint16 port);
     void signalPeerRefused(const QString& peer, quint16 port);
     void signalPeerDisconnected(const QString& peer, quint16 port, const ZuAppStatus& reason);

@@ -30,10 +30,13 @@ void ZuFrameSenderWorker::addPeer(QTcpSocket* socket)
     zuWatchSocketEnd(socket, this, QStringLiteral("Frame stream to %1").arg(raw->address.toString()),
                      QStringLiteral("ZuFrameStreamSender::pump"), ZuAppStatus::Info,
                      [this, raw](const ZuAppStatus& status) { dropPeer(raw, status); });
-    if (socket->state() != QAbstractSocket::ConnectedState)
+    if (socket->state() != QAbstractSocket::ConnectedState) {
         dropPeer(raw, ZuAppStatus(ZuAppStatus::Info, ZuPipelineError::Disconnected,
                                   QStringLiteral("Receiver left before it was admitted"),
                                   QStringLiteral("ZuFrameStreamSender::acceptPending")));
+        return;
+    }
+    emit signalPeerAdded(raw->address.toString(), raw->port);
 }
 
 void ZuFrameSenderWorker::enqueue(const std::shared_ptr<const Packet>& packet, bool mayDrop)

@@ -39,6 +39,8 @@ public:
     std::atomic<int> m_maxQueuedFrames{2};
 
 signals:
+    // Once the peer counts (peerCount() includes it); a peer that left before is not reported.
+    void signalPeerAdded(const QString& peer, quint16 port);
     void signalPeerDisconnected(const QString& peer, quint16 port, const ZuAppStatus& reason);
 
 private:

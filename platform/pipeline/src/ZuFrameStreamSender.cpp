@@ -15,6 +15,7 @@ ZuFrameStreamSender::ZuFrameStreamSender(QObject* parent)
       m_worker(new ZuFrameSenderWorker)
 {
     qRegisterMetaType<ZuAppStatus>();
+    connect(m_worker, &ZuFrameSenderWorker::signalPeerAdded, this, &ZuFrameStreamSender::signalPeerAccepted);
     connect(m_worker, &ZuFrameSenderWorker::signalPeerDisconnected, this, &ZuFrameStreamSender::signalPeerDisconnected);
     m_thread->start(m_worker);
 }
@@ -155,6 +156,5 @@ void ZuFrameStreamSender::acceptPending()
         socket->moveToThread(m_thread->thread());
         ZuFrameSenderWorker* worker = m_worker;
         m_thread->post([worker, socket] { worker->addPeer(socket); });
-        emit signalPeerAccepted(peer.toString(), port);
     }
 }

@@ -168,7 +168,8 @@ ZuAppStatus ZuStreamWriterNode::setImageDataInternal(std::shared_ptr<ZuImage> im
     }
 
     std::shared_ptr<ZuImage> sent = image;
-    if (image && !image->isNull() && settings.maxSize.isValid()) {
+    // "max size" bounds the live stream; a still goes whole.
+    if (live && image && !image->isNull() && settings.maxSize.isValid()) {
         const ZuAppStatus scaled = ZuFrameScaler::fitInto(image, settings.maxSize, sent);
         if (scaled.isError())
             return scaled;

@@ -15,8 +15,9 @@
 // attached to its TCP port. It listens on one address (its pipeline's control address) and
 // admits only the peers its filter allows (those holding a control session). Live frames may be
 // shrunk to "max size", limited to "fps" and sent as JPEG at about "bitrate"; stills always go
-// whole, raw and undropped. A reader that attaches gets the last live media record with its
-// first live frame, so that it can tell what the following frames are.
+// whole, raw and undropped, and so does the empty pair with which a source says it has ended.
+// A reader that attaches gets the last live media record with its first live frame, so that it
+// can tell what the following frames are.
 //
 // Frames may be given on any thread; parameters are set on the GUI thread.
 class ZuStreamWriterNode : public ZuPipelineNode
