@@ -39,6 +39,8 @@ signals:
 
 private:
     void readAvailable();
+    // Reads up to `room` bytes of a payload or metadata block into `target`.
+    qint64 readDirect(char* target, qint64 room);
     bool feedCarry();
     bool deliverReadyFrame();
     void reportProgress();

@@ -56,6 +56,8 @@ private:
     };
 
     void pump(Peer* peer);
+    // Writes some of the bytes, returns how many (-1 when the socket refuses them).
+    qint64 write(QTcpSocket* socket, const char* data, qint64 size);
     void dropPeer(Peer* peer, const ZuAppStatus& reason);
 
     std::vector<std::unique_ptr<Peer>> m_peers;
