@@ -1,0 +1,72 @@
+// The main window on the simulated microscope: a new install's camera starts live view at the
+// first show and its frames reach the editor as live media.
+#include "TaCameraHandler.h"
+#include "TaDeviceSetManager.h"
+#include "TaGuiHeaderWindowUi.h"
+#include "TaGuiMainWindow.h"
+#include "TaQuestionBox.h"
+#include "TaToolPluginLoader.h"
+#include "QtAdvancedStylesheet.h"
+#include "ZuAppSettings.h"
+#include "ZuKernelData.h"
+#include "ZuMediaInfo.h"
+#include "ZuSignalCenter.h"
+
+#include <QtTest>
+#include <QLabel>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+class TestLiveView : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dataDir;
+    QTemporaryDir m_noTools;
+    int m_questions = 0;
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("ORVANTA_DATA_DIR", m_dataDir.path().toUtf8());
+        qputenv("ORVANTA_DEVICE_PLUGIN_PATH", ORVANTA_DRIVER_PLUGIN_DIR);
+        ZuAppSettings::initialize("Marvedel", "ORVANTA", 2, 3, 0, 455, "PELMORA ORVANTA", false);
+        ZuAppSettings::setProfile(new QSettings(m_dataDir.filePath("current.ini"), QSettings::IniFormat));
+        acss::QtAdvancedStylesheet::getInstance()->setStylesDirPath(ORVANTA_STYLES_DIR);
+        acss::QtAdvancedStylesheet::getInstance()->setCurrentStyle("WindowsStyle");
+        TaToolPluginLoader::setPluginFolder(m_noTools.path());
+        TaQuestionBox::setAnswerer([this](const TaQuestionBox::Question&) {
+            ++m_questions;
+            return QMessageBox::No;
+        });
+    }
+
+    void liveFramesReachTheEditor()
+    {
+        TaGuiMainWindow window(nullptr, nullptr, Qt::Window);
+        QVERIFY(!TaDeviceSetManager::getInstance()->getActiveCamera());
+        window.show();
+        QVERIFY(TaDeviceSetManager::getInstance()->getActiveCamera());
+        QVERIFY(!ZuAppSettings::value("Active_device_set").toString().isEmpty());
+
+        QTRY_VERIFY_WITH_TIMEOUT(window.cameraHandler()->shownFrameCount() >= 3, 20000);
+        const ZuMediaInfo& media = ZuKernelData::getInstance()->getMediaInfo();
+        QCOMPARE(media.getMediaKind(), int(ZuMediaInfo::MediaLiveFrame));
+        QVERIFY(ZuKernelData::getInstance()->getImage());
+        QTRY_VERIFY_WITH_TIMEOUT(!window.getLiveFpsLabel()->text().isEmpty(), 20000);
+        QVERIFY(window.getLiveButton()->isEnabled());
+        auto* stack = window.findChild<QStackedWidget*>("theStWStack");
+        QCOMPARE(stack->currentWidget()->objectName(), QString("theLiveWidget"));
+
+        // Live view with nothing unsaved in the editor closes without a question and ends the
+        // live view on the way.
+        QVERIFY(window.close());
+        QCOMPARE(m_questions, 0);
+    }
+};
+
+QTEST_MAIN(TestLiveView)
+#include "tst_LiveView.moc"

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "CorvelExport.h"
+#include "ZuMediaInfo.h"
+
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+class iZUKernelImage;
+class ZuGsManipulator;
+class ZuKernelObjectData;
+
+// The kernel's current state, one per process: the media record of the current medium, the
+// kernel image the editor shows, whether the medium and its annotations are saved, and the kernel
+// objects (measurements, counters, ...) by object type and index, each type served by the
+// manipulator that registered it.
+//
+// GUI thread only.
+class CORVEL_EXPORT ZuKernelData : public QObject
+{
+    Q_OBJECT
+
+public:
+    static ZuKernelData* getInstance();
+    ~ZuKernelData() override;
+
+    const ZuMediaInfo& getMediaInfo() const { return m_mediaInfo; }
+    void setMediaInfo(const ZuMediaInfo& info);
+
+    // The kernel image the editor shows; null before the first medium.
+    iZUKernelImage* getImage() const { return m_image.get(); }
+    // Takes ownership of the image and deletes the previous one; emits signalImageChanged.
+    void setImage(iZUKernelImage* image);
+
+    // True when the current medium and its annotations hold nothing unsaved.
+    bool isSavedState() const { return m_savedState; }
+    // Ignored while the state is frozen.
+    void setSavedState(bool saved);
+    // Freezing keeps the saved state as it is, whatever changes meanwhile (locking objects,
+    // clearing the editor); unfreezing lets changes count again.
+    void freezeCurrentSavedState(bool freeze);
+    bool isSavedStateFrozen() const { return m_savedStateFrozen; }
+
+    // Makes the manipulator the owner of an object type. False for a null manipulator or a type
+    // that another living manipulator holds.
+    bool registerObjectType(ZuGsManipulator* manipulator, int type);
+    // The manipulator of an object type; when no manipulator registered the number as an object
+    // type, the first registered one whose graphics objects have that item type.
+    ZuGsManipulator* getGsManipulator(int type) const;
+
+    // The objects of a type, by index; an empty map for a type without objects.
+    const QMap<int, ZuKernelObjectData*>& getObjectsOfType(int type) const;
+    // Null when there is no such object.
+    ZuKernelObjectData* getObject(int type, int index) const;
+    // Takes the object; false (the caller keeps it) when the index is taken or the data is null.
+    // Emits ZuSignalCenter::signalObjectCreated and marks the medium unsaved.
+    bool insertObject(int type, int index, ZuKernelObjectData* data);
+    // Emits signalObjectChanged for an object whose data was changed in place; marks unsaved.
+    bool notifyObjectChanged(int type, int index);
+    // Deletes the object; emits signalObjectBeforeRemove before and signalObjectRemoved after, and
+    // marks the medium unsaved. False when there is no such object.
+    bool removeObject(int type, int index);
+    // Deletes every object. With notify each removal is announced as by removeObject; without,
+    // the objects go silently (the caller has already cleared what shows them). Removing any
+    // object marks the medium unsaved.
+    void clearObjects(bool notify);
+
+signals:
+    void signalImageChanged();
+    void signalSavedStateChanged(bool saved);
+
+private:
+    ZuKernelData();
+
+    ZuMediaInfo m_mediaInfo;
+    std::unique_ptr<iZUKernelImage> m_image;
+    bool m_savedState = true;
+    bool m_savedStateFrozen = false;
+    QMap<int, QPointer<ZuGsManipulator>> m_manipulators;
+    QMap<int, QMap<int, ZuKernelObjectData*>> m_objects;
+};

@@ -1,0 +1,179 @@
+#include "ZUKernelImage.h"
+
+#include "PixelCopy.h"
+#include "ZuGsEditor.h"
+#include "ZuKernelData.h"
+#include "ZuSignalCenter.h"
+
+#include <QtMath>
+#include <cmath>
+
+namespace {
+
+const char* const kSourceFragment = "ZUKernelImage::getImageFragment";
+
+} // namespace
+
+ZUKernelImage::ZUKernelImage(int width, int height, int channels, ZuImage::BitDepth bitDepth)
+    : iZUKernelImage(width, height, channels, bitDepth),
+      m_image(std::make_unique<ZuImage>(width, height, channels, bitDepth))
+{
+}
+
+ZUKernelImage::ZUKernelImage(std::unique_ptr<ZuImage> image)
+{
+    if (!image || image->isNull())
+        throw ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("A kernel image needs an image"),
+                          QStringLiteral("ZUKernelImage::ZUKernelImage"));
+    m_image = std::move(image);
+    m_imageSize = m_image->getSize();
+    m_imageArea = QRect(QPoint(0, 0), m_imageSize);
+    m_channels = m_image->getChannelNum();
+    m_bitDepth = m_image->getBitDepth();
+}
+
+ZUKernelImage::ZUKernelImage() = default;
+
+ZUKernelImage::~ZUKernelImage() = default;
+
+iZUKernelImage* ZUKernelImage::clone() const
+{
+    auto* copy = new ZUKernelImage();
+    copy->copyFrom(*this);
+    if (m_image)
+        copy->m_image = std::make_unique<ZuImage>(*m_image);
+    return copy;
+}
+
+void ZUKernelImage::initialize(const QColor& colour, bool refresh)
+{
+    if (!m_image)
+        return;
+    m_image->fillColor(float(colour.redF()), float(colour.greenF()), float(colour.blueF()), false);
+    if (refresh)
+        refreshEditor();
+}
+
+void ZUKernelImage::update(ZuImage* image, const QPoint& pos, bool refresh)
+{
+    if (!image || !m_image)
+        return;
+    if (!PixelCopy::paste(*image, *m_image, pos + m_imageArea.topLeft()))
+        return;
+    if (refresh)
+        refreshEditor();
+}
+
+void ZUKernelImage::updateWithFrame(ZuImage* frame, qint64 frameNumber, bool refresh, bool)
+{
+    if (!frame || frame->isNull())
+        return;
+    if (!m_image || m_image->getSize() != frame->getSize() || m_image->getChannelNum() != frame->getChannelNum()
+        || m_image->getBitDepth() != frame->getBitDepth()) {
+        m_image = std::make_unique<ZuImage>(*frame);
+        m_imageSize = m_image->getSize();
+        m_imageArea = QRect(QPoint(0, 0), m_imageSize);
+        m_channels = m_image->getChannelNum();
+        m_bitDepth = m_image->getBitDepth();
+    } else {
+        PixelCopy::paste(*frame, *m_image, QPoint(0, 0));
+    }
+    if (refresh)
+        refreshEditor();
+    emit ZuSignalCenter::getInstance()->signalFrameReadyPlayout(frameNumber);
+}
+
+iZUKernelImage::ProxyData ZUKernelImage::getImageFragment(const QRect& region, double scale, bool)
+{
+    ProxyData answer;
+    const QRect source = areaRegion(region);
+    if (!m_image || source.isEmpty())
+        return answer;
+    if (!(scale > 0.0) || scale > kMaxFragmentScale) {
+        ZuAppStatus status;
+        status.setAndLogStatus(ZuAppStatus::Warning, -1,
+                               QStringLiteral("Fragment scale %1 is outside (0, %2]").arg(scale).arg(kMaxFragmentScale),
+                               QString::fromLatin1(kSourceFragment));
+        return answer;
+    }
+    const int width = qMax(1, int(std::lround(source.width() * scale)));
+    const int height = qMax(1, int(std::lround(source.height() * scale)));
+    try {
+        auto fragment = std::make_unique<ZuImage>(width, height, m_image->getChannelNum(), m_image->getBitDepth());
+        if (!PixelCopy::copyScaled(*m_image, source, *fragment))
+            return answer;
+        answer.image = fragment.release();
+    } catch (const ZuAppStatus& failure) {
+        ZuAppStatus status;
+        status.setAndLogStatus(ZuAppStatus::Error, -1, QStringLiteral("No memory for the image fragment"),
+                               QString::fromLatin1(kSourceFragment), failure);
+        return answer;
+    }
+    answer.rect = QRect(0, 0, width, height);
+    answer.offset = source.topLeft() - m_imageArea.topLeft();
+    answer.scale = scale;
+    return answer;
+}
+
+iZUKernelImage::ProxyData ZUKernelImage::getCurrentImage(bool)
+{
+    ProxyData answer;
+    if (!m_image)
+        return answer;
+    answer.image = m_image.get();
+    answer.rect = QRect(QPoint(0, 0), m_image->getSize());
+    answer.offset = -m_imageArea.topLeft();
+    return answer;
+}
+
+const ZuImage* ZUKernelImage::getThumbnail(bool)
+{
+    return m_image.get();
+}
+
+bool ZUKernelImage::isNull() const
+{
+    return !m_image || m_image->isNull();
+}
+
+void ZUKernelImage::getDataAt(int x, int y, float& red, float& green, float& blue, bool, unsigned windowPx)
+{
+    red = green = blue = 0.0f;
+    if (!m_image)
+        return;
+    const QPoint full = QPoint(x, y) + m_imageArea.topLeft();
+    if (!m_imageArea.contains(full))
+        return;
+    if (!m_image->getDataAt(full.x(), full.y(), red, green, blue, qMax(1u, windowPx)))
+        red = green = blue = 0.0f;
+}
+
+void ZUKernelImage::reset()
+{
+    iZUKernelImage::reset();
+    m_image.reset();
+}
+
+iZUKernelImage::ProxyData ZUKernelImage::createActiveArea(const QRect& region, double, bool)
+{
+    ProxyData answer;
+    if (!m_image)
+        return answer;
+    answer.image = m_image.get();
+    answer.rect = areaRegion(region);
+    answer.offset = -m_imageArea.topLeft();
+    return answer;
+}
+
+QRect ZUKernelImage::areaRegion(const QRect& region) const
+{
+    if (region.isNull())
+        return m_imageArea;
+    return region.normalized().translated(m_imageArea.topLeft()) & m_imageArea;
+}
+
+void ZUKernelImage::refreshEditor() const
+{
+    if (ZuKernelData::getInstance()->getImage() == this && ZuGsEditor::hasInstance())
+        ZuGsEditor::getInstance()->refreshImage(0, true);
+}

@@ -1,0 +1,138 @@
+#include "ZuKernelData.h"
+
+#include "ZuGsManipulator.h"
+#include "ZuKernelObjectData.h"
+#include "ZuSignalCenter.h"
+#include "iZUKernelImage.h"
+
+ZuKernelData::ZuKernelData() = default;
+
+ZuKernelData::~ZuKernelData()
+{
+    for (const auto& objects : qAsConst(m_objects))
+        qDeleteAll(objects);
+}
+
+ZuKernelData* ZuKernelData::getInstance()
+{
+    // Kept for the life of the process: plug-ins and the editor reach it while the program ends.
+    static ZuKernelData* instance = new ZuKernelData;
+    return instance;
+}
+
+void ZuKernelData::setMediaInfo(const ZuMediaInfo& info)
+{
+    m_mediaInfo = info;
+}
+
+void ZuKernelData::setImage(iZUKernelImage* image)
+{
+    if (image == m_image.get())
+        return;
+    // The old image goes first, so that nobody sees two current images; its connections end
+    // with it.
+    m_image.reset(image);
+    emit signalImageChanged();
+}
+
+void ZuKernelData::setSavedState(bool saved)
+{
+    if (m_savedStateFrozen || saved == m_savedState)
+        return;
+    m_savedState = saved;
+    emit signalSavedStateChanged(saved);
+}
+
+void ZuKernelData::freezeCurrentSavedState(bool freeze)
+{
+    m_savedStateFrozen = freeze;
+}
+
+bool ZuKernelData::registerObjectType(ZuGsManipulator* manipulator, int type)
+{
+    if (!manipulator)
+        return false;
+    const QPointer<ZuGsManipulator> holder = m_manipulators.value(type);
+    if (holder && holder != manipulator)
+        return false;
+    m_manipulators.insert(type, manipulator);
+    return true;
+}
+
+ZuGsManipulator* ZuKernelData::getGsManipulator(int type) const
+{
+    if (ZuGsManipulator* manipulator = m_manipulators.value(type))
+        return manipulator;
+    for (const QPointer<ZuGsManipulator>& manipulator : m_manipulators) {
+        if (manipulator && manipulator->getGsObjectType() == type)
+            return manipulator;
+    }
+    return nullptr;
+}
+
+const QMap<int, ZuKernelObjectData*>& ZuKernelData::getObjectsOfType(int type) const
+{
+    static const QMap<int, ZuKernelObjectData*> none;
+    const auto found = m_objects.constFind(type);
+    return found == m_objects.cend() ? none : *found;
+}
+
+ZuKernelObjectData* ZuKernelData::getObject(int type, int index) const
+{
+    return getObjectsOfType(type).value(index);
+}
+
+bool ZuKernelData::insertObject(int type, int index, ZuKernelObjectData* data)
+{
+    if (!data || getObject(type, index))
+        return false;
+    m_objects[type].insert(index, data);
+    setSavedState(false);
+    emit ZuSignalCenter::getInstance()->signalObjectCreated(type, index, data);
+    return true;
+}
+
+bool ZuKernelData::notifyObjectChanged(int type, int index)
+{
+    ZuKernelObjectData* data = getObject(type, index);
+    if (!data)
+        return false;
+    setSavedState(false);
+    emit ZuSignalCenter::getInstance()->signalObjectChanged(type, index, data);
+    return true;
+}
+
+bool ZuKernelData::removeObject(int type, int index)
+{
+    if (!getObject(type, index))
+        return false;
+    ZuSignalCenter* bus = ZuSignalCenter::getInstance();
+    emit bus->signalObjectBeforeRemove(type, index);
+    // A handler may have removed it meanwhile; take whatever is still there.
+    delete m_objects[type].take(index);
+    if (m_objects[type].isEmpty())
+        m_objects.remove(type);
+    setSavedState(false);
+    emit bus->signalObjectRemoved(type, index);
+    return true;
+}
+
+void ZuKernelData::clearObjects(bool notify)
+{
+    if (notify) {
+        const auto types = m_objects.keys();
+        for (int type : types) {
+            const auto indexes = getObjectsOfType(type).keys();
+            for (int index : indexes)
+                removeObject(type, index);
+        }
+        return;
+    }
+    if (m_objects.isEmpty())
+        return;
+    const auto objects = std::move(m_objects);
+    m_objects.clear();
+    for (const auto& ofType : objects)
+        qDeleteAll(ofType);
+    setSavedState(false);
+}

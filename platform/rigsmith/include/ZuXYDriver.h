@@ -1,0 +1,33 @@
+#pragma once
+
+#include "RigsmithExport.h"
+#include "ZuAccessoryDriver.h"
+
+// The base of XY stage drivers. Setting 204 (absolute) or 205 (relative) starts a move, 206 and
+// 207 a continuous motion; while a move runs the driver reports positions, and when it ends it
+// posts an XYMoveFinishedEvent to itself, which the base turns into signalXYMoveFinished.
+class RIGSMITH_EXPORT ZuXYDriver : public ZuAccessoryDriver
+{
+    Q_OBJECT
+
+public:
+    explicit ZuXYDriver(QObject* parent = nullptr);
+
+    // A reference (home) run; drivers without one have nothing to do.
+    virtual void moveToReference();
+    // True when the stop was accepted.
+    virtual bool stop() = 0;
+    // Positions that differ by no more than this many micrometres count as equal.
+    virtual unsigned int getPosTolerance();
+    virtual void setOptionalModifiers(double first, double second, double third, double fourth);
+
+signals:
+    void signalXYPosition(int x, int y);
+    void signalXYMoveFinished(int x, int y, bool broken);
+
+protected:
+    // Turns an XYMoveFinishedEvent into signalXYMoveFinished.
+    void customEvent(QEvent* event) override;
+    // Posts the move-finished event to the driver itself, at normal priority.
+    void postMoveFinished(int x, int y, bool broken);
+};

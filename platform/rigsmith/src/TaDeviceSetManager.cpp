@@ -1,0 +1,512 @@
+#include "TaDeviceSetManager.h"
+
+#include "TaCameraStateNotifier.h"
+#include "TaDeviceSetStore.h"
+#include "TaExclusiveControl.h"
+#include "TaLiveMediaPresenter.h"
+#include "TaLiveVideoReceiver.h"
+#include "TaObjectiveTable.h"
+#include "ZuDeviceDirector.h"
+#include "ZuImage.h"
+#include "ZuPhotoDevice.h"
+#include "ZuPhotoDeviceDriver.h"
+#include "iZuExclusiveDeviceControler.h"
+
+#include <QMetaMethod>
+#include <cmath>
+
+namespace {
+
+TaDeviceSetManager* s_instance = nullptr;
+
+const int kAllResolutionModes =
+    ZuPhotoDevice::ResModeStill | ZuPhotoDevice::ResModeLive | ZuPhotoDevice::ResModeVideo
+    | ZuPhotoDevice::ResModeFullScreen;
+
+ZuAppStatus error(const QString& message, const char* source)
+{
+    return ZuAppStatus(ZuAppStatus::Error, 0, message, QString::fromLatin1(source));
+}
+
+} // namespace
+
+const QString TaDeviceSetManager::kKeyDeviceSets = QStringLiteral("DeviceSets");
+
+TaDeviceSetManager::TaDeviceSetManager()
+    : m_objectives(std::make_unique<TaObjectiveTable>()), m_control(std::make_unique<TaExclusiveControl>()),
+      m_liveReceiver(new TaLiveVideoReceiver(this)), m_liveMedia(std::make_unique<TaLiveMediaPresenter>()),
+      m_stateNotifier(new TaCameraStateNotifier(this))
+{
+    connect(m_liveReceiver, &TaLiveVideoReceiver::signalFrameReady, this, &TaDeviceSetManager::slotLiveFrame);
+    connect(m_stateNotifier, &TaCameraStateNotifier::signalPermanentStateChanged, this,
+            &TaDeviceSetManager::signalCameraStatePermanentlyChanged);
+}
+
+TaDeviceSetManager::~TaDeviceSetManager()
+{
+    detachHolders();
+}
+
+TaDeviceSetManager* TaDeviceSetManager::getInstance()
+{
+    if (!s_instance)
+        s_instance = new TaDeviceSetManager();
+    return s_instance;
+}
+
+bool TaDeviceSetManager::hasInstance()
+{
+    return s_instance != nullptr;
+}
+
+void TaDeviceSetManager::release()
+{
+    if (!s_instance)
+        return;
+    TaDeviceSetManager* manager = s_instance;
+    const ZuAppStatus status = manager->deactivateDeviceSet();
+    if (!status.isOk())
+        status.logStatus();
+    manager->detachHolders();
+    s_instance = nullptr;
+    delete manager;
+}
+
+void TaDeviceSetManager::setCameraNotificationDelay(int delayMs)
+{
+    TaCameraStateNotifier::setDelay(delayMs);
+}
+
+ZuAppStatus TaDeviceSetManager::activateDeviceSet(const QString& name)
+{
+    const char* source = "TaDeviceSetManager::activateDeviceSet";
+    ZuAppStatus status = TaDeviceSetStore::checkName(name);
+    if (!status.isOk())
+        return status;
+    if (name == m_activeSetName && m_camera)
+        return ZuAppStatus();
+    status = deactivateDeviceSet();
+    if (!status.isOk())
+        status.logStatus();
+
+    const QMap<QString, ZuPhotoDevice*>& cameras = ZuDeviceDirector::getInstance()->getPhotoDevices();
+    if (cameras.isEmpty())
+        return error(QStringLiteral("No camera available for device set \"%1\"").arg(name), source);
+    const TaDeviceSetStore store(name);
+    const QString cameraName = store.cameraName();
+    ZuPhotoDevice* camera = cameras.value(cameraName.isEmpty() ? name : cameraName);
+    if (!camera && !cameraName.isEmpty())
+        return error(QStringLiteral("Camera \"%1\" of device set \"%2\" is not connected").arg(cameraName, name),
+                     source);
+    if (!camera)
+        camera = cameras.first();
+    if (!camera->activateDevice(true, name))
+        return error(QStringLiteral("Camera \"%1\" could not be activated").arg(camera->getName()), source);
+    store.setCameraName(camera->getName());
+
+    m_camera = camera;
+    m_activeSetName = name;
+    connectCamera(camera);
+    loadObjectives(camera);
+    applyOverrideParameters();
+    TaDeviceSetStore::setActiveSetName(name);
+    m_stateNotifier->restart(camera->getCameraParam(ZuPhotoDeviceDriver::CamParamState).toInt());
+    emit signalDeviceSetModified(DeviceSetActivated);
+    return ZuAppStatus();
+}
+
+ZuAppStatus TaDeviceSetManager::deactivateDeviceSet()
+{
+    if (m_activeSetName.isEmpty() && !m_camera)
+        return ZuAppStatus();
+    ZuAppStatus status;
+    if (ZuPhotoDevice* camera = m_camera) {
+        storeOverrideParameters();
+        disconnect(camera, nullptr, this, nullptr);
+        if (!camera->activateDevice(false, m_activeSetName))
+            status = ZuAppStatus(ZuAppStatus::Warning, 0,
+                                 QStringLiteral("Camera \"%1\" could not be deactivated").arg(camera->getName()),
+                                 QStringLiteral("TaDeviceSetManager::deactivateDeviceSet"));
+    }
+    m_camera = nullptr;
+    m_activeSetName.clear();
+    *m_objectives = TaObjectiveTable();
+    m_currentObjective.clear();
+    m_liveReceiver->resetFrameRate();
+    emit signalDeviceSetModified(DeviceSetDeactivated);
+    return status;
+}
+
+ZuPhotoDevice* TaDeviceSetManager::getActiveCamera() const
+{
+    return m_camera.data();
+}
+
+QVariant TaDeviceSetManager::getCameraParam(int id) const
+{
+    return m_camera ? m_camera->getCameraParam(id) : QVariant();
+}
+
+ZuAppStatus TaDeviceSetManager::setCameraParam(int id, const QVariant& value)
+{
+    if (!m_camera)
+        return noCamera("TaDeviceSetManager::setCameraParam");
+    const ZuAppStatus status = m_camera->setCameraParam(id, value);
+    if (status.isOk() && m_overrideIds.contains(id))
+        TaDeviceSetStore(m_activeSetName).setCameraParam(id, m_camera->getCameraParam(id));
+    return status;
+}
+
+ZuAppStatus TaDeviceSetManager::setOverrideParameter(int id, bool overrideValue)
+{
+    if (id < 0 || id >= ZuPhotoDeviceDriver::CamParamCount)
+        return error(QStringLiteral("%1 is no camera parameter").arg(id), "TaDeviceSetManager::setOverrideParameter");
+    m_overrideIds.removeAll(id);
+    if (overrideValue)
+        m_overrideIds.append(id);
+    return ZuAppStatus();
+}
+
+ZuAppStatus TaDeviceSetManager::resetDeviceSettings(int groups)
+{
+    if (!m_camera)
+        return noCamera("TaDeviceSetManager::resetDeviceSettings");
+    m_camera->resetDeviceSettings(groups);
+    storeOverrideParameters();
+    return ZuAppStatus();
+}
+
+ZuAppStatus TaDeviceSetManager::startLiveVideo(bool on)
+{
+    const char* source = "TaDeviceSetManager::startLiveVideo";
+    if (!m_camera)
+        return noCamera(source);
+    if (!m_camera->setLiveVideo(on, on ? m_liveReceiver : nullptr, nullptr))
+        return error(on ? QStringLiteral("Cannot start live video") : QStringLiteral("Cannot stop live video"), source);
+    if (on)
+        m_liveMedia->restart();
+    else
+        m_liveReceiver->resetFrameRate();
+    return ZuAppStatus();
+}
+
+ZuAppStatus TaDeviceSetManager::pauseLiveVideo(bool paused)
+{
+    const char* source = "TaDeviceSetManager::pauseLiveVideo";
+    if (!m_camera)
+        return noCamera(source);
+    if (!m_camera->pauseLiveVideo(paused))
+        return error(paused ? QStringLiteral("Cannot pause live video") : QStringLiteral("Cannot resume live video"),
+                     source);
+    return ZuAppStatus();
+}
+
+ZuAppStatus TaDeviceSetManager::snapshotPicture()
+{
+    const char* source = "TaDeviceSetManager::snapshotPicture";
+    if (!m_camera)
+        return noCamera(source);
+    if (!m_camera->snapshotPicture(false))
+        return error(QStringLiteral("The camera did not start the still"), source);
+    return ZuAppStatus();
+}
+
+ZuAppStatus TaDeviceSetManager::breakSnapshot()
+{
+    if (!m_camera)
+        return noCamera("TaDeviceSetManager::breakSnapshot");
+    m_camera->breakSnapshot();
+    return ZuAppStatus();
+}
+
+ZuAppStatus TaDeviceSetManager::setRenderFile(const QString& file, double frameRate, FourCC codec)
+{
+    if (!m_camera)
+        return noCamera("TaDeviceSetManager::setRenderFile");
+    return m_camera->setRenderFile(file, frameRate, codec);
+}
+
+ZuAppStatus TaDeviceSetManager::startVideoRecording(bool slowMotion)
+{
+    const char* source = "TaDeviceSetManager::startVideoRecording";
+    if (!m_camera)
+        return noCamera(source);
+    if (!m_camera->startVideoRecording())
+        return error(slowMotion ? QStringLiteral("The camera did not start the slow-motion recording")
+                                : QStringLiteral("The camera did not start the recording"),
+                     source);
+    return ZuAppStatus();
+}
+
+QList<QPair<QSize, int>> TaDeviceSetManager::getResolutionSizes(int modes) const
+{
+    return m_camera ? m_camera->getResolutionSizes(modes) : QList<QPair<QSize, int>>();
+}
+
+QWidget* TaDeviceSetManager::createExposureGui()
+{
+    return m_camera ? m_camera->createExposureGui() : nullptr;
+}
+
+QWidget* TaDeviceSetManager::createColorGui()
+{
+    return m_camera ? m_camera->createColorGui() : nullptr;
+}
+
+QWidget* TaDeviceSetManager::createEffectGui()
+{
+    return m_camera ? m_camera->createEffectGui() : nullptr;
+}
+
+QString TaDeviceSetManager::getCurrentObjective() const
+{
+    return m_currentObjective;
+}
+
+ZuAppStatus TaDeviceSetManager::setCurrentObjective(const QString& objective)
+{
+    const char* source = "TaDeviceSetManager::setCurrentObjective";
+    if (m_activeSetName.isEmpty())
+        return error(QStringLiteral("No device set is active"), source);
+    if (!m_objectives->contains(objective))
+        return error(QStringLiteral("Unknown objective \"%1\"").arg(objective), source);
+    if (objective == m_currentObjective)
+        return ZuAppStatus();
+    m_currentObjective = objective;
+    TaDeviceSetStore(m_activeSetName).setCurrentObjective(objective);
+    announceObjective();
+    m_liveMedia->restart();
+    emit signalDeviceSetModified(ObjectiveChanged);
+    return ZuAppStatus();
+}
+
+QStringList TaDeviceSetManager::getCalibratedObjectiveNames() const
+{
+    return m_objectives->calibratedNames();
+}
+
+double TaDeviceSetManager::getMeasurementCalibration(const QString& objective, int resolution) const
+{
+    const double referenceUmPerPixel = m_objectives->umPerPixel(objective);
+    if (!TaObjectiveTable::isCalibrated(referenceUmPerPixel) || !m_camera)
+        return referenceUmPerPixel;
+    const int index =
+        resolution < 0 ? m_camera->getCameraParam(ZuPhotoDeviceDriver::CamParamLiveResolution).toInt() : resolution;
+    const int width = widthOfResolution(index);
+    const int reference = referenceWidth();
+    if (width <= 0 || reference <= 0)
+        return referenceUmPerPixel;
+    return referenceUmPerPixel * reference / width;
+}
+
+ZuAppStatus TaDeviceSetManager::setMeasurementCalibration(const QString& objective, double umPerPixel)
+{
+    const char* source = "TaDeviceSetManager::setMeasurementCalibration";
+    if (m_activeSetName.isEmpty())
+        return error(QStringLiteral("No device set is active"), source);
+    if (!std::isfinite(umPerPixel) || umPerPixel < 0.0)
+        return error(QStringLiteral("Invalid calibration %1 for objective \"%2\"").arg(umPerPixel).arg(objective),
+                     source);
+    double referenceUmPerPixel = umPerPixel;
+    if (m_camera) {
+        const int liveWidth =
+            widthOfResolution(m_camera->getCameraParam(ZuPhotoDeviceDriver::CamParamLiveResolution).toInt());
+        const int reference = referenceWidth();
+        if (liveWidth > 0 && reference > 0)
+            referenceUmPerPixel = umPerPixel * liveWidth / reference;
+    }
+    if (!m_objectives->set(objective, referenceUmPerPixel))
+        return error(QStringLiteral("Objective \"%1\" cannot be added").arg(objective), source);
+    TaDeviceSetStore(m_activeSetName).setObjectives(*m_objectives);
+    if (objective == m_currentObjective) {
+        announceObjective();
+        m_liveMedia->restart();
+    }
+    emit signalDeviceSetModified(CalibrationChanged);
+    return ZuAppStatus();
+}
+
+double TaDeviceSetManager::getUmForPixels(double pixels) const
+{
+    const double umPerPixel = getMeasurementCalibration(m_currentObjective, -1);
+    return TaObjectiveTable::isCalibrated(umPerPixel) ? pixels * umPerPixel : -1.0;
+}
+
+bool TaDeviceSetManager::requestExclusiveControl(iZuExclusiveDeviceControler* holder, bool full)
+{
+    if (!holder)
+        return false;
+    TaControlChange change;
+    if (!m_control->request(holder, full, change)) {
+        holder->exclusiveControlRefused();
+        return false;
+    }
+    holder->m_exclusiveCamera = m_camera;
+    holder->m_exclusiveManager = this;
+    holder->exclusiveControlGranted(full);
+    applyControlChange(holder, change);
+    return true;
+}
+
+void TaDeviceSetManager::releaseExclusiveControl(iZuExclusiveDeviceControler* holder)
+{
+    TaControlChange change;
+    if (!holder || !m_control->release(holder, change))
+        return;
+    holder->m_exclusiveCamera = nullptr;
+    holder->m_exclusiveManager = nullptr;
+    applyControlChange(holder, change);
+}
+
+iZuExclusiveDeviceControler* TaDeviceSetManager::getExclusiveControler() const
+{
+    return m_control->current();
+}
+
+double TaDeviceSetManager::liveFrameRate() const
+{
+    return m_liveReceiver->getFrameRate();
+}
+
+ZuAppStatus TaDeviceSetManager::noCamera(const char* source) const
+{
+    return error(QStringLiteral("No active camera"), source);
+}
+
+void TaDeviceSetManager::connectCamera(ZuPhotoDevice* camera)
+{
+    connect(camera, &ZuPhotoDevice::signalPhotoDeviceStateChanged, this, &TaDeviceSetManager::slotCameraStateChanged);
+    connect(camera, &ZuPhotoDevice::signalPhotoDeviceTransferComplete, this, &TaDeviceSetManager::slotTransferComplete);
+    connect(camera, &QObject::destroyed, this, &TaDeviceSetManager::slotCameraDestroyed);
+}
+
+void TaDeviceSetManager::slotTransferComplete(ZuImage* image, const QVector<QVariant>& cameraParams, bool formatKnown,
+                                              int result)
+{
+    emit signalSnapshotTransferCompleted(image, cameraParams, formatKnown, result);
+    if (!isSignalConnected(QMetaMethod::fromSignal(&TaDeviceSetManager::signalSnapshotTransferCompleted)))
+        delete image;
+}
+
+void TaDeviceSetManager::slotLiveFrame(ZuImage* frame, qulonglong frameNumber)
+{
+    // Frames still on their way after live video stopped are dropped.
+    if (!m_camera || !(m_camera->getCameraParam(ZuPhotoDeviceDriver::CamParamState).toInt()
+                       & ZuPhotoDeviceDriver::CamStateLive))
+        return;
+    TaLiveMediaContext context;
+    context.camera = m_camera;
+    context.deviceSetName = m_activeSetName;
+    context.objective = m_currentObjective;
+    context.umPerPixel = getMeasurementCalibration(m_currentObjective, -1);
+    context.frameRate = m_liveReceiver->getFrameRate();
+    m_liveMedia->show(*frame, frameNumber, context);
+    emit signalLiveFrameReady(frame, frameNumber);
+}
+
+void TaDeviceSetManager::slotCameraStateChanged(int state)
+{
+    if (!(state & ZuPhotoDeviceDriver::CamStateLive))
+        m_liveReceiver->resetFrameRate();
+    emit signalCameraStateChanged(state);
+    m_stateNotifier->stateChanged(state);
+}
+
+void TaDeviceSetManager::slotCameraDestroyed()
+{
+    // The device library released the camera while its set was active: the set ends with it.
+    m_camera = nullptr;
+    m_activeSetName.clear();
+    *m_objectives = TaObjectiveTable();
+    m_currentObjective.clear();
+    m_liveReceiver->resetFrameRate();
+    emit signalDeviceSetModified(DeviceSetDeactivated);
+}
+
+void TaDeviceSetManager::loadObjectives(ZuPhotoDevice* camera)
+{
+    const TaDeviceSetStore store(m_activeSetName);
+    *m_objectives = store.objectives();
+    if (m_objectives->isEmpty()) {
+        for (const auto& entry : camera->getObjectiveCalibrations())
+            m_objectives->set(entry.first, entry.second);
+        store.setObjectives(*m_objectives);
+    }
+    m_currentObjective = store.currentObjective();
+    if (!m_objectives->contains(m_currentObjective)) {
+        const QStringList calibrated = m_objectives->calibratedNames();
+        m_currentObjective = calibrated.isEmpty() ? QString() : calibrated.first();
+        store.setCurrentObjective(m_currentObjective);
+    }
+    announceObjective();
+}
+
+void TaDeviceSetManager::applyOverrideParameters()
+{
+    const TaDeviceSetStore store(m_activeSetName);
+    for (int id : qAsConst(m_overrideIds)) {
+        const QVariant value = store.cameraParam(id);
+        if (!value.isValid() || !m_camera->hasParam(id))
+            continue;
+        const ZuAppStatus status = m_camera->setCameraParam(id, value);
+        if (!status.isOk()) {
+            ZuAppStatus warning(ZuAppStatus::Warning, 0,
+                                QStringLiteral("Stored value of camera parameter %1 not applied").arg(id),
+                                QStringLiteral("TaDeviceSetManager::activateDeviceSet"), status);
+            warning.logStatus();
+        }
+    }
+}
+
+void TaDeviceSetManager::storeOverrideParameters()
+{
+    if (!m_camera || m_activeSetName.isEmpty())
+        return;
+    const TaDeviceSetStore store(m_activeSetName);
+    for (int id : qAsConst(m_overrideIds)) {
+        if (m_camera->hasParam(id))
+            store.setCameraParam(id, m_camera->getCameraParam(id));
+    }
+}
+
+void TaDeviceSetManager::announceObjective()
+{
+    if (m_camera)
+        m_camera->setCurrentObjective(m_currentObjective, m_objectives->umPerPixel(m_currentObjective));
+}
+
+int TaDeviceSetManager::widthOfResolution(int resolution) const
+{
+    for (const auto& entry : m_camera->getResolutionSizes(kAllResolutionModes)) {
+        if (entry.second == resolution)
+            return entry.first.width();
+    }
+    return 0;
+}
+
+int TaDeviceSetManager::referenceWidth() const
+{
+    int widest = 0;
+    for (const auto& entry : m_camera->getResolutionSizes(kAllResolutionModes))
+        widest = qMax(widest, entry.first.width());
+    return widest;
+}
+
+void TaDeviceSetManager::applyControlChange(iZuExclusiveDeviceControler* holder, const TaControlChange& change)
+{
+    for (iZuExclusiveDeviceControler* lost : change.lost)
+        lost->exclusiveControlLost();
+    for (iZuExclusiveDeviceControler* restored : change.restored)
+        restored->exclusiveControlRestored();
+    if (change.fullChanged)
+        emit signalFullCameraControlGranted(holder, change.full);
+}
+
+void TaDeviceSetManager::detachHolders()
+{
+    for (iZuExclusiveDeviceControler* holder : m_control->holders()) {
+        holder->m_exclusiveCamera = nullptr;
+        holder->m_exclusiveManager = nullptr;
+    }
+    m_control->clear();
+}

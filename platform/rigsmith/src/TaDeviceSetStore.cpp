@@ -1,0 +1,135 @@
+#include "TaDeviceSetStore.h"
+
+#include "TaDeviceSetManager.h"
+#include "ZuAppSettings.h"
+
+#include <QStringList>
+#include <cmath>
+
+namespace {
+
+const char* const kActiveSetKey = "Active_device_set";
+const char* const kCameraKey = "Camera";
+const char* const kObjectiveNamesKey = "ObjectiveNames";
+const char* const kObjectiveCalibrationsKey = "ObjectiveUmPerPixel";
+const char* const kCurrentObjectiveKey = "CurrentObjective";
+
+QString paramKey(int id)
+{
+    return QStringLiteral("CameraParam_%1").arg(id);
+}
+
+// Opens <kKeyDeviceSets>/<set> for the lifetime of the scope.
+class SetGroupScope
+{
+public:
+    explicit SetGroupScope(const QString& setName)
+    {
+        ZuAppSettings::beginGroupAbsolute(TaDeviceSetManager::kKeyDeviceSets);
+        ZuAppSettings::beginGroup(setName);
+    }
+    ~SetGroupScope()
+    {
+        ZuAppSettings::endGroup();
+        ZuAppSettings::endGroup();
+    }
+    SetGroupScope(const SetGroupScope&) = delete;
+    SetGroupScope& operator=(const SetGroupScope&) = delete;
+};
+
+} // namespace
+
+TaDeviceSetStore::TaDeviceSetStore(const QString& setName) : m_setName(setName)
+{
+}
+
+ZuAppStatus TaDeviceSetStore::checkName(const QString& setName)
+{
+    if (setName.trimmed().isEmpty() || setName.contains(QLatin1Char('/')) || setName.contains(QLatin1Char('\\')))
+        return ZuAppStatus(ZuAppStatus::Error, 0, QStringLiteral("Invalid device set name \"%1\"").arg(setName),
+                           QStringLiteral("TaDeviceSetManager::activateDeviceSet"));
+    return ZuAppStatus();
+}
+
+QString TaDeviceSetStore::activeSetName()
+{
+    ZuAppSettings::beginGroupAbsolute(QString());
+    const QString name = ZuAppSettings::value(QString::fromLatin1(kActiveSetKey), QString()).toString();
+    ZuAppSettings::endGroup();
+    return name;
+}
+
+void TaDeviceSetStore::setActiveSetName(const QString& setName)
+{
+    ZuAppSettings::beginGroupAbsolute(QString());
+    ZuAppSettings::setValue(QString::fromLatin1(kActiveSetKey), setName);
+    ZuAppSettings::endGroup();
+}
+
+QString TaDeviceSetStore::cameraName() const
+{
+    return read(QString::fromLatin1(kCameraKey)).toString();
+}
+
+void TaDeviceSetStore::setCameraName(const QString& cameraName) const
+{
+    write(QString::fromLatin1(kCameraKey), cameraName);
+}
+
+TaObjectiveTable TaDeviceSetStore::objectives() const
+{
+    const QStringList names = read(QString::fromLatin1(kObjectiveNamesKey)).toStringList();
+    const QVariantList calibrations = read(QString::fromLatin1(kObjectiveCalibrationsKey)).toList();
+    TaObjectiveTable table;
+    const int count = qMin(TaObjectiveTable::kMaxObjectives, names.size());
+    for (int i = 0; i < count; ++i) {
+        bool ok = false;
+        const double umPerPixel = i < calibrations.size() ? calibrations.at(i).toDouble(&ok) : -1.0;
+        table.set(names.at(i), ok && std::isfinite(umPerPixel) ? umPerPixel : -1.0);
+    }
+    return table;
+}
+
+void TaDeviceSetStore::setObjectives(const TaObjectiveTable& table) const
+{
+    QStringList names;
+    QVariantList calibrations;
+    for (const auto& entry : table.entries()) {
+        names.append(entry.first);
+        calibrations.append(entry.second);
+    }
+    write(QString::fromLatin1(kObjectiveNamesKey), names);
+    write(QString::fromLatin1(kObjectiveCalibrationsKey), calibrations);
+}
+
+QString TaDeviceSetStore::currentObjective() const
+{
+    return read(QString::fromLatin1(kCurrentObjectiveKey)).toString();
+}
+
+void TaDeviceSetStore::setCurrentObjective(const QString& objective) const
+{
+    write(QString::fromLatin1(kCurrentObjectiveKey), objective);
+}
+
+QVariant TaDeviceSetStore::cameraParam(int id) const
+{
+    return read(paramKey(id));
+}
+
+void TaDeviceSetStore::setCameraParam(int id, const QVariant& value) const
+{
+    write(paramKey(id), value);
+}
+
+QVariant TaDeviceSetStore::read(const QString& key) const
+{
+    SetGroupScope scope(m_setName);
+    return ZuAppSettings::value(key, QVariant());
+}
+
+void TaDeviceSetStore::write(const QString& key, const QVariant& value) const
+{
+    SetGroupScope scope(m_setName);
+    ZuAppSettings::setValue(key, value);
+}

@@ -1,0 +1,253 @@
+#include "ZuDeviceDirector.h"
+
+#include "TaDeviceSetStore.h"
+#include "ZuAccessoryDriver.h"
+#include "ZuAppSettings.h"
+#include "ZuDeviceDriverPluginInterface.h"
+#include "ZuDriverPluginLoader.h"
+#include "ZuPhotoDevice.h"
+#include "ZuPhotoDeviceDriver.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPluginLoader>
+#include <QPointer>
+
+namespace {
+
+ZuDeviceDirector* s_instance = nullptr;
+TaGuiMainWindowBase* s_mainWindow = nullptr;
+QUndoStack* s_undoStack = nullptr;
+
+QList<QPointer<QObject>>& registeredPlugins()
+{
+    static QList<QPointer<QObject>> plugins;
+    return plugins;
+}
+
+void logError(const QString& message)
+{
+    ZuAppStatus status;
+    status.setAndLogStatus(ZuAppStatus::Error, 0, message, QStringLiteral("ZuDeviceDirector::createPhotoDevices"));
+}
+
+} // namespace
+
+ZuDeviceDirector::ZuDeviceDirector() : m_loader(std::make_unique<ZuDriverPluginLoader>())
+{
+}
+
+ZuDeviceDirector::~ZuDeviceDirector()
+{
+    releaseDevices();
+}
+
+ZuDeviceDirector* ZuDeviceDirector::getInstance()
+{
+    if (!s_instance)
+        s_instance = new ZuDeviceDirector();
+    return s_instance;
+}
+
+void ZuDeviceDirector::setMainWindow(TaGuiMainWindowBase* mainWindow, QUndoStack* undoStack)
+{
+    s_mainWindow = mainWindow;
+    s_undoStack = undoStack;
+    if (!s_instance || !mainWindow)
+        return;
+    for (const LoadedPlugin& plugin : qAsConst(s_instance->m_plugins))
+        plugin.driverPlugin->setMainWindow(mainWindow);
+}
+
+TaGuiMainWindowBase* ZuDeviceDirector::getMainWindow()
+{
+    return s_mainWindow;
+}
+
+QUndoStack* ZuDeviceDirector::getUndoStack()
+{
+    return s_undoStack;
+}
+
+void ZuDeviceDirector::release()
+{
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+bool ZuDeviceDirector::registerPlugin(QObject* plugin)
+{
+    if (!qobject_cast<ZuDeviceDriverPluginInterface*>(plugin)) {
+        ZuAppStatus status;
+        status.setAndLogStatus(ZuAppStatus::Error, 0,
+                               QStringLiteral("%1 is no device-driver plug-in")
+                                   .arg(plugin ? QString::fromLatin1(plugin->metaObject()->className())
+                                               : QStringLiteral("A null object")),
+                               QStringLiteral("ZuDeviceDirector::registerPlugin"));
+        return false;
+    }
+    if (!registeredPlugins().contains(plugin))
+        registeredPlugins().append(plugin);
+    return true;
+}
+
+void ZuDeviceDirector::unregisterPlugin(QObject* plugin)
+{
+    registeredPlugins().removeAll(plugin);
+}
+
+QStringList ZuDeviceDirector::getPluginFolders()
+{
+    QStringList candidates;
+    if (QCoreApplication::instance())
+        candidates.append(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(kPluginFolderName));
+    const QString extra = qEnvironmentVariable(kPluginPathVariable);
+    candidates += extra.split(QDir::listSeparator(), Qt::SkipEmptyParts);
+    QStringList folders;
+    for (const QString& candidate : qAsConst(candidates)) {
+        const QString folder = QDir(candidate).canonicalPath();
+        if (!folder.isEmpty() && !folders.contains(folder))
+            folders.append(folder);
+    }
+    return folders;
+}
+
+ZuAppStatus ZuDeviceDirector::createPhotoDevices()
+{
+    for (const QPointer<QObject>& plugin : registeredPlugins()) {
+        if (plugin)
+            adoptPlugin(plugin);
+    }
+    for (QObject* plugin : QPluginLoader::staticInstances())
+        adoptPlugin(plugin);
+    int skipped = 0;
+    for (const QString& folder : getPluginFolders()) {
+        for (QObject* plugin : m_loader->loadFolder(folder, skipped))
+            adoptPlugin(plugin);
+    }
+    enumerateCameras();
+    proposeActiveDeviceSet();
+    if (skipped > 0)
+        return ZuAppStatus(ZuAppStatus::Warning, skipped,
+                           QStringLiteral("%1 device plug-in file(s) skipped").arg(skipped),
+                           QStringLiteral("ZuDeviceDirector::createPhotoDevices"));
+    return ZuAppStatus();
+}
+
+void ZuDeviceDirector::adoptPlugin(QObject* object)
+{
+    auto* driverPlugin = qobject_cast<ZuDeviceDriverPluginInterface*>(object);
+    if (!driverPlugin)
+        return;
+    for (const LoadedPlugin& plugin : qAsConst(m_plugins)) {
+        if (plugin.driverPlugin == driverPlugin)
+            return;
+    }
+    m_plugins.append({object, driverPlugin});
+    if (s_mainWindow)
+        driverPlugin->setMainWindow(s_mainWindow);
+    createDrivers(driverPlugin);
+}
+
+void ZuDeviceDirector::createDrivers(ZuDeviceDriverPluginInterface* plugin)
+{
+    for (const QString& name : plugin->getPhotoDeviceDriverNames()) {
+        ZuPhotoDeviceDriver* driver = nullptr;
+        if (!plugin->createPhotoDeviceDriver(name, driver) || !driver) {
+            logError(QStringLiteral("Camera driver \"%1\" could not be created").arg(name));
+            continue;
+        }
+        m_cameraDrivers.append(driver);
+        // Cameras come and go with the driver's notices; the map is brought up to date from the
+        // event loop, outside the driver's own call.
+        connect(driver, &ZuPhotoDeviceDriver::signalPhotoDeviceConnected, this,
+                qOverload<>(&ZuDeviceDirector::enumerateCameras), Qt::QueuedConnection);
+        connect(driver, &ZuPhotoDeviceDriver::signalPhotoDeviceDisconnected, this,
+                qOverload<>(&ZuDeviceDirector::enumerateCameras), Qt::QueuedConnection);
+    }
+    for (const QString& name : plugin->getAccessoryDriverNames()) {
+        ZuAccessoryDriver* driver = nullptr;
+        ZuAppStatus status;
+        if (!plugin->createAccessoryDriver(name, &driver, status) || !driver) {
+            logError(QStringLiteral("Accessory driver \"%1\" could not be created: %2")
+                         .arg(name, status.getMessage()));
+            continue;
+        }
+        addAccessoryDriver(driver);
+    }
+}
+
+void ZuDeviceDirector::addAccessoryDriver(ZuAccessoryDriver* driver)
+{
+    m_accessoryDrivers.append(driver);
+    if (driver->isRemote())
+        m_remoteDrivers.insert(driver->getAccessoryType(), driver);
+    else
+        m_localDrivers.insert(driver->getAccessoryType(), driver);
+}
+
+void ZuDeviceDirector::enumerateCameras()
+{
+    bool changed = false;
+    for (ZuPhotoDeviceDriver* driver : qAsConst(m_cameraDrivers))
+        changed = enumerateCameras(driver) || changed;
+    if (changed)
+        emit signalPhotoDevicesChanged();
+}
+
+bool ZuDeviceDirector::enumerateCameras(ZuPhotoDeviceDriver* driver)
+{
+    const QMap<QString, int> devices = driver->isDriverAvailable() ? driver->enumerateDevices() : QMap<QString, int>();
+    bool changed = false;
+    for (auto it = devices.cbegin(); it != devices.cend(); ++it) {
+        ZuPhotoDevice* known = m_cameras.value(it.key());
+        if (known && (known->getDriver() != driver || known->getDeviceId() != it.value())) {
+            logError(QStringLiteral("Camera name \"%1\" is taken; the camera of %2 is left out")
+                         .arg(it.key(), driver->getDriverName()));
+            continue;
+        }
+        if (!known) {
+            m_cameras.insert(it.key(), new ZuPhotoDevice(driver, it.value(), it.key(), this));
+            changed = true;
+        }
+    }
+    for (auto it = m_cameras.begin(); it != m_cameras.end();) {
+        ZuPhotoDevice* camera = it.value();
+        if (camera->getDriver() == driver && !devices.contains(it.key()) && !camera->isActivated()) {
+            it = m_cameras.erase(it);
+            delete camera;
+            changed = true;
+        } else {
+            ++it;
+        }
+    }
+    return changed;
+}
+
+void ZuDeviceDirector::proposeActiveDeviceSet() const
+{
+    if (m_cameras.isEmpty() || !ZuAppSettings::getProfile() || !TaDeviceSetStore::activeSetName().isEmpty())
+        return;
+    TaDeviceSetStore::setActiveSetName(m_cameras.firstKey());
+}
+
+void ZuDeviceDirector::releaseDevices()
+{
+    for (ZuPhotoDevice* camera : qAsConst(m_cameras)) {
+        if (camera->isActivated())
+            camera->activateDevice(false, QString());
+        delete camera;
+    }
+    m_cameras.clear();
+    qDeleteAll(m_cameraDrivers);
+    m_cameraDrivers.clear();
+    m_localDrivers.clear();
+    m_remoteDrivers.clear();
+    for (ZuAccessoryDriver* driver : qAsConst(m_accessoryDrivers)) {
+        if (driver->isDeviceActivated())
+            driver->activateDevice(false);
+        delete driver;
+    }
+    m_accessoryDrivers.clear();
+    m_plugins.clear();
+}

@@ -1,0 +1,5 @@
+#include "ZuLightDriver.h"
+
+ZuLightDriver::ZuLightDriver(QObject* parent) : ZuAccessoryDriver(parent)
+{
+}

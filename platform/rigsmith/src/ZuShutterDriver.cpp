@@ -1,0 +1,5 @@
+#include "ZuShutterDriver.h"
+
+ZuShutterDriver::ZuShutterDriver(QObject* parent) : ZuAccessoryDriver(parent)
+{
+}

@@ -1,0 +1,33 @@
+#include "ZuZDriver.h"
+
+#include "ZMoveFinishedEvent.h"
+
+#include <QCoreApplication>
+
+ZuZDriver::ZuZDriver(QObject* parent) : ZuAccessoryDriver(parent)
+{
+}
+
+void ZuZDriver::moveToReference()
+{
+}
+
+unsigned int ZuZDriver::getPosTolerance()
+{
+    return 1;
+}
+
+void ZuZDriver::customEvent(QEvent* event)
+{
+    if (event->type() != QEvent::Type(ZuEventType::ZMoveFinished)) {
+        ZuAccessoryDriver::customEvent(event);
+        return;
+    }
+    const auto* finished = static_cast<ZMoveFinishedEvent*>(event);
+    emit signalZMoveFinished(finished->getZ(), finished->isBroken());
+}
+
+void ZuZDriver::postMoveFinished(int z, bool broken)
+{
+    QCoreApplication::postEvent(this, new ZMoveFinishedEvent(z, broken), Qt::NormalEventPriority);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ZuPhotoDeviceDriver.h"
+
+#include <QPointer>
+
+// A camera driver for the device library's tests: two cameras ("Fake A" id 7, "Fake B" id 9), a
+// resolution table with a 3840 wide still, live sizes of 1920 and 960, and stills and live frames
+// that the test releases when it wants them, through the same events a real camera posts.
+class FakeCameraDriver : public ZuPhotoDeviceDriver
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kDeviceA = 7;
+    static constexpr int kDeviceB = 9;
+
+    FakeCameraDriver();
+
+    QMap<QString, int> enumerateDevices() override;
+    bool activateDevice(int device, bool on) override;
+    ResolutionSizes getResolutionSizes(int device, ZuPhotoDevice::DeviceResolutionMode modes) override;
+    bool setLiveVideo(int device, bool on, QObject* receiver, QWidget* widget) override;
+    bool snapshotPicture(int device) override;
+    void breakSnapshot(int device) override;
+    ObjectiveCalibrations getObjectiveCalibrations(int device) override;
+    void setCurrentObjective(int device, const QString& objective, double umPerPixel) override;
+
+    // Posts the still of the pending snapshot with this result (0 delivers a 16 x 8 image).
+    void finishSnapshot(int result);
+    // Posts one live frame to the live receiver through a frame queue of 5.
+    void postLiveFrame(float frameRate);
+
+    int activeDevice() const { return m_activeDevice; }
+    bool refuseActivation = false;
+    QString objectiveSeen;
+    double objectiveUmPerPixelSeen = 0.0;
+
+protected:
+    void customEvent(QEvent* event) override;
+
+private:
+    void registerParams(int device, const QString& name);
+
+    int m_activeDevice = -1;
+    QPointer<QObject> m_receiver;
+    QSharedPointer<ZuFrameQueue> m_queue;
+    quint64 m_frameNumber = 0;
+};

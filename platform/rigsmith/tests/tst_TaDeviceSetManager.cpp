@@ -1,0 +1,270 @@
+#include "FakeCameraDriver.h"
+#include "FakeDeviceLibrary.h"
+#include "TaDeviceSetManager.h"
+#include "ZuAppSettings.h"
+#include "ZuDeviceDirector.h"
+#include "ZuImage.h"
+#include "ZuKernelData.h"
+#include "ZuSignalCenter.h"
+#include "ZuPhotoDevice.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+
+Q_DECLARE_METATYPE(ZuImage*)
+
+// Device sets over the fake cameras: activation, stored settings, calibrations, stills, live frames.
+class TestTaDeviceSetManager : public QObject
+{
+    Q_OBJECT
+
+private:
+    FakeDeviceLibrary m_library;
+
+    static TaDeviceSetManager* manager() { return TaDeviceSetManager::getInstance(); }
+
+    static FakeCameraDriver* activeDriver()
+    {
+        ZuPhotoDevice* camera = manager()->getActiveCamera();
+        return camera ? static_cast<FakeCameraDriver*>(camera->getDriver()) : nullptr;
+    }
+
+    static QList<int> flagsOf(const QSignalSpy& spy)
+    {
+        QList<int> flags;
+        for (const QList<QVariant>& call : spy)
+            flags.append(call.at(0).toInt());
+        return flags;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_library.isValid()); }
+
+    void init()
+    {
+        m_library.start();
+    }
+
+    void cleanup() { m_library.stop(); }
+
+    void activationChoosesCameraAndSignals_data()
+    {
+        QTest::addColumn<QString>("setName");
+        QTest::addColumn<QString>("storedCamera");
+        QTest::addColumn<QString>("camera");
+
+        QTest::newRow("new set takes the first camera") << "Bench" << QString() << "Fake A";
+        QTest::newRow("new set named after a camera") << "Fake B" << QString() << "Fake B";
+        QTest::newRow("stored camera") << "Bench" << "Fake B" << "Fake B";
+        QTest::newRow("stored camera not connected") << "Bench" << "Gone" << QString();
+        QTest::newRow("name with a path separator") << "Bench/2" << QString() << QString();
+    }
+
+    void activationChoosesCameraAndSignals()
+    {
+        QFETCH(QString, setName);
+        QFETCH(QString, storedCamera);
+        QFETCH(QString, camera);
+        if (!storedCamera.isEmpty()) {
+            ZuAppSettings::beginGroupAbsolute(TaDeviceSetManager::kKeyDeviceSets);
+            ZuAppSettings::beginGroup(setName);
+            ZuAppSettings::setValue(QStringLiteral("Camera"), storedCamera);
+            ZuAppSettings::endGroup();
+            ZuAppSettings::endGroup();
+        }
+
+        QSignalSpy modified(manager(), &TaDeviceSetManager::signalDeviceSetModified);
+        const ZuAppStatus status = manager()->activateDeviceSet(setName);
+        if (camera.isEmpty()) {
+            QVERIFY(status.isError());
+            QCOMPARE(manager()->getActiveCamera(), nullptr);
+            QVERIFY(manager()->getActiveDeviceSetName().isEmpty());
+            QVERIFY(flagsOf(modified).isEmpty());
+            return;
+        }
+        QVERIFY2(status.isOk(), qPrintable(status.getMessage()));
+        QCOMPARE(manager()->getActiveCamera()->getName(), camera);
+        QVERIFY(manager()->getActiveCamera()->isActivated());
+        QCOMPARE(manager()->getActiveDeviceSetName(), setName);
+        QCOMPARE(flagsOf(modified), QList<int>{TaDeviceSetManager::DeviceSetActivated});
+        QCOMPARE(ZuAppSettings::value(QStringLiteral("Active_device_set")).toString(), setName);
+
+        // Activating it again changes nothing; another set ends this one first.
+        QVERIFY(manager()->activateDeviceSet(setName).isOk());
+        QCOMPARE(modified.size(), 1);
+        QVERIFY(manager()->activateDeviceSet(QStringLiteral("Other")).isOk());
+        QCOMPARE(flagsOf(modified), (QList<int>{TaDeviceSetManager::DeviceSetActivated,
+                                                TaDeviceSetManager::DeviceSetDeactivated,
+                                                TaDeviceSetManager::DeviceSetActivated}));
+    }
+
+    void refusingCameraLeavesNothingActive()
+    {
+        auto* driver = static_cast<FakeCameraDriver*>(ZuDeviceDirector::getInstance()->getPhotoDeviceDrivers().first());
+        driver->refuseActivation = true;
+        QVERIFY(manager()->activateDeviceSet(QStringLiteral("Bench")).isError());
+        QCOMPARE(manager()->getActiveCamera(), nullptr);
+        QVERIFY(manager()->startLiveVideo(true).isError());
+        QVERIFY(!manager()->getCameraParam(ZuPhotoDeviceDriver::CamParamState).isValid());
+    }
+
+    // Overridden parameters come back with the set; others stay with the camera.
+    void overriddenParametersSurviveReactivation()
+    {
+        QVERIFY(manager()->setOverrideParameter(ZuPhotoDeviceDriver::CamParamExposureTime, true).isOk());
+        QVERIFY(manager()->setOverrideParameter(49, true).isError());
+        QVERIFY(manager()->activateDeviceSet(QStringLiteral("Bench")).isOk());
+        QVERIFY(manager()->setCameraParam(ZuPhotoDeviceDriver::CamParamExposureTime, 42.5).isOk());
+        QVERIFY(manager()->setCameraParam(ZuPhotoDeviceDriver::CamParamGain, 3.0).isOk());
+        QVERIFY(manager()->setCameraParam(ZuPhotoDeviceDriver::CamParamGain, 99.0).isError());
+        ZuPhotoDevice* camera = manager()->getActiveCamera();
+        QVERIFY(manager()->deactivateDeviceSet().isOk());
+
+        camera->setCameraParam(ZuPhotoDeviceDriver::CamParamExposureTime, 10.0);
+        camera->setCameraParam(ZuPhotoDeviceDriver::CamParamGain, 5.0);
+        QVERIFY(manager()->activateDeviceSet(QStringLiteral("Bench")).isOk());
+        QCOMPARE(manager()->getCameraParam(ZuPhotoDeviceDriver::CamParamExposureTime).toDouble(), 42.5);
+        QCOMPARE(manager()->getCameraParam(ZuPhotoDeviceDriver::CamParamGain).toDouble(), 5.0);
+    }
+
+    // Calibrations are kept for the largest resolution (3840 wide) and scale with the resolution.
+    void calibrationFollowsResolutionAndObjective()
+    {
+        QVERIFY(manager()->activateDeviceSet(QStringLiteral("Bench")).isOk());
+        FakeCameraDriver* driver = activeDriver();
+        QCOMPARE(manager()->getCalibratedObjectiveNames(), (QStringList{QStringLiteral("4x"), QStringLiteral("10x")}));
+        QCOMPARE(manager()->getCurrentObjective(), QStringLiteral("4x"));
+        QCOMPARE(driver->objectiveSeen, QStringLiteral("4x"));
+        QCOMPARE(manager()->getMeasurementCalibration(QStringLiteral("4x"), 0), 0.6);
+        QCOMPARE(manager()->getMeasurementCalibration(QStringLiteral("4x"), 1), 1.2);
+        QCOMPARE(manager()->getMeasurementCalibration(QStringLiteral("4x"), -1), 1.2);
+        QVERIFY(manager()->getMeasurementCalibration(QStringLiteral("dust"), 0) < 0.0001);
+        QVERIFY(manager()->setCameraParam(ZuPhotoDeviceDriver::CamParamLiveResolution, 2).isOk());
+        QCOMPARE(manager()->getUmForPixels(100.0), 240.0);
+
+        QSignalSpy modified(manager(), &TaDeviceSetManager::signalDeviceSetModified);
+        QVERIFY(manager()->setMeasurementCalibration(QStringLiteral("63x"), 0.1).isOk());
+        QCOMPARE(manager()->getMeasurementCalibration(QStringLiteral("63x"), 0), 0.025);
+        QVERIFY(manager()->setCurrentObjective(QStringLiteral("63x")).isOk());
+        QVERIFY(manager()->setCurrentObjective(QStringLiteral("63x")).isOk());
+        QVERIFY(manager()->setCurrentObjective(QStringLiteral("none")).isError());
+        QVERIFY(manager()->setMeasurementCalibration(QStringLiteral("63x"), qQNaN()).isError());
+        QCOMPARE(flagsOf(modified),
+                 (QList<int>{TaDeviceSetManager::CalibrationChanged, TaDeviceSetManager::ObjectiveChanged}));
+        QCOMPARE(driver->objectiveSeen, QStringLiteral("63x"));
+        QCOMPARE(driver->objectiveUmPerPixelSeen, 0.025);
+
+        QVERIFY(manager()->deactivateDeviceSet().isOk());
+        QVERIFY(manager()->getCalibratedObjectiveNames().isEmpty());
+        QVERIFY(manager()->getUmForPixels(1.0) < 0.0);
+        QVERIFY(manager()->activateDeviceSet(QStringLiteral("Bench")).isOk());
+        QCOMPARE(manager()->getCurrentObjective(), QStringLiteral("63x"));
+        QCOMPARE(manager()->getCalibratedObjectiveNames().last(), QStringLiteral("63x"));
+    }
+
+    void snapshotRoundTrip_data()
+    {
+        QTest::addColumn<int>("result");
+        QTest::addColumn<bool>("broken");
+        QTest::addColumn<bool>("hasImage");
+
+        QTest::newRow("done") << int(ZuPhotoDeviceDriver::TransferDone) << false << true;
+        QTest::newRow("cancelled by the camera") << int(ZuPhotoDeviceDriver::TransferCancelled) << false << false;
+        QTest::newRow("failed") << int(ZuPhotoDeviceDriver::TransferFailed) << false << false;
+        QTest::newRow("broken off") << int(ZuPhotoDeviceDriver::TransferCancelled) << true << false;
+    }
+
+    void snapshotRoundTrip()
+    {
+        QFETCH(int, result);
+        QFETCH(bool, broken);
+        QFETCH(bool, hasImage);
+        QVERIFY(manager()->activateDeviceSet(QStringLiteral("Bench")).isOk());
+        QVERIFY(manager()->setCameraParam(ZuPhotoDeviceDriver::CamParamExposureTime, 33.0).isOk());
+        QVERIFY(manager()->startLiveVideo(true).isOk());
+        QCOMPARE(manager()->getCameraParam(ZuPhotoDeviceDriver::CamParamState).toInt(),
+                 int(ZuPhotoDeviceDriver::CamStateLive));
+
+        QSignalSpy completed(manager(), &TaDeviceSetManager::signalSnapshotTransferCompleted);
+        QVERIFY(manager()->snapshotPicture().isOk());
+        QCOMPARE(manager()->getCameraParam(ZuPhotoDeviceDriver::CamParamState).toInt(),
+                 int(ZuPhotoDeviceDriver::CamStateTransfer));
+        if (broken)
+            QVERIFY(manager()->breakSnapshot().isOk());
+        else
+            activeDriver()->finishSnapshot(result);
+        QTRY_COMPARE(completed.size(), 1);
+
+        std::unique_ptr<ZuImage> image(completed.at(0).at(0).value<ZuImage*>());
+        const QVector<QVariant> params = completed.at(0).at(1).value<QVector<QVariant>>();
+        QCOMPARE(completed.at(0).at(2).toBool(), hasImage);
+        QCOMPARE(completed.at(0).at(3).toInt(), result);
+        QCOMPARE(image != nullptr, hasImage);
+        if (hasImage) {
+            QCOMPARE(image->getSize(), QSize(16, 8));
+            QCOMPARE(params.size(), int(ZuPhotoDeviceDriver::CamParamCount));
+            QCOMPARE(params.at(ZuPhotoDeviceDriver::CamParamExposureTime).toDouble(), 33.0);
+        }
+        QCOMPARE(manager()->getCameraParam(ZuPhotoDeviceDriver::CamParamState).toInt(), 0);
+    }
+
+    // Live frames become the kernel's live medium, calibrated; a new objective announces a new one.
+    void liveFramesBecomeTheLiveMedium()
+    {
+        QVERIFY(manager()->activateDeviceSet(QStringLiteral("Bench")).isOk());
+        QSignalSpy frames(manager(), &TaDeviceSetManager::signalLiveFrameReady);
+        QSignalSpy newMedia(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalNewMediaReady);
+        QSignalSpy playedOut(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalFrameReadyPlayout);
+        QVERIFY(manager()->startLiveVideo(true).isOk());
+        for (int i = 0; i < 3; ++i)
+            activeDriver()->postLiveFrame(24.5f);
+        QTRY_COMPARE(frames.size(), 3);
+        QCOMPARE(frames.at(2).at(1).toULongLong(), 3ull);
+        QCOMPARE(playedOut.size(), 3);
+        QCOMPARE(newMedia.size(), 1);
+        const ZuMediaInfo live = ZuKernelData::getInstance()->getMediaInfo();
+        QCOMPARE(live.getMediaKind(), int(ZuMediaInfo::MediaLiveFrame));
+        QCOMPARE(live.getUmPerPixel().width(), 1.2);
+        QCOMPARE(live.getParameter(ZuMediaInfo::ParamObjective).toString(), QStringLiteral("4x"));
+        QCOMPARE(manager()->liveFrameRate(), 24.5);
+
+        QVERIFY(manager()->setCurrentObjective(QStringLiteral("10x")).isOk());
+        activeDriver()->postLiveFrame(24.5f);
+        QTRY_COMPARE(frames.size(), 4);
+        QCOMPARE(newMedia.size(), 2);
+        QCOMPARE(ZuKernelData::getInstance()->getMediaInfo().getUmPerPixel().width(), 0.48);
+
+        QVERIFY(manager()->startLiveVideo(false).isOk());
+        QCOMPARE(manager()->liveFrameRate(), 0.0);
+        activeDriver()->postLiveFrame(24.5f);
+        QCoreApplication::processEvents();
+        QCOMPARE(frames.size(), 4);
+    }
+
+    // With a notification delay, the states a still passes through are not announced as lasting.
+    void notificationDelayAnnouncesOnlyLastingStates()
+    {
+        QVERIFY(manager()->activateDeviceSet(QStringLiteral("Bench")).isOk());
+        QSignalSpy states(manager(), &TaDeviceSetManager::signalCameraStateChanged);
+        QSignalSpy lasting(manager(), &TaDeviceSetManager::signalCameraStatePermanentlyChanged);
+        QVERIFY(manager()->startLiveVideo(true).isOk());
+        QCOMPARE(lasting.size(), 1);
+
+        TaDeviceSetManager::setCameraNotificationDelay(50);
+        QVERIFY(manager()->snapshotPicture().isOk());
+        QVERIFY(manager()->breakSnapshot().isOk());
+        QCOMPARE(states.size(), 4);
+        QCOMPARE(lasting.size(), 1);
+        QTRY_COMPARE(lasting.size(), 2);
+        QCOMPARE(lasting.last().at(0).toInt(), 0);
+
+        // The delay applied once: the next change is announced at once.
+        QVERIFY(manager()->startLiveVideo(true).isOk());
+        QCOMPARE(lasting.size(), 3);
+        QCOMPARE(lasting.last().at(0).toInt(), int(ZuPhotoDeviceDriver::CamStateLive));
+    }
+};
+
+QTEST_MAIN(TestTaDeviceSetManager)
+#include "tst_TaDeviceSetManager.moc"

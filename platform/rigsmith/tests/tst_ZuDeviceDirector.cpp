@@ -1,0 +1,128 @@
+#include "FakeCameraDriver.h"
+#include "FakeDriverPlugin.h"
+#include "LogCapture.h"
+#include "TestProfile.h"
+#include "ZuAccessoryDriver.h"
+#include "ZuAppSettings.h"
+#include "ZuDeviceDirector.h"
+#include "ZuPhotoDevice.h"
+
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// How the director finds driver plug-ins and what it builds from them.
+class TestZuDeviceDirector : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestProfile m_profile;
+
+    static QStringList accessoryNames(const QMap<int, ZuAccessoryDriver*>& drivers)
+    {
+        QStringList names;
+        for (ZuAccessoryDriver* driver : drivers)
+            names.append(driver->getParamValue(ZuAccessoryDriver::AccParamName).toString());
+        return names;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_profile.isValid()); }
+
+    void init() { m_profile.renew(); }
+
+    void cleanup()
+    {
+        ZuDeviceDirector::release();
+        qunsetenv(ZuDeviceDirector::kPluginPathVariable);
+    }
+
+    // A folder with a driver plug-in, a plug-in of another interface and a file that only looks
+    // like a library: only the driver plug-in is taken, the other two are logged and counted.
+    void pluginFolderIsReadByInterfaceIdentifier()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(QFile::copy(QStringLiteral(FAKE_DRIVER_PLUGIN_FILE), folder.filePath(QStringLiteral("libdrivers.so"))));
+        QVERIFY(QFile::copy(QStringLiteral(FOREIGN_PLUGIN_FILE), folder.filePath(QStringLiteral("libforeign.so"))));
+        QFile broken(folder.filePath(QStringLiteral("libbroken.so")));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("no library at all");
+        broken.close();
+        qputenv(ZuDeviceDirector::kPluginPathVariable, folder.path().toUtf8());
+
+        LogCapture log;
+        ZuDeviceDirector* director = ZuDeviceDirector::getInstance();
+        const ZuAppStatus status = director->createPhotoDevices();
+        QCOMPARE(status.getCategory(), ZuAppStatus::Warning);
+        QCOMPARE(status.getCode(), 2);
+        QCOMPARE(log.linesWith({QStringLiteral("libbroken.so"), QStringLiteral("skipped")}).size(), 1);
+        QCOMPARE(log.linesWith({QStringLiteral("libforeign.so"), QStringLiteral("does not offer")}).size(), 1);
+        QVERIFY(log.linesWith({QStringLiteral("libdrivers.so")}).isEmpty());
+
+        QCOMPARE(director->getPhotoDevices().keys(), QStringList({QStringLiteral("Fake A"), QStringLiteral("Fake B")}));
+        QCOMPARE(director->getPhotoDevices().value(QStringLiteral("Fake B"))->getDeviceId(), FakeCameraDriver::kDeviceB);
+        QCOMPARE(accessoryNames(director->getLocalAccessoryDrivers()), QStringList{QStringLiteral("Fake XY")});
+        QCOMPARE(accessoryNames(director->getRemoteAccessoryDrivers()), QStringList{QStringLiteral("Fake remote XY")});
+        QVERIFY(director->getLocalAccessoryDrivers().contains(ZuAccessoryDriver::AccTypeXY));
+
+        // A second call takes nothing twice and keeps the cameras it made.
+        ZuPhotoDevice* cameraA = director->getPhotoDevice(QStringLiteral("Fake A"));
+        const int linesBefore = log.lines().size();
+        QVERIFY(director->createPhotoDevices().isOk());
+        QCOMPARE(director->getPhotoDevice(QStringLiteral("Fake A")), cameraA);
+        QCOMPARE(director->getPhotoDeviceDrivers().size(), 1);
+        QCOMPARE(director->getLocalAccessoryDrivers().size(), 1);
+        QCOMPARE(log.lines().size(), linesBefore);
+    }
+
+    // In-process plug-ins need no file; they get the main window whenever it comes, and a driver
+    // they cannot create is logged with their reason and left out.
+    void inProcessPluginGetsMainWindowAndLosesItsDriversAtRelease()
+    {
+        FakeDriverPlugin plugin;
+        plugin.listBrokenAccessory = true;
+        QVERIFY(ZuDeviceDirector::registerPlugin(&plugin));
+        QObject notAPlugin;
+        QVERIFY(!ZuDeviceDirector::registerPlugin(&notAPlugin));
+
+        QObject windowStandIn;
+        auto* window = reinterpret_cast<TaGuiMainWindowBase*>(&windowStandIn);
+        LogCapture log;
+        ZuDeviceDirector* director = ZuDeviceDirector::getInstance();
+        QVERIFY(director->createPhotoDevices().isOk());
+        QCOMPARE(plugin.mainWindow, nullptr);
+        ZuDeviceDirector::setMainWindow(window, nullptr);
+        QCOMPARE(plugin.mainWindow, window);
+        QCOMPARE(log.linesWith({QStringLiteral("Fake missing"), QStringLiteral("No driver named")}).size(), 1);
+
+        QPointer<ZuAccessoryDriver> xy = director->getLocalAccessoryDrivers().value(ZuAccessoryDriver::AccTypeXY);
+        QPointer<ZuPhotoDevice> camera = director->getPhotoDevice(QStringLiteral("Fake A"));
+        QVERIFY(xy && camera);
+        QCOMPARE(xy->activateDevice(true), int(ZuAccessoryDriver::AccessoryActivationDone));
+        ZuDeviceDirector::release();
+        QVERIFY(!xy);
+        QVERIFY(!camera);
+        ZuDeviceDirector::unregisterPlugin(&plugin);
+        ZuDeviceDirector::setMainWindow(nullptr, nullptr);
+    }
+
+    // A new profile names the first camera as the set to activate; a profile that names one keeps it.
+    void freshProfileGetsAnActiveDeviceSet()
+    {
+        FakeDriverPlugin plugin;
+        ZuDeviceDirector::registerPlugin(&plugin);
+        ZuDeviceDirector::getInstance()->createPhotoDevices();
+        QCOMPARE(ZuAppSettings::value(QStringLiteral("Active_device_set")).toString(), QStringLiteral("Fake A"));
+        ZuDeviceDirector::release();
+
+        ZuAppSettings::setValue(QStringLiteral("Active_device_set"), QStringLiteral("Bench"));
+        ZuDeviceDirector::getInstance()->createPhotoDevices();
+        QCOMPARE(ZuAppSettings::value(QStringLiteral("Active_device_set")).toString(), QStringLiteral("Bench"));
+        ZuDeviceDirector::unregisterPlugin(&plugin);
+    }
+};
+
+QTEST_MAIN(TestZuDeviceDirector)
+#include "tst_ZuDeviceDirector.moc"

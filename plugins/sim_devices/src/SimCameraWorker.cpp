@@ -1,0 +1,304 @@
+#include "SimCameraWorker.h"
+
+#include "PreviewReadyEvent.h"
+#include "SimStage.h"
+#include "TransferCompleteEvent.h"
+#include "ZuPhotoDeviceDriver.h"
+
+#include <QCoreApplication>
+#include <cmath>
+
+namespace {
+
+// While nothing is asked of it the thread still looks up this often.
+constexpr std::chrono::milliseconds kIdleWait(500);
+// Progress steps of a slow transfer.
+constexpr int kTransferSteps = 10;
+// Automatic exposure samples this grid of pixels and corrects by at most this factor per frame.
+constexpr int kExposureSamplesX = 64;
+constexpr int kExposureSamplesY = 36;
+constexpr double kMaxExposureStep = 2.0;
+constexpr double kExposureDeadBand = 0.03;
+
+double meanLevel(const ZuImage& frame)
+{
+    const int width = frame.getWidth();
+    const int height = frame.getHeight();
+    const bool wide = frame.getBitDepth() == ZuImage::Depth16;
+    double sum = 0.0;
+    int count = 0;
+    for (int sy = 0; sy < kExposureSamplesY; ++sy) {
+        const uchar* row = frame.getScanLine((2 * sy + 1) * height / (2 * kExposureSamplesY));
+        for (int sx = 0; sx < kExposureSamplesX; ++sx) {
+            const int x = (2 * sx + 1) * width / (2 * kExposureSamplesX);
+            // The green sample, nearest to the brightness the eye sees.
+            sum += wide ? reinterpret_cast<const quint16*>(row)[3 * x + 1] / 65535.0 : row[3 * x + 1] / 255.0;
+            ++count;
+        }
+    }
+    return count ? sum / count : 0.0;
+}
+
+} // namespace
+
+QEvent::Type SimCameraReportEvent::eventType()
+{
+    static const QEvent::Type registered = QEvent::Type(QEvent::registerEventType());
+    return registered;
+}
+
+SimCameraWorker::SimCameraWorker(QObject* driver, std::shared_ptr<const SimVirtualSpecimen> specimen,
+                                 const SimStage& stage)
+    : m_driver(driver), m_stage(stage), m_queue(QSharedPointer<ZuFrameQueue>::create(kPreviewQueueCapacity)),
+      m_producer(std::make_unique<SimFrameProducer>(std::move(specimen)))
+{
+    m_thread = std::thread([this] { run(); });
+}
+
+SimCameraWorker::~SimCameraWorker()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stop = true;
+        m_live = false;
+        m_receiver = nullptr;
+        if (m_still)
+            m_abortedTag = m_still->tag;
+    }
+    m_wake.notify_all();
+    // The thread leaves at its next check: at most one frame's rendering away.
+    m_thread.join();
+}
+
+void SimCameraWorker::setLiveRequest(const SimFrameRequest& request)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_liveRequest = request;
+}
+
+void SimCameraWorker::setFrameRateLimit(int framesPerSecond)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_framePeriod = framesPerSecond > 0 ? std::chrono::duration_cast<Clock::duration>(
+                        std::chrono::duration<double>(1.0 / framesPerSecond))
+                                        : Clock::duration::zero();
+}
+
+void SimCameraWorker::setAutoExposure(bool on, double targetLevel, double minExposureMs, double maxExposureMs)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_autoExposure = on;
+    m_exposureTarget = qBound(0.01, targetLevel, 0.99);
+    m_minExposureMs = minExposureMs;
+    m_maxExposureMs = maxExposureMs;
+}
+
+void SimCameraWorker::setSpecimen(std::shared_ptr<const SimVirtualSpecimen> specimen)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_nextSpecimen = std::move(specimen);
+}
+
+void SimCameraWorker::startLive(QObject* receiver)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_receiver = receiver;
+        m_live = true;
+        m_paused = false;
+        ++m_liveGeneration;
+        m_nextFrameDue = Clock::now();
+        m_framesSinceMark = 0;
+        m_frameRate = 0.0f;
+    }
+    m_wake.notify_all();
+}
+
+void SimCameraWorker::stopLive()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_live = false;
+    m_receiver = nullptr;
+    ++m_liveGeneration;
+}
+
+void SimCameraWorker::setPaused(bool paused)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_paused = paused;
+        m_nextFrameDue = Clock::now();
+        m_framesSinceMark = 0;
+    }
+    m_wake.notify_all();
+}
+
+void SimCameraWorker::startStill(const SimStillJob& job)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_still = std::make_unique<SimStillJob>(job);
+    }
+    m_wake.notify_all();
+}
+
+void SimCameraWorker::abortStill(quint64 tag)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_abortedTag = tag;
+        if (m_still && m_still->tag == tag)
+            m_still.reset();
+    }
+    m_wake.notify_all();
+}
+
+quint64 SimCameraWorker::droppedFrames() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_droppedFrames;
+}
+
+void SimCameraWorker::run()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    while (!m_stop) {
+        if (m_nextSpecimen) {
+            m_producer = std::make_unique<SimFrameProducer>(std::move(m_nextSpecimen));
+            m_nextSpecimen.reset();
+        }
+        if (m_still) {
+            const std::unique_ptr<SimStillJob> job = std::move(m_still);
+            runStill(*job, lock);
+            continue;
+        }
+        if (m_live && !m_paused) {
+            if (Clock::now() < m_nextFrameDue) {
+                m_wake.wait_until(lock, m_nextFrameDue);
+                continue;
+            }
+            produceLiveFrame(lock);
+            continue;
+        }
+        m_wake.wait_for(lock, kIdleWait);
+    }
+}
+
+void SimCameraWorker::produceLiveFrame(std::unique_lock<std::mutex>& lock)
+{
+    const SimFrameRequest request = m_liveRequest;
+    const quint64 generation = m_liveGeneration;
+    const quint64 frameNumber = ++m_frameNumber;
+    lock.unlock();
+    std::unique_ptr<ZuImage> frame;
+    const ZuAppStatus status = m_producer->produce(request, m_stage, frameNumber, frame);
+    lock.lock();
+
+    const Clock::time_point now = Clock::now();
+    // A frame that took longer than its period starts the next period now instead of catching up.
+    m_nextFrameDue = std::max(m_nextFrameDue + m_framePeriod, now - m_framePeriod);
+    if (!status.isOk()) {
+        status.logStatus();
+        m_nextFrameDue = now + kIdleWait;
+        return;
+    }
+    if (!m_live || m_liveGeneration != generation)
+        return;
+    if (m_autoExposure)
+        adjustExposure(*frame);
+    measureFrameRate();
+    deliverLiveFrame(std::move(frame), frameNumber);
+}
+
+void SimCameraWorker::deliverLiveFrame(std::unique_ptr<ZuImage> frame, quint64 frameNumber)
+{
+    auto* data = new TransferData(frame.release());
+    data->setFrameNumber(frameNumber);
+    if (!m_receiver || !m_queue->push(data)) {
+        ++m_droppedFrames;
+        TransferData::discard(data);
+        return;
+    }
+    auto* event = new PreviewReadyEvent(nullptr, true);
+    event->setFrameQueue(m_queue);
+    event->setFrameRate(m_frameRate);
+    QCoreApplication::postEvent(m_receiver, event, Qt::NormalEventPriority);
+}
+
+void SimCameraWorker::measureFrameRate()
+{
+    const Clock::time_point now = Clock::now();
+    if (m_framesSinceMark == 0)
+        m_rateMark = now;
+    if (++m_framesSinceMark <= kFramesPerMeasurement)
+        return;
+    const double seconds = std::chrono::duration<double>(now - m_rateMark).count();
+    if (seconds > 0.0) {
+        m_frameRate = float(kFramesPerMeasurement / seconds);
+        post(new SimCameraReportEvent(SimCameraReportEvent::FrameRateMeasured, m_frameRate));
+    }
+    m_framesSinceMark = 1;
+    m_rateMark = now;
+}
+
+void SimCameraWorker::adjustExposure(const ZuImage& frame)
+{
+    const double level = meanLevel(frame);
+    double& exposureMs = m_liveRequest.settings.exposureMs;
+    const double ratio = level > 0.001 ? qBound(1.0 / kMaxExposureStep, m_exposureTarget / level, kMaxExposureStep)
+                                       : kMaxExposureStep;
+    if (std::abs(ratio - 1.0) < kExposureDeadBand)
+        return;
+    const double adjusted = qBound(m_minExposureMs, exposureMs * std::pow(ratio, 0.7), m_maxExposureMs);
+    if (adjusted == exposureMs)
+        return;
+    exposureMs = adjusted;
+    post(new SimCameraReportEvent(SimCameraReportEvent::ExposureChanged, adjusted));
+}
+
+void SimCameraWorker::runStill(const SimStillJob& job, std::unique_lock<std::mutex>& lock)
+{
+    post(new SimCameraReportEvent(SimCameraReportEvent::TransferProgress, 0.0, job.tag));
+    const auto stepWait = std::chrono::milliseconds(job.slowTransferMs / kTransferSteps);
+    for (int step = 1; step < kTransferSteps && job.slowTransferMs > 0; ++step) {
+        m_wake.wait_for(lock, stepWait, [&] { return m_stop || stillAborted(job.tag); });
+        if (m_stop || stillAborted(job.tag))
+            return;
+        post(new SimCameraReportEvent(SimCameraReportEvent::TransferProgress, step * 100.0 / kTransferSteps,
+                                      job.tag));
+    }
+    const quint64 frameNumber = ++m_frameNumber;
+    lock.unlock();
+    std::unique_ptr<ZuImage> image;
+    ZuAppStatus status;
+    if (!job.cancel && !job.fail)
+        status = m_producer->produce(job.request, m_stage, frameNumber, image);
+    lock.lock();
+    if (m_stop || stillAborted(job.tag))
+        return;
+
+    int result = ZuPhotoDeviceDriver::TransferDone;
+    if (job.cancel)
+        result = ZuPhotoDeviceDriver::TransferCancelled;
+    else if (job.fail || !status.isOk())
+        result = ZuPhotoDeviceDriver::TransferFailed;
+    if (!status.isOk())
+        status.logStatus();
+    TransferData* data = nullptr;
+    if (image) {
+        post(new SimCameraReportEvent(SimCameraReportEvent::TransferProgress, 100.0, job.tag));
+        data = new TransferData(image.release());
+        data->setFrameNumber(frameNumber);
+        data->setFormatKnown(!job.unknownFormat);
+    }
+    auto* event = new TransferCompleteEvent(data, false);
+    event->setTag(job.tag);
+    event->setResult(result);
+    event->setCameraParams(job.cameraParams);
+    post(event);
+}
+
+void SimCameraWorker::post(QEvent* event) const
+{
+    QCoreApplication::postEvent(m_driver, event, Qt::NormalEventPriority);
+}

@@ -1,0 +1,50 @@
+#include "SimDevicePlugin.h"
+
+#include "SimCameraDriver.h"
+#include "SimLightDriver.h"
+#include "SimXYDriver.h"
+#include "SimZDriver.h"
+#include "ZuAppStatus.h"
+
+SimDevicePlugin::SimDevicePlugin(QObject* parent) : QObject(parent)
+{
+}
+
+QStringList SimDevicePlugin::getPhotoDeviceDriverNames()
+{
+    return {SimCameraDriver::kDriverName};
+}
+
+QStringList SimDevicePlugin::getAccessoryDriverNames()
+{
+    return {SimXYDriver::kDriverName, SimZDriver::kDriverName, SimLightDriver::kDriverName};
+}
+
+bool SimDevicePlugin::createPhotoDeviceDriver(const QString& name, ZuPhotoDeviceDriver*& driver)
+{
+    driver = name == SimCameraDriver::kDriverName ? new SimCameraDriver() : nullptr;
+    return driver != nullptr;
+}
+
+bool SimDevicePlugin::createAccessoryDriver(const QString& name, ZuAccessoryDriver** driver, ZuAppStatus& status)
+{
+    *driver = nullptr;
+    if (name == SimXYDriver::kDriverName)
+        *driver = new SimXYDriver();
+    else if (name == SimZDriver::kDriverName)
+        *driver = new SimZDriver();
+    else if (name == SimLightDriver::kDriverName)
+        *driver = new SimLightDriver();
+    else
+        status.setStatus(ZuAppStatus::Error, 0, QStringLiteral("No accessory driver named \"%1\"").arg(name),
+                         QStringLiteral("SimDevicePlugin::createAccessoryDriver"));
+    return *driver != nullptr;
+}
+
+bool SimDevicePlugin::setMainWindow(TaGuiMainWindowBase* mainWindow)
+{
+    if (!mainWindow)
+        return false;
+    m_mainWindow = mainWindow;
+    return true;
+}

@@ -1,0 +1,60 @@
+#include "SimStageLink.h"
+
+#include "SimStage.h"
+
+SimStageLink::SimStageLink(SimStage* stage, const QList<SimAxis>& axes, const QString& deviceGroup, QObject* owner)
+    : m_stage(stage ? *stage : SimStage::instance()), m_axes(axes), m_follower(new SimMotionFollower(m_stage, axes, owner))
+{
+    m_switches.declare(DeviceParamDescr(0, QStringLiteral("Unplug"), QVariant::Bool, false, 0));
+    m_switches.declare(
+        DeviceParamDescr(0, QStringLiteral("OffTargetUm"), QVariant::Int, 0, qMakePair(QVariant(-1000), QVariant(1000)), 0));
+    m_switches.loadSettings(deviceGroup);
+}
+
+ZuAppStatus SimStageLink::checkReady(bool activated, const char* className) const
+{
+    const QString source = QString::fromLatin1(className) + QStringLiteral("::setParamValue");
+    if (isUnplugged())
+        return ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("Device not connected"), source);
+    if (!activated)
+        return ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("Device not activated"), source);
+    return ZuAppStatus();
+}
+
+ZuAppStatus SimStageLink::commandStatus(const ZuAppStatus& stageStatus, const char* className)
+{
+    if (stageStatus.isOk())
+        return stageStatus;
+    const QString source = QString::fromLatin1(className) + QStringLiteral("::setParamValue");
+    return ZuAppStatus(stageStatus.isError() ? ZuAppStatus::Error : ZuAppStatus::Warning, stageStatus.getCode(),
+                       stageStatus.getMessage(), source);
+}
+
+ZuAppStatus SimStageLink::motionStarted(const ZuAppStatus& stageStatus, const char* className)
+{
+    if (!stageStatus.isError())
+        m_follower->follow();
+    return commandStatus(stageStatus, className);
+}
+
+bool SimStageLink::stopAxes()
+{
+    if (isUnplugged())
+        return false;
+    for (SimAxis axis : qAsConst(m_axes))
+        m_stage.stop(axis);
+    return true;
+}
+
+QPair<QVariant, QVariant> SimStageLink::travelLimits(SimAxis axis) const
+{
+    const SimAxisRange range = m_stage.travelLimits(axis);
+    return qMakePair(QVariant(toUm(range.minUm)), QVariant(toUm(range.maxUm)));
+}
+
+QPair<QVariant, QVariant> SimStageLink::relativeLimits(SimAxis axis) const
+{
+    const SimAxisRange range = m_stage.travelLimits(axis);
+    const int span = toUm(range.maxUm - range.minUm);
+    return qMakePair(QVariant(-span), QVariant(span));
+}

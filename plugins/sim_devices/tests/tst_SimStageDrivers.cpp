@@ -1,0 +1,154 @@
+#include "SimLightDriver.h"
+#include "SimStage.h"
+#include "SimXYDriver.h"
+#include "SimZDriver.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+// The simulated stage, focus and illumination drivers over the process-wide virtual stage.
+class TestSimStageDrivers : public QObject
+{
+    Q_OBJECT
+
+private:
+    static constexpr int kWaitMs = 20000;
+
+private slots:
+    void init() { SimStage::instance().reset(); }
+    void cleanup() { SimStage::instance().reset(); }
+
+    // Every move ends with one report from the event loop, also one that has nowhere to go.
+    void xyMoveEndsFromTheEventLoop_data()
+    {
+        QTest::addColumn<int>("param");
+        QTest::addColumn<QVariantList>("value");
+        QTest::addColumn<int>("offTargetUm");
+        QTest::addColumn<int>("category");
+        QTest::addColumn<QPoint>("end");
+
+        QTest::newRow("absolute") << int(ZuAccessoryDriver::AccParamXYPos) << QVariantList{300, -200} << 0
+                                  << int(ZuAppStatus::Ok) << QPoint(300, -200);
+        QTest::newRow("already there") << int(ZuAccessoryDriver::AccParamXYPos) << QVariantList{0, 0} << 0
+                                       << int(ZuAppStatus::Ok) << QPoint(0, 0);
+        QTest::newRow("relative") << int(ZuAccessoryDriver::AccParamXYRel) << QVariantList{40, 60} << 0
+                                  << int(ZuAppStatus::Ok) << QPoint(40, 60);
+        QTest::newRow("beyond the travel") << int(ZuAccessoryDriver::AccParamXYRel) << QVariantList{60000, 0} << 0
+                                           << int(ZuAppStatus::Warning) << QPoint(50000, 0);
+        QTest::newRow("off target") << int(ZuAccessoryDriver::AccParamXYPos) << QVariantList{100, 100} << 5
+                                    << int(ZuAppStatus::Ok) << QPoint(105, 105);
+    }
+
+    void xyMoveEndsFromTheEventLoop()
+    {
+        QFETCH(int, param);
+        QFETCH(QVariantList, value);
+        QFETCH(int, offTargetUm);
+        QFETCH(int, category);
+        QFETCH(QPoint, end);
+        SimXYDriver xy;
+        QCOMPARE(xy.activateDevice(true), int(ZuAccessoryDriver::AccessoryActivationDone));
+        QVERIFY(xy.setParamValue(ZuAccessoryDriver::AccParamXVelocity, SimXYDriver::kMaxVelocityUmPerS).isOk());
+        QVERIFY(xy.setSwitch(QStringLiteral("OffTargetUm"), offTargetUm).isOk());
+        QSignalSpy finished(&xy, &ZuXYDriver::signalXYMoveFinished);
+
+        const ZuAppStatus status = xy.setParamValue(param, value);
+        QCOMPARE(int(status.getCategory()), category);
+        QCOMPARE(finished.size(), 0);
+        QVERIFY(finished.wait(kWaitMs));
+        QCOMPARE(QPoint(finished.at(0).at(0).toInt(), finished.at(0).at(1).toInt()), end);
+        QCOMPARE(finished.at(0).at(2).toBool(), false);
+        QCOMPARE(xy.getParamValue(ZuAccessoryDriver::AccParamXYPos), QVariant(QVariantList{end.x(), end.y()}));
+        QTest::qWait(3 * SimMotionFollower::kPollIntervalMs);
+        QCOMPARE(finished.size(), 1);
+    }
+
+    void breakEndsTheMoveAndIsReported()
+    {
+        SimXYDriver xy;
+        QCOMPARE(xy.activateDevice(true), 0);
+        QVERIFY(xy.setParamValue(ZuAccessoryDriver::AccParamXVelocity, 500).isOk());
+        QSignalSpy positions(&xy, &ZuXYDriver::signalXYPosition);
+        QSignalSpy finished(&xy, &ZuXYDriver::signalXYMoveFinished);
+        QVERIFY(xy.setParamValue(ZuAccessoryDriver::AccParamXYPos, QVariantList{5000, 0}).isOk());
+        QVERIFY(positions.wait(kWaitMs));
+        QVERIFY(xy.setParamValue(ZuAccessoryDriver::AccParamBreak, true).isOk());
+        QVERIFY(finished.wait(kWaitMs));
+        QCOMPARE(finished.at(0).at(2).toBool(), true);
+        QVERIFY(finished.at(0).at(0).toInt() < 5000);
+        QCOMPARE(xy.getParamValue(ZuAccessoryDriver::AccParamBreak).toBool(), false);
+
+        // The break applied to that move only.
+        QVERIFY(xy.setParamValue(ZuAccessoryDriver::AccParamXYRel, QVariantList{1, 0}).isOk());
+        QVERIFY(finished.wait(kWaitMs));
+        QCOMPARE(finished.at(1).at(2).toBool(), false);
+    }
+
+    void focusMovesJogsAndStops()
+    {
+        SimZDriver z;
+        QCOMPARE(z.activateDevice(true), 0);
+        QSignalSpy finished(&z, &ZuZDriver::signalZMoveFinished);
+        QSignalSpy positions(&z, &ZuZDriver::signalZPosition);
+        QVERIFY(z.setParamValue(ZuAccessoryDriver::AccParamZPos, 30).isOk());
+        QCOMPARE(finished.size(), 0);
+        QVERIFY(finished.wait(kWaitMs));
+        QCOMPARE(finished.at(0).at(0).toInt(), 30);
+        QCOMPARE(z.getParamValue(ZuAccessoryDriver::AccParamZPos).toInt(), 30);
+
+        QVERIFY(z.setParamValue(ZuAccessoryDriver::AccParamZSpeed, -400).isOk());
+        QVERIFY(positions.wait(kWaitMs));
+        QVERIFY(z.stop());
+        QVERIFY(finished.wait(kWaitMs));
+        QCOMPARE(finished.at(1).at(1).toBool(), false);
+        QVERIFY(finished.at(1).at(0).toInt() < 30);
+        QCOMPARE(z.getParamValue(ZuAccessoryDriver::AccParamZSpeed).toInt(), 0);
+        QVERIFY(z.setParamValue(ZuAccessoryDriver::AccParamZPos, 6000).isError());
+    }
+
+    void unpluggedDevicesRefuse()
+    {
+        SimXYDriver xy;
+        SimZDriver z;
+        SimLightDriver light;
+        QVERIFY(xy.setParamValue(ZuAccessoryDriver::AccParamXYPos, QVariantList{1, 1}).isError());
+        QCOMPARE(xy.activateDevice(true), 0);
+        QVERIFY(xy.setSwitch(QStringLiteral("Unplug"), true).isOk());
+        QVERIFY(z.setSwitch(QStringLiteral("Unplug"), true).isOk());
+        QVERIFY(light.setSwitch(QStringLiteral("Unplug"), true).isOk());
+        QVERIFY(!xy.isDeviceConnected());
+        const ZuAppStatus refused = xy.setParamValue(ZuAccessoryDriver::AccParamXYPos, QVariantList{1, 1});
+        QVERIFY(refused.isError());
+        QCOMPARE(refused.getSource(), QStringLiteral("SimXYDriver::setParamValue"));
+        QVERIFY(!xy.stop());
+        QCOMPARE(z.activateDevice(true), int(ZuAccessoryDriver::AccessoryActivationFailed));
+        QCOMPARE(light.activateDevice(true), int(ZuAccessoryDriver::AccessoryActivationFailed));
+        QVERIFY(!z.isDeviceActivated());
+        QVERIFY(z.hasParam(ZuAccessoryDriver::AccParamType));
+        QVERIFY(!z.hasParam(ZuAccessoryDriver::AccParamZPos));
+    }
+
+    void illuminationSetsTheStageLeds()
+    {
+        QVERIFY(SimStage::instance().setLedCount(2).isOk());
+        SimLightDriver light;
+        QCOMPARE(light.activateDevice(true), 0);
+        QCOMPARE(light.getParamMinMax(ZuAccessoryDriver::AccParamLedIndex).second.toInt(), 1);
+        QCOMPARE(light.getParamValue(ZuAccessoryDriver::AccParamLightIntensity).toInt(), 100);
+        QVERIFY(light.setParamValue(ZuAccessoryDriver::AccParamLedIndex, 1).isOk());
+        QCOMPARE(light.getParamValue(ZuAccessoryDriver::AccParamLightIntensity).toInt(), 0);
+        QVERIFY(light.setParamValue(ZuAccessoryDriver::AccParamLightIntensity, 40).isOk());
+        QVERIFY(light.setParamValue(ZuAccessoryDriver::AccParamSourceColor, 1).isOk());
+        QVERIFY(light.setParamValue(ZuAccessoryDriver::AccParamLedIndex, 2).isError());
+        const SimIllumination illumination = SimStage::instance().illumination();
+        QVERIFY(illumination.leds.at(1).on);
+        QCOMPARE(illumination.leds.at(1).intensity, 0.4);
+        QCOMPARE(illumination.leds.at(1).color, QColor(255, 0, 0));
+        QCOMPARE(illumination.leds.at(0).intensity, 1.0);
+        QCOMPARE(light.activateDevice(false), 0);
+        QVERIFY(!light.hasParam(ZuAccessoryDriver::AccParamLightIntensity));
+    }
+};
+
+QTEST_MAIN(TestSimStageDrivers)
+#include "tst_SimStageDrivers.moc"
