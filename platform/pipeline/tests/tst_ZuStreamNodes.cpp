@@ -275,6 +275,7 @@ void tst_ZuStreamNodes::readerWithoutSessionIsRefused()
     // Without a control session from this address the writer turns the reader away: the TCP
     // connection is made, then closed by the writer.
     m_session.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(!ZuLocalPipeline::getInstance()->hasControlSessionWith(kLocal), kWaitMs);
     ZuLocalPipeline::getInstance()->attachToPipeline(kLocal, ZuPipelinePorts::Stream, true);
     const QList<QVariant> up{int(ZuStreamNodes::ReaderConnected), true};
     const QList<QVariant> down{int(ZuStreamNodes::ReaderConnected), false};

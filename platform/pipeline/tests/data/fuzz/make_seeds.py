@@ -75,6 +75,8 @@ write("control", "back-to-back", control(request) + control(heartbeat) + control
 write("control", "deep", control(b'{"ver":1,"kind":"request","id":1,"op":"x","values":{"a":{"t":47,"v":' + b"[" * 40 + b"]" * 40 + b"}}}"))
 write("control", "oversized-length", b"\x00\x10\x00\x01{}")
 write("control", "not-json", control(b"hello"))
+# A notification carries no id; one it has anyway is ignored, so the message reads back the same.
+write("control", "notification-with-id", control(dict(notification, id=7)))
 
 write("frame", "raw-rgb8", raw_frame(7, 5, 3, 8, 1, b"metadata"))
 write("frame", "raw-mono16", raw_frame(4, 3, 1, 16, 1))
