@@ -4,6 +4,7 @@
 #include "ZuMediaInfo.h"
 #include "ZuMediaRecordCodec.h"
 #include "ZuPipelineError.h"
+#include "ZuPipelineFailure.h"
 #include "ZuPixelLocker.h"
 
 #include <QBuffer>
@@ -16,11 +17,6 @@ namespace {
 
 const QString kEncodeSource = QStringLiteral("ZuImageFrameCodec::encode");
 const QString kDecodeSource = QStringLiteral("ZuImageFrameCodec::decode");
-
-ZuAppStatus failure(int code, const QString& message, const QString& source)
-{
-    return ZuAppStatus(ZuAppStatus::Error, code, message, source);
-}
 
 bool canJpeg(const ZuImage& image)
 {
@@ -74,12 +70,12 @@ ZuAppStatus decodeJpeg(const ZuStreamFrame& frame, std::shared_ptr<ZuImage>& ima
     // promised is refused before the decoder allocates for it.
     const QSize promised(int(header.width), int(header.height));
     if (reader.size() != promised)
-        return failure(ZuPipelineError::Malformed, QStringLiteral("JPEG is not the %1 x %2 its frame promised")
+        return zuFailure(ZuPipelineError::Malformed, QStringLiteral("JPEG is not the %1 x %2 its frame promised")
                                                        .arg(promised.width()).arg(promised.height()),
                        kDecodeSource);
     QImage decoded = reader.read();
     if (decoded.isNull() || decoded.size() != promised)
-        return failure(ZuPipelineError::Malformed,
+        return zuFailure(ZuPipelineError::Malformed,
                        QStringLiteral("JPEG does not decode: %1").arg(reader.errorString()), kDecodeSource);
     decoded = decoded.convertToFormat(header.channels == 1 ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
     auto result = std::make_shared<ZuImage>(decoded.width(), decoded.height(), int(header.channels), ZuImage::Depth8);
@@ -95,7 +91,7 @@ ZuAppStatus decodeRaw(const ZuStreamFrame& frame, std::shared_ptr<ZuImage>& imag
     const ZuFrameHeader& header = frame.header;
     const quint64 rowBytes = quint64(header.width) * header.channels * header.bitsPerChannel / 8;
     if (quint64(frame.pixels.size()) != rowBytes * header.height)
-        return failure(ZuPipelineError::Malformed, QStringLiteral("Raw pixels do not fill the frame"), kDecodeSource);
+        return zuFailure(ZuPipelineError::Malformed, QStringLiteral("Raw pixels do not fill the frame"), kDecodeSource);
     // Rows that happen to be a multiple of 4 bytes keep the usual alignment; others stay packed,
     // so that the pixels are taken over in one copy either way.
     const unsigned alignment = rowBytes % 4 == 0 ? 4 : 1;
@@ -136,7 +132,7 @@ ZuAppStatus ZuImageFrameCodec::encode(const std::shared_ptr<ZuImage>& image, con
         int skipped = 0;
         result.metadata = ZuMediaRecordCodec::encode(*info, &skipped);
         if (skipped > 0)
-            return failure(ZuPipelineError::Unsupported,
+            return zuFailure(ZuPipelineError::Unsupported,
                            QStringLiteral("%1 media parameters cannot travel with the frame").arg(skipped), kEncodeSource);
         result.header.metadataBytes = quint32(result.metadata.size());
     }

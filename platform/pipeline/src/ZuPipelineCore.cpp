@@ -2,19 +2,9 @@
 
 #include "ZuNodeProxy.h"
 #include "ZuPipelineError.h"
+#include "ZuPipelineFailure.h"
 #include "ZuPipelineNode.h"
 #include "ZuStreamReaderNode.h"
-
-namespace {
-
-ZuAppStatus failure(int code, const QString& message, const QString& source)
-{
-    ZuAppStatus status;
-    status.setAndLogStatus(ZuAppStatus::Error, code, message, source);
-    return status;
-}
-
-} // namespace
 
 ZuPipelineCore::ZuPipelineCore(QObject* parent) : QObject(parent)
 {
@@ -32,12 +22,12 @@ ZuAppStatus ZuPipelineCore::createNode(const QUuid& classId, Owner owner, std::s
     const QString source = QStringLiteral("ZuPipelineCore::createNode");
     const std::shared_ptr<ZuNodeProxy> nodeClass = m_registry.findClass(classId);
     if (!nodeClass)
-        return failure(ZuPipelineError::Refused, QStringLiteral("No node class %1").arg(classId.toString()), source);
+        return zuLoggedFailure(ZuPipelineError::Refused, QStringLiteral("No node class %1").arg(classId.toString()), source);
     if (owner != ZuNodeStore::LocalOwner && !nodeClass->isRemoteAllowed())
-        return failure(ZuPipelineError::Refused,
+        return zuLoggedFailure(ZuPipelineError::Refused,
                        QStringLiteral("Nodes of class %1 are not created over the network").arg(classId.toString()), source);
     if (m_store.isFull())
-        return failure(ZuPipelineError::Busy, QStringLiteral("The pipeline holds %1 nodes already").arg(ZuNodeStore::MaxNodes),
+        return zuLoggedFailure(ZuPipelineError::Busy, QStringLiteral("The pipeline holds %1 nodes already").arg(ZuNodeStore::MaxNodes),
                        source);
     std::shared_ptr<ZuPipelineNode> created;
     const ZuAppStatus status = m_registry.createNode(classId, created);
@@ -53,7 +43,7 @@ std::shared_ptr<ZuPipelineNode> ZuPipelineCore::reach(const QUuid& instanceId, O
     const Owner nodeOwner = m_store.ownerOf(instanceId);
     if (nodeOwner == ZuNodeStore::AnyOwner || (owner != ZuNodeStore::LocalOwner && nodeOwner != owner)) {
         // Another session's node is answered like a missing one: a client learns nothing of it.
-        status = failure(ZuPipelineError::Refused, QStringLiteral("No node %1").arg(instanceId.toString()),
+        status = zuLoggedFailure(ZuPipelineError::Refused, QStringLiteral("No node %1").arg(instanceId.toString()),
                          QStringLiteral("ZuPipelineCore::reach"));
         return nullptr;
     }
@@ -110,7 +100,7 @@ ZuAppStatus ZuPipelineCore::attachReaders(Owner owner, const QHostAddress& host,
             status = attached;
     }
     if (readers == 0)
-        return failure(ZuPipelineError::Refused, QStringLiteral("No stream reader to attach"),
+        return zuLoggedFailure(ZuPipelineError::Refused, QStringLiteral("No stream reader to attach"),
                        QStringLiteral("ZuPipelineCore::attachReaders"));
     return status;
 }

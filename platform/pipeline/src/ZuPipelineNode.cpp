@@ -5,6 +5,7 @@
 #include "ZuMediaInfo.h"
 #include "ZuParamJson.h"
 #include "ZuPipelineError.h"
+#include "ZuPipelineFailure.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -23,11 +24,6 @@ const QString kTypeKey = QStringLiteral("p_typ");
 const QString kValueKey = QStringLiteral("p_val");
 // What of a refused message the log shows.
 constexpr int kLoggedJsonChars = 200;
-
-ZuAppStatus failure(int code, const QString& message, const QString& source)
-{
-    return ZuAppStatus(ZuAppStatus::Error, code, message, source);
-}
 
 // A still reaches blocked nodes too; live frames (media kind 51, or no record) do not.
 bool isStill(const std::shared_ptr<ZuMediaInfo>& info)
@@ -58,23 +54,23 @@ ZuAppStatus ZuPipelineNode::connectOutputNode(std::weak_ptr<ZuPipelineNode> node
     const QString source = QStringLiteral("ZuPipelineNode::connectOutputNode");
     const std::shared_ptr<ZuPipelineNode> output = node.lock();
     if (!output)
-        return failure(ZuPipelineError::Refused, QStringLiteral("The node to connect no longer exists"), source);
+        return zuFailure(ZuPipelineError::Refused, QStringLiteral("The node to connect no longer exists"), source);
     // A loop would hand every frame round for ever.
     if (output->reaches(this))
-        return failure(ZuPipelineError::Refused,
+        return zuFailure(ZuPipelineError::Refused,
                        QStringLiteral("Connecting %1 to %2 would close a loop").arg(getName(), output->getName()), source);
     const int limit = std::min(getMaxConnectedNodes(), int(MaxOutputNodes));
     QMutexLocker lock(&m_outputsMutex);
     for (const std::weak_ptr<ZuPipelineNode>& existing : qAsConst(m_outputs)) {
         if (existing.lock() == output)
-            return failure(ZuPipelineError::Refused, QStringLiteral("The nodes are connected already"), source);
+            return zuFailure(ZuPipelineError::Refused, QStringLiteral("The nodes are connected already"), source);
     }
     // Outputs that have gone make room for new ones.
     m_outputs.erase(std::remove_if(m_outputs.begin(), m_outputs.end(),
                                    [](const std::weak_ptr<ZuPipelineNode>& entry) { return entry.expired(); }),
                     m_outputs.end());
     if (m_outputs.size() >= limit)
-        return failure(ZuPipelineError::Refused,
+        return zuFailure(ZuPipelineError::Refused,
                        QStringLiteral("Node '%1' takes at most %2 output nodes").arg(getName()).arg(limit), source);
     m_outputs.append(output);
     return ZuAppStatus();
@@ -97,14 +93,14 @@ ZuAppStatus ZuPipelineNode::disconnectOutputNode(QUuid instanceId)
     // A frame being handed on from another thread may still hold the node: wait for it.
     QMutexLocker wait(&m_deliveryMutex);
     if (!found)
-        return failure(ZuPipelineError::Refused, QStringLiteral("No output node %1").arg(instanceId.toString()),
+        return zuFailure(ZuPipelineError::Refused, QStringLiteral("No output node %1").arg(instanceId.toString()),
                        QStringLiteral("ZuPipelineNode::disconnectOutputNode"));
     return ZuAppStatus();
 }
 
 ZuAppStatus ZuPipelineNode::executeCommand(const QString& command, int)
 {
-    return failure(ZuPipelineError::Unsupported, QStringLiteral("Unknown command '%1'").arg(command.left(64)),
+    return zuFailure(ZuPipelineError::Unsupported, QStringLiteral("Unknown command '%1'").arg(command.left(64)),
                    QStringLiteral("ZuPipelineNode::executeCommand"));
 }
 
@@ -117,7 +113,7 @@ ZuAppStatus ZuPipelineNode::setControlData(const QJsonObject& data)
     if (data.value(kCommandKey).isObject()) {
         const QJsonValue command = data.value(kCommandKey).toObject().value(kCmdKey);
         status = command.isUndefined()
-            ? failure(ZuPipelineError::Malformed, QStringLiteral("Invalid command"), QStringLiteral("ZuPipelineNode::executeCommand"))
+            ? zuFailure(ZuPipelineError::Malformed, QStringLiteral("Invalid command"), QStringLiteral("ZuPipelineNode::executeCommand"))
             : executeCommand(command.toString(), 0);
         if (status.isError())
             return controlDataFailure(data, source, status);
@@ -172,7 +168,7 @@ ZuAppStatus ZuPipelineNode::setNodeParamInternal(std::weak_ptr<DeviceParamDescr>
 {
     const std::shared_ptr<DeviceParamDescr> descriptor = parameter.lock();
     if (!descriptor)
-        return failure(ZuPipelineError::Refused, QStringLiteral("No such parameter"),
+        return zuFailure(ZuPipelineError::Refused, QStringLiteral("No such parameter"),
                        QStringLiteral("ZuPipelineNode::setNodeParamInternal"));
     return descriptor->setValue(value);
 }
@@ -250,14 +246,14 @@ ZuAppStatus ZuPipelineNode::getParamsFromJson(const QJsonObject& data, QList<int
         else if (params.isObject())
             entries.append(params);
         else
-            return failure(ZuPipelineError::Malformed, QStringLiteral("\"params\" is neither an array nor an object"), source);
+            return zuFailure(ZuPipelineError::Malformed, QStringLiteral("\"params\" is neither an array nor an object"), source);
     } else if (data.contains(kTypeKey)) {
         entries.append(data);
     } else {
-        return failure(ZuPipelineError::Malformed, QStringLiteral("No parameters in the message"), source);
+        return zuFailure(ZuPipelineError::Malformed, QStringLiteral("No parameters in the message"), source);
     }
     if (entries.size() > MaxParamsPerMessage)
-        return failure(ZuPipelineError::TooLarge,
+        return zuFailure(ZuPipelineError::TooLarge,
                        QStringLiteral("%1 parameters in one message, more than %2").arg(entries.size()).arg(MaxParamsPerMessage),
                        source);
 
@@ -268,13 +264,13 @@ ZuAppStatus ZuPipelineNode::getParamsFromJson(const QJsonObject& data, QList<int
         const QJsonValue type = object.value(kTypeKey);
         const double number = type.toDouble(-1);
         if (!entry.isObject() || !type.isDouble() || number != std::floor(number) || number < 0 || number > INT_MAX)
-            return failure(ZuPipelineError::Malformed, QStringLiteral("A parameter entry without a valid \"p_typ\""), source);
+            return zuFailure(ZuPipelineError::Malformed, QStringLiteral("A parameter entry without a valid \"p_typ\""), source);
         ZuAppStatus status;
         const std::shared_ptr<DeviceParamDescr> parameter = findParam(int(number), status);
         if (!parameter)
             return status;
         if (!object.contains(kValueKey))
-            return failure(ZuPipelineError::Malformed,
+            return zuFailure(ZuPipelineError::Malformed,
                            QStringLiteral("Parameter %1 without \"p_val\"").arg(parameter->getId()), source);
         QVariant value;
         status = ZuParamJson::toVariant(object.value(kValueKey), parameter->getValueType(), value);
@@ -293,7 +289,7 @@ std::shared_ptr<DeviceParamDescr> ZuPipelineNode::findParam(int id, ZuAppStatus&
 {
     const std::shared_ptr<DeviceParamDescr> parameter = m_params.value(id);
     if (!parameter)
-        status = failure(ZuPipelineError::Refused, QStringLiteral("Node '%1' has no parameter %2").arg(getName()).arg(id),
+        status = zuFailure(ZuPipelineError::Refused, QStringLiteral("Node '%1' has no parameter %2").arg(getName()).arg(id),
                          QStringLiteral("ZuPipelineNode::findParam"));
     return parameter;
 }
@@ -305,7 +301,7 @@ std::shared_ptr<DeviceParamDescr> ZuPipelineNode::findParam(const QString& name,
         if (parameter && parameter->getName().compare(name, Qt::CaseInsensitive) == 0)
             return parameter;
     }
-    status = failure(ZuPipelineError::Refused,
+    status = zuFailure(ZuPipelineError::Refused,
                      QStringLiteral("Node '%1' has no parameter '%2'").arg(getName(), name.left(64)),
                      QStringLiteral("ZuPipelineNode::findParam"));
     return nullptr;

@@ -4,28 +4,18 @@
 #include "ZuLocalPipeline.h"
 #include "ZuNodeWire.h"
 #include "ZuPipelineError.h"
+#include "ZuPipelineFailure.h"
 #include "ZuPipelineOps.h"
 #include "ZuRemoteNode.h"
 
 using namespace ZuPipelineOps;
-
-namespace {
-
-ZuAppStatus failure(int code, const QString& message, const QString& source)
-{
-    ZuAppStatus status;
-    status.setAndLogStatus(ZuAppStatus::Error, code, message, source);
-    return status;
-}
-
-} // namespace
 
 ZuAppStatus ZuRemotePipeline::createRemotePipeline(const QHostAddress& host, int port,
                                                    std::shared_ptr<ZuRemotePipeline>& pipeline)
 {
     const QString source = QStringLiteral("ZuRemotePipeline::createRemotePipeline");
     if (port < 1 || port > 65535)
-        return failure(ZuPipelineError::Malformed, QStringLiteral("No port %1").arg(port), source);
+        return zuLoggedFailure(ZuPipelineError::Malformed, QStringLiteral("No port %1").arg(port), source);
     std::shared_ptr<ZuRemotePipeline> created(new ZuRemotePipeline(host, quint16(port)));
     ZuAppStatus status = created->m_connection->connectAndWait(host, quint16(port), ConnectTimeoutMs);
     if (status.isError())
@@ -96,7 +86,7 @@ ZuAppStatus ZuRemotePipeline::connectNodes(std::weak_ptr<ZuRemoteNode> from, std
     const std::shared_ptr<ZuRemoteNode> source = from.lock();
     const std::shared_ptr<ZuRemoteNode> target = to.lock();
     if (!source || !target)
-        return failure(ZuPipelineError::Refused, QStringLiteral("A node to connect no longer exists"),
+        return zuLoggedFailure(ZuPipelineError::Refused, QStringLiteral("A node to connect no longer exists"),
                        QStringLiteral("ZuRemotePipeline::connectNodes"));
     return call(Connect, {{KeyFrom, source->getInstanceId()}, {KeyTo, target->getInstanceId()}}, CallTimeoutMs);
 }
@@ -105,7 +95,7 @@ ZuAppStatus ZuRemotePipeline::removeNode(std::weak_ptr<ZuRemoteNode> node)
 {
     const std::shared_ptr<ZuRemoteNode> target = node.lock();
     if (!target)
-        return failure(ZuPipelineError::Refused, QStringLiteral("The node to remove no longer exists"),
+        return zuLoggedFailure(ZuPipelineError::Refused, QStringLiteral("The node to remove no longer exists"),
                        QStringLiteral("ZuRemotePipeline::removeNode"));
     const QUuid instanceId = target->getInstanceId();
     const ZuAppStatus status = call(Remove, {{KeyNode, instanceId}}, CallTimeoutMs);
@@ -167,7 +157,7 @@ ZuAppStatus ZuRemotePipeline::call(const QString& operation, const QVariantMap& 
     // learns that the server is gone): the call keeps it alive until it returns.
     const std::shared_ptr<ZuRemotePipeline> keep = weak_from_this().lock();
     if (!m_connection->isConnected())
-        return failure(ZuPipelineError::NotConnected,
+        return zuLoggedFailure(ZuPipelineError::NotConnected,
                        QStringLiteral("No session with the pipeline at %1:%2").arg(m_host.toString()).arg(m_port),
                        QStringLiteral("ZuRemotePipeline::call"));
     return m_connection->call(operation, values, timeoutMs, reply);

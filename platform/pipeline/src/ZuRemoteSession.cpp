@@ -5,6 +5,7 @@
 #include "ZuNodeWire.h"
 #include "ZuPipelineCore.h"
 #include "ZuPipelineError.h"
+#include "ZuPipelineFailure.h"
 #include "ZuPipelineNode.h"
 #include "ZuPipelineOps.h"
 #include "ZuScriptApi.h"
@@ -20,9 +21,7 @@ constexpr int kMaxCommandChars = 256;
 
 ZuAppStatus malformed(const QString& message, const QString& source)
 {
-    ZuAppStatus status;
-    status.setAndLogStatus(ZuAppStatus::Error, ZuPipelineError::Malformed, message, source);
-    return status;
+    return zuLoggedFailure(ZuPipelineError::Malformed, message, source);
 }
 
 bool text(const QVariantMap& values, const QString& key, int maxChars, QString& value)

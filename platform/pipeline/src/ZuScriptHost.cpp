@@ -1,6 +1,7 @@
 #include "ZuScriptHost.h"
 
 #include "ZuPipelineError.h"
+#include "ZuPipelineFailure.h"
 
 #include <QQmlEngine>
 
@@ -14,13 +15,6 @@ namespace {
 const QString kEvaluateSource = QStringLiteral("ZuScriptHost::evaluateScript");
 const QString kExecuteSource = QStringLiteral("ZuScriptHost::executeScript");
 const QString kDeleteSource = QStringLiteral("ZuScriptHost::deleteScript");
-
-ZuAppStatus failure(int code, const QString& message, const QString& source)
-{
-    ZuAppStatus status;
-    status.setAndLogStatus(ZuAppStatus::Error, code, message, source);
-    return status;
-}
 
 // Interrupts the engine when the time runs out before the watchdog is dismissed. The engine
 // allows setInterrupted() from any thread; the wait is bounded by the limit, and dismissing
@@ -75,14 +69,14 @@ ZuScriptHost::~ZuScriptHost() = default;
 ZuAppStatus ZuScriptHost::evaluateScript(const QString& name, const QString& text)
 {
     if (name.isEmpty() || name.size() > MaxNameChars)
-        return failure(ZuPipelineError::Malformed, QStringLiteral("A script needs a name of 1 to %1 characters").arg(MaxNameChars),
+        return zuLoggedFailure(ZuPipelineError::Malformed, QStringLiteral("A script needs a name of 1 to %1 characters").arg(MaxNameChars),
                        kEvaluateSource);
     if (text.size() > MaxScriptChars)
-        return failure(ZuPipelineError::TooLarge,
+        return zuLoggedFailure(ZuPipelineError::TooLarge,
                        QStringLiteral("Script '%1' has %2 characters, more than %3").arg(name).arg(text.size()).arg(MaxScriptChars),
                        kEvaluateSource);
     if (!m_scripts.contains(name) && m_scripts.size() >= MaxScripts)
-        return failure(ZuPipelineError::Busy, QStringLiteral("Already %1 scripts").arg(MaxScripts), kEvaluateSource);
+        return zuLoggedFailure(ZuPipelineError::Busy, QStringLiteral("Already %1 scripts").arg(MaxScripts), kEvaluateSource);
     // The text becomes a function's body, so that nothing of it runs now. A text that closes
     // the function early would run its rest here: compiling runs under the watchdog as well.
     const QString wrapped = QStringLiteral("(function () {\n%1\n})").arg(text);
@@ -92,7 +86,7 @@ ZuAppStatus ZuScriptHost::evaluateScript(const QString& name, const QString& tex
     if (status.isError())
         return status;
     if (!function.isCallable())
-        return failure(ZuPipelineError::Malformed, QStringLiteral("Script '%1' is no function body").arg(name),
+        return zuLoggedFailure(ZuPipelineError::Malformed, QStringLiteral("Script '%1' is no function body").arg(name),
                        kEvaluateSource);
     m_scripts.insert(name, function);
     return ZuAppStatus();
@@ -102,7 +96,7 @@ ZuAppStatus ZuScriptHost::executeScript(const QString& name, QVariant* result)
 {
     auto it = m_scripts.find(name);
     if (it == m_scripts.end())
-        return failure(ZuPipelineError::Refused, QStringLiteral("No script named '%1'").arg(name.left(MaxNameChars)),
+        return zuLoggedFailure(ZuPipelineError::Refused, QStringLiteral("No script named '%1'").arg(name.left(MaxNameChars)),
                        kExecuteSource);
     QJSValue function = it.value();
     QJSValue value;
@@ -115,7 +109,7 @@ ZuAppStatus ZuScriptHost::executeScript(const QString& name, QVariant* result)
 ZuAppStatus ZuScriptHost::deleteScript(const QString& name)
 {
     if (m_scripts.remove(name) == 0)
-        return failure(ZuPipelineError::Refused, QStringLiteral("No script named '%1'").arg(name.left(MaxNameChars)),
+        return zuLoggedFailure(ZuPipelineError::Refused, QStringLiteral("No script named '%1'").arg(name.left(MaxNameChars)),
                        kDeleteSource);
     return ZuAppStatus();
 }
@@ -132,10 +126,10 @@ ZuAppStatus ZuScriptHost::guarded(const QString& name, const QString& source, co
     // The flag may have been set just after the script ended; the next run must not inherit it.
     m_engine.setInterrupted(false);
     if (interrupted)
-        return failure(ZuPipelineError::Timeout,
+        return zuLoggedFailure(ZuPipelineError::Timeout,
                        QStringLiteral("Script '%1' ran longer than %2 ms and was stopped").arg(name).arg(m_timeLimitMs), source);
     if (value.isError())
-        return failure(ZuPipelineError::Refused,
+        return zuLoggedFailure(ZuPipelineError::Refused,
                        QStringLiteral("Script '%1' failed: %2").arg(name, value.toString().left(500)), source);
     return ZuAppStatus();
 }

@@ -5,6 +5,7 @@
 #include "ZuImageFile.h"
 #include "ZuMediaInfo.h"
 #include "ZuPipelineError.h"
+#include "ZuPipelineFailure.h"
 #include "ZuStreamNodes.h"
 
 #include <QDateTime>
@@ -18,11 +19,6 @@ const QString kRequestIdKey = QStringLiteral("request_id");
 const QString kTypeKey = QStringLiteral("p_typ");
 const QString kPng = QStringLiteral("png");
 const QString kTiff = QStringLiteral("tif");
-
-ZuAppStatus refuse(int code, const QString& message, const QString& source)
-{
-    return ZuAppStatus(ZuAppStatus::Error, code, message, source);
-}
 
 } // namespace
 
@@ -58,7 +54,7 @@ ZuAppStatus ZuStorageNode::setControlData(const QJsonObject& data)
     const QJsonValue requestId = data.value(kRequestIdKey);
     if (!type.isDouble() || type.toDouble() != ZuStreamNodes::StorageRequest || !requestId.isString())
         return controlDataFailure(data, QStringLiteral("ZuStorageNode::setControlData"),
-                                  refuse(ZuPipelineError::Malformed, QStringLiteral("A storage request needs \"p_typ\" 0 and a text \"request_id\""),
+                                  zuFailure(ZuPipelineError::Malformed, QStringLiteral("A storage request needs \"p_typ\" 0 and a text \"request_id\""),
                                          QStringLiteral("ZuStorageNode::setControlData")));
     return setNodeParameter(ZuStreamNodes::StorageRequest, requestId.toString());
 }
@@ -68,7 +64,7 @@ ZuAppStatus ZuStorageNode::setNodeParamInternal(std::weak_ptr<DeviceParamDescr> 
     const QString source = QStringLiteral("ZuStorageNode::setNodeParamInternal");
     const std::shared_ptr<DeviceParamDescr> descriptor = parameter.lock();
     if (!descriptor)
-        return refuse(ZuPipelineError::Refused, QStringLiteral("No such parameter"), source);
+        return zuFailure(ZuPipelineError::Refused, QStringLiteral("No such parameter"), source);
     const ZuAppStatus status = descriptor->checkValue(value);
     if (status.isError())
         return status;
@@ -77,7 +73,7 @@ ZuAppStatus ZuStorageNode::setNodeParamInternal(std::weak_ptr<DeviceParamDescr> 
     case ZuStreamNodes::StorageRequest: {
         const QString requestId = value.toString();
         if (requestId.isEmpty() || requestId.size() > MaxRequestIdChars)
-            return refuse(ZuPipelineError::Malformed,
+            return zuFailure(ZuPipelineError::Malformed,
                           QStringLiteral("A request id has 1 to %1 characters").arg(MaxRequestIdChars), source);
         // One request waits at a time; a new one takes its place.
         m_pendingRequest = requestId;
@@ -87,7 +83,7 @@ ZuAppStatus ZuStorageNode::setNodeParamInternal(std::weak_ptr<DeviceParamDescr> 
         m_format = value.toString();
         break;
     default:
-        return refuse(ZuPipelineError::Refused,
+        return zuFailure(ZuPipelineError::Refused,
                       QStringLiteral("'%1' is reported by the storage node").arg(descriptor->getName()), source);
     }
     return descriptor->setValue(value);

@@ -5,6 +5,7 @@
 #include "ZuMediaInfo.h"
 #include "ZuMediaRecordCodec.h"
 #include "ZuPipelineError.h"
+#include "support/ZuTestImages.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -15,31 +16,7 @@
 
 namespace {
 
-// An image whose every sample follows from its position, so a decoded copy can be checked.
-std::shared_ptr<ZuImage> patternImage(int width, int height, int channels, ZuImage::BitDepth depth)
-{
-    auto image = std::make_shared<ZuImage>(width, height, channels, depth);
-    const int rowBytes = width * image->getBytesPerPixel();
-    for (int y = 0; y < height; ++y) {
-        uchar* row = image->getScanLine(y);
-        for (int x = 0; x < rowBytes; ++x)
-            row[x] = uchar((x * 7 + y * 13) & 0xFF);
-    }
-    image->setTimestampUs(123456789);
-    return image;
-}
-
-bool samePixels(const ZuImage& a, const ZuImage& b)
-{
-    if (a.getSize() != b.getSize() || a.getChannelNum() != b.getChannelNum() || a.getBitDepth() != b.getBitDepth())
-        return false;
-    const int rowBytes = a.getWidth() * a.getBytesPerPixel();
-    for (int y = 0; y < a.getHeight(); ++y) {
-        if (std::memcmp(a.getScanLine(y), b.getScanLine(y), size_t(rowBytes)) != 0)
-            return false;
-    }
-    return true;
-}
+using ZuTestImages::samePixels;
 
 QByteArray record(const QByteArray& params)
 {
@@ -83,11 +60,11 @@ void tst_ZuImageFrameCodec::rawImagesRoundTrip()
     QFETCH(int, height);
     QFETCH(int, channels);
     QFETCH(int, depth);
-    const auto image = patternImage(width, height, channels, ZuImage::BitDepth(depth));
+    const auto image = ZuTestImages::pattern(width, height, channels, ZuImage::BitDepth(depth), 0);
     ZuStreamFrame frame;
     QVERIFY(ZuImageFrameCodec::encode(image, nullptr, {}, frame).isOk());
     QCOMPARE(frame.header.codec, ZuFrameHeader::Codec::Raw);
-    QCOMPARE(frame.header.timestampUs, qint64(123456789));
+    QCOMPARE(frame.header.timestampUs, image->getTimestampUs());
     QVERIFY(frame.header.validate(ZuFrameLimits()).isOk());
 
     std::shared_ptr<ZuImage> decoded;
@@ -96,12 +73,12 @@ void tst_ZuImageFrameCodec::rawImagesRoundTrip()
     QVERIFY(decoded);
     QVERIFY(!info);
     QVERIFY(samePixels(*image, *decoded));
-    QCOMPARE(decoded->getTimestampUs(), qint64(123456789));
+    QCOMPARE(decoded->getTimestampUs(), image->getTimestampUs());
 }
 
 void tst_ZuImageFrameCodec::unpaddedRowsAreNotCopied()
 {
-    const auto image = patternImage(64, 8, 3, ZuImage::Depth8);
+    const auto image = ZuTestImages::pattern(64, 8, 3, ZuImage::Depth8, 0);
     ZuStreamFrame frame;
     QVERIFY(ZuImageFrameCodec::encode(image, nullptr, {}, frame).isOk());
     QVERIFY(frame.pixelOwner);
@@ -139,7 +116,7 @@ void tst_ZuImageFrameCodec::jpegRoundTripsColourAndGrey()
 
 void tst_ZuImageFrameCodec::jpegFallsBackToRawForDeepImages()
 {
-    const auto image = patternImage(16, 16, 3, ZuImage::Depth16);
+    const auto image = ZuTestImages::pattern(16, 16, 3, ZuImage::Depth16, 0);
     ZuStreamFrame frame;
     ZuImageFrameCodec::Encoding jpeg;
     jpeg.codec = ZuImageFrameCodec::Codec::Jpeg;

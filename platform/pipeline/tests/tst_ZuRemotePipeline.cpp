@@ -30,6 +30,13 @@ struct Session
         return pipeline->createNode(ZuTestNodes::SourceClassId, source).isOk();
     }
 
+    // A second session with the same server, holding a sink.
+    bool openOther(std::shared_ptr<ZuRemotePipeline>& other, std::weak_ptr<ZuRemoteNode>& otherSink)
+    {
+        return ZuRemotePipeline::createRemotePipeline(kLocal, server.port(), other).isOk()
+            && other->createNode(ZuTestNodes::SinkClassId, otherSink).isOk();
+    }
+
     ZuTestServerProcess server;
     std::shared_ptr<ZuRemotePipeline> pipeline;
     std::weak_ptr<ZuRemoteNode> source;
@@ -223,12 +230,11 @@ void tst_ZuRemotePipeline::lostSessionResetsItsNodes()
 {
     Session session;
     QVERIFY(session.open());
-    std::shared_ptr<ZuRemotePipeline> other;
-    QVERIFY(ZuRemotePipeline::createRemotePipeline(kLocal, session.server.port(), other).isOk());
     std::weak_ptr<ZuRemoteNode> sink;
     QVERIFY(session.pipeline->createNode(ZuTestNodes::SinkClassId, sink).isOk());
+    std::shared_ptr<ZuRemotePipeline> other;
     std::weak_ptr<ZuRemoteNode> otherNode;
-    QVERIFY(other->createNode(ZuTestNodes::SinkClassId, otherNode).isOk());
+    QVERIFY(session.openOther(other, otherNode));
     QCOMPARE(session.server.nodeCount(), 3);
 
     // The other session ends without a word: its node goes, these stay.
@@ -244,9 +250,8 @@ void tst_ZuRemotePipeline::sessionsCannotReachOtherSessionsNodes()
     Session session;
     QVERIFY(session.open());
     std::shared_ptr<ZuRemotePipeline> other;
-    QVERIFY(ZuRemotePipeline::createRemotePipeline(kLocal, session.server.port(), other).isOk());
     std::weak_ptr<ZuRemoteNode> otherSink;
-    QVERIFY(other->createNode(ZuTestNodes::SinkClassId, otherSink).isOk());
+    QVERIFY(session.openOther(other, otherSink));
     // The first session names the other's node: the server answers as if it did not exist.
     const ZuAppStatus status = session.pipeline->connectNodes(session.source, otherSink);
     QCOMPARE(status.getCode(), int(ZuPipelineError::Refused));
@@ -273,9 +278,8 @@ void tst_ZuRemotePipeline::scriptsAreBoundedAndSeeOnlyTheirNodes()
     Session session;
     QVERIFY(session.open());
     std::shared_ptr<ZuRemotePipeline> other;
-    QVERIFY(ZuRemotePipeline::createRemotePipeline(kLocal, session.server.port(), other).isOk());
     std::weak_ptr<ZuRemoteNode> otherSink;
-    QVERIFY(other->createNode(ZuTestNodes::SinkClassId, otherSink).isOk());
+    QVERIFY(session.openOther(other, otherSink));
 
     const QString id = session.source.lock()->getInstanceId().toString();
     QVERIFY(session.pipeline->evaluateScript(QStringLiteral("MyScript"),
@@ -293,6 +297,10 @@ void tst_ZuRemotePipeline::scriptsAreBoundedAndSeeOnlyTheirNodes()
     QVERIFY(session.pipeline->executeScript(QStringLiteral("MyScript")).isOk());
 
     QVERIFY(session.pipeline->evaluateScript(QStringLiteral("Broken"), QStringLiteral("return (;")).isError());
+    // A text that closes its function early runs its rest while compiling: bounded all the same.
+    QCOMPARE(session.pipeline->evaluateScript(QStringLiteral("Escape"), QStringLiteral("}); while (true) {} (function () {"))
+                 .getCode(),
+             int(ZuPipelineError::Timeout));
     QVERIFY(session.pipeline->deleteScript(QStringLiteral("MyScript")).isOk());
     QVERIFY(session.pipeline->deleteScript(QStringLiteral("MyScript")).isError());
     QVERIFY(session.pipeline->executeScript(QStringLiteral("MyScript")).isError());

@@ -7,6 +7,7 @@
 #include "ZuPipelineError.h"
 #include "ZuRemotePipeline.h"
 #include "ZuStreamNodes.h"
+#include "support/ZuTestImages.h"
 #include "support/ZuTestNodes.h"
 
 #include <QBuffer>
@@ -24,31 +25,7 @@ namespace {
 const QHostAddress kLocal(QHostAddress::LocalHost);
 constexpr int kWaitMs = 5000;
 
-// An image whose samples follow from a seed, so a received copy can be checked whole.
-std::shared_ptr<ZuImage> patternImage(int width, int height, int channels, ZuImage::BitDepth depth, int seed)
-{
-    auto image = std::make_shared<ZuImage>(width, height, channels, depth);
-    const int rowBytes = width * image->getBytesPerPixel();
-    for (int y = 0; y < height; ++y) {
-        uchar* row = image->getScanLine(y);
-        for (int x = 0; x < rowBytes; ++x)
-            row[x] = uchar((x * 31 + y * 17 + seed * 101) & 0xFF);
-    }
-    image->setTimestampUs(1000 + seed);
-    return image;
-}
-
-bool samePixels(const ZuImage& a, const ZuImage& b)
-{
-    if (a.getSize() != b.getSize() || a.getChannelNum() != b.getChannelNum() || a.getBitDepth() != b.getBitDepth())
-        return false;
-    const int rowBytes = a.getWidth() * a.getBytesPerPixel();
-    for (int y = 0; y < a.getHeight(); ++y) {
-        if (std::memcmp(a.getScanLine(y), b.getScanLine(y), size_t(rowBytes)) != 0)
-            return false;
-    }
-    return true;
-}
+using ZuTestImages::samePixels;
 
 std::shared_ptr<ZuMediaInfo> record(int kind, const QSize& size)
 {
@@ -149,11 +126,11 @@ void tst_ZuStreamNodes::framesArriveInOrderWithContent()
     // Live frames may be dropped for a reader that is behind: each is awaited before the next.
     QList<std::shared_ptr<ZuImage>> sent;
     for (int i = 0; i < 10; ++i) {
-        sent.append(patternImage(320 + i, 240, i % 3 == 0 ? 1 : 3, ZuImage::Depth8, i));
+        sent.append(ZuTestImages::pattern(320 + i, 240, i % 3 == 0 ? 1 : 3, ZuImage::Depth8, i));
         QVERIFY(m_source->produce(sent.last(), i == 0 ? record(ZuMediaInfo::MediaLiveFrame, sent.last()->getSize()) : nullptr).isOk());
         QTRY_COMPARE_WITH_TIMEOUT(m_sink->count(), i + 1, kWaitMs);
     }
-    auto still = patternImage(1024, 768, 3, ZuImage::Depth16, 99);
+    auto still = ZuTestImages::pattern(1024, 768, 3, ZuImage::Depth16, 99);
     auto stillRecord = record(ZuMediaInfo::MediaCameraStill, still->getSize());
     stillRecord->setParameter(ZuMediaInfo::ParamMediaName, QStringLiteral("Quilve camera snapshot"));
     QVERIFY(m_source->produce(still, stillRecord).isOk());
@@ -180,7 +157,7 @@ void tst_ZuStreamNodes::framesArriveInOrderWithContent()
 void tst_ZuStreamNodes::newReaderLearnsTheLastLiveRecord()
 {
     QVERIFY(buildStream());
-    const auto first = patternImage(64, 48, 3, ZuImage::Depth8, 1);
+    const auto first = ZuTestImages::pattern(64, 48, 3, ZuImage::Depth8, 1);
     QVERIFY(m_source->produce(first, record(ZuMediaInfo::MediaLiveFrame, first->getSize())).isOk());
     QTRY_COMPARE_WITH_TIMEOUT(m_sink->count(), 1, kWaitMs);
 
@@ -195,7 +172,7 @@ void tst_ZuStreamNodes::newReaderLearnsTheLastLiveRecord()
             return m_writer->getNodeParameter(ZuStreamNodes::WriterReaders, readers).isOk() && readers.toInt() == 2;
         },
         kWaitMs));
-    const auto next = patternImage(64, 48, 3, ZuImage::Depth8, 2);
+    const auto next = ZuTestImages::pattern(64, 48, 3, ZuImage::Depth8, 2);
     QVERIFY(m_source->produce(next, nullptr).isOk());
     QTRY_COMPARE_WITH_TIMEOUT(sink->count(), 1, kWaitMs);
     QVERIFY(sink->frames().first().info);
@@ -207,7 +184,7 @@ void tst_ZuStreamNodes::stillReportsProgress()
 {
     QVERIFY(buildStream());
     QSignalSpy changed(m_reader.get(), &ZuPipelineNode::signalParamChanged);
-    auto still = patternImage(4000, 3000, 3, ZuImage::Depth8, 5);
+    auto still = ZuTestImages::pattern(4000, 3000, 3, ZuImage::Depth8, 5);
     QVERIFY(m_source->produce(still, record(ZuMediaInfo::MediaCameraStill, still->getSize())).isOk());
     QTRY_COMPARE_WITH_TIMEOUT(m_sink->count(), 1, kWaitMs);
     QList<int> progress;
@@ -231,10 +208,10 @@ void tst_ZuStreamNodes::liveFramesShrinkToMaxSize()
     QVERIFY(buildStream());
     QVERIFY(m_writer->setNodeParameter(QStringLiteral("max size"), QPoint(320, 240)).isOk());
     QVERIFY(m_writer->setNodeParameter(QStringLiteral("max size"), QPoint(0, 240)).isError());
-    auto live = patternImage(1280, 720, 3, ZuImage::Depth8, 3);
+    auto live = ZuTestImages::pattern(1280, 720, 3, ZuImage::Depth8, 3);
     live->fillColor(0.25f, 0.5f, 0.75f);
     QVERIFY(m_source->produce(live, record(ZuMediaInfo::MediaLiveFrame, live->getSize())).isOk());
-    auto still = patternImage(1280, 720, 3, ZuImage::Depth8, 4);
+    auto still = ZuTestImages::pattern(1280, 720, 3, ZuImage::Depth8, 4);
     QVERIFY(m_source->produce(still, record(ZuMediaInfo::MediaCameraStill, still->getSize())).isOk());
     QTRY_COMPARE_WITH_TIMEOUT(m_sink->count(), 2, kWaitMs);
     const auto frames = m_sink->frames();
@@ -354,7 +331,7 @@ void tst_ZuStreamNodes::storageStoresOnRequestUnderItsOwnNames()
     auto storage = create<ZuPipelineNode>(ZuStreamNodes::StorageClassId);
     QVERIFY(m_source && storage);
     QVERIFY(ZuLocalPipeline::getInstance()->connectNodes(m_source, storage).isOk());
-    auto image = patternImage(32, 24, 3, ZuImage::Depth8, 7);
+    auto image = ZuTestImages::pattern(32, 24, 3, ZuImage::Depth8, 7);
 
     // Nothing is stored without a request.
     QVERIFY(m_source->produce(image, nullptr).isOk());
