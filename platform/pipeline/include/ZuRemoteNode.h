@@ -3,6 +3,7 @@
 #include "PipelineExport.h"
 #include "ZuPipelineNode.h"
 
+#include <QVariantMap>
 #include <memory>
 
 class ZuRemotePipeline;
@@ -49,6 +50,8 @@ private:
     // A value the server reports; `announce` re-emits it as signalParamChanged.
     void applyReport(int id, const QVariant& value, bool announce);
     ZuAppStatus sendParameter(const std::shared_ptr<DeviceParamDescr>& parameter, const QVariant& value, int timeoutMs);
+    // The request for this node, waited for CallTimeoutMs; fails when the session has ended.
+    ZuAppStatus callServer(const QString& operation, const QVariantMap& values, const QString& source);
     std::shared_ptr<ZuRemotePipeline> lockPipeline(const QString& source, ZuAppStatus& status) const;
 
     std::weak_ptr<ZuRemotePipeline> m_pipeline;

@@ -44,30 +44,19 @@ ZuAppStatus ZuRemoteNode::connectOutputNode(std::weak_ptr<ZuPipelineNode> node)
 
 ZuAppStatus ZuRemoteNode::disconnectOutputNode(QUuid instanceId)
 {
-    ZuAppStatus status;
-    const std::shared_ptr<ZuRemotePipeline> pipeline = lockPipeline(QStringLiteral("ZuRemoteNode::disconnectOutputNode"), status);
-    if (!pipeline)
-        return status;
-    return pipeline->call(Disconnect, {{KeyFrom, getInstanceId()}, {KeyTo, instanceId}}, ZuRemotePipeline::CallTimeoutMs);
+    return callServer(Disconnect, {{KeyFrom, getInstanceId()}, {KeyTo, instanceId}},
+                      QStringLiteral("ZuRemoteNode::disconnectOutputNode"));
 }
 
 ZuAppStatus ZuRemoteNode::executeCommand(const QString& command, int argument)
 {
-    ZuAppStatus status;
-    const std::shared_ptr<ZuRemotePipeline> pipeline = lockPipeline(QStringLiteral("ZuRemoteNode::executeCommand"), status);
-    if (!pipeline)
-        return status;
-    return pipeline->call(Command, {{KeyNode, getInstanceId()}, {KeyCommand, command}, {KeyArgument, argument}},
-                          ZuRemotePipeline::CallTimeoutMs);
+    return callServer(Command, {{KeyNode, getInstanceId()}, {KeyCommand, command}, {KeyArgument, argument}},
+                      QStringLiteral("ZuRemoteNode::executeCommand"));
 }
 
 ZuAppStatus ZuRemoteNode::setControlData(const QJsonObject& data)
 {
-    ZuAppStatus status;
-    const std::shared_ptr<ZuRemotePipeline> pipeline = lockPipeline(QStringLiteral("ZuRemoteNode::setControlData"), status);
-    if (!pipeline)
-        return status;
-    return pipeline->call(Control, {{KeyNode, getInstanceId()}, {KeyData, data}}, ZuRemotePipeline::CallTimeoutMs);
+    return callServer(Control, {{KeyNode, getInstanceId()}, {KeyData, data}}, QStringLiteral("ZuRemoteNode::setControlData"));
 }
 
 ZuAppStatus ZuRemoteNode::getNodeParameter(int id, QVariant& value)
@@ -138,6 +127,17 @@ ZuAppStatus ZuRemoteNode::sendParameter(const std::shared_ptr<DeviceParamDescr>&
     if (status.isOk() && timeoutMs > 0)
         parameter->setValueDirect(reply.value(KeyValue));
     return status;
+}
+
+ZuAppStatus ZuRemoteNode::callServer(const QString& operation, const QVariantMap& values, const QString& source)
+{
+    ZuAppStatus status;
+    const std::shared_ptr<ZuRemotePipeline> pipeline = lockPipeline(source, status);
+    if (!pipeline)
+        return status;
+    // Kept alive for the wait: its owner may drop it meanwhile.
+    const std::shared_ptr<ZuPipelineNode> keep = shared_from_this();
+    return pipeline->call(operation, values, ZuRemotePipeline::CallTimeoutMs);
 }
 
 std::shared_ptr<ZuRemotePipeline> ZuRemoteNode::lockPipeline(const QString& source, ZuAppStatus& status) const
