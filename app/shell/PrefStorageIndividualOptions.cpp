@@ -387,7 +387,26 @@ void PrefStorageIndividualOptions::slotHelp()
 {
     m_messageBox(QMessageBox::Information,
                  QCoreApplication::translate("PrefStorageIndividualOptions", "Individual Save Options Info"),
-                 QCoreApplication::translate("PrefStorageIndividualOptions", "Individual-Save-Option-Text"));
+                 helpText());
+}
+
+QString PrefStorageIndividualOptions::helpText()
+{
+    // The text lives behind a translation key; a language without a translation of it (English
+    // among them) gets this wording instead of the bare key.
+    const char* key = "Individual-Save-Option-Text";
+    const QString translated = QCoreApplication::translate("PrefStorageIndividualOptions", key);
+    if (translated != QLatin1String(key))
+        return translated;
+    return QCoreApplication::translate("PrefStorageIndividualOptions",
+        "Location: the folder the stills are saved in; choose it with Browse.\n\n"
+        "File name: up to three parts joined in the order you give them: the barcode or QR-code field, "
+        "the letters-and-numbers field, and the name field with its three-digit start number. "
+        "Order 0 leaves a part out; 1 to 3 make it the first to third part. The start number goes back "
+        "to 001 when the name's content changes. The parts are joined with \"_\" automatically. "
+        "Special characters that cannot stand in a file name are replaced by \"_\" and reported.\n\n"
+        "Image format: the file type of the stills and its options.\n\n"
+        "The two check boxes are off by default.");
 }
 
 void PrefStorageIndividualOptions::slotLocationBrowse()

@@ -68,6 +68,7 @@ protected:
     void reject() override;
 
 private:
+    static QString helpText();
     void buildForm();
     void loadSettings();
     void storeSettings();

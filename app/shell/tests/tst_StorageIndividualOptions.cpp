@@ -72,6 +72,15 @@ private slots:
         QCOMPARE(m_dialog->size(), QSize(703, 409));
     }
 
+    void helpExplainsTheDialogWithoutATranslation()
+    {
+        QString shown;
+        m_dialog->setMessageBox([&](QMessageBox::Icon, const QString&, const QString& text) { shown = text; });
+        m_dialog->slotHelp();
+        QVERIFY(shown.contains(QStringLiteral("Browse")));
+        QVERIFY(shown != QStringLiteral("Individual-Save-Option-Text"));
+    }
+
     void nameAndFolderComposition_data()
     {
         QTest::addColumn<QStringList>("texts");
