@@ -41,6 +41,10 @@ orvanta_build() {
   jobs="$(nproc)"
   export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
   export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
+  # Paths relative to the checkout, so that a fresh clone elsewhere reuses earlier compilations.
+  export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$ORVANTA_ROOT}"
+  export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
+  export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
   cmake -S "$ORVANTA_ROOT" -B "$ORVANTA_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
   cmake --build "$ORVANTA_BUILD" -j "$jobs"
 }

@@ -1,13 +1,29 @@
-// Streams RGB8 frames of 1920 x 1080 and 2560 x 1440 from a frame stream sender to a receiver
-// over loopback and prints frames/s, MB/s and the latency from sendFrame() to the receiver's
-// callback, beside two references measured in the same run: raw loopback TCP between two plain
-// sockets, and memcpy of the same frames. The ratios say what the stream costs above them.
+// Streams RGB8 frames of 1920 x 1080 and 2560 x 1440 over loopback, twice: through the frame
+// stream transport alone (sender to receiver), and through the pipeline's nodes (a source node,
+// a stream writer created over a control session, a stream reader and a sink node, images and
+// media records turned into frames and back). For each it prints frames/s and MB/s with the
+// stream kept full, and the latency p50/p95 from the producer's hand-over to the receiving
+// callback with frames paced at 60 frames/s; beside them raw loopback TCP between two plain
+// sockets and memcpy of the same frames, measured in the same run. Every figure is the best of
+// three rounds that take turns, so that a burst of load from other programs on the computer
+// hurts one round of one figure rather than the ratio. Goals for the node path: at least 80 % of
+// raw TCP throughput, p95 latency below one frame interval at 60 fps (16.7 ms).
 
+#include "DeviceParamDescr.h"
 #include "ZuFrameStreamReceiver.h"
 #include "ZuFrameStreamSender.h"
+#include "ZuImage.h"
+#include "ZuLocalPipeline.h"
+#include "ZuMediaInfo.h"
+#include "ZuNodePluginInterface.h"
+#include "ZuPipelineNode.h"
+#include "ZuRemoteNode.h"
+#include "ZuRemotePipeline.h"
+#include "ZuStreamNodes.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTcpServer>
 
 #include <algorithm>
 #include <arpa/inet.h>
@@ -15,6 +31,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <mutex>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -25,9 +42,13 @@
 namespace {
 
 constexpr int kFrames = 240;
-// Frames in flight between sendFrame() and the callback; the producer waits beyond this, so
-// every frame is delivered (none dropped) and the latency is that of a stream kept full.
+// Frames handed over and not yet arrived while the stream is kept full; the producer waits
+// beyond this. Live frames that a receiver is too far behind for are dropped, as in a live
+// view; the last frame of a run is a still, which is never dropped.
 constexpr int kWindow = 3;
+constexpr int kPacedFrames = 120;
+constexpr int kPacedFps = 60;
+constexpr int kRounds = 3;
 // No measurement runs longer than this.
 constexpr qint64 kLimitMs = 60000;
 
@@ -102,39 +123,130 @@ double rawTcpReference(qsizetype frameBytes)
     return megabytesPerSecond(received, elapsed);
 }
 
-struct StreamResult
+// What a receiving end saw. Each frame carries its number in its first four bytes and again,
+// cut to 7 bits, in its last byte: whatever arrives must be whole, and later than the last.
+struct Arrivals
 {
-    int frames = 0;
-    double framesPerSecond = 0;
-    double megabytesPerSecond = 0;
-    double latencyP50Ms = 0;
-    double latencyP95Ms = 0;
-    bool contentOk = true;
-};
-
-StreamResult measureStream(quint32 width, quint32 height)
-{
-    StreamResult result;
-    ZuFrameStreamSender sender;
-    sender.setPeerFilter([](const QHostAddress& peer) { return peer.isLoopback(); });
-    if (sender.listen(QHostAddress(QHostAddress::LocalHost), 0).isError())
-        return result;
-
-    std::mutex mutex;
-    std::vector<qint64> latenciesUs;
-    std::atomic<int> received{0};
-    std::atomic<bool> contentOk{true};
-    ZuFrameStreamReceiver receiver;
-    receiver.setFrameCallback([&](ZuStreamFrame& frame) {
-        const qint64 latency = nowUs() - frame.header.timestampUs;
-        // The last byte carries the frame's number: checked without scanning the frame.
-        if (frame.pixels.isEmpty() || frame.pixels.back() != char(received.load() & 0x7F))
+    static void mark(uchar* pixels, qsizetype size, int index)
+    {
+        std::memcpy(pixels, &index, sizeof(index));
+        pixels[size - 1] = uchar(index & 0x7F);
+    }
+    void arrived(qint64 sentUs, const uchar* pixels, qsizetype size)
+    {
+        const qint64 latency = nowUs() - sentUs;
+        int index = -1;
+        std::memcpy(&index, pixels, sizeof(index));
+        if (size < qsizetype(sizeof(index)) || pixels[size - 1] != uchar(index & 0x7F) || index <= last.load())
             contentOk = false;
         {
             std::lock_guard<std::mutex> lock(mutex);
             latenciesUs.push_back(latency);
         }
         ++received;
+        last = index;
+    }
+    void reset()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        latenciesUs.clear();
+        received = 0;
+        last = -1;
+        contentOk = true;
+    }
+    // p in percent.
+    double latencyMs(int p)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (latenciesUs.empty())
+            return 0;
+        std::vector<qint64> sorted = latenciesUs;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted[std::min(sorted.size() - 1, sorted.size() * size_t(p) / 100)] / 1000.0;
+    }
+
+    std::mutex mutex;
+    std::vector<qint64> latenciesUs;
+    std::atomic<int> received{0};
+    std::atomic<int> last{-1};
+    std::atomic<bool> contentOk{true};
+};
+
+struct Result
+{
+    double framesPerSecond = 0;
+    double megabytesPerSecond = 0;
+    double latencyP50Ms = 0;
+    double latencyP95Ms = 0;
+    bool ok = false;
+
+    // Keeps the best of each figure; every round must have been whole.
+    void keepBest(const Result& round, bool first)
+    {
+        framesPerSecond = std::max(framesPerSecond, round.framesPerSecond);
+        megabytesPerSecond = std::max(megabytesPerSecond, round.megabytesPerSecond);
+        latencyP50Ms = first ? round.latencyP50Ms : std::min(latencyP50Ms, round.latencyP50Ms);
+        latencyP95Ms = first ? round.latencyP95Ms : std::min(latencyP95Ms, round.latencyP95Ms);
+        ok = (first || ok) && round.ok;
+    }
+};
+
+// Hands frame i over at send(i, nowUs(), last) while the GUI thread keeps processing events:
+// first as fast as the window allows, then paced at kPacedFps. A run is whole when its last
+// frame (a still) has arrived, at most 5 % of its live frames were dropped, and everything that
+// arrived was right. Fills in all of `result`.
+void drive(Arrivals& arrivals, qint64 frameBytes, const std::function<void(int, qint64, bool)>& send, Result& result)
+{
+    const auto run = [&arrivals](int frames, const std::function<void(int)>& produce) {
+        arrivals.reset();
+        const qint64 start = nowUs();
+        std::thread producer([&] {
+            for (int i = 0; i < frames && nowUs() - start < kLimitMs * 1000; ++i)
+                produce(i);
+        });
+        while (arrivals.last.load() < frames - 1 && nowUs() - start < kLimitMs * 1000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        producer.join();
+        return nowUs() - start;
+    };
+    const auto whole = [&arrivals](int frames) {
+        return arrivals.last.load() == frames - 1 && arrivals.received.load() >= frames * 95 / 100 && arrivals.contentOk;
+    };
+    const qint64 begin = nowUs();
+    const qint64 elapsed = run(kFrames, [&](int i) {
+        while (i - (arrivals.last.load() + 1) >= kWindow && nowUs() - begin < kLimitMs * 1000)
+            std::this_thread::yield();
+        send(i, nowUs(), i == kFrames - 1);
+    });
+    const int frames = arrivals.received.load();
+    const bool ok = whole(kFrames);
+    result.framesPerSecond = elapsed > 0 ? frames * 1e6 / double(elapsed) : 0;
+    result.megabytesPerSecond = megabytesPerSecond(frameBytes * frames, elapsed);
+
+    const qint64 intervalUs = 1000000 / kPacedFps;
+    run(kPacedFrames, [&](int i) {
+        const qint64 due = nowUs() + intervalUs;
+        send(i, nowUs(), i == kPacedFrames - 1);
+        while (nowUs() < due)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+    });
+    result.latencyP50Ms = arrivals.latencyMs(50);
+    result.latencyP95Ms = arrivals.latencyMs(95);
+    result.ok = ok && whole(kPacedFrames);
+}
+
+Result measureTransport(quint32 width, quint32 height)
+{
+    Result result;
+    ZuFrameStreamSender sender;
+    sender.setPeerFilter([](const QHostAddress& peer) { return peer.isLoopback(); });
+    if (sender.listen(QHostAddress(QHostAddress::LocalHost), 0).isError())
+        return result;
+    Arrivals arrivals;
+    ZuFrameStreamReceiver receiver;
+    receiver.setFrameCallback([&arrivals](ZuStreamFrame& frame) {
+        arrivals.arrived(frame.header.timestampUs, reinterpret_cast<const uchar*>(frame.pixels.constData()),
+                         frame.pixels.size());
     });
     receiver.connectToSender(QHostAddress(QHostAddress::LocalHost), sender.serverPort());
     QElapsedTimer wait;
@@ -149,38 +261,156 @@ StreamResult measureStream(quint32 width, quint32 height)
     frame.header.bitsPerChannel = 8;
     frame.header.pixelFormat = ZuFrameHeader::fourCC("RGB2");
     frame.header.payloadBytes = quint32(frame.header.rawImageBytes());
-    QByteArray pixels(int(frame.header.payloadBytes), 'p');
-
-    const qint64 start = nowUs();
-    std::thread producer([&] {
-        for (int i = 0; i < kFrames; ++i) {
-            while (i - received.load() >= kWindow && nowUs() - start < kLimitMs * 1000)
-                std::this_thread::yield();
-            // Each frame is a buffer of its own (writing its number into the last byte makes
-            // the copy), as a producer hands over a fresh image every time.
-            ZuStreamFrame next = frame;
-            next.pixels = pixels;
-            next.pixels.back() = char(i & 0x7F);
-            next.header.timestampUs = nowUs();
-            sender.sendFrame(next, false);
-        }
-    });
-    while (received.load() < kFrames && nowUs() - start < kLimitMs * 1000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    const qint64 elapsed = nowUs() - start;
-    producer.join();
-
-    result.frames = received.load();
-    result.framesPerSecond = elapsed > 0 ? result.frames * 1e6 / double(elapsed) : 0;
-    result.megabytesPerSecond = megabytesPerSecond(qint64(frame.header.payloadBytes) * result.frames, elapsed);
-    result.contentOk = contentOk.load() && result.frames == kFrames;
-    std::lock_guard<std::mutex> lock(mutex);
-    if (!latenciesUs.empty()) {
-        std::sort(latenciesUs.begin(), latenciesUs.end());
-        result.latencyP50Ms = latenciesUs[latenciesUs.size() / 2] / 1000.0;
-        result.latencyP95Ms = latenciesUs[std::min(latenciesUs.size() - 1, latenciesUs.size() * 95 / 100)] / 1000.0;
-    }
+    const QByteArray pixels(int(frame.header.payloadBytes), 'p');
+    drive(arrivals, frame.header.payloadBytes,
+          [&](int i, qint64 sentUs, bool last) {
+              // Each frame is a buffer of its own (writing its number makes the copy), as a
+              // producer hands over a fresh image every time.
+              ZuStreamFrame next = frame;
+              next.pixels = pixels;
+              Arrivals::mark(reinterpret_cast<uchar*>(next.pixels.data()), next.pixels.size(), i);
+              next.header.timestampUs = sentUs;
+              sender.sendFrame(next, !last);
+          },
+          result);
     return result;
+}
+
+// The bench's own nodes: a source it drives and a sink that measures.
+const QUuid kSourceClassId{QStringLiteral("{c51d2e07-9a34-4b8f-a6e2-3d0f1b7c9e44}")};
+const QUuid kSinkClassId{QStringLiteral("{e83a1f6c-2d57-4c90-b4a8-6f1e0d2c7b35}")};
+
+class BenchSource : public ZuPipelineNode
+{
+public:
+    BenchSource() : ZuPipelineNode(MicroscopeNode, Microscope, true, kSourceClassId, QStringLiteral("Bench source")) {}
+    void produce(const std::shared_ptr<ZuImage>& image, const std::shared_ptr<ZuMediaInfo>& info)
+    {
+        deliverToOutputs(image, info);
+    }
+};
+
+class BenchSink : public ZuPipelineNode
+{
+public:
+    BenchSink() : ZuPipelineNode(DisplayNode, Display, true, kSinkClassId, QStringLiteral("Bench sink")) {}
+    ZuAppStatus setImageDataInternal(std::shared_ptr<ZuImage> image, std::shared_ptr<ZuMediaInfo>) override
+    {
+        if (image && m_arrivals)
+            m_arrivals->arrived(image->getTimestampUs(), image->getData(), image->getByteSize());
+        return ZuAppStatus();
+    }
+    Arrivals* m_arrivals = nullptr;
+};
+
+class BenchPlugin : public QObject, public ZuNodePluginInterface
+{
+    Q_OBJECT
+    Q_INTERFACES(ZuNodePluginInterface)
+public:
+    BenchPlugin()
+    {
+        m_classes = {std::make_shared<ZuNodeProxy>(ZuNodeProxy::MicroscopeNode, ZuNodeProxy::Microscope, true,
+                                                   kSourceClassId, QStringLiteral("Bench source")),
+                     std::make_shared<ZuNodeProxy>(ZuNodeProxy::DisplayNode, ZuNodeProxy::Display, true, kSinkClassId,
+                                                   QStringLiteral("Bench sink"))};
+    }
+    ZuNodeClassList& getNodeClasses() override { return m_classes; }
+    ZuAppStatus createNodeInstance(QUuid classId, std::shared_ptr<ZuPipelineNode>& node) override
+    {
+        if (classId == kSourceClassId)
+            node = std::make_shared<BenchSource>();
+        else
+            node = std::make_shared<BenchSink>();
+        return ZuAppStatus();
+    }
+
+private:
+    ZuNodeClassList m_classes;
+};
+
+// The pipeline serves itself on loopback. Over a control session, as a desktop program sets up
+// a camera server, the bench creates the source and a stream writer and connects them; in its
+// own pipeline it creates a stream reader behind which the sink measures, and attaches it.
+struct NodeStream
+{
+    bool build()
+    {
+        ZuLocalPipeline* local = ZuLocalPipeline::getInstance();
+        local->addNodePlugin(&plugin);
+        if (local->setRemoteCtrlConnection(QHostAddress(QHostAddress::LocalHost), 0).isError()
+            || ZuRemotePipeline::createRemotePipeline(QHostAddress(QHostAddress::LocalHost), local->getControlPort(), session)
+                   .isError())
+            return false;
+        std::weak_ptr<ZuRemoteNode> remoteSource;
+        std::weak_ptr<ZuRemoteNode> writer;
+        if (session->createNode(kSourceClassId, remoteSource).isError()
+            || session->createNode(ZuStreamNodes::WriterClassId, writer).isError())
+            return false;
+        // A free port, so that a camera server running on this computer is not disturbed.
+        QTcpServer probe;
+        probe.listen(QHostAddress(QHostAddress::LocalHost), 0);
+        const int port = probe.serverPort();
+        probe.close();
+        if (writer.lock()->setNodeParameter(QStringLiteral("tcp_port"), port, 5000).isError()
+            || session->connectNodes(remoteSource, writer).isError())
+            return false;
+        source = std::dynamic_pointer_cast<BenchSource>(local->findNode(remoteSource.lock()->getInstanceId()).lock());
+
+        std::weak_ptr<ZuPipelineNode> reader;
+        std::weak_ptr<ZuPipelineNode> sinkNode;
+        if (local->createNode(ZuStreamNodes::ReaderClassId, reader).isError()
+            || local->createNode(kSinkClassId, sinkNode).isError() || local->connectNodes(reader, sinkNode).isError()
+            || local->attachToPipeline(QHostAddress(QHostAddress::LocalHost), port, true).isError())
+            return false;
+        sink = std::dynamic_pointer_cast<BenchSink>(sinkNode.lock());
+        // The writer's report of its reader comes back over the session.
+        QElapsedTimer wait;
+        wait.start();
+        QVariant readers;
+        while ((writer.lock()->getNodeParameter(QStringLiteral("readers"), readers), readers.toInt()) == 0
+               && wait.elapsed() < kLimitMs)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return source && sink && readers.toInt() == 1;
+    }
+
+    BenchPlugin plugin;
+    std::shared_ptr<ZuRemotePipeline> session;
+    std::shared_ptr<BenchSource> source;
+    std::shared_ptr<BenchSink> sink;
+};
+
+Result measureNodes(NodeStream& stream, int width, int height)
+{
+    Result result;
+    Arrivals arrivals;
+    stream.sink->m_arrivals = &arrivals;
+    std::vector<uchar> pixels(size_t(width) * height * 3, 'p');
+    // The first frame of a run brings the media record of a live frame, as a camera's first
+    // live frame does; the last is a still, which the writer never drops.
+    auto live = std::make_shared<ZuMediaInfo>(
+        ZuMediaInfo::createVideoInfo(QSize(width, height), 0, kPacedFps, 2.2, QString(), FourCC::RGB2, 0));
+    live->setParameter(ZuMediaInfo::ParamMediaKind, int(ZuMediaInfo::MediaLiveFrame));
+    auto still = std::make_shared<ZuMediaInfo>(ZuMediaInfo::createImageInfo(QSize(width, height), 2.2, QString()));
+    drive(arrivals, qint64(pixels.size()),
+          [&](int i, qint64 sentUs, bool last) {
+              Arrivals::mark(pixels.data(), qsizetype(pixels.size()), i);
+              auto image = std::make_shared<ZuImage>(width, height, 3, ZuImage::Depth8, pixels.data());
+              image->setTimestampUs(sentUs);
+              stream.source->produce(image, last ? still : (i == 0 ? live : nullptr));
+          },
+          result);
+    stream.sink->m_arrivals = nullptr;
+    return result;
+}
+
+void printRow(const char* path, int width, int height, const Result& result, double rawMBps, double memcpyMBps)
+{
+    std::printf("%4dx%-6d %-9s %8.1f %9.1f %8.2f %8.2f %10.1f %10.1f %9.2f %9.3f%s\n", width, height, path,
+                result.framesPerSecond, result.megabytesPerSecond, result.latencyP50Ms, result.latencyP95Ms, rawMBps,
+                memcpyMBps, rawMBps > 0 ? result.megabytesPerSecond / rawMBps : 0.0,
+                memcpyMBps > 0 ? result.megabytesPerSecond / memcpyMBps : 0.0,
+                result.ok ? "" : "  (frames missing or wrong)");
 }
 
 } // namespace
@@ -188,21 +418,36 @@ StreamResult measureStream(quint32 width, quint32 height)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    std::printf("Frame stream over loopback, %d RGB8 frames per size, at most %d in flight\n", kFrames, kWindow);
-    std::printf("%-11s %8s %9s %8s %8s %10s %10s %9s %9s\n", "size", "frames/s", "MB/s", "p50 ms", "p95 ms",
-                "raw TCP", "memcpy", "/raw TCP", "/memcpy");
+    // As the desktop program does: image buffers are recycled rather than taken anew per frame.
+    ZuImage::setUseMemPool(true, qint64(1) << 30);
+    NodeStream stream;
+    if (!stream.build()) {
+        std::printf("The node stream could not be set up\n");
+        return 1;
+    }
+    std::printf("Loopback streams of RGB8 frames: %d per size kept %d in flight (frames/s, MB/s); latency of %d "
+                "frames paced at %d/s; best of %d rounds\n",
+                kFrames, kWindow, kPacedFrames, kPacedFps, kRounds);
+    std::printf("%-11s %-9s %8s %9s %8s %8s %10s %10s %9s %9s\n", "size", "path", "frames/s", "MB/s", "p50 ms",
+                "p95 ms", "raw TCP", "memcpy", "/raw TCP", "/memcpy");
     bool allOk = true;
-    for (const auto& size : {std::make_pair(1920u, 1080u), std::make_pair(2560u, 1440u)}) {
+    for (const auto& size : {std::make_pair(1920, 1080), std::make_pair(2560, 1440)}) {
         const qsizetype frameBytes = qsizetype(size.first) * size.second * 3;
-        const double memcpyMBps = memcpyReference(frameBytes);
-        const double rawMBps = rawTcpReference(frameBytes);
-        const StreamResult stream = measureStream(size.first, size.second);
-        allOk = allOk && stream.contentOk;
-        std::printf("%4ux%-6u %8.1f %9.1f %8.2f %8.2f %10.1f %10.1f %9.2f %9.3f%s\n", size.first, size.second,
-                    stream.framesPerSecond, stream.megabytesPerSecond, stream.latencyP50Ms, stream.latencyP95Ms, rawMBps,
-                    memcpyMBps, rawMBps > 0 ? stream.megabytesPerSecond / rawMBps : 0.0,
-                    memcpyMBps > 0 ? stream.megabytesPerSecond / memcpyMBps : 0.0,
-                    stream.contentOk ? "" : "  (frames missing or wrong)");
+        double memcpyMBps = 0;
+        double rawMBps = 0;
+        Result transport;
+        Result nodes;
+        for (int round = 0; round < kRounds; ++round) {
+            memcpyMBps = std::max(memcpyMBps, memcpyReference(frameBytes));
+            rawMBps = std::max(rawMBps, rawTcpReference(frameBytes));
+            transport.keepBest(measureTransport(quint32(size.first), quint32(size.second)), round == 0);
+            nodes.keepBest(measureNodes(stream, size.first, size.second), round == 0);
+        }
+        allOk = allOk && transport.ok && nodes.ok;
+        printRow("transport", size.first, size.second, transport, rawMBps, memcpyMBps);
+        printRow("nodes", size.first, size.second, nodes, rawMBps, memcpyMBps);
     }
     return allOk ? 0 : 1;
 }
+
+#include "bench_pipeline_stream.moc"

@@ -32,6 +32,10 @@ public:
     // True once any byte of a frame has arrived and until the frame is complete.
     bool isMidFrame() const;
     ZuStreamFrame takeFrame();
+    // While the payload or metadata of a frame arrives: its validated header, and how many of
+    // its payload and metadata bytes have arrived; null (and 0) otherwise.
+    const ZuFrameHeader* headerInProgress() const;
+    qsizetype bodyBytesReceived() const;
     ZuAppStatus error() const { return m_error; }
 
 private:

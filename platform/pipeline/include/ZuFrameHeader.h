@@ -12,6 +12,10 @@
 struct PIPELINE_EXPORT ZuFrameHeader
 {
     enum class Codec : quint16 { Raw = 0, Jpeg = 1 };
+    // Bits of `flags`. Kept marks a frame that the sender does not drop for a slow receiver
+    // (a still): a receiver may report its progress while it arrives.
+    enum Flag : quint16 { Kept = 0x0001 };
+    static constexpr quint16 KnownFlags = Kept;
 
     static constexpr quint32 Magic = 0x4F564653; // "OVFS"
     static constexpr quint16 Version = 1;
@@ -31,6 +35,7 @@ struct PIPELINE_EXPORT ZuFrameHeader
     // Four printable characters, first character in the most significant byte ("RGB2", "MONO").
     quint32 pixelFormat = 0;
     Codec codec = Codec::Raw;
+    quint16 flags = 0;
     quint32 payloadBytes = 0;
     quint32 metadataBytes = 0;
     // Set by the sender; strictly increasing on one connection.

@@ -25,6 +25,11 @@ public:
     // Runs on the receiver's thread for every frame; the frame is the callee's to keep or move.
     // It must not destroy the receiver or call disconnectFromSender(): both wait for that thread.
     using FrameCallback = std::function<void(ZuStreamFrame& frame)>;
+    // Runs on the receiver's thread while a frame with the flag Kept (a still) arrives, after
+    // every read that brought bytes of it: its header and the payload and metadata bytes that
+    // have arrived so far. The frame callback follows once the frame is whole. Same rules as the
+    // frame callback.
+    using ProgressCallback = std::function<void(const ZuFrameHeader& header, qint64 bytesReceived)>;
 
     static constexpr int DefaultConnectTimeoutMs = 5000;
     // A frame begun and then left without a byte for this long closes the stream.
@@ -34,8 +39,9 @@ public:
     // Closes the stream and ends the thread; the callback is not called after this returns.
     ~ZuFrameStreamReceiver() override;
 
-    // These three apply from the next connectToSender().
+    // These four apply from the next connectToSender().
     void setFrameCallback(FrameCallback callback);
+    void setProgressCallback(ProgressCallback callback);
     void setLimits(const ZuFrameLimits& limits);
     void setStallTimeoutMs(int timeoutMs);
 
@@ -58,6 +64,7 @@ private:
     std::unique_ptr<ZuIoThread> m_thread;
     ZuFrameReceiverWorker* m_worker;
     FrameCallback m_callback;
+    ProgressCallback m_progressCallback;
     ZuFrameLimits m_limits;
     int m_stallTimeoutMs = DefaultStallTimeoutMs;
 };

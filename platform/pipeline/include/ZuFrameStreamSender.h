@@ -55,7 +55,7 @@ public:
     // Thread-safe. Validates the header against the limits, gives the frame the next sequence
     // number and queues it for every peer. mayDrop marks a live frame that a peer which is
     // behind may miss (then the result is Info with the code Busy); a frame with mayDrop false
-    // reaches every peer or costs it its connection.
+    // reaches every peer or costs it its connection, and goes with the header flag Kept.
     ZuAppStatus sendFrame(const ZuStreamFrame& frame, bool mayDrop = true);
 
     // Thread-safe.
@@ -63,7 +63,8 @@ public:
     quint64 framesDropped() const;
 
 signals:
-    // Peers are named by their address text.
+    // Peers are named by their address text. A peer is accepted once it is served: from then
+    // on peerCount() counts it and sendFrame() reaches it.
     void signalPeerAccepted(const QString& peer, quint16 port);
     void signalPeerRefused(const QString& peer, quint16 port);
     void signalPeerDisconnected(const QString& peer, quint16 port, const ZuAppStatus& reason);

@@ -186,7 +186,9 @@ ZuAppStatus ZuControlMessage::fromJson(const QJsonObject& json, ZuControlMessage
         return ZuAppStatus();
     }
 
-    const QJsonValue id = json.value(kIdKey);
+    // Only requests and replies have an id; a notification's is an unknown key, ignored, so that
+    // a notification read and written again stays the same message.
+    const QJsonValue id = message.kind == Kind::Notification ? QJsonValue(QJsonValue::Undefined) : json.value(kIdKey);
     if (!id.isUndefined()) {
         double number = 0;
         if (!readInteger(id, 0, double(MaxRequestId), number))

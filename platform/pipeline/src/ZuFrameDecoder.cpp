@@ -76,6 +76,19 @@ bool ZuFrameDecoder::isMidFrame() const
     return m_state == State::NeedMore && (m_part != Part::Prefix || m_headerFill > 0);
 }
 
+const ZuFrameHeader* ZuFrameDecoder::headerInProgress() const
+{
+    const bool inBody = m_state == State::NeedMore && (m_part == Part::Payload || m_part == Part::Metadata);
+    return inBody ? &m_frame.header : nullptr;
+}
+
+qsizetype ZuFrameDecoder::bodyBytesReceived() const
+{
+    if (!headerInProgress())
+        return 0;
+    return m_part == Part::Payload ? m_blockFill : m_frame.pixels.size() + m_blockFill;
+}
+
 ZuStreamFrame ZuFrameDecoder::takeFrame()
 {
     ZuStreamFrame frame = std::move(m_frame);

@@ -106,7 +106,7 @@ QByteArray ZuFrameHeader::encode() const
     writer.u16(bitsPerChannel);
     writer.u32(pixelFormat);
     writer.u16(quint16(codec));
-    writer.u16(0);
+    writer.u16(flags);
     writer.u32(payloadBytes);
     writer.u32(metadataBytes);
     writer.u32(0);
@@ -154,7 +154,7 @@ ZuAppStatus ZuFrameHeader::decode(const char* data, qsizetype size, ZuFrameHeade
     result.bitsPerChannel = in.u16();
     result.pixelFormat = in.u32();
     result.codec = Codec(in.u16());
-    const quint16 reserved16 = in.u16();
+    result.flags = in.u16();
     result.payloadBytes = in.u32();
     result.metadataBytes = in.u32();
     const quint32 reserved32 = in.u32();
@@ -163,8 +163,11 @@ ZuAppStatus ZuFrameHeader::decode(const char* data, qsizetype size, ZuFrameHeade
     const quint64 reserved64 = in.u64();
     if (!in.ok())
         return refuse(ZuPipelineError::Malformed, QStringLiteral("Frame header is truncated"), kDecodeSource);
-    if (reserved16 != 0 || reserved32 != 0 || reserved64 != 0)
+    if (reserved32 != 0 || reserved64 != 0)
         return refuse(ZuPipelineError::Malformed, QStringLiteral("Reserved header fields are not zero"), kDecodeSource);
+    if ((result.flags & ~KnownFlags) != 0)
+        return refuse(ZuPipelineError::Malformed, QStringLiteral("Unknown frame flags 0x%1").arg(result.flags, 0, 16),
+                      kDecodeSource);
     header = result;
     return ZuAppStatus();
 }

@@ -6,10 +6,13 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <algorithm>
+#include <cerrno>
+#include <sys/socket.h>
 
 namespace {
-// Qt's buffer in front of our frame buffers; the kernel holds the rest until we read.
-constexpr qint64 kSocketReadBufferBytes = 4 << 20;
+// Qt's buffer in front of our frame buffers; the kernel holds the rest until we read. Kept
+// small: what Qt has not buffered is read from the kernel straight into the frame.
+constexpr qint64 kSocketReadBufferBytes = 64 * 1024;
 constexpr int kMaxStallCheckMs = 1000;
 } // namespace
 
@@ -78,11 +81,11 @@ void ZuFrameReceiverWorker::readAvailable()
         qsizetype room = 0;
         char* direct = m_decoder.directBuffer(room);
         if (direct) {
-            // Pixels go from Qt's buffer straight into the frame, without a copy in between.
-            const qint64 count = m_socket->read(direct, room);
+            const qint64 count = readDirect(direct, room);
             if (count <= 0)
                 return;
             m_decoder.commitDirect(count);
+            reportProgress();
             if (!deliverReadyFrame())
                 return;
             continue;
@@ -95,10 +98,24 @@ void ZuFrameReceiverWorker::readAvailable()
     }
 }
 
+qint64 ZuFrameReceiverWorker::readDirect(char* target, qint64 room)
+{
+    // What Qt has buffered comes first, so that the bytes keep their order.
+    if (m_socket->QIODevice::bytesAvailable() > 0)
+        return m_socket->read(target, room);
+    // Then the kernel's bytes go straight into the frame: a large payload is copied once, not
+    // into Qt's buffer first. Nothing is read when none are there (the next readyRead brings
+    // more); the end of the stream and errors are left for Qt to notice and report, as the
+    // socket stays readable in both cases.
+    const ssize_t count = ::recv(int(m_socket->socketDescriptor()), target, size_t(room), MSG_DONTWAIT);
+    return count > 0 ? qint64(count) : 0;
+}
+
 bool ZuFrameReceiverWorker::feedCarry()
 {
     while (m_socket && m_carryUsed < m_carrySize) {
         m_carryUsed += m_decoder.feed(m_carry + m_carryUsed, m_carrySize - m_carryUsed);
+        reportProgress();
         if (!deliverReadyFrame())
             return false;
     }
@@ -118,6 +135,13 @@ bool ZuFrameReceiverWorker::deliverReadyFrame()
     if (m_settings.callback)
         m_settings.callback(frame);
     return m_socket != nullptr;
+}
+
+void ZuFrameReceiverWorker::reportProgress()
+{
+    const ZuFrameHeader* header = m_decoder.headerInProgress();
+    if (header && (header->flags & ZuFrameHeader::Kept) && m_settings.progressCallback)
+        m_settings.progressCallback(*header, m_decoder.bodyBytesReceived());
 }
 
 void ZuFrameReceiverWorker::checkStall()

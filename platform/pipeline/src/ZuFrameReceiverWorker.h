@@ -21,6 +21,7 @@ public:
     struct Settings
     {
         ZuFrameStreamReceiver::FrameCallback callback;
+        ZuFrameStreamReceiver::ProgressCallback progressCallback;
         ZuFrameLimits limits;
         int stallTimeoutMs = ZuFrameStreamReceiver::DefaultStallTimeoutMs;
     };
@@ -38,8 +39,11 @@ signals:
 
 private:
     void readAvailable();
+    // Reads up to `room` bytes of a payload or metadata block into `target`.
+    qint64 readDirect(char* target, qint64 room);
     bool feedCarry();
     bool deliverReadyFrame();
+    void reportProgress();
     void checkStall();
     void failStream(const ZuAppStatus& cause);
 

@@ -6,6 +6,7 @@
 
 #include <QTcpSocket>
 #include <algorithm>
+#include <sys/socket.h>
 
 namespace {
 // Qt's write buffer per peer is refilled only below this mark.
@@ -30,10 +31,13 @@ void ZuFrameSenderWorker::addPeer(QTcpSocket* socket)
     zuWatchSocketEnd(socket, this, QStringLiteral("Frame stream to %1").arg(raw->address.toString()),
                      QStringLiteral("ZuFrameStreamSender::pump"), ZuAppStatus::Info,
                      [this, raw](const ZuAppStatus& status) { dropPeer(raw, status); });
-    if (socket->state() != QAbstractSocket::ConnectedState)
+    if (socket->state() != QAbstractSocket::ConnectedState) {
         dropPeer(raw, ZuAppStatus(ZuAppStatus::Info, ZuPipelineError::Disconnected,
                                   QStringLiteral("Receiver left before it was admitted"),
                                   QStringLiteral("ZuFrameStreamSender::acceptPending")));
+        return;
+    }
+    emit signalPeerAdded(raw->address.toString(), raw->port);
 }
 
 void ZuFrameSenderWorker::enqueue(const std::shared_ptr<const Packet>& packet, bool mayDrop)
@@ -84,7 +88,7 @@ void ZuFrameSenderWorker::pump(Peer* peer)
                                                  : packet.frame.metadata;
         const qint64 left = part.size() - peer->offset;
         if (left > 0) {
-            const qint64 written = peer->socket->write(part.constData() + peer->offset, std::min(left, kSliceBytes));
+            const qint64 written = write(peer->socket, part.constData() + peer->offset, left);
             if (written < 0)
                 return; // errorOccurred() follows and drops the peer
             peer->offset += written;
@@ -96,6 +100,23 @@ void ZuFrameSenderWorker::pump(Peer* peer)
             peer->queue.pop_front();
         }
     }
+}
+
+qint64 ZuFrameSenderWorker::write(QTcpSocket* socket, const char* data, qint64 size)
+{
+    // While Qt holds nothing for the socket, the bytes go to the kernel at once, as many as it
+    // takes, without a copy into Qt's buffer first. A slice of the rest goes through Qt, whose
+    // bytesWritten() pumps again once it is out. (Failures go through Qt too: it reports them.)
+    qint64 sent = 0;
+    if (socket->bytesToWrite() == 0) {
+        const ssize_t count = ::send(int(socket->socketDescriptor()), data, size_t(size), MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (count > 0)
+            sent = count;
+        if (sent == size)
+            return sent;
+    }
+    const qint64 queued = socket->write(data + sent, std::min(size - sent, kSliceBytes));
+    return queued < 0 ? (sent > 0 ? sent : -1) : sent + queued;
 }
 
 void ZuFrameSenderWorker::dropPeer(Peer* peer, const ZuAppStatus& reason)

@@ -39,6 +39,8 @@ public:
     std::atomic<int> m_maxQueuedFrames{2};
 
 signals:
+    // Once the peer counts (peerCount() includes it); a peer that left before is not reported.
+    void signalPeerAdded(const QString& peer, quint16 port);
     void signalPeerDisconnected(const QString& peer, quint16 port, const ZuAppStatus& reason);
 
 private:
@@ -54,6 +56,8 @@ private:
     };
 
     void pump(Peer* peer);
+    // Writes some of the bytes, returns how many (-1 when the socket refuses them).
+    qint64 write(QTcpSocket* socket, const char* data, qint64 size);
     void dropPeer(Peer* peer, const ZuAppStatus& reason);
 
     std::vector<std::unique_ptr<Peer>> m_peers;

@@ -25,6 +25,11 @@ void ZuFrameStreamReceiver::setFrameCallback(FrameCallback callback)
     m_callback = std::move(callback);
 }
 
+void ZuFrameStreamReceiver::setProgressCallback(ProgressCallback callback)
+{
+    m_progressCallback = std::move(callback);
+}
+
 void ZuFrameStreamReceiver::setLimits(const ZuFrameLimits& limits)
 {
     m_limits = limits;
@@ -39,6 +44,7 @@ void ZuFrameStreamReceiver::connectToSender(const QHostAddress& host, quint16 po
 {
     ZuFrameReceiverWorker::Settings settings;
     settings.callback = m_callback;
+    settings.progressCallback = m_progressCallback;
     settings.limits = m_limits;
     settings.stallTimeoutMs = m_stallTimeoutMs;
     ZuFrameReceiverWorker* worker = m_worker;

@@ -15,6 +15,7 @@ ZuFrameStreamSender::ZuFrameStreamSender(QObject* parent)
       m_worker(new ZuFrameSenderWorker)
 {
     qRegisterMetaType<ZuAppStatus>();
+    connect(m_worker, &ZuFrameSenderWorker::signalPeerAdded, this, &ZuFrameStreamSender::signalPeerAccepted);
     connect(m_worker, &ZuFrameSenderWorker::signalPeerDisconnected, this, &ZuFrameStreamSender::signalPeerDisconnected);
     m_thread->start(m_worker);
 }
@@ -110,6 +111,10 @@ ZuAppStatus ZuFrameStreamSender::sendFrame(const ZuStreamFrame& frame, bool mayD
     // the writing thread in the order of their sequence numbers, or receivers would refuse them.
     QMutexLocker lock(&m_sendMutex);
     packet->frame.header.sequence = m_nextSequence++;
+    if (mayDrop)
+        packet->frame.header.flags &= quint16(~ZuFrameHeader::Kept);
+    else
+        packet->frame.header.flags |= ZuFrameHeader::Kept;
     packet->header = packet->frame.header.encode();
     ++m_worker->m_inFlight;
     std::shared_ptr<const ZuFrameSenderWorker::Packet> shared = std::move(packet);
@@ -151,6 +156,5 @@ void ZuFrameStreamSender::acceptPending()
         socket->moveToThread(m_thread->thread());
         ZuFrameSenderWorker* worker = m_worker;
         m_thread->post([worker, socket] { worker->addPeer(socket); });
-        emit signalPeerAccepted(peer.toString(), port);
     }
 }

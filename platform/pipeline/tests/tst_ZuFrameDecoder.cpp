@@ -17,7 +17,7 @@ namespace {
 // Header offsets, as the README lays them out.
 constexpr int kVersionAt = 4;
 constexpr int kHeaderSizeAt = 6;
-constexpr int kReserved16At = 26;
+constexpr int kFlagsAt = 26;
 constexpr int kReserved64At = 56;
 
 // Feeds in chunks; returns the frames that came out.
@@ -209,7 +209,7 @@ void tst_ZuFrameDecoder::refusesBadFraming_data()
     QTest::newRow("header above its limit")
         << ByteMutation([](QByteArray& b) { setU16(b, kHeaderSizeAt, ZuFrameHeader::MaxHeaderBytes + 1); })
         << int(ZuPipelineError::TooLarge);
-    QTest::newRow("reserved field set") << ByteMutation([](QByteArray& b) { b[kReserved16At] = 1; }) << malformed;
+    QTest::newRow("unknown flag set") << ByteMutation([](QByteArray& b) { b[kFlagsAt] = 1; }) << malformed;
     QTest::newRow("last reserved byte set") << ByteMutation([](QByteArray& b) { b[kReserved64At + 7] = 1; }) << malformed;
     QTest::newRow("sequence repeats") << ByteMutation([](QByteArray& b) {
         b += ZuTestFrames::wireBytes(smallFrame(1));

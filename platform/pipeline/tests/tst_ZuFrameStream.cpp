@@ -69,6 +69,7 @@ class tst_ZuFrameStream : public QObject
 private slots:
     void framesArriveInOrderWithContent();
     void keptFramesReachEveryReceiver();
+    void keptFramesReportProgress();
     void dropsLiveFramesForSlowReceiver();
     void keepsOrderWithTwoProducers();
     void refusesDisallowedPeer();
@@ -145,6 +146,51 @@ void tst_ZuFrameStream::keptFramesReachEveryReceiver()
     QMutexLocker lock(&second.mutex);
     for (int i = 0; i < kFrames; ++i)
         QVERIFY(ZuTestFrames::matchesPattern(second.frames.at(i).pixels, quint64(i)));
+}
+
+void tst_ZuFrameStream::keptFramesReportProgress()
+{
+    LoopbackSender loopback;
+    QVERIFY(loopback.listening.isOk());
+    QMutex mutex;
+    QList<QPair<quint64, qint64>> progress; // sequence, bytes so far
+    Collected collected;
+    ZuFrameStreamReceiver receiver;
+    receiver.setProgressCallback([&](const ZuFrameHeader& header, qint64 bytesReceived) {
+        QMutexLocker lock(&mutex);
+        progress.append(qMakePair(header.sequence, bytesReceived));
+    });
+    QVERIFY(loopback.attach(receiver, collected.callback()));
+
+    // A live frame, then a still large enough to arrive in several reads.
+    const ZuStreamFrame live = ZuTestFrames::rawFrame(640, 480, 3, 8, 1);
+    const ZuStreamFrame still = ZuTestFrames::rawFrame(2560, 1440, 3, 8, 2, 1000);
+    QVERIFY(loopback.sender.sendFrame(live, false).isOk());
+    QVERIFY(loopback.sender.sendFrame(live, true).isOk());
+    QVERIFY(loopback.sender.sendFrame(still, false).isOk());
+    QTRY_COMPARE_WITH_TIMEOUT(collected.count(), 3, kWaitMs);
+
+    QMutexLocker lock(&collected.mutex);
+    QVERIFY(collected.frames.at(0).header.flags & ZuFrameHeader::Kept);
+    QVERIFY(!(collected.frames.at(1).header.flags & ZuFrameHeader::Kept));
+    QVERIFY(collected.frames.at(2).header.flags & ZuFrameHeader::Kept);
+    QMutexLocker progressLock(&mutex);
+    // Only kept frames report, each with rising counts that never pass the frame's size.
+    QVERIFY(!progress.isEmpty());
+    const quint64 liveSequence = collected.frames.at(1).header.sequence;
+    const qint64 stillBytes = still.pixels.size() + still.metadata.size();
+    qint64 last = -1;
+    quint64 lastSequence = 0;
+    for (const auto& step : qAsConst(progress)) {
+        QVERIFY(step.first != liveSequence);
+        if (step.first != lastSequence)
+            last = -1;
+        QVERIFY(step.second > last);
+        QVERIFY(step.second <= stillBytes);
+        last = step.second;
+        lastSequence = step.first;
+    }
+    QCOMPARE(lastSequence, collected.frames.at(2).header.sequence);
 }
 
 void tst_ZuFrameStream::dropsLiveFramesForSlowReceiver()

@@ -20,6 +20,9 @@ public:
     // Between 1 (grey), 3 (RGB) and 4 (RGBA) channels: grey is copied into red, green and blue;
     // colour becomes its Rec. 601 luma; alpha is added opaque and dropped without a trace.
     virtual ZuAppStatus convertChannels(ZuImage& image, int channelNum);
+    // Copies the source's region of interest into the target's region of interest, from their
+    // top left corners, as far as the smaller of the two reaches. Channels and depth must match.
+    virtual ZuAppStatus copyRoi(const ZuImage& source, ZuImage& target);
 
 protected:
     ZuPixwright() = default;

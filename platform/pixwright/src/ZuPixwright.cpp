@@ -2,6 +2,8 @@
 
 #include "PixelRows.h"
 
+#include <cstring>
+
 namespace {
 
 ZuAppStatus failure(const QString& message, const char* source)
@@ -88,5 +90,25 @@ ZuAppStatus ZuPixwright::convertChannels(ZuImage& image, int channelNum)
     } catch (const ZuAppStatus& status) {
         return failure(status.getMessage(), source);
     }
+    return ZuAppStatus();
+}
+
+ZuAppStatus ZuPixwright::copyRoi(const ZuImage& source, ZuImage& target)
+{
+    const char* where = "ZuPixwright::copyRoi";
+    if (source.isNull() || target.isNull())
+        return failure(QStringLiteral("No image to copy"), where);
+    if (source.getChannelNum() != target.getChannelNum() || source.getBitDepth() != target.getBitDepth())
+        return failure(QStringLiteral("Images differ in channels or depth"), where);
+    const QRect from = source.getQRoi();
+    const QRect to = target.getQRoi();
+    const int width = qMin(from.width(), to.width());
+    const int height = qMin(from.height(), to.height());
+    if (width <= 0 || height <= 0)
+        return failure(QStringLiteral("Empty region of interest"), where);
+    const int pixelBytes = source.getBytesPerPixel();
+    for (int y = 0; y < height; ++y)
+        memcpy(target.getScanLine(to.y() + y) + qptrdiff(to.x()) * pixelBytes,
+               source.getScanLine(from.y() + y) + qptrdiff(from.x()) * pixelBytes, size_t(width) * pixelBytes);
     return ZuAppStatus();
 }

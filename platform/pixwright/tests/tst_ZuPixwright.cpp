@@ -120,6 +120,31 @@ private slots:
         QVERIFY(pixwright()->convertChannels(empty, 3).isError());
         QVERIFY(pixwright()->convertBitDepth(empty, ZuImage::Depth16).isError());
     }
+
+    void regionCopyTakesTheSourceRegion_data()
+    {
+        QTest::addColumn<int>("depth");
+        QTest::newRow("8 bits") << 8;
+        QTest::newRow("16 bits") << 16;
+    }
+
+    // A region partly outside the source is clipped; the target gets the pixels of the clipped
+    // region at its own top left, and nothing beyond.
+    void regionCopyTakesTheSourceRegion()
+    {
+        QFETCH(int, depth);
+        ZuImage source = ImagePattern::make(40, 30, 3, ZuImage::BitDepth(depth));
+        source.setQRoi(QRect(30, 20, 50, 50));
+        ZuImage target(10, 10, 3, ZuImage::BitDepth(depth));
+        target.fillColor(0, 0, 0);
+        QVERIFY(pixwright()->copyRoi(source, target).isOk());
+        const int pixelBytes = source.getBytesPerPixel();
+        for (int y = 0; y < 10; ++y)
+            QCOMPARE(memcmp(target.getScanLine(y), source.getScanLine(20 + y) + 30 * pixelBytes, 10 * pixelBytes), 0);
+
+        ZuImage grey(10, 10, 1, ZuImage::BitDepth(depth));
+        QVERIFY(pixwright()->copyRoi(source, grey).isError());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestZuPixwright)

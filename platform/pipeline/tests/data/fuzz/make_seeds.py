@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the seed corpora of the three fuzz harnesses: well-formed inputs of each kind and a
+"""Writes the seed corpora of the fuzz harnesses: well-formed inputs of each kind and a
 few refused ones, laid out as the library's README describes. Run it from any folder; it
 writes beside itself."""
 import json
@@ -33,8 +33,8 @@ def control(message):
     return struct.pack(">I", len(body)) + body
 
 
-def frame_header(width, height, channels, bits, fourcc, codec, payload, metadata, sequence, timestamp):
-    return struct.pack(">IHHIIHH4sHHIIIQqQ", 0x4F564653, 1, 64, width, height, channels, bits, fourcc, codec, 0,
+def frame_header(width, height, channels, bits, fourcc, codec, payload, metadata, sequence, timestamp, flags=0):
+    return struct.pack(">IHHIIHH4sHHIIIQqQ", 0x4F564653, 1, 64, width, height, channels, bits, fourcc, codec, flags,
                        payload, metadata, 0, sequence, timestamp, 0)
 
 
@@ -75,6 +75,8 @@ write("control", "back-to-back", control(request) + control(heartbeat) + control
 write("control", "deep", control(b'{"ver":1,"kind":"request","id":1,"op":"x","values":{"a":{"t":47,"v":' + b"[" * 40 + b"]" * 40 + b"}}}"))
 write("control", "oversized-length", b"\x00\x10\x00\x01{}")
 write("control", "not-json", control(b"hello"))
+# A notification carries no id; one it has anyway is ignored, so the message reads back the same.
+write("control", "notification-with-id", control(dict(notification, id=7)))
 
 write("frame", "raw-rgb8", raw_frame(7, 5, 3, 8, 1, b"metadata"))
 write("frame", "raw-mono16", raw_frame(4, 3, 1, 16, 1))
@@ -84,3 +86,23 @@ jpeg = b"\xff\xd8\xff\xe0 pretend jpeg \xff\xd9"
 write("frame", "jpeg", frame_header(16, 16, 3, 8, b"RGB2", 1, len(jpeg), 0, 1, 0) + jpeg)
 write("frame", "absurd-dimensions", frame_header(1 << 30, 1 << 30, 4, 16, b"RGBA", 0, 0xFFFFFFFF, 0, 1, 0))
 write("frame", "sequence-back", raw_frame(1, 1, 1, 8, 5) + raw_frame(1, 1, 1, 8, 4))
+write("frame", "kept-still", frame_header(2, 1, 1, 8, b"MONO", 0, 2, 0, 1, 0, flags=1) + b"\x10\x20")
+
+
+def media(params, version=1):
+    return json.dumps({"ver": version, "params": params}, separators=(",", ":")).encode()
+
+
+live = {"43": {"t": 2, "v": 51}, "27": {"t": 21, "v": [1920, 1080]}, "37": {"t": 38, "v": 29.97},
+        "36": {"t": 4, "v": "0"}, "30": {"fourcc": 0x32424752}, "20": {"t": 6, "v": 2.2},
+        "26": {"t": 22, "v": [-1, -1]}}
+still = {"43": {"t": 2, "v": 0}, "40": {"t": 10, "v": "Quilve camera snapshot"},
+         "4": {"t": 16, "v": "2024-02-29T23:59:58.123Z"}, "55": {"t": 11, "v": ["x", "t"]},
+         "57": {"t": 9, "v": [{"t": 2, "v": 1}, {"t": 2, "v": 0}]},
+         "23": {"transform": [1, 0, 0, 0, 1, 0, 5, 6, 1]}}
+write("media", "live", media(live))
+write("media", "still", media(still))
+write("media", "empty", media({}))
+write("media", "wrong-version", media(live, 2))
+write("media", "bad-number", media({"043": {"t": 2, "v": 1}}))
+write("media", "deep", b'{"ver":1,"params":{"1":{"t":9,"v":' + b"[" * 30 + b"]" * 30 + b"}}}")

@@ -1,0 +1,453 @@
+#include "TaCameraHandler.h"
+
+#include "TaCameraIds.h"
+#include "TaCaptureModePanel.h"
+#include "TaCaptureRules.h"
+#include "TaDeviceSetManager.h"
+#include "TaEditorFit.h"
+#include "TaGuiHeaderWindow.h"
+#include "TaGuiMainWindow.h"
+#include "TaGuiStatusBar.h"
+#include "TaLiveButtonTable.h"
+#include "TaProgressIndicator.h"
+#include "TaSnapshotMode.h"
+#include "TaToolBase.h"
+#include "TaZuGsView.h"
+#include "ZuAppSettings.h"
+#include "ZuGsEditor.h"
+#include "ZuImage.h"
+#include "ZuImageTools.h"
+#include "ZuKernelData.h"
+#include "ZuPhotoDevice.h"
+#include "ZuSignalCenter.h"
+
+#include <QMessageBox>
+#include <QSignalBlocker>
+
+using namespace TaCameraIds;
+
+bool TaCameraHandler::s_lensWarningArmed = true;
+
+namespace {
+
+TaDeviceSetManager* manager()
+{
+    return TaDeviceSetManager::getInstance();
+}
+
+bool hasCamera()
+{
+    return manager()->getActiveCamera() != nullptr;
+}
+
+int cameraState()
+{
+    return manager()->getCameraParam(kParamState).toInt();
+}
+
+ZuGsEditor* editorIfAny()
+{
+    return ZuGsEditor::hasInstance() ? ZuGsEditor::getInstance() : nullptr;
+}
+
+} // namespace
+
+TaCameraHandler::TaCameraHandler(QObject* mainWindow, QWidget* headerWindow, QWidget* statusBar, QUndoStack* undoStack)
+    : QObject(mainWindow)
+    , m_mainWindow(qobject_cast<TaGuiMainWindow*>(mainWindow))
+    , m_headerWindow(qobject_cast<TaGuiHeaderWindow*>(headerWindow))
+    , m_statusBar(qobject_cast<TaGuiStatusBar*>(statusBar))
+    , m_undoStack(undoStack)
+{
+    m_headerWindow->m_recStopLiveButton->setEnabled(false);
+    m_snapshotMode = new TaSnapshotMode(m_mainWindow);
+    m_timeLapseMode = new TaCaptureModePanel(m_mainWindow, QStringLiteral("timelapse"), tr("Time-lapse"),
+                                             QStringLiteral("TimeLapse"));
+    m_videoMode = new TaCaptureModePanel(m_mainWindow, QStringLiteral("video"), tr("Video"), QStringLiteral("Video"));
+    m_sloMoVideo = new TaCaptureModePanel(m_mainWindow, QStringLiteral("slomo"), tr("Slow motion"),
+                                          QStringLiteral("SlowMotion"));
+
+    ZuSignalCenter* bus = ZuSignalCenter::getInstance();
+    connect(bus, &ZuSignalCenter::signalAppAboutToClose, this, &TaCameraHandler::slotAppAboutToClose);
+    connect(m_headerWindow->m_recStopLiveButton, &QToolButton::clicked, this, &TaCameraHandler::slotLiveButtonClicked,
+            Qt::UniqueConnection);
+    for (TaToolBase* tool : {m_snapshotMode->tool(), m_timeLapseMode->tool(), m_videoMode->tool(), m_sloMoVideo->tool()})
+        connect(tool, &TaToolBase::toolActivated, this, &TaCameraHandler::slotModeActivated);
+    connect(bus, &ZuSignalCenter::signalNewMediaReady, this, &TaCameraHandler::slotNewMediaReadyInKernel);
+    connect(bus, &ZuSignalCenter::signalPluginsLoaded, this, &TaCameraHandler::slotPluginsLoadedInKernel);
+    connect(manager(), &TaDeviceSetManager::signalSnapshotTransferCompleted, this,
+            &TaCameraHandler::slotTransferComplete, Qt::UniqueConnection);
+    connect(manager(), &TaDeviceSetManager::signalDeviceSetModified, this, &TaCameraHandler::slotDeviceSetModified);
+    connect(manager(), &TaDeviceSetManager::signalCameraStateChanged, this, &TaCameraHandler::slotCameraStateChanged);
+    connect(manager(), &TaDeviceSetManager::signalLiveFrameReady, this, &TaCameraHandler::slotLiveFrameShown);
+    m_liveRestartTimer.setSingleShot(true);
+    connect(&m_liveRestartTimer, &QTimer::timeout, this, &TaCameraHandler::slotStartLive);
+}
+
+TaCameraHandler::~TaCameraHandler()
+{
+    if (TaDeviceSetManager::hasInstance())
+        manager()->releaseExclusiveControl(this);
+    // A panel that no tool took as its own is still ours.
+    for (QWidget* panel : {static_cast<QWidget*>(m_snapshotMode.data()), static_cast<QWidget*>(m_timeLapseMode.data()),
+                           static_cast<QWidget*>(m_videoMode.data()), static_cast<QWidget*>(m_sloMoVideo.data())}) {
+        if (panel && !panel->parent())
+            delete panel;
+    }
+}
+
+bool TaCameraHandler::holdsControl() const
+{
+    return TaDeviceSetManager::hasInstance() && manager()->getExclusiveControler() == this;
+}
+
+void TaCameraHandler::holdSharedControl()
+{
+    if (holdsControl())
+        manager()->releaseExclusiveControl(this);
+    manager()->requestExclusiveControl(this, false);
+}
+
+void TaCameraHandler::showLiveButton(int which)
+{
+    const QIcon& icon = which == IconRec    ? m_headerWindow->m_recIcon
+                        : which == IconStop ? m_headerWindow->m_stopIcon
+                                            : m_headerWindow->m_liveIcon;
+    m_headerWindow->m_recStopLiveButton->setIcon(icon);
+}
+
+void TaCameraHandler::activateToolQuietly(TaToolBase* tool)
+{
+    if (tool->isActive())
+        return;
+    const QSignalBlocker blocker(tool);
+    const bool wasEnabled = tool->isEnabled();
+    if (!wasEnabled)
+        tool->setEnabled(true, false);
+    tool->slotActivate(hasCamera());
+    if (!wasEnabled)
+        tool->setEnabled(false, false);
+}
+
+void TaCameraHandler::setCurrentMode(int mode, bool startLive)
+{
+    m_mode = mode;
+    if (holdsControl())
+        manager()->releaseExclusiveControl(this);
+    ZuGsEditor* editor = editorIfAny();
+    switch (mode) {
+    case ModeStill:
+    case ModeTimeLapse:
+        manager()->requestExclusiveControl(this, false);
+        activateToolQuietly(mode == ModeStill ? m_snapshotMode->tool() : m_timeLapseMode->tool());
+        if (mode == ModeTimeLapse)
+            m_timeLapseMode->tool()->slotExpandGui(true);
+        m_modeParams.enterStillMode(m_cameraParams);
+        if (editor && mode == ModeStill)
+            editor->slotShowAllGsItems();
+        else if (editor)
+            editor->slotHideAllGsItems();
+        break;
+    case ModeVideo:
+    case ModeSlowMotion: {
+        TaCaptureModePanel* panel = mode == ModeVideo ? m_videoMode : m_sloMoVideo;
+        manager()->requestExclusiveControl(this, false);
+        m_modeParams.saveLiveResolution(m_cameraParams);
+        activateToolQuietly(panel->tool());
+        if (!setCameraModeForRecording()) {
+            ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("Cannot set camera mode for video recording"),
+                        QStringLiteral("TaCameraHandler::setCurrentMode"))
+                .logStatus();
+            m_modeParams.restoreLiveResolution(m_cameraParams);
+        }
+        panel->setResolution(m_cameraParams.get(kParamImageSize).toSize());
+        panel->tool()->slotExpandGui(true);
+        if (mode == ModeVideo) {
+            panel->showElapsedTime(0);
+            m_modeParams.enterVideoMode(m_cameraParams);
+        } else {
+            m_modeParams.enterSlowMotionMode(m_cameraParams);
+        }
+        if (editor)
+            editor->slotHideAllGsItems();
+        if (ZuAppSettings::value(QStringLiteral("ST_VidBitrate"), 4000000).toUInt() > 20000000u)
+            m_mainWindow->displayHelp(
+                tr("High video quality is activated. Video frame rate may decrease if not enough hardware resources!"),
+                10);
+        break;
+    }
+    default:
+        break;
+    }
+    if (startLive && cameraState() == 0)
+        manager()->startLiveVideo(true);
+}
+
+bool TaCameraHandler::setCameraModeForRecording()
+{
+    const int resolution = TaCaptureRules::recordingResolution(
+        manager()->getResolutionSizes(ZuPhotoDevice::ResModeVideo), m_cameraParams.get(kParamLiveResolution).toInt(),
+        m_cameraParams.get(kParamImageSize).toSize());
+    if (resolution < 0) {
+        ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("No proper mode for video recording found"),
+                    QStringLiteral("TaCameraHandler::setCameraModeForRecording"))
+            .logStatus();
+        return false;
+    }
+    if (resolution == m_cameraParams.get(kParamLiveResolution).toInt())
+        return true;
+    return manager()->setCameraParam(kParamLiveResolution, resolution).isOk();
+}
+
+void TaCameraHandler::slotModeActivated(bool activated)
+{
+    if (!activated || !hasCamera())
+        return;
+    QObject* tool = sender();
+    const int mode = tool == m_timeLapseMode->tool() ? ModeTimeLapse
+                     : tool == m_videoMode->tool()   ? ModeVideo
+                     : tool == m_sloMoVideo->tool()  ? ModeSlowMotion
+                                                     : ModeStill;
+    setCurrentMode(mode, true);
+}
+
+void TaCameraHandler::slotLiveButtonClicked()
+{
+    m_liveRestartTimer.stop();
+    if (!hasCamera())
+        return;
+    ZuKernelData* kernel = ZuKernelData::getInstance();
+    using Action = TaLiveButtonTable::Action;
+    switch (TaLiveButtonTable::actionFor(cameraState(), m_mode, m_timeLapseRunning)) {
+    case Action::StartLive:
+        if (kernel->isSavedState()) {
+            kernel->freezeCurrentSavedState(true);
+            m_mainWindow->clearEditorObjects();
+            kernel->freezeCurrentSavedState(false);
+        }
+        manager()->startLiveVideo(true);
+        m_videoMode->showElapsedTime(0);
+        break;
+    case Action::StartStill:
+        kernel->setSavedState(false);
+        startSingleShot();
+        break;
+    case Action::CancelStill:
+        breakProgress();
+        manager()->breakSnapshot();
+        break;
+    case Action::StartStopSeries:
+    case Action::StartRecording:
+    case Action::StopRecording:
+    case Action::AbandonRecording:
+        // Series and recordings are run by their own capture work, which is not built yet.
+        m_mainWindow->displayHelp(tr("This capture mode cannot record yet."), 5);
+        break;
+    case Action::None:
+        break;
+    }
+}
+
+void TaCameraHandler::slotStartLive()
+{
+    if (!hasCamera() || (cameraState() & kStateLive))
+        return;
+    if (m_mode == ModeVideo)
+        m_videoMode->showElapsedTime(0);
+    manager()->startLiveVideo(true);
+    if (ZuKernelData::getInstance()->isSavedState())
+        m_mainWindow->clearEditorObjects();
+}
+
+void TaCameraHandler::slotCameraStateChanged(int state)
+{
+    m_headerWindow->m_recStopLiveButton->setEnabled(true);
+    if (m_timeLapseRunning)
+        return;
+    ZuPhotoDevice* camera = manager()->getActiveCamera();
+    if (state & kStatePaused) {
+        m_headerWindow->theStWStack->setCurrentWidget(m_headerWindow->theOffLineWidget);
+        m_headerWindow->theOffLineLabel->setText(tr("Paused"));
+    } else if (state & kStateTransfer) {
+        m_headerWindow->theStWStack->setCurrentWidget(m_headerWindow->theRecWidget);
+    } else if (state & kStateLive) {
+        if (holdsControl())
+            showLiveButton(IconRec);
+        m_snapshotMode->tool()->setEnabled(true, false);
+        m_timeLapseMode->tool()->setEnabled(true, false);
+        m_videoMode->tool()->setEnabled(m_videoAvailable, false);
+        m_sloMoVideo->tool()->setEnabled(m_sloMoAvailable, false);
+        m_headerWindow->theStWStack->setCurrentWidget(m_headerWindow->theLiveWidget);
+        if (camera)
+            connect(camera, &ZuPhotoDevice::signalPhotoDeviceExposureChanged, this,
+                    &TaCameraHandler::slotCameraExposureChanged, Qt::UniqueConnection);
+    } else if (state == 0) {
+        m_fitPending = true;
+        m_snapshotMode->tool()->setEnabled(false, false);
+        m_headerWindow->theStWStack->setCurrentWidget(m_headerWindow->theOffLineWidget);
+        m_headerWindow->theOffLineLabel->setText(tr("Offline"));
+        if (holdsControl())
+            showLiveButton(IconLive);
+        if (camera)
+            disconnect(camera, &ZuPhotoDevice::signalPhotoDeviceExposureChanged, this,
+                       &TaCameraHandler::slotCameraExposureChanged);
+    }
+}
+
+void TaCameraHandler::slotDeviceSetModified(int aFlag)
+{
+    if (!(aFlag & (TaDeviceSetManager::DeviceSetActivated | TaDeviceSetManager::DeviceSetDeactivated)))
+        return;
+    QToolButton* liveButton = m_headerWindow->m_recStopLiveButton;
+    if (aFlag & TaDeviceSetManager::DeviceSetDeactivated) {
+        m_statusBar->setScaleVisible(false);
+        liveButton->setEnabled(false);
+        for (TaToolBase* tool :
+             {m_snapshotMode->tool(), m_timeLapseMode->tool(), m_videoMode->tool(), m_sloMoVideo->tool()})
+            tool->setEnabled(false, false);
+        m_headerWindow->theStWStack->setCurrentWidget(m_headerWindow->theOffLineWidget);
+    }
+    if (!(aFlag & TaDeviceSetManager::DeviceSetActivated))
+        return;
+
+    TaToolBase* stillTool = m_snapshotMode->tool();
+    liveButton->setEnabled(true);
+    stillTool->setEnabled(true, false);
+    stillTool->setGuiWidget(m_snapshotMode);
+    if (stillTool->isActive())
+        setCurrentMode(ModeStill, true);
+    else
+        stillTool->slotActivate(true);
+
+    const QSize imageSize = m_cameraParams.get(kParamImageSize).toSize();
+    m_timeLapseMode->tool()->setGuiWidget(m_timeLapseMode);
+    m_timeLapseMode->tool()->setEnabled(true, false);
+    m_videoMode->tool()->setGuiWidget(m_videoMode);
+    m_videoMode->tool()->setEnabled(m_videoAvailable, false);
+    m_videoMode->setResolution(imageSize);
+    m_sloMoVideo->tool()->setGuiWidget(m_sloMoVideo);
+    m_sloMoAvailable = m_sloMoAvailable && TaCaptureRules::isSlowMotionAvailable(
+                                               m_cameraParams.get(kParamCapabilities),
+                                               m_cameraParams.maximum(kParamFpsLimit));
+    m_sloMoVideo->tool()->setEnabled(m_sloMoAvailable, false);
+    m_sloMoVideo->setResolution(imageSize);
+
+    liveButton->setEnabled(true);
+    manager()->startLiveVideo(true);
+    m_headerWindow->theStWStack->setCurrentWidget(m_headerWindow->theLiveWidget);
+    showLiveButton(IconRec);
+}
+
+void TaCameraHandler::slotNewMediaReadyInKernel(const ZuMediaInfo& next, bool&)
+{
+    const ZuMediaInfo& current = ZuKernelData::getInstance()->getMediaInfo();
+    const bool currentIsLive = current.getMediaKind() == ZuMediaInfo::MediaLiveFrame;
+    const bool nextIsLive = next.getMediaKind() == ZuMediaInfo::MediaLiveFrame;
+    if (!exportAnnotatedStill(next) && holdsControl()) {
+        if (currentIsLive && !nextIsLive) {
+            manager()->startLiveVideo(false);
+            if (!next.getParameter(ZuMediaInfo::ParamFilePath).isNull())
+                ZuImageTools::makeCleanState();
+        } else if (currentIsLive && next.getParameter(ZuMediaInfo::ParamPixelSize).toSizeF().width() <= 0) {
+            ZuImageTools::makeCleanState();
+        }
+        const QSignalBlocker blocker(m_headerWindow->m_recStopLiveButton);
+        m_headerWindow->m_recStopLiveButton->setChecked(false);
+    }
+    if (!nextIsLive) {
+        if (!m_timeLapseRunning)
+            setCurrentMode(ModeStill, false);
+        for (TaToolBase* tool : {m_timeLapseMode->tool(), m_videoMode->tool(), m_sloMoVideo->tool()})
+            tool->setEnabled(false, false);
+    }
+}
+
+void TaCameraHandler::slotAppAboutToClose()
+{
+    exportAnnotatedStill(ZuMediaInfo());
+    if (hasCamera())
+        manager()->startLiveVideo(false);
+}
+
+void TaCameraHandler::slotPluginsLoadedInKernel()
+{
+    QStringList extensions;
+    emit ZuSignalCenter::getInstance()->signalGetVideoRecordExtensions(extensions);
+    if (!extensions.isEmpty())
+        return;
+    m_videoMode->setEnabled(false);
+    m_sloMoVideo->setEnabled(false);
+    m_videoAvailable = false;
+    m_sloMoAvailable = false;
+}
+
+void TaCameraHandler::slotCameraExposureChanged(double anExpTime)
+{
+    if (anExpTime > 0) {
+        s_lensWarningArmed = true;
+        return;
+    }
+    if (anExpTime == 0 || m_lensChangeBox || !ZuAppSettings::value(QStringLiteral("LensChangeWarning"), false).toBool())
+        return;
+    if (!s_lensWarningArmed || manager()->getCalibratedObjectiveNames().isEmpty())
+        return;
+    m_lensChangeBox = new QMessageBox(QMessageBox::Warning, tr("LensChange"),
+                                      tr("Have you changed the lens? If so, make sure the proper objective "
+                                         "calibration is selected."),
+                                      QMessageBox::Ok, m_mainWindow);
+    m_lensChangeBox->setModal(false);
+    // A finished box no longer counts as open, even before its deferred deletion.
+    connect(m_lensChangeBox, &QDialog::finished, this, [this] {
+        m_lensChangeBox->deleteLater();
+        m_lensChangeBox = nullptr;
+    });
+    m_lensChangeBox->show();
+    s_lensWarningArmed = false;
+}
+
+void TaCameraHandler::slotLiveFrameShown(ZuImage* frame, qulonglong)
+{
+    // The device library has made the frame the kernel's live medium already.
+    if (!frame || frame->isNull())
+        return;
+    if (m_fitPending) {
+        m_fitPending = false;
+        TaEditorFit::fitToView(m_mainWindow->getGsView());
+    }
+    ++m_shownFrames;
+}
+
+void TaCameraHandler::connectControlledInputs(bool on)
+{
+    QToolButton* liveButton = m_headerWindow->m_recStopLiveButton;
+    if (on) {
+        // Restored control may come more than once; each input stays connected once.
+        connect(liveButton, &QToolButton::clicked, this, &TaCameraHandler::slotLiveButtonClicked,
+                Qt::UniqueConnection);
+        connect(manager(), &TaDeviceSetManager::signalSnapshotTransferCompleted, this,
+                &TaCameraHandler::slotTransferComplete, Qt::UniqueConnection);
+    } else {
+        disconnect(liveButton, &QToolButton::clicked, this, &TaCameraHandler::slotLiveButtonClicked);
+        disconnect(manager(), &TaDeviceSetManager::signalSnapshotTransferCompleted, this,
+                   &TaCameraHandler::slotTransferComplete);
+    }
+    if (QWidget* control = m_mainWindow->getStatusBarWidget())
+        control->setEnabled(on);
+}
+
+void TaCameraHandler::exclusiveControlLost()
+{
+    if (hasCamera()) {
+        manager()->startLiveVideo(false);
+        showLiveButton(IconLive);
+        m_mainWindow->getLiveFpsLabel()->clear();
+    }
+    connectControlledInputs(false);
+}
+
+void TaCameraHandler::exclusiveControlRestored()
+{
+    connectControlledInputs(true);
+    showLiveButton(cameraState() != 0 ? IconRec : IconLive);
+    m_mainWindow->getLiveFpsLabel()->clear();
+}

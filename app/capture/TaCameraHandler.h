@@ -1,0 +1,131 @@
+#pragma once
+
+#include "TaCameraParamAccess.h"
+#include "TaCaptureModePanel.h"
+#include "TaCaptureModeParams.h"
+#include "TaSnapshotMode.h"
+#include "ZuAppStatus.h"
+#include "ZuMediaInfo.h"
+#include "iZuExclusiveDeviceControler.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QTransform>
+#include <QVariant>
+#include <QVector>
+
+class QDomDocument;
+class QDomElement;
+class QMessageBox;
+class QUndoStack;
+class QWidget;
+class TaGuiHeaderWindow;
+class TaGuiMainWindow;
+class TaGuiStatusBar;
+class TaToolBase;
+class ZuGsObject;
+class ZuImage;
+
+// Ties the active camera of the device library to the capture user interface: owns the four
+// capture-mode panels with their tools, switches the camera between still, time-lapse, video and
+// slow-motion mode, starts and stops live view, follows device-set and camera-state changes,
+// holds camera control for the program (shared while a mode is selected, full while a still
+// runs) and turns a press of the header's live button into the action of the current state.
+//
+// The still path runs end to end here (camera shot or fast record, calibration, burn-in of the
+// editor's objects, crop to the capture frame, the still as the current media, the save request).
+// Time-lapse series and video recordings select their modes and parameters; running them is not
+// part of this handler yet. A Qt child of the main window; GUI thread only.
+class TaCameraHandler : public QObject, public iZuExclusiveDeviceControler
+{
+    Q_OBJECT
+
+public:
+    // How long a still waits for an object the user is still moving before it goes on without it.
+    static constexpr int kObjectMoveWaitMs = 2000;
+    // How long a fast-record still waits for a displayed frame that the kernel image delivers later.
+    static constexpr int kFragmentWaitMs = 5000;
+
+    TaCameraHandler(QObject* mainWindow, QWidget* headerWindow, QWidget* statusBar, QUndoStack* undoStack);
+    ~TaCameraHandler() override;
+
+    void exclusiveControlLost() override;
+    void exclusiveControlRestored() override;
+
+    void setCurrentMode(int mode, bool startLive);
+    // Fits the live resolution to a video size; false when the camera has none or refuses it.
+    bool setCameraModeForRecording();
+    int currentMode() const { return m_mode; }
+
+    void startSingleShot();
+    bool takeSnapshotPicture();
+    // Called with the record of the next media, or an empty record at close; true when it exported.
+    bool exportAnnotatedStill(const ZuMediaInfo& next);
+    ZuMediaInfo fillSnapshotMediaInfo(ZuImage* image, const QVector<QVariant>& cameraParams, const QString& name,
+                                      double umPerPixelX, double umPerPixelY, double markScale, bool allGrey);
+    // Makes the still the current media; consumes the image.
+    void loadSnapshotAsMedia(ZuImage* image, const ZuMediaInfo& info);
+
+    TaSnapshotMode* snapshotMode() const { return m_snapshotMode; }
+    TaCaptureModePanel* timeLapseMode() const { return m_timeLapseMode; }
+    TaCaptureModePanel* videoMode() const { return m_videoMode; }
+    TaCaptureModePanel* sloMoMode() const { return m_sloMoVideo; }
+    bool isSloMoAvailable() const { return m_sloMoAvailable; }
+    // Live frames shown since the handler was created.
+    quint64 shownFrameCount() const { return m_shownFrames; }
+
+public slots:
+    void slotStartLive();
+
+private slots:
+    void slotLiveButtonClicked();
+    void slotDeviceSetModified(int aFlag);
+    void slotTransferComplete(ZuImage* aImage, const QVector<QVariant>& aCameraParams, bool aFormatKnown,
+                              int aCancelled);
+    void slotCameraStateChanged(int state);
+    void slotModeActivated(bool activated);
+    void slotNewMediaReadyInKernel(const ZuMediaInfo& next, bool& handled);
+    void slotAppAboutToClose();
+    void slotPluginsLoadedInKernel();
+    void slotCameraExposureChanged(double anExpTime);
+    void slotLiveFrameReady(qint64 frameNumber);
+    void slotLiveFrameShown(ZuImage* frame, qulonglong frameNumber);
+
+private:
+    bool holdsControl() const;
+    void holdSharedControl();
+    void activateToolQuietly(TaToolBase* tool);
+    void showLiveButton(int which);
+    void connectControlledInputs(bool on);
+    void warn(const QString& title, const QString& text, QWidget* parent);
+    void breakProgress();
+    void resumeLiveAfterDroppedStill();
+    void finishTransfer();
+    bool waitUntilObjectSettles(ZuGsObject* object);
+    QTransform liveToStillMapping(int liveResolution, int stillResolution) const;
+
+    enum LiveIcon { IconRec, IconStop, IconLive };
+
+    int m_mode = 0;
+    TaGuiMainWindow* m_mainWindow;
+    TaGuiHeaderWindow* m_headerWindow;
+    TaGuiStatusBar* m_statusBar;
+    QUndoStack* m_undoStack;
+    // Panels go with their tools' panels once a device set was activated, else with the handler.
+    QPointer<TaSnapshotMode> m_snapshotMode;
+    QPointer<TaCaptureModePanel> m_timeLapseMode;
+    QPointer<TaCaptureModePanel> m_videoMode;
+    QPointer<TaCaptureModePanel> m_sloMoVideo;
+    bool m_timeLapseRunning = false;
+    QTimer m_liveRestartTimer;
+    TaDeviceCameraParams m_cameraParams;
+    TaCaptureModeParams m_modeParams;
+    bool m_videoAvailable = true;
+    bool m_sloMoAvailable = true;
+    QPointer<QMessageBox> m_lensChangeBox;
+    quint64 m_shownFrames = 0;
+    bool m_fitPending = true;
+
+    static bool s_lensWarningArmed;
+};

@@ -1,0 +1,442 @@
+// The still-image side of the camera handler: starting a still, the camera shot or fast record,
+// and turning the arriving still into the current media.
+#include "TaCameraHandler.h"
+
+#include "PrefStorageIndividualOptions.h"
+#include "TaCameraIds.h"
+#include "TaCaptureRules.h"
+#include "TaDeviceSetManager.h"
+#include "TaFragmentWait.h"
+#include "TaGuiCustomStatBox.h"
+#include "TaGuiHeaderWindow.h"
+#include "TaGuiMainWindow.h"
+#include "TaGuiStatusBar.h"
+#include "TaProgressIndicator.h"
+#include "TaQuestionBox.h"
+#include "TaSnapshotMode.h"
+#include "TaStillCrop.h"
+#include "ZUKernelImage.h"
+#include "ZuAppSettings.h"
+#include "ZuGsEditor.h"
+#include "ZuGsManipulator.h"
+#include "ZuGsObject.h"
+#include "ZuImage.h"
+#include "ZuImageTools.h"
+#include "ZuKernelData.h"
+#include "ZuKernelObjectData.h"
+#include "ZuPhotoDevice.h"
+#include "ZuPixwright.h"
+#include "ZuSignalCenter.h"
+#include "uniqueCopyFileName.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <memory>
+
+using namespace TaCameraIds;
+
+namespace {
+
+constexpr int kCaptureFrameType = 66738;
+constexpr int kOverlayZ = 3000;
+constexpr int kFlagKeptAfterCapture = 0x200;
+
+TaDeviceSetManager* manager()
+{
+    return TaDeviceSetManager::getInstance();
+}
+
+bool fastRecord()
+{
+    return ZuAppSettings::value(TaSnapshotMode::kKeyFastRec, false).toBool();
+}
+
+bool isGreyColour(const QColor& colour)
+{
+    return TaCaptureRules::isGrey(colour.red(), colour.green(), colour.blue());
+}
+
+} // namespace
+
+void TaCameraHandler::warn(const QString& title, const QString& text, QWidget* parent)
+{
+    TaQuestionBox::Question question;
+    question.title = title;
+    question.text = text;
+    question.parent = parent;
+    TaQuestionBox::ask(question);
+}
+
+void TaCameraHandler::breakProgress()
+{
+    TaProgressIndicator::getInstance()->breakProgress(true);
+}
+
+QTransform TaCameraHandler::liveToStillMapping(int liveResolution, int stillResolution) const
+{
+    ZuPhotoDevice* camera = manager()->getActiveCamera();
+    if (!camera)
+        return QTransform();
+    return camera->getPixelTransform(liveResolution) * camera->getPixelTransform(stillResolution).inverted();
+}
+
+void TaCameraHandler::startSingleShot()
+{
+    const bool showImage = ZuAppSettings::value(QStringLiteral("ST_ShowImage"), true).toBool();
+    if (ZuAppSettings::value(QStringLiteral("SB_Settings_ConfirmCalibration"), false).toBool()) {
+        QString objective = manager()->getCurrentObjective();
+        if (manager()->getMeasurementCalibration(objective, -1) < 0.0001)
+            objective.clear();
+        TaQuestionBox::Question question;
+        question.title = tr("Warning");
+        question.text = (objective.isEmpty() ? tr("Calibration will be used.\n")
+                                             : tr("You have set the calibration to: %1.\n").arg(objective)) +
+                        tr("Make sure, that the correct calibration has been selected.\nProceed?");
+        question.buttons = QMessageBox::Yes | QMessageBox::Cancel;
+        question.parent = m_mainWindow;
+        if (TaQuestionBox::ask(question) != QMessageBox::Yes)
+            return;
+    }
+    if (showImage) {
+        const int exposureMs = m_cameraParams.get(kParamExposureTimeMs).toInt();
+        const int reviewSeconds = ZuAppSettings::value(QStringLiteral("ST_RevDuration"), 3).toInt();
+        TaDeviceSetManager::setCameraNotificationDelay(TaCaptureRules::stillNotificationDelayMs(exposureMs, reviewSeconds));
+    }
+    m_headerWindow->theRecLabel->setText(tr("Single shot"));
+    TaProgressIndicator::getInstance()->startProgress(0u, false);
+    if (fastRecord()) {
+        manager()->requestExclusiveControl(this, true);
+        if (manager()->getActiveCamera())
+            connect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalFrameReadyPlayout, this,
+                    &TaCameraHandler::slotLiveFrameReady, Qt::UniqueConnection);
+    } else if (takeSnapshotPicture()) {
+        showLiveButton(IconStop);
+        manager()->requestExclusiveControl(this, true);
+    } else {
+        TaProgressIndicator::getInstance()->breakProgress(false);
+    }
+    m_mainWindow->getLiveFpsLabel()->clear();
+}
+
+bool TaCameraHandler::takeSnapshotPicture()
+{
+    if (!manager()->getActiveCamera())
+        return false;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const ZuAppStatus status = manager()->snapshotPicture();
+    bool accepted = !status.isError();
+    ZuKernelData* kernel = ZuKernelData::getInstance();
+    if (accepted) {
+        if (kernel->isSavedState())
+            kernel->freezeCurrentSavedState(true);
+        if (ZuGsEditor::hasInstance()) {
+            for (ZuGsObject* object : ZuGsEditor::getInstance()->getAllChildGsObjects())
+                object->setLocked(true);
+        }
+    } else if (!m_timeLapseRunning) {
+        slotTransferComplete(nullptr, QVector<QVariant>(), true, 0);
+        ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("Snapshot failed"),
+                    QStringLiteral("TaCameraHandler::takeSnapshotPicture"))
+            .logStatus();
+    }
+    kernel->freezeCurrentSavedState(false);
+    QApplication::restoreOverrideCursor();
+    return accepted;
+}
+
+void TaCameraHandler::slotLiveFrameReady(qint64)
+{
+    disconnect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalFrameReadyPlayout, this,
+               &TaCameraHandler::slotLiveFrameReady);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QVector<QVariant> params(kParamCount);
+    if (ZuPhotoDevice* camera = manager()->getActiveCamera()) {
+        for (int id = 0; id < kParamCount; ++id) {
+            if (camera->hasParam(id))
+                params[id] = m_cameraParams.get(id);
+        }
+    }
+    ZuImage* still = TaFragmentWait::takeWholeImage(ZuKernelData::getInstance()->getImage(), kFragmentWaitMs);
+    QTimer::singleShot(100, this, [this, still, params] {
+        slotTransferComplete(still, params, true, 0);
+        QApplication::restoreOverrideCursor();
+    });
+}
+
+void TaCameraHandler::resumeLiveAfterDroppedStill()
+{
+    breakProgress();
+    holdSharedControl();
+    const int state = m_cameraParams.get(kParamState).toInt();
+    if (state == 0)
+        manager()->startLiveVideo(true);
+    else if (state & kStatePaused)
+        manager()->pauseLiveVideo(false);
+}
+
+void TaCameraHandler::finishTransfer()
+{
+    if (!m_timeLapseRunning)
+        holdSharedControl();
+    if (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    m_mainWindow->getLiveFpsLabel()->clear();
+}
+
+bool TaCameraHandler::waitUntilObjectSettles(ZuGsObject* object)
+{
+    // Events other than user input go on meanwhile, so a move driven by the program settles; the
+    // mouse release that ends a user's drag is user input and waits, so the wait is bounded and
+    // the object goes after it either way.
+    QDeadlineTimer deadline(kObjectMoveWaitMs);
+    while ((object->isMoving() || object->isReshaping()) && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    return !object->isMoving() && !object->isReshaping();
+}
+
+void TaCameraHandler::slotTransferComplete(ZuImage* aImage, const QVector<QVariant>& aCameraParams, bool aFormatKnown,
+                                           int aCancelled)
+{
+    // The still is ours from here on; whichever path ends, it is freed or handed on.
+    std::unique_ptr<ZuImage> still(aImage);
+    ZuKernelData* kernel = ZuKernelData::getInstance();
+    QWidget* boxParent = m_mainWindow->parentWidget();
+    if (!still || !aFormatKnown) {
+        switch (aCancelled) {
+        case 0:
+            breakProgress();
+            if (aFormatKnown)
+                warn(tr("Take picture failed"), tr("Take picture failed. Cannot read image."), boxParent);
+            else
+                warn(tr("Decode failed"), tr("Image format unsupported. Cannot decode image."), boxParent);
+            break;
+        case 1:
+            breakProgress();
+            manager()->startLiveVideo(true);
+            break;
+        case 2:
+            breakProgress();
+            warn(tr("Take picture failed"), tr("Take picture failed. Try it again!"), boxParent);
+            manager()->startLiveVideo(true);
+            break;
+        default:
+            break;
+        }
+        // A still taken with a frozen saved state must not leave it frozen.
+        kernel->freezeCurrentSavedState(false);
+        finishTransfer();
+        return;
+    }
+
+    kernel->freezeCurrentSavedState(true);
+    const int liveResolution = m_cameraParams.get(kParamLiveResolution).toInt();
+    const int stillResolution = m_cameraParams.get(kParamStillResolution).toInt();
+    const bool cameraStill = m_timeLapseRunning || !fastRecord();
+    const QTransform mapping = cameraStill ? liveToStillMapping(liveResolution, stillResolution) : QTransform();
+    const QString objective = manager()->getCurrentObjective();
+    const double umPerPixel =
+        manager()->getMeasurementCalibration(objective, cameraStill ? stillResolution : liveResolution);
+    ZuMediaInfo current = kernel->getMediaInfo();
+    current.setUmPerPixel(umPerPixel, umPerPixel);
+    kernel->setMediaInfo(current);
+
+    if (ZuAppSettings::value(QStringLiteral("ST_AutoSave"), 1).toInt() == 2) {
+        auto* options = qobject_cast<PrefStorageIndividualOptions*>(m_mainWindow->getStorageOptionsDialog());
+        if (options && options->isShowAfterCapture() && !options->isVisible() && options->exec() != QDialog::Accepted) {
+            // The still is dropped: free it and let the saved state follow the editor again.
+            kernel->freezeCurrentSavedState(false);
+            resumeLiveAfterDroppedStill();
+            return;
+        }
+    }
+
+    ZuGsEditor* editor = ZuGsEditor::getInstance();
+    const QList<ZuGsObject*> objects = editor->getAllChildGsObjects();
+    QList<int> overlayTypes;
+    for (ZuGsObject* object : objects) {
+        if (object->zValue() >= kOverlayZ)
+            overlayTypes << object->type();
+    }
+    const QSize mediaSize = current.getParameter(ZuMediaInfo::ParamImageSize).toSize();
+    ZuImageTools::drawEditorObjectsOnImage(still.get(), still->getSize() != mediaSize ? mapping : QTransform(),
+                                           overlayTypes, QList<int>());
+
+    bool cropped = false;
+    QRectF mappedFrame;
+    const QList<ZuGsObject*> frames = editor->getGsObjectsOfType(kCaptureFrameType);
+    if (!frames.isEmpty()) {
+        ZuGsObject* frame = frames.first();
+        frame->setLocked(false);
+        if (frame->isVisible()) {
+            const QRect frameRect(frame->pos().toPoint(), frame->boundingRect().size().toSize());
+            mappedFrame = mapping.mapRect(QRectF(frameRect));
+            cropped = TaStillCrop::crop(*still, mappedFrame.toRect());
+        }
+    }
+    m_statusBar->addDescToImage(still.get());
+    ZuPixwright::getInstance()->convertChannels(*still, 3);
+
+    editor->slotHideAllGsItems();
+    bool allGrey = true;
+    for (ZuGsObject* object : objects) {
+        ZuGsManipulator* manipulator = object->getManipulator();
+        if (!manipulator)
+            continue;
+        if (!isGreyColour(object->getColor()))
+            allGrey = false;
+        if (manipulator->getGsObjectFlags(object) & kFlagKeptAfterCapture) {
+            manipulator->setGsObjectParamValue(object, ZuKernelObjectData::ParamBurned, true);
+            const QRectF objectRect = mapping.mapRect(object->boundingRect().translated(object->pos()));
+            if (!cropped || mappedFrame.contains(objectRect))
+                continue;
+        }
+        waitUntilObjectSettles(object);
+        manipulator->removeGsObject(object, false);
+    }
+
+    const QString name = ZuAppSettings::value(QStringLiteral("ST_ActiveImageKey"), QStringLiteral("Image")).toString();
+    showLiveButton(IconLive);
+    if (!fastRecord())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const ZuMediaInfo info = fillSnapshotMediaInfo(still.get(), aCameraParams, name, umPerPixel, umPerPixel,
+                                                   cameraStill ? mapping.m11() : 1.0, allGrey);
+    loadSnapshotAsMedia(still.release(), info);
+    breakProgress();
+    kernel->freezeCurrentSavedState(false);
+    bool handled = false;
+    ZuAppStatus status;
+    emit ZuSignalCenter::getInstance()->signalMediaSaveRequest(name, handled, status, ZuMediaInfo::QualityDefault, true);
+    if (status.isError()) {
+        breakProgress();
+        warn(tr("Take picture failed"), tr("Take picture failed. Cannot write image."), boxParent);
+    }
+    TaDeviceSetManager::setCameraNotificationDelay(3000);
+    finishTransfer();
+}
+
+ZuMediaInfo TaCameraHandler::fillSnapshotMediaInfo(ZuImage* image, const QVector<QVariant>& params,
+                                                   const QString& name, double umPerPixelX, double umPerPixelY,
+                                                   double markScale, bool allGrey)
+{
+    const double gamma = m_cameraParams.get(kParamGamma).toDouble();
+    ZuMediaInfo info = ZuMediaInfo::createImageInfo(image->getSize(), gamma > 0 ? 1.0 / gamma : 1.0, QString());
+    info.setParameter(ZuMediaInfo::ParamMediaKind, int(ZuMediaInfo::MediaCameraStill));
+    info.setParameter(ZuMediaInfo::ParamMediaName, name);
+    info.setUmPerPixel(umPerPixelX, umPerPixelY);
+    if (TaGuiCustomStatBox* box = m_statusBar->findChild<TaGuiCustomStatBox*>()) {
+        if (auto* edit = box->findChild<QLineEdit*>())
+            info.setParameter(ZuMediaInfo::ParamDescription, edit->text());
+    }
+    info.setParameter(ZuMediaInfo::ParamObjective, manager()->getCurrentObjective());
+    info.setParameter(ZuMediaInfo::ParamMarkScale, markScale);
+    if (ZuPhotoDevice* camera = manager()->getActiveCamera()) {
+        emit ZuSignalCenter::getInstance()->signalCurrentResChangedByCamera(
+            m_cameraParams.get(kParamImageSize).toSize(), info.getParameter(ZuMediaInfo::ParamImageSize).toSize());
+        camera->updateMediaInfo(info);
+    }
+    if (params.isEmpty())
+        return info;
+    const auto param = [&params](int id) { return id < params.size() ? params.at(id) : QVariant(); };
+    if (param(kParamGamma).isValid() && param(kParamGamma).toDouble() != 0)
+        info.setParameter(ZuMediaInfo::ParamGamma, 1.0 / param(kParamGamma).toDouble());
+    if (param(kParamGain).isValid())
+        info.setParameter(ZuMediaInfo::ParamGain, param(kParamGain).toDouble());
+    if (param(kParamExposureTimeMs).isValid())
+        info.setParameter(ZuMediaInfo::ParamExposureTime, param(kParamExposureTimeMs).toDouble());
+    if (param(kParamStillResolution).isValid())
+        info.setParameter(ZuMediaInfo::ParamResolutionIndex, param(kParamStillResolution).toInt());
+    if (param(kParamBlackLevel).isValid())
+        info.setParameter(ZuMediaInfo::ParamBlackLevel, param(kParamBlackLevel).toDouble());
+    const bool monochrome = (param(kParamMonochrome).isValid() && param(kParamMonochrome).toBool()) ||
+                            (param(kParamCapabilities).isValid() && (param(kParamCapabilities).toInt() & kCapMonochrome));
+    const int depth = image->getBitDepth();
+    info.setParameter(ZuMediaInfo::ParamBitsPerPixel,
+                      monochrome && allGrey ? depth : image->getChannelNum() * depth);
+    return info;
+}
+
+void TaCameraHandler::loadSnapshotAsMedia(ZuImage* image, const ZuMediaInfo& info)
+{
+    std::unique_ptr<ZuImage> still(image);
+    ZuGsEditor* editor = ZuGsEditor::getInstance();
+    for (ZuGsObject* object : editor->getSelection())
+        editor->removeFromSelection(object);
+    bool handled = false;
+    emit ZuSignalCenter::getInstance()->signalNewMediaReady(info, handled);
+    auto* kernelImage = new ZUKernelImage(still->getWidth(), still->getHeight(), still->getChannelNum(),
+                                          still->getBitDepth());
+    kernelImage->initialize(QColor(QStringLiteral("white")), false);
+    ZuKernelData* kernel = ZuKernelData::getInstance();
+    kernel->setImage(kernelImage);
+    kernelImage->enableConnections(true, false);
+    const bool showImage = ZuAppSettings::value(QStringLiteral("ST_ShowImage"), false).toBool();
+    kernelImage->update(still.get(), QPoint(0, 0), showImage);
+    still.reset();
+    kernel->setSavedState(false);
+    kernel->setMediaInfo(info);
+    if (showImage)
+        emit ZuSignalCenter::getInstance()->signalMediaLoaded();
+}
+
+bool TaCameraHandler::exportAnnotatedStill(const ZuMediaInfo& next)
+{
+    ZuKernelData* kernel = ZuKernelData::getInstance();
+    const ZuMediaInfo& current = kernel->getMediaInfo();
+    if (m_timeLapseRunning || current.getMediaKind() != ZuMediaInfo::MediaCameraStill ||
+        !current.isMediaFileExists() || kernel->isSavedState() || !ZuGsEditor::hasInstance())
+        return false;
+    ZuGsEditor* editor = ZuGsEditor::getInstance();
+    bool anyVisible = false;
+    bool allGrey = true;
+    for (ZuGsObject* object : editor->getAllChildGsObjects()) {
+        if (object->zValue() >= kOverlayZ && object->type() != kCaptureFrameType)
+            continue;
+        ZuGsManipulator* manipulator = object->getManipulator();
+        if (!manipulator)
+            continue;
+        bool visible = object->isVisible();
+        if (ZuKernelObjectData* data =
+                kernel->getObject(manipulator->getGsObjectType(), manipulator->getObjectIdx(object))) {
+            if (data->getParameter(ZuKernelObjectData::ParamBurned).toBool())
+                continue;
+            visible = data->getParameter(ZuKernelObjectData::ParamVisible).toBool();
+        }
+        if (!visible)
+            continue;
+        anyVisible = true;
+        if (!isGreyColour(object->getColor())) {
+            allGrey = false;
+            break;
+        }
+    }
+    if (!anyVisible)
+        return false;
+    const QString currentPath = current.getParameter(ZuMediaInfo::ParamFilePath).toString();
+    const QString nextPath = next.getParameter(ZuMediaInfo::ParamFilePath).toString();
+    if (next.isMediaValid() && !nextPath.isEmpty() &&
+        QFileInfo(nextPath).absoluteFilePath() == QFileInfo(currentPath).absoluteFilePath())
+        return false;
+    if (!current.isImage())
+        return false;
+    editor->clearSelection();
+    editor->slotShowAllGsItems();
+    const QString target = uniqueCopyFileName(QFileInfo(currentPath));
+    const int bitsPerPixel = current.getParameter(ZuMediaInfo::ParamBitsPerPixel).toInt();
+    if ((bitsPerPixel == 8 || bitsPerPixel == 16) && !allGrey) {
+        ZuMediaInfo widened = current;
+        widened.setParameter(ZuMediaInfo::ParamBitsPerPixel, bitsPerPixel * 3);
+        kernel->setMediaInfo(widened);
+    }
+    bool handled = false;
+    ZuAppStatus status;
+    emit ZuSignalCenter::getInstance()->signalMediaExportRequest(target, handled, status, ZuMediaInfo::QualityDefault);
+    if (status.isError())
+        status.logStatus();
+    ZuImageTools::makeCleanState();
+    return true;
+}

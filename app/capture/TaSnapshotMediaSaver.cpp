@@ -1,0 +1,603 @@
+#include "TaSnapshotMediaSaver.h"
+
+#include "PrefStorageIndividualOptions.h"
+#include "TaDeviceSetManager.h"
+#include "TaGuiMainWindowBase.h"
+#include "TaProgressIndicator.h"
+#include "TaStillBitmap.h"
+#include "TaStillNaming.h"
+#include "ZuAppSettings.h"
+#include "ZuGsEditor.h"
+#include "ZuImage.h"
+#include "ZuImageTools.h"
+#include "ZuKernelData.h"
+#include "ZuMetadata.h"
+#include "ZuSignalCenter.h"
+#include "iZUKernelImage.h"
+
+#include <FreeImage.h>
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QUndoStack>
+
+#include <memory>
+
+TaSnapshotMediaSaver* TaSnapshotMediaSaver::s_instance = nullptr;
+
+namespace {
+
+const QString kSaveImageFile = QStringLiteral("TaSnapshotMediaSaver::saveImageFile");
+
+QVariant setting(const char* key, const QVariant& defaultValue)
+{
+    return ZuAppSettings::value(QLatin1String(key), defaultValue);
+}
+
+QString folderSetting(const char* key)
+{
+    const QString folder = setting(key, QString()).toString();
+    return folder.isEmpty() ? ZuAppSettings::getUserImagesPath() : folder;
+}
+
+int effectiveQuality(ZuMediaInfo::MediaFormatQuality quality)
+{
+    return quality == ZuMediaInfo::QualityDefault ? setting("ST_ImgQuality", 3).toInt() : int(quality);
+}
+
+// Quality, capture time, creator and a new identity: what every saved still's record carries.
+void stampRecord(ZuMediaInfo& info, int quality)
+{
+    info.setParameter(ZuMediaInfo::ParamQuality, quality);
+    info.setParameter(ZuMediaInfo::ParamCaptureTime, QDateTime::currentDateTime());
+    const QString creator = QCoreApplication::translate("TaSnapshotMediaSaver", "Created by: %1 %2 ver. %3")
+                                .arg(ZuAppSettings::getVendor(), ZuAppSettings::getProgramName(),
+                                     ZuAppSettings::getProgramVersion());
+    info.setParameter(ZuMediaInfo::ParamCreatorTool, creator);
+    info.setParameter(ZuMediaInfo::ParamSoftware, creator);
+    info.createId();
+}
+
+void recordSavedFile(ZuMediaInfo& info, const QString& path, int bitsPerPixel, int quality)
+{
+    if (!info.isImage())
+        return;
+    info.setParameter(ZuMediaInfo::ParamFilePath, path);
+    info.setParameter(ZuMediaInfo::ParamBitsPerPixel, bitsPerPixel);
+    info.setParameter(ZuMediaInfo::ParamQuality, quality);
+}
+
+// Runs pending events but no user input until the condition holds or the time is up. The
+// condition is tried exactly once per round, as it may act (a push hands an entry over). The
+// clock is monotonic so that a change of the wall clock neither cuts nor stretches the wait.
+template <typename Condition>
+bool waitProcessingEvents(int timeoutMs, Condition done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        if (done())
+            return true;
+        if (clock.elapsed() >= timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+        QThread::msleep(1);
+    }
+}
+
+ZuAppStatus fileSaveError(const QString& path, const QString& source, const ZuAppStatus& cause)
+{
+    ZuAppStatus status;
+    status.setAndLogStatus(ZuAppStatus::Error, -1,
+                           QCoreApplication::translate("TaSnapshotMediaSaver", "File save error: %1").arg(path), source,
+                           cause);
+    return status;
+}
+
+} // namespace
+
+SaveQueueEntry::~SaveQueueEntry()
+{
+    TaBitmapUnloader()(bitmap);
+}
+
+void TaSnapshotMediaSaver::createInstance(QUndoStack* undoStack, QWidget* mainWindow)
+{
+    if (s_instance)
+        return;
+    s_instance = new TaSnapshotMediaSaver(undoStack, mainWindow);
+    connect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalAppAboutToStart, s_instance,
+            &TaSnapshotMediaSaver::slotAppAboutToStart);
+    s_instance->start(QThread::InheritPriority);
+}
+
+TaSnapshotMediaSaver* TaSnapshotMediaSaver::instance()
+{
+    return s_instance;
+}
+
+TaSnapshotMediaSaver::TaSnapshotMediaSaver(QUndoStack* undoStack, QWidget* mainWindow)
+    : QThread(mainWindow)
+    , m_queue(kQueueCapacity)
+    , m_undoStack(undoStack)
+    , m_mainWindow(mainWindow)
+    , m_writer(&ZuImageTools::genericSaver)
+{
+    connect(this, &TaSnapshotMediaSaver::signalWriteFailed, this, &TaSnapshotMediaSaver::slotWriteFailed,
+            Qt::QueuedConnection);
+}
+
+TaSnapshotMediaSaver::~TaSnapshotMediaSaver()
+{
+    // Every still already queued is written: the stop item goes behind them, and the worker ends
+    // when it reaches it. Each wait is bounded per entry, so a slow disk delays the exit by its
+    // real work while a write that hangs cannot hold the program forever.
+    m_stopRequested = true;
+    int seen = m_doneCount.load();
+    while (!m_queue.push(nullptr, kStopWaitPerEntryMs)) {
+        if (m_doneCount.load() == seen)
+            break;
+        seen = m_doneCount.load();
+    }
+    m_queue.blockPush(true);
+    for (;;) {
+        if (wait(kStopWaitPerEntryMs))
+            break;
+        if (m_doneCount.load() != seen) {
+            seen = m_doneCount.load();
+            continue;
+        }
+        ZuAppStatus status;
+        status.setAndLogStatus(ZuAppStatus::Error, -1,
+                               QStringLiteral("The media saver made no progress for %1 ms and is ended; %2 queued "
+                                              "stills are lost")
+                                   .arg(kStopWaitPerEntryMs)
+                                   .arg(m_queue.size()),
+                               QStringLiteral("TaSnapshotMediaSaver::~TaSnapshotMediaSaver"));
+        terminate();
+        wait();
+        break;
+    }
+    stopReview();
+    qDeleteAll(m_fragments);
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+void TaSnapshotMediaSaver::setWriter(Writer writer)
+{
+    m_writer = std::move(writer);
+}
+
+void TaSnapshotMediaSaver::setSaveDialog(SaveDialog dialog)
+{
+    m_saveDialog = std::move(dialog);
+}
+
+void TaSnapshotMediaSaver::setOverwriteQuestion(OverwriteQuestion question)
+{
+    m_overwriteQuestion = std::move(question);
+}
+
+void TaSnapshotMediaSaver::run()
+{
+    for (;;) {
+        SaveQueueEntry* item = nullptr;
+        if (!m_queue.popAndAcquire(item, -1))
+            continue;
+        // A null entry is the stop item: everything queued before it has been written.
+        if (!item && m_stopRequested)
+            return;
+        if (!item)
+            continue;
+        std::unique_ptr<SaveQueueEntry> entry(item);
+        if (m_writer(entry->path, entry->bitmap, entry->saveFlags, entry->imageFormat)) {
+            ++m_writtenCount;
+        } else {
+            // Logged here, so that a failure while the program closes is reported as well; the
+            // log hands dialogs to the GUI thread.
+            ZuAppStatus status(ZuAppStatus::Error, -1,
+                               QCoreApplication::translate("TaSnapshotMediaSaver", "Image save error"),
+                               QStringLiteral("TaSnapshotMediaSaver::run"));
+            status.setPreferredDestination(ZuAppStatus::DestDialog);
+            status.logStatus();
+            emit signalWriteFailed(entry->path);
+        }
+        ++m_doneCount;
+    }
+}
+
+void TaSnapshotMediaSaver::slotWriteFailed(const QString& path)
+{
+    // The still on screen was marked saved when it was handed over; its file is not there.
+    ZuKernelData* kernel = ZuKernelData::getInstance();
+    if (kernel->getMediaInfo().getParameter(ZuMediaInfo::ParamFilePath).toString() == path)
+        kernel->setSavedState(false);
+}
+
+void TaSnapshotMediaSaver::slotAppAboutToStart()
+{
+    ZuSignalCenter* bus = ZuSignalCenter::getInstance();
+    connect(bus, &ZuSignalCenter::signalMediaSaveRequest, this, &TaSnapshotMediaSaver::slotMediaSaveRequest,
+            Qt::UniqueConnection);
+    connect(bus, &ZuSignalCenter::signalImageSaveRequest, this, &TaSnapshotMediaSaver::slotImageSaveRequest,
+            Qt::UniqueConnection);
+}
+
+void TaSnapshotMediaSaver::slotMediaSaveRequest(const QString& aFile, bool& isHandled, ZuAppStatus& anErr,
+                                                ZuMediaInfo::MediaFormatQuality aQuality, bool aStartLive)
+{
+    if (aFile.isEmpty() || isHandled || !QFileInfo(aFile).suffix().isEmpty())
+        return;
+    anErr = ZuAppStatus();
+    ZuMediaInfo none;
+    const ZuMediaInfo& current = ZuKernelData::getInstance()->getMediaInfo();
+    if (current.getParameter(ZuMediaInfo::ParamMediaKind).toInt() == ZuMediaInfo::MediaImageSequence)
+        saveSequenceMediaFile(nullptr, none, aFile, isHandled, anErr, aQuality);
+    else if (current.isImage())
+        saveImageMediaFile(nullptr, none, aFile, isHandled, anErr, aQuality, aStartLive);
+}
+
+void TaSnapshotMediaSaver::slotImageSaveRequest(const ZuImage* aImage, ZuMediaInfo& aMediaInfo, const QString& aFile,
+                                                bool& isHandled, ZuAppStatus& anErr,
+                                                ZuMediaInfo::MediaFormatQuality aQuality)
+{
+    if (!aImage || aImage->isNull() || aFile.isEmpty() || isHandled || !QFileInfo(aFile).suffix().isEmpty())
+        return;
+    anErr = ZuAppStatus();
+    const int kind = aMediaInfo.getParameter(ZuMediaInfo::ParamMediaKind).toInt();
+    if (kind == ZuMediaInfo::MediaImageSequence)
+        saveSequenceMediaFile(aImage, aMediaInfo, aFile, isHandled, anErr, aQuality);
+    else if (kind == ZuMediaInfo::MediaCameraStill)
+        saveImageMediaFile(aImage, aMediaInfo, aFile, isHandled, anErr, aQuality, false);
+}
+
+void TaSnapshotMediaSaver::slotImageCompleted(FrameData aData, bool& aHandled)
+{
+    auto awaited = m_fragments.find(aData.tag);
+    if (aHandled || awaited == m_fragments.end() || awaited.value())
+        return;
+    aHandled = true;
+    awaited.value() = aData.image;
+}
+
+QString TaSnapshotMediaSaver::chooseStillPath(int mode, const QString& folder, const QString& format,
+                                              const QString& aFile, int& quality, int& bitsPerChannel, bool aStartLive,
+                                              ZuAppStatus& anErr)
+{
+    const QString source = QStringLiteral("TaSnapshotMediaSaver::saveImageMediaFile");
+    if (mode < 1) {
+        if (ZuGsEditor::hasInstance())
+            ZuGsEditor::getInstance()->refreshImage(-1, true);
+        emit ZuSignalCenter::getInstance()->signalMediaLoaded();
+        const QString filters = QStringLiteral("*.jpg;;*.tif;;*.png;;*.bmp");
+        QString selected = QStringLiteral("*.") + format;
+        const QWidgetList tops = QApplication::topLevelWidgets();
+        QWidget* parent = tops.isEmpty() ? nullptr : tops.first();
+        const QString chosen = m_saveDialog
+                                   ? m_saveDialog(parent, folder, filters, &selected)
+                                   : QFileDialog::getSaveFileName(parent, tr("Save"), folder, filters, &selected,
+                                                                  QFileDialog::DontUseNativeDialog);
+        if (chosen.isEmpty()) {
+            if (aStartLive)
+                resumeLiveView();
+            return QString();
+        }
+        ZuAppSettings::setValue(QStringLiteral("LastSavePath"),
+                                QDir::toNativeSeparators(QFileInfo(chosen).absolutePath()));
+        return TaStillNaming::dialogPath(chosen, selected);
+    }
+    // Without a name (a mode above 2) there is no format either.
+    if (mode > 2 || (mode == 1 && !TaStillNaming::isKnownImageSuffix(format))) {
+        anErr.setAndLogStatus(ZuAppStatus::Error, -1, tr("Image format not supported"), source);
+        return QString();
+    }
+    if (mode == 1) {
+        const QString path = TaStillNaming::automaticPath(folder, aFile, QDateTime::currentDateTime(), format);
+        if (path.isEmpty())
+            anErr.setAndLogStatus(ZuAppStatus::Error, -1, tr("Invalid file name: %1").arg(aFile), source);
+        return path;
+    }
+
+    auto* window = qobject_cast<TaGuiMainWindowBase*>(m_mainWindow.data());
+    auto* options = window ? qobject_cast<PrefStorageIndividualOptions*>(window->getStorageOptionsDialog()) : nullptr;
+    if (!options)
+        return QString();
+    const QString target = options->getTargetFolder();
+    if (options->isCreateFolderTarget() && !QDir(target).exists())
+        QDir().mkdir(target);
+    const QString path = TaStillNaming::individualPath(target, options->getFileName());
+    if (path.isEmpty()) {
+        anErr.setAndLogStatus(ZuAppStatus::Error, -1, tr("Invalid file name: %1").arg(options->getFileName()), source);
+        return QString();
+    }
+    options->incrementStartNumber();
+    emit options->signalNewIndividualFileName(options->getFileBaseName());
+    if (QFileInfo::exists(path)) {
+        const bool overwrite =
+            m_overwriteQuestion
+                ? m_overwriteQuestion(path)
+                : QMessageBox::question(nullptr, tr("File already exist"),
+                                        tr("File %1 already exist").arg(path) + QLatin1Char('\n')
+                                            + tr("Do you want to override existing file?"),
+                                        QMessageBox::Save | QMessageBox::Discard)
+                      != QMessageBox::Discard;
+        if (!overwrite) {
+            resumeLiveView();
+            return QString();
+        }
+    }
+    QString type;
+    int option = 0;
+    options->getImageFormat(type, option);
+    const TaStillNaming::IndividualFormat chosen = TaStillNaming::individualFormat(type, option, quality);
+    quality = chosen.quality;
+    bitsPerChannel = chosen.bitsPerChannel;
+    return path;
+}
+
+void TaSnapshotMediaSaver::saveImageMediaFile(const ZuImage* image, ZuMediaInfo& mediaInfo, const QString& aFile,
+                                              bool& isHandled, ZuAppStatus& anErr,
+                                              ZuMediaInfo::MediaFormatQuality aQuality, bool aStartLive)
+{
+    const QString source = QStringLiteral("TaSnapshotMediaSaver::saveImageMediaFile");
+    const bool serviceMode = setting("ServiceMode", false).toBool();
+    isHandled = true;
+    const int mode = setting("ST_AutoSave", 1).toInt();
+    const QString folder = folderSetting(mode < 1 ? "LastSavePath" : "MediaPath");
+    const QString format = serviceMode ? QStringLiteral("tif") : setting("ST_ImgFormat", QStringLiteral("jpg")).toString();
+    int quality = effectiveQuality(aQuality);
+    int bitsPerChannel = 8;
+    QString path = chooseStillPath(mode, folder, format, aFile, quality, bitsPerChannel, aStartLive, anErr);
+    if (path.isEmpty()) {
+        if (anErr.isError() && aStartLive)
+            resumeLiveView();
+        return;
+    }
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (mode != 2) {
+        const int fileFormat = ZuMediaInfo::findMediaFileFormat(suffix);
+        const bool deep = fileFormat == ZuMediaInfo::FormatTiff || fileFormat == ZuMediaInfo::FormatPng;
+        bitsPerChannel = setting("ST_16BitColor", false).toBool() && deep ? 16 : 8;
+    }
+    if (serviceMode)
+        bitsPerChannel = 16;
+    const int formatCode = TaStillNaming::isKnownImageSuffix(suffix) ? ZuImage::findImageFormat(path) : -1;
+    if (formatCode < 0) {
+        anErr.setAndLogStatus(ZuAppStatus::Error, -1, tr("Image format not supported"), source);
+        if (aStartLive)
+            resumeLiveView();
+        return;
+    }
+    const bool showImage = setting("ST_ShowImage", true).toBool();
+    if (serviceMode) {
+        attachServiceFiles();
+        path = TaStillNaming::servicePath(path);
+    }
+
+    // An existing file is not removed here: the worker writes beside it and replaces it only
+    // once the new file is complete.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    int bitsPerPixel = 0;
+    const ZuAppStatus saved = saveImageFile(image, mediaInfo, path, bitsPerChannel, formatCode, quality, &bitsPerPixel);
+    QGuiApplication::restoreOverrideCursor();
+    if (saved.isError()) {
+        // The still stays on screen, unsaved, with the editor as it is: the operator sees the
+        // error and can save again.
+        anErr = fileSaveError(path, source, saved);
+        return;
+    }
+    if (image) {
+        recordSavedFile(mediaInfo, path, bitsPerPixel, quality);
+    } else {
+        ZuKernelData* kernel = ZuKernelData::getInstance();
+        ZuMediaInfo info = kernel->getMediaInfo();
+        recordSavedFile(info, path, bitsPerPixel, quality);
+        kernel->setMediaInfo(info);
+        if (showImage)
+            emit ZuSignalCenter::getInstance()->signalMediaLoaded();
+    }
+    if (aStartLive)
+        afterStillSaved(image != nullptr, showImage);
+}
+
+void TaSnapshotMediaSaver::saveSequenceMediaFile(const ZuImage* image, ZuMediaInfo& mediaInfo, const QString& aFile,
+                                                 bool& isHandled, ZuAppStatus& anErr,
+                                                 ZuMediaInfo::MediaFormatQuality aQuality)
+{
+    const QString source = QStringLiteral("TaSnapshotMediaSaver::saveSequenceMediaFile");
+    isHandled = true;
+    const QString format = setting("ST_ImgFormat", QStringLiteral("jpg")).toString();
+    const bool deep = ZuMediaInfo::findMediaFileFormat(format) == ZuMediaInfo::FormatTiff;
+    const int bitsPerChannel = deep && setting("ST_16BitColor", false).toBool() ? 16 : 8;
+    const int quality = effectiveQuality(aQuality);
+    const QString path = TaStillNaming::sequencePath(folderSetting("MediaPath"), aFile,
+                                                     setting("ST_ActiveImageKey", QStringLiteral("Image")).toString(),
+                                                     format);
+    const int formatCode = path.isEmpty() ? -1 : ZuImage::findImageFormat(path);
+    if (formatCode < 0) {
+        anErr.setAndLogStatus(ZuAppStatus::Error, -1, tr("Image format not supported"), source);
+        return;
+    }
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const ZuAppStatus saved = saveImageFile(image, mediaInfo, path, bitsPerChannel, formatCode, quality, nullptr);
+    if (saved.isError())
+        anErr = fileSaveError(path, source, saved);
+}
+
+void TaSnapshotMediaSaver::attachServiceFiles()
+{
+    const QString camera = TaDeviceSetManager::getInstance()->getCameraParam(0).toString()
+                           + TaDeviceSetManager::getInstance()->getCameraParam(1).toString();
+    const QList<QPair<QString, int>> files{
+        {QStringLiteral("image.bia"), ZuMediaInfo::ParamServiceImage},
+        {QStringLiteral("parameters.json"), ZuMediaInfo::ParamServiceParameters},
+        {QStringLiteral("KovoSDK.log"), ZuMediaInfo::ParamServiceSdkLog},
+        {QStringLiteral("errlog.txt"), ZuMediaInfo::ParamServiceErrorLog},
+        {TaStillNaming::safeComponent(camera + QStringLiteral("_whshad.dat")), ZuMediaInfo::ParamServiceWhiteShading},
+        {TaStillNaming::safeComponent(camera + QStringLiteral("_blshad1.dat")), ZuMediaInfo::ParamServiceBlackShading}};
+    ZuKernelData* kernel = ZuKernelData::getInstance();
+    ZuMediaInfo info = kernel->getMediaInfo();
+    for (const auto& file : files) {
+        QFile service(ZuAppSettings::getAppDataPath() + QLatin1Char('/') + file.first);
+        if (service.open(QIODevice::ReadOnly))
+            info.setParameter(file.second, service.readAll());
+    }
+    kernel->setMediaInfo(info);
+}
+
+ZuImage* TaSnapshotMediaSaver::takeKernelImage(ZuAppStatus& status)
+{
+    iZUKernelImage* kernelImage = ZuKernelData::getInstance()->getImage();
+    if (!kernelImage) {
+        status.setStatus(ZuAppStatus::Error, -1, tr("Current kernel image returned empty proxy"), kSaveImageFile);
+        return nullptr;
+    }
+    const QRect limit = kernelImage->getLimit();
+    kernelImage->resetLimit();
+    const iZUKernelImage::ProxyData fragment = kernelImage->getImageFragment(QRect(), 1.0, false);
+    kernelImage->setLimit(limit);
+    std::unique_ptr<ZuImage> picture(fragment.image);
+    if (!picture && fragment.tag == 0) {
+        status.setStatus(ZuAppStatus::Error, -1, tr("Current kernel image returned empty proxy"), kSaveImageFile);
+        return nullptr;
+    }
+    if (!picture) {
+        m_fragments.insert(fragment.tag, nullptr);
+        const QMetaObject::Connection completed = connect(kernelImage, &iZUKernelImage::signalImageCompleted, this,
+                                                          &TaSnapshotMediaSaver::slotImageCompleted);
+        waitProcessingEvents(kFragmentWaitMs, [this, &fragment] { return m_fragments.value(fragment.tag) != nullptr; });
+        disconnect(completed);
+        picture.reset(m_fragments.take(fragment.tag));
+    }
+    if (!picture) {
+        status.setStatus(ZuAppStatus::Error, -1, tr("Current kernel image completed empty proxy image"),
+                         kSaveImageFile);
+        return nullptr;
+    }
+    return picture.release();
+}
+
+bool TaSnapshotMediaSaver::pushEntry(SaveQueueEntry* entry)
+{
+    return waitProcessingEvents(kQueueWaitMs, [this, entry] { return m_queue.pushAndRelease(entry); });
+}
+
+ZuAppStatus TaSnapshotMediaSaver::saveImageFile(const ZuImage* image, ZuMediaInfo& mediaInfo, const QString& path,
+                                                int bitsPerChannel, int formatCode, int quality, int* bitsPerPixel)
+{
+    ZuAppStatus result;
+    ZuKernelData* kernel = ZuKernelData::getInstance();
+    // The pending image is this call's own: a second save that starts while this one waits
+    // keeps its own image and never frees or replaces this one.
+    std::unique_ptr<ZuImage> pending(image ? new ZuImage(*image) : takeKernelImage(result));
+    if (!pending)
+        return result;
+    // The record that describes these pixels: the passed one for a passed image (a time-lapse
+    // shot keeps its own depth and calibration), else the kernel's.
+    ZuMediaInfo kernelInfo = kernel->getMediaInfo();
+    ZuMediaInfo& record = image ? mediaInfo : kernelInfo;
+    stampRecord(record, quality);
+    if (!image)
+        kernel->setMediaInfo(kernelInfo);
+
+    const int recordBits = record.getParameter(ZuMediaInfo::ParamBitsPerPixel).toInt();
+    const bool monochrome = pending->getChannelNum() == 1 || recordBits == 8 || recordBits == 16;
+    ZuAppStatus prepared = TaStillBitmap::prepare(*pending, bitsPerChannel, monochrome);
+    TaBitmapPtr bitmap;
+    if (prepared.isError())
+        result.setStatus(ZuAppStatus::Error, -1, tr("Freetype conversion returned null image"), kSaveImageFile, prepared);
+    else
+        bitmap = TaStillBitmap::build(*pending, result);
+    if (!bitmap)
+        return result;
+    if (bitsPerPixel)
+        *bitsPerPixel = pending->getChannelNum() * int(pending->getBitDepth());
+    pending.reset();
+
+    // Both let the bus's handlers add their elements (signalMetadataAboutToSave) to the record's
+    // packet; the passed record is coded itself, not the kernel's.
+    const QString metadata = image ? ZuMetadata::codeMetadata(record) : ZuImageTools::codeMetadata(false);
+    if (!ZuImageTools::saveMetadata(bitmap.get(), metadata) || formatCode == FIF_BMP)
+        TaStillBitmap::setResolution(bitmap.get(), record.getUmPerPixel());
+
+    auto entry = std::make_unique<SaveQueueEntry>();
+    entry->path = path;
+    entry->bitmap = bitmap.release();
+    entry->saveFlags = TaStillBitmap::saveFlags(formatCode, quality);
+    entry->imageFormat = formatCode;
+    if (!pushEntry(entry.get())) {
+        result.setStatus(ZuAppStatus::Error, -1, tr("Timeout reached while trying to push image into the save queue"),
+                         kSaveImageFile);
+        return result;
+    }
+    entry.release();
+    if (!image)
+        kernel->setSavedState(true);
+    return result;
+}
+
+void TaSnapshotMediaSaver::afterStillSaved(bool passedImage, bool showImage)
+{
+    if (passedImage || !showImage) {
+        clearSavedStill();
+        resumeLiveView();
+        return;
+    }
+    const int reviewMs = setting("ST_RevDuration", 3).toInt() * 1000;
+    if (reviewMs <= 0)
+        return;
+    stopReview();
+    TaProgressIndicator* indicator = TaProgressIndicator::getInstance();
+    indicator->startProgress(unsigned(reviewMs), true);
+    m_reviewStopped = connect(indicator, &TaProgressIndicator::signalProgressStopped, this,
+                              &TaSnapshotMediaSaver::slotReviewTimeElapsed);
+    m_reviewNewMedia = connect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalNewMediaReady, this,
+                               &TaSnapshotMediaSaver::slotNewMediaReady);
+}
+
+void TaSnapshotMediaSaver::clearSavedStill()
+{
+    if (ZuGsEditor::hasInstance())
+        ZuGsEditor::getInstance()->slotDeleteAllGsItems();
+    if (m_undoStack)
+        m_undoStack->clear();
+    ZuKernelData::getInstance()->setSavedState(true);
+}
+
+void TaSnapshotMediaSaver::resumeLiveView()
+{
+    TaDeviceSetManager* devices = TaDeviceSetManager::getInstance();
+    const int state = devices->getCameraParam(4).toInt();
+    if (state == 0)
+        devices->startLiveVideo(true);
+    else if (state & 0x10)
+        devices->pauseLiveVideo(false);
+}
+
+void TaSnapshotMediaSaver::stopReview()
+{
+    disconnect(m_reviewStopped);
+    disconnect(m_reviewNewMedia);
+}
+
+void TaSnapshotMediaSaver::slotReviewTimeElapsed(int aPercent, double)
+{
+    if (aPercent < 100)
+        return;
+    stopReview();
+    clearSavedStill();
+    TaDeviceSetManager::getInstance()->startLiveVideo(true);
+}
+
+void TaSnapshotMediaSaver::slotNewMediaReady(const ZuMediaInfo&, bool&)
+{
+    stopReview();
+    TaProgressIndicator::getInstance()->breakProgress(false);
+}

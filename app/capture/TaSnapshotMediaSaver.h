@@ -1,0 +1,134 @@
+#pragma once
+
+#include "FrameData.h"
+#include "ZuAppStatus.h"
+#include "ZuMediaInfo.h"
+#include "ZuProConQueue.h"
+
+#include <QHash>
+#include <QMetaObject>
+#include <QPointer>
+#include <QString>
+#include <QThread>
+
+#include <atomic>
+#include <functional>
+
+class QUndoStack;
+class QWidget;
+class ZuImage;
+struct FIBITMAP;
+
+// One file the saver thread writes. Made on the GUI thread; from a successful push on it and its
+// bitmap belong to the worker, which deletes the entry after the write (the bitmap goes with it).
+struct SaveQueueEntry
+{
+    QString path;
+    FIBITMAP* bitmap = nullptr;
+    int saveFlags = 0;
+    int imageFormat = -1;
+    ~SaveQueueEntry();
+};
+
+// The media saver of the program: it claims the signal bus's save requests for stills named by
+// a key without suffix, names the file, builds the bitmap with its metadata on the GUI thread and
+// hands it to its own worker thread through a queue of 20, so that the operator can capture the
+// next still while the last one is encoded. One per process, a Qt child of the main window;
+// everybody else reaches it through the signal bus.
+//
+// Threads: every slot and the destructor on the GUI thread; run() only pops, writes and frees.
+class TaSnapshotMediaSaver : public QThread
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kQueueCapacity = 20;
+    // The destructor gives the worker this long per entry it still has to write; a worker that
+    // makes no progress in that time is stuck in a write and is terminated as a last resort.
+    static constexpr int kStopWaitPerEntryMs = 5000;
+    static constexpr int kFragmentWaitMs = 10000;
+    static constexpr int kQueueWaitMs = 3000;
+
+    // Writes one bitmap; ZuImageTools::genericSaver unless a test replaces it.
+    using Writer = std::function<bool(const QString& path, FIBITMAP* bitmap, int saveFlags, int format)>;
+    // The save dialog: parent, folder, filter list and the selected filter in and out; the chosen
+    // path, empty when cancelled.
+    using SaveDialog = std::function<QString(QWidget* parent, const QString& folder, const QString& filters,
+                                             QString* selectedFilter)>;
+    // Asked before an individually named still overwrites a file; true saves over it.
+    using OverwriteQuestion = std::function<bool(const QString& path)>;
+
+    // Creates and starts the one saver; does nothing when it exists.
+    static void createInstance(QUndoStack* undoStack, QWidget* mainWindow);
+    // Null before createInstance and after the saver was destroyed. For tests and benchmarks.
+    static TaSnapshotMediaSaver* instance();
+
+    ~TaSnapshotMediaSaver() override;
+
+    // Test seams; set before the first request.
+    void setWriter(Writer writer);
+    void setSaveDialog(SaveDialog dialog);
+    void setOverwriteQuestion(OverwriteQuestion question);
+
+    int queuedCount() const { return m_queue.size(); }
+    int writtenCount() const { return m_writtenCount.load(); }
+
+signals:
+    // From the worker to the GUI thread: the file could not be written (already logged).
+    void signalWriteFailed(const QString& path);
+
+protected:
+    void run() override;
+
+private slots:
+    void slotAppAboutToStart();
+    void slotMediaSaveRequest(const QString& aFile, bool& isHandled, ZuAppStatus& anErr,
+                              ZuMediaInfo::MediaFormatQuality aQuality, bool aStartLive);
+    void slotImageSaveRequest(const ZuImage* aImage, ZuMediaInfo& aMediaInfo, const QString& aFile, bool& isHandled,
+                              ZuAppStatus& anErr, ZuMediaInfo::MediaFormatQuality aQuality);
+    void slotImageCompleted(FrameData aData, bool& aHandled);
+    void slotReviewTimeElapsed(int aPercent, double aValue);
+    void slotNewMediaReady(const ZuMediaInfo& aMediaInfo, bool& aCleanedUp);
+    void slotWriteFailed(const QString& path);
+
+private:
+    TaSnapshotMediaSaver(QUndoStack* undoStack, QWidget* mainWindow);
+
+    void saveImageMediaFile(const ZuImage* image, ZuMediaInfo& mediaInfo, const QString& aFile, bool& isHandled,
+                            ZuAppStatus& anErr, ZuMediaInfo::MediaFormatQuality aQuality, bool aStartLive);
+    void saveSequenceMediaFile(const ZuImage* image, ZuMediaInfo& mediaInfo, const QString& aFile, bool& isHandled,
+                               ZuAppStatus& anErr, ZuMediaInfo::MediaFormatQuality aQuality);
+    static void attachServiceFiles();
+    // Builds the bitmap of the still (null image: the kernel's current image) and queues it.
+    ZuAppStatus saveImageFile(const ZuImage* image, ZuMediaInfo& mediaInfo, const QString& path, int bitsPerChannel,
+                              int formatCode, int quality, int* bitsPerPixel);
+    // The kernel's image at full resolution, waiting for a fragment that is computed later.
+    ZuImage* takeKernelImage(ZuAppStatus& status);
+    bool pushEntry(SaveQueueEntry* entry);
+    // Path of the still in the mode of "ST_AutoSave"; empty with nothing saved when the operator
+    // cancelled or declined (live view resumed where asked), or the name was unsafe (anErr set).
+    QString chooseStillPath(int mode, const QString& folder, const QString& format, const QString& aFile,
+                            int& quality, int& bitsPerChannel, bool aStartLive, ZuAppStatus& anErr);
+    void afterStillSaved(bool passedImage, bool showImage);
+    // The editor's objects and the undo history go, the still counts as saved.
+    void clearSavedStill();
+    static void resumeLiveView();
+    void stopReview();
+
+    ZuProConQueue<SaveQueueEntry> m_queue;
+    QUndoStack* m_undoStack;
+    QPointer<QWidget> m_mainWindow;
+    std::atomic_bool m_stopRequested{false};
+    std::atomic_int m_writtenCount{0};
+    // Entries the worker has finished, written or not: the destructor's measure of progress.
+    std::atomic_int m_doneCount{0};
+    Writer m_writer;
+    SaveDialog m_saveDialog;
+    OverwriteQuestion m_overwriteQuestion;
+    // Fragments awaited by saves in progress, by number. A save that waits processes events, so
+    // a second save may start inside it: each waits for its own number and keeps its own image.
+    QHash<int, ZuImage*> m_fragments;
+    QMetaObject::Connection m_reviewStopped;
+    QMetaObject::Connection m_reviewNewMedia;
+    static TaSnapshotMediaSaver* s_instance;
+};

@@ -1,0 +1,188 @@
+#include "PreferencesDialog.h"
+
+#include "TaDeviceSetManager.h"
+#include "TaGuiMainWindow.h"
+#include "TaProfileStore.h"
+#include "ZuAppSettings.h"
+#include "ZuKernelData.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedLayout>
+
+namespace {
+
+constexpr int kCamParamState = 4;
+constexpr int kStateLive = 1;
+
+void removeTempProfile()
+{
+    const QString temp = PreferencesDialog::tempProfilePath();
+    TaProfileStore::setOwnerPermissions(temp);
+    if (QFileInfo::exists(temp) && !QFile::remove(temp)) {
+        ZuAppStatus status;
+        status.setAndLogStatus(ZuAppStatus::Error, 0, QStringLiteral("Cannot remove temporary file."),
+                               QStringLiteral("PreferencesDialog::storeProfileInTemp"));
+    }
+}
+
+} // namespace
+
+PreferencesDialog::PreferencesDialog(QWidget* mainWindow)
+    : QDialog(nullptr)
+    , m_mainWindow(mainWindow)
+{
+    setObjectName(QStringLiteral("PreferencesDialogUi"));
+    resize(534, 241);
+    auto* grid = new QGridLayout(this);
+    m_pageList = new QListWidget(this);
+    m_pageList->setObjectName(QStringLiteral("theListPreference"));
+    m_pageList->setFixedWidth(175);
+    m_pageList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pageFrame = new QFrame(this);
+    m_pageFrame->setObjectName(QStringLiteral("theFrPrefWidgets"));
+    m_pageFrame->setFrameShape(QFrame::StyledPanel);
+    m_pageFrame->setFrameShadow(QFrame::Raised);
+    m_pageStack = new QStackedLayout(m_pageFrame);
+    grid->addWidget(m_pageList, 0, 0);
+    grid->addWidget(m_pageFrame, 0, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto* ok = new QPushButton(tr("Ok"), this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
+    ok->setMinimumWidth(75);
+    cancel->setMinimumWidth(75);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    grid->addLayout(buttons, 1, 0, 1, 2);
+
+    setWindowModality(Qt::ApplicationModal);
+    setWindowTitle(tr("Preferences"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    connect(m_pageList, &QListWidget::currentRowChanged, this, &PreferencesDialog::slotSetCurrentIndex);
+    connect(ok, &QPushButton::clicked, this, &PreferencesDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &PreferencesDialog::reject);
+}
+
+PreferencesDialog::~PreferencesDialog() = default;
+
+QString PreferencesDialog::tempProfilePath()
+{
+    return ZuAppSettings::getAppDataPath() + QStringLiteral("/tempsettings.ini");
+}
+
+void PreferencesDialog::storeProfileInTemp()
+{
+    removeTempProfile();
+    if (QFileInfo::exists(tempProfilePath()))
+        return;
+    // The same detach, write-out and copy as any stored profile.
+    m_profileCopied = TaProfileStore::storeProfileInFile(tempProfilePath(), false).isOk();
+}
+
+void PreferencesDialog::showEvent(QShowEvent* event)
+{
+    if (!m_profileCopied)
+        storeProfileInTemp();
+    TaDeviceSetManager* devices = TaDeviceSetManager::getInstance();
+    const bool granted = devices->requestExclusiveControl(this, true);
+    if (devices->getActiveCamera()) {
+        ZuKernelData* kernel = ZuKernelData::getInstance();
+        if (kernel->isSavedState()) {
+            kernel->freezeCurrentSavedState(true);
+            if (auto* window = qobject_cast<TaGuiMainWindow*>(m_mainWindow))
+                window->clearEditorObjects();
+            kernel->freezeCurrentSavedState(false);
+        }
+        if (granted)
+            devices->startLiveVideo(true);
+    }
+    QDialog::showEvent(event);
+}
+
+void PreferencesDialog::offerFileSaveOptionsOnce()
+{
+    const int autoSave = ZuAppSettings::value(QStringLiteral("ST_AutoSave"), 1).toInt();
+    const bool individualSet = ZuAppSettings::value(QStringLiteral("ST_IndividualSet"), false).toBool();
+    if (autoSave != 2) {
+        ZuAppSettings::setValue(QStringLiteral("ST_IndividualSet"), false);
+        return;
+    }
+    if (individualSet)
+        return;
+    ZuAppSettings::setValue(QStringLiteral("ST_IndividualSet"), true);
+    if (auto* window = qobject_cast<TaGuiMainWindowBase*>(m_mainWindow)) {
+        if (QDialog* options = window->getStorageOptionsDialog())
+            options->exec();
+    }
+}
+
+void PreferencesDialog::slotSetCurrentIndex(int index)
+{
+    if (!m_preventUserActions)
+        m_pageStack->setCurrentIndex(index);
+}
+
+void PreferencesDialog::setCurrentPage(int row)
+{
+    m_pageList->setCurrentRow(row);
+}
+
+void PreferencesDialog::openExclusive()
+{
+    if (TaDeviceSetManager::getInstance()->requestExclusiveControl(this, true))
+        show();
+}
+
+void PreferencesDialog::accept()
+{
+    if (m_preventUserActions)
+        return;
+    TaDeviceSetManager::getInstance()->releaseExclusiveControl(this);
+    m_profileCopied = false;
+    ZuAppSettings::forceClientsToStoreSettings();
+    removeTempProfile();
+    QDialog::accept();
+    offerFileSaveOptionsOnce();
+}
+
+void PreferencesDialog::reject()
+{
+    if (m_preventUserActions)
+        return;
+    TaDeviceSetManager* devices = TaDeviceSetManager::getInstance();
+    const int state = devices->getCameraParam(kCamParamState).toInt();
+    if (QFileInfo::exists(tempProfilePath())) {
+        bool changed = false;
+        {
+            QSettings copy(tempProfilePath(), QSettings::IniFormat);
+            changed = !ZuAppSettings::compareProfiles(ZuAppSettings::getProfile(), &copy);
+        }
+        // Every listener reloads from the restored profile.
+        if (changed)
+            TaProfileStore::replaceWorkingProfile(tempProfilePath(), true);
+        removeTempProfile();
+        m_profileCopied = false;
+    }
+    if (devices->getActiveCamera() && (state & kStateLive))
+        devices->startLiveVideo(true);
+    devices->releaseExclusiveControl(this);
+    QDialog::reject();
+}
+
+void PreferencesDialog::closeEvent(QCloseEvent* event)
+{
+    if (m_preventUserActions) {
+        event->ignore();
+        return;
+    }
+    reject();
+    QDialog::closeEvent(event);
+}

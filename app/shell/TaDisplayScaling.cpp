@@ -1,0 +1,19 @@
+#include "TaDisplayScaling.h"
+
+#include <QGuiApplication>
+
+QString TaDisplayScaling::scaleFactorText(int percent)
+{
+    return QString::number(percent / 100.0, 'g', 6);
+}
+
+void TaDisplayScaling::apply(int percent)
+{
+    if (percent != 0) {
+        qputenv("QT_SCALE_FACTOR", scaleFactorText(percent).toLatin1());
+        return;
+    }
+    qunsetenv("QT_SCALE_FACTOR");
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "TaGuiHeaderWindowUi.h"
+
+#include <QIcon>
+#include <QList>
+#include <QPair>
+#include <QWidget>
+
+class QUndoStack;
+class TaZuGsView;
+
+// The bar in the main window's top dock: the record bar (manipulator mode, live/stop/record,
+// fit/one-to-one), one button per calibrated objective (at most six), and the status pages
+// (live with frame rate and zoom, recording, offline) that the camera handler chooses.
+//
+// The pointer and zoom manipulators that the mode and fit buttons switch come with the
+// manipulator work; until then both buttons stay disabled.
+class TaGuiHeaderWindow : public QWidget, public TaGuiHeaderWindowUi
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kMaxLensButtons = 6;
+
+    TaGuiHeaderWindow(TaZuGsView* view, QUndoStack* undoStack, QWidget* parent);
+
+    // The frame-rate text: 2 decimals below 10, 1 decimal between 10 and 100, else the whole
+    // number cut towards zero.
+    static QString formatFrameRate(double rate);
+    // The objectives that get buttons: the standard ones in table order, then the others in the
+    // manager's order, at most six in all.
+    static QStringList chooseLensButtons(const QStringList& calibrated, const QStringList& standardNames);
+    // The editor's zoom as the operator sees it, "150%".
+    static QString formatZoom(double scale, double pixelRatio);
+
+    QIcon m_recIcon;
+    QIcon m_stopIcon;
+    QIcon m_liveIcon;
+
+    // The objectives that have buttons, in header order.
+    QStringList lensButtonNames() const;
+    void reapplyZoomMode();
+
+public slots:
+    void slotEditorScaleChanged();
+    void slotDeviceSetModified(int flags);
+    void slotLensButtonToggled(bool aChecked);
+    void slotFrameReadyPlayout(qlonglong frame);
+
+private:
+    void createIcons();
+    void fillObjectiveIcons();
+    void rebuildLensButtons();
+    void addLensButton(const QString& name, const QIcon& icon, const QString& current);
+    void refreshIcons();
+
+    QIcon m_oneToOneIcon;
+    QIcon m_fitIcon;
+    QList<QPair<QString, QIcon>> m_objectiveIcons;
+    QList<QPair<QString, QToolButton*>> m_lensButtons;
+};

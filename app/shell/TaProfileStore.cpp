@@ -1,0 +1,380 @@
+#include "TaProfileStore.h"
+
+#include "TaAppGlobals.h"
+#include "TaQuestionBox.h"
+#include "ZuAppSettings.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <QSettings>
+
+namespace {
+
+// A profile is a small INI file; anything larger is not one of ours and is not copied.
+constexpr qint64 kMaxProfileBytes = 64 * 1024 * 1024;
+
+const QString kRestoreSource = QStringLiteral("TaAppMenuBar::restoreProfileFromFile");
+const QString kStoreSource = QStringLiteral("TaAppMenuBar::storeProfileInFile");
+
+ZuAppStatus logError(const QString& message, const QString& source)
+{
+    ZuAppStatus status;
+    status.setAndLogStatus(ZuAppStatus::Error, 0, message, source);
+    return status;
+}
+
+// The wait cursor of a profile operation, taken away before every question and at every end.
+class WaitCursor
+{
+public:
+    explicit WaitCursor(bool wanted)
+        : m_wanted(wanted && qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    {
+    }
+    ~WaitCursor() { hide(); }
+    void show()
+    {
+        if (m_wanted && !m_shown) {
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+            m_shown = true;
+        }
+    }
+    void hide()
+    {
+        if (m_shown) {
+            QGuiApplication::restoreOverrideCursor();
+            m_shown = false;
+        }
+    }
+
+private:
+    bool m_wanted;
+    bool m_shown = false;
+};
+
+bool samePath(const QString& first, const QString& second)
+{
+    return QDir::toNativeSeparators(first) == QDir::toNativeSeparators(second);
+}
+
+// Copies through a temporary file beside the target, renamed into place when complete.
+bool copyFileSafely(const QString& source, const QString& target, QString& error)
+{
+    QFile input(source);
+    if (!input.open(QIODevice::ReadOnly)) {
+        error = input.errorString();
+        return false;
+    }
+    if (input.size() > kMaxProfileBytes) {
+        error = QStringLiteral("file larger than %1 bytes").arg(kMaxProfileBytes);
+        return false;
+    }
+    QSaveFile output(target);
+    if (!output.open(QIODevice::WriteOnly) || output.write(input.readAll()) < 0 || !output.commit()) {
+        error = output.errorString();
+        return false;
+    }
+    TaProfileStore::setOwnerPermissions(target);
+    return true;
+}
+
+void setProtectedValue(const QByteArray& digest)
+{
+    ZuAppSettings::beginGroupAbsolute(QString());
+    ZuAppSettings::setValue(QStringLiteral("protected"), digest);
+    ZuAppSettings::endGroup();
+}
+
+// Sets the working profile with the settings' signals blocked, so no listener reacts.
+void setProfileSilently(QSettings* profile)
+{
+    ZuAppSettings* settings = ZuAppSettings::getInstance();
+    const bool wasBlocked = settings->blockSignals(true);
+    ZuAppSettings::setProfile(profile);
+    settings->blockSignals(wasBlocked);
+}
+
+// Gives a profile that was lent to the application object back to the settings.
+void giveBack(QSettings* profile)
+{
+    profile->setParent(nullptr);
+    setProfileSilently(profile);
+}
+
+// "ver.<major>.<minor>..." split at the dots; false unless parts 1 and 2 are numbers.
+bool parseVersion(const QString& text, int& major, int& minor)
+{
+    const QStringList parts = text.split(QLatin1Char('.'));
+    if (parts.size() < 3)
+        return false;
+    bool majorOk = false;
+    bool minorOk = false;
+    major = parts.at(1).toInt(&majorOk, 10);
+    minor = parts.at(2).toInt(&minorOk, 10);
+    return majorOk && minorOk;
+}
+
+bool askUncleanExitQuestion()
+{
+    if (noGuiMode) {
+        // Nobody can answer under -nogui: the most recent settings stay, as with "No".
+        ZuAppStatus status;
+        status.setPreferredDestination(ZuAppStatus::DestLogFile | ZuAppStatus::DestConsole);
+        status.setAndLogStatus(ZuAppStatus::Warning, 0,
+                               QStringLiteral("The last session was not properly closed; its settings are used"),
+                               QStringLiteral("loadSettingsProfile"));
+        return false;
+    }
+    TaQuestionBox::Question question;
+    question.icon = QMessageBox::Warning;
+    question.title = QCoreApplication::translate("TaAppMenuBar", "Warning");
+    question.text = QCoreApplication::translate(
+                        "TaAppMenuBar",
+                        "The last %1 session was not properely closed. Do you want to use settings from the last "
+                        "succesful session? If 'No' is selected, then the session will use the recent settings.")
+                        .arg(ZuAppSettings::getProgramName());
+    question.buttons = QMessageBox::Yes | QMessageBox::No;
+    return TaQuestionBox::ask(question) == QMessageBox::Yes;
+}
+
+bool askOverwriteQuestion()
+{
+    TaQuestionBox::Question question;
+    question.icon = QMessageBox::Warning;
+    question.title = QCoreApplication::translate("TaAppMenuBar", "Overwriting settings");
+    question.text = QCoreApplication::translate(
+        "TaAppMenuBar",
+        "Current settings wil be overwritten by values from the chosen profile!\nIf you want to preserve them, "
+        "then press 'Cancel'\nand store in a new profile.");
+    question.buttons = QMessageBox::Ok | QMessageBox::Cancel;
+    question.defaultButton = QMessageBox::Cancel;
+    question.buttonTexts.insert(QMessageBox::Ok, QCoreApplication::translate("TaAppMenuBar", "Overwrite"));
+    question.buttonTexts.insert(QMessageBox::Cancel, QCoreApplication::translate("TaAppMenuBar", "Cancel"));
+    return TaQuestionBox::ask(question) == QMessageBox::Ok;
+}
+
+} // namespace
+
+QString TaProfileStore::profilesFolder()
+{
+    return ZuAppSettings::getAppDataPath() + QStringLiteral("/profiles");
+}
+
+QString TaProfileStore::workingProfilePath()
+{
+    return profilesFolder() + QStringLiteral("/current.ini");
+}
+
+QString TaProfileStore::lastSessionPath()
+{
+    return profilesFolder() + QStringLiteral("/lastsession.ini");
+}
+
+QString TaProfileStore::defaultProfilePath()
+{
+    return programFolder + QStringLiteral("/Settings/default.ini");
+}
+
+void TaProfileStore::setOwnerPermissions(const QString& file)
+{
+    if (QFileInfo::exists(file))
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+}
+
+QByteArray TaProfileStore::passwordDigest(const QString& password)
+{
+    return QCryptographicHash::hash(password.toLatin1(), QCryptographicHash::RealSha3_512);
+}
+
+bool TaProfileStore::isProfileProtected(const QString& profileFile, QString& versionGroup)
+{
+    versionGroup.clear();
+    int wantedMajor = 0;
+    int wantedMinor = 0;
+    if (!parseVersion(QStringLiteral("ver.") + ZuAppSettings::getProgramVersion(), wantedMajor, wantedMinor))
+        return false;
+    const QString wanted = QStringLiteral("ver.%1.%2").arg(wantedMajor).arg(wantedMinor);
+
+    QSettings file(profileFile, QSettings::IniFormat);
+    int bestMajor = 0;
+    int bestMinor = 0;
+    const QStringList groups = file.childGroups();
+    for (const QString& group : groups) {
+        if (group == wanted) {
+            versionGroup = group;
+            break;
+        }
+        int major = 0;
+        int minor = 0;
+        if (!parseVersion(group, major, minor))
+            continue;
+        if (major > bestMajor || (major == bestMajor && minor > bestMinor)) {
+            bestMajor = major;
+            bestMinor = minor;
+            versionGroup = group;
+        }
+    }
+    if (versionGroup.isEmpty())
+        return false;
+    file.beginGroup(versionGroup);
+    return !file.value(QStringLiteral("protected"), QByteArray()).toByteArray().isEmpty();
+}
+
+namespace {
+
+void loadIntoWorkingProfile(const QString& profileFile, bool showWaitCursor, bool askFirst)
+{
+    if (!profileFile.isEmpty() && !QFileInfo::exists(profileFile)) {
+        logError(QStringLiteral("Cannot find file."), kRestoreSource);
+        return;
+    }
+    const QString workingFile = TaProfileStore::workingProfilePath();
+    WaitCursor cursor(showWaitCursor);
+    cursor.show();
+
+    QSettings* old = ZuAppSettings::getProfile();
+    if (old) {
+        if (samePath(profileFile, old->fileName()))
+            return;
+        cursor.hide();
+        if (askFirst && !askOverwriteQuestion())
+            return;
+        cursor.show();
+        // Lent to the application object so that detaching it does not destroy it.
+        old->setParent(QCoreApplication::instance());
+        setProfileSilently(nullptr);
+        TaProfileStore::setOwnerPermissions(workingFile);
+        if (QFileInfo::exists(workingFile) && !QFile::remove(workingFile)) {
+            logError(QStringLiteral("Cannot remove file: %1").arg(workingFile), kRestoreSource);
+            giveBack(old);
+            return;
+        }
+    }
+
+    if (!samePath(profileFile, workingFile)) {
+        bool made = false;
+        QString error;
+        if (!profileFile.isEmpty()) {
+            made = copyFileSafely(profileFile, workingFile, error);
+        } else {
+            QSaveFile empty(workingFile);
+            made = empty.open(QIODevice::WriteOnly) && empty.commit();
+            error = empty.errorString();
+            TaProfileStore::setOwnerPermissions(workingFile);
+        }
+        if (!made) {
+            logError(QStringLiteral("Cannot create profile file: %1 (%2)").arg(workingFile, error), kRestoreSource);
+            if (old) {
+                giveBack(old);
+                return;
+            }
+        }
+    }
+
+    if (old) {
+        old->setParent(nullptr);
+        delete old;
+    }
+    ZuAppSettings::setProfile(new QSettings(workingFile, QSettings::IniFormat));
+    cursor.hide();
+    setProtectedValue(QByteArray());
+}
+
+} // namespace
+
+void TaProfileStore::restoreProfileFromFile(const QString& profileFile, bool showWaitCursor)
+{
+    loadIntoWorkingProfile(profileFile, showWaitCursor, true);
+}
+
+void TaProfileStore::replaceWorkingProfile(const QString& profileFile, bool showWaitCursor)
+{
+    loadIntoWorkingProfile(profileFile, showWaitCursor, false);
+}
+
+ZuAppStatus TaProfileStore::storeProfileInFile(const QString& profileFile, bool askPassword)
+{
+    QString versionGroup;
+    if (isProfileProtected(profileFile, versionGroup)) {
+        TaQuestionBox::Question box;
+        box.icon = QMessageBox::Information;
+        box.title = QCoreApplication::translate("TaAppMenuBar", "Warning");
+        box.text = QCoreApplication::translate("TaAppMenuBar", "Couldn't overwrite protected profile!");
+        TaQuestionBox::ask(box);
+        return ZuAppStatus(ZuAppStatus::Warning, 0, box.text, kStoreSource);
+    }
+
+    if (askPassword) {
+        TaQuestionBox::TextQuestion question;
+        question.title = QCoreApplication::translate("TaAppMenuBar", "Password for profile?");
+        question.label = QCoreApplication::translate("TaAppMenuBar", "Password:");
+        question.password = true;
+        QString password;
+        if (TaQuestionBox::askText(question, password) && !password.isEmpty() && ZuAppSettings::getProfile())
+            setProtectedValue(passwordDigest(password));
+    }
+
+    QSettings* profile = ZuAppSettings::getProfile();
+    if (!profile)
+        return logError(QStringLiteral("No current profile!"), kStoreSource);
+
+    const bool lent = !profile->parent();
+    if (lent)
+        profile->setParent(QCoreApplication::instance());
+    const QString workingFile = profile->fileName();
+    // Listeners store their state into the working profile while it is detached, and detaching
+    // writes it out, so the file holds everything when it is copied.
+    ZuAppSettings::setProfile(nullptr);
+
+    ZuAppStatus result;
+    QString error;
+    if (!QFileInfo::exists(workingFile))
+        result = logError(QStringLiteral("Cannot find the working profile %1").arg(workingFile), kStoreSource);
+    else if (!copyFileSafely(workingFile, profileFile, error))
+        result = logError(QStringLiteral("Cannot write profile file: %1 (%2)").arg(profileFile, error), kStoreSource);
+
+    if (lent && profile->parent() == QCoreApplication::instance())
+        profile->setParent(nullptr);
+    setProfileSilently(profile);
+    // The digest belongs to the stored file only, never to the working profile.
+    setProtectedValue(QByteArray());
+    return result;
+}
+
+void loadSettingsProfile()
+{
+    const QString profiles = TaProfileStore::profilesFolder();
+    if (!QDir().mkpath(profiles)) {
+        ZuAppStatus status;
+        status.setAndLogStatus(ZuAppStatus::Error, 0, QStringLiteral("Cannot create folder: %1").arg(profiles),
+                               QStringLiteral("loadSettingsProfile"));
+    }
+    const QString defaultFile = TaProfileStore::defaultProfilePath();
+    if (QFileInfo::exists(defaultFile))
+        ZuAppSettings::setDefaultProfile(new QSettings(defaultFile, QSettings::IniFormat));
+
+    const QString current = TaProfileStore::workingProfilePath();
+    const QString lastSession = TaProfileStore::lastSessionPath();
+    if (QFileInfo::exists(current)) {
+        if (askUncleanExitQuestion()) {
+            TaProfileStore::setOwnerPermissions(current);
+            if (!QFile::remove(current))
+                logError(QStringLiteral("Cannot remove file: %1").arg(current), QStringLiteral("loadSettingsProfile"));
+            TaProfileStore::restoreProfileFromFile(lastSession, false);
+        } else {
+            TaProfileStore::restoreProfileFromFile(current, false);
+        }
+    } else if (QFileInfo::exists(lastSession)) {
+        TaProfileStore::restoreProfileFromFile(lastSession, false);
+    } else if (QFileInfo::exists(defaultFile)) {
+        TaProfileStore::restoreProfileFromFile(QString(), false);
+    } else {
+        logError(QStringLiteral("Cannot find default profile file: %1").arg(defaultFile),
+                 QStringLiteral("loadSettingsProfile"));
+    }
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ZuAppStatus.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The settings profile files of the desktop program: the working profile "current.ini" of a run,
+// the last clean session "lastsession.ini", the operator's stored profiles and the optional
+// read-only "Settings/default.ini" beside the program.
+//
+// A "current.ini" found at start-up means that the previous run did not end properly. Files are
+// written under a temporary name beside the target and renamed into place, and they stay
+// readable and writable for their owner only. GUI thread only.
+class TaProfileStore
+{
+public:
+    // data folder + "/profiles", "/profiles/current.ini", "/profiles/lastsession.ini".
+    static QString profilesFolder();
+    static QString workingProfilePath();
+    static QString lastSessionPath();
+    // program folder + "/Settings/default.ini".
+    static QString defaultProfilePath();
+
+    // Loads a profile file into the working profile; an empty name loads an empty working profile
+    // (the defaults). Replacing an existing working profile asks first. Failures are logged and
+    // leave the previous working profile in place.
+    static void restoreProfileFromFile(const QString& profileFile, bool showWaitCursor);
+    // The same without the overwrite question, for callers that restore a copy they made.
+    static void replaceWorkingProfile(const QString& profileFile, bool showWaitCursor);
+
+    // Writes the working profile to a file, optionally protected by a password. Ok when the file
+    // was written; otherwise the reason (logged, or shown when the target is protected).
+    static ZuAppStatus storeProfileInFile(const QString& profileFile, bool askPassword);
+
+    // Whether the file's version group (the running version's, else the highest) holds a
+    // password digest; the chosen group goes to versionGroup (empty when none).
+    static bool isProfileProtected(const QString& profileFile, QString& versionGroup);
+
+    // The stored form of a profile password: SHA3-512 of its Latin-1 bytes.
+    static QByteArray passwordDigest(const QString& password);
+
+    // Read and write for the owner only: clears a read-only flag without opening the file to
+    // anybody else.
+    static void setOwnerPermissions(const QString& file);
+};
+
+// The start-up's choice of the working profile, asking the unclean-exit question when the
+// previous run left its working profile behind. Called once, before any setting is read.
+void loadSettingsProfile();

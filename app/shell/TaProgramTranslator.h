@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QTranslator;
+
+// The program's own translation: ":/zudovazozorerodi/<Language>.qm" for the language of
+// "GEN_Language". A new language replaces the installed translator only when its file loaded,
+// so a missing translation keeps the texts that were showing.
+class TaProgramTranslator
+{
+public:
+    TaProgramTranslator();
+    ~TaProgramTranslator();
+
+    // The file of a language name, unchanged ("German" gives ":/zudovazozorerodi/German.qm").
+    static QString fileFor(const QString& language);
+
+    // Installs the language's translation unless it is the installed one (names compared
+    // lower-cased). True when that language is installed afterwards.
+    bool setLanguage(const QString& language);
+    QString language() const { return m_language; }
+
+private:
+    std::unique_ptr<QTranslator> m_translator;
+    QString m_language;
+};
+
+// Makes the program's translation files (its own and Qt's) available among the resources.
+void initOrvantaTranslationResources();

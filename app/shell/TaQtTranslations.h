@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QPair>
+#include <QString>
+
+// Qt's own translations for the language of "GEN_Language". The files lie among the program's
+// resources, where the style manager's path lookup of the program's icon set finds them.
+class TaQtTranslations
+{
+public:
+    // The Qt file and the Qt base file of a language name ("German" gives "qt_de.qm" and
+    // "qtbase_de.qm"); a language without an entry gets the first entry in name order, English.
+    static QPair<QString, QString> filesFor(const QString& language);
+
+    // The language of the settings, "auto" meaning the system language.
+    static QString configuredLanguage();
+
+    // Loads and installs the two translators of the configured language. Both are installed even
+    // when a file is missing, so the table's gaps (Slovakian has no base file) stay harmless.
+    static void install();
+};
+
+// The start-up's name for the same operation.
+inline void installQtTranslators()
+{
+    TaQtTranslations::install();
+}

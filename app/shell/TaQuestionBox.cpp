@@ -1,0 +1,58 @@
+#include "TaQuestionBox.h"
+
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+TaQuestionBox::Answerer& answerer()
+{
+    static TaQuestionBox::Answerer instance;
+    return instance;
+}
+
+TaQuestionBox::TextAnswerer& textAnswerer()
+{
+    static TaQuestionBox::TextAnswerer instance;
+    return instance;
+}
+
+} // namespace
+
+QMessageBox::StandardButton TaQuestionBox::ask(const Question& question)
+{
+    if (answerer())
+        return answerer()(question);
+    QMessageBox box(question.icon, question.title, question.text, question.buttons, question.parent);
+    if (question.defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(question.defaultButton);
+    if (question.escapeButton != QMessageBox::NoButton)
+        box.setEscapeButton(question.escapeButton);
+    for (auto it = question.buttonTexts.constBegin(); it != question.buttonTexts.constEnd(); ++it) {
+        if (QAbstractButton* button = box.button(it.key()))
+            button->setText(it.value());
+    }
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+bool TaQuestionBox::askText(const TextQuestion& question, QString& text)
+{
+    if (textAnswerer())
+        return textAnswerer()(question, text);
+    bool accepted = false;
+    text = QInputDialog::getText(question.parent, question.title, question.label,
+                                 question.password ? QLineEdit::PasswordEchoOnEdit : QLineEdit::Normal, QString(),
+                                 &accepted);
+    return accepted;
+}
+
+void TaQuestionBox::setAnswerer(Answerer function)
+{
+    answerer() = std::move(function);
+}
+
+void TaQuestionBox::setTextAnswerer(TextAnswerer function)
+{
+    textAnswerer() = std::move(function);
+}

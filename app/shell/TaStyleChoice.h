@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ZuAppStatus.h"
+
+#include <QString>
+
+// The style and theme of a run, chosen through the style-sheet manager from the settings, with the
+// fallbacks of the start-up: an unknown style becomes "Windows", an unknown theme the style's
+// first theme.
+struct TaStyleChoice
+{
+    QString styleName;
+    QString theme;
+    // Windows styles draw over Qt's "fusion" style.
+    bool windowsStyle = false;
+    // An error (with the dialog as destination, already logged) when the styles folder holds no
+    // styles or the chosen style no themes; Ok otherwise.
+    ZuAppStatus status;
+
+    // Points the style manager at the folder, makes the chosen style current and returns the
+    // choice; the theme is chosen but not yet loaded (that needs the lasting application object).
+    static TaStyleChoice choose(const QString& stylesFolder, const QString& wantedStyle, const QString& wantedTheme);
+};

@@ -1,0 +1,79 @@
+#include "TaTerminationSignals.h"
+
+#include "ZuAppStatus.h"
+
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+int s_pipe[2] = {-1, -1};
+
+extern "C" void forwardSignal(int signalNumber)
+{
+    const int savedErrno = errno;
+    const unsigned char byte = static_cast<unsigned char>(signalNumber);
+    // A full pipe drops the byte: one pending request is enough.
+    [[maybe_unused]] const ssize_t written = ::write(s_pipe[0], &byte, 1);
+    errno = savedErrno;
+}
+
+bool installHandler(int signalNumber, void (*handler)(int))
+{
+    struct sigaction action = {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    return ::sigaction(signalNumber, &action, nullptr) == 0;
+}
+
+} // namespace
+
+bool TaTerminationSignals::installHandlers()
+{
+    if (s_pipe[0] >= 0)
+        return true;
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, s_pipe) != 0) {
+        s_pipe[0] = s_pipe[1] = -1;
+        ZuAppStatus status;
+        status.setAndLogStatus(ZuAppStatus::Warning, 0, QStringLiteral("Cannot watch for termination signals"),
+                               QStringLiteral("TaTerminationSignals::installHandlers"));
+        return false;
+    }
+    installHandler(SIGTERM, forwardSignal);
+    installHandler(SIGINT, forwardSignal);
+    return true;
+}
+
+TaTerminationSignals::TaTerminationSignals(QObject* parent)
+    : QObject(parent)
+{
+    if (!installHandlers())
+        return;
+    m_notifier = new QSocketNotifier(s_pipe[1], QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &TaTerminationSignals::readSignal);
+}
+
+TaTerminationSignals::~TaTerminationSignals()
+{
+    if (!m_notifier)
+        return;
+    installHandler(SIGTERM, SIG_DFL);
+    installHandler(SIGINT, SIG_DFL);
+    delete m_notifier;
+    ::close(s_pipe[0]);
+    ::close(s_pipe[1]);
+    s_pipe[0] = s_pipe[1] = -1;
+}
+
+void TaTerminationSignals::readSignal()
+{
+    unsigned char byte = 0;
+    while (::read(s_pipe[1], &byte, 1) == 1)
+        emit terminationRequested(byte);
+}

@@ -1,0 +1,207 @@
+#include "TaGuiMainWindow.h"
+
+#include "QtAdvancedStylesheet.h"
+#include "TaGuiToolBar.h"
+#include "TaQuestionBox.h"
+#include "TaToolBase.h"
+#include "TaToolPluginLoader.h"
+#include "TaZuGsView.h"
+#include "ZuAppSettings.h"
+#include "ZuKernelData.h"
+#include "ZuMediaInfo.h"
+#include "ZuPluginInterface.h"
+#include "ZuSignalCenter.h"
+
+#include <QtTest>
+#include <QCheckBox>
+#include <QDockWidget>
+#include <QLabel>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QUndoStack>
+
+namespace {
+
+// An in-process tool plug-in with three ordinary tools, each with a panel.
+class PanelToolPlugin : public QObject, public ZuPluginInterface
+{
+    Q_OBJECT
+    Q_INTERFACES(ZuPluginInterface)
+
+public:
+    QStringList toolNames() override { return {"ToolA", "ToolB", "ToolC"}; }
+    bool createTool(const QString& toolName, TaGuiMainWindowBase* mainWindow, QUndoStack*) override
+    {
+        auto* tool = new TaToolBase(mainWindow, QStringLiteral("xyz.svg"), toolName, toolName, false);
+        tool->setGuiWidget(new QLabel(toolName));
+        return true;
+    }
+    int loadOrder() override { return 5; }
+};
+
+QStringList toolSetting(const char* key)
+{
+    ZuAppSettings::beginGroup(TaToolBase::kKeyTools);
+    const QStringList value = ZuAppSettings::value(QLatin1String(key)).toStringList();
+    ZuAppSettings::endGroup();
+    return value;
+}
+
+} // namespace
+
+// One main window for the whole run, as in the program: its start-up of the devices happens once
+// per process, and its close releases them. The slots run in order.
+class TestGuiMainWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dataDir;
+    QTemporaryDir m_noDevices;
+    PanelToolPlugin m_plugin;
+    TaGuiMainWindow* m_window = nullptr;
+    int m_aboutToStart = 0;
+    int m_pluginsLoaded = 0;
+    QStringList m_questions;
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("ORVANTA_DATA_DIR", m_dataDir.path().toUtf8());
+        qputenv("ORVANTA_DEVICE_PLUGIN_PATH", m_noDevices.path().toUtf8());
+        ZuAppSettings::initialize("Marvedel", "ORVANTA", 2, 3, 0, 455, "PELMORA ORVANTA", false);
+        ZuAppSettings::setProfile(new QSettings(m_dataDir.filePath("current.ini"), QSettings::IniFormat));
+        acss::QtAdvancedStylesheet::getInstance()->setStylesDirPath(ORVANTA_STYLES_DIR);
+        acss::QtAdvancedStylesheet::getInstance()->setCurrentStyle("WindowsStyle");
+
+        // The tool state of a previous run.
+        ZuAppSettings::beginGroup(TaToolBase::kKeyTools);
+        ZuAppSettings::setValue("active", QStringList{"ToolB"});
+        ZuAppSettings::setValue("collapsed", QStringList{"ToolA", "Gone"});
+        ZuAppSettings::endGroup();
+
+        TaToolPluginLoader::setPluginFolder(SHELL_TEST_PLUGIN_DIR);
+        TaToolPluginLoader::registerInstance(&m_plugin);
+        TaQuestionBox::setAnswerer([this](const TaQuestionBox::Question& question) {
+            m_questions << question.text;
+            return QMessageBox::No;
+        });
+        connect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalAppAboutToStart, this, [this] { ++m_aboutToStart; });
+        connect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalPluginsLoaded, this, [this] { ++m_pluginsLoaded; });
+
+        m_window = new TaGuiMainWindow(nullptr, nullptr, Qt::Window);
+    }
+
+    void cleanupTestCase() { delete m_window; }
+
+    void constructionLoadsPluginsInLoadOrder()
+    {
+        QCOMPARE(m_pluginsLoaded, 1);
+        QCOMPARE(m_aboutToStart, 0);
+        // The in-process plug-in (order 5) before the libraries of the folder (10, 50, 50).
+        // The capture-mode tools of the camera handler come first and are not plug-ins.
+        QStringList ids;
+        for (TaToolBase* tool : TaToolBase::getToolsList()) {
+            if (!tool->isCaptureModeTool())
+                ids << tool->getToolIdName();
+        }
+        QCOMPARE(ids, QStringList({"ToolA", "ToolB", "ToolC"}));
+        QCOMPARE(m_window->getUndoStack()->property("createdTools").toStringList(),
+                 QStringList({"zeta_first", "zeta_second", "alpha_first", "alpha_second", "Beta_first", "Beta_second"}));
+        QCOMPARE(m_window->getToolbarDock()->widget(), m_window->toolBar());
+        QCOMPARE(m_window->getGsView()->objectName(), QString("theGsView"));
+        QVERIFY(m_window->getLiveButton());
+    }
+
+    void deferredInitializationRunsOnce()
+    {
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        QCOMPARE(m_aboutToStart, 1);
+        m_window->hide();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        QCOMPARE(m_aboutToStart, 1);
+    }
+
+    void placeholderMediaWithoutCamera()
+    {
+        const ZuMediaInfo& media = ZuKernelData::getInstance()->getMediaInfo();
+        QCOMPARE(media.getMediaKind(), int(ZuMediaInfo::MediaNone));
+        QCOMPARE(media.getParameter(ZuMediaInfo::ParamMediaName).toString(), QString("Empty"));
+        QCOMPARE(media.getParameter(ZuMediaInfo::ParamImageSize).toSize(), QSize(640, 480));
+        QVERIFY(ZuKernelData::getInstance()->isSavedState());
+    }
+
+    void toolStateRestoredFromTheProfile()
+    {
+        QVERIFY(TaToolBase::getTool("ToolB")->isActive());
+        QVERIFY(!TaToolBase::getTool("ToolA")->isActive());
+        QVERIFY(!TaToolBase::getTool("ToolA")->isExpanded());
+        QVERIFY(TaToolBase::getTool("ToolC")->isExpanded());
+    }
+
+    void helpFromAnotherThreadArrivesAsAnEvent()
+    {
+        m_window->toolBar()->findChild<QCheckBox*>("helpcheckBox")->setChecked(true);
+        QThread* thread = QThread::create([this] { m_window->displayHelp("From the saver", 30); });
+        thread->start();
+        QVERIFY(thread->wait(5000));
+        delete thread;
+        QTRY_COMPARE(m_window->toolBar()->shownHelpText(), QString("From the saver"));
+    }
+
+    void presentationModeHidesAndRestoresTheParts()
+    {
+        QSignalSpy spy(m_window, &TaGuiMainWindowBase::signalPresentationModeChanged);
+        m_window->slotChangePresentationMode();
+        QVERIFY(m_window->isPresentationMode());
+        QVERIFY(!m_window->getToolbarDock()->isVisible());
+        QVERIFY(!m_window->menuBar()->isVisible());
+        m_window->slotChangePresentationMode();
+        QVERIFY(m_window->getToolbarDock()->isVisible());
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(spy.at(0).at(0).toBool(), true);
+    }
+
+    void gridAndCrossExcludeEachOther()
+    {
+        m_window->slotGridMode();
+        QCOMPARE(int(m_window->gridMode()), 1);
+        m_window->slotCrossMode();
+        QCOMPARE(int(m_window->gridMode()), 2);
+        m_window->slotCrossMode();
+        QCOMPARE(int(m_window->gridMode()), 0);
+    }
+
+    void storesDoNotPileUpRestores()
+    {
+        m_window->slotSettingsProfileAboutToChange();
+        m_window->slotSettingsProfileAboutToChange();
+        ZuAppSettings::beginGroup(TaToolBase::kKeyTools);
+        ZuAppSettings::setValue("active", QStringList{"ToolA"});
+        ZuAppSettings::endGroup();
+        emit ZuAppSettings::getInstance()->signalProfileChanged();
+        QVERIFY(TaToolBase::getTool("ToolA")->isActive());
+        // The restore took its connection down: a later profile change restores nothing.
+        TaToolBase::getTool("ToolB")->slotActivate(true);
+        emit ZuAppSettings::getInstance()->signalProfileChanged();
+        QVERIFY(TaToolBase::getTool("ToolB")->isActive());
+    }
+
+    void closeWithoutCameraStoresToolStateAndAsksNothing()
+    {
+        TaToolBase::getTool("ToolC")->slotActivate(true);
+        TaToolBase::getTool("ToolB")->slotExpandGui(false);
+        QSignalSpy closing(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalAppAboutToClose);
+        QVERIFY(m_window->close());
+        QVERIFY(m_questions.isEmpty());
+        QCOMPARE(closing.count(), 1);
+        QCOMPARE(toolSetting("active"), QStringList{"ToolC"});
+        QCOMPARE(toolSetting("collapsed"), QStringList({"ToolA", "ToolB"}));
+    }
+};
+
+QTEST_MAIN(TestGuiMainWindow)
+#include "tst_GuiMainWindow.moc"

@@ -1,0 +1,97 @@
+#include "TaGuiTitleBarStrip.h"
+
+#include "ZuSignalCenter.h"
+
+#include <QtTest>
+#include <QCloseEvent>
+#include <QMainWindow>
+#include <QMenuBar>
+
+namespace {
+
+// A main window whose close can be refused, as the real one does after its questions.
+class ContentWindow : public QMainWindow
+{
+public:
+    bool refuse = false;
+    int closeRequests = 0;
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        ++closeRequests;
+        if (refuse) {
+            event->ignore();
+            return;
+        }
+        event->accept();
+        emit ZuSignalCenter::getInstance()->signalAppAboutToClose();
+    }
+};
+
+} // namespace
+
+class TestGuiTitleBarStrip : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void edges_data()
+    {
+        QTest::addColumn<QPoint>("pos");
+        QTest::addColumn<int>("edge");
+        QTest::newRow("top left") << QPoint(3, 3) << int(TaGuiTitleBarStrip::TopLeft);
+        QTest::newRow("bottom right") << QPoint(398, 298) << int(TaGuiTitleBarStrip::BottomRight);
+        QTest::newRow("top right at the zone's edge") << QPoint(395, 3) << int(TaGuiTitleBarStrip::TopRight);
+        QTest::newRow("left") << QPoint(0, 150) << int(TaGuiTitleBarStrip::Left);
+        QTest::newRow("bottom") << QPoint(200, 299) << int(TaGuiTitleBarStrip::Bottom);
+        QTest::newRow("inside") << QPoint(200, 150) << int(TaGuiTitleBarStrip::NoEdge);
+    }
+
+    void edges()
+    {
+        QFETCH(QPoint, pos);
+        TaGuiTitleBarStrip strip(QRect(100, 100, 400, 300), false);
+        QTEST(strip.edgeAt(pos), "edge");
+        TaGuiTitleBarStrip maximized(QRect(100, 100, 400, 300), true);
+        QCOMPARE(maximized.edgeAt(pos), int(TaGuiTitleBarStrip::NoEdge));
+    }
+
+    void presentationModeMaximizesAndRestores()
+    {
+        TaGuiTitleBarStrip strip(QRect(100, 100, 400, 300), false);
+        strip.show();
+        strip.setTitleBarMode(3);
+        QVERIFY(strip.isWindowMaximized());
+        strip.setTitleBarMode(6);
+        QVERIFY(!strip.isWindowMaximized());
+        QCOMPARE(strip.pos(), QPoint(100, 100));
+        QCOMPARE(strip.size(), QSize(400, 300));
+        // A strip that was maximized already stays so after mode 6.
+        strip.maximizeButtonClicked();
+        strip.setTitleBarMode(3);
+        strip.setTitleBarMode(6);
+        QVERIFY(strip.isWindowMaximized());
+    }
+
+    void closingGoesThroughTheMainWindow()
+    {
+        TaGuiTitleBarStrip strip(QRect(100, 100, 400, 300), false);
+        auto* content = new ContentWindow;
+        content->setMenuBar(new QMenuBar);
+        content->menuBar()->addMenu("File");
+        strip.setContentWindow(content);
+        strip.show();
+
+        content->refuse = true;
+        QVERIFY(!strip.close());
+        QVERIFY(strip.isVisible());
+        content->refuse = false;
+        QVERIFY(strip.close());
+        QVERIFY(!strip.isVisible());
+        QCOMPARE(content->closeRequests, 2);
+    }
+};
+
+QTEST_MAIN(TestGuiTitleBarStrip)
+#include "tst_GuiTitleBarStrip.moc"

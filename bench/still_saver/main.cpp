@@ -1,0 +1,183 @@
+// The media saver on a 2592 x 1944 still, RGB8 and RGB16, TIFF and JPEG:
+// - worker time per file: what the saver's thread does with a queued bitmap (write to a temporary
+//   beside the target, rename into place), as a ratio to FreeImage_Save of the identical bitmap
+//   measured in the same run (goal: at most 1.1);
+// - GUI-thread time per request: naming, copying the still, building the bitmap with metadata
+//   and queueing it, inside the emission of the bus's save request;
+// - a burst of 25 stills: the GUI time of each request, with the queue's fill before it. While
+//   fewer than 20 are queued a request must not wait for the writer.
+// Run it offscreen: QT_QPA_PLATFORM=offscreen bench/bench_still_saver
+
+#include "TaSnapshotMediaSaver.h"
+#include "TaStillBitmap.h"
+#include "ZuAppSettings.h"
+#include "ZuImage.h"
+#include "ZuImageTools.h"
+#include "ZuMediaInfo.h"
+#include "ZuSignalCenter.h"
+
+#include <FreeImage.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QUndoStack>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 2592;
+constexpr int kHeight = 1944;
+constexpr int kRepeats = 5;
+constexpr int kBurst = 25;
+
+ZuImage makeStill(int bits)
+{
+    ZuImage image(kWidth, kHeight, 3, bits == 16 ? ZuImage::Depth16 : ZuImage::Depth8);
+    quint32 noise = 12345;
+    for (int y = 0; y < kHeight; ++y) {
+        uchar* row = image.getScanLine(y);
+        for (int x = 0; x < kWidth * 3; ++x) {
+            noise = noise * 1664525u + 1013904223u;
+            const int value = ((x / 3 + y) & 0xff) ^ int((noise >> 28) & 0x7);
+            if (bits == 16)
+                reinterpret_cast<quint16*>(row)[x] = quint16(value * 257);
+            else
+                row[x] = uchar(value);
+        }
+    }
+    return image;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double elapsedMs(const QElapsedTimer& clock)
+{
+    return clock.nsecsElapsed() / 1e6;
+}
+
+void waitDrained(TaSnapshotMediaSaver* saver, int written)
+{
+    while (saver->writtenCount() < written) {
+        QCoreApplication::processEvents();
+        QThread::msleep(1);
+    }
+}
+
+bool request(const ZuImage& image, const QString& name)
+{
+    ZuMediaInfo info = ZuMediaInfo::createImageInfo(image.getSize(), 1.0, QString());
+    info.setParameter(ZuMediaInfo::ParamMediaKind, int(ZuMediaInfo::MediaImageSequence));
+    bool handled = false;
+    ZuAppStatus status;
+    emit ZuSignalCenter::getInstance()->signalImageSaveRequest(&image, info, name, handled, status,
+                                                               ZuMediaInfo::QualityHigh);
+    return handled && status.isOk();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QTemporaryDir dataDir;
+    QTemporaryDir media;
+    qputenv("ORVANTA_DATA_DIR", dataDir.path().toUtf8());
+    ZuAppSettings::initialize("Marvedel", "ORVANTA", 2, 3, 0, 455, "PELMORA ORVANTA", false);
+    ZuAppSettings::setProfile(new QSettings(dataDir.filePath("bench.ini"), QSettings::IniFormat));
+    ZuAppSettings::setValue("MediaPath", media.path());
+    QUndoStack undoStack;
+    auto* mainWindow = new QWidget;
+    TaSnapshotMediaSaver::createInstance(&undoStack, mainWindow);
+    emit ZuSignalCenter::getInstance()->signalAppAboutToStart();
+    TaSnapshotMediaSaver* saver = TaSnapshotMediaSaver::instance();
+
+    std::printf("still %d x %d, median of %d runs\n", kWidth, kHeight, kRepeats);
+    std::printf("%-10s %12s %14s %7s %12s\n", "case", "worker ms", "FreeImage ms", "ratio", "GUI ms/req");
+    int written = 0;
+    for (int bits : {8, 16}) {
+        const ZuImage still = makeStill(bits);
+        for (const char* format : {"tif", "jpg"}) {
+            const bool jpeg = QByteArray(format) == "jpg";
+            // JPEG holds 8 bits: a 16-bit still goes into it at 8 bits, as the saver does.
+            const int fileBits = jpeg ? 8 : bits;
+            ZuImage prepared(still);
+            TaStillBitmap::prepare(prepared, fileBits, false);
+            ZuAppStatus status;
+            TaBitmapPtr bitmap = TaStillBitmap::build(prepared, status);
+            const QString workerPath = media.filePath(QStringLiteral("worker.") + format);
+            const QString plainPath = media.filePath(QStringLiteral("plain.") + format);
+            const int code = ZuImage::findImageFormat(workerPath);
+            const int flags = TaStillBitmap::saveFlags(code, 3);
+            std::vector<double> worker, plain, gui;
+            for (int run = 0; run < kRepeats; ++run) {
+                QElapsedTimer clock;
+                clock.start();
+                ZuImageTools::genericSaver(workerPath, bitmap.get(), flags, code);
+                worker.push_back(elapsedMs(clock));
+                clock.restart();
+                FreeImage_Save(FREE_IMAGE_FORMAT(code), bitmap.get(), QFile::encodeName(plainPath).constData(), flags);
+                plain.push_back(elapsedMs(clock));
+            }
+            ZuAppSettings::setValue("ST_ImgFormat", format);
+            ZuAppSettings::setValue("ST_16BitColor", bits == 16);
+            for (int run = 0; run < kRepeats; ++run) {
+                QElapsedTimer clock;
+                clock.start();
+                request(still, QStringLiteral("gui%1%2/%3").arg(bits).arg(format).arg(run));
+                gui.push_back(elapsedMs(clock));
+                waitDrained(saver, ++written);
+                // Lets the file system settle after the write, so that the figure is the
+                // request's own; the burst below shows requests beside a busy writer.
+                QThread::msleep(300);
+            }
+            const QString name = QStringLiteral("RGB%1 %2").arg(bits).arg(format);
+            std::printf("%-10s %12.1f %14.1f %7.2f %12.1f\n", qPrintable(name), median(worker), median(plain),
+                        median(worker) / median(plain), median(gui));
+        }
+    }
+
+    // Burst: 25 RGB8 TIFF stills as fast as the GUI can request them.
+    ZuAppSettings::setValue("ST_ImgFormat", "tif");
+    ZuAppSettings::setValue("ST_16BitColor", false);
+    const ZuImage still = makeStill(8);
+    double maxBelowFull = 0;
+    double maxAtFull = 0;
+    int atFull = 0;
+    QElapsedTimer total;
+    total.start();
+    for (int shot = 0; shot < kBurst; ++shot) {
+        const int queued = saver->queuedCount();
+        QElapsedTimer clock;
+        clock.start();
+        const bool ok = request(still, QStringLiteral("burst/%1").arg(shot));
+        const double ms = elapsedMs(clock);
+        if (!ok)
+            std::printf("burst still %d was refused\n", shot);
+        if (queued < TaSnapshotMediaSaver::kQueueCapacity) {
+            maxBelowFull = std::max(maxBelowFull, ms);
+        } else {
+            maxAtFull = std::max(maxAtFull, ms);
+            ++atFull;
+        }
+    }
+    const double requestMs = elapsedMs(total);
+    waitDrained(saver, written + kBurst);
+    std::printf("burst of %d RGB8 TIFF: requests took %.0f ms, all written after %.0f ms\n", kBurst, requestMs,
+                elapsedMs(total));
+    std::printf("  longest GUI time with fewer than %d queued: %.1f ms; %d requests met a full queue, longest %.1f ms\n",
+                TaSnapshotMediaSaver::kQueueCapacity, maxBelowFull, atFull, maxAtFull);
+    delete mainWindow;
+    return 0;
+}

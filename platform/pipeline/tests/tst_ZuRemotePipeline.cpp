@@ -1,0 +1,351 @@
+#include "ZuRemotePipeline.h"
+
+#include "DeviceParamDescr.h"
+#include "ZuControlConnection.h"
+#include "ZuLocalPipeline.h"
+#include "ZuPipelineError.h"
+#include "ZuRemoteNode.h"
+#include "ZuStreamNodes.h"
+#include "support/ZuTestNodes.h"
+#include "support/ZuTestServerProcess.h"
+
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+const QHostAddress kLocal(QHostAddress::LocalHost);
+constexpr int kWaitMs = 5000;
+
+// A server process and a session with it, holding one node of the test source class.
+struct Session
+{
+    bool open()
+    {
+        if (!server.start())
+            return false;
+        if (ZuRemotePipeline::createRemotePipeline(kLocal, server.port(), pipeline).isError())
+            return false;
+        return pipeline->createNode(ZuTestNodes::SourceClassId, source).isOk();
+    }
+
+    // A second session with the same server, holding a sink.
+    bool openOther(std::shared_ptr<ZuRemotePipeline>& other, std::weak_ptr<ZuRemoteNode>& otherSink)
+    {
+        return ZuRemotePipeline::createRemotePipeline(kLocal, server.port(), other).isOk()
+            && other->createNode(ZuTestNodes::SinkClassId, otherSink).isOk();
+    }
+
+    ZuTestServerProcess server;
+    std::shared_ptr<ZuRemotePipeline> pipeline;
+    std::weak_ptr<ZuRemoteNode> source;
+};
+
+bool offers(const ZuNodeClassList& classes, const QUuid& classId)
+{
+    return std::any_of(classes.cbegin(), classes.cend(),
+                       [&classId](const std::shared_ptr<ZuNodeProxy>& nodeClass) { return nodeClass->getClassId() == classId; });
+}
+
+} // namespace
+
+class tst_ZuRemotePipeline : public QObject
+{
+    Q_OBJECT
+private slots:
+    void discoveredOnLoopbackAndLostAfterStop();
+    void createsNodesOfOfferedClassesOnly();
+    void parametersRoundTripWithBothTimeouts();
+    void commandsAndReportsRoundTrip();
+    void stalledServerFailsAWaitingCall();
+    void disconnectMidRequestFailsAndSignals();
+    void lostSessionResetsItsNodes();
+    void sessionsCannotReachOtherSessionsNodes();
+    void attachesOnlyBackToThePeer();
+    void scriptsAreBoundedAndSeeOnlyTheirNodes();
+    void refusesMalformedRequests_data();
+    void refusesMalformedRequests();
+};
+
+void tst_ZuRemotePipeline::discoveredOnLoopbackAndLostAfterStop()
+{
+    ZuLocalPipeline* local = ZuLocalPipeline::getInstance();
+    QSignalSpy detected(local, &ZuLocalPipeline::signalPipelineDetected);
+    QSignalSpy lost(local, &ZuLocalPipeline::signalPipelineLost);
+    QVERIFY(local->monitorRemotePipelines(true, QStringLiteral("lo"), ZuPipelinePorts::Discovery).isOk());
+    ZuTestServerProcess server;
+    QVERIFY(server.start(ZuPipelinePorts::Discovery));
+
+    // Announced at once on start: heard well within 2 s.
+    QVERIFY(detected.wait(2000) || !detected.isEmpty());
+    const QList<ZuLocalPipeline::RemotePipelineDescr> found = local->findRemotePipelines();
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(found.first().host, kLocal);
+    QCOMPARE(found.first().controlPort, server.port());
+    QCOMPARE(found.first().streamPort, int(ZuPipelinePorts::Stream));
+    QVERIFY(found.first().nodeSubtypes.contains(ZuNodeProxy::Microscope));
+    QVERIFY(found.first().nodeSubtypes.contains(ZuNodeProxy::StreamWriter));
+
+    // The server says goodbye when it stops.
+    QVERIFY(server.quit());
+    QTRY_COMPARE_WITH_TIMEOUT(lost.size(), 1, kWaitMs);
+    QCOMPARE(lost.first().first().toString(), kLocal.toString());
+    QVERIFY(local->findRemotePipelines().isEmpty());
+    QVERIFY(local->monitorRemotePipelines(false).isOk());
+}
+
+void tst_ZuRemotePipeline::createsNodesOfOfferedClassesOnly()
+{
+    Session session;
+    QVERIFY(session.open());
+    const ZuNodeClassList& classes = session.pipeline->getNodeClasses();
+    QVERIFY(offers(classes, ZuTestNodes::SourceClassId));
+    QVERIFY(offers(classes, ZuStreamNodes::WriterClassId));
+    // A class that may not be created over the network is not offered, nor created when asked.
+    QVERIFY(!offers(classes, ZuTestNodes::LocalOnlyClassId));
+    std::weak_ptr<ZuRemoteNode> node;
+    QVERIFY(session.pipeline->createNode(ZuTestNodes::LocalOnlyClassId, node).isError());
+    QVERIFY(session.pipeline->createNode(QUuid::createUuid(), node).isError());
+    QVERIFY(node.expired());
+
+    const std::shared_ptr<ZuRemoteNode> source = session.source.lock();
+    QCOMPARE(source->getName(), QStringLiteral("Test source"));
+    QCOMPARE(source->getNodeType(), ZuNodeProxy::MicroscopeNode);
+    QCOMPARE(source->getNodeSubtype(), ZuNodeProxy::Microscope);
+    QCOMPARE(source->getMaxConnectedNodes(), 2);
+    QCOMPARE(source->getNodeParameters(), (QList<int>{8, 19, 204, 300}));
+    const auto liveRes = source->getParamDescription(19).lock();
+    QVERIFY(liveRes);
+    QCOMPARE(liveRes->getRange().size(), 2);
+    QCOMPARE(liveRes->getRange().at(1).first, QStringLiteral("1280 x 720"));
+    QCOMPARE(liveRes->getRange().at(1).second, QVariant(1));
+    QCOMPARE(source->getParamDescription(QStringLiteral("Exposure")).lock()->getMinMax().second, QVariant(1000.0));
+
+    // Type 0 matches any type: the remote accessory drivers ask that way.
+    QCOMPARE(session.pipeline->getRemoteNodeInstances(ZuNodeProxy::AnyNodeType, ZuNodeProxy::Microscope).size(), 1);
+    QCOMPARE(session.pipeline->getRemoteNodeInstances(ZuNodeProxy::DisplayNode, ZuNodeProxy::Microscope).size(), 0);
+    QCOMPARE(session.server.nodeCount(), 1);
+}
+
+void tst_ZuRemotePipeline::parametersRoundTripWithBothTimeouts()
+{
+    Session session;
+    QVERIFY(session.open());
+    const std::shared_ptr<ZuRemoteNode> source = session.source.lock();
+    QVariant value;
+
+    // Confirmed: the copy takes the server's value when the call returns.
+    QVERIFY(source->setNodeParameter(8, 25.0, 5000).isOk());
+    QVERIFY(source->getNodeParameter(8, value).isOk());
+    QCOMPARE(value, QVariant(25.0));
+    const ZuAppStatus refused = source->setNodeParameter(8, 5000.0, 5000);
+    QVERIFY(refused.isError());
+    QVERIFY(refused.getMessage().contains(QStringLiteral("outside")));
+    QVERIFY(source->getNodeParameter(8, value).isOk());
+    QCOMPARE(value, QVariant(25.0));
+
+    // Not waited for: sent, and the copy follows once the server has applied it.
+    QVERIFY(source->setNodeParameter(QStringLiteral("exposure"), 30.0, 0).isOk());
+    QTRY_COMPARE_WITH_TIMEOUT((source->getNodeParameter(8, value), value), QVariant(30.0), kWaitMs);
+    // A refused value sent without waiting changes nothing there.
+    QVERIFY(source->setNodeParameter(8, -1.0, 0).isOk());
+    QVERIFY(source->setNodeParameter(19, 1, 5000).isOk());
+    QVERIFY(source->getNodeParameter(8, value).isOk());
+    QCOMPARE(value, QVariant(30.0));
+
+    // The two-argument form waits too.
+    QVERIFY(source->setNodeParameter(19, 7).isError());
+    QVERIFY(source->setNodeParameter(QStringLiteral("no such"), 1, 0).isError());
+}
+
+void tst_ZuRemotePipeline::commandsAndReportsRoundTrip()
+{
+    Session session;
+    QVERIFY(session.open());
+    const std::shared_ptr<ZuRemoteNode> source = session.source.lock();
+    QSignalSpy changed(source.get(), &ZuPipelineNode::signalParamChanged);
+
+    QVERIFY(source->executeCommand(QStringLiteral("report"), 42).isOk());
+    QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 1, kWaitMs);
+    QCOMPARE(changed.at(0).at(0).toInt(), 300);
+    QCOMPARE(changed.at(0).at(1), QVariant(42));
+
+    // A stage-like report of the position that was set.
+    QVERIFY(source->setNodeParameter(204, QVariantList{100, -50}, 0).isOk());
+    QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 2, kWaitMs);
+    QCOMPARE(changed.at(1).at(0).toInt(), 204);
+    QCOMPARE(changed.at(1).at(1).toList(), (QVariantList{100, -50}));
+    QVariant value;
+    QVERIFY(source->getNodeParameter(204, value).isOk());
+    QCOMPARE(value.toList(), (QVariantList{100, -50}));
+
+    const ZuAppStatus unknown = source->executeCommand(QStringLiteral("zoom"), 0);
+    QCOMPARE(unknown.getMessage(), QStringLiteral("Unnknown command"));
+    const QJsonObject play = QJsonDocument::fromJson(
+        QStringLiteral(R"({"node_id":"%1","command":{"cmd":"play"}})").arg(source->getInstanceId().toString()).toUtf8()).object();
+    QVERIFY(source->setControlData(play).isOk());
+    const ZuAppStatus bad = source->setControlData(QJsonObject{{QStringLiteral("command"), QJsonObject()}});
+    QVERIFY(bad.getMessage().startsWith(QStringLiteral("Cannot interpret json: ")));
+    QCOMPARE(bad.getCause().getMessage(), QStringLiteral("Invalid command"));
+}
+
+void tst_ZuRemotePipeline::stalledServerFailsAWaitingCall()
+{
+    Session session;
+    QVERIFY(session.open());
+    const std::shared_ptr<ZuRemoteNode> source = session.source.lock();
+    session.server.stall();
+    const ZuAppStatus status = source->setNodeParameter(8, 20.0, 5000);
+    QCOMPARE(status.getCode(), int(ZuPipelineError::Timeout));
+    // Sending without waiting still succeeds: the bytes wait for the server.
+    QVERIFY(source->setNodeParameter(8, 21.0, 0).isOk());
+    session.server.resume();
+    // The session survived the stall (it was shorter than the silence limit).
+    QVERIFY(session.pipeline->isConnected());
+    QVERIFY(source->setNodeParameter(8, 22.0, 5000).isOk());
+}
+
+void tst_ZuRemotePipeline::disconnectMidRequestFailsAndSignals()
+{
+    Session session;
+    QVERIFY(session.open());
+    const std::shared_ptr<ZuRemoteNode> source = session.source.lock();
+    QSignalSpy disconnected(session.pipeline.get(), &ZuRemotePipeline::signalDisconnectedFromHost);
+    // The server is held so that the request waits, then killed while it does.
+    session.server.stall();
+    QTimer::singleShot(300, [&session] { session.server.kill(); });
+    const ZuAppStatus status = source->setNodeParameter(8, 20.0, 5000);
+    QCOMPARE(status.getCode(), int(ZuPipelineError::Disconnected));
+    QTRY_COMPARE_WITH_TIMEOUT(disconnected.size(), 1, kWaitMs);
+    QVERIFY(!session.pipeline->isConnected());
+    // The session's nodes went with it.
+    QVERIFY(session.pipeline->getRemoteNodeInstances(ZuNodeProxy::AnyNodeType, ZuNodeProxy::AnySubtype).isEmpty());
+    QVariant value;
+    QCOMPARE(source->getNodeParameter(8, value).getCode(), int(ZuPipelineError::NotConnected));
+    QCOMPARE(source->executeCommand(QStringLiteral("play"), 0).getCode(), int(ZuPipelineError::NotConnected));
+}
+
+void tst_ZuRemotePipeline::lostSessionResetsItsNodes()
+{
+    Session session;
+    QVERIFY(session.open());
+    std::weak_ptr<ZuRemoteNode> sink;
+    QVERIFY(session.pipeline->createNode(ZuTestNodes::SinkClassId, sink).isOk());
+    std::shared_ptr<ZuRemotePipeline> other;
+    std::weak_ptr<ZuRemoteNode> otherNode;
+    QVERIFY(session.openOther(other, otherNode));
+    QCOMPARE(session.server.nodeCount(), 3);
+
+    // The other session ends without a word: its node goes, these stay.
+    other.reset();
+    QTRY_COMPARE_WITH_TIMEOUT(session.server.nodeCount(), 2, kWaitMs);
+    QVERIFY(session.pipeline->resetPipeline().isOk());
+    QVERIFY(session.source.expired());
+    QCOMPARE(session.server.nodeCount(), 0);
+}
+
+void tst_ZuRemotePipeline::sessionsCannotReachOtherSessionsNodes()
+{
+    Session session;
+    QVERIFY(session.open());
+    std::shared_ptr<ZuRemotePipeline> other;
+    std::weak_ptr<ZuRemoteNode> otherSink;
+    QVERIFY(session.openOther(other, otherSink));
+    // The first session names the other's node: the server answers as if it did not exist.
+    const ZuAppStatus status = session.pipeline->connectNodes(session.source, otherSink);
+    QCOMPARE(status.getCode(), int(ZuPipelineError::Refused));
+    QVERIFY(session.pipeline->removeNode(otherSink).isError());
+    QCOMPARE(session.server.nodeCount(), 2);
+}
+
+void tst_ZuRemotePipeline::attachesOnlyBackToThePeer()
+{
+    Session session;
+    QVERIFY(session.open());
+    std::weak_ptr<ZuRemoteNode> reader;
+    QVERIFY(session.pipeline->createNode(ZuStreamNodes::ReaderClassId, reader).isOk());
+    const ZuAppStatus thirdHost = session.pipeline->attachToPipeline(QHostAddress(QStringLiteral("192.0.2.7")), 49681, false);
+    QCOMPARE(thirdHost.getCode(), int(ZuPipelineError::Refused));
+    // Back to this computer the attach is made; nothing serves that port here, so it fails.
+    const ZuAppStatus peer = session.pipeline->attachToPipeline(kLocal, 1, true);
+    QVERIFY(peer.isError());
+    QVERIFY(peer.getCode() != int(ZuPipelineError::Refused));
+}
+
+void tst_ZuRemotePipeline::scriptsAreBoundedAndSeeOnlyTheirNodes()
+{
+    Session session;
+    QVERIFY(session.open());
+    std::shared_ptr<ZuRemotePipeline> other;
+    std::weak_ptr<ZuRemoteNode> otherSink;
+    QVERIFY(session.openOther(other, otherSink));
+
+    const QString id = session.source.lock()->getInstanceId().toString();
+    QVERIFY(session.pipeline->evaluateScript(QStringLiteral("MyScript"),
+                                             QStringLiteral("var nodes = pipeline.nodes();\n"
+                                                            "pipeline.setParameter(nodes[0].id, 8, 12.5);\n"
+                                                            "return nodes.length + ':' + pipeline.getParameter('%1', 'Exposure')"
+                                                            " + ':' + typeof Qt + ':' + typeof console;").arg(id)).isOk());
+    QString result;
+    QVERIFY(session.pipeline->executeScript(QStringLiteral("MyScript"), &result).isOk());
+    QCOMPARE(result, QStringLiteral("1:12.5:undefined:undefined"));
+
+    QVERIFY(session.pipeline->evaluateScript(QStringLiteral("Forever"), QStringLiteral("while (true) {}")).isOk());
+    QCOMPARE(session.pipeline->executeScript(QStringLiteral("Forever")).getCode(), int(ZuPipelineError::Timeout));
+    // The engine is usable again after the interruption.
+    QVERIFY(session.pipeline->executeScript(QStringLiteral("MyScript")).isOk());
+
+    QVERIFY(session.pipeline->evaluateScript(QStringLiteral("Broken"), QStringLiteral("return (;")).isError());
+    // A text that closes its function early runs its rest while compiling: bounded all the same.
+    QCOMPARE(session.pipeline->evaluateScript(QStringLiteral("Escape"), QStringLiteral("}); while (true) {} (function () {"))
+                 .getCode(),
+             int(ZuPipelineError::Timeout));
+    QVERIFY(session.pipeline->deleteScript(QStringLiteral("MyScript")).isOk());
+    QVERIFY(session.pipeline->deleteScript(QStringLiteral("MyScript")).isError());
+    QVERIFY(session.pipeline->executeScript(QStringLiteral("MyScript")).isError());
+}
+
+void tst_ZuRemotePipeline::refusesMalformedRequests_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QVariantMap>("values");
+    QTest::newRow("unknown operation") << QStringLiteral("pipeline.format") << QVariantMap();
+    QTest::newRow("create with class as text")
+        << QStringLiteral("pipeline.create") << QVariantMap{{QStringLiteral("class"), ZuTestNodes::SourceClassId.toString()}};
+    QTest::newRow("command to no node") << QStringLiteral("node.command")
+                                        << QVariantMap{{QStringLiteral("node"), QUuid::createUuid()},
+                                                       {QStringLiteral("command"), QStringLiteral("play")}};
+    QTest::newRow("control data as text") << QStringLiteral("node.control")
+                                          << QVariantMap{{QStringLiteral("node"), QUuid::createUuid()},
+                                                         {QStringLiteral("data"), QStringLiteral("{}")}};
+    QTest::newRow("attach to port 0") << QStringLiteral("pipeline.attach")
+                                      << QVariantMap{{QStringLiteral("host"), QString()}, {QStringLiteral("port"), 0},
+                                                     {QStringLiteral("wait"), false}};
+    QTest::newRow("attach without wait") << QStringLiteral("pipeline.attach")
+                                         << QVariantMap{{QStringLiteral("host"), QString()}, {QStringLiteral("port"), 49681}};
+    QTest::newRow("script without text") << QStringLiteral("script.evaluate")
+                                         << QVariantMap{{QStringLiteral("name"), QStringLiteral("s")}};
+    QTest::newRow("script too long") << QStringLiteral("script.evaluate")
+                                     << QVariantMap{{QStringLiteral("name"), QStringLiteral("s")},
+                                                    {QStringLiteral("text"), QString(300 * 1024, QLatin1Char(' '))}};
+}
+
+void tst_ZuRemotePipeline::refusesMalformedRequests()
+{
+    QFETCH(QString, operation);
+    QFETCH(QVariantMap, values);
+    ZuTestServerProcess server;
+    QVERIFY(server.start());
+    ZuControlConnection connection;
+    QVERIFY(connection.connectAndWait(kLocal, quint16(server.port()), kWaitMs).isOk());
+    QVERIFY(connection.call(operation, values, kWaitMs).isError());
+    // The session goes on: a well-formed request after it is served.
+    QVariantMap reply;
+    QVERIFY(connection.call(QStringLiteral("pipeline.classes"), {}, kWaitMs, &reply).isOk());
+    QVERIFY(!reply.value(QStringLiteral("classes")).toList().isEmpty());
+    QCOMPARE(server.nodeCount(), 0);
+}
+
+QTEST_MAIN(tst_ZuRemotePipeline)
+#include "tst_ZuRemotePipeline.moc"
