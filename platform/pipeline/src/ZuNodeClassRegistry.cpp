@@ -68,9 +68,10 @@ ZuAppStatus ZuNodeClassRegistry::loadFolder(const QString& folder)
         if (!QLibrary::isLibrary(path) || m_loadedFiles.contains(path))
             continue;
         auto loader = new QPluginLoader(path);
-        // The metadata is read without running any of the library's code.
-        const QString iid = loader->metaData().value(QStringLiteral("IID")).toString();
-        if (iid != QLatin1String(ZuNodePluginInterface_iid)) {
+        // Files without Qt plug-in metadata are no plug-ins at all; the metadata is read without
+        // running any of the library's code. A node plug-in names its own class as identifier,
+        // so it is recognised by the interface its object answers to.
+        if (loader->metaData().isEmpty()) {
             delete loader;
             continue;
         }
@@ -79,6 +80,11 @@ ZuAppStatus ZuNodeClassRegistry::loadFolder(const QString& folder)
             ZuAppStatus(ZuAppStatus::Error, ZuPipelineError::Refused,
                         QStringLiteral("Node plug-in %1 does not load: %2").arg(path, loader->errorString()), kLoadSource)
                 .logStatus();
+            delete loader;
+            continue;
+        }
+        if (!qobject_cast<ZuNodePluginInterface*>(instance)) {
+            loader->unload();
             delete loader;
             continue;
         }
