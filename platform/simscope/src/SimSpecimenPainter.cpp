@@ -29,7 +29,7 @@ constexpr double kMinWavelengthTexels = 4.0;
 
 enum Field { TissueField = 0, TextureField = 1, FieldCount = 2 };
 
-struct FieldSpec
+struct FieldSpectrum
 {
     int firstOctave;
     // The amplitude of octave k grows as 2^(growth * k): the tissue field is dominated by its long
@@ -37,7 +37,7 @@ struct FieldSpec
     float growth;
 };
 
-const FieldSpec kFields[FieldCount] = {{6, 0.6f}, {0, 0.25f}};
+const FieldSpectrum kFields[FieldCount] = {{6, 0.6f}, {0, 0.25f}};
 
 // Optical density per unit of stain in red, green and blue.
 const std::array<float, 3> kNuclearOd = {0.65f, 0.70f, 0.29f};
@@ -70,9 +70,9 @@ std::array<float, kOctaveCount> fieldAmplitudes(int field)
 {
     std::array<float, kOctaveCount> amplitudes{};
     double sumSquares = 0.0;
-    const FieldSpec& spec = kFields[field];
-    for (int k = spec.firstOctave; k < kOctaveCount; ++k) {
-        amplitudes[k] = float(std::pow(2.0, spec.growth * (k - spec.firstOctave)));
+    const FieldSpectrum& spectrum = kFields[field];
+    for (int k = spectrum.firstOctave; k < kOctaveCount; ++k) {
+        amplitudes[k] = float(std::pow(2.0, spectrum.growth * (k - spectrum.firstOctave)));
         sumSquares += double(amplitudes[k]) * amplitudes[k];
     }
     const float scale = float(1.0 / (0.8 * std::sqrt(sumSquares)));
