@@ -1,0 +1,66 @@
+#pragma once
+
+#include "BasaltExport.h"
+#include "ZuAppStatus.h"
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+
+// The one way this system writes a file. Bytes go to a temporary file beside the target, written
+// unbuffered so that every failing write is seen where it happens (a full disk, a file size limit,
+// an I/O error); commit() then forces the data to the disk, closes, and only then renames the
+// temporary over the target. A write that failed anywhere, a commit that was never reached (an
+// exception, a cancel, a destructor) or a commit that failed leaves the target as it was and
+// removes the temporary. A crash leaves at most a hidden ".<name>.tmp-XXXXXX" beside the target.
+//
+// It is a random-access QIODevice, so encoders that seek back (TIFF, MP4) can write through it.
+// One thread uses an object at a time.
+class BASALT_EXPORT ZuAtomicFile : public QIODevice
+{
+    Q_OBJECT
+public:
+    explicit ZuAtomicFile(const QString& targetPath, QObject* parent = nullptr);
+    ~ZuAtomicFile() override;
+
+    QString targetPath() const { return m_targetPath; }
+
+    // Permissions the file gets when it is renamed into place; by default those of the file it
+    // replaces, or those of a new file under the process's umask.
+    void setPermissions(QFileDevice::Permissions permissions);
+
+    // Opens the temporary file (always read-write and unbuffered, whatever mode is asked).
+    bool open(OpenMode mode = WriteOnly) override;
+    bool isSequential() const override { return false; }
+    qint64 size() const override;
+    bool seek(qint64 pos) override;
+
+    // True once any write failed: commit() will then refuse.
+    bool hasFailed() const { return m_failed; }
+
+    // Flushes to the disk, closes and renames into place. False (with errorString()) when any
+    // earlier write failed or any step here fails; the target is then untouched.
+    bool commit();
+    // Drops what was written; the target stays as it was. close() without commit() does the same.
+    void cancel();
+    void close() override { cancel(); }
+
+    // Writes the whole of data to path atomically. The status names the path and the reason.
+    static ZuAppStatus writeAtomically(const QString& path, const QByteArray& data, const QString& source,
+                                       QFileDevice::Permissions permissions = {});
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override;
+    qint64 writeData(const char* data, qint64 size) override;
+
+private:
+    void fail(const QString& what, int errorNumber);
+    void discardTemporary();
+
+    QString m_targetPath;
+    QString m_temporaryPath;
+    int m_fd = -1;
+    bool m_failed = false;
+    bool m_hasPermissions = false;
+    QFileDevice::Permissions m_permissions;
+};

@@ -1,0 +1,242 @@
+#include "ZuAtomicFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString systemError(int errorNumber)
+{
+    return QString::fromLocal8Bit(std::strerror(errorNumber));
+}
+
+mode_t toMode(QFileDevice::Permissions permissions)
+{
+    mode_t mode = 0;
+    if (permissions & QFileDevice::ReadOwner) mode |= S_IRUSR;
+    if (permissions & QFileDevice::WriteOwner) mode |= S_IWUSR;
+    if (permissions & QFileDevice::ExeOwner) mode |= S_IXUSR;
+    if (permissions & QFileDevice::ReadGroup) mode |= S_IRGRP;
+    if (permissions & QFileDevice::WriteGroup) mode |= S_IWGRP;
+    if (permissions & QFileDevice::ExeGroup) mode |= S_IXGRP;
+    if (permissions & QFileDevice::ReadOther) mode |= S_IROTH;
+    if (permissions & QFileDevice::WriteOther) mode |= S_IWOTH;
+    if (permissions & QFileDevice::ExeOther) mode |= S_IXOTH;
+    return mode;
+}
+
+// What a file created by open(2) with 0666 gets under the process's umask. Read from /proc rather
+// than by setting the umask and back, which would race with other threads creating files.
+mode_t defaultNewFileMode()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+            if (!line.startsWith("Umask:"))
+                continue;
+            bool ok = false;
+            const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+            if (ok)
+                return mode_t(0666 & ~mask);
+        }
+    }
+    return 0644;
+}
+
+// Makes the rename itself durable; a failure here loses nothing already renamed, so it is not
+// reported.
+void syncFolder(const QString& folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
+ZuAtomicFile::ZuAtomicFile(const QString& targetPath, QObject* parent)
+    : QIODevice(parent)
+    , m_targetPath(targetPath)
+{
+}
+
+ZuAtomicFile::~ZuAtomicFile()
+{
+    discardTemporary();
+}
+
+void ZuAtomicFile::setPermissions(QFileDevice::Permissions permissions)
+{
+    m_permissions = permissions;
+    m_hasPermissions = true;
+}
+
+bool ZuAtomicFile::open(OpenMode)
+{
+    if (m_fd >= 0) {
+        setErrorString(QStringLiteral("%1 is open already").arg(m_targetPath));
+        return false;
+    }
+    m_failed = false;
+    const QFileInfo target(m_targetPath);
+    if (m_targetPath.isEmpty() || target.fileName().isEmpty()) {
+        setErrorString(QStringLiteral("No file name given"));
+        return false;
+    }
+    if (target.isDir()) {
+        setErrorString(QStringLiteral("%1 is a folder").arg(m_targetPath));
+        return false;
+    }
+    QByteArray pattern = QFile::encodeName(target.absolutePath() + QLatin1String("/.") + target.fileName()
+                                           + QLatin1String(".tmp-XXXXXX"));
+    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0) {
+        const int errorNumber = errno;
+        setErrorString(QStringLiteral("Cannot create a file beside %1: %2").arg(m_targetPath, systemError(errorNumber)));
+        return false;
+    }
+    m_fd = fd;
+    m_temporaryPath = QFile::decodeName(pattern);
+    return QIODevice::open(ReadWrite | Unbuffered);
+}
+
+qint64 ZuAtomicFile::size() const
+{
+    if (m_fd < 0)
+        return 0;
+    struct stat info;
+    if (::fstat(m_fd, &info) != 0)
+        return 0;
+    return qint64(info.st_size);
+}
+
+bool ZuAtomicFile::seek(qint64 pos)
+{
+    if (pos < 0)
+        return false;
+    return QIODevice::seek(pos);
+}
+
+qint64 ZuAtomicFile::readData(char* data, qint64 maxSize)
+{
+    if (m_fd < 0)
+        return -1;
+    for (;;) {
+        const ssize_t got = ::pread(m_fd, data, size_t(maxSize), off_t(pos()));
+        if (got >= 0)
+            return qint64(got);
+        if (errno != EINTR)
+            return -1;
+    }
+}
+
+qint64 ZuAtomicFile::writeData(const char* data, qint64 size)
+{
+    if (m_fd < 0 || m_failed)
+        return -1;
+    qint64 written = 0;
+    while (written < size) {
+        const ssize_t put = ::pwrite(m_fd, data + written, size_t(size - written), off_t(pos() + written));
+        if (put > 0) {
+            written += put;
+            continue;
+        }
+        const int errorNumber = put < 0 ? errno : ENOSPC;
+        if (put < 0 && errorNumber == EINTR)
+            continue;
+        // A short write is a failed write: the rest of the data never reaches the file.
+        fail(QStringLiteral("Cannot write %1").arg(m_targetPath), errorNumber);
+        return -1;
+    }
+    return written;
+}
+
+void ZuAtomicFile::fail(const QString& what, int errorNumber)
+{
+    m_failed = true;
+    setErrorString(QStringLiteral("%1: %2").arg(what, systemError(errorNumber)));
+}
+
+bool ZuAtomicFile::commit()
+{
+    if (m_fd < 0) {
+        if (errorString().isEmpty() || errorString() == QLatin1String("Unknown error"))
+            setErrorString(QStringLiteral("%1 was not open for writing").arg(m_targetPath));
+        return false;
+    }
+    if (m_failed) {
+        const QString reason = errorString();
+        discardTemporary();
+        setErrorString(reason);
+        return false;
+    }
+    mode_t mode = defaultNewFileMode();
+    if (m_hasPermissions) {
+        mode = toMode(m_permissions);
+    } else {
+        struct stat existing;
+        if (::stat(QFile::encodeName(m_targetPath).constData(), &existing) == 0)
+            mode = existing.st_mode & 07777;
+    }
+    if (::fchmod(m_fd, mode) != 0) {
+        fail(QStringLiteral("Cannot set the permissions of %1").arg(m_targetPath), errno);
+    } else if (::fsync(m_fd) != 0) {
+        fail(QStringLiteral("Cannot write %1 to the disk").arg(m_targetPath), errno);
+    }
+    const int fd = m_fd;
+    m_fd = -1;
+    if (::close(fd) != 0 && !m_failed)
+        fail(QStringLiteral("Cannot close %1").arg(m_targetPath), errno);
+    if (!m_failed
+        && ::rename(QFile::encodeName(m_temporaryPath).constData(), QFile::encodeName(m_targetPath).constData()) != 0)
+        fail(QStringLiteral("Cannot rename into %1").arg(m_targetPath), errno);
+    if (m_failed) {
+        const QString reason = errorString();
+        discardTemporary();
+        setErrorString(reason);
+        return false;
+    }
+    m_temporaryPath.clear();
+    QIODevice::close();
+    syncFolder(QFileInfo(m_targetPath).absolutePath());
+    return true;
+}
+
+void ZuAtomicFile::cancel()
+{
+    discardTemporary();
+}
+
+void ZuAtomicFile::discardTemporary()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    if (!m_temporaryPath.isEmpty()) {
+        ::unlink(QFile::encodeName(m_temporaryPath).constData());
+        m_temporaryPath.clear();
+    }
+    if (isOpen())
+        QIODevice::close();
+}
+
+ZuAppStatus ZuAtomicFile::writeAtomically(const QString& path, const QByteArray& data, const QString& source,
+                                          QFileDevice::Permissions permissions)
+{
+    ZuAtomicFile file(path);
+    if (permissions)
+        file.setPermissions(permissions);
+    if (!file.open() || file.write(data) != data.size() || !file.commit())
+        return ZuAppStatus(ZuAppStatus::Error, -1, file.errorString(), source);
+    return ZuAppStatus();
+}
