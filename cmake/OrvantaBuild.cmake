@@ -89,3 +89,14 @@ function(orvanta_add_bench name)
   target_link_libraries(bench_${name} PRIVATE orvanta_warnings ${ARG_LIBS})
   set_target_properties(bench_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bench")
 endfunction()
+
+# orvanta_add_screenshots(<module> SOURCES ... LIBS ...): the program `shots_<module> OUT [LANGUAGE]`
+# that shows the module's windows, dialogs and panels and writes each as a PNG (TaScreenshotSession);
+# scripts/screenshots.sh runs it under Xvfb. Built with the tests, never run by CTest.
+function(orvanta_add_screenshots module)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  set(target "shots_${module}")
+  add_executable(${target} ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE orvanta_warnings orvanta_shots ${ARG_LIBS})
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/shots")
+endfunction()

@@ -4,6 +4,7 @@
 #include "ZuAppStatus.h"
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QIODevice>
 #include <QString>
 

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Writes one PNG per window, dialog and panel into the folder given, on the simulated microscope:
+#   bash scripts/screenshots.sh OUT [LANGUAGE]
+# Installs what is missing and builds first, like run.sh; each module's screenshot program runs
+# under its own Xvfb server (1920 x 1080 x 24), so layouts are drawn as on a real screen.
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+if [ $# -lt 1 ]; then
+  echo "usage: bash scripts/screenshots.sh OUT [LANGUAGE]" >&2
+  exit 2
+fi
+out="$(mkdir -p "$1" && cd "$1" && pwd)"
+language="${2:-English}"
+orvanta_install_packages
+orvanta_build
+
+# One entry per module that has windows: the program build/shots/shots_<module> writes
+# "<module>-<name>.png" for each of them.
+SHOTS=(
+)
+
+failed=0
+for module in "${SHOTS[@]}"; do
+  program="$ORVANTA_BUILD/shots/shots_$module"
+  if [ ! -x "$program" ]; then
+    echo "missing: $program" >&2
+    failed=1
+    continue
+  fi
+  echo "== $module"
+  xvfb-run -a -s "-screen 0 1920x1080x24" "$program" "$out" "$language" || failed=1
+done
+exit "$failed"

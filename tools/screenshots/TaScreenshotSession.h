@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// One run of a screenshot program: `shots_<module> OUT [LANGUAGE]`. It writes one PNG per window,
+// dialog or panel into OUT, named "<module>-<name>.png", so that a person can look at layouts that
+// offscreen tests cannot judge (cut-off texts, unreadable colours). It runs under a real X server
+// (scripts/screenshots.sh starts Xvfb).
+//
+// Construct it after the QApplication. Unless ORVANTA_DATA_DIR is set, it points the programs'
+// data folder at a temporary folder of its own, so shots never touch an operator's settings.
+class TaScreenshotSession
+{
+public:
+    TaScreenshotSession(const QString& module, const QStringList& arguments);
+    ~TaScreenshotSession();
+
+    TaScreenshotSession(const TaScreenshotSession&) = delete;
+    TaScreenshotSession& operator=(const TaScreenshotSession&) = delete;
+
+    bool isValid() const { return !m_outputFolder.isEmpty(); }
+    QString outputFolder() const { return m_outputFolder; }
+    // "English" unless the command line names another "GEN_Language" value.
+    QString language() const { return m_language; }
+    QString dataFolder() const { return m_dataFolder; }
+
+    // Shows the widget when it is hidden, lets layouts, timers and paint events run for settleMs,
+    // grabs it and writes "<module>-<name>.png". False, with the reason on standard error, when
+    // nothing could be written.
+    bool shoot(QWidget* widget, const QString& name, int settleMs = 300);
+    // The whole screen, for what lives in its own top-level windows (menus, tool tips, boxes).
+    bool shootScreen(const QString& name, int settleMs = 300);
+
+    // Lets the event loop run for the time given (animations, timers, frames arriving).
+    static void settle(int ms);
+
+    // 0 when every shot was written, else 1: the program's exit code.
+    int exitCode() const { return m_failures == 0 && isValid() ? 0 : 1; }
+
+private:
+    bool write(const class QPixmap& pixmap, const QString& name);
+
+    QString m_module;
+    QString m_outputFolder;
+    QString m_language = QStringLiteral("English");
+    QString m_dataFolder;
+    class QTemporaryDir* m_ownDataFolder = nullptr;
+    int m_failures = 0;
+};
