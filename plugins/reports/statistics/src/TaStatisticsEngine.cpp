@@ -8,23 +8,64 @@ namespace {
 // The value as a finite double; false for values that are not numbers or not finite.
 bool usableDouble(const QVariant& value, double& number)
 {
+    // Most values are doubles: read them directly, without the general conversion.
+    if (value.userType() == QMetaType::Double) {
+        number = *static_cast<const double*>(value.constData());
+        return std::isfinite(number);
+    }
     bool ok = false;
     number = value.toDouble(&ok);
     return ok && std::isfinite(number);
 }
 
-// Linear interpolation between the closest ranks of sorted values (the common definition of
-// quantiles, numbered 7 among Hyndman and Fan's nine).
-double quantile(const QVector<double>& sorted, double fraction)
+// Box statistics by selection rather than a full sort: each quartile needs only the values of two
+// neighbouring ranks, and nth_element places one rank in linear time. The quartiles interpolate
+// linearly between the closest ranks (the common definition, numbered 7 among Hyndman and Fan's
+// nine), so an even count has the mean of the middle two as its median.
+class RankSelection
 {
-    const int last = sorted.size() - 1;
-    const double rank = last * fraction;
-    const int below = int(std::floor(rank));
-    const int above = std::min(below + 1, last);
-    return sorted[below] + (rank - below) * (sorted[above] - sorted[below]);
-}
+public:
+    explicit RankSelection(QVector<double>& values)
+        : m_values(values.data())
+        , m_count(values.size())
+    {
+    }
+
+    // The quantile at fraction when the ranks it needs lie within [from, to) and every value from
+    // `to` on is at least as large as those (to == count when nothing is placed there yet).
+    double quantile(double fraction, int from, int to, int& rank)
+    {
+        const double exact = (m_count - 1) * fraction;
+        rank = int(std::floor(exact));
+        std::nth_element(m_values + from, m_values + rank, m_values + to);
+        const double below = m_values[rank];
+        const double weight = exact - rank;
+        if (weight == 0.0 || rank + 1 >= m_count)
+            return below;
+        // The next rank is the smallest value right of this one.
+        const int end = rank + 1 < to ? to : m_count;
+        const double above = *std::min_element(m_values + rank + 1, m_values + end);
+        return below + weight * (above - below);
+    }
+
+private:
+    double* m_values;
+    int m_count;
+};
 
 const TaMeasuredValues kNoRows;
+
+void emptyGroups(TaStatisticsEngine::Groups& groups)
+{
+    for (TaMeasuredValues& rows : groups)
+        rows.clear();
+}
+
+void removeEmptyGroups(TaStatisticsEngine::Groups& groups)
+{
+    for (auto it = groups.begin(); it != groups.end();)
+        it = it->isEmpty() ? groups.erase(it) : std::next(it);
+}
 
 } // namespace
 
@@ -41,10 +82,13 @@ TaStatisticsEngine::~TaStatisticsEngine() = default;
 void TaStatisticsEngine::regroup(const TaMeasuredValues& rows)
 {
     emit signalMeasurementsListUpdating();
-    m_valuesByName = Groups();
-    m_valuesByTypeAndName = GroupsByType();
-    // The rows of one object type come one after the other, so the type's groups are looked up
-    // once per run of rows rather than once per row.
+    // The groups are emptied but keep their memory, as the rows of the next list mostly fall into
+    // the same groups again; groups left without rows are removed afterwards.
+    emptyGroups(m_valuesByName);
+    for (Groups& groups : m_valuesByTypeAndName)
+        emptyGroups(groups);
+    // The rows of one object type usually come one after the other, so a type's groups are looked
+    // up once per run of rows rather than once per row.
     Groups* typeGroups = nullptr;
     const QString* typeName = nullptr;
     for (const TaMeasuredValue& row : rows) {
@@ -54,6 +98,11 @@ void TaStatisticsEngine::regroup(const TaMeasuredValues& rows)
         }
         (*typeGroups)[row.valueName].append(row);
         m_valuesByName[row.valueName].append(row);
+    }
+    removeEmptyGroups(m_valuesByName);
+    for (auto it = m_valuesByTypeAndName.begin(); it != m_valuesByTypeAndName.end();) {
+        removeEmptyGroups(*it);
+        it = it->isEmpty() ? m_valuesByTypeAndName.erase(it) : std::next(it);
     }
     emit signalMeasurementsListUpdated();
 }
@@ -184,12 +233,17 @@ bool TaStatisticsEngine::boxStatistics(const TaMeasuredValues& rows, double& min
     QVector<double> values = usableValues(rows);
     if (values.isEmpty())
         return false;
-    std::sort(values.begin(), values.end());
-    minimum = values.first();
-    lowerQuartile = quantile(values, 0.25);
-    median = quantile(values, 0.5);
-    upperQuartile = quantile(values, 0.75);
-    maximum = values.last();
+    const auto [smallest, largest] = std::minmax_element(values.cbegin(), values.cend());
+    minimum = *smallest;
+    maximum = *largest;
+    // The median first; the lower quartile then lies left of it and the upper one right of it.
+    RankSelection selection(values);
+    const int count = values.size();
+    int medianRank;
+    median = selection.quantile(0.5, 0, count, medianRank);
+    int rank;
+    lowerQuartile = selection.quantile(0.25, 0, medianRank + 1, rank);
+    upperQuartile = selection.quantile(0.75, medianRank, count, rank);
     return true;
 }
 

@@ -76,6 +76,16 @@ private slots:
         QCOMPARE(rectangle.keys(), QStringList({"Area", "Length"}));
         QCOMPARE(rectangle["Length"].size(), 2);
         QCOMPARE(rectangle["Area"].first().value.toDouble(), 4.0);
+
+        // A later list without the rectangles' areas: that group goes, a copy taken before stays.
+        const TaStatisticsEngine::GroupsByType before = engine.valuesByTypeAndName();
+        engine.regroup({row("Rectangle", 0, "Length", 7.0)});
+        QCOMPARE(engine.valuesByName().keys(), QStringList({"Length"}));
+        QCOMPARE(engine.valuesByTypeAndName().keys(), QStringList({"Rectangle"}));
+        QCOMPARE(engine.valuesByTypeAndName()["Rectangle"].keys(), QStringList({"Length"}));
+        QCOMPARE(objectIndices(TaStatisticsEngine::group(engine.valuesByName(), "Length")), QVector<int>({0}));
+        QCOMPARE(before["Rectangle"]["Area"].size(), 1);
+        QCOMPARE(objectIndices(before["Line"]["Length"]), QVector<int>({0, 1, 2}));
     }
 
     void regroupAnnouncesBeforeAndAfter()
@@ -253,6 +263,33 @@ private slots:
         QFETCH(double, upper);
         QFETCH(int, step);
         QCOMPARE(TaStatisticsEngine::niceStep(lower, upper), step);
+    }
+
+    // Every count from 1 to 60, with repeated values, against quartiles read off a sorted copy.
+    void boxStatisticsOfSmallCountsAgreeWithSorting()
+    {
+        QRandomGenerator random(11);
+        for (int count = 1; count <= 60; ++count) {
+            QVariantList values;
+            std::vector<double> sorted;
+            for (int i = 0; i < count; ++i) {
+                const double x = double(random.bounded(count / 2 + 1));
+                values << x;
+                sorted.push_back(x);
+            }
+            std::sort(sorted.begin(), sorted.end());
+            const auto quantile = [&](double fraction) {
+                const double rank = (count - 1) * fraction;
+                const int below = int(rank);
+                const int above = std::min(below + 1, count - 1);
+                return sorted[below] + (rank - below) * (sorted[above] - sorted[below]);
+            };
+            double minimum, lower, median, upper, maximum;
+            QVERIFY(TaStatisticsEngine::boxStatistics(rowsOf(values), minimum, lower, median, upper, maximum));
+            const QVector<double> expected = {sorted.front(), quantile(0.25), quantile(0.5), quantile(0.75),
+                                              sorted.back()};
+            QCOMPARE(QVector<double>({minimum, lower, median, upper, maximum}), expected);
+        }
     }
 
     // Means, deviations and quartiles of 100,000 values agree with the same computed in long
