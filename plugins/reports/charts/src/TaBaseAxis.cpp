@@ -1,6 +1,6 @@
 #include "TaBaseAxis.h"
 
-#include "TaChartText.h"
+#include "TaChartItems.h"
 #include "TaChartThemes.h"
 #include "TaFontSubstitution.h"
 #include "TaStatisticsEngine.h"
@@ -60,10 +60,8 @@ void TaBaseAxis::setNiceRange(double minimum, double maximum)
 void TaBaseAxis::drawAxisLine(QGraphicsScene* scene, TaChartThemes* themes, const QLineF& line)
 {
     const auto& colors = themes->currentColors();
-    m_axisPen = QPen(colors[6], 1.0);
-    m_axisPen.setCosmetic(true);
-    m_gridPen = QPen(colors[7], 1.0);
-    m_gridPen.setCosmetic(true);
+    m_axisPen = thinPen(colors[6]);
+    m_gridPen = thinPen(colors[7]);
     scene->addLine(line, m_axisPen);
 }
 

@@ -1,6 +1,6 @@
 #include "TaHorizontalBox.h"
 
-#include "TaChartText.h"
+#include "TaChartItems.h"
 #include "TaChartThemes.h"
 #include "TaFontSubstitution.h"
 
@@ -20,11 +20,10 @@ TaHorizontalBox::TaHorizontalBox(double minimumPosition, const QString& minimumL
                {maximumPosition, maximumLabel}}}
     , m_top(top)
     , m_bottom(bottom)
-    , m_outlinePen(QColor(QStringLiteral("#FFFFFF")), 1)
+    , m_outlinePen(thinPen(QColor(QStringLiteral("#FFFFFF"))))
     , m_fillBrush(Qt::SolidPattern)
     , m_labelFont(TaFontSubstitution::reportFont(11.0))
 {
-    m_outlinePen.setCosmetic(true);
 }
 
 TaHorizontalBox::~TaHorizontalBox() = default;

@@ -1,6 +1,6 @@
 #include "TaLegend.h"
 
-#include "TaChartText.h"
+#include "TaChartItems.h"
 #include "TaChartThemes.h"
 #include "TaFontSubstitution.h"
 
@@ -14,10 +14,9 @@ namespace taCharts {
 TaLegend::TaLegend()
     : m_itemFont(TaFontSubstitution::reportFont(12.0))
     , m_titleFont(TaFontSubstitution::reportFont(14.0, QFont::Bold))
-    , m_swatchPen(QColor(), 1)
+    , m_swatchPen(thinPen())
     , m_swatchBrush(Qt::SolidPattern)
 {
-    m_swatchPen.setCosmetic(true);
 }
 
 TaLegend::~TaLegend() = default;

@@ -1,6 +1,7 @@
 #include "TaLineParts.h"
 
 #include "TaChart.h"
+#include "TaChartItems.h"
 #include "TaLineSerie.h"
 #include "TaStatisticsEngine.h"
 
@@ -40,12 +41,10 @@ TaLineParts::TaLineParts(TaLineSerie* serie, const QStringList& categories, doub
     , m_xStep(xStep)
     , m_yMinimum(yMinimum)
     , m_yMaximum(yMaximum)
-    , m_linePen(QColor(), 1)
+    , m_linePen(thinPen())
     , m_pointBrush(Qt::SolidPattern)
-    , m_trendPen(QColor(), 1)
+    , m_trendPen(thinPen())
 {
-    m_linePen.setCosmetic(true);
-    m_trendPen.setCosmetic(true);
     m_trendPen.setDashPattern({6, 8});
 }
 

@@ -1,6 +1,6 @@
 #include "TaPie.h"
 
-#include "TaChartText.h"
+#include "TaChartItems.h"
 #include "TaChartThemes.h"
 #include "TaFontSubstitution.h"
 
