@@ -11,12 +11,14 @@ class TaAxisXValues : public TaBaseAxisX
     Q_OBJECT
 
 public:
+    TaAxisXValues();
+
     void draw(QGraphicsScene* scene, TaChartThemes* themes) override;
-    void setGridVisible(bool visible) override;
-    void setRange(double minimum, double maximum) override;
-    void setTickCount(int count) override;
-    double minimum() const override { return m_scale.minimum; }
-    double maximum() const override { return m_scale.maximum; }
+    void setGridVisible(bool visible) override { m_scale.setGridVisible(visible); }
+    void setRange(double minimum, double maximum) override { m_scale.setRange(minimum, maximum); }
+    void setTickCount(int count) override { m_scale.setTickCount(count); }
+    double minimum() const override { return m_scale.minimum(); }
+    double maximum() const override { return m_scale.maximum(); }
 
 private:
     TaValueScale m_scale;

@@ -5,10 +5,10 @@
 #include "TaChartPalette.h"
 #include "TaHorizontalBox.h"
 #include "TaLegend.h"
+#include "TaValueScale.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace taCharts {
 
@@ -61,18 +61,15 @@ void TaHorizontalBoxChart::rebuild()
     categories->clearCategories();
     // The range covers the boxes that can be drawn; a box with a value that is not finite keeps
     // its band and its name but draws nothing.
-    double low = std::numeric_limits<double>::infinity();
-    double high = -low;
+    TaFiniteBounds bounds;
     for (const Entry& entry : qAsConst(m_entries)) {
         categories->addCategory(entry.name);
         if (isDrawable(entry)) {
-            low = std::min(low, entry.minimum);
-            high = std::max(high, entry.maximum);
+            bounds.include(entry.minimum);
+            bounds.include(entry.maximum);
         }
     }
-    if (low > high)
-        low = high = 0.0;
-    axisX()->setNiceRange(low, high);
+    axisX()->setNiceRange(bounds.low(), bounds.high());
     const double lo = axisX()->minimum();
     const double hi = axisX()->maximum();
 

@@ -6,10 +6,7 @@
 #include "TaLegend.h"
 #include "TaLineParts.h"
 #include "TaLineSerie.h"
-
-#include <algorithm>
-#include <cmath>
-#include <limits>
+#include "TaValueScale.h"
 
 namespace taCharts {
 
@@ -63,20 +60,13 @@ void TaLineChart::rebuild()
     clearParts();
     if (m_series.isEmpty())
         return;
-    double low = std::numeric_limits<double>::infinity();
-    double high = -low;
+    TaFiniteBounds bounds;
     for (const TaLineSerie* serie : qAsConst(m_series)) {
-        for (const auto& point : serie->points()) {
-            if (std::isfinite(point.value)) {
-                low = std::min(low, point.value);
-                high = std::max(high, point.value);
-            }
-        }
+        for (const auto& point : serie->points())
+            bounds.include(point.value);
     }
-    if (low > high)
-        low = high = 0.0;
     static_cast<TaAxisXCategories*>(axisX())->setCategories(m_categories);
-    axisY()->setNiceRange(low, high);
+    axisY()->setNiceRange(bounds.low(), bounds.high());
     if (m_categories.isEmpty())
         return;
     const int count = m_categories.size();

@@ -16,6 +16,11 @@ QString tickLabel(double value)
 
 } // namespace
 
+TaAxisXValues::TaAxisXValues()
+    : m_scale(this)
+{
+}
+
 void TaAxisXValues::draw(QGraphicsScene* scene, TaChartThemes* themes)
 {
     TaBaseAxisX::draw(scene, themes);
@@ -23,29 +28,16 @@ void TaAxisXValues::draw(QGraphicsScene* scene, TaChartThemes* themes)
     for (int i = 0; i < ticks.size(); ++i) {
         const double x = ticks[i].position;
         scene->addLine(x, 1000, x, 1005, m_axisPen);
-        if (m_scale.gridVisible && i >= 1)
+        if (m_scale.isGridVisible() && i >= 1)
             scene->addLine(x, 0, x, 999, m_gridPen);
         QGraphicsTextItem* label = addLabel(scene, themes, tickLabel(ticks[i].value));
         label->setPos(x - label->boundingRect().width() / 2, 1005);
     }
 }
 
-void TaAxisXValues::setGridVisible(bool visible)
+TaAxisYValues::TaAxisYValues()
+    : m_scale(this)
 {
-    if (m_scale.setGridVisible(visible))
-        emit changed();
-}
-
-void TaAxisXValues::setRange(double minimum, double maximum)
-{
-    if (m_scale.setRange(minimum, maximum))
-        emit changed();
-}
-
-void TaAxisXValues::setTickCount(int count)
-{
-    if (m_scale.setTickCount(count))
-        emit changed();
 }
 
 void TaAxisYValues::draw(QGraphicsScene* scene, TaChartThemes* themes)
@@ -54,30 +46,12 @@ void TaAxisYValues::draw(QGraphicsScene* scene, TaChartThemes* themes)
     for (const TaValueScale::Tick& tick : m_scale.ticks()) {
         const double y = 1000 - tick.position;
         scene->addLine(-5, y, 0, y, m_axisPen);
-        if (m_scale.gridVisible)
+        if (m_scale.isGridVisible())
             scene->addLine(1, y, 1000, y, m_gridPen);
         QGraphicsTextItem* label = addLabel(scene, themes, tickLabel(tick.value));
         const QRectF box = label->boundingRect();
         label->setPos(-5 - box.width() - 2, y - box.height() / 2);
     }
-}
-
-void TaAxisYValues::setGridVisible(bool visible)
-{
-    if (m_scale.setGridVisible(visible))
-        emit changed();
-}
-
-void TaAxisYValues::setRange(double minimum, double maximum)
-{
-    if (m_scale.setRange(minimum, maximum))
-        emit changed();
-}
-
-void TaAxisYValues::setTickCount(int count)
-{
-    if (m_scale.setTickCount(count))
-        emit changed();
 }
 
 } // namespace taCharts
