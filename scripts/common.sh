@@ -13,6 +13,7 @@ ORVANTA_PACKAGES=(
   libfreeimage-dev
   clang libclang-rt-dev
   xvfb xauth
+  fonts-dejavu-core
 )
 
 orvanta_install_packages() {

@@ -1,0 +1,9 @@
+#include "TaBaseChartPart.h"
+
+namespace taCharts {
+
+TaBaseChartPart::TaBaseChartPart() = default;
+
+TaBaseChartPart::~TaBaseChartPart() = default;
+
+} // namespace taCharts

@@ -1,0 +1,8 @@
+#include "TaBaseEditorNodeCfg.h"
+
+TaBaseEditorNodeCfg::TaBaseEditorNodeCfg(TaTemplateContext* context)
+    : m_context(context)
+{
+}
+
+TaBaseEditorNodeCfg::~TaBaseEditorNodeCfg() = default;
