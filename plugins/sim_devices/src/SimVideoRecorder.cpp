@@ -39,7 +39,8 @@ bool SimVideoRecorder::offerLive(const ZuImage& frame, qint64 captureUs)
     if (timeUs * m_framesPerSecond < (double(due) - 0.5) * 1e6)
         return false;
     ++m_taken;
-    auto* entry = new Entry{frame, timeUs};
+    // The frame takes its slot's time: the file keeps an even pace whatever the camera's jitter.
+    auto* entry = new Entry{frame, qint64(due) * m_frameUs};
     if (!m_queue.push(entry)) {
         delete entry;
         ++m_dropped;
