@@ -28,7 +28,8 @@ void debugTick()
 
 void logSkippedTick(const QString& why)
 {
-    ZuAppStatus(ZuAppStatus::Info, 0, why, QStringLiteral("TaTimeLapseSeries::tick")).logStatus();
+    // A message passes any log limit: a series that lost a still says so in the log.
+    ZuAppStatus::logMessage(why);
 }
 
 } // namespace

@@ -181,12 +181,12 @@ int TimeLapseMode::fixedId() const
 
 void TimeLapseMode::recalcValues(SpinBoxId_t aId)
 {
-    m_imageCount = theImgCountSpinBox->value();
-    if (m_imageCount < 2) {
+    if (theImgCountSpinBox->value() < 2) {
         showWarning(QObject::tr("Image count must be greater than 1!"));
         showImageCount(2);
         return;
     }
+    showImageCount(theImgCountSpinBox->value());
     const qint64 duration = fieldsValue(DurationHours, 4);
     if (duration < 1 || duration > kMaxDurationMs) {
         showWarning(duration < 1 ? QObject::tr("Duration must be greater than 0!")
