@@ -356,8 +356,9 @@ void TaCameraHandler::slotNewMediaReadyInKernel(const ZuMediaInfo& next, bool&)
     const bool currentIsLive = current.getMediaKind() == ZuMediaInfo::MediaLiveFrame;
     const bool nextIsLive = next.getMediaKind() == ZuMediaInfo::MediaLiveFrame;
     if (!exportAnnotatedStill(next) && holdsControl()) {
-        // Exactly live and transfer: a recording, which the new media replaces.
-        if (cameraState() == (kStateLive | kStateTransfer))
+        // Exactly live and transfer: a recording, which new media replaces. The live stream
+        // announced again (a new frame size) is no new media and leaves the recording alone.
+        if (cameraState() == (kStateLive | kStateTransfer) && !nextIsLive)
             stopRecording(true);
         if (currentIsLive && !nextIsLive) {
             manager()->startLiveVideo(false);

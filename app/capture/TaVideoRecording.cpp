@@ -158,7 +158,10 @@ void TaVideoRecording::startRecording(bool slowMotion)
         connectBackgroundStatus(true);
         m_videoMode->tool()->setEnabled(false, false);
     } else {
-        manager()->startLiveVideo(true);
+        // Live view that runs already is left as it is: starting it again would announce the
+        // live stream as new media, which ends a recording.
+        if (!(manager()->getCameraParam(kParamState).toInt() & kStateLive))
+            manager()->startLiveVideo(true);
         m_sloMoVideo->setEnabled(false);
     }
     status = manager()->startVideoRecording(slowMotion);
