@@ -8,6 +8,7 @@
 #include "TaQuestionBox.h"
 #include "TaToolBase.h"
 #include "VideoFixtures.h"
+#include "ZuAtomicFile.h"
 #include "ZuAppSettings.h"
 #include "ZuKernelData.h"
 #include "ZuMediaInfo.h"
@@ -44,6 +45,7 @@ private:
     QTemporaryDir m_noTools;
     QString m_media;
     QStringList m_questions;
+    QMessageBox::StandardButton m_answer = QMessageBox::Ok;
     TaGuiMainWindow* m_window = nullptr;
 
     TaCameraHandler* handler() const { return m_window->cameraHandler(); }
@@ -79,13 +81,15 @@ private slots:
         ZuAppSettings::setValue("ST_RevDuration", 3);
         TaQuestionBox::setAnswerer([this](const TaQuestionBox::Question& question) {
             m_questions << question.title + ": " + question.text;
-            return QMessageBox::Ok;
+            return m_answer;
         });
         // What the clip-export plug-in answers: the program records mp4 files.
         connect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalGetVideoRecordExtensions, this,
                 [](QStringList& extensions) {
-                    if (!extensions.contains("mp4"))
-                        extensions << "mp4";
+                    for (const QString& suffix : {QString("mp4"), QString("mkv")}) {
+                        if (!extensions.contains(suffix))
+                            extensions << suffix;
+                    }
                 });
         m_window = new TaGuiMainWindow(nullptr, nullptr, Qt::Window);
         m_window->resize(1280, 800);
@@ -101,7 +105,49 @@ private slots:
         delete m_window;
     }
 
-    void init() { m_questions.clear(); }
+    void init()
+    {
+        m_questions.clear();
+        m_answer = QMessageBox::Ok;
+    }
+
+    // Names from the save dialog never cost an older file: a refused render file leaves the file
+    // of that name alone, and a name whose suffix was changed is confirmed when a file has it.
+    void dialogNamesKeepOlderFiles()
+    {
+        selectMode(handler()->videoMode()->tool(), 2);
+        ZuAppSettings::setValue("ST_AutoSave", 0);
+        QVERIFY(QDir().mkpath(m_media));
+        const QString older = m_media + "/older.mkv";
+        const QString clip = m_media + "/clip.mp4";
+        for (const QString& file : {older, clip})
+            QVERIFY(ZuAtomicFile::writeAtomically(file, "kept", "test").isOk());
+        QString answer = older;
+        handler()->recording()->setSaveDialog([&answer](QWidget*, const QString&, const QString&, QString* selected) {
+            *selected = "*.mp4";
+            return answer;
+        });
+        // Nobody writes mkv files: the recording is refused and the older file stays.
+        m_window->getLiveButton()->click();
+        QVERIFY(!handler()->recording()->isRecording());
+        QCOMPARE(m_questions.size(), 1);
+        QVERIFY(m_questions.first().startsWith("Cannot record"));
+        QVERIFY(QFile::exists(older));
+
+        // "clip.MP4" becomes "clip.mp4", which exists: asked, and No keeps it.
+        m_questions.clear();
+        m_answer = QMessageBox::No;
+        answer = m_media + "/clip.MP4";
+        m_window->getLiveButton()->click();
+        QVERIFY(!handler()->recording()->isRecording());
+        QCOMPARE(m_questions.size(), 1);
+        QVERIFY(m_questions.first().contains("clip.mp4"));
+        QFile kept(clip);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("kept"));
+        handler()->recording()->setSaveDialog(nullptr);
+        ZuAppSettings::setValue("ST_AutoSave", 1);
+    }
 
     void seriesOfThree()
     {
