@@ -4,6 +4,7 @@
 #include "TaCameraParamAccess.h"
 #include "TaDeviceSetManager.h"
 #include "TaGuiMainWindowBase.h"
+#include "TaPanelFont.h"
 #include "TaToolBase.h"
 #include "ZuAppSettings.h"
 
@@ -15,6 +16,7 @@ TaGuiSloMoVideo::TaGuiSloMoVideo(QWidget* mainWindow)
     : m_mainWindow(qobject_cast<TaGuiMainWindowBase*>(mainWindow))
 {
     setupUi(this);
+    useCompactPanelFont(this);
     m_tool = new TaToolBase(m_mainWindow, QStringLiteral("slomo"), tr("Slow motion video"), QStringLiteral("slowmotion"),
                             true);
     m_tool->blockDeactivationByButton(true);

@@ -126,7 +126,7 @@ private:
     QGridLayout* row()
     {
         auto* grid = new QGridLayout;
-        grid->setHorizontalSpacing(1);
+        grid->setHorizontalSpacing(0);
         grid->setVerticalSpacing(1);
         verticalLayout->addLayout(grid);
         return grid;

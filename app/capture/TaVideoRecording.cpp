@@ -129,6 +129,8 @@ void TaVideoRecording::startRecording(bool slowMotion)
         return;
     }
 
+    // The media folder of a new install may not be there yet.
+    QDir().mkpath(QFileInfo(name).absolutePath());
     double frameRate = 0.0;
     int frames = 0;
     if (slowMotion) {

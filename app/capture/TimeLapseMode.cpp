@@ -5,6 +5,7 @@
 #include "TaCameraParamAccess.h"
 #include "TaDeviceSetManager.h"
 #include "TaGuiMainWindow.h"
+#include "TaPanelFont.h"
 #include "TaQuestionBox.h"
 #include "TaToolBase.h"
 #include "ZuAppSettings.h"
@@ -79,6 +80,7 @@ TimeLapseMode::TimeLapseMode(QObject* mainWindow)
     , m_cameraParams(nullptr)
 {
     setupUi(this);
+    useCompactPanelFont(this);
     const QList<TaCustomSpinBox*> boxes{theImgCountSpinBox,     theDurationHoursSpinBox, theDurationMinsSpinBox,
                                         theDurationSecsSpinBox, theDurationMSecsSpinBox, theIntervalMinsSpinBox,
                                         theIntervalSecsSpinBox, theIntervalMSecsSpinBox, theDelayMinsSpinBox,
@@ -86,8 +88,14 @@ TimeLapseMode::TimeLapseMode(QObject* mainWindow)
     for (int id = 0; id < boxes.size(); ++id) {
         m_spinBoxes.insert(SpinBoxId_t(id), boxes.at(id));
         connect(boxes.at(id), &QAbstractSpinBox::editingFinished, this, [this, id] { slotSpinBoxChanged(id); });
-        if (id != ImgCount)
+        if (id != ImgCount) {
             updatePrefix(SpinBoxId_t(id));
+            // Room for the digits a field shows, leading zeros included.
+            const bool milliseconds = id == DurationMSecs || id == IntervalMSecs || id == DelayMSecs;
+            const QFontMetrics digits(QFont(boxes.at(id)->font().family(), 8));
+            boxes.at(id)->setFixedWidth(
+                digits.horizontalAdvance(milliseconds ? QStringLiteral("000") : QStringLiteral("00")) + 12);
+        }
     }
     const QList<QRadioButton*> radios{theImgCountRadioBtn, theDurationRadioBtn, theIntervalRadioBtn};
     for (int id = 0; id < radios.size(); ++id) {

@@ -1,11 +1,13 @@
 #include "VideoMode.h"
 
 #include "TaGuiMainWindowBase.h"
+#include "TaPanelFont.h"
 #include "TaToolBase.h"
 
 VideoMode::VideoMode(QWidget* mainWindow)
 {
     setupUi(this);
+    useCompactPanelFont(this);
     m_tool = new TaToolBase(qobject_cast<TaGuiMainWindowBase*>(mainWindow), QStringLiteral("video"), tr("Video"),
                             QStringLiteral("Video"), true);
     m_tool->blockDeactivationByButton(true);
