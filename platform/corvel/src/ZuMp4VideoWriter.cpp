@@ -286,6 +286,8 @@ ZuAppStatus ZuMp4VideoWriter::start()
         s.encoder->framerate = s.frameRate;
         s.encoder->bit_rate = qint64(s.bitRate);
         s.encoder->gop_size = qMax(1, 2 * s.frameRate.num / s.frameRate.den);
+        // As many encoder threads as the encoder finds useful: one would not keep up at 1080p.
+        s.encoder->thread_count = 0;
         if (s.muxer->oformat->flags & AVFMT_GLOBALHEADER)
             s.encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
         AVDictionary* options = nullptr;

@@ -82,16 +82,17 @@ ZuAppStatus SimCameraDriver::initializeVideoWriter(double framesPerSecond, bool 
         return error(QStringLiteral("Invalid video encoder proposed by the writer"), source);
 
     // A live recording takes what the camera delivers: no faster than one frame per exposure,
-    // the rate asked for or the rate measured. A slow-motion file plays at the rate asked for.
+    // the rate asked for or the camera's frame-rate limit (its nominal rate; the measured rate
+    // jitters around it). A slow-motion file plays at the rate asked for.
     double rate = framesPerSecond;
     if (!slowMotion) {
         const double exposureMs = paramDouble(CamParamExposureTime);
         rate = exposureMs > 0.0 ? 1000.0 / exposureMs : framesPerSecond;
         if (framesPerSecond > 0.0 && rate > framesPerSecond)
             rate = framesPerSecond;
-        const double measured = paramDouble(CamParamFrameRate);
-        if (measured > 0.0)
-            rate = qMin(rate, measured);
+        const double nominal = paramDouble(CamParamFpsLimit);
+        if (nominal > 0.0)
+            rate = qMin(rate, nominal);
     }
     // The file has whole frames per second; frames are taken at that same rate.
     m_recordingFrameRate = qBound(1, int(rate), kMaxRecordingFps);
