@@ -5,6 +5,7 @@
 #include "PrefStorageIndividualOptions.h"
 #include "TaCameraIds.h"
 #include "TaCaptureRules.h"
+#include "TaCaptureWarning.h"
 #include "TaDeviceSetManager.h"
 #include "TaFragmentWait.h"
 #include "TaGuiCustomStatBox.h"
@@ -65,11 +66,7 @@ bool isGreyColour(const QColor& colour)
 
 void TaCameraHandler::warn(const QString& title, const QString& text, QWidget* parent)
 {
-    TaQuestionBox::Question question;
-    question.title = title;
-    question.text = text;
-    question.parent = parent;
-    TaQuestionBox::ask(question);
+    showCaptureWarning(title, text, parent);
 }
 
 void TaCameraHandler::breakProgress()

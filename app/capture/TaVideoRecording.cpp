@@ -2,6 +2,7 @@
 
 #include "FourCC.h"
 #include "TaCameraIds.h"
+#include "TaCaptureWarning.h"
 #include "TaDeviceSetManager.h"
 #include "TaGuiHeaderWindow.h"
 #include "TaGuiMainWindow.h"
@@ -52,15 +53,6 @@ TaVideoRecording::TaVideoRecording(TaGuiMainWindow* mainWindow, TaGuiHeaderWindo
     , m_timeLapseTool(timeLapseTool)
     , m_hooks(std::move(hooks))
 {
-}
-
-void TaVideoRecording::warn(const QString& title, const QString& text, QWidget* parent)
-{
-    TaQuestionBox::Question question;
-    question.title = title;
-    question.text = text;
-    question.parent = parent;
-    TaQuestionBox::ask(question);
 }
 
 QString TaVideoRecording::chooseFileName(bool& cancelled, bool& silent)
@@ -146,7 +138,7 @@ void TaVideoRecording::startRecording(bool slowMotion)
         // Only a file that the refused attempt created goes; an older one stays.
         if (!existed && QFileInfo::exists(name))
             QFile::remove(name);
-        warn(tr("Cannot record"), tr("Recording not possible or selected compressor incompatible with camera media."),
+        showCaptureWarning(tr("Cannot record"), tr("Recording not possible or selected compressor incompatible with camera media."),
              m_mainWindow);
         ZuAppStatus::logMessage(QStringLiteral("Recording not possible or selected compressor incompatible with "
                                                "camera media"));
@@ -177,7 +169,7 @@ void TaVideoRecording::startRecording(bool slowMotion)
         m_videoMode->setRecording(true);
         return;
     }
-    warn(tr("Cannot record"), tr("Recording cannot be started."), m_mainWindow->parentWidget());
+    showCaptureWarning(tr("Cannot record"), tr("Recording cannot be started."), m_mainWindow->parentWidget());
     ZuAppStatus::logMessage(
         QStringLiteral("Recording cannot be started, kernel function startVideoRecording() returning false"));
     if (slowMotion) {
@@ -228,14 +220,8 @@ void TaVideoRecording::slotBackgrRecStatus(int aProgress, int aRemainingSeconds,
         TaProgressIndicator::getInstance()->slotSetProgress(aProgress, false, aRemainingSeconds * 1000);
         return;
     }
-    if (!aSt.isOk()) {
-        TaQuestionBox::Question question;
-        question.icon = QMessageBox::Information;
-        question.title = QStringLiteral("Error");
-        question.text = aSt.getMessage();
-        question.parent = m_mainWindow;
-        TaQuestionBox::ask(question);
-    }
+    if (!aSt.isOk())
+        showCaptureWarning(QStringLiteral("Error"), aSt.getMessage(), m_mainWindow, QMessageBox::Information);
     stopRecording(aSt.isError());
     connectBackgroundStatus(false);
     TaProgressIndicator::getInstance()->breakProgress(true);

@@ -61,7 +61,6 @@ public slots:
 private:
     QString chooseFileName(bool& cancelled, bool& silent);
     void connectBackgroundStatus(bool on);
-    void warn(const QString& title, const QString& text, QWidget* parent);
 
     TaGuiMainWindow* m_mainWindow;
     TaGuiHeaderWindow* m_header;

@@ -6,7 +6,7 @@
 #include "TaDeviceSetManager.h"
 #include "TaGuiMainWindow.h"
 #include "TaPanelFont.h"
-#include "TaQuestionBox.h"
+#include "TaCaptureWarning.h"
 #include "TaToolBase.h"
 #include "ZuAppSettings.h"
 #include "ZuPhotoDevice.h"
@@ -380,10 +380,5 @@ void TimeLapseMode::updateResolution()
 
 void TimeLapseMode::showWarning(const QString& message)
 {
-    TaQuestionBox::Question question;
-    question.icon = QMessageBox::Information;
-    question.title = tr("Warning");
-    question.text = message;
-    question.parent = parentWidget();
-    TaQuestionBox::ask(question);
+    showCaptureWarning(tr("Warning"), message, parentWidget(), QMessageBox::Information);
 }

@@ -1,6 +1,7 @@
 #include "ZuMp4VideoWriter.h"
 
 #include "ZuAtomicFile.h"
+#include "FfmpegStatus.h"
 #include "ZuImage.h"
 
 #include <QFileInfo>
@@ -18,18 +19,6 @@ namespace {
 
 constexpr char kSuffix[] = "mp4";
 constexpr int kIoBufferBytes = 1 << 16;
-
-QString avError(int code)
-{
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
-    return QString::fromLocal8Bit(text);
-}
-
-ZuAppStatus failure(const QString& message, const char* source)
-{
-    return ZuAppStatus(ZuAppStatus::Error, -1, message, QString::fromLatin1(source));
-}
 
 AVPixelFormat sourceFormat(const ZuImage& image)
 {
@@ -146,15 +135,15 @@ struct ZuMp4VideoWriter::Session
             if (received == AVERROR(EAGAIN) || received == AVERROR_EOF)
                 return ZuAppStatus();
             if (received < 0)
-                return failure(QStringLiteral("The encoder failed: %1").arg(avError(received)), source);
+                return FfmpegStatus::failure(QStringLiteral("The encoder failed: %1").arg(FfmpegStatus::text(received)), source);
             if (packet->duration <= 0)
                 packet->duration = 1;
             av_packet_rescale_ts(packet, encoder->time_base, stream->time_base);
             packet->stream_index = stream->index;
             const int written = av_interleaved_write_frame(muxer, packet);
             if (written < 0)
-                return failure(QStringLiteral("Cannot write %1: %2").arg(path, file->errorString().isEmpty()
-                                                                                    ? avError(written)
+                return FfmpegStatus::failure(QStringLiteral("Cannot write %1: %2").arg(path, file->errorString().isEmpty()
+                                                                                    ? FfmpegStatus::text(written)
                                                                                     : file->errorString()),
                                source);
         }
@@ -201,24 +190,24 @@ ZuAppStatus ZuMp4VideoWriter::open(const QString& file, const QSize& frameSize, 
     const char* source = "ZuMp4VideoWriter::open";
     QMutexLocker lock(&m_mutex);
     if (m_session && m_session->started)
-        return failure(QStringLiteral("The writer is recording %1").arg(m_session->path), source);
+        return FfmpegStatus::failure(QStringLiteral("The writer is recording %1").arg(m_session->path), source);
     if (file.isEmpty() || QFileInfo(file).suffix().toLower() != QLatin1String(kSuffix))
-        return failure(QStringLiteral("Cannot write %1: not an mp4 file").arg(file), source);
+        return FfmpegStatus::failure(QStringLiteral("Cannot write %1: not an mp4 file").arg(file), source);
     if (frameSize.width() < 1 || frameSize.height() < 1 || frameSize.width() > kMaxSidePx
         || frameSize.height() > kMaxSidePx)
-        return failure(QStringLiteral("Frame size %1 x %2 is outside 1 .. %3")
+        return FfmpegStatus::failure(QStringLiteral("Frame size %1 x %2 is outside 1 .. %3")
                            .arg(frameSize.width())
                            .arg(frameSize.height())
                            .arg(kMaxSidePx),
                        source);
     if (frameRate.first < 1 || frameRate.second < 1 || frameRate.first / frameRate.second > kMaxFramesPerSecond)
-        return failure(QStringLiteral("Frame rate %1/%2 is outside 1 .. %3 frames per second")
+        return FfmpegStatus::failure(QStringLiteral("Frame rate %1/%2 is outside 1 .. %3 frames per second")
                            .arg(frameRate.first)
                            .arg(frameRate.second)
                            .arg(kMaxFramesPerSecond),
                        source);
     if (bitRate < kMinBitRate || bitRate > kMaxBitRate)
-        return failure(QStringLiteral("Bit rate %1 is outside %2 .. %3").arg(bitRate).arg(kMinBitRate).arg(kMaxBitRate),
+        return FfmpegStatus::failure(QStringLiteral("Bit rate %1 is outside %2 .. %3").arg(bitRate).arg(kMinBitRate).arg(kMaxBitRate),
                        source);
     const QList<Compressor> compressors = availableCompressors();
     FourCC chosen;
@@ -230,7 +219,7 @@ ZuAppStatus ZuMp4VideoWriter::open(const QString& file, const QSize& frameSize, 
         }
     }
     if (chosen.isNull())
-        return failure(QStringLiteral("No compressor %1 %2 for mp4 files").arg(codec.toString(), compressorName),
+        return FfmpegStatus::failure(QStringLiteral("No compressor %1 %2 for mp4 files").arg(codec.toString(), compressorName),
                        source);
 
     auto session = std::make_unique<Session>();
@@ -249,25 +238,25 @@ ZuAppStatus ZuMp4VideoWriter::start()
     const char* source = "ZuMp4VideoWriter::start";
     QMutexLocker lock(&m_mutex);
     if (!m_session || !m_session->opened)
-        return failure(QStringLiteral("The writer was not opened"), source);
+        return FfmpegStatus::failure(QStringLiteral("The writer was not opened"), source);
     Session& s = *m_session;
     if (s.started)
-        return failure(QStringLiteral("The writer is recording %1 already").arg(s.path), source);
+        return FfmpegStatus::failure(QStringLiteral("The writer is recording %1 already").arg(s.path), source);
 
     const ZuAppStatus status = [&s, source]() -> ZuAppStatus {
         s.file = std::make_unique<ZuAtomicFile>(s.path);
         if (!s.file->open(QIODevice::WriteOnly))
-            return failure(QStringLiteral("Cannot create %1: %2").arg(s.path, s.file->errorString()), source);
+            return FfmpegStatus::failure(QStringLiteral("Cannot create %1: %2").arg(s.path, s.file->errorString()), source);
         auto* buffer = static_cast<unsigned char*>(av_malloc(kIoBufferBytes));
         s.io = buffer ? avio_alloc_context(buffer, kIoBufferBytes, 1, s.file.get(), nullptr, &Session::writeBytes,
                                            &Session::seekBytes)
                       : nullptr;
         if (!s.io) {
             av_free(buffer);
-            return failure(QStringLiteral("No memory for writing %1").arg(s.path), source);
+            return FfmpegStatus::failure(QStringLiteral("No memory for writing %1").arg(s.path), source);
         }
         if (avformat_alloc_output_context2(&s.muxer, nullptr, kSuffix, nullptr) < 0 || !s.muxer)
-            return failure(QStringLiteral("FFmpeg offers no mp4 muxer"), source);
+            return FfmpegStatus::failure(QStringLiteral("FFmpeg offers no mp4 muxer"), source);
         s.muxer->pb = s.io;
         s.muxer->flags |= AVFMT_FLAG_CUSTOM_IO;
 
@@ -277,7 +266,7 @@ ZuAppStatus ZuMp4VideoWriter::start()
         s.picture = av_frame_alloc();
         s.packet = av_packet_alloc();
         if (!s.encoder || !s.stream || !s.picture || !s.packet)
-            return failure(QStringLiteral("No memory for the encoder of %1").arg(s.path), source);
+            return FfmpegStatus::failure(QStringLiteral("No memory for the encoder of %1").arg(s.path), source);
         // 4:2:0 needs even sides; the padding repeats the last real column or row.
         s.encoder->width = (s.frameSize.width() + 1) & ~1;
         s.encoder->height = (s.frameSize.height() + 1) & ~1;
@@ -296,19 +285,19 @@ ZuAppStatus ZuMp4VideoWriter::start()
         const int opened = avcodec_open2(s.encoder, codec, &options);
         av_dict_free(&options);
         if (opened < 0)
-            return failure(QStringLiteral("The encoder refused %1: %2").arg(s.path, avError(opened)), source);
+            return FfmpegStatus::failure(QStringLiteral("The encoder refused %1: %2").arg(s.path, FfmpegStatus::text(opened)), source);
         if (avcodec_parameters_from_context(s.stream->codecpar, s.encoder) < 0)
-            return failure(QStringLiteral("No memory for the stream of %1").arg(s.path), source);
+            return FfmpegStatus::failure(QStringLiteral("No memory for the stream of %1").arg(s.path), source);
         s.stream->time_base = s.encoder->time_base;
         s.stream->avg_frame_rate = s.frameRate;
         s.picture->format = s.encoder->pix_fmt;
         s.picture->width = s.encoder->width;
         s.picture->height = s.encoder->height;
         if (av_frame_get_buffer(s.picture, 0) < 0)
-            return failure(QStringLiteral("No memory for a frame of %1").arg(s.path), source);
+            return FfmpegStatus::failure(QStringLiteral("No memory for a frame of %1").arg(s.path), source);
         const int header = avformat_write_header(s.muxer, nullptr);
         if (header < 0)
-            return failure(QStringLiteral("Cannot write %1: %2").arg(s.path, avError(header)), source);
+            return FfmpegStatus::failure(QStringLiteral("Cannot write %1: %2").arg(s.path, FfmpegStatus::text(header)), source);
         return ZuAppStatus();
     }();
     if (!status.isOk()) {
@@ -326,12 +315,12 @@ ZuAppStatus ZuMp4VideoWriter::addFrame(ZuImage* frame, qint64 timeUs, qint64)
     const char* source = "ZuMp4VideoWriter::addFrame";
     QMutexLocker lock(&m_mutex);
     if (!m_session || !m_session->started)
-        return failure(QStringLiteral("The writer is not recording"), source);
+        return FfmpegStatus::failure(QStringLiteral("The writer is not recording"), source);
     Session& s = *m_session;
     if (!s.failed.isOk())
         return s.failed;
     if (!frame || frame->isNull() || frame->getSize() != s.frameSize)
-        return failure(QStringLiteral("A frame of %1 x %2 does not fit the recording of %3 x %4")
+        return FfmpegStatus::failure(QStringLiteral("A frame of %1 x %2 does not fit the recording of %3 x %4")
                            .arg(frame ? frame->getWidth() : 0)
                            .arg(frame ? frame->getHeight() : 0)
                            .arg(s.frameSize.width())
@@ -339,14 +328,14 @@ ZuAppStatus ZuMp4VideoWriter::addFrame(ZuImage* frame, qint64 timeUs, qint64)
                        source);
     const AVPixelFormat format = sourceFormat(*frame);
     if (format == AV_PIX_FMT_NONE)
-        return failure(QStringLiteral("Frames of %1 channels cannot be recorded").arg(frame->getChannelNum()), source);
+        return FfmpegStatus::failure(QStringLiteral("Frames of %1 channels cannot be recorded").arg(frame->getChannelNum()), source);
 
     const int width = frame->getWidth();
     const int height = frame->getHeight();
     s.converter = sws_getCachedContext(s.converter, width, height, format, width, height, AV_PIX_FMT_YUV420P,
                                        SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!s.converter || av_frame_make_writable(s.picture) < 0)
-        return s.failed = failure(QStringLiteral("No memory to convert a frame of %1").arg(s.path), source);
+        return s.failed = FfmpegStatus::failure(QStringLiteral("No memory to convert a frame of %1").arg(s.path), source);
     const uint8_t* planes[4] = {frame->getData(), nullptr, nullptr, nullptr};
     const int strides[4] = {frame->getStep(), 0, 0, 0};
     sws_scale(s.converter, planes, strides, 0, height, s.picture->data, s.picture->linesize);
@@ -359,7 +348,7 @@ ZuAppStatus ZuMp4VideoWriter::addFrame(ZuImage* frame, qint64 timeUs, qint64)
     s.lastPts = pts;
     const int sent = avcodec_send_frame(s.encoder, s.picture);
     if (sent < 0)
-        return s.failed = failure(QStringLiteral("The encoder refused a frame: %1").arg(avError(sent)), source);
+        return s.failed = FfmpegStatus::failure(QStringLiteral("The encoder refused a frame: %1").arg(FfmpegStatus::text(sent)), source);
     const ZuAppStatus drained = s.drain(source);
     if (!drained.isOk())
         s.failed = drained;
@@ -378,21 +367,21 @@ ZuAppStatus ZuMp4VideoWriter::finish(int)
     ZuAppStatus status = s.failed;
     if (status.isOk()) {
         const int flushed = avcodec_send_frame(s.encoder, nullptr);
-        status = flushed < 0 ? failure(QStringLiteral("The encoder failed: %1").arg(avError(flushed)), source)
+        status = flushed < 0 ? FfmpegStatus::failure(QStringLiteral("The encoder failed: %1").arg(FfmpegStatus::text(flushed)), source)
                              : s.drain(source);
     }
     if (status.isOk()) {
         const int trailer = av_write_trailer(s.muxer);
         avio_flush(s.io);
         if (trailer < 0 || s.io->error < 0)
-            status = failure(QStringLiteral("Cannot complete %1: %2")
-                                 .arg(s.path, s.file->errorString().isEmpty() ? avError(trailer < 0 ? trailer
+            status = FfmpegStatus::failure(QStringLiteral("Cannot complete %1: %2")
+                                 .arg(s.path, s.file->errorString().isEmpty() ? FfmpegStatus::text(trailer < 0 ? trailer
                                                                                                     : s.io->error)
                                                                               : s.file->errorString()),
                              source);
     }
     if (status.isOk() && !s.file->commit())
-        status = failure(QStringLiteral("Cannot complete %1: %2").arg(s.path, s.file->errorString()), source);
+        status = FfmpegStatus::failure(QStringLiteral("Cannot complete %1: %2").arg(s.path, s.file->errorString()), source);
     m_session.reset();
     return status;
 }

@@ -1,5 +1,6 @@
 #include "ZuVideoReader.h"
 
+#include "FfmpegStatus.h"
 #include "ZuImage.h"
 
 #include <QFile>
@@ -18,18 +19,6 @@ const char* const kSourceOpen = "ZuVideoReader::open";
 const char* const kSourceRead = "ZuVideoReader::readFrame";
 // Frames ahead of the last one read that are reached by decoding on rather than by seeking.
 constexpr qint64 kDecodeAheadFrames = 16;
-
-QString avError(int code)
-{
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
-    return QString::fromLocal8Bit(text);
-}
-
-ZuAppStatus failure(const QString& message, const char* source)
-{
-    return ZuAppStatus(ZuAppStatus::Error, -1, message, QString::fromLatin1(source));
-}
 
 } // namespace
 
@@ -97,19 +86,19 @@ ZuAppStatus ZuVideoReader::open(const QString& path)
     const QByteArray name = QFile::encodeName(path);
     int result = avformat_open_input(&decoder->demuxer, name.constData(), nullptr, nullptr);
     if (result < 0)
-        return failure(QStringLiteral("Cannot open the video %1: %2").arg(path, avError(result)), kSourceOpen);
+        return FfmpegStatus::failure(QStringLiteral("Cannot open the video %1: %2").arg(path, FfmpegStatus::text(result)), kSourceOpen);
     result = avformat_find_stream_info(decoder->demuxer, nullptr);
     if (result < 0)
-        return failure(QStringLiteral("Cannot read the video %1: %2").arg(path, avError(result)), kSourceOpen);
+        return FfmpegStatus::failure(QStringLiteral("Cannot read the video %1: %2").arg(path, FfmpegStatus::text(result)), kSourceOpen);
     const AVCodec* codec = nullptr;
     const int index = av_find_best_stream(decoder->demuxer, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
     if (index < 0 || !codec)
-        return failure(QStringLiteral("The file %1 holds no video that can be decoded").arg(path), kSourceOpen);
+        return FfmpegStatus::failure(QStringLiteral("The file %1 holds no video that can be decoded").arg(path), kSourceOpen);
     AVStream* stream = decoder->demuxer->streams[index];
     const AVCodecParameters* parameters = stream->codecpar;
     if (parameters->width < 1 || parameters->height < 1 || parameters->width > kMaxSidePx
         || parameters->height > kMaxSidePx)
-        return failure(QStringLiteral("The video %1 has a frame size of %2 x %3")
+        return FfmpegStatus::failure(QStringLiteral("The video %1 has a frame size of %2 x %3")
                            .arg(path)
                            .arg(parameters->width)
                            .arg(parameters->height),
@@ -117,7 +106,7 @@ ZuAppStatus ZuVideoReader::open(const QString& path)
     AVRational rate = stream->avg_frame_rate.num > 0 && stream->avg_frame_rate.den > 0 ? stream->avg_frame_rate
                                                                                           : stream->r_frame_rate;
     if (rate.num <= 0 || rate.den <= 0 || av_q2d(rate) > 10000.0)
-        return failure(QStringLiteral("The video %1 has no usable frame rate").arg(path), kSourceOpen);
+        return FfmpegStatus::failure(QStringLiteral("The video %1 has no usable frame rate").arg(path), kSourceOpen);
 
     decoder->stream = stream;
     decoder->codec = avcodec_alloc_context3(codec);
@@ -125,10 +114,10 @@ ZuAppStatus ZuVideoReader::open(const QString& path)
     decoder->packet = av_packet_alloc();
     if (!decoder->codec || !decoder->frame || !decoder->packet
         || avcodec_parameters_to_context(decoder->codec, parameters) < 0)
-        return failure(QStringLiteral("No memory to decode %1").arg(path), kSourceOpen);
+        return FfmpegStatus::failure(QStringLiteral("No memory to decode %1").arg(path), kSourceOpen);
     result = avcodec_open2(decoder->codec, codec, nullptr);
     if (result < 0)
-        return failure(QStringLiteral("Cannot decode %1: %2").arg(path, avError(result)), kSourceOpen);
+        return FfmpegStatus::failure(QStringLiteral("Cannot decode %1: %2").arg(path, FfmpegStatus::text(result)), kSourceOpen);
 
     std::vector<qint64> times;
     const int entries = avformat_index_get_entries_count(stream);
@@ -144,7 +133,7 @@ ZuAppStatus ZuVideoReader::open(const QString& path)
                                       : qint64(std::llround(av_q2d(stream->time_base) * qMax<int64_t>(0, stream->duration)
                                                             * av_q2d(rate)));
     if (count < 1 || count > kMaxFrames)
-        return failure(QStringLiteral("The video %1 has %2 frames").arg(path).arg(count), kSourceOpen);
+        return FfmpegStatus::failure(QStringLiteral("The video %1 has %2 frames").arg(path).arg(count), kSourceOpen);
 
     m_decoder = std::move(decoder);
     m_frameSize = QSize(parameters->width, parameters->height);
@@ -178,11 +167,11 @@ qint64 ZuVideoReader::timeOfFrame(qint64 frame) const
 std::unique_ptr<ZuImage> ZuVideoReader::readFrame(qint64 frame, ZuAppStatus& status)
 {
     if (!m_decoder) {
-        status = failure(QStringLiteral("No video is open"), kSourceRead);
+        status = FfmpegStatus::failure(QStringLiteral("No video is open"), kSourceRead);
         return nullptr;
     }
     if (frame < 0 || frame >= m_frameCount) {
-        status = failure(QStringLiteral("Frame %1 is outside 0 .. %2").arg(frame).arg(m_frameCount - 1), kSourceRead);
+        status = FfmpegStatus::failure(QStringLiteral("Frame %1 is outside 0 .. %2").arg(frame).arg(m_frameCount - 1), kSourceRead);
         return nullptr;
     }
     Decoder& d = *m_decoder;
@@ -193,7 +182,7 @@ std::unique_ptr<ZuImage> ZuVideoReader::readFrame(qint64 frame, ZuAppStatus& sta
     for (;;) {
         const int pulled = d.pull();
         if (pulled < 0) {
-            status = failure(QStringLiteral("Frame %1 cannot be decoded: %2").arg(frame).arg(avError(pulled)),
+            status = FfmpegStatus::failure(QStringLiteral("Frame %1 cannot be decoded: %2").arg(frame).arg(FfmpegStatus::text(pulled)),
                              kSourceRead);
             d.lastFrame = -1;
             return nullptr;
@@ -208,7 +197,7 @@ std::unique_ptr<ZuImage> ZuVideoReader::readFrame(qint64 frame, ZuAppStatus& sta
                                        m_frameSize.width(), m_frameSize.height(), AV_PIX_FMT_RGB24, SWS_BILINEAR,
                                        nullptr, nullptr, nullptr);
     if (!d.converter) {
-        status = failure(QStringLiteral("Frame %1 has a pixel format that cannot be converted").arg(frame), kSourceRead);
+        status = FfmpegStatus::failure(QStringLiteral("Frame %1 has a pixel format that cannot be converted").arg(frame), kSourceRead);
         return nullptr;
     }
     uint8_t* planes[4] = {image->getData(), nullptr, nullptr, nullptr};
