@@ -16,6 +16,7 @@ orvanta_build
 # One entry per module that has windows: the program build/shots/shots_<module> writes
 # "<module>-<name>.png" for each of them.
 SHOTS=(
+  recording   # time-lapse, video and slow-motion panels; video panel and main window while recording
 )
 
 failed=0

@@ -1,7 +1,6 @@
 #include "TaCameraHandler.h"
 
 #include "TaCameraIds.h"
-#include "TaCaptureModePanel.h"
 #include "TaCaptureRules.h"
 #include "TaDeviceSetManager.h"
 #include "TaEditorFit.h"
@@ -10,6 +9,7 @@
 #include "TaGuiStatusBar.h"
 #include "TaLiveButtonTable.h"
 #include "TaProgressIndicator.h"
+#include "TaQuestionBox.h"
 #include "TaSnapshotMode.h"
 #include "TaToolBase.h"
 #include "TaZuGsView.h"
@@ -61,11 +61,10 @@ TaCameraHandler::TaCameraHandler(QObject* mainWindow, QWidget* headerWindow, QWi
 {
     m_headerWindow->m_recStopLiveButton->setEnabled(false);
     m_snapshotMode = new TaSnapshotMode(m_mainWindow);
-    m_timeLapseMode = new TaCaptureModePanel(m_mainWindow, QStringLiteral("timelapse"), tr("Time-lapse"),
-                                             QStringLiteral("TimeLapse"));
-    m_videoMode = new TaCaptureModePanel(m_mainWindow, QStringLiteral("video"), tr("Video"), QStringLiteral("Video"));
-    m_sloMoVideo = new TaCaptureModePanel(m_mainWindow, QStringLiteral("slomo"), tr("Slow motion"),
-                                          QStringLiteral("SlowMotion"));
+    m_timeLapseMode = new TimeLapseMode(m_mainWindow);
+    m_videoMode = new VideoMode(m_mainWindow);
+    m_sloMoVideo = new TaGuiSloMoVideo(m_mainWindow);
+    createRunners();
 
     ZuSignalCenter* bus = ZuSignalCenter::getInstance();
     connect(bus, &ZuSignalCenter::signalAppAboutToClose, this, &TaCameraHandler::slotAppAboutToClose);
@@ -74,6 +73,7 @@ TaCameraHandler::TaCameraHandler(QObject* mainWindow, QWidget* headerWindow, QWi
     for (TaToolBase* tool : {m_snapshotMode->tool(), m_timeLapseMode->tool(), m_videoMode->tool(), m_sloMoVideo->tool()})
         connect(tool, &TaToolBase::toolActivated, this, &TaCameraHandler::slotModeActivated);
     connect(bus, &ZuSignalCenter::signalNewMediaReady, this, &TaCameraHandler::slotNewMediaReadyInKernel);
+    connect(bus, &ZuSignalCenter::signalMetadataAboutToSave, this, &TaCameraHandler::slotMetadataAboutToSave);
     connect(bus, &ZuSignalCenter::signalPluginsLoaded, this, &TaCameraHandler::slotPluginsLoadedInKernel);
     connect(manager(), &TaDeviceSetManager::signalSnapshotTransferCompleted, this,
             &TaCameraHandler::slotTransferComplete, Qt::UniqueConnection);
@@ -150,22 +150,24 @@ void TaCameraHandler::setCurrentMode(int mode, bool startLive)
         break;
     case ModeVideo:
     case ModeSlowMotion: {
-        TaCaptureModePanel* panel = mode == ModeVideo ? m_videoMode : m_sloMoVideo;
+        TaToolBase* tool = mode == ModeVideo ? m_videoMode->tool() : m_sloMoVideo->tool();
         manager()->requestExclusiveControl(this, false);
         m_modeParams.saveLiveResolution(m_cameraParams);
-        activateToolQuietly(panel->tool());
+        activateToolQuietly(tool);
         if (!setCameraModeForRecording()) {
             ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("Cannot set camera mode for video recording"),
                         QStringLiteral("TaCameraHandler::setCurrentMode"))
                 .logStatus();
             m_modeParams.restoreLiveResolution(m_cameraParams);
         }
-        panel->setResolution(m_cameraParams.get(kParamImageSize).toSize());
-        panel->tool()->slotExpandGui(true);
+        const QSize imageSize = m_cameraParams.get(kParamImageSize).toSize();
+        tool->slotExpandGui(true);
         if (mode == ModeVideo) {
-            panel->showElapsedTime(0);
+            m_videoMode->setResolution(imageSize);
+            m_videoMode->showElapsedTime(0);
             m_modeParams.enterVideoMode(m_cameraParams);
         } else {
+            m_sloMoVideo->setResolution(imageSize);
             m_modeParams.enterSlowMotionMode(m_cameraParams);
         }
         if (editor)
@@ -218,8 +220,10 @@ void TaCameraHandler::slotLiveButtonClicked()
         return;
     ZuKernelData* kernel = ZuKernelData::getInstance();
     using Action = TaLiveButtonTable::Action;
-    switch (TaLiveButtonTable::actionFor(cameraState(), m_mode, m_timeLapseRunning)) {
+    switch (TaLiveButtonTable::actionFor(cameraState(), m_mode, seriesRunning())) {
     case Action::StartLive:
+        if (m_mode == ModeTimeLapse && seriesRunning())
+            startStopTimeLapse();
         if (kernel->isSavedState()) {
             kernel->freezeCurrentSavedState(true);
             m_mainWindow->clearEditorObjects();
@@ -237,11 +241,19 @@ void TaCameraHandler::slotLiveButtonClicked()
         manager()->breakSnapshot();
         break;
     case Action::StartStopSeries:
+        if (cameraState() & (kStateLive | kStatePaused) && !(cameraState() & kStateTransfer))
+            kernel->setSavedState(false);
+        startStopTimeLapse();
+        break;
     case Action::StartRecording:
+        kernel->setSavedState(false);
+        startRecording();
+        break;
     case Action::StopRecording:
+        stopRecording(false);
+        break;
     case Action::AbandonRecording:
-        // Series and recordings are run by their own capture work, which is not built yet.
-        m_mainWindow->displayHelp(tr("This capture mode cannot record yet."), 5);
+        stopRecording(true);
         break;
     case Action::None:
         break;
@@ -262,7 +274,7 @@ void TaCameraHandler::slotStartLive()
 void TaCameraHandler::slotCameraStateChanged(int state)
 {
     m_headerWindow->m_recStopLiveButton->setEnabled(true);
-    if (m_timeLapseRunning)
+    if (seriesRunning())
         return;
     ZuPhotoDevice* camera = manager()->getActiveCamera();
     if (state & kStatePaused) {
@@ -344,6 +356,10 @@ void TaCameraHandler::slotNewMediaReadyInKernel(const ZuMediaInfo& next, bool&)
     const bool currentIsLive = current.getMediaKind() == ZuMediaInfo::MediaLiveFrame;
     const bool nextIsLive = next.getMediaKind() == ZuMediaInfo::MediaLiveFrame;
     if (!exportAnnotatedStill(next) && holdsControl()) {
+        // Exactly live and transfer: a recording, which new media replaces. The live stream
+        // announced again (a new frame size) is no new media and leaves the recording alone.
+        if (cameraState() == (kStateLive | kStateTransfer) && !nextIsLive)
+            stopRecording(true);
         if (currentIsLive && !nextIsLive) {
             manager()->startLiveVideo(false);
             if (!next.getParameter(ZuMediaInfo::ParamFilePath).isNull())
@@ -351,11 +367,13 @@ void TaCameraHandler::slotNewMediaReadyInKernel(const ZuMediaInfo& next, bool&)
         } else if (currentIsLive && next.getParameter(ZuMediaInfo::ParamPixelSize).toSizeF().width() <= 0) {
             ZuImageTools::makeCleanState();
         }
+        if (seriesRunning() && !next.getParameter(ZuMediaInfo::ParamFilePath).toString().isEmpty())
+            finishTimeLapse();
         const QSignalBlocker blocker(m_headerWindow->m_recStopLiveButton);
         m_headerWindow->m_recStopLiveButton->setChecked(false);
     }
     if (!nextIsLive) {
-        if (!m_timeLapseRunning)
+        if (!seriesRunning())
             setCurrentMode(ModeStill, false);
         for (TaToolBase* tool : {m_timeLapseMode->tool(), m_videoMode->tool(), m_sloMoVideo->tool()})
             tool->setEnabled(false, false);
@@ -364,6 +382,9 @@ void TaCameraHandler::slotNewMediaReadyInKernel(const ZuMediaInfo& next, bool&)
 
 void TaCameraHandler::slotAppAboutToClose()
 {
+    // A series ends here, so that its settings are back before the profile is stored.
+    if (m_series->isActive())
+        finishTimeLapse();
     exportAnnotatedStill(ZuMediaInfo());
     if (hasCamera())
         manager()->startLiveVideo(false);
@@ -415,6 +436,91 @@ void TaCameraHandler::slotLiveFrameShown(ZuImage* frame, qulonglong)
         TaEditorFit::fitToView(m_mainWindow->getGsView());
     }
     ++m_shownFrames;
+}
+
+void TaCameraHandler::createRunners()
+{
+    TaTimeLapseSeries::Hooks series;
+    series.confirmCalibration = [this] {
+        TaQuestionBox::Question question;
+        question.title = tr("Warning");
+        question.text = tr("Make sure, that the correct calibration has been selected.\nProceed?");
+        question.buttons = QMessageBox::Yes | QMessageBox::Cancel;
+        question.parent = m_mainWindow;
+        return TaQuestionBox::ask(question) == QMessageBox::Yes;
+    };
+    series.warn = [this](const QString& title, const QString& text) { warn(title, text, m_mainWindow->parentWidget()); };
+    series.delayStarted = [this] {
+        m_headerWindow->theRecLabel->setText(tr("TimeLapse"));
+        for (TaToolBase* tool : {m_snapshotMode->tool(), m_videoMode->tool(), m_sloMoVideo->tool()})
+            tool->setEnabled(false, false);
+        showLiveButton(IconStop);
+        manager()->requestExclusiveControl(this, true);
+        TaProgressIndicator::getInstance()->startProgress(0u, true);
+    };
+    series.seriesStarted = [this] { showLiveButton(IconStop); };
+    series.takeStill = [this] { return takeSnapshotPicture(); };
+    series.stopping = [this] { holdSharedControl(); };
+    series.finished = [this] {
+        m_snapshotMode->tool()->setEnabled(true, false);
+        m_videoMode->tool()->setEnabled(m_videoAvailable, false);
+        m_sloMoVideo->tool()->setEnabled(m_sloMoAvailable, false);
+        showLiveButton(IconRec);
+        m_mainWindow->getLiveFpsLabel()->clear();
+        TaProgressIndicator::getInstance()->breakProgress(false);
+        manager()->startLiveVideo(true);
+    };
+    m_series = std::make_unique<TaTimeLapseSeries>(m_timeLapseMode, series);
+
+    TaVideoRecording::Hooks recording;
+    recording.requestFullControl = [this] { manager()->requestExclusiveControl(this, true); };
+    recording.holdSharedControl = [this] { holdSharedControl(); };
+    recording.showLiveButton = [this](int icon) { showLiveButton(icon); };
+    recording.restartLiveSoon = [this] { m_liveRestartTimer.start(0); };
+    recording.videoAvailable = [this] { return m_videoAvailable; };
+    recording.sloMoAvailable = [this] { return m_sloMoAvailable; };
+    m_recording = new TaVideoRecording(m_mainWindow, m_headerWindow, m_videoMode, m_sloMoVideo, m_snapshotMode->tool(),
+                                       m_timeLapseMode->tool(), recording);
+}
+
+void TaCameraHandler::startStopTimeLapse()
+{
+    m_series->startStop();
+}
+
+void TaCameraHandler::slotStartTimeLapse()
+{
+    m_series->startSeries();
+}
+
+void TaCameraHandler::slotTimelapseShot()
+{
+    m_series->tick();
+}
+
+void TaCameraHandler::finishTimeLapse()
+{
+    m_series->finish();
+}
+
+void TaCameraHandler::slotMetadataAboutToSave(QDomDocument& doc, QDomElement& element)
+{
+    m_series->addMetadata(doc, element);
+}
+
+void TaCameraHandler::startRecording()
+{
+    m_recording->startRecording(m_mode == ModeSlowMotion);
+}
+
+void TaCameraHandler::stopRecording(bool abandon)
+{
+    m_recording->stopRecording(abandon);
+}
+
+void TaCameraHandler::slotBackgrRecStatus(int aProgress, int aRemainingSeconds, ZuAppStatus aSt)
+{
+    m_recording->slotBackgrRecStatus(aProgress, aRemainingSeconds, aSt);
 }
 
 void TaCameraHandler::connectControlledInputs(bool on)

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "TaCameraParamAccess.h"
-#include "TaCaptureModePanel.h"
 #include "TaCaptureModeParams.h"
+#include "TaGuiSloMoVideo.h"
 #include "TaSnapshotMode.h"
+#include "TaTimeLapseSeries.h"
+#include "TaVideoRecording.h"
+#include "TimeLapseMode.h"
+#include "VideoMode.h"
 #include "ZuAppStatus.h"
 #include "ZuMediaInfo.h"
 #include "iZuExclusiveDeviceControler.h"
@@ -14,6 +18,7 @@
 #include <QTransform>
 #include <QVariant>
 #include <QVector>
+#include <memory>
 
 class QDomDocument;
 class QDomElement;
@@ -35,8 +40,9 @@ class ZuImage;
 //
 // The still path runs end to end here (camera shot or fast record, calibration, burn-in of the
 // editor's objects, crop to the capture frame, the still as the current media, the save request).
-// Time-lapse series and video recordings select their modes and parameters; running them is not
-// part of this handler yet. A Qt child of the main window; GUI thread only.
+// Time-lapse series run in TaTimeLapseSeries and recordings in TaVideoRecording; the handler
+// turns presses and camera events into their calls. A Qt child of the main window; GUI thread
+// only.
 class TaCameraHandler : public QObject, public iZuExclusiveDeviceControler
 {
     Q_OBJECT
@@ -67,10 +73,19 @@ public:
     // Makes the still the current media; consumes the image.
     void loadSnapshotAsMedia(ZuImage* image, const ZuMediaInfo& info);
 
+    // Time-lapse series: the live button's action, and the end of a series.
+    void startStopTimeLapse();
+    void finishTimeLapse();
+    // Recordings: the live button's actions in video and slow-motion mode.
+    void startRecording();
+    void stopRecording(bool abandon);
+
     TaSnapshotMode* snapshotMode() const { return m_snapshotMode; }
-    TaCaptureModePanel* timeLapseMode() const { return m_timeLapseMode; }
-    TaCaptureModePanel* videoMode() const { return m_videoMode; }
-    TaCaptureModePanel* sloMoMode() const { return m_sloMoVideo; }
+    TimeLapseMode* timeLapseMode() const { return m_timeLapseMode; }
+    VideoMode* videoMode() const { return m_videoMode; }
+    TaGuiSloMoVideo* sloMoMode() const { return m_sloMoVideo; }
+    TaTimeLapseSeries* series() const { return m_series.get(); }
+    TaVideoRecording* recording() const { return m_recording; }
     bool isSloMoAvailable() const { return m_sloMoAvailable; }
     // Live frames shown since the handler was created.
     quint64 shownFrameCount() const { return m_shownFrames; }
@@ -83,10 +98,14 @@ private slots:
     void slotDeviceSetModified(int aFlag);
     void slotTransferComplete(ZuImage* aImage, const QVector<QVariant>& aCameraParams, bool aFormatKnown,
                               int aCancelled);
+    void slotMetadataAboutToSave(QDomDocument& doc, QDomElement& element);
+    void slotBackgrRecStatus(int aProgress, int aRemainingSeconds, ZuAppStatus aSt);
     void slotCameraStateChanged(int state);
+    void slotStartTimeLapse();
     void slotModeActivated(bool activated);
     void slotNewMediaReadyInKernel(const ZuMediaInfo& next, bool& handled);
     void slotAppAboutToClose();
+    void slotTimelapseShot();
     void slotPluginsLoadedInKernel();
     void slotCameraExposureChanged(double anExpTime);
     void slotLiveFrameReady(qint64 frameNumber);
@@ -94,6 +113,9 @@ private slots:
 
 private:
     bool holdsControl() const;
+    bool seriesRunning() const { return m_series && m_series->isRunning(); }
+    void createRunners();
+    void saveSeriesStill(std::unique_ptr<ZuImage> still, const ZuMediaInfo& info, ZuGsObject* cropFrame);
     void holdSharedControl();
     void activateToolQuietly(TaToolBase* tool);
     void showLiveButton(int which);
@@ -114,10 +136,11 @@ private:
     QUndoStack* m_undoStack;
     // Panels go with their tools' panels once a device set was activated, else with the handler.
     QPointer<TaSnapshotMode> m_snapshotMode;
-    QPointer<TaCaptureModePanel> m_timeLapseMode;
-    QPointer<TaCaptureModePanel> m_videoMode;
-    QPointer<TaCaptureModePanel> m_sloMoVideo;
-    bool m_timeLapseRunning = false;
+    QPointer<TimeLapseMode> m_timeLapseMode;
+    QPointer<VideoMode> m_videoMode;
+    QPointer<TaGuiSloMoVideo> m_sloMoVideo;
+    std::unique_ptr<TaTimeLapseSeries> m_series;
+    TaVideoRecording* m_recording = nullptr;
     QTimer m_liveRestartTimer;
     TaDeviceCameraParams m_cameraParams;
     TaCaptureModeParams m_modeParams;

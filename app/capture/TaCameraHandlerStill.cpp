@@ -5,6 +5,7 @@
 #include "PrefStorageIndividualOptions.h"
 #include "TaCameraIds.h"
 #include "TaCaptureRules.h"
+#include "TaCaptureWarning.h"
 #include "TaDeviceSetManager.h"
 #include "TaFragmentWait.h"
 #include "TaGuiCustomStatBox.h"
@@ -65,11 +66,7 @@ bool isGreyColour(const QColor& colour)
 
 void TaCameraHandler::warn(const QString& title, const QString& text, QWidget* parent)
 {
-    TaQuestionBox::Question question;
-    question.title = title;
-    question.text = text;
-    question.parent = parent;
-    TaQuestionBox::ask(question);
+    showCaptureWarning(title, text, parent);
 }
 
 void TaCameraHandler::breakProgress()
@@ -138,7 +135,7 @@ bool TaCameraHandler::takeSnapshotPicture()
             for (ZuGsObject* object : ZuGsEditor::getInstance()->getAllChildGsObjects())
                 object->setLocked(true);
         }
-    } else if (!m_timeLapseRunning) {
+    } else if (!seriesRunning()) {
         slotTransferComplete(nullptr, QVector<QVariant>(), true, 0);
         ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("Snapshot failed"),
                     QStringLiteral("TaCameraHandler::takeSnapshotPicture"))
@@ -181,7 +178,7 @@ void TaCameraHandler::resumeLiveAfterDroppedStill()
 
 void TaCameraHandler::finishTransfer()
 {
-    if (!m_timeLapseRunning)
+    if (!seriesRunning())
         holdSharedControl();
     if (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
@@ -207,6 +204,18 @@ void TaCameraHandler::slotTransferComplete(ZuImage* aImage, const QVector<QVaria
     ZuKernelData* kernel = ZuKernelData::getInstance();
     QWidget* boxParent = m_mainWindow->parentWidget();
     if (!still || !aFormatKnown) {
+        if (seriesRunning() && aCancelled != 1) {
+            // A failed still of a series is asked for again at the next tick.
+            breakProgress();
+            if (aCancelled == 0 || aCancelled == 2)
+                m_series->stillFailed(tr("Take picture failed"),
+                                      aCancelled == 2 ? tr("Take picture failed. Try it again!")
+                                      : aFormatKnown  ? tr("Take picture failed. Cannot read image.")
+                                                      : tr("Image format unsupported. Cannot decode image."));
+            kernel->freezeCurrentSavedState(false);
+            finishTransfer();
+            return;
+        }
         switch (aCancelled) {
         case 0:
             breakProgress();
@@ -236,7 +245,7 @@ void TaCameraHandler::slotTransferComplete(ZuImage* aImage, const QVector<QVaria
     kernel->freezeCurrentSavedState(true);
     const int liveResolution = m_cameraParams.get(kParamLiveResolution).toInt();
     const int stillResolution = m_cameraParams.get(kParamStillResolution).toInt();
-    const bool cameraStill = m_timeLapseRunning || !fastRecord();
+    const bool cameraStill = seriesRunning() || !fastRecord();
     const QTransform mapping = cameraStill ? liveToStillMapping(liveResolution, stillResolution) : QTransform();
     const QString objective = manager()->getCurrentObjective();
     const double umPerPixel =
@@ -269,8 +278,8 @@ void TaCameraHandler::slotTransferComplete(ZuImage* aImage, const QVector<QVaria
     bool cropped = false;
     QRectF mappedFrame;
     const QList<ZuGsObject*> frames = editor->getGsObjectsOfType(kCaptureFrameType);
-    if (!frames.isEmpty()) {
-        ZuGsObject* frame = frames.first();
+    ZuGsObject* frame = frames.isEmpty() ? nullptr : frames.first();
+    if (frame) {
         frame->setLocked(false);
         if (frame->isVisible()) {
             const QRect frameRect(frame->pos().toPoint(), frame->boundingRect().size().toSize());
@@ -300,6 +309,14 @@ void TaCameraHandler::slotTransferComplete(ZuImage* aImage, const QVector<QVaria
     }
 
     const QString name = ZuAppSettings::value(QStringLiteral("ST_ActiveImageKey"), QStringLiteral("Image")).toString();
+    if (seriesRunning()) {
+        kernel->freezeCurrentSavedState(false);
+        const ZuMediaInfo info = fillSnapshotMediaInfo(still.get(), aCameraParams, name, umPerPixel, umPerPixel,
+                                                       mapping.m11(), allGrey);
+        saveSeriesStill(std::move(still), info, cropped ? frame : nullptr);
+        finishTransfer();
+        return;
+    }
     showLiveButton(IconLive);
     if (!fastRecord())
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -317,6 +334,26 @@ void TaCameraHandler::slotTransferComplete(ZuImage* aImage, const QVector<QVaria
     }
     TaDeviceSetManager::setCameraNotificationDelay(3000);
     finishTransfer();
+}
+
+void TaCameraHandler::saveSeriesStill(std::unique_ptr<ZuImage> still, const ZuMediaInfo& info, ZuGsObject* cropFrame)
+{
+    ZuKernelData* kernel = ZuKernelData::getInstance();
+    const bool last = m_series->saveStill(still.get(), info);
+    still.reset();
+    const QList<ZuGsObject*> frames = ZuGsEditor::getInstance()->getGsObjectsOfType(kCaptureFrameType);
+    if (last) {
+        kernel->setSavedState(true);
+        if (!frames.isEmpty())
+            frames.first()->hide();
+        emit ZuSignalCenter::getInstance()->signalMediaSaved(info.getParameter(ZuMediaInfo::ParamFilePath).toString(),
+                                                             info);
+        return;
+    }
+    kernel->setSavedState(false);
+    // The frame that cropped this still crops the next one too.
+    if (cropFrame)
+        cropFrame->show();
 }
 
 ZuMediaInfo TaCameraHandler::fillSnapshotMediaInfo(ZuImage* image, const QVector<QVariant>& params,
@@ -387,7 +424,7 @@ bool TaCameraHandler::exportAnnotatedStill(const ZuMediaInfo& next)
 {
     ZuKernelData* kernel = ZuKernelData::getInstance();
     const ZuMediaInfo& current = kernel->getMediaInfo();
-    if (m_timeLapseRunning || current.getMediaKind() != ZuMediaInfo::MediaCameraStill ||
+    if (seriesRunning() || current.getMediaKind() != ZuMediaInfo::MediaCameraStill ||
         !current.isMediaFileExists() || kernel->isSavedState() || !ZuGsEditor::hasInstance())
         return false;
     ZuGsEditor* editor = ZuGsEditor::getInstance();

@@ -17,6 +17,8 @@ constexpr int kParamGain = 24;
 constexpr int kParamBlackLevel = 35;
 constexpr int kParamFpsLimit = 45;
 constexpr int kParamRecordFrameRate = 46;
+constexpr int kParamSlowMotionFrames = 47;
+constexpr int kParamFrameRate = 48;
 constexpr int kParamCount = 49;
 
 constexpr int kStateLive = 1;

@@ -14,6 +14,11 @@ void TaDeviceCameraParams::set(int id, const QVariant& value)
     TaDeviceSetManager::getInstance()->setCameraParam(id, value);
 }
 
+QList<QPair<QSize, int>> TaDeviceCameraParams::resolutionSizes(int modes) const
+{
+    return TaDeviceSetManager::getInstance()->getResolutionSizes(modes);
+}
+
 QVariant TaDeviceCameraParams::maximum(int id) const
 {
     ZuPhotoDevice* camera = TaDeviceSetManager::getInstance()->getActiveCamera();

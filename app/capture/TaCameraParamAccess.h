@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
+#include <QSize>
 #include <QVariant>
 
 // Reads and writes camera parameters by id. The capture rules work on this so that they can be
@@ -13,6 +16,8 @@ public:
     virtual void set(int id, const QVariant& value) = 0;
     // The upper limit of a parameter; invalid when the camera gives none.
     virtual QVariant maximum(int id) const = 0;
+    // Sizes and resolution indexes of the resolution modes (bits); none unless given.
+    virtual QList<QPair<QSize, int>> resolutionSizes(int) const { return {}; }
 };
 
 // The active camera of the device library.
@@ -22,4 +27,5 @@ public:
     QVariant get(int id) const override;
     void set(int id, const QVariant& value) override;
     QVariant maximum(int id) const override;
+    QList<QPair<QSize, int>> resolutionSizes(int modes) const override;
 };

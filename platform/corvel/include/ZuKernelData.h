@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CorvelExport.h"
+#include "ZuAppStatus.h"
 #include "ZuMediaInfo.h"
 
 #include <QMap>
@@ -33,6 +34,16 @@ public:
     iZUKernelImage* getImage() const { return m_image.get(); }
     // Takes ownership of the image and deletes the previous one; emits signalImageChanged.
     void setImage(iZUKernelImage* image);
+
+    // The frame of the current medium that is shown: 0 for a still, 0 .. frame count - 1 for a
+    // video (media parameter 36).
+    qint64 getCurrentFrameNumber() const { return m_currentFrameNumber; }
+    // Sets the number without moving the medium (a loader that has just shown a frame).
+    void setCurrentFrameNumber(qint64 frame) { m_currentFrameNumber = frame; }
+    // Moves the current medium to a frame: the number changes, signalFrameChanged follows, then
+    // the kernel image shows the frame and announces it when it is ready. An error, and nothing
+    // changed, for a frame outside the medium. Reached through the undo command CmdChangeFrame.
+    ZuAppStatus changeFrame(qint64 frame);
 
     // True when the current medium and its annotations hold nothing unsaved.
     bool isSavedState() const { return m_savedState; }
@@ -75,6 +86,7 @@ private:
     ZuKernelData();
 
     ZuMediaInfo m_mediaInfo;
+    qint64 m_currentFrameNumber = 0;
     std::unique_ptr<iZUKernelImage> m_image;
     bool m_savedState = true;
     bool m_savedStateFrozen = false;

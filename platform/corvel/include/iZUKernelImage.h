@@ -2,6 +2,7 @@
 
 #include "CorvelExport.h"
 #include "FrameData.h"
+#include "ZuAppStatus.h"
 #include "ZuImage.h"
 
 #include <QColor>
@@ -111,6 +112,10 @@ public:
     virtual ProxyData createActiveArea(const QRect& region, double scale, bool processed) = 0;
     // A mask of the active area; kernel images without masks answer an empty record.
     virtual ProxyData createActiveMask(const QRect& region, double scale);
+    // Shows frame number frame of a medium of several frames (ZuKernelData::changeFrame has
+    // checked it) and announces it once it is ready (ZuSignalCenter::signalFrameReadyStop and
+    // signalProcessedFrameReady). A kernel image of one picture has nothing to move: Ok.
+    virtual ZuAppStatus showFrame(qint64 frame, bool refresh);
 
     QSize getImageSize() const { return m_imageSize; }
     // The image area in full-image coordinates.

@@ -35,6 +35,20 @@ void ZuKernelData::setImage(iZUKernelImage* image)
     emit signalImageChanged();
 }
 
+ZuAppStatus ZuKernelData::changeFrame(qint64 frame)
+{
+    const QVariant counted = m_mediaInfo.getParameter(ZuMediaInfo::ParamFrameCount);
+    const qint64 count = counted.isValid() ? counted.toLongLong() : 1;
+    if (frame < 0 || frame >= count) {
+        return ZuAppStatus(ZuAppStatus::Error, -1,
+                           QStringLiteral("Frame %1 is outside the medium's %2 frames").arg(frame).arg(count),
+                           QStringLiteral("ZuKernelData::changeFrame"));
+    }
+    m_currentFrameNumber = frame;
+    emit ZuSignalCenter::getInstance()->signalFrameChanged(frame);
+    return m_image ? m_image->showFrame(frame, true) : ZuAppStatus();
+}
+
 void ZuKernelData::setSavedState(bool saved)
 {
     if (m_savedStateFrozen || saved == m_savedState)

@@ -68,6 +68,11 @@ QRect iZUKernelImage::translate(const QRect& rect, Coords from, Coords to) const
 
 void iZUKernelImage::processImage(qint64, bool, bool, bool, bool) {}
 
+ZuAppStatus iZUKernelImage::showFrame(qint64, bool)
+{
+    return ZuAppStatus();
+}
+
 void iZUKernelImage::reset()
 {
     m_imageSize = QSize();

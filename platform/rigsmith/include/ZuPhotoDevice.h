@@ -75,7 +75,9 @@ public:
     bool snapshotPicture(bool resumeLive = false);
     void breakSnapshot();
     ZuAppStatus setRenderFile(const QString& file, double frameRate, FourCC codec);
-    bool startVideoRecording();
+    // slowMotion: a slow-motion recording, which the camera takes in the background with live
+    // video off and reports through signalPhotoDeviceBckgrRecStatus.
+    bool startVideoRecording(bool slowMotion = false);
     void resetDeviceSettings(int groups);
     QWidget* createExposureGui();
     QWidget* createColorGui();

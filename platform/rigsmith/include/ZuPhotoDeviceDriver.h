@@ -133,6 +133,11 @@ public:
     // largest resolution, below 0.0001 none). Cameras that form their image themselves use it;
     // the base ignores it.
     virtual void setCurrentObjective(int device, const QString& objective, double umPerPixel);
+    // A slow-motion recording into the render file, taken in the background with live video off:
+    // camera parameter 47 frames at the camera's highest frame rate, written at the render
+    // file's frame rate, progress (0 .. 100, remaining seconds, status) reported through
+    // signalPhotoDeviceBckgrRecStatus until 100 or a failure. The base records nothing.
+    virtual bool startSlowMotionRecording(int device);
 
     bool hasParam(int device, int id) const;
     const DeviceParamDescr* getParamDescr(int device, int id) const;

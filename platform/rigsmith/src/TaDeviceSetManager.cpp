@@ -231,7 +231,7 @@ ZuAppStatus TaDeviceSetManager::startVideoRecording(bool slowMotion)
     const char* source = "TaDeviceSetManager::startVideoRecording";
     if (!m_camera)
         return noCamera(source);
-    if (!m_camera->startVideoRecording())
+    if (!m_camera->startVideoRecording(slowMotion))
         return error(slowMotion ? QStringLiteral("The camera did not start the slow-motion recording")
                                 : QStringLiteral("The camera did not start the recording"),
                      source);

@@ -146,9 +146,9 @@ ZuAppStatus ZuPhotoDevice::setRenderFile(const QString& file, double frameRate, 
     return m_driver->setRenderFile(file, frameRate, codec);
 }
 
-bool ZuPhotoDevice::startVideoRecording()
+bool ZuPhotoDevice::startVideoRecording(bool slowMotion)
 {
-    return m_driver->startVideoRecording(m_deviceId);
+    return slowMotion ? m_driver->startSlowMotionRecording(m_deviceId) : m_driver->startVideoRecording(m_deviceId);
 }
 
 void ZuPhotoDevice::resetDeviceSettings(int groups)

@@ -115,6 +115,11 @@ bool ZuPhotoDeviceDriver::startVideoRecording(int)
     return false;
 }
 
+bool ZuPhotoDeviceDriver::startSlowMotionRecording(int)
+{
+    return false;
+}
+
 bool ZuPhotoDeviceDriver::execCrossbarPropertyDialog(int, QWidget*)
 {
     return false;

@@ -2,6 +2,8 @@
 
 #include "SimCameraOptics.h"
 #include "SimCameraWorker.h"
+#include "SimVideoRecorder.h"
+#include "iZuVideoWriter.h"
 #include "SimStage.h"
 #include "SimVirtualSpecimen.h"
 #include "TransferCompleteEvent.h"
@@ -55,7 +57,12 @@ SimCameraDriver::SimCameraDriver(SimStage* stage)
     m_switches.loadSettings(QStringLiteral("Camera"));
 }
 
-SimCameraDriver::~SimCameraDriver() = default;
+SimCameraDriver::~SimCameraDriver()
+{
+    // A recording still running is completed rather than lost.
+    if (m_active)
+        activateDevice(kDeviceId, false);
+}
 
 void SimCameraDriver::registerParams()
 {
@@ -194,6 +201,13 @@ bool SimCameraDriver::setLiveVideo(int device, bool on, QObject* receiver, QWidg
 {
     if (!isActiveDevice(device))
         return false;
+    if (!on && m_recorder) {
+        // Live video off ends a recording; a background one is cut short.
+        if (m_backgroundRecording)
+            finishBackgroundRecording(false);
+        else
+            finishLiveRecording();
+    }
     const int state = getState(device);
     if (!on) {
         if (!(state & CamStateLive))
@@ -383,6 +397,10 @@ void SimCameraDriver::handleReport(const SimCameraReportEvent& report)
     case SimCameraReportEvent::TransferProgress:
         if (m_stillPending && report.tag() == m_stillTag)
             emit signalPhotoDeviceTransferProgress(qRound(report.value()));
+        return;
+    case SimCameraReportEvent::RecordingProgress:
+    case SimCameraReportEvent::RecordingFramesTaken:
+        handleRecordingReport(report);
         return;
     }
 }

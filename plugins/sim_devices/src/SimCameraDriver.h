@@ -4,9 +4,14 @@
 #include "SimSwitchBoard.h"
 #include "ZuPhotoDeviceDriver.h"
 
+#include <QPointer>
+#include <atomic>
 #include <memory>
 
+template <typename T> class QFutureWatcher;
 class SimCameraReportEvent;
+class SimVideoRecorder;
+class iZuVideoWriter;
 class SimCameraWorker;
 class SimStage;
 class TransferCompleteEvent;
@@ -28,6 +33,12 @@ class TransferCompleteEvent;
 //   NoiseStdDev, NoiseSeed        noise, a fraction of full scale at gain 1; its seed
 //   Vignetting                    brightness lost at the corners
 //   SpecimenSeed                  which virtual specimen the camera sees
+//
+// Recording: setRenderFile chooses a video writer among those the signal bus offers for the file,
+// startVideoRecording records the live frames into it until live video stops, and
+// startSlowMotionRecording takes parameter 47 frames in the background with live video off.
+// Frames reach the writer off the GUI thread through a bounded queue (SimVideoRecorder); the file
+// is finished on Qt's thread pool.
 //
 // GUI thread, like every driver; frames are formed on the camera's worker thread.
 class SimCameraDriver : public ZuPhotoDeviceDriver
@@ -55,6 +66,19 @@ public:
     void updateMediaInfo(int device, ZuMediaInfo& info) override;
     ObjectiveCalibrations getObjectiveCalibrations(int device) override;
     void setCurrentObjective(int device, const QString& objective, double umPerPixel) override;
+    ZuAppStatus setRenderFile(const QString& file, double frameRate, FourCC codec) override;
+    bool startVideoRecording(int device) override;
+    bool startSlowMotionRecording(int device) override;
+
+    // What the last finished recording took, wrote and dropped.
+    struct RecordingCounts
+    {
+        quint64 taken = 0;
+        quint64 written = 0;
+        quint64 dropped = 0;
+        double framesPerSecond = 0.0;
+    };
+    RecordingCounts lastRecording() const { return m_lastRecording; }
 
     ZuAppStatus setSwitch(const QString& name, const QVariant& value);
     QVariant getSwitch(const QString& name) const;
@@ -78,6 +102,14 @@ private:
     void unplug();
     void handleReport(const SimCameraReportEvent& report);
     void handleTransfer(TransferCompleteEvent& complete);
+    // Recording (SimCameraRecording.cpp).
+    ZuAppStatus initializeVideoWriter(double framesPerSecond, bool slowMotion);
+    bool beginRecording(bool slowMotion);
+    void finishLiveRecording();
+    void finishBackgroundRecording(bool report);
+    ZuAppStatus finishRecorder(bool waitHere);
+    void recordingFinished(const ZuAppStatus& status, bool report);
+    void handleRecordingReport(const SimCameraReportEvent& report);
 
     SimStage& m_stage;
     SimSwitchBoard m_switches;
@@ -86,4 +118,22 @@ private:
     double m_umPerReferencePixel;
     quint64 m_stillTag = 0;
     bool m_stillPending = false;
+
+    // What setRenderFile chose; recording mode 0 none, 1 a video file through m_videoWriter.
+    QString m_renderFile;
+    double m_requestedFrameRate = 0.0;
+    FourCC m_requestedCodec;
+    std::shared_ptr<iZuVideoWriter> m_videoWriter;
+    int m_recordingMode = 0;
+    FourCC m_recordingCodec;
+    double m_recordingFrameRate = 0.0;
+    std::shared_ptr<SimVideoRecorder> m_recorder;
+    bool m_backgroundRecording = false;
+    quint64 m_backgroundTag = 0;
+    int m_backgroundFrames = 0;
+    double m_backgroundFramesPerSecond = 0.0;
+    QPointer<QFutureWatcher<ZuAppStatus>> m_writerWatcher;
+    std::atomic<bool> m_writerBusy{false};
+    RecordingCounts m_lastRecording;
+    ZuAppStatus m_lastRecordingStatus;
 };

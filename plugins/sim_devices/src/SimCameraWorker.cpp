@@ -2,6 +2,7 @@
 
 #include "PreviewReadyEvent.h"
 #include "SimStage.h"
+#include "SimVideoRecorder.h"
 #include "TransferCompleteEvent.h"
 #include "ZuPhotoDeviceDriver.h"
 
@@ -153,6 +154,35 @@ void SimCameraWorker::abortStill(quint64 tag)
     m_wake.notify_all();
 }
 
+void SimCameraWorker::setRecorder(std::shared_ptr<SimVideoRecorder> recorder)
+{
+    // The offer lock waits for a frame being offered to the recorder that is replaced.
+    std::lock_guard<std::mutex> offering(m_offerMutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_recorder = std::move(recorder);
+}
+
+void SimCameraWorker::startBackgroundRecording(const SimBackgroundRecording& recording)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_background = std::make_unique<SimBackgroundRecording>(recording);
+    }
+    m_wake.notify_all();
+}
+
+void SimCameraWorker::stopBackgroundRecording(quint64 tag)
+{
+    {
+        std::lock_guard<std::mutex> offering(m_offerMutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stoppedBackgroundTag = tag;
+        if (m_background && m_background->tag == tag)
+            m_background.reset();
+    }
+    m_wake.notify_all();
+}
+
 quint64 SimCameraWorker::droppedFrames() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -170,6 +200,11 @@ void SimCameraWorker::run()
         if (m_still) {
             const std::unique_ptr<SimStillJob> job = std::move(m_still);
             runStill(*job, lock);
+            continue;
+        }
+        if (m_background) {
+            const std::unique_ptr<SimBackgroundRecording> recording = std::move(m_background);
+            runBackgroundRecording(*recording, lock);
             continue;
         }
         if (m_live && !m_paused) {
@@ -204,6 +239,25 @@ void SimCameraWorker::produceLiveFrame(std::unique_lock<std::mutex>& lock)
     }
     if (!m_live || m_liveGeneration != generation)
         return;
+    if (m_recorder) {
+        // The copy for the recording is made outside the camera's lock.
+        const qint64 captureUs =
+            std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count();
+        lock.unlock();
+        {
+            std::lock_guard<std::mutex> offering(m_offerMutex);
+            std::shared_ptr<SimVideoRecorder> recorder;
+            {
+                std::lock_guard<std::mutex> relock(m_mutex);
+                recorder = m_recorder;
+            }
+            if (recorder)
+                recorder->offerLive(*frame, captureUs);
+        }
+        lock.lock();
+        if (!m_live || m_liveGeneration != generation)
+            return;
+    }
     if (m_autoExposure)
         adjustExposure(*frame);
     measureFrameRate();
@@ -296,6 +350,50 @@ void SimCameraWorker::runStill(const SimStillJob& job, std::unique_lock<std::mut
     event->setResult(result);
     event->setCameraParams(job.cameraParams);
     post(event);
+}
+
+void SimCameraWorker::runBackgroundRecording(const SimBackgroundRecording& recording,
+                                             std::unique_lock<std::mutex>& lock)
+{
+    const auto stopped = [this, &recording] { return m_stop || m_stoppedBackgroundTag == recording.tag; };
+    const auto period = std::chrono::duration<double>(1.0 / recording.framesPerSecond);
+    const Clock::time_point start = Clock::now();
+    int taken = 0;
+    int reportedPercent = -1;
+    for (int k = 0; k < recording.frames && !stopped(); ++k) {
+        const Clock::time_point due = start + std::chrono::duration_cast<Clock::duration>(k * period);
+        if (m_wake.wait_until(lock, due, stopped))
+            break;
+        const SimFrameRequest request = recording.request;
+        const quint64 frameNumber = ++m_frameNumber;
+        lock.unlock();
+        std::unique_ptr<ZuImage> frame;
+        const ZuAppStatus status = m_producer->produce(request, m_stage, frameNumber, frame);
+        if (status.isOk()) {
+            // Taken 1 / highest rate apart, shown 1 / file rate apart: the file plays slowed down.
+            frame->setTimestampUs(qint64(k * 1e6 / recording.framesPerSecond));
+            std::lock_guard<std::mutex> offering(m_offerMutex);
+            bool stillWanted = false;
+            {
+                std::lock_guard<std::mutex> relock(m_mutex);
+                stillWanted = !stopped();
+            }
+            if (stillWanted)
+                recording.recorder->offerInOrder(std::move(frame), qint64(k * 1e6 / recording.fileFramesPerSecond));
+        }
+        lock.lock();
+        if (!status.isOk()) {
+            status.logStatus();
+            break;
+        }
+        ++taken;
+        const int percent = taken * 100 / recording.frames;
+        if (percent != reportedPercent) {
+            reportedPercent = percent;
+            post(new SimCameraReportEvent(SimCameraReportEvent::RecordingProgress, taken, recording.tag));
+        }
+    }
+    post(new SimCameraReportEvent(SimCameraReportEvent::RecordingFramesTaken, taken, recording.tag));
 }
 
 void SimCameraWorker::post(QEvent* event) const

@@ -15,12 +15,15 @@
 
 class QObject;
 class SimStage;
+class SimVideoRecorder;
 
 // A report of the camera's worker to its driver, posted to the driver's thread.
 class SimCameraReportEvent : public QEvent
 {
 public:
-    enum Kind { ExposureChanged, FrameRateMeasured, TransferProgress };
+    // RecordingProgress: frames of a background recording taken so far (the value), its tag;
+    // RecordingFramesTaken: the background recording has taken all its frames (or was stopped).
+    enum Kind { ExposureChanged, FrameRateMeasured, TransferProgress, RecordingProgress, RecordingFramesTaken };
     // A type of its own, registered with Qt so that it meets none of the system's event numbers.
     static QEvent::Type eventType();
 
@@ -48,6 +51,19 @@ struct SimStillJob
     bool fail = false;
     bool unknownFormat = false;
     QVector<QVariant> cameraParams;
+};
+
+// A recording taken in the background with live video off: `frames` frames at `framesPerSecond`
+// (the camera's highest rate), each stamped with its capture time and shown at `fileFramesPerSecond`
+// in the file, so that the file plays them slowed down.
+struct SimBackgroundRecording
+{
+    quint64 tag = 0;
+    SimFrameRequest request;
+    int frames = 0;
+    double framesPerSecond = 60.0;
+    double fileFramesPerSecond = 25.0;
+    std::shared_ptr<SimVideoRecorder> recorder;
 };
 
 // The simulated camera's own thread. Live video: a frame every 1 / frame-rate-limit seconds (as
@@ -84,6 +100,14 @@ public:
     void startStill(const SimStillJob& job);
     // The still of that tag is forgotten: the worker stops waiting for it and posts nothing.
     void abortStill(quint64 tag);
+    // Every live frame from now on is also offered to the recorder; null stops that. Once this
+    // returns, the recorder that was set is offered nothing more.
+    void setRecorder(std::shared_ptr<SimVideoRecorder> recorder);
+    // Runs a background recording; ends with a RecordingFramesTaken report.
+    void startBackgroundRecording(const SimBackgroundRecording& recording);
+    // Stops the background recording of that tag after the frame in hand; once this returns it
+    // offers no more frames.
+    void stopBackgroundRecording(quint64 tag);
 
     const QSharedPointer<ZuFrameQueue>& frameQueue() const { return m_queue; }
     // Live frames that found the queue full.
@@ -98,6 +122,7 @@ private:
     void measureFrameRate();
     void adjustExposure(const ZuImage& frame);
     void runStill(const SimStillJob& job, std::unique_lock<std::mutex>& lock);
+    void runBackgroundRecording(const SimBackgroundRecording& recording, std::unique_lock<std::mutex>& lock);
     bool stillAborted(quint64 tag) const { return m_abortedTag == tag; }
     void post(QEvent* event) const;
 
@@ -121,6 +146,11 @@ private:
     double m_minExposureMs = 0.0;
     double m_maxExposureMs = 0.0;
     std::unique_ptr<SimStillJob> m_still;
+    std::shared_ptr<SimVideoRecorder> m_recorder;
+    // Held by the thread while it offers a frame, so that setRecorder(nullptr) can wait for it.
+    std::mutex m_offerMutex;
+    std::unique_ptr<SimBackgroundRecording> m_background;
+    quint64 m_stoppedBackgroundTag = 0;
     quint64 m_abortedTag = 0;
     quint64 m_frameNumber = 0;
     quint64 m_droppedFrames = 0;

@@ -1,0 +1,225 @@
+#include "TaTimeLapseSeries.h"
+
+#include "TimeLapseMode.h"
+#include "ZuAppSettings.h"
+#include "ZuImage.h"
+#include "ZuMediaInfo.h"
+#include "ZuSignalCenter.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QTime>
+
+const QString TaTimeLapseSeries::kMetadataElement = QStringLiteral("TimeLapse");
+
+namespace {
+
+const QString kShowImage = QStringLiteral("ST_ShowImage");
+const QString kReviewDuration = QStringLiteral("ST_RevDuration");
+
+void debugTick()
+{
+    qDebug().noquote() << "TaCameraHandler::slotTimelapseShot" << QTime::currentTime().toString(QStringLiteral("hh:mm:ss:zzz"));
+}
+
+void logSkippedTick(const QString& why)
+{
+    // A message passes any log limit: a series that lost a still says so in the log.
+    ZuAppStatus::logMessage(why);
+}
+
+} // namespace
+
+TaTimeLapseSeries::TaTimeLapseSeries(TimeLapseMode* panel, Hooks hooks, std::unique_ptr<TaSeriesClock> clock)
+    : m_panel(panel)
+    , m_hooks(std::move(hooks))
+    , m_clock(clock ? std::move(clock) : std::make_unique<TaSteadySeriesClock>())
+{
+}
+
+TaTimeLapseSeries::~TaTimeLapseSeries() = default;
+
+void TaTimeLapseSeries::startStop()
+{
+    // Asked at every press in time-lapse mode, also before a stop.
+    if (ZuAppSettings::value(QStringLiteral("SB_Settings_ConfirmCalibration"), false).toBool()
+        && !m_hooks.confirmCalibration())
+        return;
+    if (m_timeLapseRunning) {
+        // Before its first still too: a second series never starts over a running one.
+        m_timeLapseRunning = false;
+        m_stopping = true;
+        m_hooks.stopping();
+        return;
+    }
+    if (m_stopping) {
+        // A stop is waiting for its tick; a further press ends the series now.
+        finish();
+        return;
+    }
+    if (ZuAppSettings::value(QStringLiteral("ST_AutoSave"), 1).toInt() < 1) {
+        m_hooks.warn(QCoreApplication::translate("TaCameraHandler", "Starting Timelapse failed"),
+                     QCoreApplication::translate("TaCameraHandler",
+                                                 "Starting Timelapse not possible because AutoSave is not activated!"));
+        return;
+    }
+    if (m_timeLapseDelayPending) {
+        m_clock->cancel();
+        m_timeLapseDelayPending = false;
+        finish();
+        return;
+    }
+    m_hooks.delayStarted();
+    m_timeLapseDelayPending = true;
+    m_clock->callAt(m_clock->nowMs() + qMax(0, m_panel->getDelay()), [this] { startSeries(); });
+}
+
+void TaTimeLapseSeries::startSeries()
+{
+    m_timeLapseFolder = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmsszzz"));
+    const QString mediaPath = ZuAppSettings::value(QStringLiteral("MediaPath"), ZuAppSettings::getUserImagesPath()).toString();
+    m_folderPath = QDir::toNativeSeparators(mediaPath + QLatin1Char('/') + m_timeLapseFolder);
+    m_timeLapseDelayPending = false;
+    // Made with its parents: a media folder that does not exist yet is no reason to fail.
+    if (!QDir().mkpath(m_folderPath)) {
+        ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("Cannot create the series folder %1").arg(m_folderPath),
+                    QStringLiteral("TaTimeLapseSeries::startSeries"))
+            .logStatus();
+        m_hooks.warn(QCoreApplication::translate("TaCameraHandler", "Starting Timelapse failed"),
+                     QCoreApplication::translate("TaCameraHandler", "Cannot create the folder %1 for the series.")
+                         .arg(m_folderPath));
+        finish();
+        return;
+    }
+    m_hooks.seriesStarted();
+    m_panel->updateResolution();
+    m_timeLapseRunning = true;
+    overrideSettings();
+    m_timeLapseCounter = 0;
+    m_readyForShot = true;
+    m_imageCount = m_panel->getImageCount();
+    m_intervalMs = qMax(1, m_panel->getInterval());
+    m_startMs = m_clock->nowMs();
+    m_tickIndex = 0;
+    debugTick();
+    tick();
+}
+
+void TaTimeLapseSeries::tick()
+{
+    if (m_tickIndex > 0)
+        debugTick();
+    if (m_timeLapseCounter >= m_imageCount || !m_timeLapseRunning) {
+        finish();
+        return;
+    }
+    // The next tick is due one interval after this one's due time, not after this one ran.
+    const qint64 now = m_clock->nowMs();
+    qint64 next = m_tickIndex + 1;
+    while (m_startMs + next * m_intervalMs <= now) {
+        logSkippedTick(QStringLiteral("Time-lapse tick %1 came too late and is skipped").arg(next));
+        ++next;
+    }
+    m_tickIndex = next;
+    m_clock->callAt(m_startMs + next * m_intervalMs, [this] { tick(); });
+    if (!m_readyForShot) {
+        logSkippedTick(QStringLiteral("Time-lapse tick %1 takes no still: the still before has not arrived")
+                           .arg(m_tickIndex - 1));
+        return;
+    }
+    m_readyForShot = false;
+    if (!m_hooks.takeStill())
+        stillFailed(QCoreApplication::translate("TaCameraHandler", "Take picture failed"),
+                    QCoreApplication::translate("TaCameraHandler", "Take picture failed. Cannot read image."));
+}
+
+bool TaTimeLapseSeries::saveStill(const ZuImage* image, ZuMediaInfo record)
+{
+    // A member of an image sequence: the saver names it within the series folder.
+    record.setParameter(ZuMediaInfo::ParamMediaKind, int(ZuMediaInfo::MediaImageSequence));
+    const QString name = QDir::toNativeSeparators(m_timeLapseFolder + QLatin1Char('/')
+                                                  + QString::number(m_timeLapseCounter));
+    bool handled = false;
+    ZuAppStatus status;
+    emit ZuSignalCenter::getInstance()->signalImageSaveRequest(image, record, name, handled, status,
+                                                               ZuMediaInfo::QualityDefault);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (!status.isOk() || !handled)
+        warnOnce(QCoreApplication::translate("TaCameraHandler", "Take picture failed"),
+                 QCoreApplication::translate("TaCameraHandler", "Take picture failed. Cannot write image."));
+    ++m_timeLapseCounter;
+    m_readyForShot = true;
+    m_panel->updateTimeLeft(m_timeLapseCounter);
+    qDebug().noquote() << "TimelapseCounter =" << m_timeLapseCounter;
+    if (m_timeLapseCounter < m_imageCount)
+        return false;
+    m_timeLapseRunning = false;
+    m_stopping = true;
+    return true;
+}
+
+void TaTimeLapseSeries::stillFailed(const QString& title, const QString& text)
+{
+    m_readyForShot = true;
+    warnOnce(title, text);
+}
+
+void TaTimeLapseSeries::warnOnce(const QString& title, const QString& text)
+{
+    ZuAppStatus(ZuAppStatus::Warning, -1, text, QStringLiteral("TaTimeLapseSeries")).logStatus();
+    // The series goes on behind an open box; a further failure meanwhile is only logged.
+    if (m_warning)
+        return;
+    m_warning = true;
+    m_hooks.warn(title, text);
+    m_warning = false;
+}
+
+void TaTimeLapseSeries::finish()
+{
+    m_clock->cancel();
+    restoreSettings();
+    m_timeLapseCounter = 0;
+    m_timeLapseRunning = false;
+    m_timeLapseDelayPending = false;
+    m_stopping = false;
+    m_readyForShot = false;
+    m_hooks.finished();
+}
+
+void TaTimeLapseSeries::addMetadata(QDomDocument& doc, QDomElement& element) const
+{
+    if (!m_timeLapseRunning || element.isNull())
+        return;
+    const QDomElement existing = element.firstChildElement(kMetadataElement);
+    if (!existing.isNull())
+        element.removeChild(existing);
+    QDomElement timeLapse = doc.createElement(kMetadataElement);
+    // "delay" carries the interval between the stills.
+    timeLapse.setAttribute(QStringLiteral("delay"), m_intervalMs);
+    element.appendChild(timeLapse);
+}
+
+void TaTimeLapseSeries::overrideSettings()
+{
+    if (!m_overriding) {
+        m_savedShowImage = ZuAppSettings::value(kShowImage, true).toBool();
+        m_savedReviewDuration = ZuAppSettings::value(kReviewDuration, 3).toInt();
+        m_overriding = true;
+    }
+    ZuAppSettings::setValue(kShowImage, true);
+    ZuAppSettings::setValue(kReviewDuration, 0);
+}
+
+void TaTimeLapseSeries::restoreSettings()
+{
+    if (!m_overriding)
+        return;
+    ZuAppSettings::setValue(kReviewDuration, m_savedReviewDuration);
+    ZuAppSettings::setValue(kShowImage, m_savedShowImage);
+    m_overriding = false;
+}

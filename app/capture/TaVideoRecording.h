@@ -1,0 +1,74 @@
+#pragma once
+
+#include "ZuAppStatus.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QWidget;
+class TaGuiHeaderWindow;
+class TaGuiMainWindow;
+class TaGuiSloMoVideo;
+class TaToolBase;
+class VideoMode;
+
+// Runs video and slow-motion recordings for the camera handler: names the file (automatically or
+// through a save dialog), hands file and frame rate to the device library, starts the recording,
+// follows a slow-motion recording in the background and ends it, opening the file as the current
+// medium when "ST_ShowImage" asks for it.
+//
+// No file is replaced unasked: an automatic name that exists gets "_1", "_2", ..., and a dialog
+// name whose suffix was added or replaced is confirmed when a file has it. A refused render file
+// removes only a file that it created. GUI thread only.
+class TaVideoRecording : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Hooks
+    {
+        // Full control for the recording, shared control after it.
+        std::function<void()> requestFullControl;
+        std::function<void()> holdSharedControl;
+        // The live button's icon: 0 "rec", 1 "stop", 2 "live".
+        std::function<void(int)> showLiveButton;
+        // Live view restarts from the event loop.
+        std::function<void()> restartLiveSoon;
+        // Whether the video and slow-motion tools may be enabled.
+        std::function<bool()> videoAvailable;
+        std::function<bool()> sloMoAvailable;
+    };
+    using SaveDialog = std::function<QString(QWidget* parent, const QString& folder, const QString& filter,
+                                             QString* selectedFilter)>;
+
+    TaVideoRecording(TaGuiMainWindow* mainWindow, TaGuiHeaderWindow* header, VideoMode* videoMode,
+                     TaGuiSloMoVideo* sloMoVideo, TaToolBase* stillTool, TaToolBase* timeLapseTool, Hooks hooks);
+
+    // Replaces the save dialog (tests); an empty function brings QFileDialog back.
+    void setSaveDialog(SaveDialog dialog) { m_saveDialog = std::move(dialog); }
+
+    // The live button in video (slowMotion false) or slow-motion mode.
+    void startRecording(bool slowMotion);
+    // Ends the recording; abandon: no load, no live restart.
+    void stopRecording(bool abandon);
+    QString fileName() const { return m_videoFileName; }
+    bool isRecording() const { return !m_videoFileName.isEmpty(); }
+
+public slots:
+    void slotBackgrRecStatus(int aProgress, int aRemainingSeconds, ZuAppStatus aSt);
+
+private:
+    QString chooseFileName(bool& cancelled, bool& silent);
+    void connectBackgroundStatus(bool on);
+
+    TaGuiMainWindow* m_mainWindow;
+    TaGuiHeaderWindow* m_header;
+    VideoMode* m_videoMode;
+    TaGuiSloMoVideo* m_sloMoVideo;
+    TaToolBase* m_stillTool;
+    TaToolBase* m_timeLapseTool;
+    Hooks m_hooks;
+    SaveDialog m_saveDialog;
+    QString m_videoFileName;
+};

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "CorvelExport.h"
+#include "FourCC.h"
+#include "ZuAppStatus.h"
+
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QSize>
+#include <QString>
+
+class ZuImage;
+
+// A video writer: writes frames into one video file. Writers come from providers that answer
+// ZuSignalCenter::signalVideoWriterRequest(file, writers) by appending a new writer for every
+// file they can write; the callers share them through std::shared_ptr. The kernel library offers
+// one for "mp4" files in every process (H.264 when the system's FFmpeg has an H.264 encoder,
+// else MPEG-4 part 2).
+//
+// Life of a writer, one file at a time:
+//   open     checks and stores what to write; touches no file, so a writer can be asked whether
+//            it would take a file without leaving anything behind. A later open replaces the
+//            settings of a writer not started yet.
+//   start    begins writing, to a temporary file beside the target; the target is untouched.
+//   addFrame appends one frame.
+//   finish   completes the file and only then puts it in place of the target (an existing file
+//            of that name is replaced only by a complete recording). A writer that is started
+//            but never finished (destroyed, or finish failed) leaves nothing under the target
+//            name and removes its temporary file.
+//
+// Threads: one thread at a time calls a writer; a caller may start it on one thread, feed it
+// on another and finish it on a third, as long as the calls do not overlap.
+class CORVEL_EXPORT iZuVideoWriter
+{
+public:
+    // A compressor a writer offers: its display name and its code.
+    using Compressor = QPair<QString, FourCC>;
+    // Lower-case file suffix -> the compressors for it, the writer's preferred one first.
+    using FormatTable = QMap<QString, QList<Compressor>>;
+
+    virtual ~iZuVideoWriter();
+
+    // The file to write, its frame size in pixels, its frame rate as frames over seconds
+    // (frameRate.first / frameRate.second frames per second), its bit rate in bits per second
+    // and its compressor: a code from getFormats for the file's suffix, or no code (FourCC "0")
+    // for the writer's first. compressorName, when not empty, must name that compressor. flags
+    // is reserved and 0. Frames of an odd width or height are padded to even sizes by repeating
+    // their last column or row when the compressor needs even sizes; the file then has the
+    // padded size.
+    virtual ZuAppStatus open(const QString& file, const QSize& frameSize, const QPair<int, int>& frameRate,
+                             quint64 bitRate, FourCC codec, int flags, const QString& compressorName) = 0;
+    // The suffixes and compressors this writer offers.
+    virtual FormatTable getFormats() const = 0;
+    // True when the writer writes files of that suffix (any case) with that compressor (no code:
+    // with any of its compressors).
+    virtual bool isFormatSupported(const QString& suffix, FourCC codec) const = 0;
+    // Begins the file of the last successful open.
+    virtual ZuAppStatus start() = 0;
+    // Completes the file and puts it in place; flags is reserved and 0. Finishing a writer that
+    // was opened but never started writes nothing and is Ok. After a failure reported by
+    // addFrame, finish reports that failure again and leaves no file.
+    virtual ZuAppStatus finish(int flags) = 0;
+    // Appends a frame (the caller keeps it) of the opened size: 1, 3 or 4 channels of 8 or 16
+    // bits. timeUs is its time from the start of the recording and durationUs how long it is
+    // shown, in microseconds. Frames are written in the order given: a frame whose time falls on
+    // the frame slot of the one before takes the next slot, so no frame is lost.
+    virtual ZuAppStatus addFrame(ZuImage* frame, qint64 timeUs, qint64 durationUs) = 0;
+};

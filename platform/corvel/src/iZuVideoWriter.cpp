@@ -1,0 +1,3 @@
+#include "iZuVideoWriter.h"
+
+iZuVideoWriter::~iZuVideoWriter() = default;

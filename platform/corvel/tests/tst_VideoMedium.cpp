@@ -1,0 +1,171 @@
+// A video file as the kernel's current medium: the one load handler claims video files only,
+// shows the first frame, and CmdChangeFrame decodes the frame asked for.
+#include "CmdChangeFrame.h"
+#include "VideoFixtures.h"
+#include "ZuAtomicFile.h"
+#include "ZuKernelData.h"
+#include "ZuMediaLoaders.h"
+#include "iZUKernelImage.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QtTest>
+
+using namespace VideoFixtures;
+
+namespace {
+
+int shownLevel()
+{
+    float red = 0, green = 0, blue = 0;
+    ZuKernelData::getInstance()->getImage()->getDataAt(20, 20, red, green, blue, false, 9);
+    return qRound(green * 255);
+}
+
+ZuAppStatus load(const QString& path, bool& handled, bool activate = true)
+{
+    ZuAppStatus status;
+    handled = false;
+    emit ZuSignalCenter::getInstance()->signalMediaLoadRequest(path, activate, handled, status);
+    return status;
+}
+
+} // namespace
+
+class TestVideoMedium : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_video;
+    VideoSpec m_spec;
+
+    static ZuKernelData* kernel() { return ZuKernelData::getInstance(); }
+
+private slots:
+    void initTestCase()
+    {
+        m_video = m_dir.filePath("clip.mp4");
+        m_spec.frames = 40;
+        m_spec.framesPerSecond = 20;
+        QVERIFY(writeVideo(m_video, m_spec).isOk());
+    }
+
+    void opensAsVideoMedium()
+    {
+        QList<int> newMediaKinds;
+        const QMetaObject::Connection noting =
+            connect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalNewMediaReady, this,
+                    [&newMediaKinds](const ZuMediaInfo& next, bool&) { newMediaKinds << next.getMediaKind(); });
+        QSignalSpy loaded(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalMediaLoaded);
+        bool handled = false;
+        const ZuAppStatus status = load(m_video, handled);
+        QVERIFY(handled);
+        QVERIFY2(status.isOk(), qPrintable(status.getMessage()));
+        const ZuMediaInfo& info = kernel()->getMediaInfo();
+        QCOMPARE(info.getMediaKind(), int(ZuMediaInfo::MediaVideo));
+        QCOMPARE(info.getParameter(ZuMediaInfo::ParamFrameCount).toLongLong(), qint64(m_spec.frames));
+        QCOMPARE(info.getParameter(ZuMediaInfo::ParamFrameRate).toDouble(), double(m_spec.framesPerSecond));
+        QCOMPARE(info.getParameter(ZuMediaInfo::ParamImageSize).toSize(), m_spec.size);
+        QCOMPARE(info.getParameter(ZuMediaInfo::ParamFilePath).toString(), m_video);
+        disconnect(noting);
+        QCOMPARE(newMediaKinds, QList<int>{ZuMediaInfo::MediaVideo});
+        QCOMPARE(loaded.size(), 1);
+        QCOMPARE(kernel()->getCurrentFrameNumber(), qint64(0));
+        QVERIFY(qAbs(shownLevel() - levelOfFrame(0)) <= 6);
+    }
+
+    void leavesOtherRequestsAlone_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("alreadyHandled");
+        QTest::newRow("a still") << "still.jpg" << false;
+        QTest::newRow("a big image") << "tiles.msvi" << false;
+        QTest::newRow("a video handled before") << "clip.mp4" << true;
+    }
+
+    void leavesOtherRequestsAlone()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, alreadyHandled);
+        const QString id = kernel()->getMediaInfo().getId();
+        bool handled = alreadyHandled;
+        ZuAppStatus status;
+        emit ZuSignalCenter::getInstance()->signalMediaLoadRequest(m_dir.filePath(file), true, handled, status);
+        QCOMPARE(handled, alreadyHandled);
+        QVERIFY(status.isOk());
+        QCOMPARE(kernel()->getMediaInfo().getId(), id);
+        QVERIFY(ZuMediaLoaders::suffixes().contains("mp4"));
+    }
+
+    void brokenFileIsReportedAndChangesNothing()
+    {
+        bool handled = false;
+        QVERIFY(load(m_video, handled).isOk());
+        const QString broken = m_dir.filePath("broken.mp4");
+        QVERIFY(ZuAtomicFile::writeAtomically(broken, QByteArray(5000, 'x'), "test").isOk());
+        const QString id = kernel()->getMediaInfo().getId();
+        const ZuAppStatus status = load(broken, handled);
+        QVERIFY(handled);
+        QCOMPARE(status.getCategory(), ZuAppStatus::Error);
+        QCOMPARE(status.getMessage(), QString("Video read error"));
+        QCOMPARE(kernel()->getMediaInfo().getId(), id);
+    }
+
+    void changeFrameDecodesOnDemand_data()
+    {
+        QTest::addColumn<QList<int>>("frames");
+        QTest::newRow("forward, one by one") << QList<int>{1, 2, 3, 4};
+        QTest::newRow("jumps both ways") << QList<int>{30, 7, 39, 0, 21};
+    }
+
+    void changeFrameDecodesOnDemand()
+    {
+        QFETCH(QList<int>, frames);
+        bool handled = false;
+        QVERIFY(load(m_video, handled).isOk());
+        QUndoStack stack;
+        QStringList order;
+        ZuSignalCenter* bus = ZuSignalCenter::getInstance();
+        QMetaObject::Connection c1 = connect(bus, &ZuSignalCenter::signalFrameChanged, this,
+                                             [&order](qint64 f) { order << QStringLiteral("changed %1").arg(f); });
+        QMetaObject::Connection c2 = connect(bus, &ZuSignalCenter::signalFrameReadyStop, this,
+                                             [&order](qint64 f) { order << QStringLiteral("ready %1").arg(f); });
+        QMetaObject::Connection c3 = connect(bus, &ZuSignalCenter::signalProcessedFrameReady, this,
+                                             [&order](qint64 f) { order << QStringLiteral("processed %1").arg(f); });
+        for (int frame : frames) {
+            order.clear();
+            stack.push(new CmdChangeFrame(frame));
+            QCOMPARE(kernel()->getCurrentFrameNumber(), qint64(frame));
+            QCOMPARE(order, (QStringList{QStringLiteral("changed %1").arg(frame), QStringLiteral("ready %1").arg(frame),
+                                         QStringLiteral("processed %1").arg(frame)}));
+            QVERIFY2(qAbs(shownLevel() - levelOfFrame(frame)) <= 6,
+                     qPrintable(QStringLiteral("frame %1 shows %2").arg(frame).arg(shownLevel())));
+        }
+        stack.undo();
+        const int before = frames.size() > 1 ? frames.at(frames.size() - 2) : 0;
+        QCOMPARE(kernel()->getCurrentFrameNumber(), qint64(before));
+        QVERIFY(qAbs(shownLevel() - levelOfFrame(before)) <= 6);
+        disconnect(c1);
+        disconnect(c2);
+        disconnect(c3);
+    }
+
+    void frameOutsideTheVideoChangesNothing()
+    {
+        bool handled = false;
+        QVERIFY(load(m_video, handled).isOk());
+        QVERIFY(kernel()->changeFrame(5).isOk());
+        QSignalSpy changed(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalFrameChanged);
+        for (qint64 frame : {qint64(-1), qint64(m_spec.frames)}) {
+            QCOMPARE(kernel()->changeFrame(frame).getCategory(), ZuAppStatus::Error);
+            QCOMPARE(kernel()->getCurrentFrameNumber(), qint64(5));
+        }
+        QCOMPARE(changed.size(), 0);
+    }
+};
+
+QTEST_MAIN(TestVideoMedium)
+#include "tst_VideoMedium.moc"

@@ -1,0 +1,222 @@
+// The mp4 writer that the kernel library offers on the signal bus: what it offers, what it
+// refuses, files read back by libavformat and ffprobe, and nothing under the real name before a
+// checked finish.
+#include "VideoFixtures.h"
+#include "ZuAtomicFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace VideoFixtures;
+
+class TestZuVideoWriter : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+    QStringList filesIn(const QString& folder) const
+    {
+        return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+private slots:
+    void offeredForMp4FilesOnly_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("writers");
+        QTest::newRow("mp4") << "clip.mp4" << 1;
+        QTest::newRow("suffix in capitals") << "clip.MP4" << 1;
+        QTest::newRow("avi") << "clip.avi" << 0;
+        QTest::newRow("no suffix") << "clip" << 0;
+    }
+
+    void offeredForMp4FilesOnly()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, writers);
+        QList<std::shared_ptr<iZuVideoWriter>> offered;
+        emit ZuSignalCenter::getInstance()->signalVideoWriterRequest(path(file), offered);
+        QCOMPARE(offered.size(), writers);
+    }
+
+    void formatsNameItsCompressors()
+    {
+        const std::shared_ptr<iZuVideoWriter> writer = requestWriter(path("a.mp4"));
+        const iZuVideoWriter::FormatTable formats = writer->getFormats();
+        QCOMPARE(formats.keys(), QStringList{"mp4"});
+        const QList<iZuVideoWriter::Compressor> compressors = formats.value("mp4");
+        QVERIFY(!compressors.isEmpty());
+        QCOMPARE(compressors.last().second, FourCC("mp4v"));
+        for (const auto& compressor : compressors)
+            QVERIFY(writer->isFormatSupported("MP4", compressor.second));
+        QVERIFY(writer->isFormatSupported("mp4", FourCC()));
+        QVERIFY(!writer->isFormatSupported("mp4", FourCC("MJPG")));
+        QVERIFY(!writer->isFormatSupported("avi", FourCC()));
+    }
+
+    void openRefusesWhatItCannotWrite_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("framesPerSecond");
+        QTest::addColumn<quint64>("bitRate");
+        QTest::addColumn<QString>("codec");
+        QTest::addColumn<QString>("compressor");
+        QTest::addColumn<bool>("accepted");
+        const QSize good(64, 48);
+        QTest::newRow("good") << "a.mp4" << good << 25 << quint64(4000000) << "0" << "" << true;
+        QTest::newRow("named compressor") << "a.mp4" << good << 25 << quint64(4000000) << "mp4v" << "MPEG-4" << true;
+        QTest::newRow("another suffix") << "a.avi" << good << 25 << quint64(4000000) << "0" << "" << false;
+        QTest::newRow("no width") << "a.mp4" << QSize(0, 48) << 25 << quint64(4000000) << "0" << "" << false;
+        QTest::newRow("too large") << "a.mp4" << QSize(9000, 48) << 25 << quint64(4000000) << "0" << "" << false;
+        QTest::newRow("no frame rate") << "a.mp4" << good << 0 << quint64(4000000) << "0" << "" << false;
+        QTest::newRow("no bit rate") << "a.mp4" << good << 25 << quint64(0) << "0" << "" << false;
+        QTest::newRow("unknown codec") << "a.mp4" << good << 25 << quint64(4000000) << "MJPG" << "" << false;
+        QTest::newRow("name of another compressor")
+            << "a.mp4" << good << 25 << quint64(4000000) << "mp4v" << "H.264" << false;
+    }
+
+    void openRefusesWhatItCannotWrite()
+    {
+        QFETCH(QString, file);
+        QFETCH(QSize, size);
+        QFETCH(int, framesPerSecond);
+        QFETCH(quint64, bitRate);
+        QFETCH(QString, codec);
+        QFETCH(QString, compressor);
+        QFETCH(bool, accepted);
+        QTemporaryDir folder;
+        const std::shared_ptr<iZuVideoWriter> writer = requestWriter(folder.filePath("x.mp4"));
+        const ZuAppStatus status = writer->open(folder.filePath(file), size, qMakePair(framesPerSecond, 1), bitRate,
+                                                FourCC::fromString(codec), 0, compressor);
+        QCOMPARE(status.isOk(), accepted);
+        if (!accepted)
+            QCOMPARE(status.getSource(), QString("ZuMp4VideoWriter::open"));
+        // Asking never leaves a file behind.
+        QVERIFY(filesIn(folder.path()).isEmpty());
+    }
+
+    void framesReadBack_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<int>("framesPerSecond");
+        QTest::addColumn<QString>("codec");
+        QTest::addColumn<QSize>("fileSize");
+        QTest::newRow("colour, first compressor") << QSize(64, 48) << 3 << 8 << 25 << "0" << QSize(64, 48);
+        QTest::newRow("odd sizes padded") << QSize(65, 49) << 3 << 8 << 30 << "0" << QSize(66, 50);
+        QTest::newRow("grey") << QSize(64, 48) << 1 << 8 << 25 << "0" << QSize(64, 48);
+        QTest::newRow("alpha, 16 bits") << QSize(64, 48) << 4 << 16 << 12 << "0" << QSize(64, 48);
+        QTest::newRow("mpeg-4") << QSize(64, 48) << 3 << 8 << 25 << "mp4v" << QSize(64, 48);
+    }
+
+    void framesReadBack()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, channels);
+        QFETCH(int, depth);
+        QFETCH(int, framesPerSecond);
+        QFETCH(QString, codec);
+        QFETCH(QSize, fileSize);
+        const QString file = path(QStringLiteral("%1.mp4").arg(QTest::currentDataTag()).replace(' ', '_'));
+        VideoSpec spec;
+        spec.size = size;
+        spec.channels = channels;
+        spec.depth = ZuImage::BitDepth(depth);
+        spec.framesPerSecond = framesPerSecond;
+        spec.codec = FourCC::fromString(codec);
+        spec.frames = 12;
+        const ZuAppStatus status = writeVideo(file, spec);
+        QVERIFY2(status.isOk(), qPrintable(status.getMessage()));
+
+        const ReadBack back = readBack(file);
+        QVERIFY(back.ok);
+        QCOMPARE(back.size, fileSize);
+        QCOMPARE(back.packets, spec.frames);
+        QCOMPARE(back.framesPerSecond, double(framesPerSecond));
+        QCOMPARE(back.codec, QString(codec == "mp4v" ? "mpeg4" : "h264"));
+        QCOMPARE(probe(file), QStringLiteral("%1,%2,%3,%4/1")
+                                  .arg(spec.frames)
+                                  .arg(fileSize.width())
+                                  .arg(fileSize.height())
+                                  .arg(framesPerSecond));
+        // Nothing but the finished file is left in the folder.
+        QVERIFY(filesIn(m_dir.path()).filter(QRegularExpression("^\\.")).isEmpty());
+    }
+
+    void framesOnOneSlotAreAllKept()
+    {
+        const QString file = path("burst.mp4");
+        const std::shared_ptr<iZuVideoWriter> writer = requestWriter(file);
+        QVERIFY(writer->open(file, QSize(32, 32), qMakePair(25, 1), 1000000, FourCC(), 0, QString()).isOk());
+        QVERIFY(writer->start().isOk());
+        for (int k = 0; k < 6; ++k) {
+            ZuImage frame = greyFrame(QSize(32, 32), 3, ZuImage::Depth8, levelOfFrame(k));
+            // Three frames share every 40 ms slot.
+            QVERIFY(writer->addFrame(&frame, (k / 3) * 40000, 40000).isOk());
+        }
+        QVERIFY(writer->finish(0).isOk());
+        QCOMPARE(readBack(file).packets, 6);
+    }
+
+    void nothingUnderTheNameBeforeFinish()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath("kept.mp4");
+        QVERIFY(ZuAtomicFile::writeAtomically(file, "an older recording", "test").isOk());
+        {
+            const std::shared_ptr<iZuVideoWriter> writer = requestWriter(file);
+            QVERIFY(writer->open(file, QSize(32, 32), qMakePair(25, 1), 1000000, FourCC(), 0, QString()).isOk());
+            QVERIFY(writer->start().isOk());
+            for (int k = 0; k < 30; ++k) {
+                ZuImage frame = greyFrame(QSize(32, 32), 3, ZuImage::Depth8, levelOfFrame(k));
+                QVERIFY(writer->addFrame(&frame, k * 40000, 40000).isOk());
+            }
+            // Recording: the older file is untouched and the new bytes go to a hidden temporary.
+            QCOMPARE(filesIn(folder.path()).size(), 2);
+        }
+        // Never finished: the temporary is gone and the older file is as it was.
+        QCOMPARE(filesIn(folder.path()), QStringList{"kept.mp4"});
+        QFile kept(file);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("an older recording"));
+
+        // A finished recording replaces it.
+        VideoSpec spec;
+        QVERIFY(writeVideo(file, spec).isOk());
+        QCOMPARE(filesIn(folder.path()), QStringList{"kept.mp4"});
+        QCOMPARE(readBack(file).packets, spec.frames);
+    }
+
+    void lifeOrderIsChecked()
+    {
+        const QString file = path("order.mp4");
+        const std::shared_ptr<iZuVideoWriter> writer = requestWriter(file);
+        ZuImage frame = greyFrame(QSize(32, 32), 3, ZuImage::Depth8, 100);
+        QVERIFY(!writer->start().isOk());
+        QVERIFY(!writer->addFrame(&frame, 0, 40000).isOk());
+        // A writer opened but never started writes nothing and finishes quietly.
+        QVERIFY(writer->open(file, QSize(32, 32), qMakePair(25, 1), 1000000, FourCC(), 0, QString()).isOk());
+        QVERIFY(writer->finish(0).isOk());
+        QVERIFY(!QFile::exists(file));
+
+        QVERIFY(writer->open(file, QSize(32, 32), qMakePair(25, 1), 1000000, FourCC(), 0, QString()).isOk());
+        QVERIFY(writer->start().isOk());
+        QVERIFY(!writer->open(file, QSize(32, 32), qMakePair(25, 1), 1000000, FourCC(), 0, QString()).isOk());
+        ZuImage wrongSize = greyFrame(QSize(16, 16), 3, ZuImage::Depth8, 100);
+        QVERIFY(!writer->addFrame(&wrongSize, 0, 40000).isOk());
+        QVERIFY(!writer->addFrame(nullptr, 0, 40000).isOk());
+        QVERIFY(writer->addFrame(&frame, 0, 40000).isOk());
+        QVERIFY(writer->finish(0).isOk());
+        QCOMPARE(readBack(file).packets, 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestZuVideoWriter)
+#include "tst_ZuVideoWriter.moc"

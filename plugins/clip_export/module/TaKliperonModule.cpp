@@ -1,0 +1,11 @@
+#include "TaKliperon.h"
+
+// The clip export as a tool plug-in file in the program's "Plugins" folder.
+class TaKliperonModule : public TaKliperon
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "TaKliperon" FILE "Kliperon.json")
+    Q_INTERFACES(ZuPluginInterface)
+};
+
+#include "TaKliperonModule.moc"

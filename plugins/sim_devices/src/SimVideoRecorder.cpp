@@ -1,0 +1,107 @@
+#include "SimVideoRecorder.h"
+
+#include "iZuVideoWriter.h"
+
+#include <cmath>
+
+namespace {
+
+const char* const kSource = "SimVideoRecorder::finish";
+
+} // namespace
+
+SimVideoRecorder::SimVideoRecorder(std::shared_ptr<iZuVideoWriter> writer, const QString& file, double framesPerSecond)
+    : m_writer(std::move(writer))
+    , m_file(file)
+    , m_framesPerSecond(framesPerSecond > 0.0 ? framesPerSecond : 25.0)
+    , m_frameUs(qint64(1000000.0 / m_framesPerSecond))
+{
+    m_thread = std::thread([this] { run(); });
+}
+
+SimVideoRecorder::~SimVideoRecorder()
+{
+    if (m_thread.joinable())
+        finish();
+}
+
+bool SimVideoRecorder::offerLive(const ZuImage& frame, qint64 captureUs)
+{
+    if (m_finishing)
+        return false;
+    if (m_firstCaptureUs < 0)
+        m_firstCaptureUs = captureUs;
+    const qint64 timeUs = captureUs - m_firstCaptureUs;
+    // Frame k of the file is due at k frame periods; a camera that runs faster than the
+    // recording gives its frames between two slots to nobody. Half a period of slack keeps a
+    // camera at the recording's own rate from losing frames to jitter.
+    const quint64 due = m_taken;
+    if (timeUs * m_framesPerSecond < (double(due) - 0.5) * 1e6)
+        return false;
+    ++m_taken;
+    // The frame takes its slot's time: the file keeps an even pace whatever the camera's jitter.
+    auto* entry = new Entry{frame, qint64(due) * m_frameUs};
+    if (!m_queue.push(entry)) {
+        delete entry;
+        ++m_dropped;
+        return false;
+    }
+    return true;
+}
+
+bool SimVideoRecorder::offerInOrder(std::unique_ptr<ZuImage> frame, qint64 timeUs)
+{
+    if (m_finishing || !frame)
+        return false;
+    ++m_taken;
+    auto* entry = new Entry{std::move(*frame), timeUs};
+    if (!m_queue.push(entry, -1)) {
+        delete entry;
+        ++m_dropped;
+        return false;
+    }
+    return true;
+}
+
+void SimVideoRecorder::run()
+{
+    for (;;) {
+        std::unique_ptr<Entry> entry(m_queue.popAndAcquire());
+        if (!entry)
+            return;
+        // After the first failure the file is lost anyway; the rest is only counted.
+        if (!m_writeFailure.isOk())
+            continue;
+        ZuAppStatus status = m_writer->addFrame(&entry->image, entry->timeUs, m_frameUs);
+        if (status.isOk())
+            ++m_written;
+        else
+            m_writeFailure = status;
+    }
+}
+
+ZuAppStatus SimVideoRecorder::finish()
+{
+    if (!m_thread.joinable())
+        return ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("The recording of %1 was finished before").arg(m_file),
+                           QString::fromLatin1(kSource));
+    m_finishing = true;
+    // The null entry comes after every frame queued: the thread writes them all, then ends.
+    m_queue.push(nullptr, -1);
+    m_thread.join();
+    const ZuAppStatus finished = m_writer->finish(0);
+    if (!m_writeFailure.isOk())
+        return ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("The recording of %1 failed").arg(m_file),
+                           QString::fromLatin1(kSource), m_writeFailure);
+    if (!finished.isOk())
+        return ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("The recording of %1 failed").arg(m_file),
+                           QString::fromLatin1(kSource), finished);
+    if (m_dropped > 0)
+        return ZuAppStatus(ZuAppStatus::Error, -1,
+                           QStringLiteral("The recording %1 lost %2 of %3 frames: the computer could not keep up")
+                               .arg(m_file)
+                               .arg(quint64(m_dropped))
+                               .arg(quint64(m_taken)),
+                           QString::fromLatin1(kSource));
+    return finished;
+}

@@ -1,0 +1,253 @@
+// The simulated camera's recordings through the device library: what setRenderFile accepts, a
+// live recording and a slow-motion recording read back by libavformat and ffprobe, a slow-motion
+// recording cut short, and failing or slow writers that must not give a silent short file.
+#include "SimCameraDriver.h"
+#include "SimTestRig.h"
+#include "TaDeviceSetManager.h"
+#include "VideoFixtures.h"
+#include "ZuImage.h"
+#include "ZuPhotoDevice.h"
+
+#include <atomic>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+using namespace VideoFixtures;
+
+namespace {
+
+TaDeviceSetManager* manager()
+{
+    return TaDeviceSetManager::getInstance();
+}
+
+int cameraState()
+{
+    return manager()->getCameraParam(ZuPhotoDeviceDriver::CamParamState).toInt();
+}
+
+// A writer of its own suffix ("mkv") that fails at a chosen frame or takes its time per frame.
+class TestWriter : public iZuVideoWriter
+{
+public:
+    int failAtFrame = -1;
+    int msPerFrame = 0;
+    std::atomic<int> frames{0};
+
+    ZuAppStatus open(const QString&, const QSize&, const QPair<int, int>&, quint64, FourCC, int,
+                     const QString&) override
+    {
+        return ZuAppStatus();
+    }
+    FormatTable getFormats() const override { return {{QStringLiteral("mkv"), {{QStringLiteral("Test"), FourCC("TEST")}}}}; }
+    bool isFormatSupported(const QString& suffix, FourCC) const override { return suffix == QLatin1String("mkv"); }
+    ZuAppStatus start() override { return ZuAppStatus(); }
+    ZuAppStatus finish(int) override { return ZuAppStatus(); }
+    ZuAppStatus addFrame(ZuImage*, qint64, qint64) override
+    {
+        if (frames++ == failAtFrame)
+            return ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("disk full"), QStringLiteral("TestWriter"));
+        QThread::msleep(msPerFrame);
+        return ZuAppStatus();
+    }
+};
+
+} // namespace
+
+class TestSimRecording : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::shared_ptr<TestWriter> m_testWriter;
+    QList<ZuAppStatus> m_log;
+
+    void startLive()
+    {
+        QVERIFY(manager()->startLiveVideo(true).isOk());
+        // The measured frame rate caps the recording's: wait until it is known.
+        QTRY_VERIFY_WITH_TIMEOUT(manager()->getCameraParam(ZuPhotoDeviceDriver::CamParamFrameRate).toDouble() > 0,
+                                 10000);
+    }
+
+    QStringList dialogMessages() const
+    {
+        QStringList messages;
+        for (const ZuAppStatus& status : m_log) {
+            if (status.getPreferredDestination() & ZuAppStatus::DestDialog)
+                messages << status.getMessage();
+        }
+        return messages;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<ZuAppStatus>();
+        ZuAppStatus::setLogCB([this](ZuAppStatus status) { m_log << status; });
+        connect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalVideoWriterRequest, this,
+                [this](const QString& file, QList<std::shared_ptr<iZuVideoWriter>>& writers) {
+                    if (m_testWriter && file.endsWith(QLatin1String(".mkv")))
+                        writers.append(m_testWriter);
+                });
+    }
+
+    void init()
+    {
+        m_log.clear();
+        m_testWriter.reset();
+    }
+
+    void renderFileRefusals_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("codec");
+        QTest::newRow("no file") << "" << "0";
+        QTest::newRow("a still format") << "a.jpg" << "0";
+        QTest::newRow("a video nobody writes") << "a.avi" << "0";
+        QTest::newRow("a compressor the writer lacks") << "a.mp4" << "MJPG";
+    }
+
+    void renderFileRefusals()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, codec);
+        SimTestRig rig;
+        QVERIFY2(rig.failure().isEmpty(), qPrintable(rig.failure()));
+        startLive();
+        const QString path = file.isEmpty() ? file : m_dir.filePath(file);
+        QVERIFY(!manager()->setRenderFile(path, 25, FourCC::fromString(codec)).isOk());
+        // Nothing chosen: a recording cannot start and the camera goes on as it was.
+        QVERIFY(!manager()->startVideoRecording(false).isOk());
+        QCOMPARE(cameraState(), int(ZuPhotoDeviceDriver::CamStateLive));
+    }
+
+    void recordingNeedsItsLiveState()
+    {
+        SimTestRig rig;
+        QVERIFY2(rig.failure().isEmpty(), qPrintable(rig.failure()));
+        const QString file = m_dir.filePath("needs.mp4");
+        QVERIFY(manager()->setRenderFile(file, 25, "0"_4cc).isOk());
+        // A video records live frames: not without live video. Slow motion runs with it off.
+        QVERIFY(!manager()->startVideoRecording(false).isOk());
+        startLive();
+        QVERIFY(!manager()->startVideoRecording(true).isOk());
+        QCOMPARE(cameraState(), int(ZuPhotoDeviceDriver::CamStateLive));
+        QVERIFY(!QFile::exists(file));
+    }
+
+    void videoRecordsWhatTheCameraShows()
+    {
+        SimTestRig rig;
+        QVERIFY2(rig.failure().isEmpty(), qPrintable(rig.failure()));
+        startLive();
+        const QString file = m_dir.filePath("two_seconds.mp4");
+        QVERIFY(manager()->setRenderFile(file, 25, "0"_4cc).isOk());
+        QVERIFY(manager()->startVideoRecording(false).isOk());
+        QCOMPARE(cameraState(), int(ZuPhotoDeviceDriver::CamStateLive | ZuPhotoDeviceDriver::CamStateTransfer));
+        QTest::qWait(2000);
+        // Live video off ends the recording and returns once the file is complete.
+        QVERIFY(manager()->startLiveVideo(false).isOk());
+        QCOMPARE(cameraState(), 0);
+
+        const SimCameraDriver::RecordingCounts counts = rig.camera()->lastRecording();
+        QCOMPARE(counts.framesPerSecond, 25.0);
+        QCOMPARE(counts.dropped, quint64(0));
+        QCOMPARE(counts.written, counts.taken);
+        QVERIFY2(counts.written >= 40 && counts.written <= 55, qPrintable(QString::number(counts.written)));
+        const QSize size = manager()->getCameraParam(ZuPhotoDeviceDriver::CamParamImageSize).toSize();
+        const ReadBack back = readBack(file);
+        QVERIFY(back.ok);
+        QCOMPARE(back.packets, int(counts.written));
+        QCOMPARE(back.size, size);
+        QCOMPARE(back.framesPerSecond, 25.0);
+        QCOMPARE(probe(file), QStringLiteral("%1,%2,%3,25/1").arg(counts.written).arg(size.width()).arg(size.height()));
+        QVERIFY(dialogMessages().isEmpty());
+    }
+
+    void slowMotionRunsInTheBackground()
+    {
+        SimTestRig rig;
+        QVERIFY2(rig.failure().isEmpty(), qPrintable(rig.failure()));
+        QVERIFY(manager()->setCameraParam(ZuPhotoDeviceDriver::CamParamSlowMotionFrames, 36).isOk());
+        const QString file = m_dir.filePath("slow.mp4");
+        // Highest rate 120, slowed down three times: 40 frames per second in the file.
+        QCOMPARE(manager()->getActiveCamera()->getParamMinMax(ZuPhotoDeviceDriver::CamParamFpsLimit).second.toInt(), 120);
+        QVERIFY(manager()->setRenderFile(file, 40, "0"_4cc).isOk());
+        QSignalSpy status(manager()->getActiveCamera(), &ZuPhotoDevice::signalPhotoDeviceBckgrRecStatus);
+        QVERIFY(manager()->startVideoRecording(true).isOk());
+        QCOMPARE(cameraState(), int(ZuPhotoDeviceDriver::CamStateTransfer));
+        QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty() && status.last().at(0).toInt() == 100, 30000);
+        int previous = -1;
+        for (const QList<QVariant>& report : status) {
+            QVERIFY(report.at(0).toInt() >= previous);
+            QVERIFY(report.at(2).value<ZuAppStatus>().isOk());
+            previous = report.at(0).toInt();
+        }
+        QCOMPARE(cameraState(), 0);
+        const ReadBack back = readBack(file);
+        QCOMPARE(back.packets, 36);
+        QCOMPARE(back.framesPerSecond, 40.0);
+        const QSize size = manager()->getCameraParam(ZuPhotoDeviceDriver::CamParamImageSize).toSize();
+        QCOMPARE(probe(file), QStringLiteral("36,%1,%2,40/1").arg(size.width()).arg(size.height()));
+    }
+
+    void slowMotionCutShort()
+    {
+        SimTestRig rig;
+        QVERIFY2(rig.failure().isEmpty(), qPrintable(rig.failure()));
+        QVERIFY(manager()->setCameraParam(ZuPhotoDeviceDriver::CamParamSlowMotionFrames, 3000).isOk());
+        const QString file = m_dir.filePath("cut.mp4");
+        QVERIFY(manager()->setRenderFile(file, 40, "0"_4cc).isOk());
+        QSignalSpy status(manager()->getActiveCamera(), &ZuPhotoDevice::signalPhotoDeviceBckgrRecStatus);
+        QVERIFY(manager()->startVideoRecording(true).isOk());
+        QTRY_VERIFY_WITH_TIMEOUT(status.size() >= 2, 10000);
+        QVERIFY(manager()->startLiveVideo(false).isOk());
+        QCOMPARE(cameraState(), 0);
+        const int reports = status.size();
+        const quint64 written = rig.camera()->lastRecording().written;
+        QVERIFY(written > 0 && written < 3000);
+        QCOMPARE(readBack(file).packets, int(written));
+        // Cut short, it reports no end of its own afterwards.
+        QTest::qWait(200);
+        QCOMPARE(status.size(), reports);
+    }
+
+    void failuresAreReported_data()
+    {
+        QTest::addColumn<int>("failAtFrame");
+        QTest::addColumn<int>("msPerFrame");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a frame that cannot be written") << 3 << 0 << "failed";
+        QTest::newRow("a writer that cannot keep up") << -1 << 120 << "lost";
+    }
+
+    void failuresAreReported()
+    {
+        QFETCH(int, failAtFrame);
+        QFETCH(int, msPerFrame);
+        QFETCH(QString, message);
+        SimTestRig rig;
+        QVERIFY2(rig.failure().isEmpty(), qPrintable(rig.failure()));
+        m_testWriter = std::make_shared<TestWriter>();
+        m_testWriter->failAtFrame = failAtFrame;
+        m_testWriter->msPerFrame = msPerFrame;
+        startLive();
+        QVERIFY(manager()->setRenderFile(m_dir.filePath("test.mkv"), 25, "0"_4cc).isOk());
+        QVERIFY(manager()->startVideoRecording(false).isOk());
+        QTRY_VERIFY_WITH_TIMEOUT(m_testWriter->frames > 3, 10000);
+        // A writer at 8 frames per second behind a recording at 25 has filled the queue by then.
+        if (msPerFrame > 0)
+            QTest::qWait(2500);
+        QVERIFY(manager()->startLiveVideo(false).isOk());
+        const QStringList shown = dialogMessages();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.first().contains(message), qPrintable(shown.first()));
+    }
+};
+
+QTEST_MAIN(TestSimRecording)
+#include "tst_SimRecording.moc"
