@@ -16,6 +16,7 @@ orvanta_build
 # One entry per module that has windows: the program build/shots/shots_<module> writes
 # "<module>-<name>.png" for each of them.
 SHOTS=(
+  camera_driver   # Preferences on the "Network camera" page
 )
 
 failed=0

@@ -105,7 +105,9 @@ private slots:
 
     void discoveryListsTheServer()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(camera(), kFoundMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(camera(), qPrintable(QStringLiteral("%1 servers heard")
+                                                           .arg(ZuLocalPipeline::getInstance()->findRemotePipelines().size())),
+                                  kFoundMs);
         QCOMPARE(camera()->getDeviceId(), kDeviceId);
         QCOMPARE(camera()->getCameraParam(0).toString(), kDeviceName);
         QCOMPARE(camera()->getCameraParam(2).toString(), kDeviceName);
@@ -149,6 +151,7 @@ private slots:
     // enumeration; started again, it is found and works again.
     void stoppedServerGoesAndComesBack()
     {
+        QVERIFY(camera());
         ZuPhotoDeviceDriver* driver = camera()->getDriver();
         m_server.terminate();
         QVERIFY(m_server.waitForFinished(kStopMs));
