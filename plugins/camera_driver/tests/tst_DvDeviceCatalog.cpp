@@ -1,5 +1,5 @@
 #include "DvDeviceCatalog.h"
-#include "DvLogCapture.h"
+#include "LogCapture.h"
 
 #include <QtTest>
 
@@ -61,7 +61,8 @@ private slots:
     // out and logged once however often the list is read; the device reaches only its server.
     void serversOfOneIdAreOneDevice()
     {
-        DvLogCapture log;
+        ZuAppStatus::setLogLimit(ZuAppStatus::Warning);
+        LogCapture log;
         DvDeviceCatalog catalog;
         const QList<ZuLocalPipeline::RemotePipelineDescr> servers{server("127.0.0.1"), server("10.0.0.1")};
         for (int round = 0; round < 3; ++round) {
@@ -69,7 +70,7 @@ private slots:
             QCOMPARE(devices.size(), 1);
             QCOMPARE(devices.first().host, QHostAddress(QStringLiteral("127.0.0.1")));
         }
-        QCOMPARE(log.linesWith(QStringLiteral("10.0.0.1")).size(), 1);
+        QCOMPARE(log.linesWith({QStringLiteral("10.0.0.1")}).size(), 1);
 
         ZuLocalPipeline::RemotePipelineDescr found;
         QVERIFY(catalog.find({server("10.0.0.1"), server("127.0.0.1")}, 1, found));

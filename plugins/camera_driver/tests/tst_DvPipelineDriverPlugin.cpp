@@ -1,7 +1,8 @@
 #include "DvPipelineDriverPlugin.h"
 #include "DvPlineCamera.h"
 #include "DvTestMainWindow.h"
-#include "DvTestProfile.h"
+#include "DvGroupSettings.h"
+#include "TestProfile.h"
 #include "PrefCameraPage.h"
 #include "ZuAppStatus.h"
 #include "ZuSignalCenter.h"
@@ -20,7 +21,7 @@ class TestDvPipelineDriverPlugin : public QObject
     Q_OBJECT
 
 private:
-    DvTestProfile m_profile;
+    TestProfile m_profile;
 
     static DvPlineCamera* createCamera(DvPipelineDriverPlugin& plugin, const QString& name = QString())
     {
@@ -34,8 +35,9 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_profile.isValid());
+        m_profile.renew();
         // Discovery listens on loopback only.
-        DvTestProfile::setGroupValue(QStringLiteral("NetworkCamera"), QStringLiteral("Network"), QStringLiteral("lo"));
+        DvGroupSettings::setValue(QStringLiteral("NetworkCamera"), QStringLiteral("Network"), QStringLiteral("lo"));
     }
 
     void accessoryNamesAreExact_data()

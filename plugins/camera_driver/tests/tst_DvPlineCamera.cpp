@@ -1,8 +1,9 @@
-#include "DvLogCapture.h"
+#include "LogCapture.h"
 #include "DvPlineCamera.h"
 #include "DvRemotePipelineHolder.h"
 #include "DvTestCameraNode.h"
-#include "DvTestProfile.h"
+#include "DvGroupSettings.h"
+#include "TestProfile.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -41,7 +42,7 @@ class TestDvPlineCamera : public QObject
     Q_OBJECT
 
 private:
-    DvTestProfile m_profile;
+    TestProfile m_profile;
     DvRemotePipelineHolder m_holder;
 
     // A camera whose device holds what the test camera node describes.
@@ -54,7 +55,12 @@ private:
     }
 
 private slots:
-    void initTestCase() { QVERIFY(m_profile.isValid()); }
+    void initTestCase()
+    {
+        QVERIFY(m_profile.isValid());
+        m_profile.renew();
+        ZuAppStatus::setLogLimit(ZuAppStatus::Warning);
+    }
 
     // What the server's camera describes becomes the device's; the driver's identity, the
     // streaming set-up's live resolution, the local frame-rate limit and ids beyond the camera's
@@ -189,14 +195,14 @@ private slots:
     // per device and id, not once per frame.
     void missingParameterIsReportedOnce()
     {
-        DvLogCapture log;
+        LogCapture log;
         auto camera = importedCamera();
         for (int frame = 0; frame < 5; ++frame) {
             QVERIFY(!camera->getCameraParam(kDevice, 46).isValid());
             QVERIFY(!camera->getCameraParam(kDevice + 1, 46).isValid());
             QCOMPARE(camera->getCameraParam(kDevice, 24).toInt(), 5);
         }
-        const QStringList lines = log.linesWith(QStringLiteral("Unsupported parameter type: 46 for device id: "));
+        const QStringList lines = log.linesWith({QStringLiteral("Unsupported parameter type: 46 for device id: ")});
         QCOMPARE(lines.size(), 2);
         QVERIFY(lines.filter(QStringLiteral("DvPlineCamera::getCameraParam")).size() == 2);
     }
@@ -205,7 +211,7 @@ private slots:
     // keeping the processor busy meanwhile, and changes nothing.
     void unknownDeviceIsNotFound()
     {
-        DvLogCapture log;
+        LogCapture log;
         TestCamera camera(&m_holder);
         QElapsedTimer elapsed;
         elapsed.start();
@@ -214,7 +220,7 @@ private slots:
         const double cpuUsed = cpuSeconds() - cpuBefore;
         QVERIFY(elapsed.elapsed() >= DvPlineCamera::kFindServerMs);
         QVERIFY2(cpuUsed < 1.0, qPrintable(QStringLiteral("%1 s of processor time").arg(cpuUsed)));
-        QCOMPARE(log.linesWith(QStringLiteral("Can't find a remote host for the device id")).size(), 1);
+        QCOMPARE(log.linesWith({QStringLiteral("Can't find a remote host for the device id")}).size(), 1);
         QCOMPARE(camera.getActiveDevice(), -1);
         QVERIFY(!camera.activateDevice(4242, false));
         QVERIFY(!camera.pauseLiveVideo(4242, true));

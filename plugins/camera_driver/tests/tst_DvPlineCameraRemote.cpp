@@ -1,8 +1,9 @@
-#include "DvLogCapture.h"
+#include "LogCapture.h"
 #include "DvPlineCamera.h"
 #include "DvRemotePipelineHolder.h"
 #include "DvTestCameraNode.h"
-#include "DvTestProfile.h"
+#include "DvGroupSettings.h"
+#include "TestProfile.h"
 #include "DvTestServer.h"
 #include "TransferCompleteEvent.h"
 #include "TransferData.h"
@@ -31,7 +32,7 @@ class TestDvPlineCameraRemote : public QObject
     Q_OBJECT
 
 private:
-    DvTestProfile m_profile;
+    TestProfile m_profile;
     DvTestServer m_server;
     DvTestServer m_failingServer;
     std::unique_ptr<DvRemotePipelineHolder> m_holder;
@@ -47,6 +48,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_profile.isValid());
+        m_profile.renew();
         QVERIFY(m_server.start(QStringLiteral("127.0.0.1"), kDiscoveryPort));
         QVERIFY(m_failingServer.start(QStringLiteral("127.0.0.2"), kDiscoveryPort, {QStringLiteral("--camera-fails")}));
         QVERIFY(ZuLocalPipeline::getInstance()->monitorRemotePipelines(true, QStringLiteral("lo"), kDiscoveryPort).isOk());
@@ -219,10 +221,10 @@ private slots:
     // connection, no active device, no handler of the connection's end.
     void failedSetUpLeavesNothing()
     {
-        DvLogCapture log;
+        LogCapture log;
         QSignalSpy lost(m_camera.get(), &ZuPhotoDeviceDriver::signalPhotoDeviceDisconnected);
         QVERIFY(!m_camera->activateDevice(kFailingCamera, true));
-        QCOMPARE(log.linesWith(QStringLiteral("No camera is connected")).size(), 1);
+        QCOMPARE(log.linesWith({QStringLiteral("No camera is connected")}).size(), 1);
         QCOMPARE(m_camera->getActiveDevice(), -1);
         QVERIFY(m_holder->getRemotePipeline().expired());
         QCOMPARE(m_failingServer.nodeCount(), 0);

@@ -1,5 +1,6 @@
 #include "DvPipelineDriverPlugin.h"
-#include "DvTestProfile.h"
+#include "DvGroupSettings.h"
+#include "TestProfile.h"
 #include "ZuPhotoDeviceDriver.h"
 
 #include <QCoreApplication>
@@ -12,7 +13,7 @@ class TestDvTranslation : public QObject
     Q_OBJECT
 
 private:
-    DvTestProfile m_profile;
+    TestProfile m_profile;
 
     static QString networkCamera() { return QCoreApplication::translate("DvPipelineDriverPlugin", "Network camera"); }
 

@@ -1,5 +1,6 @@
 #include "DvTestMainWindow.h"
-#include "DvTestProfile.h"
+#include "DvGroupSettings.h"
+#include "TestProfile.h"
 #include "ZuDeviceDirector.h"
 #include "ZuLocalPipeline.h"
 #include "ZuPhotoDevice.h"
@@ -43,7 +44,7 @@ class TestNetworkCamera : public QObject
     Q_OBJECT
 
 private:
-    DvTestProfile m_profile;
+    TestProfile m_profile;
     QTemporaryDir m_pluginFolder;
     QTemporaryDir m_serverData;
     QProcess m_server;
@@ -76,9 +77,10 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_profile.isValid() && m_pluginFolder.isValid() && m_serverData.isValid());
+        m_profile.renew();
         QVERIFY(QFile::copy(QStringLiteral(PICTAVO_PLUGIN_FILE), m_pluginFolder.filePath(QStringLiteral("libPictavo.so"))));
         qputenv(ZuDeviceDirector::kPluginPathVariable, m_pluginFolder.path().toUtf8());
-        DvTestProfile::setGroupValue(QStringLiteral("NetworkCamera"), QStringLiteral("Network"), QStringLiteral("lo"));
+        DvGroupSettings::setValue(QStringLiteral("NetworkCamera"), QStringLiteral("Network"), QStringLiteral("lo"));
         startServer();
 
         // As in the program: the main window first, then the tool plug-ins, then the devices.

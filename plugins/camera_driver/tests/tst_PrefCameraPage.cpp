@@ -1,5 +1,6 @@
 #include "DvDiscoveryControl.h"
-#include "DvTestProfile.h"
+#include "DvGroupSettings.h"
+#include "TestProfile.h"
 #include "PrefCameraPage.h"
 #include "TaDeviceSetManager.h"
 
@@ -63,7 +64,7 @@ class TestPrefCameraPage : public QObject
     Q_OBJECT
 
 private:
-    DvTestProfile m_profile;
+    TestProfile m_profile;
     FakeDiscovery m_discovery;
 
 private slots:
@@ -83,7 +84,7 @@ private slots:
         QCOMPARE(items(page.theNetworkCB), QStringList({QStringLiteral("lo"), QStringLiteral("wlan3")}));
         QCOMPARE(m_discovery.takeCalls(), QStringList{QStringLiteral("start lo")});
         QCOMPARE(page.theNetworkCB->currentText(), QStringLiteral("lo"));
-        QVERIFY(!DvTestProfile::groupValue(kGroup, QStringLiteral("Network")).isValid());
+        QVERIFY(!DvGroupSettings::value(kGroup, QStringLiteral("Network")).isValid());
     }
 
     // The operator's choice restarts discovery on it and is what the next page starts with.
@@ -96,7 +97,7 @@ private slots:
             emit page.theNetworkCB->textActivated(QStringLiteral("wlan3"));
             QCOMPARE(m_discovery.takeCalls(), QStringList({QStringLiteral("stop"), QStringLiteral("start wlan3"),
                                                            QStringLiteral("stop"), QStringLiteral("start wlan3")}));
-            QCOMPARE(DvTestProfile::groupValue(kGroup, QStringLiteral("Network")).toString(), QStringLiteral("wlan3"));
+            QCOMPARE(DvGroupSettings::value(kGroup, QStringLiteral("Network")).toString(), QStringLiteral("wlan3"));
         }
         PrefCameraPage next(nullptr, nullptr, &m_discovery);
         QCOMPARE(next.theNetworkCB->currentText(), QStringLiteral("wlan3"));
@@ -110,14 +111,14 @@ private slots:
         m_discovery.refused = QStringLiteral("wlan3");
         PrefCameraPage page(nullptr, nullptr, &m_discovery);
         emit page.theNetworkCB->textActivated(QStringLiteral("wlan3"));
-        QVERIFY(!DvTestProfile::groupValue(kGroup, QStringLiteral("Network")).isValid());
+        QVERIFY(!DvGroupSettings::value(kGroup, QStringLiteral("Network")).isValid());
 
-        DvTestProfile::setGroupValue(kGroup, QStringLiteral("Network"), QStringLiteral("eth7"));
+        DvGroupSettings::setValue(kGroup, QStringLiteral("Network"), QStringLiteral("eth7"));
         m_discovery.takeCalls();
         PrefCameraPage afterwards(nullptr, nullptr, &m_discovery);
         QCOMPARE(afterwards.theNetworkCB->currentText(), QStringLiteral("lo"));
         QCOMPARE(m_discovery.takeCalls(), QStringList({QStringLiteral("stop"), QStringLiteral("start lo")}));
-        QCOMPARE(DvTestProfile::groupValue(kGroup, QStringLiteral("Network")).toString(), QStringLiteral("eth7"));
+        QCOMPARE(DvGroupSettings::value(kGroup, QStringLiteral("Network")).toString(), QStringLiteral("eth7"));
     }
 
     void qualityIsStoredAndShownAgain_data()
@@ -138,7 +139,7 @@ private slots:
         QFETCH(int, chosen);
         QFETCH(QString, storedAfter);
         if (!stored.isEmpty())
-            DvTestProfile::setGroupValue(kGroup, QStringLiteral("StreamingQuality"), stored);
+            DvGroupSettings::setValue(kGroup, QStringLiteral("StreamingQuality"), stored);
         {
             PrefCameraPage page(nullptr, nullptr, &m_discovery);
             QCOMPARE(items(page.theQualityCB),
@@ -146,7 +147,7 @@ private slots:
             QCOMPARE(page.theQualityCB->currentIndex(), shown);
             page.theQualityCB->setCurrentIndex(chosen);
             emit page.theQualityCB->textActivated(page.theQualityCB->currentText());
-            QCOMPARE(DvTestProfile::groupValue(kGroup, QStringLiteral("StreamingQuality")).toString(), storedAfter);
+            QCOMPARE(DvGroupSettings::value(kGroup, QStringLiteral("StreamingQuality")).toString(), storedAfter);
         }
         PrefCameraPage reopened(nullptr, nullptr, &m_discovery);
         QCOMPARE(reopened.theQualityCB->currentIndex(), chosen);

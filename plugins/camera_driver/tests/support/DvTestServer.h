@@ -67,13 +67,6 @@ public:
         return line.isEmpty() ? -1 : line.mid(6).toInt();
     }
 
-    // Says goodbye and ends.
-    bool quit()
-    {
-        m_process.write("quit\n");
-        return m_process.waitForFinished(kWaitMs);
-    }
-
     void kill()
     {
         if (m_process.state() == QProcess::NotRunning)

@@ -2,14 +2,14 @@
 // the test camera node (with the pipeline library's own stream nodes) on the address given and
 // an ephemeral control port, announces itself on the discovery port when one is given, prints
 // "ready <control port>", prints "set <id> <value>" for every value set on a camera node, and
-// answers lines on its standard input: "nodes" prints "nodes <count>", "quit" says goodbye and
-// ends.
+// answers the line "nodes" on its standard input with "nodes <count>".
 //   dv_test_server <address> <discovery port or 0> [--camera-fails]
 
 #include "DvTestCameraNode.h"
 #include "ZuLocalPipeline.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSocketNotifier>
 #include <cstdio>
 #include <unistd.h>
@@ -44,28 +44,17 @@ int main(int argc, char** argv)
         return 3;
     say("ready " + QByteArray::number(pipeline->getControlPort()));
 
-    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QByteArray pending;
-    QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
-        char buffer[256];
-        const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof(buffer));
-        if (count <= 0) {
+    // One command a line; the end of the input ends the server.
+    QFile input;
+    // Unbuffered: every line that has come is answered when it comes.
+    input.open(STDIN_FILENO, QIODevice::ReadOnly | QIODevice::Unbuffered);
+    QSocketNotifier notifier(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&notifier, &QSocketNotifier::activated, &app, [&] {
+        const QByteArray command = input.readLine();
+        if (command.isEmpty())
             app.quit();
-            return;
-        }
-        pending.append(buffer, int(count));
-        int end = 0;
-        while ((end = pending.indexOf('\n')) >= 0) {
-            const QByteArray line = pending.left(end).trimmed();
-            pending.remove(0, end + 1);
-            if (line == "nodes") {
-                const auto nodes = pipeline->getNodeInstances(ZuNodeProxy::AnyNodeType, ZuNodeProxy::AnySubtype);
-                say("nodes " + QByteArray::number(nodes.size()));
-            } else if (line == "quit") {
-                pipeline->stopRemoteControl();
-                app.quit();
-            }
-        }
+        else if (command.trimmed() == "nodes")
+            say("nodes " + QByteArray::number(pipeline->getNodeInstances(ZuNodeProxy::AnyNodeType, ZuNodeProxy::AnySubtype).size()));
     });
     return app.exec();
 }
