@@ -259,6 +259,21 @@ private slots:
         QVERIFY(holder.getRemotePipeline().expired());
     }
 
+    // The end of a session is handled once for each activation, however often the camera was
+    // activated before.
+    void lossHandledOncePerActivation()
+    {
+        QSignalSpy lost(m_camera.get(), &ZuPhotoDeviceDriver::signalPhotoDeviceDisconnected);
+        for (int round = 0; round < 2; ++round) {
+            activate();
+            emit m_holder->signalPipelineDisconnected();
+            QCOMPARE(m_camera->getActiveDevice(), -1);
+        }
+        QCOMPARE(lost.size(), 2);
+        for (const QList<QVariant>& arguments : qAsConst(lost))
+            QCOMPARE(arguments.first().toInt(), kCamera);
+    }
+
     // Losing the active server ends its state, reports it disconnected and leaves no active
     // device. (Last: the server is gone afterwards.)
     void activeServerLost()
