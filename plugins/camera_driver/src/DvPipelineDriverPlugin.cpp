@@ -76,10 +76,10 @@ bool DvPipelineDriverPlugin::createPhotoDeviceDriver(const QString&, ZuPhotoDevi
     return true;
 }
 
-bool DvPipelineDriverPlugin::createAccessoryDriver(const QString& name, ZuAccessoryDriver** driver, ZuAppStatus&)
+bool DvPipelineDriverPlugin::createAccessoryDriver(const QString&, ZuAccessoryDriver** driver, ZuAppStatus&)
 {
+    // No remote accessory driver is part of this build (see getAccessoryDriverNames).
     *driver = nullptr;
-    Q_UNUSED(name);
     return false;
 }
 
