@@ -17,6 +17,7 @@ orvanta_build
 # "<module>-<name>.png" for each of them.
 SHOTS=(
   recording   # time-lapse, video and slow-motion panels; video panel and main window while recording
+  camera_driver   # Preferences on the "Network camera" page
 )
 
 failed=0

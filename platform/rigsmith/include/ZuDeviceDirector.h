@@ -41,8 +41,9 @@ public:
     static constexpr const char* kPluginFolderName = "DevicePlugins";
 
     static ZuDeviceDirector* getInstance();
-    // The main window hands itself over first; plug-ins get it through their setMainWindow, now
-    // for those already loaded and at loading for the others.
+    // The main window hands itself over before the tool plug-ins load. The plug-ins not loaded
+    // yet are loaded and their drivers created (cameras are enumerated by createPhotoDevices);
+    // every plug-in gets the window through its setMainWindow. A null window only clears it.
     static void setMainWindow(TaGuiMainWindowBase* mainWindow, QUndoStack* undoStack);
     static TaGuiMainWindowBase* getMainWindow();
     static QUndoStack* getUndoStack();
@@ -58,7 +59,7 @@ public:
     // Loads the plug-ins not loaded yet, creates their drivers and enumerates the cameras of every
     // camera driver. Safe to call again: it only adds what is new and drops cameras that are gone
     // (unless active). A fresh profile gets the first camera's name as "Active_device_set".
-    // A warning tells how many plug-in files were skipped.
+    // A warning tells how many plug-in files were skipped since the last call.
     ZuAppStatus createPhotoDevices();
 
     // Camera name -> camera.
@@ -83,6 +84,7 @@ private:
     ZuDeviceDirector();
     ~ZuDeviceDirector() override;
 
+    void loadPlugins();
     void adoptPlugin(QObject* object);
     void createDrivers(ZuDeviceDriverPluginInterface* plugin);
     void addAccessoryDriver(ZuAccessoryDriver* driver);
@@ -98,4 +100,6 @@ private:
     QMap<QString, ZuPhotoDevice*> m_cameras;
     QMultiMap<int, ZuAccessoryDriver*> m_localDrivers;
     QMultiMap<int, ZuAccessoryDriver*> m_remoteDrivers;
+    // Files skipped while loading, not reported yet.
+    int m_skippedFiles = 0;
 };

@@ -53,10 +53,14 @@ void ZuDeviceDirector::setMainWindow(TaGuiMainWindowBase* mainWindow, QUndoStack
 {
     s_mainWindow = mainWindow;
     s_undoStack = undoStack;
-    if (!s_instance || !mainWindow)
+    if (!mainWindow)
         return;
-    for (const LoadedPlugin& plugin : qAsConst(s_instance->m_plugins))
+    // Drivers exist from here on, before the tool plug-ins load, so that a driver plug-in can
+    // add its preferences page when they are loaded; cameras are enumerated later.
+    ZuDeviceDirector* director = getInstance();
+    for (const LoadedPlugin& plugin : qAsConst(director->m_plugins))
         plugin.driverPlugin->setMainWindow(mainWindow);
+    director->loadPlugins();
 }
 
 TaGuiMainWindowBase* ZuDeviceDirector::getMainWindow()
@@ -114,24 +118,30 @@ QStringList ZuDeviceDirector::getPluginFolders()
 
 ZuAppStatus ZuDeviceDirector::createPhotoDevices()
 {
+    loadPlugins();
+    enumerateCameras();
+    proposeActiveDeviceSet();
+    const int skipped = m_skippedFiles;
+    m_skippedFiles = 0;
+    if (skipped > 0)
+        return ZuAppStatus(ZuAppStatus::Warning, skipped,
+                           QStringLiteral("%1 device plug-in file(s) skipped").arg(skipped),
+                           QStringLiteral("ZuDeviceDirector::createPhotoDevices"));
+    return ZuAppStatus();
+}
+
+void ZuDeviceDirector::loadPlugins()
+{
     for (const QPointer<QObject>& plugin : registeredPlugins()) {
         if (plugin)
             adoptPlugin(plugin);
     }
     for (QObject* plugin : QPluginLoader::staticInstances())
         adoptPlugin(plugin);
-    int skipped = 0;
     for (const QString& folder : getPluginFolders()) {
-        for (QObject* plugin : m_loader->loadFolder(folder, skipped))
+        for (QObject* plugin : m_loader->loadFolder(folder, m_skippedFiles))
             adoptPlugin(plugin);
     }
-    enumerateCameras();
-    proposeActiveDeviceSet();
-    if (skipped > 0)
-        return ZuAppStatus(ZuAppStatus::Warning, skipped,
-                           QStringLiteral("%1 device plug-in file(s) skipped").arg(skipped),
-                           QStringLiteral("ZuDeviceDirector::createPhotoDevices"));
-    return ZuAppStatus();
 }
 
 void ZuDeviceDirector::adoptPlugin(QObject* object)

@@ -108,6 +108,42 @@ private slots:
         ZuDeviceDirector::setMainWindow(nullptr, nullptr);
     }
 
+    // The main window arrives before the tool plug-ins load: it loads the driver plug-ins and
+    // creates their drivers, so that they can take part in loading; the cameras are enumerated
+    // only by createPhotoDevices, which also reports the files skipped meanwhile.
+    void mainWindowCreatesDriversAndDevicesEnumerateLater()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(QFile::copy(QStringLiteral(FAKE_DRIVER_PLUGIN_FILE), folder.filePath(QStringLiteral("libdrivers.so"))));
+        QFile broken(folder.filePath(QStringLiteral("libbroken.so")));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("no library at all");
+        broken.close();
+        qputenv(ZuDeviceDirector::kPluginPathVariable, folder.path().toUtf8());
+        FakeDriverPlugin plugin;
+        QVERIFY(ZuDeviceDirector::registerPlugin(&plugin));
+
+        QObject windowStandIn;
+        auto* window = reinterpret_cast<TaGuiMainWindowBase*>(&windowStandIn);
+        ZuDeviceDirector::setMainWindow(window, nullptr);
+        ZuDeviceDirector* director = ZuDeviceDirector::getInstance();
+        QCOMPARE(plugin.mainWindow, window);
+        QCOMPARE(director->getPhotoDeviceDrivers().size(), 2);
+        QCOMPARE(director->getLocalAccessoryDrivers().size(), 2);
+        QVERIFY(director->getPhotoDevices().isEmpty());
+
+        const ZuAppStatus status = director->createPhotoDevices();
+        QCOMPARE(status.getCategory(), ZuAppStatus::Warning);
+        QCOMPARE(status.getCode(), 1);
+        QCOMPARE(director->getPhotoDevices().keys(), QStringList({QStringLiteral("Fake A"), QStringLiteral("Fake B")}));
+        QCOMPARE(director->getPhotoDeviceDrivers().size(), 2);
+        QVERIFY(director->createPhotoDevices().isOk());
+
+        ZuDeviceDirector::unregisterPlugin(&plugin);
+        ZuDeviceDirector::setMainWindow(nullptr, nullptr);
+    }
+
     // A new profile names the first camera as the set to activate; a profile that names one keeps it.
     void freshProfileGetsAnActiveDeviceSet()
     {

@@ -1,0 +1,142 @@
+#include "DvPipelineDriverPlugin.h"
+
+#include "DvPlineCamera.h"
+#include "DvRemotePipelineHolder.h"
+#include "PrefCameraPage.h"
+#include "TaGuiMainWindowBase.h"
+#include "ZuAppSettings.h"
+#include "ZuSignalCenter.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QListWidget>
+#include <QMenu>
+#include <QStackedLayout>
+#include <QTranslator>
+
+static void initDravikDriverResources()
+{
+    Q_INIT_RESOURCE(dravikdriver);
+}
+
+const QString DvPipelineDriverPlugin::kCameraDriverName = QStringLiteral("Remote Pipeline Camera Driver");
+const QString DvPipelineDriverPlugin::kZDriverName = QStringLiteral("Remote Pipeline Z Driver");
+const QString DvPipelineDriverPlugin::kXYDriverName = QStringLiteral("Remote Pipeline XY Driver");
+const QString DvPipelineDriverPlugin::kLightDriverName = QStringLiteral("Remote Pipeline Illumination Driver");
+
+namespace {
+
+constexpr int kListItemHeight = 25;
+
+} // namespace
+
+DvPipelineDriverPlugin::AccessoryKind DvPipelineDriverPlugin::accessoryKindOf(const QString& name)
+{
+    if (name == kZDriverName)
+        return AccessoryKind::Z;
+    if (name == kXYDriverName)
+        return AccessoryKind::XY;
+    if (name == kLightDriverName)
+        return AccessoryKind::Light;
+    return AccessoryKind::None;
+}
+
+DvPipelineDriverPlugin::DvPipelineDriverPlugin() : QObject(nullptr), m_holder(std::make_unique<DvRemotePipelineHolder>())
+{
+    initDravikDriverResources();
+    connect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalPluginsLoaded, this,
+            &DvPipelineDriverPlugin::slotPluginsLoaded);
+}
+
+DvPipelineDriverPlugin::~DvPipelineDriverPlugin() = default;
+
+QStringList DvPipelineDriverPlugin::getPhotoDeviceDriverNames()
+{
+    return {kCameraDriverName};
+}
+
+QStringList DvPipelineDriverPlugin::getAccessoryDriverNames()
+{
+    // The remote stage and illumination drivers are not part of this build: nothing is offered
+    // that createAccessoryDriver could not make.
+    return {};
+}
+
+bool DvPipelineDriverPlugin::createPhotoDeviceDriver(const QString&, ZuPhotoDeviceDriver*& driver)
+{
+    installTranslation();
+    auto* camera = new DvPlineCamera(m_holder.get());
+    m_cameraDriver = camera;
+    connect(camera, &QObject::destroyed, this, &DvPipelineDriverPlugin::slotDriverDestroyed);
+    // A driver made after the page was added follows the page too.
+    if (m_page)
+        camera->setPreferencesPage(m_page);
+    driver = camera;
+    return true;
+}
+
+bool DvPipelineDriverPlugin::createAccessoryDriver(const QString&, ZuAccessoryDriver** driver, ZuAppStatus&)
+{
+    // No remote accessory driver is part of this build (see getAccessoryDriverNames).
+    *driver = nullptr;
+    return false;
+}
+
+PrefCameraPage* DvPipelineDriverPlugin::getPreferencesPage() const
+{
+    return m_page;
+}
+
+bool DvPipelineDriverPlugin::setMainWindow(TaGuiMainWindowBase* mainWindow)
+{
+    if (!mainWindow)
+        return false;
+    m_mainWindow = mainWindow;
+    return true;
+}
+
+void DvPipelineDriverPlugin::slotDriverDestroyed(QObject* driver)
+{
+    if (driver == m_cameraDriver)
+        m_cameraDriver = nullptr;
+}
+
+void DvPipelineDriverPlugin::installTranslation()
+{
+    QString language = ZuAppSettings::value(QStringLiteral("GEN_Language"), QStringLiteral("auto")).toString();
+    if (language == QLatin1String("auto"))
+        language = ZuAppSettings::getSystemLanguageName();
+    auto translator = std::make_unique<QTranslator>(this);
+    if (translator->load(QStringLiteral(":/dravikdriver/") + language + QStringLiteral(".qm")))
+        QCoreApplication::installTranslator(translator.release());
+}
+
+void DvPipelineDriverPlugin::slotPluginsLoaded()
+{
+    if (!m_mainWindow || m_page)
+        return;
+    QListWidget* pageList = m_mainWindow->getPreferencesPageList();
+    QStackedLayout* pageStack = m_mainWindow->getPreferencesPageStack();
+    QDialog* dialog = m_mainWindow->getPreferencesDialog();
+    if (!pageList || !pageStack || !dialog)
+        return;
+
+    auto* item = new QListWidgetItem(tr("Network camera"));
+    // A new item has no size hint of its own, and an invalid one would drop the height too.
+    item->setSizeHint(QSize(qMax(0, item->sizeHint().width()), kListItemHeight));
+    item->setWhatsThis(QStringLiteral("Network camera settings"));
+    pageList->insertItem(pageList->count(), item);
+    if (QMenu* menu = m_mainWindow->getPreferencesMenu()) {
+        QAction* action = menu->addAction(tr("Network camera"));
+        action->setShortcut(QKeySequence());
+        connect(action, &QAction::triggered, dialog, [pageList, item, dialog] {
+            pageList->setCurrentItem(item);
+            dialog->show();
+        });
+    }
+    m_page = new PrefCameraPage(dialog, m_mainWindow);
+    pageStack->addWidget(m_page);
+    if (m_cameraDriver)
+        m_cameraDriver->setPreferencesPage(m_page);
+}

@@ -1,0 +1,60 @@
+// A camera server for the network camera's loopback tests, in a process of its own: it serves
+// the test camera node (with the pipeline library's own stream nodes) on the address given and
+// an ephemeral control port, announces itself on the discovery port when one is given, prints
+// "ready <control port>", prints "set <id> <value>" for every value set on a camera node, and
+// answers the line "nodes" on its standard input with "nodes <count>".
+//   dv_test_server <address> <discovery port or 0> [--camera-fails]
+
+#include "DvTestCameraNode.h"
+#include "ZuLocalPipeline.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSocketNotifier>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+void say(const QByteArray& line)
+{
+    std::fputs(line.constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    const QHostAddress address(arguments.value(1));
+    const int discoveryPort = arguments.value(2).toInt();
+    const bool cameraFails = arguments.contains(QStringLiteral("--camera-fails"));
+
+    DvTestCameraPlugin plugin(cameraFails, [](int id, const QVariant& value) {
+        say("set " + QByteArray::number(id) + ' ' + value.toString().toUtf8());
+    });
+    ZuLocalPipeline* pipeline = ZuLocalPipeline::getInstance();
+    pipeline->addNodePlugin(&plugin);
+    if (pipeline->setRemoteCtrlConnection(address, 0).isError())
+        return 2;
+    if (discoveryPort > 0 && pipeline->startRemoteControl(discoveryPort).isError())
+        return 3;
+    say("ready " + QByteArray::number(pipeline->getControlPort()));
+
+    // One command a line; the end of the input ends the server.
+    QFile input;
+    // Unbuffered: every line that has come is answered when it comes.
+    input.open(STDIN_FILENO, QIODevice::ReadOnly | QIODevice::Unbuffered);
+    QSocketNotifier notifier(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&notifier, &QSocketNotifier::activated, &app, [&] {
+        const QByteArray command = input.readLine();
+        if (command.isEmpty())
+            app.quit();
+        else if (command.trimmed() == "nodes")
+            say("nodes " + QByteArray::number(pipeline->getNodeInstances(ZuNodeProxy::AnyNodeType, ZuNodeProxy::AnySubtype).size()));
+    });
+    return app.exec();
+}
