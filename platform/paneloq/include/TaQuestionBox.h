@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PaneloqExport.h"
+
 #include <QMap>
 #include <QMessageBox>
 #include <QString>
@@ -9,7 +11,7 @@ class QWidget;
 
 // The program's modal questions (message boxes and text input boxes) pass through here, so that
 // tests and headless runs can answer them without a person at the screen.
-class TaQuestionBox
+class PANELOQ_EXPORT TaQuestionBox
 {
 public:
     struct Question
