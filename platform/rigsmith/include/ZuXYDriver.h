@@ -12,8 +12,8 @@
 //
 // The base keeps a coordinate matrix between the driver's coordinates and the stage's (identity by
 // default): a driver maps every position and speed it sends to the stage with it and every
-// position it reads back with its inverse. Speeds are directions, not places: they take only the
-// matrix's linear part, never its translation.
+// position it reads back with its inverse. Speeds and distances are vectors, not places: they take
+// only the matrix's linear part, never its translation.
 class RIGSMITH_EXPORT ZuXYDriver : public ZuAccessoryDriver
 {
     Q_OBJECT
@@ -36,7 +36,7 @@ public:
     // Driver coordinates to the stage's, and back.
     QPointF mapToStage(const QPointF& position) const;
     QPointF mapFromStage(const QPointF& position) const;
-    QPointF mapSpeedToStage(const QPointF& speed) const;
+    QPointF mapVectorToStage(const QPointF& vector) const;
 
 signals:
     void signalXYPosition(int x, int y);

@@ -42,10 +42,10 @@ QPointF ZuXYDriver::mapFromStage(const QPointF& position) const
     return m_inverseMatrix.map(position);
 }
 
-QPointF ZuXYDriver::mapSpeedToStage(const QPointF& speed) const
+QPointF ZuXYDriver::mapVectorToStage(const QPointF& vector) const
 {
     const QMatrix& m = m_coordinateMatrix;
-    return QPointF(m.m11() * speed.x() + m.m21() * speed.y(), m.m12() * speed.x() + m.m22() * speed.y());
+    return QPointF(m.m11() * vector.x() + m.m21() * vector.y(), m.m12() * vector.x() + m.m22() * vector.y());
 }
 
 void ZuXYDriver::customEvent(QEvent* event)

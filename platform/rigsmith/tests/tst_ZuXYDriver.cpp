@@ -3,7 +3,7 @@
 #include <QtTest>
 
 // The XY base's coordinate matrix: positions go to the stage through it and come back through its
-// inverse; speeds take only its linear part.
+// inverse; speeds and distances take only its linear part.
 class TestZuXYDriver : public QObject
 {
     Q_OBJECT
@@ -15,18 +15,18 @@ private slots:
         QVERIFY(driver.getCoordinateMatrix().isIdentity());
         QCOMPARE(driver.mapToStage(QPointF(12.5, -3)), QPointF(12.5, -3));
         QCOMPARE(driver.mapFromStage(QPointF(12.5, -3)), QPointF(12.5, -3));
-        QCOMPARE(driver.mapSpeedToStage(QPointF(5, 0)), QPointF(5, 0));
+        QCOMPARE(driver.mapVectorToStage(QPointF(5, 0)), QPointF(5, 0));
     }
 
-    void positionsRoundTripAndSpeedsIgnoreTheTranslation()
+    void positionsRoundTripAndVectorsIgnoreTheTranslation()
     {
         FakeXYDriver driver(QStringLiteral("XY"), 0);
         // Mirrored in x, scaled by 2 in y, shifted by (100, 50).
         QVERIFY(driver.setCoordinateMatrix(QMatrix(-1, 0, 0, 2, 100, 50)));
         QCOMPARE(driver.mapToStage(QPointF(10, 10)), QPointF(90, 70));
         QCOMPARE(driver.mapFromStage(QPointF(90, 70)), QPointF(10, 10));
-        QCOMPARE(driver.mapSpeedToStage(QPointF(5, 0)), QPointF(-5, 0));
-        QCOMPARE(driver.mapSpeedToStage(QPointF(0, -5)), QPointF(0, -10));
+        QCOMPARE(driver.mapVectorToStage(QPointF(5, 0)), QPointF(-5, 0));
+        QCOMPARE(driver.mapVectorToStage(QPointF(0, -5)), QPointF(0, -10));
     }
 
     void matrixWithoutInverseIsRefused()
