@@ -21,6 +21,7 @@ constexpr int kMaxMicrometresPerRevolution = 100000;
 
 TaPriorScanDevice* s_instance = nullptr;
 int s_useCount = 0;
+ZuAppStatus s_lastFailure;
 
 int readBoundedInt(const QString& key, int defaultValue, int minimum, int maximum)
 {
@@ -38,6 +39,7 @@ TaPriorScanDevice* TaPriorScanDevice::getInstance()
         return s_instance;
     }
     s_useCount = 0;
+    s_lastFailure.clear();
     int port = readStoredPort();
     bool givenUp = false;
     while (!s_instance && !givenUp) {
@@ -47,6 +49,7 @@ TaPriorScanDevice* TaPriorScanDevice::getInstance()
             ZuAppSettings::setValue(QStringLiteral("ScanPort"), uint(s_instance->getPort()));
             ZuAppSettings::endGroup();
         } catch (const ZuAppStatus& status) {
+            s_lastFailure = status;
             givenUp = true;
             // Only a port that could not be opened is worth another try on another port.
             if (status.isError() && status.getCause().getCode() == -1)
@@ -69,6 +72,11 @@ void TaPriorScanDevice::releaseInstance()
 int TaPriorScanDevice::getUseCount()
 {
     return s_useCount;
+}
+
+ZuAppStatus TaPriorScanDevice::getLastFailure()
+{
+    return s_instance ? ZuAppStatus() : s_lastFailure;
 }
 
 int TaPriorScanDevice::readStoredPort()

@@ -30,6 +30,8 @@ public:
     // One use back; the last use deletes the connection.
     static void releaseInstance();
     static int getUseCount();
+    // Why the last getInstance found no connection; Ok when it found one.
+    static ZuAppStatus getLastFailure();
 
     // Creates the Scan object and connects it; throws the logged ZuAppStatus when it cannot.
     explicit TaPriorScanDevice(int port);

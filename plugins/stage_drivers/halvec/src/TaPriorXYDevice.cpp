@@ -18,10 +18,13 @@ constexpr int kMaxStageSizeMm = 1000000;
 
 int s_homeRunTimeoutMs = TaPriorXYDevice::kDefaultHomeRunTimeoutMs;
 
-[[noreturn]] void failConstruction(const QString& message)
+[[noreturn]] void failConstruction(const QString& message, const ZuAppStatus& cause = ZuAppStatus())
 {
     ZuAppStatus status;
-    status.setAndLogStatus(ZuAppStatus::Error, 0, message, kConstructorSource);
+    if (cause.isError())
+        status.setAndLogStatus(ZuAppStatus::Error, 0, message, kConstructorSource, cause);
+    else
+        status.setAndLogStatus(ZuAppStatus::Error, 0, message, kConstructorSource);
     throw status;
 }
 
@@ -43,7 +46,7 @@ bool near(double a, double b)
 TaPriorXYDevice::TaPriorXYDevice()
 {
     if (!m_scanUse)
-        failConstruction(QStringLiteral("No scan object"));
+        failConstruction(QStringLiteral("No scan object"), TaPriorScanDevice::getLastFailure());
     m_stage = TaPriorAutomation::create<prior::Stage>(prior::stageIds());
     if (!m_stage)
         failConstruction(QStringLiteral("Failed to create Stage object."));

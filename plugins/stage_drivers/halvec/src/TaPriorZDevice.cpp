@@ -24,10 +24,13 @@ constexpr int kMinStoredRangeUm = 1000;
 
 int s_waitTimeoutMs = TaPriorZDevice::kDefaultWaitTimeoutMs;
 
-[[noreturn]] void failConstruction(const QString& message)
+[[noreturn]] void failConstruction(const QString& message, const ZuAppStatus& cause = ZuAppStatus())
 {
     ZuAppStatus status;
-    status.setAndLogStatus(ZuAppStatus::Error, 0, message, kConstructorSource);
+    if (cause.isError())
+        status.setAndLogStatus(ZuAppStatus::Error, 0, message, kConstructorSource, cause);
+    else
+        status.setAndLogStatus(ZuAppStatus::Error, 0, message, kConstructorSource);
     throw status;
 }
 
@@ -56,7 +59,7 @@ void endProgress()
 TaPriorZDevice::TaPriorZDevice()
 {
     if (!m_scanUse)
-        failConstruction(QStringLiteral("No scan object"));
+        failConstruction(QStringLiteral("No scan object"), TaPriorScanDevice::getLastFailure());
     m_z = TaPriorAutomation::create<prior::Z>(prior::zIds());
     if (!m_z)
         failConstruction(QStringLiteral("Failed to create Z object."));
