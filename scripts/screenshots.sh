@@ -16,6 +16,7 @@ orvanta_build
 # One entry per module that has windows: the program build/shots/shots_<module> writes
 # "<module>-<name>.png" for each of them.
 SHOTS=(
+  halvec  # Prior stage drivers: the port dialog, the XY home-run question, both Z activation questions
 )
 
 failed=0
