@@ -50,3 +50,41 @@ int TaPriorAutomation::truncated(double value)
     constexpr double kHighest = std::numeric_limits<int>::max();
     return int(std::trunc(std::max(kLowest, std::min(kHighest, value))));
 }
+
+void TaPriorAutomation::throwFailure(const QString& message, const QString& source, const ZuAppStatus& cause)
+{
+    ZuAppStatus status;
+    if (cause.isError())
+        status.setAndLogStatus(ZuAppStatus::Error, 0, message, source, cause);
+    else
+        status.setAndLogStatus(ZuAppStatus::Error, 0, message, source);
+    throw status;
+}
+
+void TaPriorAutomation::require(prior::HRESULT result, const QString& call, const QString& source)
+{
+    ZuAppStatus failed;
+    if (!succeeded(result, call + QStringLiteral(" failed"), source, &failed))
+        throw failed;
+}
+
+ZuAppStatus TaPriorAutomation::resultStatus(int result, const QString& message, const QString& source)
+{
+    ZuAppStatus status;
+    if (result != 0)
+        status.setAndLogStatus(ZuAppStatus::Error, result, message, source);
+    return status;
+}
+
+bool TaPriorAutomation::interruptAllMotion(prior::Scan& scan, const QString& source)
+{
+    const QString message = QStringLiteral("InterruptAllMotion() failed");
+    int result = 0;
+    if (!succeeded(scan.InterruptAllMotion(result), message, source))
+        return false;
+    if (result != 0) {
+        resultStatus(result, message, source);
+        return false;
+    }
+    return true;
+}

@@ -29,6 +29,17 @@ public:
     static bool succeeded(prior::HRESULT result, const QString& message, const QString& source,
                           ZuAppStatus* status = nullptr);
 
+    // For constructors: a failure set, logged and thrown (with its cause, when it has one).
+    [[noreturn]] static void throwFailure(const QString& message, const QString& source,
+                                          const ZuAppStatus& cause = ZuAppStatus());
+    // For constructors: a call the server must carry out, or the logged failure is thrown.
+    static void require(prior::HRESULT result, const QString& call, const QString& source);
+    // Ok for the controller's result 0; any other result is the logged Error of the operation, the
+    // result as its code.
+    static ZuAppStatus resultStatus(int result, const QString& message, const QString& source);
+    // InterruptAllMotion, every failure logged; true when all motion was interrupted.
+    static bool interruptAllMotion(prior::Scan& scan, const QString& source);
+
     // A reading of the controller as the whole micrometres the parameters carry: truncated towards
     // zero and kept within the range of an int.
     static int truncated(double value);

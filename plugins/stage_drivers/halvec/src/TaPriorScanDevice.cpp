@@ -134,25 +134,27 @@ TaPriorScanDevice::TaPriorScanDevice(int port) : m_port(port)
 
 bool TaPriorScanDevice::connectController(int& result, ZuAppStatus& callFailure)
 {
-    const QString message = QStringLiteral("Connect() failed");
+    // One Connect; false when the server could not carry it out.
+    const auto connectOn = [&](int& port) {
+        callFailure = TaPriorAutomation::failure(m_scan->Connect(port, result), QStringLiteral("Connect() failed"),
+                                                 kSource);
+        return callFailure.isOk();
+    };
     int port = m_port;
-    callFailure = TaPriorAutomation::failure(m_scan->Connect(port, result), message, kSource);
-    if (callFailure.isError())
+    if (!connectOn(port))
         return false;
     if (result == 0)
         return true;
     if (m_port != 0) {
         port = 0;
-        callFailure = TaPriorAutomation::failure(m_scan->Connect(port, result), message, kSource);
-        if (callFailure.isError())
+        if (!connectOn(port))
             return false;
     }
     const int found = std::abs(port);
     if (found == 0)
         return result == 0;
     port = found;
-    callFailure = TaPriorAutomation::failure(m_scan->Connect(port, result), message, kSource);
-    if (callFailure.isError() || result != 0)
+    if (!connectOn(port) || result != 0)
         return false;
     m_port = found;
     return true;

@@ -18,24 +18,6 @@ constexpr int kMaxStageSizeMm = 1000000;
 
 int s_homeRunTimeoutMs = TaPriorXYDevice::kDefaultHomeRunTimeoutMs;
 
-[[noreturn]] void failConstruction(const QString& message, const ZuAppStatus& cause = ZuAppStatus())
-{
-    ZuAppStatus status;
-    if (cause.isError())
-        status.setAndLogStatus(ZuAppStatus::Error, 0, message, kConstructorSource, cause);
-    else
-        status.setAndLogStatus(ZuAppStatus::Error, 0, message, kConstructorSource);
-    throw status;
-}
-
-// A call of the constructor that the server must carry out.
-void require(prior::HRESULT result, const QString& call)
-{
-    ZuAppStatus failure;
-    if (!TaPriorAutomation::succeeded(result, call + QStringLiteral(" failed"), kConstructorSource, &failure))
-        throw failure;
-}
-
 bool near(double a, double b)
 {
     return std::abs(a - b) < TaPriorXYDevice::kPosToleranceUm;
@@ -46,18 +28,20 @@ bool near(double a, double b)
 TaPriorXYDevice::TaPriorXYDevice()
 {
     if (!m_scanUse)
-        failConstruction(QStringLiteral("No scan object"), TaPriorScanDevice::getLastFailure());
+        TaPriorAutomation::throwFailure(QStringLiteral("No scan object"), kConstructorSource,
+                                        TaPriorScanDevice::getLastFailure());
     m_stage = TaPriorAutomation::create<prior::Stage>(prior::stageIds());
     if (!m_stage)
-        failConstruction(QStringLiteral("Failed to create Stage object."));
+        TaPriorAutomation::throwFailure(QStringLiteral("Failed to create Stage object."), kConstructorSource);
     m_encoders = TaPriorAutomation::create<prior::Encoders>(prior::encodersIds());
     if (!m_encoders)
-        failConstruction(QStringLiteral("Failed to create Encoders object."));
+        TaPriorAutomation::throwFailure(QStringLiteral("Failed to create Encoders object."),
+                                        kConstructorSource);
 
     int present = 0;
-    require(m_encoders->XPresent(present), QStringLiteral("XPresent()"));
+    TaPriorAutomation::require(m_encoders->XPresent(present), QStringLiteral("XPresent()"), kConstructorSource);
     if (present != 0) {
-        require(m_encoders->YPresent(present), QStringLiteral("YPresent()"));
+        TaPriorAutomation::require(m_encoders->YPresent(present), QStringLiteral("YPresent()"), kConstructorSource);
         m_encodersPresent = present != 0;
     }
 
@@ -67,9 +51,11 @@ TaPriorXYDevice::TaPriorXYDevice()
     int xSizeMm = 0;
     int ySizeMm = 0;
     int result = 0;
-    require(m_stage->GetParams(first, name, xSizeMm, ySizeMm, m_resolution, last, result), QStringLiteral("GetParams()"));
+    TaPriorAutomation::require(m_stage->GetParams(first, name, xSizeMm, ySizeMm, m_resolution, last, result),
+                               QStringLiteral("GetParams()"), kConstructorSource);
     if (result == -4)
-        failConstruction(QStringLiteral("GetParams() failed. The stage is not connected."));
+        TaPriorAutomation::throwFailure(QStringLiteral("GetParams() failed. The stage is not connected."),
+                                        kConstructorSource);
     ZuAppStatus::logMessage(QStringLiteral("XSize: %1 YSize: %2 Res: %3").arg(xSizeMm).arg(ySizeMm).arg(m_resolution));
 
     setIdentity(AccTypeXY, name, 0);
@@ -81,10 +67,10 @@ void TaPriorXYDevice::createParams(int xSizeMm, int ySizeMm)
 {
     double x = 0.0;
     double y = 0.0;
-    require(m_stage->XPosition(x), QStringLiteral("XPosition()"));
-    require(m_stage->YPosition(y), QStringLiteral("YPosition()"));
+    TaPriorAutomation::require(m_stage->XPosition(x), QStringLiteral("XPosition()"), kConstructorSource);
+    TaPriorAutomation::require(m_stage->YPosition(y), QStringLiteral("YPosition()"), kConstructorSource);
     double maxSpeed = 0.0;
-    require(m_stage->MaxSpeed(maxSpeed), QStringLiteral("MaxSpeed()"));
+    TaPriorAutomation::require(m_stage->MaxSpeed(maxSpeed), QStringLiteral("MaxSpeed()"), kConstructorSource);
 
     const int xMaxUm = xSizeMm * 1000;
     const int yMaxUm = ySizeMm * 1000;
@@ -316,13 +302,6 @@ ZuAppStatus TaPriorXYDevice::setParamValue(int id, const QVariant& value)
     }
 }
 
-ZuAppStatus TaPriorXYDevice::controllerFailure(int result, const QString& message) const
-{
-    ZuAppStatus status;
-    status.setAndLogStatus(ZuAppStatus::Error, result, message, kSetSource);
-    return status;
-}
-
 ZuAppStatus TaPriorXYDevice::interruptBeforeMove(const QString& source)
 {
     ZuAppStatus status;
@@ -344,7 +323,7 @@ ZuAppStatus TaPriorXYDevice::moveTo(const QVariant& value)
                                       kSetSource, &status))
         return status;
     if (result != 0)
-        return controllerFailure(result, QStringLiteral("GetPosition() failed"));
+        return TaPriorAutomation::resultStatus(result, QStringLiteral("GetPosition() failed"), kSetSource);
     if (near(x, stageTarget.x()) && near(y, stageTarget.y())) {
         // Already there: the next poll reports the end of this move.
         m_movePending = true;
@@ -358,7 +337,7 @@ ZuAppStatus TaPriorXYDevice::moveTo(const QVariant& value)
     if (!TaPriorAutomation::succeeded(m_stage->MoveToAbsolute(stageTarget.x(), stageTarget.y(), result),
                                       QStringLiteral("MoveToAbsolute() failed"), kSetSource, &status))
         return status;
-    return result == 0 ? ZuAppStatus() : controllerFailure(result, QStringLiteral("MoveToAbsolute() failed"));
+    return TaPriorAutomation::resultStatus(result, QStringLiteral("MoveToAbsolute() failed"), kSetSource);
 }
 
 ZuAppStatus TaPriorXYDevice::moveBy(const QVariant& value)
@@ -377,7 +356,7 @@ ZuAppStatus TaPriorXYDevice::moveBy(const QVariant& value)
     if (!TaPriorAutomation::succeeded(m_stage->MoveRelative(stageDistance.x(), stageDistance.y(), result),
                                       QStringLiteral("MoveRelative() failed"), kSetSource, &status))
         return status;
-    return result == 0 ? ZuAppStatus() : controllerFailure(result, QStringLiteral("MoveRelative() failed"));
+    return TaPriorAutomation::resultStatus(result, QStringLiteral("MoveRelative() failed"), kSetSource);
 }
 
 ZuAppStatus TaPriorXYDevice::moveAtSpeed(const QPointF& speed)
@@ -393,7 +372,7 @@ ZuAppStatus TaPriorXYDevice::moveAtSpeed(const QPointF& speed)
     if (!TaPriorAutomation::succeeded(m_stage->MoveAtVelocity(xSpeed, ySpeed, result),
                                       QStringLiteral("MoveAtVelocity() failed"), kSetSource, &status))
         return status;
-    return result == 0 ? ZuAppStatus() : controllerFailure(result, QStringLiteral("MoveAtVelocity() failed"));
+    return TaPriorAutomation::resultStatus(result, QStringLiteral("MoveAtVelocity() failed"), kSetSource);
 }
 
 ZuAppStatus TaPriorXYDevice::reverse(int id, bool reversed)
@@ -451,19 +430,11 @@ void TaPriorXYDevice::slotTimerElapsed()
 
 bool TaPriorXYDevice::stop()
 {
-    int result = 0;
-    const prior::HRESULT answer = m_scanUse->getScan()->InterruptAllMotion(result);
+    // A home run that is being awaited ends as stopped.
     if (m_activationPending)
         m_stopRequested->store(true);
-    if (!TaPriorAutomation::succeeded(answer, QStringLiteral("InterruptAllMotion() failed"),
-                                      QStringLiteral("TaPriorXYDevice::stop")))
+    if (!TaPriorAutomation::interruptAllMotion(*m_scanUse->getScan(), QStringLiteral("TaPriorXYDevice::stop")))
         return false;
-    if (result != 0) {
-        ZuAppStatus status;
-        status.setAndLogStatus(ZuAppStatus::Error, result, QStringLiteral("InterruptAllMotion() failed"),
-                               QStringLiteral("TaPriorXYDevice::stop"));
-        return false;
-    }
     setParamValueDirect(AccParamXSpeed, 0);
     setParamValueDirect(AccParamYSpeed, 0);
     slotTimerElapsed();

@@ -67,7 +67,6 @@ private:
     ZuAppStatus reverse(int id, bool reversed);
     // InterruptAllMotion whose answer is not looked at; a call that failed is the operation's error.
     ZuAppStatus interruptBeforeMove(const QString& source);
-    ZuAppStatus controllerFailure(int result, const QString& message) const;
 
     TaPriorScanUse m_scanUse;
     int m_resolution = 0;

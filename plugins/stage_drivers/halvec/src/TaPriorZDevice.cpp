@@ -24,23 +24,6 @@ constexpr int kMinStoredRangeUm = 1000;
 
 int s_waitTimeoutMs = TaPriorZDevice::kDefaultWaitTimeoutMs;
 
-[[noreturn]] void failConstruction(const QString& message, const ZuAppStatus& cause = ZuAppStatus())
-{
-    ZuAppStatus status;
-    if (cause.isError())
-        status.setAndLogStatus(ZuAppStatus::Error, 0, message, kConstructorSource, cause);
-    else
-        status.setAndLogStatus(ZuAppStatus::Error, 0, message, kConstructorSource);
-    throw status;
-}
-
-void require(prior::HRESULT result, const QString& call)
-{
-    ZuAppStatus failure;
-    if (!TaPriorAutomation::succeeded(result, call + QStringLiteral(" failed"), kConstructorSource, &failure))
-        throw failure;
-}
-
 // A stored height; anything that is no int counts as none stored.
 int storedHeight(const QString& key)
 {
@@ -59,16 +42,18 @@ void endProgress()
 TaPriorZDevice::TaPriorZDevice()
 {
     if (!m_scanUse)
-        failConstruction(QStringLiteral("No scan object"), TaPriorScanDevice::getLastFailure());
+        TaPriorAutomation::throwFailure(QStringLiteral("No scan object"), kConstructorSource,
+                                        TaPriorScanDevice::getLastFailure());
     m_z = TaPriorAutomation::create<prior::Z>(prior::zIds());
     if (!m_z)
-        failConstruction(QStringLiteral("Failed to create Z object."));
+        TaPriorAutomation::throwFailure(QStringLiteral("Failed to create Z object."), kConstructorSource);
     m_encoders = TaPriorAutomation::create<prior::Encoders>(prior::encodersIds());
     if (!m_encoders)
-        failConstruction(QStringLiteral("Failed to create Encoders object."));
+        TaPriorAutomation::throwFailure(QStringLiteral("Failed to create Encoders object."),
+                                        kConstructorSource);
 
     int present = 0;
-    require(m_encoders->ZPresent(present), QStringLiteral("ZPresent()"));
+    TaPriorAutomation::require(m_encoders->ZPresent(present), QStringLiteral("ZPresent()"), kConstructorSource);
     m_encoderPresent = present != 0;
     ZuAppStatus::logMessage(
         QStringLiteral("Z encoders %1found for Prior device.").arg(m_encoderPresent ? QString() : QStringLiteral("not ")));
@@ -76,11 +61,12 @@ TaPriorZDevice::TaPriorZDevice()
     QVariant value;
     QString name;
     int result = 0;
-    require(m_scanUse->getScan()->FocusDrive(value, name, result), QStringLiteral("FocusDrive()"));
+    TaPriorAutomation::require(m_scanUse->getScan()->FocusDrive(value, name, result), QStringLiteral("FocusDrive()"),
+                               kConstructorSource);
     if (result == -4)
-        failConstruction(QStringLiteral("Failed to get focus stage params."));
+        TaPriorAutomation::throwFailure(QStringLiteral("Failed to get focus stage params."), kConstructorSource);
     if (name.toLower() == QLatin1String("none"))
-        failConstruction(QStringLiteral("Focus stage not detected."));
+        TaPriorAutomation::throwFailure(QStringLiteral("Focus stage not detected."), kConstructorSource);
     setIdentity(AccTypeZ, name, 0);
     m_constructed = true;
 }
@@ -367,13 +353,6 @@ unsigned int TaPriorZDevice::getPosTolerance()
     return kPosToleranceUm;
 }
 
-ZuAppStatus TaPriorZDevice::controllerFailure(int result, const QString& message) const
-{
-    ZuAppStatus status;
-    status.setAndLogStatus(ZuAppStatus::Error, result, message, kSetSource);
-    return status;
-}
-
 ZuAppStatus TaPriorZDevice::setParamValue(int id, const QVariant& value)
 {
     // Unknown ids answer as this driver always has, before the base's own check would.
@@ -402,7 +381,7 @@ ZuAppStatus TaPriorZDevice::setParamValue(int id, const QVariant& value)
         if (!TaPriorAutomation::succeeded(m_z->MoveToAbsolute(target, result), QStringLiteral("MoveToAbsolute() failed"),
                                           kSetSource, &status))
             return status;
-        return result == 0 ? ZuAppStatus() : controllerFailure(result, QStringLiteral("MoveToAbsolute() failed"));
+        return TaPriorAutomation::resultStatus(result, QStringLiteral("MoveToAbsolute() failed"), kSetSource);
     }
     case AccParamZSpeed:
         if (value.toInt() == 0) {
@@ -414,7 +393,7 @@ ZuAppStatus TaPriorZDevice::setParamValue(int id, const QVariant& value)
             || !TaPriorAutomation::succeeded(m_z->MoveAtVelocity(value.toDouble(), result),
                                              QStringLiteral("MoveAtVelocity() failed"), kSetSource, &status))
             return status;
-        return result == 0 ? ZuAppStatus() : controllerFailure(result, QStringLiteral("MoveAtVelocity() failed"));
+        return TaPriorAutomation::resultStatus(result, QStringLiteral("MoveAtVelocity() failed"), kSetSource);
     case AccParamBreak:
         ZuZDriver::setParamValue(id, value);
         if (value.toBool())
@@ -458,16 +437,8 @@ void TaPriorZDevice::slotTimerElapsed()
 
 bool TaPriorZDevice::stop()
 {
-    int result = 0;
-    const QString source = QStringLiteral("TaPriorZDevice::stop");
-    if (!TaPriorAutomation::succeeded(m_scanUse->getScan()->InterruptAllMotion(result),
-                                      QStringLiteral("InterruptAllMotion() failed"), source))
+    if (!TaPriorAutomation::interruptAllMotion(*m_scanUse->getScan(), QStringLiteral("TaPriorZDevice::stop")))
         return false;
-    if (result != 0) {
-        ZuAppStatus status;
-        status.setAndLogStatus(ZuAppStatus::Error, result, QStringLiteral("InterruptAllMotion() failed"), source);
-        return false;
-    }
     setParamValueDirect(AccParamZSpeed, 0);
     slotTimerElapsed();
     return true;

@@ -67,7 +67,6 @@ private:
     bool searchRange(int& lower, int& upper, ZuAppStatus& status);
     // A close of the program while the search waited: motion stops and the activation fails.
     bool closeRequested(ZuAppStatus& status);
-    ZuAppStatus controllerFailure(int result, const QString& message) const;
 
     TaPriorScanUse m_scanUse;
     std::shared_ptr<prior::Z> m_z;
