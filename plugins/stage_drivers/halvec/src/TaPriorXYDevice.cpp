@@ -13,8 +13,6 @@ namespace {
 const QString kConstructorSource = QStringLiteral("TaPriorXYDevice::TaPriorXYDevice");
 const QString kActivateSource = QStringLiteral("TaPriorXYDevice::activateDevice");
 const QString kSetSource = QStringLiteral("TaPriorXYDevice::setParamValue");
-// Sizes beyond a kilometre are no stage's; they would only overflow the limits in micrometres.
-constexpr int kMaxStageSizeMm = 1000000;
 
 int s_homeRunTimeoutMs = TaPriorXYDevice::kDefaultHomeRunTimeoutMs;
 
@@ -59,7 +57,7 @@ TaPriorXYDevice::TaPriorXYDevice()
     ZuAppStatus::logMessage(QStringLiteral("XSize: %1 YSize: %2 Res: %3").arg(xSizeMm).arg(ySizeMm).arg(m_resolution));
 
     setIdentity(AccTypeXY, name, 0);
-    createParams(qBound(0, xSizeMm, kMaxStageSizeMm), qBound(0, ySizeMm, kMaxStageSizeMm));
+    createParams(xSizeMm, ySizeMm);
     m_initialized = true;
 }
 
