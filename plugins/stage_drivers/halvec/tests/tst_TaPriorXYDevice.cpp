@@ -346,6 +346,23 @@ private slots:
         QCOMPARE(m_rig.logWith(QStringLiteral("InterruptAllMotion() failed")).size(), 1);
     }
 
+    // A refused GetPosition gives no position: the poll waits for the next one.
+    void refusedPositionIsNoPosition()
+    {
+        auto xy = activated();
+        QVERIFY(xy);
+        QSignalSpy finished(xy.get(), &ZuXYDriver::signalXYMoveFinished);
+        QVERIFY(xy->setParamValue(ZuAccessoryDriver::AccParamXYPos, QVariantList{500, 400}).isOk());
+        QVERIFY(finished.wait(kWaitMs));
+        QSignalSpy positions(xy.get(), &ZuXYDriver::signalXYPosition);
+        m_rig.controller().setCallResult(QStringLiteral("Stage.GetPosition"), -4);
+        QTest::qWait(2 * TaPriorScanDevice::kPollIntervalMs + 100);
+        QCOMPARE(positions.size(), 0);
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(xy->getParamValue(ZuAccessoryDriver::AccParamXYPos), QVariant(QVariantList{500, 400}));
+        QCOMPARE(m_rig.logWith(QStringLiteral("GetPosition() failed")).size(), 1);
+    }
+
     void unpluggedWhileInUse()
     {
         auto xy = activated();
