@@ -100,3 +100,31 @@ function(orvanta_add_screenshots module)
   target_link_libraries(${target} PRIVATE orvanta_warnings orvanta_shots ${ARG_LIBS})
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/shots")
 endfunction()
+
+# orvanta_add_translations(<target> PREFIX <prefix> RESOURCE <name> TS_DIR <folder>): compiles every
+# "<Language>.ts" of the folder and puts the results among the target's Qt resources as
+# ":/<prefix>/<Language>.qm", in a resource file "<name>.qrc" (a static library initialises it
+# with Q_INIT_RESOURCE(<name>)). Plug-ins keep their own translations this way.
+function(orvanta_add_translations target)
+  cmake_parse_arguments(ARG "" "PREFIX;RESOURCE;TS_DIR" "" ${ARGN})
+  find_program(ORVANTA_LRELEASE NAMES lrelease lrelease-qt5 PATHS /usr/lib/qt5/bin REQUIRED)
+  file(GLOB ts_files CONFIGURE_DEPENDS "${ARG_TS_DIR}/*.ts")
+  set(entries "")
+  set(qm_files "")
+  foreach(ts IN LISTS ts_files)
+    get_filename_component(language "${ts}" NAME_WE)
+    set(qm "${CMAKE_CURRENT_BINARY_DIR}/${ARG_RESOURCE}/${language}.qm")
+    add_custom_command(OUTPUT "${qm}"
+      COMMAND "${CMAKE_COMMAND}" -E make_directory "${CMAKE_CURRENT_BINARY_DIR}/${ARG_RESOURCE}"
+      COMMAND "${ORVANTA_LRELEASE}" -silent "${ts}" -qm "${qm}"
+      DEPENDS "${ts}" VERBATIM)
+    list(APPEND qm_files "${qm}")
+    string(APPEND entries "    <file alias=\"${language}.qm\">${qm}</file>\n")
+  endforeach()
+  set(qrc "${CMAKE_CURRENT_BINARY_DIR}/${ARG_RESOURCE}.qrc")
+  file(CONFIGURE OUTPUT "${qrc}"
+    CONTENT "<RCC>\n  <qresource prefix=\"/${ARG_PREFIX}\">\n${entries}  </qresource>\n</RCC>\n")
+  add_custom_target(${ARG_RESOURCE}_qm DEPENDS ${qm_files})
+  target_sources(${target} PRIVATE "${qrc}")
+  add_dependencies(${target} ${ARG_RESOURCE}_qm)
+endfunction()

@@ -18,6 +18,7 @@ orvanta_build
 SHOTS=(
   recording   # time-lapse, video and slow-motion panels; video panel and main window while recording
   camera_driver   # Preferences on the "Network camera" page
+  halvec  # Prior stage drivers: the port dialog, the XY home-run question, both Z activation questions
 )
 
 failed=0

@@ -20,6 +20,7 @@
 #include "TaWindowPlacement.h"
 #include "ZuAppSettings.h"
 #include "ZuImage.h"
+#include "ZuUnattendedRun.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -102,6 +103,7 @@ int orvantaMain(int argc, char** argv)
 
     const TaCommandLineOptions options = TaCommandLineOptions::parse(argc, argv);
     noGuiMode = options.noGui;
+    ZuUnattendedRun::setUnattended(noGuiMode);
     ZuAppStatus::setLogLimit(options.logLimit());
     // Without a window nothing needs a display.
     if (noGuiMode && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))

@@ -9,6 +9,7 @@
 #include "ZuDeviceDirector.h"
 #include "ZuImage.h"
 #include "ZuLocalPipeline.h"
+#include "ZuUnattendedRun.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -43,6 +44,8 @@ int TaServerProgram::exitCodeOf(const ZuAppStatus& failure)
 int TaServerProgram::run(QApplication& app)
 {
     const TaServerArguments arguments = TaServerArguments::parse(app.arguments().mid(1));
+    // Nobody sits at a camera server: the questions of its drivers take their safe answers.
+    ZuUnattendedRun::setUnattended(true);
     m_log.install();
     TaServerProfile::load(arguments.programName(), QCoreApplication::applicationDirPath());
     m_log.setFolder(ZuAppSettings::getAppDataPath());

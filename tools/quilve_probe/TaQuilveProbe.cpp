@@ -27,6 +27,7 @@ constexpr int kFullScreenSizes = 306;
 // Parameter changes on the server are confirmed within this time.
 constexpr int kConfirmMs = 5000;
 constexpr int kDiscoveryPort = 45454;
+constexpr int kFramesAfterMove = 10;
 const QString kSimulatedCamera = QStringLiteral("Simulated Camera");
 
 QUuid classOfSubtype(const ZuNodeClassList& classes, ZuNodeProxy::NodeSubtype subtype)
@@ -84,8 +85,12 @@ ZuAppStatus TaQuilveProbe::run()
         status = receiveLive(m_options.frames, figures);
     if (status.isOk() && m_options.takeStill)
         status = takeStill();
-    if (status.isOk() && m_options.moveStage)
+    if (status.isOk() && m_options.moveStage) {
         status = moveStage();
+        // The image follows the stage: live frames at the new place must show the specimen there.
+        if (status.isOk())
+            status = receiveLive(kFramesAfterMove, figures);
+    }
     return status;
 }
 

@@ -36,9 +36,9 @@ struct TaProbeOptions
 
 // A client of a camera server, for a person who wants to see one work: finds the server by
 // discovery, builds the microscope node and a stream writer on it, attaches a local stream reader
-// with a frame counter behind it, plays live video and checks the frames, takes a still and moves
-// the stage. Each step prints what it saw; the first failure ends the run. GUI thread; waits
-// process events with a time limit.
+// with a frame counter behind it, plays live video and checks the frames, takes a still, moves
+// the stage and checks a few live frames at the new place. Each step prints what it saw; the
+// first failure ends the run. GUI thread; waits process events with a time limit.
 class TaQuilveProbe : public QObject
 {
     Q_OBJECT

@@ -3,9 +3,17 @@
 #include "RigsmithExport.h"
 #include "ZuAccessoryDriver.h"
 
+#include <QMatrix>
+#include <QPointF>
+
 // The base of XY stage drivers. Setting 204 (absolute) or 205 (relative) starts a move, 206 and
 // 207 a continuous motion; while a move runs the driver reports positions, and when it ends it
 // posts an XYMoveFinishedEvent to itself, which the base turns into signalXYMoveFinished.
+//
+// The base keeps a coordinate matrix between the driver's coordinates and the stage's (identity by
+// default): a driver maps every position and speed it sends to the stage with it and every
+// position it reads back with its inverse. Speeds and distances are vectors, not places: they take
+// only the matrix's linear part, never its translation.
 class RIGSMITH_EXPORT ZuXYDriver : public ZuAccessoryDriver
 {
     Q_OBJECT
@@ -21,6 +29,15 @@ public:
     virtual unsigned int getPosTolerance();
     virtual void setOptionalModifiers(double first, double second, double third, double fourth);
 
+    const QMatrix& getCoordinateMatrix() const { return m_coordinateMatrix; }
+    // False, keeping the matrix it had, for a matrix without inverse: read positions could not be
+    // mapped back.
+    bool setCoordinateMatrix(const QMatrix& matrix);
+    // Driver coordinates to the stage's, and back.
+    QPointF mapToStage(const QPointF& position) const;
+    QPointF mapFromStage(const QPointF& position) const;
+    QPointF mapVectorToStage(const QPointF& vector) const;
+
 signals:
     void signalXYPosition(int x, int y);
     void signalXYMoveFinished(int x, int y, bool broken);
@@ -30,4 +47,8 @@ protected:
     void customEvent(QEvent* event) override;
     // Posts the move-finished event to the driver itself, at normal priority.
     void postMoveFinished(int x, int y, bool broken);
+
+private:
+    QMatrix m_coordinateMatrix;
+    QMatrix m_inverseMatrix;
 };

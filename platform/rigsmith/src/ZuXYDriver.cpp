@@ -21,6 +21,33 @@ void ZuXYDriver::setOptionalModifiers(double, double, double, double)
 {
 }
 
+bool ZuXYDriver::setCoordinateMatrix(const QMatrix& matrix)
+{
+    bool invertible = false;
+    const QMatrix inverse = matrix.inverted(&invertible);
+    if (!invertible)
+        return false;
+    m_coordinateMatrix = matrix;
+    m_inverseMatrix = inverse;
+    return true;
+}
+
+QPointF ZuXYDriver::mapToStage(const QPointF& position) const
+{
+    return m_coordinateMatrix.map(position);
+}
+
+QPointF ZuXYDriver::mapFromStage(const QPointF& position) const
+{
+    return m_inverseMatrix.map(position);
+}
+
+QPointF ZuXYDriver::mapVectorToStage(const QPointF& vector) const
+{
+    const QMatrix& m = m_coordinateMatrix;
+    return QPointF(m.m11() * vector.x() + m.m21() * vector.y(), m.m12() * vector.x() + m.m22() * vector.y());
+}
+
 void ZuXYDriver::customEvent(QEvent* event)
 {
     if (event->type() != QEvent::Type(ZuEventType::XYMoveFinished)) {

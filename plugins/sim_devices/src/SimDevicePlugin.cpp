@@ -2,6 +2,7 @@
 
 #include "SimCameraDriver.h"
 #include "SimLightDriver.h"
+#include "SimStageChoice.h"
 #include "SimXYDriver.h"
 #include "SimZDriver.h"
 #include "ZuAppStatus.h"
@@ -17,6 +18,10 @@ QStringList SimDevicePlugin::getPhotoDeviceDriverNames()
 
 QStringList SimDevicePlugin::getAccessoryDriverNames()
 {
+    // A vendor's controller moves the stage then; a second driver of the same stage would leave
+    // the program two stages to choose from.
+    if (SimStageChoice::isVendorStage())
+        return {SimLightDriver::kDriverName};
     return {SimXYDriver::kDriverName, SimZDriver::kDriverName, SimLightDriver::kDriverName};
 }
 

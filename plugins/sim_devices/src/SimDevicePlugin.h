@@ -6,7 +6,8 @@
 
 // The device-driver plug-in of the simulated microscope: one camera driver and the XY, Z and
 // illumination drivers, all over the process-wide virtual stage. Drivers belong to the device
-// library once created.
+// library once created. With a vendor's stage controller chosen (SimStageChoice) it offers no XY or
+// Z driver of its own.
 class SimDevicePlugin : public QObject, public ZuDeviceDriverPluginInterface
 {
     Q_OBJECT

@@ -1,9 +1,14 @@
+#include "SimDevicePlugin.h"
 #include "SimLightDriver.h"
 #include "SimStage.h"
+#include "SimStageChoice.h"
 #include "SimXYDriver.h"
 #include "SimZDriver.h"
+#include "ZuAppSettings.h"
 
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 // The simulated stage, focus and illumination drivers over the process-wide virtual stage.
@@ -13,8 +18,18 @@ class TestSimStageDrivers : public QObject
 
 private:
     static constexpr int kWaitMs = 20000;
+    QTemporaryDir m_dataDir;
 
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dataDir.isValid());
+        qputenv("ORVANTA_DATA_DIR", m_dataDir.path().toUtf8());
+        ZuAppSettings::initialize(QStringLiteral("Vendor"), QStringLiteral("SimStageDriversTest"), 2, 3, 0, 1,
+                                  QString(), false);
+        ZuAppSettings::setProfile(new QSettings(m_dataDir.filePath(QStringLiteral("current.ini")), QSettings::IniFormat));
+    }
+    void cleanupTestCase() { ZuAppSettings::setProfile(nullptr); }
     void init() { SimStage::instance().reset(); }
     void cleanup() { SimStage::instance().reset(); }
 
@@ -147,6 +162,30 @@ private slots:
         QCOMPARE(illumination.leds.at(0).intensity, 1.0);
         QCOMPARE(light.activateDevice(false), 0);
         QVERIFY(!light.hasParam(ZuAccessoryDriver::AccParamLightIntensity));
+    }
+
+    // With a vendor's controller chosen the program sees that controller's stage only; the
+    // illumination stays the microscope's.
+    void offeredDriversFollowTheStageChoice_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QStringList>("names");
+        const QStringList own{SimXYDriver::kDriverName, SimZDriver::kDriverName, SimLightDriver::kDriverName};
+        QTest::newRow("the microscope's own stage") << "" << own;
+        QTest::newRow("Prior") << "Prior" << QStringList{SimLightDriver::kDriverName};
+        QTest::newRow("Tango") << "Tango" << QStringList{SimLightDriver::kDriverName};
+        QTest::newRow("a name of no controller") << "Prio" << own;
+    }
+
+    void offeredDriversFollowTheStageChoice()
+    {
+        QFETCH(QString, choice);
+        QFETCH(QStringList, names);
+        ZuAppSettings::beginGroupAbsolute(SimStageChoice::kGroup);
+        ZuAppSettings::setValue(SimStageChoice::kKey, choice);
+        ZuAppSettings::endGroup();
+        QCOMPARE(SimDevicePlugin().getAccessoryDriverNames(), names);
+        SimStageChoice::choose(SimStageChoice::Controller::Own);
     }
 };
 

@@ -1,5 +1,9 @@
 #include "TaQuestionBox.h"
 
+#include "ZuAppStatus.h"
+#include "ZuUnattendedRun.h"
+
+#include <QDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +19,12 @@ TaQuestionBox::Answerer& answerer()
 TaQuestionBox::TextAnswerer& textAnswerer()
 {
     static TaQuestionBox::TextAnswerer instance;
+    return instance;
+}
+
+TaQuestionBox::DialogAnswerer& dialogAnswerer()
+{
+    static TaQuestionBox::DialogAnswerer instance;
     return instance;
 }
 
@@ -47,6 +57,24 @@ bool TaQuestionBox::askText(const TextQuestion& question, QString& text)
     return accepted;
 }
 
+int TaQuestionBox::execDialog(QDialog& dialog, const QString& unattendedNote)
+{
+    if (dialogAnswerer()) {
+        const int result = dialogAnswerer()(dialog);
+        dialog.done(result);
+        return result;
+    }
+    if (ZuUnattendedRun::isUnattended()) {
+        // A message, not a warning: it must reach the log whatever the log limit is, because it
+        // is the only trace of a question that decided something.
+        ZuAppStatus::logMessage(QStringLiteral("No operator: \"%1\" was not shown and counts as cancelled. %2")
+                                    .arg(dialog.windowTitle(), unattendedNote));
+        dialog.done(QDialog::Rejected);
+        return QDialog::Rejected;
+    }
+    return dialog.exec();
+}
+
 void TaQuestionBox::setAnswerer(Answerer function)
 {
     answerer() = std::move(function);
@@ -55,4 +83,9 @@ void TaQuestionBox::setAnswerer(Answerer function)
 void TaQuestionBox::setTextAnswerer(TextAnswerer function)
 {
     textAnswerer() = std::move(function);
+}
+
+void TaQuestionBox::setDialogAnswerer(DialogAnswerer function)
+{
+    dialogAnswerer() = std::move(function);
 }

@@ -1,0 +1,44 @@
+#include "FakeAccessoryDrivers.h"
+
+#include <QtTest>
+
+// The XY base's coordinate matrix: positions go to the stage through it and come back through its
+// inverse; speeds and distances take only its linear part.
+class TestZuXYDriver : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void identityPassesEverythingUnchanged()
+    {
+        FakeXYDriver driver(QStringLiteral("XY"), 0);
+        QVERIFY(driver.getCoordinateMatrix().isIdentity());
+        QCOMPARE(driver.mapToStage(QPointF(12.5, -3)), QPointF(12.5, -3));
+        QCOMPARE(driver.mapFromStage(QPointF(12.5, -3)), QPointF(12.5, -3));
+        QCOMPARE(driver.mapVectorToStage(QPointF(5, 0)), QPointF(5, 0));
+    }
+
+    void positionsRoundTripAndVectorsIgnoreTheTranslation()
+    {
+        FakeXYDriver driver(QStringLiteral("XY"), 0);
+        // Mirrored in x, scaled by 2 in y, shifted by (100, 50).
+        QVERIFY(driver.setCoordinateMatrix(QMatrix(-1, 0, 0, 2, 100, 50)));
+        QCOMPARE(driver.mapToStage(QPointF(10, 10)), QPointF(90, 70));
+        QCOMPARE(driver.mapFromStage(QPointF(90, 70)), QPointF(10, 10));
+        QCOMPARE(driver.mapVectorToStage(QPointF(5, 0)), QPointF(-5, 0));
+        QCOMPARE(driver.mapVectorToStage(QPointF(0, -5)), QPointF(0, -10));
+    }
+
+    void matrixWithoutInverseIsRefused()
+    {
+        FakeXYDriver driver(QStringLiteral("XY"), 0);
+        const QMatrix shift(1, 0, 0, 1, 7, 0);
+        QVERIFY(driver.setCoordinateMatrix(shift));
+        QVERIFY(!driver.setCoordinateMatrix(QMatrix(1, 2, 2, 4, 0, 0)));
+        QCOMPARE(driver.getCoordinateMatrix(), shift);
+        QCOMPARE(driver.mapFromStage(QPointF(7, 0)), QPointF(0, 0));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestZuXYDriver)
+#include "tst_ZuXYDriver.moc"

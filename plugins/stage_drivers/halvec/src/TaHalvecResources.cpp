@@ -1,0 +1,8 @@
+#include "TaHalvecResources.h"
+
+#include <QtGlobal>
+
+void initHalvecResources()
+{
+    Q_INIT_RESOURCE(halvec_translations);
+}

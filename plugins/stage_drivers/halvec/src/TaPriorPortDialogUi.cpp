@@ -1,0 +1,56 @@
+#include "TaPriorPortDialogUi.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+
+void TaPriorPortDialogUi::setupUi(QDialog* dialog)
+{
+    dialog->setObjectName(QStringLiteral("TaPriorPortDialogUi"));
+    const QSize size(300, 150);
+    dialog->resize(size);
+    dialog->setMinimumSize(size);
+    dialog->setMaximumSize(size);
+    dialog->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+
+    verticalLayout = new QVBoxLayout(dialog);
+    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    verticalLayout->setContentsMargins(6, 6, 6, 6);
+
+    theLbMessage = new QLabel(dialog);
+    theLbMessage->setObjectName(QStringLiteral("theLbMessage"));
+    theLbMessage->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::MinimumExpanding);
+    verticalLayout->addWidget(theLbMessage);
+
+    horizontalLayout = new QHBoxLayout();
+    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    label = new QLabel(dialog);
+    label->setObjectName(QStringLiteral("label"));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    horizontalLayout->addWidget(label);
+    theSbPort = new QSpinBox(dialog);
+    theSbPort->setObjectName(QStringLiteral("theSbPort"));
+    theSbPort->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
+    theSbPort->setMinimumSize(QSize(40, 0));
+    theSbPort->setMaximumSize(QSize(QWIDGETSIZE_MAX, 40));
+    theSbPort->setMinimum(1);
+    horizontalLayout->addWidget(theSbPort);
+    horizontalSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    horizontalLayout->addItem(horizontalSpacer);
+    verticalLayout->addLayout(horizontalLayout);
+
+    buttonBox = new QDialogButtonBox(dialog);
+    buttonBox->setObjectName(QStringLiteral("buttonBox"));
+    buttonBox->setOrientation(Qt::Horizontal);
+    buttonBox->setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Abort);
+    verticalLayout->addWidget(buttonBox);
+
+    retranslateUi(dialog);
+    QObject::connect(buttonBox, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttonBox, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+}
+
+void TaPriorPortDialogUi::retranslateUi(QDialog* dialog)
+{
+    dialog->setWindowTitle(QCoreApplication::translate("TaPriorPortDialogUi", "Dialog"));
+    label->setText(QCoreApplication::translate("TaPriorPortDialogUi", "Port number:"));
+}

@@ -1,0 +1,220 @@
+#include "TaPriorScanDevice.h"
+
+#include "TaPriorAutomation.h"
+#include "TaPriorPortDialogUi.h"
+#include "TaQuestionBox.h"
+#include "ZuAppSettings.h"
+
+#include <QDialog>
+#include <cstdlib>
+
+const QString TaPriorScanDevice::kSettingsGroup = QStringLiteral("PriorDevices");
+
+namespace {
+
+const QString kSource = QStringLiteral("TaPriorScanDevice::TaPriorScanDevice");
+// Ports the controller can sit on; a stored port outside is no port.
+constexpr int kMaxPort = 255;
+constexpr int kDefaultPort = 1;
+constexpr int kDefaultMicrometresPerRevolution = 100;
+constexpr int kMaxMicrometresPerRevolution = 100000;
+
+TaPriorScanDevice* s_instance = nullptr;
+int s_useCount = 0;
+ZuAppStatus s_lastFailure;
+
+int readBoundedInt(const QString& key, int defaultValue, int minimum, int maximum)
+{
+    bool ok = false;
+    const int value = ZuAppSettings::value(key, defaultValue).toInt(&ok);
+    return ok && value >= minimum && value <= maximum ? value : defaultValue;
+}
+
+} // namespace
+
+TaPriorScanDevice* TaPriorScanDevice::getInstance()
+{
+    if (s_instance) {
+        ++s_useCount;
+        return s_instance;
+    }
+    s_useCount = 0;
+    s_lastFailure.clear();
+    int port = readStoredPort();
+    bool givenUp = false;
+    while (!s_instance && !givenUp) {
+        try {
+            s_instance = new TaPriorScanDevice(port);
+            ZuAppSettings::beginGroupAbsolute(kSettingsGroup);
+            ZuAppSettings::setValue(QStringLiteral("ScanPort"), uint(s_instance->getPort()));
+            ZuAppSettings::endGroup();
+        } catch (const ZuAppStatus& status) {
+            s_lastFailure = status;
+            givenUp = true;
+            // Only a port that could not be opened is worth another try on another port.
+            if (status.isError() && status.getCause().getCode() == -1)
+                givenUp = !askForPort(port, port);
+        }
+    }
+    ++s_useCount;
+    return s_instance;
+}
+
+void TaPriorScanDevice::releaseInstance()
+{
+    if (--s_useCount > 0)
+        return;
+    s_useCount = 0;
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+int TaPriorScanDevice::getUseCount()
+{
+    return s_useCount;
+}
+
+ZuAppStatus TaPriorScanDevice::getLastFailure()
+{
+    return s_instance ? ZuAppStatus() : s_lastFailure;
+}
+
+int TaPriorScanDevice::readStoredPort()
+{
+    ZuAppSettings::beginGroupAbsolute(kSettingsGroup);
+    const int port = readBoundedInt(QStringLiteral("ScanPort"), kDefaultPort, 0, kMaxPort);
+    ZuAppSettings::endGroup();
+    return port;
+}
+
+bool TaPriorScanDevice::askForPort(int failedPort, int& nextPort)
+{
+    QDialog dialog;
+    TaPriorPortDialogUi ui;
+    ui.setupUi(&dialog);
+    ui.theLbMessage->setText(
+        QStringLiteral("Prior scan device not found on port %1.\nPlease try another port or abort connection.")
+            .arg(failedPort));
+    ui.theSbPort->setValue(failedPort + 1);
+    dialog.setWindowTitle(QStringLiteral("Prior scan device not found"));
+    const int result = TaQuestionBox::execDialog(
+        dialog, QStringLiteral("Set %1/ScanPort to the port of the Prior controller.").arg(kSettingsGroup));
+    if (result != QDialog::Accepted)
+        return false;
+    nextPort = ui.theSbPort->value();
+    return true;
+}
+
+TaPriorScanDevice::TaPriorScanDevice(int port) : m_port(port)
+{
+    m_timer.setInterval(kPollIntervalMs);
+    m_scan = TaPriorAutomation::create<prior::Scan>(prior::scanIds());
+    if (!m_scan) {
+        ZuAppStatus status;
+        status.setAndLogStatus(ZuAppStatus::Error, 0, QStringLiteral("Failed to create Scan object."), kSource);
+        throw status;
+    }
+    ZuAppSettings::beginGroupAbsolute(kSettingsGroup);
+    m_micrometresPerRevolution = readBoundedInt(QStringLiteral("MicrometersPerRev"), kDefaultMicrometresPerRevolution,
+                                                1, kMaxMicrometresPerRevolution);
+    ZuAppSettings::endGroup();
+
+    int result = 0;
+    ZuAppStatus callFailure;
+    if (connectController(result, callFailure))
+        return;
+    int ignored = 0;
+    m_scan->Disconnect(ignored);
+    m_scan.reset();
+    ZuAppStatus status;
+    status.setAndLogStatus(ZuAppStatus::Error, 0, QStringLiteral("Connect to scan device failed."), kSource,
+                           callFailure.isError() ? callFailure : connectionCause(result, m_port));
+    throw status;
+}
+
+bool TaPriorScanDevice::connectController(int& result, ZuAppStatus& callFailure)
+{
+    // One Connect; false when the server could not carry it out.
+    const auto connectOn = [&](int& port) {
+        callFailure = TaPriorAutomation::failure(m_scan->Connect(port, result), QStringLiteral("Connect() failed"),
+                                                 kSource);
+        return callFailure.isOk();
+    };
+    int port = m_port;
+    if (!connectOn(port))
+        return false;
+    if (result == 0)
+        return true;
+    if (m_port != 0) {
+        port = 0;
+        if (!connectOn(port))
+            return false;
+    }
+    const int found = std::abs(port);
+    if (found == 0)
+        return result == 0;
+    port = found;
+    if (!connectOn(port) || result != 0)
+        return false;
+    m_port = found;
+    return true;
+}
+
+ZuAppStatus TaPriorScanDevice::connectionCause(int result, int port)
+{
+    QString message;
+    switch (result) {
+    case -1:
+        message = QStringLiteral("Failed to open port:") + QString::number(port);
+        break;
+    case -2:
+        message = QStringLiteral("Failed to find controller");
+        break;
+    case -3:
+        message = QStringLiteral("Failed to find PCI card");
+        break;
+    case -4:
+        message = QStringLiteral("Not connected");
+        break;
+    case -5:
+        message = QStringLiteral("Already connected");
+        break;
+    case -8:
+        message = QStringLiteral("Adapter error");
+        break;
+    default:
+        message = QStringLiteral("Other");
+        break;
+    }
+    return ZuAppStatus(ZuAppStatus::Error, result, message, QStringLiteral("Connect"));
+}
+
+TaPriorScanDevice::~TaPriorScanDevice()
+{
+    if (m_scan) {
+        int ignored = 0;
+        TaPriorAutomation::succeeded(m_scan->Disconnect(ignored), QStringLiteral("Disconnect() failed"),
+                                     QStringLiteral("TaPriorScanDevice::~TaPriorScanDevice"));
+        m_scan.reset();
+    }
+    m_timer.stop();
+}
+
+void TaPriorScanDevice::addTimerClient(QObject* client)
+{
+    if (!client || m_clients.contains(client))
+        return;
+    m_clients.insert(client);
+    if (m_clients.size() == 1)
+        m_timer.start(kPollIntervalMs);
+    QObject::connect(&m_timer, SIGNAL(timeout()), client, SLOT(slotTimerElapsed()));
+}
+
+void TaPriorScanDevice::removeTimerClient(QObject* client)
+{
+    if (!m_clients.remove(client))
+        return;
+    QObject::disconnect(&m_timer, SIGNAL(timeout()), client, SLOT(slotTimerElapsed()));
+    if (m_clients.isEmpty())
+        m_timer.stop();
+}

@@ -1,0 +1,238 @@
+#include "HalvecTestRig.h"
+#include "SimStageChoice.h"
+#include "TaPriorPortDialogUi.h"
+#include "TaPriorScanDevice.h"
+#include "TaPriorXYDevice.h"
+#include "TaPriorZDevice.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QtTest>
+
+// A driver as the poll timer sees it.
+class PollClient : public QObject
+{
+    Q_OBJECT
+public:
+    int ticks = 0;
+public slots:
+    void slotTimerElapsed() { ++ticks; }
+};
+
+// The one connection to the Prior controller: the ports it tries, the operator's port question,
+// the failure it reports, the uses of the drivers and the poll timer.
+class TestTaPriorScanDevice : public QObject
+{
+    Q_OBJECT
+
+private:
+    HalvecTestRig m_rig;
+
+private slots:
+    void initTestCase() { QVERIFY(m_rig.isValid()); }
+    void init() { m_rig.renew(); }
+    void cleanup()
+    {
+        QCOMPARE(TaPriorScanDevice::getUseCount(), 0);
+        QCOMPARE(m_rig.controller().liveObjects(QStringLiteral("Scan")), 0);
+    }
+
+    void portsTriedInTurn_data()
+    {
+        QTest::addColumn<QVariant>("storedPort");
+        QTest::addColumn<int>("controllerPort");
+        // What Connect on port 0 answers and writes; 99 leaves the controller's default search.
+        QTest::addColumn<int>("searchResult");
+        QTest::addColumn<int>("searchWrites");
+        QTest::addColumn<int>("connectedPort");
+        QTest::addColumn<QString>("cause");
+
+        QTest::newRow("no port stored: port 1, then stored") << QVariant() << 1 << 99 << 0 << 1 << QString();
+        QTest::newRow("stored 3 fails, the search names -5") << QVariant(3) << 5 << -1 << -5 << 5 << QString();
+        QTest::newRow("stored 0 finds nothing: the first answer is the cause")
+            << QVariant(0) << 1 << -2 << 0 << 0 << QStringLiteral("Failed to find controller");
+        QTest::newRow("a stored port outside the ports counts as none") << QVariant(70000) << 1 << 99 << 0 << 1 << QString();
+        QTest::newRow("no controller: no question") << QVariant(1) << 9 << -2 << 0 << 0 << QStringLiteral("Failed to find controller");
+    }
+
+    void portsTriedInTurn()
+    {
+        QFETCH(QVariant, storedPort);
+        QFETCH(int, controllerPort);
+        QFETCH(int, searchResult);
+        QFETCH(int, searchWrites);
+        QFETCH(int, connectedPort);
+        QFETCH(QString, cause);
+        if (storedPort.isValid())
+            HalvecTestRig::setSetting(TaPriorScanDevice::kSettingsGroup, QStringLiteral("ScanPort"), storedPort);
+        m_rig.controller().setControllerPort(controllerPort);
+        if (searchResult != 99)
+            m_rig.controller().setPortAnswer(0, searchResult, searchWrites);
+        if (controllerPort == 9)
+            m_rig.controller().setPortAnswer(1, -2);
+
+        TaPriorScanDevice* device = TaPriorScanDevice::getInstance();
+        QCOMPARE(TaPriorScanDevice::getUseCount(), 1);
+        QVERIFY(m_rig.dialogTitles.isEmpty());
+        if (connectedPort != 0) {
+            QVERIFY(device);
+            QCOMPARE(device->getPort(), connectedPort);
+            QCOMPARE(m_rig.controller().connectedPort(), connectedPort);
+            QCOMPARE(HalvecTestRig::setting(TaPriorScanDevice::kSettingsGroup, QStringLiteral("ScanPort")).toInt(),
+                     connectedPort);
+        } else {
+            QVERIFY(!device);
+            const QStringList failures = m_rig.logWith(QStringLiteral("Connect to scan device failed."));
+            QCOMPARE(failures.size(), 1);
+            QVERIFY2(failures.first().contains(cause), qPrintable(failures.first()));
+        }
+        TaPriorScanDevice::releaseInstance();
+    }
+
+    // Only a port that cannot be opened leads to the question; Ok tries the port chosen.
+    void portQuestionRetriesOrAborts_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("chosenPort");
+        QTest::addColumn<int>("connectedPort");
+        QTest::newRow("Ok with the port of the controller") << int(QDialog::Accepted) << 4 << 4;
+        QTest::newRow("Abort") << int(QDialog::Rejected) << 4 << 0;
+    }
+
+    void portQuestionRetriesOrAborts()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, chosenPort);
+        QFETCH(int, connectedPort);
+        HalvecTestRig::setSetting(TaPriorScanDevice::kSettingsGroup, QStringLiteral("ScanPort"), 2);
+        m_rig.controller().setControllerPort(4);
+        m_rig.controller().setPortAnswer(0, -1, 0);
+        int offeredPort = 0;
+        m_rig.answer = answer;
+        m_rig.handler = [&](QDialog& dialog) {
+            auto* spinBox = dialog.findChild<QSpinBox*>(QStringLiteral("theSbPort"));
+            offeredPort = spinBox->value();
+            spinBox->setValue(chosenPort);
+        };
+
+        TaPriorScanDevice* device = TaPriorScanDevice::getInstance();
+        QCOMPARE(m_rig.dialogTitles, QStringList{QStringLiteral("Prior scan device not found")});
+        QVERIFY2(m_rig.dialogTexts.first().contains(
+                     QStringLiteral("Prior scan device not found on port 2.\nPlease try another port or abort connection.")),
+                 qPrintable(m_rig.dialogTexts.first()));
+        QCOMPARE(offeredPort, 3);
+        QCOMPARE(device ? device->getPort() : 0, connectedPort);
+        TaPriorScanDevice::releaseInstance();
+
+        if (connectedPort == 0) {
+            // The driver that asked for the connection reports that there is none.
+            QVERIFY_EXCEPTION_THROWN(TaPriorXYDevice(), ZuAppStatus);
+            QCOMPARE(m_rig.logWith(QStringLiteral("No scan object")).size(), 1);
+        }
+    }
+
+    void notChosenAnswersNoControllerWithoutQuestion()
+    {
+        SimStageChoice::choose(SimStageChoice::Controller::Own);
+        QVERIFY(!TaPriorScanDevice::getInstance());
+        TaPriorScanDevice::releaseInstance();
+        QVERIFY(m_rig.dialogTitles.isEmpty());
+        QVERIFY(m_rig.logWith(QStringLiteral("Failed to find controller")).size() == 1);
+    }
+
+    void failureCauseNamesTheAnswer_data()
+    {
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("-1") << -1 << "Failed to open port:7";
+        QTest::newRow("-2") << -2 << "Failed to find controller";
+        QTest::newRow("-3") << -3 << "Failed to find PCI card";
+        QTest::newRow("-4") << -4 << "Not connected";
+        QTest::newRow("-5") << -5 << "Already connected";
+        QTest::newRow("-8") << -8 << "Adapter error";
+        QTest::newRow("-6") << -6 << "Other";
+        QTest::newRow("1") << 1 << "Other";
+    }
+
+    void failureCauseNamesTheAnswer()
+    {
+        QFETCH(int, result);
+        QFETCH(QString, message);
+        const ZuAppStatus cause = TaPriorScanDevice::connectionCause(result, 7);
+        QCOMPARE(cause.getMessage(), message);
+        QCOMPARE(cause.getCode(), result);
+        QCOMPARE(cause.getSource(), QStringLiteral("Connect"));
+        QVERIFY(cause.isError());
+    }
+
+    void twoDriversShareOneConnection()
+    {
+        auto xy = std::make_unique<TaPriorXYDevice>();
+        auto z = std::make_unique<TaPriorZDevice>();
+        QCOMPARE(TaPriorScanDevice::getUseCount(), 2);
+        QCOMPARE(m_rig.controller().createdObjects(QStringLiteral("Scan")), 1);
+        QCOMPARE(m_rig.controller().callCount(QStringLiteral("Scan.Connect")), 1);
+        xy.reset();
+        QCOMPARE(m_rig.controller().callCount(QStringLiteral("Scan.Disconnect")), 0);
+        z.reset();
+        QCOMPARE(m_rig.controller().callCount(QStringLiteral("Scan.Disconnect")), 1);
+        QVERIFY(!m_rig.controller().isConnected());
+    }
+
+    void failedConstructorGivesItsUseBack()
+    {
+        m_rig.controller().setCreationFailing(QStringLiteral("Stage"), true);
+        QVERIFY_EXCEPTION_THROWN(TaPriorXYDevice(), ZuAppStatus);
+        QCOMPARE(m_rig.logWith(QStringLiteral("Failed to create Stage object.")).size(), 1);
+        // cleanup() checks that the connection is gone with its last use.
+        QCOMPARE(m_rig.controller().callCount(QStringLiteral("Scan.Disconnect")), 1);
+    }
+
+    void timerRunsWhileAClientIsLeft()
+    {
+        TaPriorScanDevice* device = TaPriorScanDevice::getInstance();
+        QVERIFY(device);
+        PollClient first;
+        PollClient second;
+        device->addTimerClient(&first);
+        device->addTimerClient(&first);
+        QCOMPARE(device->getTimerClientCount(), 1);
+        QVERIFY(device->isTimerRunning());
+        // Added twice, it still gets each tick once.
+        QTRY_VERIFY(first.ticks > 0);
+        QCOMPARE(first.ticks, 1);
+        // A driver deactivated without having been activated is no client.
+        device->removeTimerClient(&second);
+        QVERIFY(device->isTimerRunning());
+        device->addTimerClient(&second);
+        device->removeTimerClient(&first);
+        device->removeTimerClient(&first);
+        QCOMPARE(device->getTimerClientCount(), 1);
+        QVERIFY(device->isTimerRunning());
+        device->removeTimerClient(&second);
+        QVERIFY(!device->isTimerRunning());
+        TaPriorScanDevice::releaseInstance();
+    }
+
+    void portDialogForm()
+    {
+        QDialog dialog;
+        TaPriorPortDialogUi ui;
+        ui.setupUi(&dialog);
+        QCOMPARE(dialog.objectName(), QStringLiteral("TaPriorPortDialogUi"));
+        QCOMPARE(dialog.minimumSize(), QSize(300, 150));
+        QCOMPARE(dialog.maximumSize(), QSize(300, 150));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Dialog"));
+        QCOMPARE(ui.label->text(), QStringLiteral("Port number:"));
+        QCOMPARE(ui.theSbPort->minimum(), 1);
+        QVERIFY(ui.buttonBox->button(QDialogButtonBox::Ok));
+        QVERIFY(ui.buttonBox->button(QDialogButtonBox::Abort));
+        ui.buttonBox->button(QDialogButtonBox::Abort)->click();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+};
+
+QTEST_MAIN(TestTaPriorScanDevice)
+#include "tst_TaPriorScanDevice.moc"
