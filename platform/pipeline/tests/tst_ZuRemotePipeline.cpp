@@ -9,6 +9,7 @@
 #include "support/ZuTestNodes.h"
 #include "support/ZuTestServerProcess.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QtTest>
@@ -62,8 +63,11 @@ private slots:
     void disconnectMidRequestFailsAndSignals();
     void lostSessionResetsItsNodes();
     void sessionsCannotReachOtherSessionsNodes();
+    void eachSessionHasItsShareOfNodes();
     void attachesOnlyBackToThePeer();
     void scriptsAreBoundedAndSeeOnlyTheirNodes();
+    void aRunningScriptHoldsUpNoSession();
+    void readingNeedsAParameterId();
     void refusesMalformedRequests_data();
     void refusesMalformedRequests();
 };
@@ -188,6 +192,16 @@ void tst_ZuRemotePipeline::commandsAndReportsRoundTrip()
     const ZuAppStatus bad = source->setControlData(QJsonObject{{QStringLiteral("command"), QJsonObject()}});
     QVERIFY(bad.getMessage().startsWith(QStringLiteral("Cannot interpret json: ")));
     QCOMPARE(bad.getCause().getMessage(), QStringLiteral("Invalid command"));
+
+    // A long refusal arrives cut to the length the replies allow, the cut marked.
+    QJsonArray params;
+    for (int i = 0; i < 100; ++i)
+        params.append(QJsonObject{{QStringLiteral("p_typ"), 8}, {QStringLiteral("p_val"), 20.0}});
+    params.append(QJsonObject{{QStringLiteral("p_typ"), 999}, {QStringLiteral("p_val"), 1}});
+    const ZuAppStatus long_ = source->setControlData(QJsonObject{{QStringLiteral("params"), params}});
+    QVERIFY(long_.getMessage().startsWith(QStringLiteral("Cannot interpret json: ")));
+    QCOMPARE(long_.getMessage().size(), 1024);
+    QVERIFY(long_.getMessage().endsWith(QStringLiteral("...")));
 }
 
 void tst_ZuRemotePipeline::stalledServerFailsAWaitingCall()
@@ -259,6 +273,27 @@ void tst_ZuRemotePipeline::sessionsCannotReachOtherSessionsNodes()
     QCOMPARE(session.server.nodeCount(), 2);
 }
 
+void tst_ZuRemotePipeline::eachSessionHasItsShareOfNodes()
+{
+    Session session;
+    QVERIFY(session.open());
+    // The session holds its source; it fills its share with sinks.
+    std::weak_ptr<ZuRemoteNode> node;
+    for (int i = 1; i < ZuLocalPipeline::MaxNodesPerSession; ++i)
+        QVERIFY2(session.pipeline->createNode(ZuTestNodes::SinkClassId, node).isOk(), qPrintable(QString::number(i)));
+    const ZuAppStatus full = session.pipeline->createNode(ZuTestNodes::SinkClassId, node);
+    QCOMPARE(full.getCode(), int(ZuPipelineError::Busy));
+    QVERIFY2(full.getMessage().contains(QStringLiteral("share")), qPrintable(full.getMessage()));
+    QCOMPARE(session.server.nodeCount(), ZuLocalPipeline::MaxNodesPerSession);
+
+    // Another session still makes its own, and the first one again once it has let one go.
+    std::shared_ptr<ZuRemotePipeline> other;
+    std::weak_ptr<ZuRemoteNode> otherSink;
+    QVERIFY(session.openOther(other, otherSink));
+    QVERIFY(session.pipeline->removeNode(node).isOk());
+    QVERIFY(session.pipeline->createNode(ZuTestNodes::SinkClassId, node).isOk());
+}
+
 void tst_ZuRemotePipeline::attachesOnlyBackToThePeer()
 {
     Session session;
@@ -304,6 +339,65 @@ void tst_ZuRemotePipeline::scriptsAreBoundedAndSeeOnlyTheirNodes()
     QVERIFY(session.pipeline->deleteScript(QStringLiteral("MyScript")).isOk());
     QVERIFY(session.pipeline->deleteScript(QStringLiteral("MyScript")).isError());
     QVERIFY(session.pipeline->executeScript(QStringLiteral("MyScript")).isError());
+}
+
+void tst_ZuRemotePipeline::aRunningScriptHoldsUpNoSession()
+{
+    Session session;
+    QVERIFY(session.open());
+    std::shared_ptr<ZuRemotePipeline> other;
+    std::weak_ptr<ZuRemoteNode> otherSink;
+    QVERIFY(session.openOther(other, otherSink));
+    QVERIFY(session.pipeline->evaluateScript(QStringLiteral("Forever"), QStringLiteral("while (true) {}")).isOk());
+
+    // While the script runs to its limit, the other session and the script's own are served.
+    qint64 otherMs = -1;
+    qint64 ownMs = -1;
+    QTimer::singleShot(500, this, [&] {
+        QElapsedTimer clock;
+        clock.start();
+        std::weak_ptr<ZuRemoteNode> sink;
+        if (other->createNode(ZuTestNodes::SinkClassId, sink).isOk())
+            otherMs = clock.elapsed();
+        clock.restart();
+        if (session.source.lock()->setNodeParameter(8, 12.0, 5000).isOk())
+            ownMs = clock.elapsed();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(session.pipeline->executeScript(QStringLiteral("Forever")).getCode(), int(ZuPipelineError::Timeout));
+    QVERIFY2(clock.elapsed() >= 4900, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(otherMs >= 0 && otherMs < 1000, qPrintable(QString::number(otherMs)));
+    QVERIFY2(ownMs >= 0 && ownMs < 1000, qPrintable(QString::number(ownMs)));
+    QCOMPARE(session.server.nodeCount(), 3);
+}
+
+void tst_ZuRemotePipeline::readingNeedsAParameterId()
+{
+    ZuTestServerProcess server;
+    QVERIFY(server.start());
+    ZuControlConnection connection;
+    QVERIFY(connection.connectAndWait(kLocal, quint16(server.port()), kWaitMs).isOk());
+    QVariantMap created;
+    QVERIFY(connection.call(QStringLiteral("pipeline.create"), {{QStringLiteral("class"), ZuTestNodes::SourceClassId}},
+                            kWaitMs, &created)
+                .isOk());
+    const QVariant node = created.value(QStringLiteral("node")).toMap().value(QStringLiteral("id"));
+    QCOMPARE(node.userType(), int(QMetaType::QUuid));
+
+    QVariantMap reply;
+    QCOMPARE(connection.call(QStringLiteral("node.get"), {{QStringLiteral("node"), node}}, kWaitMs, &reply).getCode(),
+             int(ZuPipelineError::Malformed));
+    QVERIFY(!reply.contains(QStringLiteral("value")));
+    QCOMPARE(connection
+                 .call(QStringLiteral("node.get"), {{QStringLiteral("node"), node}, {QStringLiteral("id"), QStringLiteral("8")}},
+                       kWaitMs)
+                 .getCode(),
+             int(ZuPipelineError::Malformed));
+    QVERIFY(connection.call(QStringLiteral("node.get"), {{QStringLiteral("node"), node}, {QStringLiteral("id"), 8}}, kWaitMs,
+                            &reply)
+                .isOk());
+    QVERIFY(reply.value(QStringLiteral("value")).isValid());
 }
 
 void tst_ZuRemotePipeline::refusesMalformedRequests_data()
