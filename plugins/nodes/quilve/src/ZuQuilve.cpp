@@ -218,12 +218,10 @@ ZuAppStatus ZuQuilve::executeCommand(const QString& command, int)
         camera->breakSnapshot();
         return ZuAppStatus();
     case ZuQuilveCommand::Kind::ResetXY:
-        if (ZuAccessoryDriver* driver = m_devices.firstOfType(ZuAccessoryDriver::AccTypeXY))
-            driver->resetDevice();
+        resetDriver(m_devices.firstOfType(ZuAccessoryDriver::AccTypeXY));
         return ZuAppStatus();
     case ZuQuilveCommand::Kind::ResetZ:
-        if (ZuAccessoryDriver* driver = m_devices.firstOfType(ZuAccessoryDriver::AccTypeZ))
-            driver->resetDevice();
+        resetDriver(m_devices.firstOfType(ZuAccessoryDriver::AccTypeZ));
         return ZuAppStatus();
     case ZuQuilveCommand::Kind::RefXY:
         if (auto* driver = qobject_cast<ZuXYDriver*>(m_devices.firstOfType(ZuAccessoryDriver::AccTypeXY)))
@@ -237,6 +235,19 @@ ZuAppStatus ZuQuilve::executeCommand(const QString& command, int)
         break;
     }
     return ZuQuilveCommand::unknown();
+}
+
+void ZuQuilve::resetDriver(ZuAccessoryDriver* driver)
+{
+    if (!driver)
+        return;
+    driver->resetDevice();
+    // Clients keep copies of the values: what the reset changed is reported like any change.
+    for (int id = ZuQuilveParams::kFirstAccessoryParam; id <= ZuQuilveParams::kLastAccessoryParam; ++id) {
+        const std::shared_ptr<DeviceParamDescr> descr = paramTable().value(id);
+        if (descr && m_devices.firstWithParam(id) == driver && descr->getValue() != driver->getParamValue(id))
+            reportParam(id, driver->getParamValue(id));
+    }
 }
 
 ZuAppStatus ZuQuilve::takeStill()

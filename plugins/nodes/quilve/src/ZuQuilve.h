@@ -74,6 +74,7 @@ private:
     ZuAppStatus setDeviceParam(int id, const QVariant& value);
     ZuAppStatus setSequenceParam(DeviceParamDescr& descr, const QVariant& value);
     void endStillConnections();
+    void resetDriver(ZuAccessoryDriver* driver);
     void takeStageDrivers();
     void buildParamTable();
 

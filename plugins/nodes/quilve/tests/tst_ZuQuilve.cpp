@@ -44,6 +44,7 @@ private slots:
     void devicesOutliveAnyOneNode();
     void aStillPausesOtherNodesOnlyForTheStill();
     void aSetNoDeviceCarriesOutFails();
+    void resetCommandsResetTheStageAndTellIt();
     void sequenceParametersAreChecked_data();
     void sequenceParametersAreChecked();
 
@@ -490,6 +491,30 @@ void TestZuQuilve::aSetNoDeviceCarriesOutFails()
     QVERIFY(!SimStage::instance().axisState(SimAxis::X).busy);
     // The node's own parameters stay its own.
     QVERIFY(m_node->setNodeParameter(300, 50).isOk());
+}
+
+void TestZuQuilve::resetCommandsResetTheStageAndTellIt()
+{
+    makeNode();
+    const QVariant xyVelocity = value(ZuAccessoryDriver::AccParamXVelocity);
+    const QVariant zVelocity = value(ZuAccessoryDriver::AccParamZVelocity);
+    QVERIFY(m_node->setNodeParameter(ZuAccessoryDriver::AccParamXVelocity, 700).isOk());
+    QVERIFY(m_node->setNodeParameter(ZuAccessoryDriver::AccParamZVelocity, 70).isOk());
+    QVERIFY(m_node->setNodeParameter(ZuAccessoryDriver::AccParamYSpeed, 900).isOk());
+    QTRY_VERIFY_WITH_TIMEOUT(SimStage::instance().axisState(SimAxis::Y).jogging, kWaitMs);
+    QSignalSpy changes(m_node.get(), &ZuPipelineNode::signalParamChanged);
+
+    QVERIFY(m_node->setControlData(json(R"({"command":{"cmd":"resetxy"}})")).isOk());
+    QVERIFY(!SimStage::instance().axisState(SimAxis::Y).busy);
+    QCOMPARE(value(ZuAccessoryDriver::AccParamXVelocity), xyVelocity);
+    QCOMPARE(lastReport(changes, ZuAccessoryDriver::AccParamXVelocity), xyVelocity);
+    QCOMPARE(lastReport(changes, ZuAccessoryDriver::AccParamYSpeed), QVariant(0));
+    QCOMPARE(m_node->getParamDescription(ZuAccessoryDriver::AccParamXVelocity).lock()->getValue(), xyVelocity);
+    // Z is another command.
+    QCOMPARE(value(ZuAccessoryDriver::AccParamZVelocity), QVariant(70));
+    QVERIFY(m_node->executeCommand(QStringLiteral("resetz"), 0).isOk());
+    QCOMPARE(value(ZuAccessoryDriver::AccParamZVelocity), zVelocity);
+    QCOMPARE(lastReport(changes, ZuAccessoryDriver::AccParamZVelocity), zVelocity);
 }
 
 void TestZuQuilve::sequenceParametersAreChecked_data()
