@@ -3,6 +3,7 @@
 
 #include "ZuControlCodec.h"
 #include "ZuPipelineError.h"
+#include "support/ZuLogCapture.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -79,27 +80,6 @@ struct RawPeers
     std::vector<std::unique_ptr<QTcpSocket>> sockets;
 };
 
-// Collects the log lines of one test, as the server logs them (from Info up).
-struct LogCapture
-{
-    LogCapture() : limit(ZuAppStatus::getLogLimit())
-    {
-        ZuAppStatus::setLogLimit(ZuAppStatus::Info);
-        ZuAppStatus::setLogCB([this](const ZuAppStatus& status) { lines.append(status.getMessage()); });
-    }
-    ~LogCapture()
-    {
-        ZuAppStatus::setLogCB({});
-        ZuAppStatus::setLogLimit(limit);
-    }
-    int count(const QString& text) const
-    {
-        return int(std::count_if(lines.cbegin(), lines.cend(), [&text](const QString& line) { return line.contains(text); }));
-    }
-
-    int limit;
-    QStringList lines;
-};
 
 } // namespace
 
@@ -474,7 +454,7 @@ void tst_ZuControlConnection::refusalsAreLoggedSparingly()
     QTRY_VERIFY(std::all_of(echo.server.connections().cbegin(), echo.server.connections().cend(),
                             [](const ZuControlConnection* connection) { return connection->hasReceivedMessage(); }));
 
-    LogCapture log;
+    ZuLogCapture log;
     RawPeers refused;
     QVERIFY(refused.connect(30, echo.server.serverPort()));
     QTRY_COMPARE(refused.connectedCount(), 0);

@@ -2,6 +2,7 @@
 #include "ZuFrameStreamSender.h"
 
 #include "ZuPipelineError.h"
+#include "support/ZuLogCapture.h"
 #include "support/ZuTestFrames.h"
 
 #include <QMutex>
@@ -280,21 +281,7 @@ void tst_ZuFrameStream::refusesDisallowedPeer()
     QVERIFY(refusedByDefault.wait(kWaitMs));
 
     // Refused again and again, the log hears of it once (the next line counts those held back).
-    struct LogCapture
-    {
-        LogCapture() : limit(ZuAppStatus::getLogLimit())
-        {
-            ZuAppStatus::setLogLimit(ZuAppStatus::Info);
-            ZuAppStatus::setLogCB([this](const ZuAppStatus& status) { lines.append(status.getMessage()); });
-        }
-        ~LogCapture()
-        {
-            ZuAppStatus::setLogCB({});
-            ZuAppStatus::setLogLimit(limit);
-        }
-        int limit;
-        QStringList lines;
-    } log;
+    ZuLogCapture log;
     std::vector<std::unique_ptr<QTcpSocket>> knocking;
     for (int i = 0; i < 20; ++i) {
         knocking.push_back(std::make_unique<QTcpSocket>());

@@ -32,7 +32,7 @@ struct Session
     }
 
     // A second session with the same server, holding a sink.
-    bool openOther(std::shared_ptr<ZuRemotePipeline>& other, std::weak_ptr<ZuRemoteNode>& otherSink)
+    bool openOther()
     {
         return ZuRemotePipeline::createRemotePipeline(kLocal, server.port(), other).isOk()
             && other->createNode(ZuTestNodes::SinkClassId, otherSink).isOk();
@@ -41,6 +41,8 @@ struct Session
     ZuTestServerProcess server;
     std::shared_ptr<ZuRemotePipeline> pipeline;
     std::weak_ptr<ZuRemoteNode> source;
+    std::shared_ptr<ZuRemotePipeline> other;
+    std::weak_ptr<ZuRemoteNode> otherSink;
 };
 
 bool offers(const ZuNodeClassList& classes, const QUuid& classId)
@@ -246,13 +248,11 @@ void tst_ZuRemotePipeline::lostSessionResetsItsNodes()
     QVERIFY(session.open());
     std::weak_ptr<ZuRemoteNode> sink;
     QVERIFY(session.pipeline->createNode(ZuTestNodes::SinkClassId, sink).isOk());
-    std::shared_ptr<ZuRemotePipeline> other;
-    std::weak_ptr<ZuRemoteNode> otherNode;
-    QVERIFY(session.openOther(other, otherNode));
+    QVERIFY(session.openOther());
     QCOMPARE(session.server.nodeCount(), 3);
 
     // The other session ends without a word: its node goes, these stay.
-    other.reset();
+    session.other.reset();
     QTRY_COMPARE_WITH_TIMEOUT(session.server.nodeCount(), 2, kWaitMs);
     QVERIFY(session.pipeline->resetPipeline().isOk());
     QVERIFY(session.source.expired());
@@ -263,13 +263,11 @@ void tst_ZuRemotePipeline::sessionsCannotReachOtherSessionsNodes()
 {
     Session session;
     QVERIFY(session.open());
-    std::shared_ptr<ZuRemotePipeline> other;
-    std::weak_ptr<ZuRemoteNode> otherSink;
-    QVERIFY(session.openOther(other, otherSink));
+    QVERIFY(session.openOther());
     // The first session names the other's node: the server answers as if it did not exist.
-    const ZuAppStatus status = session.pipeline->connectNodes(session.source, otherSink);
+    const ZuAppStatus status = session.pipeline->connectNodes(session.source, session.otherSink);
     QCOMPARE(status.getCode(), int(ZuPipelineError::Refused));
-    QVERIFY(session.pipeline->removeNode(otherSink).isError());
+    QVERIFY(session.pipeline->removeNode(session.otherSink).isError());
     QCOMPARE(session.server.nodeCount(), 2);
 }
 
@@ -287,9 +285,7 @@ void tst_ZuRemotePipeline::eachSessionHasItsShareOfNodes()
     QCOMPARE(session.server.nodeCount(), ZuLocalPipeline::MaxNodesPerSession);
 
     // Another session still makes its own, and the first one again once it has let one go.
-    std::shared_ptr<ZuRemotePipeline> other;
-    std::weak_ptr<ZuRemoteNode> otherSink;
-    QVERIFY(session.openOther(other, otherSink));
+    QVERIFY(session.openOther());
     QVERIFY(session.pipeline->removeNode(node).isOk());
     QVERIFY(session.pipeline->createNode(ZuTestNodes::SinkClassId, node).isOk());
 }
@@ -312,9 +308,7 @@ void tst_ZuRemotePipeline::scriptsAreBoundedAndSeeOnlyTheirNodes()
 {
     Session session;
     QVERIFY(session.open());
-    std::shared_ptr<ZuRemotePipeline> other;
-    std::weak_ptr<ZuRemoteNode> otherSink;
-    QVERIFY(session.openOther(other, otherSink));
+    QVERIFY(session.openOther());
 
     const QString id = session.source.lock()->getInstanceId().toString();
     QVERIFY(session.pipeline->evaluateScript(QStringLiteral("MyScript"),
@@ -345,9 +339,7 @@ void tst_ZuRemotePipeline::aRunningScriptHoldsUpNoSession()
 {
     Session session;
     QVERIFY(session.open());
-    std::shared_ptr<ZuRemotePipeline> other;
-    std::weak_ptr<ZuRemoteNode> otherSink;
-    QVERIFY(session.openOther(other, otherSink));
+    QVERIFY(session.openOther());
     QVERIFY(session.pipeline->evaluateScript(QStringLiteral("Forever"), QStringLiteral("while (true) {}")).isOk());
 
     // While the script runs to its limit, the other session and the script's own are served.
@@ -357,7 +349,7 @@ void tst_ZuRemotePipeline::aRunningScriptHoldsUpNoSession()
         QElapsedTimer clock;
         clock.start();
         std::weak_ptr<ZuRemoteNode> sink;
-        if (other->createNode(ZuTestNodes::SinkClassId, sink).isOk())
+        if (session.other->createNode(ZuTestNodes::SinkClassId, sink).isOk())
             otherMs = clock.elapsed();
         clock.restart();
         if (session.source.lock()->setNodeParameter(8, 12.0, 5000).isOk())

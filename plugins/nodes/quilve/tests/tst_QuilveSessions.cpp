@@ -1,4 +1,5 @@
 #include "QuilveDeviceRig.h"
+#include "QuilveReports.h"
 #include "SimStage.h"
 #include "ZuAccessoryDriver.h"
 #include "ZuControlServer.h"
@@ -137,16 +138,6 @@ struct Session
     std::shared_ptr<GapSink> sink;
 };
 
-QVariant lastReport(const QSignalSpy& changes, int id)
-{
-    QVariant last;
-    for (const QList<QVariant>& change : changes) {
-        if (change.at(0).toInt() == id)
-            last = change.at(1);
-    }
-    return last;
-}
-
 // Frames per second that arrived in the last `windowMs`.
 double recentRate(const GapSink& sink, int windowMs)
 {
@@ -218,7 +209,7 @@ void TestQuilveSessions::aSessionThatLeavesTakesNothingFromTheOthers()
     const std::shared_ptr<ZuRemoteNode> camera = staying.camera.lock();
     QSignalSpy changes(camera.get(), &ZuPipelineNode::signalParamChanged);
     QVERIFY(camera->setNodeParameter(ZuAccessoryDriver::AccParamXYPos, QVariantList{250, -150}, 5000).isOk());
-    QTRY_COMPARE_WITH_TIMEOUT(lastReport(changes, ZuAccessoryDriver::AccParamXYPos), QVariant(QVariantList{250, -150}),
+    QTRY_COMPARE_WITH_TIMEOUT(QuilveReports::last(changes, ZuAccessoryDriver::AccParamXYPos), QVariant(QVariantList{250, -150}),
                               kWaitMs);
     QCOMPARE(qRound(SimStage::instance().position(SimAxis::X)), 250);
 }

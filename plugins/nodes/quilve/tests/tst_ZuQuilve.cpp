@@ -1,4 +1,5 @@
 #include "QuilveDeviceRig.h"
+#include "QuilveReports.h"
 #include "QuilveTestSink.h"
 #include "QuilveTwoXYPlugin.h"
 #include "SimCameraDriver.h"
@@ -71,23 +72,6 @@ QJsonObject json(const char* text)
     return QJsonDocument::fromJson(QByteArray(text)).object();
 }
 
-QVariant lastReport(const QSignalSpy& changes, int id)
-{
-    QVariant last;
-    for (const QList<QVariant>& change : changes) {
-        if (change.at(0).toInt() == id)
-            last = change.at(1);
-    }
-    return last;
-}
-
-int reportCount(const QSignalSpy& changes, int id, const QVariant& value = QVariant())
-{
-    int count = 0;
-    for (const QList<QVariant>& change : changes)
-        count += change.at(0).toInt() == id && (!value.isValid() || change.at(1) == value) ? 1 : 0;
-    return count;
-}
 
 } // namespace
 
@@ -219,8 +203,8 @@ void TestZuQuilve::failedXYDriverLetsTheNextOneIn()
     QSignalSpy changes(m_node.get(), &ZuPipelineNode::signalParamChanged);
     failing->report(1, 2);
     working->report(3, 4);
-    QCOMPARE(reportCount(changes, 204, QVariantList{1, 2}), 1);
-    QCOMPARE(reportCount(changes, 204, QVariantList{3, 4}), 1);
+    QCOMPARE(QuilveReports::count(changes, 204, QVariantList{1, 2}), 1);
+    QCOMPARE(QuilveReports::count(changes, 204, QVariantList{3, 4}), 1);
 }
 
 void TestZuQuilve::liveResolutionStartsAtTheDefault_data()
@@ -367,7 +351,7 @@ void TestZuQuilve::stillReachesEveryOutput()
     QCOMPARE(still.record->getParameter(ZuMediaInfo::ParamSequencePosition).toList(), QVariantList({1, 0}));
     QCOMPARE(still.record->getParameter(ZuMediaInfo::ParamSequenceValues).toList().value(0).toInt(), 0);
     QCOMPARE(value(301).toBool(), true);
-    QCOMPARE(reportCount(changes, 300, 100), 2);
+    QCOMPARE(QuilveReports::count(changes, 300, 100), 2);
     // Live video goes on at the resolution it had.
     QCOMPARE(value(ZuPhotoDeviceDriver::CamParamLiveResolution).toInt(), 1);
 }
@@ -381,7 +365,7 @@ void TestZuQuilve::cancelledStill()
     QVERIFY(m_node->executeCommand(QStringLiteral("shot"), 0).isOk());
     QCOMPARE(value(301).toBool(), true);
     QTRY_VERIFY_WITH_TIMEOUT(!value(301).toBool(), kWaitMs);
-    QCOMPARE(reportCount(changes, 300, 100), 1);
+    QCOMPARE(QuilveReports::count(changes, 300, 100), 1);
     QCOMPARE(sink->count(ZuMediaInfo::MediaCameraStill), 0);
     QCOMPARE(value(ZuPhotoDeviceDriver::CamParamLiveResolution).toInt(), 1);
 }
@@ -394,9 +378,9 @@ void TestZuQuilve::stageReportsPositionsAndArrival()
     QVERIFY(m_node->setControlData(json(R"({"params":[{"p_typ":204,"p_val":[400,-250]},{"p_typ":214,"p_val":30}]})"))
                 .isOk());
     // Positions come while the stage moves, and the last report of each axis is where it arrived.
-    QTRY_VERIFY_WITH_TIMEOUT(lastReport(changes, 204) == QVariant(target) && lastReport(changes, 214) == QVariant(30),
+    QTRY_VERIFY_WITH_TIMEOUT(QuilveReports::last(changes, 204) == QVariant(target) && QuilveReports::last(changes, 214) == QVariant(30),
                              kWaitMs);
-    QVERIFY(reportCount(changes, 204) >= 1);
+    QVERIFY(QuilveReports::count(changes, 204) >= 1);
     QCOMPARE(value(204).toList(), target);
 }
 
@@ -507,14 +491,14 @@ void TestZuQuilve::resetCommandsResetTheStageAndTellIt()
     QVERIFY(m_node->setControlData(json(R"({"command":{"cmd":"resetxy"}})")).isOk());
     QVERIFY(!SimStage::instance().axisState(SimAxis::Y).busy);
     QCOMPARE(value(ZuAccessoryDriver::AccParamXVelocity), xyVelocity);
-    QCOMPARE(lastReport(changes, ZuAccessoryDriver::AccParamXVelocity), xyVelocity);
-    QCOMPARE(lastReport(changes, ZuAccessoryDriver::AccParamYSpeed), QVariant(0));
+    QCOMPARE(QuilveReports::last(changes, ZuAccessoryDriver::AccParamXVelocity), xyVelocity);
+    QCOMPARE(QuilveReports::last(changes, ZuAccessoryDriver::AccParamYSpeed), QVariant(0));
     QCOMPARE(m_node->getParamDescription(ZuAccessoryDriver::AccParamXVelocity).lock()->getValue(), xyVelocity);
     // Z is another command.
     QCOMPARE(value(ZuAccessoryDriver::AccParamZVelocity), QVariant(70));
     QVERIFY(m_node->executeCommand(QStringLiteral("resetz"), 0).isOk());
     QCOMPARE(value(ZuAccessoryDriver::AccParamZVelocity), zVelocity);
-    QCOMPARE(lastReport(changes, ZuAccessoryDriver::AccParamZVelocity), zVelocity);
+    QCOMPARE(QuilveReports::last(changes, ZuAccessoryDriver::AccParamZVelocity), zVelocity);
 }
 
 void TestZuQuilve::sequenceParametersAreChecked_data()
