@@ -9,6 +9,7 @@
 #include "ZuPhotoDeviceDriver.h"
 #include "ZuQuilve.h"
 #include "ZuQuilveDevices.h"
+#include "ZuQuilveParams.h"
 #include "ZuQuilvePlugin.h"
 
 #include <QJsonArray>
@@ -442,11 +443,14 @@ void TestZuQuilve::aStillPausesOtherNodesOnlyForTheStill()
     QVERIFY(other->executeCommand(QStringLiteral("play"), 0).isOk());
     QTRY_VERIFY_WITH_TIMEOUT(first->frames.size() >= 2 && second->frames.size() >= 2, kWaitMs);
 
+    QSignalSpy otherChanges(other.get(), &ZuPipelineNode::signalParamChanged);
     QVERIFY(m_node->executeCommand(QStringLiteral("shot"), 0).isOk());
     // Only one still at a time.
     QCOMPARE(other->executeCommand(QStringLiteral("shot"), 0).getMessage(), QStringLiteral("Snapshot failed"));
     QTRY_COMPARE_WITH_TIMEOUT(first->count(ZuMediaInfo::MediaCameraStill), 1, kWaitMs);
     QCOMPARE(second->count(ZuMediaInfo::MediaCameraStill), 0);
+    // The other node hears nothing of a still that is not its own.
+    QCOMPARE(QuilveReports::count(otherChanges, ZuQuilveParams::ShotProgress), 0);
     // The other node's live video goes on; the first one's stays off until it plays again.
     const int firstFrames = first->frames.size();
     const int secondFrames = second->frames.size();
