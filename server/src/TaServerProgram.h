@@ -26,11 +26,16 @@ public:
 
     // The log must outlive the application object: the pipeline logs while it goes down.
     explicit TaServerProgram(TaServerLog& log) : m_log(log) {}
+    virtual ~TaServerProgram() = default;
 
     int run(QApplication& app);
 
+protected:
+    // What the program does before its event loop: serving, or a test mode. An error ends the
+    // run with exitCodeOf() it.
+    virtual ZuAppStatus start(const TaServerArguments& arguments);
+
 private:
-    ZuAppStatus start(const TaServerArguments& arguments);
     ZuAppStatus serve(const TaServerArguments& arguments);
     void shutDown();
 

@@ -21,10 +21,15 @@ class QTimer;
 //
 // Lives on its owner's thread (the GUI thread in the programs); every signal, reply handler
 // and request handler runs there. A session ends once: on a local close, a closed or failed
-// socket, a malformed message, a peer that sends nothing (not even heartbeats) for the silence
-// time-out, or a peer that does not read what we send. Then every pending request fails with
-// Disconnected and signalDisconnected() tells why. Destroying the connection also fails the
-// pending requests, but emits no signal.
+// socket, a malformed message, a silent peer (below), or a peer that does not read what we
+// send. Then every pending request fails with Disconnected and signalDisconnected() tells why.
+// Destroying the connection also fails the pending requests, but emits no signal.
+//
+// Silence: only whole messages (heartbeats included) show that the peer lives, and a message
+// must arrive whole within the silence time-out of its first byte. A peer that has completed
+// no message within that time of the session's start, or none since, or that leaves a begun
+// message unfinished for that long, is disconnected with Timeout: a byte now and then holds
+// nothing open.
 class PIPELINE_EXPORT ZuControlConnection : public QObject
 {
     Q_OBJECT
@@ -32,9 +37,15 @@ public:
     // Receives the outcome of one request: the peer's status and values, or a local failure
     // (Timeout, Disconnected) with no values.
     using ReplyHandler = std::function<void(const ZuAppStatus& status, const QVariantMap& values)>;
-    // Answers one request from the peer; the returned status and `reply` go back to it.
+    // Answers one request from the peer; the returned status and `reply` go back to it, unless
+    // the handler took the answer over with deferReply().
     using RequestHandler =
         std::function<ZuAppStatus(const QString& operation, const QVariantMap& values, QVariantMap& reply)>;
+    // The answer to one request, given later and once; it goes nowhere when the session has
+    // ended meanwhile. Owner's thread only.
+    using DeferredReply = std::function<void(const ZuAppStatus& status, const QVariantMap& values)>;
+    // Where the statuses that end sessions are logged; by default each is logged as it comes.
+    using EndLogger = std::function<void(const ZuAppStatus& status)>;
 
     static constexpr int DefaultHeartbeatIntervalMs = 2000;
     static constexpr int DefaultSilenceTimeoutMs = 10000;
@@ -64,6 +75,11 @@ public:
 
     // Without a handler every request is answered with Refused.
     void setRequestHandler(RequestHandler handler);
+    // Called by a request handler while it runs: the request is answered through the returned
+    // function instead of by the handler's return (a request that asked for no reply gets a
+    // function that does nothing). Outside a handler it returns a function that does nothing.
+    DeferredReply deferReply();
+    void setEndLogger(EndLogger logger);
     // Both take effect at once; intervals below 10 ms are raised to 10 ms.
     void setHeartbeatIntervalMs(int intervalMs);
     void setSilenceTimeoutMs(int timeoutMs);
@@ -81,6 +97,8 @@ public:
                      QVariantMap* reply = nullptr);
     ZuAppStatus sendNotification(const QString& operation, const QVariantMap& values);
     int pendingRequestCount() const { return m_pending.size(); }
+    // True once a whole message (a heartbeat counts) has arrived in this session.
+    bool hasReceivedMessage() const { return m_messageReceived; }
 
 signals:
     void signalConnected();
@@ -103,6 +121,11 @@ private:
     void answerRequest(const ZuControlMessage& message);
     void completeRequest(quint64 requestId, const ZuAppStatus& status, const QVariantMap& values);
     void heartbeatTick();
+    void checkSilence();
+    // How long the peer has been silent by the rules above, in ms.
+    qint64 silenceMs() const;
+    void sendAnswer(quint64 requestId, const ZuAppStatus& status, const QVariantMap& reply);
+    void logEnd(const ZuAppStatus& status) const;
     ZuAppStatus send(const ZuControlMessage& message, const QString& source);
     // Fails every pending request with Disconnected; `notify` is false only in the destructor,
     // which must not call into an owner that may be half destroyed.
@@ -111,7 +134,12 @@ private:
     QTcpSocket* m_socket = nullptr;
     QTimer* m_connectTimer = nullptr;
     QTimer* m_heartbeatTimer = nullptr;
-    QElapsedTimer m_lastReceived;
+    QTimer* m_silenceTimer = nullptr;
+    // Since the last whole message, or the session's start before the first one.
+    QElapsedTimer m_lastMessage;
+    // Since the first byte of the message now arriving; invalid between messages.
+    QElapsedTimer m_messageBegun;
+    bool m_messageReceived = false;
     int m_heartbeatIntervalMs = DefaultHeartbeatIntervalMs;
     int m_silenceTimeoutMs = DefaultSilenceTimeoutMs;
     ZuControlDecoder m_decoder;
@@ -120,6 +148,17 @@ private:
     bool m_dispatchPosted = false;
     QString m_peerText;
     RequestHandler m_requestHandler;
+    EndLogger m_endLogger;
+    // The request whose handler runs now (innermost, when handlers nest), and whether its
+    // handler took the answer over.
+    struct Answering
+    {
+        quint64 requestId = 0;
+        bool deferred = false;
+    };
+    Answering* m_answering = nullptr;
+    // Counts sessions, so that a deferred answer never reaches a later session.
+    quint64 m_sessionNumber = 0;
     QHash<quint64, Pending> m_pending;
     quint64 m_nextRequestId = 1;
 };

@@ -21,6 +21,8 @@ public:
     qsizetype feed(const char* data, qsizetype size);
 
     State state() const { return m_state; }
+    // True between messages: no byte of the next one has arrived yet.
+    bool isIdle() const { return m_state == State::NeedMore && m_lengthFill == 0; }
     // The ready message; the decoder then waits for the next one.
     ZuControlMessage takeMessage();
     ZuAppStatus error() const { return m_error; }

@@ -7,13 +7,21 @@
 #include <QHostAddress>
 #include <QList>
 #include <QObject>
+#include <memory>
 
 class QTcpServer;
 class ZuControlConnection;
+class ZuLogThrottle;
 
 // Accepts control sessions on one address and port. Each accepted peer becomes a
 // ZuControlConnection owned by the server, announced by signalNewConnection() and deleted
 // (later) once its session ends. Lives on its owner's thread.
+//
+// With every session taken, a new peer takes the place of the oldest session that has not yet
+// completed a single message (a peer that only holds a slot); when every session has spoken,
+// the new peer is refused. Refusals and the ends of sessions are logged at most once every
+// 10 s, with the number of those held back: anyone who can reach the port must not be able to
+// flood the log.
 class PIPELINE_EXPORT ZuControlServer : public QObject
 {
     Q_OBJECT
@@ -43,8 +51,13 @@ signals:
 
 private:
     void acceptPending();
+    // Closes the oldest session without a whole message yet; false when there is none.
+    bool makeRoom(const QString& newcomer);
 
     QTcpServer* m_server = nullptr;
+    // Shared with the connections, which may outlive the server by a deferred deletion.
+    std::shared_ptr<ZuLogThrottle> m_refusalLog;
+    std::shared_ptr<ZuLogThrottle> m_endLog;
     QList<ZuControlConnection*> m_connections;
     int m_maxConnections = DefaultMaxConnections;
 };

@@ -16,6 +16,7 @@
 class QTcpServer;
 class ZuFrameSenderWorker;
 class ZuIoThread;
+class ZuLogThrottle;
 
 // Serves a frame stream to the receivers that attach to it. It listens on one given address
 // (never on every interface) and admits only peers that the owner's filter allows; the owner
@@ -77,6 +78,8 @@ private:
     QTcpServer* m_server = nullptr;
     PeerFilter m_peerFilter;
     int m_maxPeers = DefaultMaxPeers;
+    // Anyone who reaches the port can be refused: at most a line every 10 s.
+    std::unique_ptr<ZuLogThrottle> m_refusalLog;
     QMutex m_sendMutex;
     quint64 m_nextSequence = 1; // guarded by m_sendMutex
     ZuFrameLimits m_limits;

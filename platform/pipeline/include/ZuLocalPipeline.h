@@ -45,6 +45,11 @@ public:
     };
 
     static constexpr int DefaultAttachTimeoutMs = 5000;
+    // Nodes of the pipeline at once: a client cannot make a server create nodes without end.
+    static constexpr int MaxNodes = 256;
+    // The nodes one control session may hold, its share: with every session the server admits
+    // holding its share, there is still room for each.
+    static constexpr int MaxNodesPerSession = 16;
 
     // Created on first use; destroyed when the application object is.
     static ZuLocalPipeline* getInstance();

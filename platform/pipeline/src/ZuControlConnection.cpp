@@ -9,6 +9,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -17,6 +18,13 @@ constexpr int kMinIntervalMs = 10;
 constexpr qint64 kReadSliceBytes = 64 * 1024;
 // Qt's own buffer in front of the decoder; the kernel holds the rest until we read.
 constexpr qint64 kSocketReadBufferBytes = 256 * 1024;
+// The silence rule is checked a few times per time-out, at least once a second.
+constexpr int kMaxSilenceCheckMs = 1000;
+
+int silenceCheckIntervalMs(int timeoutMs)
+{
+    return std::clamp(timeoutMs / 5, kMinIntervalMs, kMaxSilenceCheckMs);
+}
 
 ZuAppStatus failure(int code, const QString& message, const QString& source)
 {
@@ -56,10 +64,11 @@ void ZuControlConnection::connectToHost(const QHostAddress& host, quint16 port, 
     m_connectTimer->setSingleShot(true);
     m_connectTimer->setTimerType(Qt::PreciseTimer);
     connect(m_connectTimer, &QTimer::timeout, this, [this, host, port, timeoutMs] {
-        ZuAppStatus status;
-        status.setAndLogStatus(ZuAppStatus::Error, ZuPipelineError::Timeout,
-                               QStringLiteral("No connection to %1 within %2 ms").arg(endpoint(host, port)).arg(timeoutMs),
-                               QStringLiteral("ZuControlConnection::connectToHost"));
+        const ZuAppStatus status =
+            failure(ZuPipelineError::Timeout,
+                    QStringLiteral("No connection to %1 within %2 ms").arg(endpoint(host, port)).arg(timeoutMs),
+                    QStringLiteral("ZuControlConnection::connectToHost"));
+        logEnd(status);
         endSession(status, true);
     });
     m_connectTimer->start(std::max(timeoutMs, kMinIntervalMs));
@@ -150,6 +159,25 @@ void ZuControlConnection::setRequestHandler(RequestHandler handler)
     m_requestHandler = std::move(handler);
 }
 
+ZuControlConnection::DeferredReply ZuControlConnection::deferReply()
+{
+    if (!m_answering || m_answering->requestId == 0)
+        return [](const ZuAppStatus&, const QVariantMap&) {};
+    m_answering->deferred = true;
+    const QPointer<ZuControlConnection> self(this);
+    const quint64 requestId = m_answering->requestId;
+    const quint64 session = m_sessionNumber;
+    return [self, requestId, session](const ZuAppStatus& status, const QVariantMap& values) {
+        if (self && self->m_sessionNumber == session && self->isConnected())
+            self->sendAnswer(requestId, status, values);
+    };
+}
+
+void ZuControlConnection::setEndLogger(EndLogger logger)
+{
+    m_endLogger = std::move(logger);
+}
+
 void ZuControlConnection::setHeartbeatIntervalMs(int intervalMs)
 {
     m_heartbeatIntervalMs = std::max(intervalMs, kMinIntervalMs);
@@ -160,6 +188,8 @@ void ZuControlConnection::setHeartbeatIntervalMs(int intervalMs)
 void ZuControlConnection::setSilenceTimeoutMs(int timeoutMs)
 {
     m_silenceTimeoutMs = std::max(timeoutMs, kMinIntervalMs);
+    if (m_silenceTimer)
+        m_silenceTimer->setInterval(silenceCheckIntervalMs(m_silenceTimeoutMs));
 }
 
 ZuAppStatus ZuControlConnection::sendRequest(const QString& operation, const QVariantMap& values, int timeoutMs,
@@ -235,20 +265,29 @@ void ZuControlConnection::attachSocket(QTcpSocket* socket)
     socket->setReadBufferSize(kSocketReadBufferBytes);
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     connect(socket, &QTcpSocket::readyRead, this, &ZuControlConnection::readMessages);
-    zuWatchSocketEnd(socket, this, QStringLiteral("Control connection to %1").arg(m_peerText),
-                     QStringLiteral("ZuControlConnection::readMessages"), ZuAppStatus::Error,
-                     [this](const ZuAppStatus& status) { endSession(status, true); });
+    zuWatchSocketEnd(
+        socket, this, QStringLiteral("Control connection to %1").arg(m_peerText),
+        QStringLiteral("ZuControlConnection::readMessages"), ZuAppStatus::Error,
+        [this](const ZuAppStatus& status) { endSession(status, true); },
+        [this](const ZuAppStatus& status) { logEnd(status); });
 }
 
 void ZuControlConnection::sessionStarted()
 {
     delete m_connectTimer;
     m_connectTimer = nullptr;
-    m_lastReceived.start();
+    ++m_sessionNumber;
+    m_lastMessage.start();
+    m_messageBegun.invalidate();
+    m_messageReceived = false;
     m_heartbeatTimer = new QTimer(this);
     m_heartbeatTimer->setInterval(m_heartbeatIntervalMs);
     connect(m_heartbeatTimer, &QTimer::timeout, this, &ZuControlConnection::heartbeatTick);
     m_heartbeatTimer->start();
+    m_silenceTimer = new QTimer(this);
+    m_silenceTimer->setInterval(silenceCheckIntervalMs(m_silenceTimeoutMs));
+    connect(m_silenceTimer, &QTimer::timeout, this, &ZuControlConnection::checkSilence);
+    m_silenceTimer->start();
     emit signalConnected();
 }
 
@@ -262,12 +301,16 @@ void ZuControlConnection::readMessages()
         const qint64 count = m_socket->read(buffer, sizeof(buffer));
         if (count <= 0)
             break;
-        m_lastReceived.start();
         qint64 offset = 0;
         while (offset < count) {
+            if (m_decoder.isIdle())
+                m_messageBegun.start();
             offset += m_decoder.feed(buffer + offset, count - offset);
             if (m_decoder.state() == ZuControlDecoder::State::MessageReady) {
                 m_inbox.append(m_decoder.takeMessage());
+                m_lastMessage.start();
+                m_messageBegun.invalidate();
+                m_messageReceived = true;
                 continue;
             }
             if (m_decoder.state() == ZuControlDecoder::State::Failed || m_inbox.size() > MaxInboxMessages) {
@@ -275,10 +318,10 @@ void ZuControlConnection::readMessages()
                     ? m_decoder.error()
                     : failure(ZuPipelineError::Busy, QStringLiteral("More than %1 messages unanswered").arg(MaxInboxMessages),
                               QStringLiteral("ZuControlConnection::readMessages"));
-                ZuAppStatus status;
-                status.setAndLogStatus(ZuAppStatus::Error, cause.getCode(),
-                                       QStringLiteral("Closing the control connection to %1").arg(m_peerText),
-                                       QStringLiteral("ZuControlConnection::readMessages"), cause);
+                const ZuAppStatus status(ZuAppStatus::Error, cause.getCode(),
+                                         QStringLiteral("Closing the control connection to %1").arg(m_peerText),
+                                         QStringLiteral("ZuControlConnection::readMessages"), cause);
+                logEnd(status);
                 endSession(status, true);
                 return;
             }
@@ -323,19 +366,28 @@ void ZuControlConnection::answerRequest(const ZuControlMessage& message)
     QPointer<ZuControlConnection> self(this);
     QVariantMap reply;
     ZuAppStatus status;
+    Answering answering{message.requestId, false};
+    Answering* outer = std::exchange(m_answering, &answering);
     if (m_requestHandler)
         status = m_requestHandler(message.operation, message.values, reply);
     else
         status = failure(ZuPipelineError::Refused, QStringLiteral("No handler for '%1'").arg(message.operation),
                          QStringLiteral("ZuControlConnection::answerRequest"));
-    if (!self || message.requestId == 0)
+    if (!self)
         return;
-    ZuAppStatus sent = send(ZuControlMessage::reply(message.requestId, status, reply),
-                            QStringLiteral("ZuControlConnection::answerRequest"));
+    m_answering = outer;
+    if (message.requestId == 0 || answering.deferred)
+        return;
+    sendAnswer(message.requestId, status, reply);
+}
+
+void ZuControlConnection::sendAnswer(quint64 requestId, const ZuAppStatus& status, const QVariantMap& reply)
+{
+    const ZuAppStatus sent =
+        send(ZuControlMessage::reply(requestId, status, reply), QStringLiteral("ZuControlConnection::answerRequest"));
     if (sent.getCode() == ZuPipelineError::Unsupported) {
         // The handler's values cannot travel; the peer still gets an answer.
-        send(ZuControlMessage::reply(message.requestId, sent, QVariantMap()),
-             QStringLiteral("ZuControlConnection::answerRequest"));
+        send(ZuControlMessage::reply(requestId, sent, QVariantMap()), QStringLiteral("ZuControlConnection::answerRequest"));
     }
 }
 
@@ -353,15 +405,38 @@ void ZuControlConnection::completeRequest(quint64 requestId, const ZuAppStatus& 
 
 void ZuControlConnection::heartbeatTick()
 {
-    if (m_lastReceived.elapsed() > m_silenceTimeoutMs) {
-        ZuAppStatus status;
-        status.setAndLogStatus(ZuAppStatus::Error, ZuPipelineError::Timeout,
-                               QStringLiteral("%1 sent nothing for %2 ms").arg(m_peerText).arg(m_silenceTimeoutMs),
-                               QStringLiteral("ZuControlConnection::heartbeatTick"));
-        endSession(status, true);
-        return;
-    }
     send(ZuControlMessage::heartbeat(), QStringLiteral("ZuControlConnection::heartbeatTick"));
+}
+
+qint64 ZuControlConnection::silenceMs() const
+{
+    // A message on its way has the whole time-out from its first byte; only the first message
+    // of a session is due within the time-out of the session's start, however it trickles in.
+    if (m_messageBegun.isValid() && m_messageReceived)
+        return m_messageBegun.elapsed();
+    return m_lastMessage.elapsed();
+}
+
+void ZuControlConnection::checkSilence()
+{
+    if (silenceMs() <= m_silenceTimeoutMs)
+        return;
+    const QString what = !m_messageReceived   ? QStringLiteral("completed no message")
+        : m_messageBegun.isValid()             ? QStringLiteral("left a message unfinished")
+                                               : QStringLiteral("sent no message");
+    const ZuAppStatus status =
+        failure(ZuPipelineError::Timeout, QStringLiteral("%1 %2 for %3 ms").arg(m_peerText, what).arg(m_silenceTimeoutMs),
+                QStringLiteral("ZuControlConnection::checkSilence"));
+    logEnd(status);
+    endSession(status, true);
+}
+
+void ZuControlConnection::logEnd(const ZuAppStatus& status) const
+{
+    if (m_endLogger)
+        m_endLogger(status);
+    else
+        status.logStatus();
 }
 
 ZuAppStatus ZuControlConnection::send(const ZuControlMessage& message, const QString& source)
@@ -378,8 +453,8 @@ ZuAppStatus ZuControlConnection::send(const ZuControlMessage& message, const QSt
         return status;
     }
     if (m_socket->bytesToWrite() + frame.size() > MaxUnsentBytes) {
-        status.setAndLogStatus(ZuAppStatus::Error, ZuPipelineError::Busy,
-                               QStringLiteral("%1 does not read; closing").arg(m_peerText), source);
+        status = failure(ZuPipelineError::Busy, QStringLiteral("%1 does not read; closing").arg(m_peerText), source);
+        logEnd(status);
         endSession(status, true);
         return status;
     }
@@ -403,6 +478,10 @@ void ZuControlConnection::endSession(const ZuAppStatus& reason, bool notify)
     m_connectTimer = nullptr;
     delete m_heartbeatTimer;
     m_heartbeatTimer = nullptr;
+    delete m_silenceTimer;
+    m_silenceTimer = nullptr;
+    m_decoder = ZuControlDecoder();
+    m_messageBegun.invalidate();
 
     QPointer<ZuControlConnection> self(this);
     const ZuAppStatus lost(ZuAppStatus::Error, ZuPipelineError::Disconnected,

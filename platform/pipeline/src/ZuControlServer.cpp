@@ -1,13 +1,29 @@
 #include "ZuControlServer.h"
 
 #include "ZuControlConnection.h"
+#include "ZuLogThrottle.h"
 #include "ZuPipelineError.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <algorithm>
 
-ZuControlServer::ZuControlServer(QObject* parent) : QObject(parent) {}
+namespace {
+
+// The address of a peer that may already have gone, for a log line.
+QString peerText(const QTcpSocket* socket)
+{
+    const QHostAddress address = socket->peerAddress();
+    return address.isNull() ? QStringLiteral("a peer that has gone again")
+                            : QStringLiteral("%1:%2").arg(address.toString()).arg(socket->peerPort());
+}
+
+} // namespace
+
+ZuControlServer::ZuControlServer(QObject* parent)
+    : QObject(parent), m_refusalLog(std::make_shared<ZuLogThrottle>()), m_endLog(std::make_shared<ZuLogThrottle>())
+{
+}
 
 ZuControlServer::~ZuControlServer()
 {
@@ -71,17 +87,19 @@ void ZuControlServer::acceptPending()
 {
     while (m_server && m_server->hasPendingConnections()) {
         QTcpSocket* socket = m_server->nextPendingConnection();
-        if (m_connections.size() >= m_maxConnections) {
-            ZuAppStatus status;
-            status.setAndLogStatus(ZuAppStatus::Warning, ZuPipelineError::Busy,
-                                   QStringLiteral("Refused %1: already %2 control sessions")
-                                       .arg(socket->peerAddress().toString()).arg(m_maxConnections),
-                                   QStringLiteral("ZuControlServer::acceptPending"));
+        if (m_connections.size() >= m_maxConnections && !makeRoom(peerText(socket))) {
+            m_refusalLog->log(ZuAppStatus(ZuAppStatus::Warning, ZuPipelineError::Busy,
+                                          QStringLiteral("Refused %1: already %2 control sessions")
+                                              .arg(peerText(socket))
+                                              .arg(m_maxConnections),
+                                          QStringLiteral("ZuControlServer::acceptPending")));
             socket->abort();
             socket->deleteLater();
             continue;
         }
         auto connection = new ZuControlConnection(this);
+        const std::shared_ptr<ZuLogThrottle> endLog = m_endLog;
+        connection->setEndLogger([endLog](const ZuAppStatus& status) { endLog->log(status); });
         if (connection->adoptSocket(socket).isError()) {
             delete connection;
             continue;
@@ -93,4 +111,20 @@ void ZuControlServer::acceptPending()
         });
         emit signalNewConnection(connection);
     }
+}
+
+bool ZuControlServer::makeRoom(const QString& newcomer)
+{
+    const auto silent = std::find_if(m_connections.cbegin(), m_connections.cend(),
+                                     [](const ZuControlConnection* connection) { return !connection->hasReceivedMessage(); });
+    if (silent == m_connections.cend())
+        return false;
+    ZuControlConnection* oldest = *silent;
+    m_refusalLog->log(ZuAppStatus(ZuAppStatus::Warning, ZuPipelineError::Busy,
+                                  QStringLiteral("Closed the control session of %1, which completed no message, for %2")
+                                      .arg(oldest->peerAddress().toString(), newcomer),
+                                  QStringLiteral("ZuControlServer::acceptPending")));
+    // Its end takes it out of the list (signalDisconnected).
+    oldest->close();
+    return true;
 }

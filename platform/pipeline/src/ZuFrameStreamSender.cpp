@@ -2,6 +2,7 @@
 
 #include "ZuFrameSenderWorker.h"
 #include "ZuIoThread.h"
+#include "ZuLogThrottle.h"
 #include "ZuPipelineError.h"
 #include "ZuWildcardAddress.h"
 
@@ -12,7 +13,8 @@
 ZuFrameStreamSender::ZuFrameStreamSender(QObject* parent)
     : QObject(parent),
       m_thread(std::make_unique<ZuIoThread>(QStringLiteral("ZuStreamSender"))),
-      m_worker(new ZuFrameSenderWorker)
+      m_worker(new ZuFrameSenderWorker),
+      m_refusalLog(std::make_unique<ZuLogThrottle>())
 {
     qRegisterMetaType<ZuAppStatus>();
     connect(m_worker, &ZuFrameSenderWorker::signalPeerAdded, this, &ZuFrameStreamSender::signalPeerAccepted);
@@ -140,12 +142,11 @@ void ZuFrameStreamSender::acceptPending()
         const quint16 port = socket->peerPort();
         const bool allowed = m_peerFilter && m_peerFilter(peer);
         if (!allowed || peerCount() >= m_maxPeers) {
-            ZuAppStatus status;
-            status.setAndLogStatus(ZuAppStatus::Warning, ZuPipelineError::Refused,
-                                   allowed ? QStringLiteral("Refused receiver %1: already %2 receivers")
-                                                 .arg(peer.toString()).arg(m_maxPeers)
-                                           : QStringLiteral("Refused receiver %1: not allowed").arg(peer.toString()),
-                                   QStringLiteral("ZuFrameStreamSender::acceptPending"));
+            const QString who = peer.isNull() ? QStringLiteral("a peer that has gone again") : peer.toString();
+            m_refusalLog->log(ZuAppStatus(ZuAppStatus::Warning, ZuPipelineError::Refused,
+                                          allowed ? QStringLiteral("Refused receiver %1: already %2 receivers").arg(who).arg(m_maxPeers)
+                                                  : QStringLiteral("Refused receiver %1: not allowed").arg(who),
+                                          QStringLiteral("ZuFrameStreamSender::acceptPending")));
             socket->abort();
             socket->deleteLater();
             emit signalPeerRefused(peer.toString(), port);

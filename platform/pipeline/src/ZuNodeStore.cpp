@@ -3,6 +3,7 @@
 #include "ZuPipelineNode.h"
 
 #include <QSet>
+#include <algorithm>
 
 void ZuNodeStore::add(const std::shared_ptr<ZuPipelineNode>& node, Owner owner)
 {
@@ -25,6 +26,11 @@ ZuNodeStore::Owner ZuNodeStore::ownerOf(const QUuid& instanceId) const
             return entry.owner;
     }
     return AnyOwner;
+}
+
+int ZuNodeStore::countOwned(Owner owner) const
+{
+    return int(std::count_if(m_entries.cbegin(), m_entries.cend(), [owner](const Entry& entry) { return entry.owner == owner; }));
 }
 
 QList<std::shared_ptr<ZuPipelineNode>> ZuNodeStore::nodes(Owner owner) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZuLocalPipeline.h"
+
 #include <QList>
 #include <QUuid>
 #include <memory>
@@ -18,10 +20,11 @@ public:
     using Owner = int;
     static constexpr Owner LocalOwner = 0;
     static constexpr Owner AnyOwner = -1;
-    // Nodes of one pipeline at once; a client cannot make a server create nodes without end.
-    static constexpr int MaxNodes = 256;
+    static constexpr int MaxNodes = ZuLocalPipeline::MaxNodes;
+    static constexpr int MaxNodesPerSession = ZuLocalPipeline::MaxNodesPerSession;
 
     bool isFull() const { return m_entries.size() >= MaxNodes; }
+    int countOwned(Owner owner) const;
     void add(const std::shared_ptr<ZuPipelineNode>& node, Owner owner);
     std::shared_ptr<ZuPipelineNode> find(const QUuid& instanceId) const;
     // AnyOwner when the node is not in the store.

@@ -213,8 +213,10 @@ ZuAppStatus ZuNodeWire::clipped(const ZuAppStatus& status)
 {
     const ZuAppStatus cause = status.hasCause() ? clipped(status.getCause()) : ZuAppStatus();
     QString message = status.getMessage();
+    const QString ellipsis = QStringLiteral("...");
+    // The mark of the cut counts: a clipped message is MaxTextChars long, not three more.
     if (message.size() > MaxTextChars)
-        message = message.left(MaxTextChars) + QStringLiteral("...");
+        message = message.left(MaxTextChars - ellipsis.size()) + ellipsis;
     return status.hasCause() ? ZuAppStatus(status.getCategory(), status.getCode(), message, status.getSource(), cause)
                              : ZuAppStatus(status.getCategory(), status.getCode(), message, status.getSource());
 }

@@ -26,6 +26,11 @@ ZuAppStatus ZuPipelineCore::createNode(const QUuid& classId, Owner owner, std::s
     if (owner != ZuNodeStore::LocalOwner && !nodeClass->isRemoteAllowed())
         return zuLoggedFailure(ZuPipelineError::Refused,
                        QStringLiteral("Nodes of class %1 are not created over the network").arg(classId.toString()), source);
+    if (owner != ZuNodeStore::LocalOwner && m_store.countOwned(owner) >= ZuNodeStore::MaxNodesPerSession)
+        return zuLoggedFailure(ZuPipelineError::Busy,
+                               QStringLiteral("This session holds %1 nodes already, its share of the pipeline")
+                                   .arg(ZuNodeStore::MaxNodesPerSession),
+                               source);
     if (m_store.isFull())
         return zuLoggedFailure(ZuPipelineError::Busy, QStringLiteral("The pipeline holds %1 nodes already").arg(ZuNodeStore::MaxNodes),
                        source);

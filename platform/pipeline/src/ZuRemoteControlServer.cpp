@@ -12,6 +12,10 @@
 #include <QSysInfo>
 #include <climits>
 
+// Every session that the server admits has its share of the pipeline's nodes.
+static_assert(ZuControlServer::DefaultMaxConnections * ZuNodeStore::MaxNodesPerSession <= ZuNodeStore::MaxNodes,
+              "the sessions' shares exceed the pipeline");
+
 ZuRemoteControlServer::ZuRemoteControlServer(ZuPipelineCore* core, const QUuid& serverId, QObject* parent)
     : QObject(parent), m_core(core), m_serverId(serverId)
 {

@@ -8,8 +8,8 @@
 #include "ZuPipelineFailure.h"
 #include "ZuPipelineNode.h"
 #include "ZuPipelineOps.h"
-#include "ZuScriptApi.h"
 #include "ZuScriptHost.h"
+#include "ZuScriptRunner.h"
 
 #include <QJsonObject>
 
@@ -196,8 +196,11 @@ ZuAppStatus ZuRemoteSession::getParam(const QVariantMap& values, QVariantMap& re
     const std::shared_ptr<ZuPipelineNode> target = node(values, KeyNode, status);
     if (!target)
         return status;
+    const QVariant id = values.value(KeyId);
+    if (id.userType() != QMetaType::Int)
+        return malformed(QStringLiteral("No parameter id to read"), QStringLiteral("ZuRemoteSession::getParam"));
     QVariant value;
-    status = target->getNodeParameter(values.value(KeyId).toInt(), value);
+    status = target->getNodeParameter(id.toInt(), value);
     if (!status.isError())
         reply.insert(KeyValue, value);
     return status;
@@ -210,22 +213,31 @@ ZuAppStatus ZuRemoteSession::evaluate(const QVariantMap& values, QVariantMap&)
     if (!text(values, KeyName, ZuScriptHost::MaxNameChars, name) || !text(values, KeyText, ZuScriptHost::MaxScriptChars, script))
         return malformed(QStringLiteral("A script needs a name and a text within their limits"),
                          QStringLiteral("ZuRemoteSession::evaluate"));
-    return scripts().evaluateScript(name, script);
+    scripts().evaluate(name, script, answerLater(false));
+    return ZuAppStatus();
 }
 
-ZuAppStatus ZuRemoteSession::execute(const QVariantMap& values, QVariantMap& reply)
+ZuAppStatus ZuRemoteSession::execute(const QVariantMap& values, QVariantMap&)
 {
-    QVariant result;
-    const ZuAppStatus status = scripts().executeScript(values.value(KeyName).toString(), &result);
-    // A result that cannot travel is dropped rather than failing the run.
-    if (status.isOk() && result.isValid())
-        reply.insert(KeyResult, result.toString().left(ZuNodeWire::MaxTextChars));
-    return status;
+    scripts().execute(values.value(KeyName).toString(), answerLater(true));
+    return ZuAppStatus();
 }
 
 ZuAppStatus ZuRemoteSession::deleteScript(const QVariantMap& values, QVariantMap&)
 {
-    return scripts().deleteScript(values.value(KeyName).toString());
+    scripts().remove(values.value(KeyName).toString(), answerLater(false));
+    return ZuAppStatus();
+}
+
+std::function<void(const ZuAppStatus&, const QVariant&)> ZuRemoteSession::answerLater(bool withResult)
+{
+    const ZuControlConnection::DeferredReply answer = m_connection->deferReply();
+    return [answer, withResult](const ZuAppStatus& status, const QVariant& result) {
+        QVariantMap reply;
+        if (withResult && status.isOk() && result.isValid())
+            reply.insert(KeyResult, result.toString().left(ZuNodeWire::MaxTextChars));
+        answer(ZuNodeWire::clipped(status), reply);
+    };
 }
 
 std::shared_ptr<ZuPipelineNode> ZuRemoteSession::node(const QVariantMap& values, const QString& key,
@@ -234,12 +246,10 @@ std::shared_ptr<ZuPipelineNode> ZuRemoteSession::node(const QVariantMap& values,
     return m_core->reach(values.value(key).toUuid(), m_owner, status);
 }
 
-ZuScriptHost& ZuRemoteSession::scripts()
+ZuScriptRunner& ZuRemoteSession::scripts()
 {
-    if (!m_scripts) {
-        m_scriptApi = std::make_unique<ZuScriptApi>(m_core, m_owner);
-        m_scripts = std::make_unique<ZuScriptHost>(m_scriptApi.get());
-    }
+    if (!m_scripts)
+        m_scripts = std::make_unique<ZuScriptRunner>(m_core, m_owner);
     return *m_scripts;
 }
 
@@ -273,7 +283,6 @@ void ZuRemoteSession::ended()
 {
     // Scripts go first: they reach the nodes.
     m_scripts.reset();
-    m_scriptApi.reset();
     if (m_core)
         m_core->reset(m_owner);
 }

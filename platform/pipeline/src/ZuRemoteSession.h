@@ -17,14 +17,15 @@
 class ZuControlConnection;
 class ZuPipelineCore;
 class ZuPipelineNode;
-class ZuScriptApi;
-class ZuScriptHost;
+class ZuScriptRunner;
 
 // The serving side of one control session: answers a client's requests on the pipeline's
-// nodes, tells it of its nodes' parameter changes and removals, and runs its scripts. The
-// nodes a session creates are its own; other sessions and the process's own nodes are out of
-// its reach. When the session ends, its nodes and scripts go. A child of its connection; lives
-// on the GUI thread.
+// nodes, tells it of its nodes' parameter changes and removals, and runs its scripts (on a
+// thread of the session's own: the answer to a script request follows when the script is done,
+// while the session's other requests and every other session go on). The nodes a session
+// creates are its own; other sessions and the process's own nodes are out of its reach. When
+// the session ends, its nodes and scripts go. A child of its connection; lives on the GUI
+// thread.
 class ZuRemoteSession : public QObject
 {
     Q_OBJECT
@@ -56,7 +57,9 @@ private:
 
     // The session's node named by values[key], or null with the reason in `status`.
     std::shared_ptr<ZuPipelineNode> node(const QVariantMap& values, const QString& key, ZuAppStatus& status) const;
-    ZuScriptHost& scripts();
+    ZuScriptRunner& scripts();
+    // The answer to the request being handled, given when the script thread is done.
+    std::function<void(const ZuAppStatus&, const QVariant&)> answerLater(bool withResult);
     void relayChanges(ZuPipelineNode* node);
     void notify(const QString& operation, const QVariantMap& values);
     void nodesRemoved(const QList<QUuid>& instanceIds);
@@ -71,7 +74,6 @@ private:
     QHash<QString, Handler> m_handlers;
     // The nodes this session created and that still exist.
     QSet<QUuid> m_nodeIds;
-    std::unique_ptr<ZuScriptApi> m_scriptApi;
-    std::unique_ptr<ZuScriptHost> m_scripts;
+    std::unique_ptr<ZuScriptRunner> m_scripts;
     ZuLogThrottle m_notifyLog;
 };

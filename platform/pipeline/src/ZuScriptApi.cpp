@@ -1,6 +1,8 @@
 #include "ZuScriptApi.h"
 
 #include "ZuPipelineCore.h"
+#include "ZuPipelineError.h"
+#include "ZuPipelineFailure.h"
 #include "ZuPipelineNode.h"
 
 #include <QJsonObject>
@@ -9,6 +11,8 @@
 
 namespace {
 constexpr int kMaxLoggedChars = 500;
+// Lists and maps in a script's value, one inside the other.
+constexpr int kMaxPlainDepth = 8;
 
 // A parameter named by a number is an id; JavaScript numbers arrive as doubles.
 bool asId(const QVariant& parameter, int& id)
@@ -23,55 +27,108 @@ bool asId(const QVariant& parameter, int& id)
 }
 } // namespace
 
-ZuScriptApi::ZuScriptApi(ZuPipelineCore* core, ZuNodeStore::Owner owner, QObject* parent)
-    : QObject(parent), m_core(core), m_owner(owner)
+ZuScriptNodeAccess::ZuScriptNodeAccess(ZuPipelineCore* core, ZuNodeStore::Owner owner) : m_core(core), m_owner(owner) {}
+
+ZuScriptCall ZuScriptNodeAccess::nodes() const
+{
+    QVariantList list;
+    if (m_core) {
+        for (const std::shared_ptr<ZuPipelineNode>& node : m_core->store().nodes(m_owner)) {
+            list.append(QVariantMap{{QStringLiteral("id"), node->getInstanceId().toString()},
+                                    {QStringLiteral("name"), node->getName()},
+                                    {QStringLiteral("type"), int(node->getNodeType())},
+                                    {QStringLiteral("subtype"), int(node->getNodeSubtype())}});
+        }
+    }
+    return {ZuAppStatus(), list};
+}
+
+ZuScriptCall ZuScriptNodeAccess::getParameter(const QString& nodeId, const QVariant& parameter) const
+{
+    ZuScriptCall call;
+    const std::shared_ptr<ZuPipelineNode> target = node(nodeId, call.status);
+    if (!target)
+        return call;
+    int id = 0;
+    call.status = asId(parameter, id) ? target->getNodeParameter(id, call.value)
+                                      : target->getNodeParameter(parameter.toString(), call.value);
+    return call;
+}
+
+ZuScriptCall ZuScriptNodeAccess::setParameter(const QString& nodeId, const QVariant& parameter, const QVariant& value) const
+{
+    ZuScriptCall call;
+    const std::shared_ptr<ZuPipelineNode> target = node(nodeId, call.status);
+    if (!target)
+        return call;
+    int id = 0;
+    call.status = asId(parameter, id) ? target->setNodeParameter(id, value) : target->setNodeParameter(parameter.toString(), value);
+    return call;
+}
+
+ZuScriptCall ZuScriptNodeAccess::command(const QString& nodeId, const QString& command) const
+{
+    ZuScriptCall call;
+    if (const std::shared_ptr<ZuPipelineNode> target = node(nodeId, call.status))
+        call.status = target->executeCommand(command, 0);
+    return call;
+}
+
+ZuScriptCall ZuScriptNodeAccess::controlData(const QString& nodeId, const QVariantMap& data) const
+{
+    ZuScriptCall call;
+    if (const std::shared_ptr<ZuPipelineNode> target = node(nodeId, call.status))
+        call.status = target->setControlData(QJsonObject::fromVariantMap(data));
+    return call;
+}
+
+std::shared_ptr<ZuPipelineNode> ZuScriptNodeAccess::node(const QString& nodeId, ZuAppStatus& status) const
+{
+    if (!m_core) {
+        status = zuFailure(ZuPipelineError::NotConnected, QStringLiteral("The pipeline has gone"),
+                           QStringLiteral("ZuScriptNodeAccess::node"));
+        return nullptr;
+    }
+    return m_core->reach(QUuid(nodeId), m_owner, status);
+}
+
+ZuScriptApi::ZuScriptApi(const ZuScriptNodeAccess& access, Gate gate, QObject* parent)
+    : QObject(parent), m_access(access), m_gate(std::move(gate))
 {
 }
 
-QVariantList ZuScriptApi::nodes() const
+QVariantList ZuScriptApi::nodes()
 {
-    QVariantList list;
-    for (const std::shared_ptr<ZuPipelineNode>& node : m_core->store().nodes(m_owner)) {
-        list.append(QVariantMap{{QStringLiteral("id"), node->getInstanceId().toString()},
-                                {QStringLiteral("name"), node->getName()},
-                                {QStringLiteral("type"), int(node->getNodeType())},
-                                {QStringLiteral("subtype"), int(node->getNodeSubtype())}});
-    }
-    return list;
+    return call([](const ZuScriptNodeAccess& access) { return access.nodes(); }).value.toList();
 }
 
 QVariant ZuScriptApi::getParameter(const QString& nodeId, const QVariant& parameter)
 {
-    const std::shared_ptr<ZuPipelineNode> target = node(nodeId);
-    if (!target)
-        return QVariant();
-    QVariant value;
-    int id = 0;
-    const ZuAppStatus status =
-        asId(parameter, id) ? target->getNodeParameter(id, value) : target->getNodeParameter(parameter.toString(), value);
-    return done(status) ? value : QVariant();
+    const QVariant plain = plainValue(parameter);
+    return call([nodeId, plain](const ZuScriptNodeAccess& access) { return access.getParameter(nodeId, plain); }).value;
 }
 
 bool ZuScriptApi::setParameter(const QString& nodeId, const QVariant& parameter, const QVariant& value)
 {
-    const std::shared_ptr<ZuPipelineNode> target = node(nodeId);
-    if (!target)
-        return false;
-    int id = 0;
-    return done(asId(parameter, id) ? target->setNodeParameter(id, value)
-                                    : target->setNodeParameter(parameter.toString(), value));
+    const QVariant plainParameter = plainValue(parameter);
+    const QVariant plain = plainValue(value);
+    return call([nodeId, plainParameter, plain](const ZuScriptNodeAccess& access) {
+               return access.setParameter(nodeId, plainParameter, plain);
+           })
+        .status.isOk();
 }
 
 bool ZuScriptApi::command(const QString& nodeId, const QString& command)
 {
-    const std::shared_ptr<ZuPipelineNode> target = node(nodeId);
-    return target && done(target->executeCommand(command, 0));
+    return call([nodeId, command](const ZuScriptNodeAccess& access) { return access.command(nodeId, command); })
+        .status.isOk();
 }
 
 bool ZuScriptApi::controlData(const QString& nodeId, const QVariantMap& data)
 {
-    const std::shared_ptr<ZuPipelineNode> target = node(nodeId);
-    return target && done(target->setControlData(QJsonObject::fromVariantMap(data)));
+    const QVariantMap plain = plainValue(data).toMap();
+    return call([nodeId, plain](const ZuScriptNodeAccess& access) { return access.controlData(nodeId, plain); })
+        .status.isOk();
 }
 
 void ZuScriptApi::log(const QString& text)
@@ -81,16 +138,44 @@ void ZuScriptApi::log(const QString& text)
     ZuAppStatus::logMessage(QStringLiteral("Script: %1").arg(line));
 }
 
-std::shared_ptr<ZuPipelineNode> ZuScriptApi::node(const QString& nodeId)
+QVariant ZuScriptApi::plainValue(const QVariant& value, int depth)
 {
-    ZuAppStatus status;
-    const std::shared_ptr<ZuPipelineNode> target = m_core->reach(QUuid(nodeId), m_owner, status);
-    done(status);
-    return target;
+    switch (value.userType()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::QString:
+    case QMetaType::QStringList:
+        return value;
+    case QMetaType::QVariantList: {
+        if (depth >= kMaxPlainDepth)
+            return QVariant();
+        QVariantList list;
+        for (const QVariant& item : value.toList())
+            list.append(plainValue(item, depth + 1));
+        return list;
+    }
+    case QMetaType::QVariantMap: {
+        if (depth >= kMaxPlainDepth)
+            return QVariant();
+        QVariantMap map;
+        const QVariantMap source = value.toMap();
+        for (auto it = source.cbegin(); it != source.cend(); ++it)
+            map.insert(it.key(), plainValue(it.value(), depth + 1));
+        return map;
+    }
+    default:
+        return QVariant();
+    }
 }
 
-bool ZuScriptApi::done(const ZuAppStatus& status)
+ZuScriptCall ZuScriptApi::call(std::function<ZuScriptCall(const ZuScriptNodeAccess&)> work)
 {
-    m_lastError = status.isError() ? status.getMessage() : QString();
-    return !status.isError();
+    const ZuScriptNodeAccess access = m_access;
+    const ZuScriptCall result = m_gate([access, work] { return work(access); });
+    m_lastError = result.status.isError() ? result.status.getMessage() : QString();
+    return result;
 }

@@ -11,7 +11,8 @@
 // the one object it is given (as the global "pipeline") and the language's own built-ins,
 // nothing else: no Qt extensions, no files, no other objects of the process. Every run is
 // bounded in time: a watchdog interrupts a script that runs longer than the limit, and the run
-// fails with Timeout. Lives and runs on its owner's thread.
+// fails with Timeout. Lives and runs on its owner's thread (ZuScriptRunner's script thread);
+// only interrupt() may be called from another.
 class ZuScriptHost
 {
 public:
@@ -33,6 +34,8 @@ public:
     ZuAppStatus executeScript(const QString& name, QVariant* result = nullptr);
     ZuAppStatus deleteScript(const QString& name);
     QStringList scriptNames() const { return m_scripts.keys(); }
+    // Stops the script that runs now, from any thread.
+    void interrupt() { m_engine.setInterrupted(true); }
 
 private:
     // Runs `work` under the watchdog; a thrown script error or an interruption is a failure.

@@ -5,22 +5,25 @@
 #include <QTcpSocket>
 
 void zuWatchSocketEnd(QTcpSocket* socket, QObject* context, const QString& what, const QString& source,
-                      ZuAppStatus::Category closedCategory, std::function<void(const ZuAppStatus&)> onEnd)
+                      ZuAppStatus::Category closedCategory, std::function<void(const ZuAppStatus&)> onEnd,
+                      std::function<void(const ZuAppStatus&)> log)
 {
-    QObject::connect(socket, &QTcpSocket::disconnected, context, [what, source, closedCategory, onEnd] {
-        ZuAppStatus status(closedCategory, ZuPipelineError::Disconnected, QStringLiteral("%1 closed by the peer").arg(what),
-                           source);
+    if (!log)
+        log = [](const ZuAppStatus& status) { status.logStatus(); };
+    QObject::connect(socket, &QTcpSocket::disconnected, context, [what, source, closedCategory, onEnd, log] {
+        const ZuAppStatus status(closedCategory, ZuPipelineError::Disconnected,
+                                 QStringLiteral("%1 closed by the peer").arg(what), source);
         if (status.isError())
-            status.logStatus();
+            log(status);
         onEnd(status);
     });
     QObject::connect(socket, &QTcpSocket::errorOccurred, context,
-                     [socket, what, source, onEnd](QAbstractSocket::SocketError error) {
+                     [socket, what, source, onEnd, log](QAbstractSocket::SocketError error) {
                          if (error == QAbstractSocket::RemoteHostClosedError)
                              return;
-                         ZuAppStatus status;
-                         status.setAndLogStatus(ZuAppStatus::Error, ZuPipelineError::Socket,
-                                                QStringLiteral("%1 failed: %2").arg(what, socket->errorString()), source);
+                         const ZuAppStatus status(ZuAppStatus::Error, ZuPipelineError::Socket,
+                                                  QStringLiteral("%1 failed: %2").arg(what, socket->errorString()), source);
+                         log(status);
                          onEnd(status);
                      });
 }

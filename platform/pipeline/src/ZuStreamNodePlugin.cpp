@@ -35,8 +35,14 @@ ZuAppStatus ZuStreamNodePlugin::createNodeInstance(QUuid classId, std::shared_pt
         if (address.isNull())
             address = QHostAddress(QHostAddress::LocalHost);
         QPointer<ZuLocalPipeline> pipeline(m_pipeline);
-        node = std::make_shared<ZuStreamWriterNode>(
+        auto writer = std::make_shared<ZuStreamWriterNode>(
             address, [pipeline](const QHostAddress& peer) { return pipeline && pipeline->hasControlSessionWith(peer); });
+        // A writer that cannot serve is no writer: its creation says why, and nothing is left.
+        const ZuAppStatus serving = writer->startServing();
+        if (serving.isError())
+            return ZuAppStatus(ZuAppStatus::Error, serving.getCode(), QStringLiteral("No stream writer created"),
+                               QStringLiteral("ZuStreamNodePlugin::createNodeInstance"), serving);
+        node = writer;
     } else if (classId == ZuStreamNodes::StorageClassId) {
         node = std::make_shared<ZuStorageNode>(m_pipeline->getStorageFolder());
     } else {

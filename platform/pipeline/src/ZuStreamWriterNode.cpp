@@ -62,18 +62,18 @@ ZuStreamWriterNode::ZuStreamWriterNode(const QHostAddress& address, ZuFrameStrea
         peersChanged();
     });
     connect(&m_sender, &ZuFrameStreamSender::signalPeerDisconnected, this, &ZuStreamWriterNode::peersChanged);
-    // A port that is taken now may be free when the client sets "tcp_port" or "start".
-    const ZuAppStatus serving = serve(ZuPipelinePorts::Stream);
-    if (serving.isError())
-        ZuAppStatus(ZuAppStatus::Warning, serving.getCode(), QStringLiteral("The stream writer does not serve yet"),
-                    QStringLiteral("ZuStreamWriterNode::ZuStreamWriterNode"), serving)
-            .logStatus();
 }
 
 ZuStreamWriterNode::~ZuStreamWriterNode()
 {
     m_sender.disconnect(this);
     m_sender.close();
+}
+
+ZuAppStatus ZuStreamWriterNode::startServing()
+{
+    setStarted(true);
+    return serve(quint16(paramTable().value(ZuStreamNodes::WriterTcpPort)->getValue().toInt()));
 }
 
 int ZuStreamWriterNode::getMaxConnectedNodes()
@@ -123,12 +123,12 @@ ZuAppStatus ZuStreamWriterNode::setNodeParamInternal(std::weak_ptr<DeviceParamDe
         break;
     case WriterStart: {
         const bool start = value.toBool();
-        m_settings.started = start;
         lock.unlock();
         if (!start) {
+            setStarted(false);
             stopServing();
         } else if (!m_sender.isListening()) {
-            status = serve(quint16(paramTable().value(WriterTcpPort)->getValue().toInt()));
+            status = startServing();
             if (status.isError())
                 return status;
         }
@@ -192,9 +192,23 @@ ZuAppStatus ZuStreamWriterNode::setImageDataInternal(std::shared_ptr<ZuImage> im
 
 ZuAppStatus ZuStreamWriterNode::serve(quint16 port)
 {
-    const ZuAppStatus status = m_sender.listen(m_address, port);
+    const ZuAppStatus listening = m_sender.listen(m_address, port);
     peersChanged();
-    return status;
+    if (listening.isOk())
+        return listening;
+    setStarted(false);
+    const std::shared_ptr<DeviceParamDescr> start = paramTable().value(ZuStreamNodes::WriterStart);
+    if (start && start->getValue().toBool())
+        reportParam(ZuStreamNodes::WriterStart, false);
+    return ZuAppStatus(ZuAppStatus::Error, listening.getCode(),
+                       QStringLiteral("The stream writer cannot serve on port %1").arg(port),
+                       QStringLiteral("ZuStreamWriterNode::serve"), listening);
+}
+
+void ZuStreamWriterNode::setStarted(bool started)
+{
+    QMutexLocker lock(&m_mutex);
+    m_settings.started = started;
 }
 
 void ZuStreamWriterNode::stopServing()

@@ -19,6 +19,11 @@
 // A reader that attaches gets the last live media record with its first live frame, so that it
 // can tell what the following frames are.
 //
+// Serving: the writer listens once startServing() is called (its class's creation does that)
+// and whenever "start" becomes true or "tcp_port" changes while started. When it cannot listen
+// (the port is taken) the call answers why and "start" reads false, reported as a change; a later
+// "start" true listens once the port is free.
+//
 // Frames may be given on any thread; parameters are set on the GUI thread.
 class ZuStreamWriterNode : public ZuPipelineNode
 {
@@ -29,6 +34,9 @@ public:
 
     ZuStreamWriterNode(const QHostAddress& address, ZuFrameStreamSender::PeerFilter admit);
     ~ZuStreamWriterNode() override;
+
+    // Listens on the port of "tcp_port"; see above for a failure.
+    ZuAppStatus startServing();
 
     int getMaxConnectedNodes() override;
     ZuAppStatus setNodeParamInternal(std::weak_ptr<DeviceParamDescr> parameter, const QVariant& value) override;
@@ -47,8 +55,10 @@ private:
         bool started = true;
     };
 
+    // Listens on the port; a failure stops the writer ("start" false) and is returned.
     ZuAppStatus serve(quint16 port);
     void stopServing();
+    void setStarted(bool started);
     void peersChanged();
     // Whether a live frame is due under the frame-rate limit; takes its slot when it is.
     bool liveFrameDue(int fps);

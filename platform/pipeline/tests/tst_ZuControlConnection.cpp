@@ -3,6 +3,7 @@
 
 #include "ZuControlCodec.h"
 #include "ZuPipelineError.h"
+#include "support/ZuLogCapture.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -10,6 +11,9 @@
 #include <QTcpSocket>
 #include <QtEndian>
 #include <QtTest>
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -48,6 +52,35 @@ QByteArray framed(const QByteArray& body)
     return frame + body;
 }
 
+const QByteArray kHeartbeat = framed(R"({"ver":1,"kind":"heartbeat"})");
+
+// Raw peers of a server: they connect and send what the test says, or nothing.
+struct RawPeers
+{
+    bool connect(int count, quint16 port, const QByteArray& greeting = QByteArray())
+    {
+        for (int i = 0; i < count; ++i) {
+            auto socket = std::make_unique<QTcpSocket>();
+            socket->connectToHost(kLocal, port);
+            if (!socket->waitForConnected(kShortMs))
+                return false;
+            if (!greeting.isEmpty())
+                socket->write(greeting);
+            sockets.push_back(std::move(socket));
+        }
+        return true;
+    }
+    int connectedCount() const
+    {
+        return int(std::count_if(sockets.cbegin(), sockets.cend(), [](const std::unique_ptr<QTcpSocket>& socket) {
+            return socket->state() == QAbstractSocket::ConnectedState;
+        }));
+    }
+
+    std::vector<std::unique_ptr<QTcpSocket>> sockets;
+};
+
+
 } // namespace
 
 class tst_ZuControlConnection : public QObject
@@ -64,7 +97,12 @@ private slots:
     void silentPeerIsDropped();
     void heartbeatsKeepIdleSessionOpen();
     void nestedCallsKeepOrder();
+    void deferredAnswersArriveLater();
     void refusedConnectionIsReported();
+    void tricklingPeerIsDropped_data();
+    void tricklingPeerIsDropped();
+    void silentPeersMakeRoomForAGoodClient();
+    void refusalsAreLoggedSparingly();
 };
 
 void tst_ZuControlConnection::callRoundTrip()
@@ -281,6 +319,49 @@ void tst_ZuControlConnection::nestedCallsKeepOrder()
     QCOMPARE(seen, QStringList({QStringLiteral("before"), QStringLiteral("inner")}));
 }
 
+void tst_ZuControlConnection::deferredAnswersArriveLater()
+{
+    // "slow" is answered 200 ms later, outside its handler; "echo" in the meantime at once.
+    ZuControlServer server;
+    connect(&server, &ZuControlServer::signalNewConnection, this, [](ZuControlConnection* connection) {
+        connection->setRequestHandler([connection](const QString& operation, const QVariantMap& values, QVariantMap& reply) {
+            if (operation == QLatin1String("slow")) {
+                const ZuControlConnection::DeferredReply answer = connection->deferReply();
+                QTimer::singleShot(200, connection, [answer, values] { answer(ZuAppStatus(), values); });
+                return ZuAppStatus(ZuAppStatus::Error, 1, QStringLiteral("not sent"), QStringLiteral("test"));
+            }
+            reply = values;
+            return ZuAppStatus();
+        });
+    });
+    QVERIFY(server.listen(kLocal, 0).isOk());
+    ZuControlConnection client;
+    QVERIFY(client.connectAndWait(kLocal, server.serverPort(), kShortMs).isOk());
+
+    QStringList order;
+    QVariantMap slowReply;
+    ZuAppStatus slowStatus(ZuAppStatus::Error, 0, QStringLiteral("no answer yet"), QStringLiteral("test"));
+    QVERIFY(client.sendRequest(QStringLiteral("slow"), {{QStringLiteral("n"), 7}}, kShortMs,
+                               [&](const ZuAppStatus& status, const QVariantMap& values) {
+                                   order.append(QStringLiteral("slow"));
+                                   slowStatus = status;
+                                   slowReply = values;
+                               })
+                .isOk());
+    QVERIFY(client.call(QStringLiteral("echo"), {}, kShortMs).isOk());
+    order.append(QStringLiteral("echo"));
+    QTRY_COMPARE(order, QStringList({QStringLiteral("echo"), QStringLiteral("slow")}));
+    QVERIFY2(slowStatus.isOk(), qPrintable(slowStatus.fullStatusMsg()));
+    QCOMPARE(slowReply.value(QStringLiteral("n")).toInt(), 7);
+
+    // An answer due after the session has ended goes nowhere.
+    QVERIFY(client.sendRequest(QStringLiteral("slow"), {}, 0).isOk());
+    QTRY_COMPARE(server.connections().size(), 1);
+    client.close();
+    QTRY_VERIFY(server.connections().isEmpty());
+    QTest::qWait(300);
+}
+
 void tst_ZuControlConnection::refusedConnectionIsReported()
 {
     // A port that nobody listens on (taken and released again).
@@ -295,6 +376,92 @@ void tst_ZuControlConnection::refusedConnectionIsReported()
     QVERIFY(status.isError());
     QCOMPARE(status.getCode(), int(ZuPipelineError::Socket));
     QVERIFY(!client.isConnected());
+}
+
+void tst_ZuControlConnection::tricklingPeerIsDropped_data()
+{
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<bool>("trickles");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("never a byte") << QByteArray() << false << QStringLiteral("completed no message");
+    QTest::newRow("a byte now and then") << QByteArray() << true << QStringLiteral("completed no message");
+    QTest::newRow("a heartbeat, then a byte now and then")
+        << kHeartbeat << true << QStringLiteral("left a message unfinished");
+}
+
+void tst_ZuControlConnection::tricklingPeerIsDropped()
+{
+    QFETCH(QByteArray, first);
+    QFETCH(bool, trickles);
+    QFETCH(QString, reason);
+    ZuControlServer server;
+    QList<ZuAppStatus> reasons;
+    connect(&server, &ZuControlServer::signalNewConnection, this, [&reasons](ZuControlConnection* connection) {
+        connection->setSilenceTimeoutMs(400);
+        connect(connection, &ZuControlConnection::signalDisconnected,
+                [&reasons](const ZuAppStatus& status) { reasons.append(status); });
+    });
+    QVERIFY(server.listen(kLocal, 0).isOk());
+    RawPeers peer;
+    QVERIFY(peer.connect(1, server.serverPort(), first));
+    QTcpSocket& socket = *peer.sockets.front();
+    // One byte of the next message every 50 ms: it would take a minute to complete it.
+    QTimer drip;
+    const QByteArray next =
+        framed(QByteArray(R"({"ver":1,"kind":"request","id":1,"op":"echo","pad":")") + QByteArray(1200, 'x') + "\"}");
+    int sent = 0;
+    connect(&drip, &QTimer::timeout, &socket, [&] {
+        if (trickles && sent < next.size())
+            socket.write(next.mid(sent++, 1));
+    });
+    drip.start(50);
+    QElapsedTimer clock;
+    clock.start();
+    QTRY_COMPARE_WITH_TIMEOUT(reasons.size(), 1, 5000);
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(reasons.first().getCode(), int(ZuPipelineError::Timeout));
+    QVERIFY2(reasons.first().getMessage().contains(reason), qPrintable(reasons.first().getMessage()));
+    QTRY_COMPARE(socket.state(), QAbstractSocket::UnconnectedState);
+}
+
+void tst_ZuControlConnection::silentPeersMakeRoomForAGoodClient()
+{
+    EchoServer echo;
+    QVERIFY(echo.listening.isOk());
+    // Every slot taken by a peer that has sent a byte of its first message and nothing more.
+    RawPeers silent;
+    QVERIFY(silent.connect(ZuControlServer::DefaultMaxConnections, echo.server.serverPort(), QByteArray(1, '\0')));
+    QTRY_COMPARE(echo.server.connections().size(), ZuControlServer::DefaultMaxConnections);
+
+    ZuControlConnection client;
+    QVERIFY(client.connectAndWait(kLocal, echo.server.serverPort(), kShortMs).isOk());
+    const ZuAppStatus status = client.call(QStringLiteral("echo"), {}, kShortMs);
+    QVERIFY2(status.isOk(), qPrintable(status.fullStatusMsg()));
+    QCOMPARE(echo.server.connections().size(), ZuControlServer::DefaultMaxConnections);
+    // The oldest silent peer gave way, the others stay.
+    QTRY_COMPARE(silent.connectedCount(), ZuControlServer::DefaultMaxConnections - 1);
+    QCOMPARE(silent.sockets.front()->state(), QAbstractSocket::UnconnectedState);
+}
+
+void tst_ZuControlConnection::refusalsAreLoggedSparingly()
+{
+    EchoServer echo;
+    QVERIFY(echo.listening.isOk());
+    // Every slot held by a peer that has spoken: none of them gives way.
+    RawPeers speaking;
+    QVERIFY(speaking.connect(ZuControlServer::DefaultMaxConnections, echo.server.serverPort(), kHeartbeat));
+    QTRY_COMPARE(echo.server.connections().size(), ZuControlServer::DefaultMaxConnections);
+    QTRY_VERIFY(std::all_of(echo.server.connections().cbegin(), echo.server.connections().cend(),
+                            [](const ZuControlConnection* connection) { return connection->hasReceivedMessage(); }));
+
+    ZuLogCapture log;
+    RawPeers refused;
+    QVERIFY(refused.connect(30, echo.server.serverPort()));
+    QTRY_COMPARE(refused.connectedCount(), 0);
+    QCOMPARE(speaking.connectedCount(), ZuControlServer::DefaultMaxConnections);
+    // One line for the first refusal; the others wait for the next line, which counts them.
+    QCOMPARE(log.count(QStringLiteral("Refused")), 1);
+    QVERIFY2(log.lines.size() <= 2, qPrintable(log.lines.join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(tst_ZuControlConnection)

@@ -2,6 +2,7 @@
 #include "ZuFrameStreamSender.h"
 
 #include "ZuPipelineError.h"
+#include "support/ZuLogCapture.h"
 #include "support/ZuTestFrames.h"
 
 #include <QMutex>
@@ -11,6 +12,8 @@
 #include <QTcpSocket>
 #include <QThread>
 #include <QtTest>
+#include <memory>
+#include <vector>
 #include <thread>
 
 namespace {
@@ -276,6 +279,17 @@ void tst_ZuFrameStream::refusesDisallowedPeer()
     QSignalSpy refusedByDefault(&closed, &ZuFrameStreamSender::signalPeerRefused);
     receiver.connectToSender(kLocal, closed.serverPort());
     QVERIFY(refusedByDefault.wait(kWaitMs));
+
+    // Refused again and again, the log hears of it once (the next line counts those held back).
+    ZuLogCapture log;
+    std::vector<std::unique_ptr<QTcpSocket>> knocking;
+    for (int i = 0; i < 20; ++i) {
+        knocking.push_back(std::make_unique<QTcpSocket>());
+        knocking.back()->connectToHost(kLocal, closed.serverPort());
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(refusedByDefault.size(), 21, kWaitMs);
+    const QStringList& lines = log.lines;
+    QVERIFY2(lines.size() <= 1, qPrintable(lines.join(QLatin1Char('\n'))));
 }
 
 void tst_ZuFrameStream::refusesWildcardAddress()

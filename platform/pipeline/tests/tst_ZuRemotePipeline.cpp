@@ -9,6 +9,7 @@
 #include "support/ZuTestNodes.h"
 #include "support/ZuTestServerProcess.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QtTest>
@@ -31,7 +32,7 @@ struct Session
     }
 
     // A second session with the same server, holding a sink.
-    bool openOther(std::shared_ptr<ZuRemotePipeline>& other, std::weak_ptr<ZuRemoteNode>& otherSink)
+    bool openOther()
     {
         return ZuRemotePipeline::createRemotePipeline(kLocal, server.port(), other).isOk()
             && other->createNode(ZuTestNodes::SinkClassId, otherSink).isOk();
@@ -40,6 +41,8 @@ struct Session
     ZuTestServerProcess server;
     std::shared_ptr<ZuRemotePipeline> pipeline;
     std::weak_ptr<ZuRemoteNode> source;
+    std::shared_ptr<ZuRemotePipeline> other;
+    std::weak_ptr<ZuRemoteNode> otherSink;
 };
 
 bool offers(const ZuNodeClassList& classes, const QUuid& classId)
@@ -62,8 +65,11 @@ private slots:
     void disconnectMidRequestFailsAndSignals();
     void lostSessionResetsItsNodes();
     void sessionsCannotReachOtherSessionsNodes();
+    void eachSessionHasItsShareOfNodes();
     void attachesOnlyBackToThePeer();
     void scriptsAreBoundedAndSeeOnlyTheirNodes();
+    void aRunningScriptHoldsUpNoSession();
+    void readingNeedsAParameterId();
     void refusesMalformedRequests_data();
     void refusesMalformedRequests();
 };
@@ -188,6 +194,16 @@ void tst_ZuRemotePipeline::commandsAndReportsRoundTrip()
     const ZuAppStatus bad = source->setControlData(QJsonObject{{QStringLiteral("command"), QJsonObject()}});
     QVERIFY(bad.getMessage().startsWith(QStringLiteral("Cannot interpret json: ")));
     QCOMPARE(bad.getCause().getMessage(), QStringLiteral("Invalid command"));
+
+    // A long refusal arrives cut to the length the replies allow, the cut marked.
+    QJsonArray params;
+    for (int i = 0; i < 100; ++i)
+        params.append(QJsonObject{{QStringLiteral("p_typ"), 8}, {QStringLiteral("p_val"), 20.0}});
+    params.append(QJsonObject{{QStringLiteral("p_typ"), 999}, {QStringLiteral("p_val"), 1}});
+    const ZuAppStatus long_ = source->setControlData(QJsonObject{{QStringLiteral("params"), params}});
+    QVERIFY(long_.getMessage().startsWith(QStringLiteral("Cannot interpret json: ")));
+    QCOMPARE(long_.getMessage().size(), 1024);
+    QVERIFY(long_.getMessage().endsWith(QStringLiteral("...")));
 }
 
 void tst_ZuRemotePipeline::stalledServerFailsAWaitingCall()
@@ -232,13 +248,11 @@ void tst_ZuRemotePipeline::lostSessionResetsItsNodes()
     QVERIFY(session.open());
     std::weak_ptr<ZuRemoteNode> sink;
     QVERIFY(session.pipeline->createNode(ZuTestNodes::SinkClassId, sink).isOk());
-    std::shared_ptr<ZuRemotePipeline> other;
-    std::weak_ptr<ZuRemoteNode> otherNode;
-    QVERIFY(session.openOther(other, otherNode));
+    QVERIFY(session.openOther());
     QCOMPARE(session.server.nodeCount(), 3);
 
     // The other session ends without a word: its node goes, these stay.
-    other.reset();
+    session.other.reset();
     QTRY_COMPARE_WITH_TIMEOUT(session.server.nodeCount(), 2, kWaitMs);
     QVERIFY(session.pipeline->resetPipeline().isOk());
     QVERIFY(session.source.expired());
@@ -249,14 +263,31 @@ void tst_ZuRemotePipeline::sessionsCannotReachOtherSessionsNodes()
 {
     Session session;
     QVERIFY(session.open());
-    std::shared_ptr<ZuRemotePipeline> other;
-    std::weak_ptr<ZuRemoteNode> otherSink;
-    QVERIFY(session.openOther(other, otherSink));
+    QVERIFY(session.openOther());
     // The first session names the other's node: the server answers as if it did not exist.
-    const ZuAppStatus status = session.pipeline->connectNodes(session.source, otherSink);
+    const ZuAppStatus status = session.pipeline->connectNodes(session.source, session.otherSink);
     QCOMPARE(status.getCode(), int(ZuPipelineError::Refused));
-    QVERIFY(session.pipeline->removeNode(otherSink).isError());
+    QVERIFY(session.pipeline->removeNode(session.otherSink).isError());
     QCOMPARE(session.server.nodeCount(), 2);
+}
+
+void tst_ZuRemotePipeline::eachSessionHasItsShareOfNodes()
+{
+    Session session;
+    QVERIFY(session.open());
+    // The session holds its source; it fills its share with sinks.
+    std::weak_ptr<ZuRemoteNode> node;
+    for (int i = 1; i < ZuLocalPipeline::MaxNodesPerSession; ++i)
+        QVERIFY2(session.pipeline->createNode(ZuTestNodes::SinkClassId, node).isOk(), qPrintable(QString::number(i)));
+    const ZuAppStatus full = session.pipeline->createNode(ZuTestNodes::SinkClassId, node);
+    QCOMPARE(full.getCode(), int(ZuPipelineError::Busy));
+    QVERIFY2(full.getMessage().contains(QStringLiteral("share")), qPrintable(full.getMessage()));
+    QCOMPARE(session.server.nodeCount(), ZuLocalPipeline::MaxNodesPerSession);
+
+    // Another session still makes its own, and the first one again once it has let one go.
+    QVERIFY(session.openOther());
+    QVERIFY(session.pipeline->removeNode(node).isOk());
+    QVERIFY(session.pipeline->createNode(ZuTestNodes::SinkClassId, node).isOk());
 }
 
 void tst_ZuRemotePipeline::attachesOnlyBackToThePeer()
@@ -277,9 +308,7 @@ void tst_ZuRemotePipeline::scriptsAreBoundedAndSeeOnlyTheirNodes()
 {
     Session session;
     QVERIFY(session.open());
-    std::shared_ptr<ZuRemotePipeline> other;
-    std::weak_ptr<ZuRemoteNode> otherSink;
-    QVERIFY(session.openOther(other, otherSink));
+    QVERIFY(session.openOther());
 
     const QString id = session.source.lock()->getInstanceId().toString();
     QVERIFY(session.pipeline->evaluateScript(QStringLiteral("MyScript"),
@@ -304,6 +333,63 @@ void tst_ZuRemotePipeline::scriptsAreBoundedAndSeeOnlyTheirNodes()
     QVERIFY(session.pipeline->deleteScript(QStringLiteral("MyScript")).isOk());
     QVERIFY(session.pipeline->deleteScript(QStringLiteral("MyScript")).isError());
     QVERIFY(session.pipeline->executeScript(QStringLiteral("MyScript")).isError());
+}
+
+void tst_ZuRemotePipeline::aRunningScriptHoldsUpNoSession()
+{
+    Session session;
+    QVERIFY(session.open());
+    QVERIFY(session.openOther());
+    QVERIFY(session.pipeline->evaluateScript(QStringLiteral("Forever"), QStringLiteral("while (true) {}")).isOk());
+
+    // While the script runs to its limit, the other session and the script's own are served.
+    qint64 otherMs = -1;
+    qint64 ownMs = -1;
+    QTimer::singleShot(500, this, [&] {
+        QElapsedTimer clock;
+        clock.start();
+        std::weak_ptr<ZuRemoteNode> sink;
+        if (session.other->createNode(ZuTestNodes::SinkClassId, sink).isOk())
+            otherMs = clock.elapsed();
+        clock.restart();
+        if (session.source.lock()->setNodeParameter(8, 12.0, 5000).isOk())
+            ownMs = clock.elapsed();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(session.pipeline->executeScript(QStringLiteral("Forever")).getCode(), int(ZuPipelineError::Timeout));
+    QVERIFY2(clock.elapsed() >= 4900, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(otherMs >= 0 && otherMs < 1000, qPrintable(QString::number(otherMs)));
+    QVERIFY2(ownMs >= 0 && ownMs < 1000, qPrintable(QString::number(ownMs)));
+    QCOMPARE(session.server.nodeCount(), 3);
+}
+
+void tst_ZuRemotePipeline::readingNeedsAParameterId()
+{
+    ZuTestServerProcess server;
+    QVERIFY(server.start());
+    ZuControlConnection connection;
+    QVERIFY(connection.connectAndWait(kLocal, quint16(server.port()), kWaitMs).isOk());
+    QVariantMap created;
+    QVERIFY(connection.call(QStringLiteral("pipeline.create"), {{QStringLiteral("class"), ZuTestNodes::SourceClassId}},
+                            kWaitMs, &created)
+                .isOk());
+    const QVariant node = created.value(QStringLiteral("node")).toMap().value(QStringLiteral("id"));
+    QCOMPARE(node.userType(), int(QMetaType::QUuid));
+
+    QVariantMap reply;
+    QCOMPARE(connection.call(QStringLiteral("node.get"), {{QStringLiteral("node"), node}}, kWaitMs, &reply).getCode(),
+             int(ZuPipelineError::Malformed));
+    QVERIFY(!reply.contains(QStringLiteral("value")));
+    QCOMPARE(connection
+                 .call(QStringLiteral("node.get"), {{QStringLiteral("node"), node}, {QStringLiteral("id"), QStringLiteral("8")}},
+                       kWaitMs)
+                 .getCode(),
+             int(ZuPipelineError::Malformed));
+    QVERIFY(connection.call(QStringLiteral("node.get"), {{QStringLiteral("node"), node}, {QStringLiteral("id"), 8}}, kWaitMs,
+                            &reply)
+                .isOk());
+    QVERIFY(reply.value(QStringLiteral("value")).isValid());
 }
 
 void tst_ZuRemotePipeline::refusesMalformedRequests_data()

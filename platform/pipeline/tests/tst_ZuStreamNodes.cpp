@@ -5,6 +5,7 @@
 #include "ZuImageFile.h"
 #include "ZuMediaRecordCodec.h"
 #include "ZuPipelineError.h"
+#include "ZuRemoteNode.h"
 #include "ZuRemotePipeline.h"
 #include "ZuStreamNodes.h"
 #include "support/ZuTestImages.h"
@@ -18,7 +19,9 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -60,6 +63,7 @@ private slots:
     void liveFramesShrinkToMaxSize();
     void jpegLiveFramesArrive();
     void readerWithoutSessionIsRefused();
+    void writerThatCannotListenSaysSo();
     void readerClosesOnBadFrames_data();
     void readerClosesOnBadFrames();
     void storageStoresOnRequestUnderItsOwnNames();
@@ -260,6 +264,54 @@ void tst_ZuStreamNodes::readerWithoutSessionIsRefused()
     QVariant readers;
     QVERIFY(m_writer->getNodeParameter(ZuStreamNodes::WriterReaders, readers).isOk());
     QCOMPARE(readers.toInt(), 0);
+}
+
+void tst_ZuStreamNodes::writerThatCannotListenSaysSo()
+{
+    using namespace ZuStreamNodes;
+    ZuLocalPipeline* local = ZuLocalPipeline::getInstance();
+    auto occupant = std::make_unique<QTcpServer>();
+    QVERIFY(occupant->listen(kLocal, ZuPipelinePorts::Stream));
+
+    // Created over the network while another program holds the port: refused, with the reason.
+    std::weak_ptr<ZuRemoteNode> remote;
+    const ZuAppStatus created = m_session->createNode(WriterClassId, remote);
+    QVERIFY(created.isError());
+    QVERIFY2(created.fullStatusMsg().contains(QStringLiteral("Cannot serve the frame stream")),
+             qPrintable(created.fullStatusMsg()));
+    QVERIFY(remote.expired());
+    QVERIFY(local->getNodeInstances(ZuNodeProxy::AnyNodeType, ZuNodeProxy::StreamWriter).isEmpty());
+
+    // A writer that serves, stopped, and started again while the port is taken: an error, and
+    // "start" reads false until a start succeeds.
+    occupant.reset();
+    m_writer = create<ZuPipelineNode>(WriterClassId);
+    QVERIFY(m_writer);
+    QVERIFY(m_writer->setNodeParameter(WriterStart, false).isOk());
+    occupant = std::make_unique<QTcpServer>();
+    QVERIFY(occupant->listen(kLocal, ZuPipelinePorts::Stream));
+    QVERIFY(m_writer->setNodeParameter(WriterStart, true).isError());
+    QVariant start;
+    QVERIFY(m_writer->getNodeParameter(WriterStart, start).isOk());
+    QCOMPARE(start, QVariant(false));
+    occupant.reset();
+    QVERIFY(m_writer->setNodeParameter(WriterStart, true).isOk());
+    QVERIFY(m_writer->getNodeParameter(WriterStart, start).isOk());
+    QCOMPARE(start, QVariant(true));
+    QTcpSocket probe;
+    probe.connectToHost(kLocal, ZuPipelinePorts::Stream);
+    QVERIFY(probe.waitForConnected(kWaitMs));
+
+    // Moved to a port that is taken: the same, told as a change.
+    QTcpServer other;
+    QVERIFY(other.listen(kLocal, 0));
+    QSignalSpy changes(m_writer.get(), &ZuPipelineNode::signalParamChanged);
+    QVERIFY(m_writer->setNodeParameter(WriterTcpPort, int(other.serverPort())).isError());
+    QVERIFY(m_writer->getNodeParameter(WriterStart, start).isOk());
+    QCOMPARE(start, QVariant(false));
+    QVERIFY(std::any_of(changes.cbegin(), changes.cend(), [](const QList<QVariant>& change) {
+        return change.at(0).toInt() == WriterStart && change.at(1) == QVariant(false);
+    }));
 }
 
 void tst_ZuStreamNodes::readerClosesOnBadFrames_data()

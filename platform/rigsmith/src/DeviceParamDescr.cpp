@@ -110,7 +110,8 @@ ZuAppStatus DeviceParamDescr::checkLimits(const QVariant& value) const
             const QVariantList values = value.toList();
             const QVariantList lows = m_minMax.first.toList();
             const QVariantList highs = m_minMax.second.toList();
-            if (values.size() < lows.size() || lows.size() != highs.size())
+            // A list with limits has exactly one value per limit: an x, y position takes two.
+            if (values.size() != lows.size() || lows.size() != highs.size())
                 return refusal(QStringLiteral("%1 values given, %2 expected").arg(values.size()).arg(lows.size()));
             for (int i = 0; i < lows.size(); ++i) {
                 bool comparable = false;

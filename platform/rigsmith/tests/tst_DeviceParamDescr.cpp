@@ -48,6 +48,8 @@ private slots:
                                                  << QVariant(QVariantList{0, 0});
         QTest::newRow("list too short") << "position" << QVariant(QVariantList{0}) << false
                                         << QVariant(QVariantList{0, 0});
+        QTest::newRow("list too long") << "position" << QVariant(QVariantList{10, 20, 30}) << false
+                                       << QVariant(QVariantList{0, 0});
         QTest::newRow("scalar for a list") << "position" << QVariant(5) << false << QVariant(QVariantList{0, 0});
         QTest::newRow("named value") << "resolution" << QVariant(2) << true << QVariant(2);
         QTest::newRow("no such named value") << "resolution" << QVariant(3) << false << QVariant(1);

@@ -27,6 +27,16 @@ public:
 
     bool isDeviceConnected() override { return !m_link.isUnplugged(); }
 
+    // Back to the state that activation gives, where the device stands: every axis stopped (a
+    // running move ends as usual, with its report), the speeds of moves at the stage's defaults,
+    // no continuous motion, no break. Nothing while the device is off or unplugged.
+    void resetDevice() override
+    {
+        if (!this->isDeviceActivated() || !m_link.resetAxes())
+            return;
+        registerDeviceParams();
+    }
+
     // Checks the value, then the device (connected and activated), then carries the command out
     // and stores the value unless the device refused it.
     ZuAppStatus setParamValue(int id, const QVariant& value) override

@@ -46,6 +46,15 @@ bool SimStageLink::stopAxes()
     return true;
 }
 
+bool SimStageLink::resetAxes()
+{
+    if (!stopAxes())
+        return false;
+    for (SimAxis axis : qAsConst(m_axes))
+        m_stage.setSpeed(axis, axis == SimAxis::Z ? SimStage::kDefaultZSpeedUmPerS : SimStage::kDefaultXYSpeedUmPerS);
+    return true;
+}
+
 QPair<QVariant, QVariant> SimStageLink::travelLimits(SimAxis axis) const
 {
     const SimAxisRange range = m_stage.travelLimits(axis);

@@ -42,6 +42,9 @@ public:
     ZuAppStatus motionStarted(const ZuAppStatus& stageStatus, const char* className);
     // Stops every axis of the device; false when the device is unplugged.
     bool stopAxes();
+    // Stops every axis of the device and sets its speed back to the stage's default; false when
+    // the device is unplugged.
+    bool resetAxes();
 
     // Micrometres as the whole numbers the accessory parameters carry.
     static int toUm(double positionUm) { return qRound(positionUm); }

@@ -121,6 +121,45 @@ private slots:
         QVERIFY(z.setParamValue(ZuAccessoryDriver::AccParamZPos, 6000).isError());
     }
 
+    // A reset stops the axes where they are and sets the speeds back, as activation left them.
+    void resetGoesBackToTheActivatedState()
+    {
+        SimXYDriver xy;
+        SimZDriver z;
+        // Switched off, a reset does nothing.
+        xy.resetDevice();
+        QVERIFY(!xy.isDeviceActivated());
+        QCOMPARE(xy.activateDevice(true), 0);
+        QCOMPARE(z.activateDevice(true), 0);
+        const QVariant xyDefault = xy.getParamValue(ZuAccessoryDriver::AccParamXVelocity);
+        const QVariant zDefault = z.getParamValue(ZuAccessoryDriver::AccParamZVelocity);
+        QVERIFY(xy.setParamValue(ZuAccessoryDriver::AccParamXVelocity, 700).isOk());
+        QVERIFY(z.setParamValue(ZuAccessoryDriver::AccParamZVelocity, 70).isOk());
+        QVERIFY(xy.setParamValue(ZuAccessoryDriver::AccParamYSpeed, 900).isOk());
+        QVERIFY(z.setParamValue(ZuAccessoryDriver::AccParamZPos, 400).isOk());
+        QSignalSpy xyFinished(&xy, &ZuXYDriver::signalXYMoveFinished);
+        QSignalSpy zFinished(&z, &ZuZDriver::signalZMoveFinished);
+        QTRY_VERIFY_WITH_TIMEOUT(SimStage::instance().position(SimAxis::Y) > 10, kWaitMs);
+
+        xy.resetDevice();
+        z.resetDevice();
+        QVERIFY(!SimStage::instance().axisState(SimAxis::Y).busy);
+        QVERIFY(!SimStage::instance().axisState(SimAxis::Z).busy);
+        QCOMPARE(xy.getParamValue(ZuAccessoryDriver::AccParamXVelocity), xyDefault);
+        QCOMPARE(z.getParamValue(ZuAccessoryDriver::AccParamZVelocity), zDefault);
+        QCOMPARE(SimStage::instance().speed(SimAxis::X), SimStage::kDefaultXYSpeedUmPerS);
+        QCOMPARE(SimStage::instance().speed(SimAxis::Z), SimStage::kDefaultZSpeedUmPerS);
+        QCOMPARE(xy.getParamValue(ZuAccessoryDriver::AccParamYSpeed).toInt(), 0);
+        // The moves that were running end as moves do, where the stage stopped.
+        QVERIFY(xyFinished.wait(kWaitMs));
+        QVERIFY(zFinished.size() == 1 || zFinished.wait(kWaitMs));
+        const int y = xyFinished.at(0).at(1).toInt();
+        QVERIFY(y > 0);
+        QCOMPARE(qRound(SimStage::instance().position(SimAxis::Y)), y);
+        QVERIFY(zFinished.at(0).at(0).toInt() < 400);
+        QVERIFY(xy.setParamValue(ZuAccessoryDriver::AccParamXYRel, QVariantList{10, 0}).isOk());
+    }
+
     void unpluggedDevicesRefuse()
     {
         SimXYDriver xy;

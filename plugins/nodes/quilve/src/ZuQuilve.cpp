@@ -8,6 +8,7 @@
 #include "ZuMediaInfo.h"
 #include "ZuPhotoDeviceDriver.h"
 #include "ZuQuilveCommand.h"
+#include "ZuQuilveDeviceShare.h"
 #include "ZuQuilveParams.h"
 #include "ZuXYDriver.h"
 #include "ZuZDriver.h"
@@ -38,6 +39,18 @@ bool isOwnParam(int id)
     return id >= ZuQuilveParams::ShotProgress && id <= ZuQuilveParams::SeqSizes;
 }
 
+// Ids that only a device can carry out: camera and accessory parameters.
+bool isDeviceParam(int id)
+{
+    return (id >= ZuQuilveParams::kFirstCameraParam && id <= ZuQuilveParams::kLastCameraParam)
+        || (id >= ZuQuilveParams::kFirstAccessoryParam && id <= ZuQuilveParams::kLastAccessoryParam);
+}
+
+ZuAppStatus paramFailure(const QString& message)
+{
+    return ZuAppStatus(ZuAppStatus::Error, 0, message, QStringLiteral("ZuQuilve::setNodeParamInternal"));
+}
+
 } // namespace
 
 const QUuid ZuQuilve::kClassId{QStringLiteral("{01D6EEA8-1597-444A-BA42-A60356C65266}")};
@@ -58,14 +71,23 @@ ZuQuilve::~ZuQuilve()
         if (const std::shared_ptr<ZuPipelineNode> output = entry.lock())
             output->setImageData(nullptr, nullptr);
     }
-    // The node goes with the control session that made it: with nobody left to stop it, a
-    // continuous move would run on to the end of travel.
+    // The node goes with the control session that made it: with that session no longer there
+    // to stop it, a continuous move would run on to the end of travel.
     m_devices.stopAxes();
+    ZuQuilveDeviceShare& share = ZuQuilveDeviceShare::instance();
     if (ZuPhotoDevice* camera = m_devices.camera()) {
-        // The camera posts live frames to this node: it stops before the node is gone.
-        camera->setLiveVideo(false, this, nullptr);
-        camera->activateDevice(false, QString());
+        share.stop(this, camera);
+        // A still of this node that is still on its way has nobody to go to.
+        if (m_stillConnection) {
+            endStillConnections();
+            camera->breakSnapshot();
+            share.endStill(this, camera);
+        }
     }
+    if (!share.removeUser())
+        return;
+    if (ZuPhotoDevice* camera = m_devices.camera())
+        camera->activateDevice(false, QString());
     for (ZuAccessoryDriver* driver : m_devices.drivers())
         driver->activateDevice(false);
 }
@@ -77,14 +99,18 @@ void ZuQuilve::takeCamera()
     const QMap<QString, ZuPhotoDevice*> cameras = director->getPhotoDevices();
     ZuPhotoDevice* camera = cameras.isEmpty() ? nullptr : cameras.first();
     m_devices.takeOver(camera, {});
+    ZuQuilveDeviceShare::instance().addUser();
     if (!camera) {
         ZuAppStatus(ZuAppStatus::Warning, 0, QStringLiteral("No camera found"), kSource).logStatus();
         return;
     }
     connect(camera, &ZuPhotoDevice::signalPhotoDeviceExposureChanged, this, &ZuQuilve::slotExposureChanged);
     connect(camera, &ZuPhotoDevice::signalPhotoDeviceStateChanged, this, &ZuQuilve::slotCameraStateChanged);
-    connect(camera, &ZuPhotoDevice::signalPhotoDeviceTransferProgress, this, &ZuQuilve::slotCameraSnapshotProgress);
     connect(camera, &ZuPhotoDevice::signalPhotoDeviceParameterChanged, this, &ZuQuilve::slotCameraParameterChanged);
+    // Another session's node may have the camera working already: it is taken as it is, its
+    // live resolution included.
+    if (camera->isActivated())
+        return;
     if (camera->activateDevice(true, QString()))
         chooseLiveResolution(camera);
 }
@@ -98,8 +124,12 @@ void ZuQuilve::chooseLiveResolution(ZuPhotoDevice* camera)
         ZuAppStatus(ZuAppStatus::Warning, 0, QStringLiteral("No video resolution found"), kSource).logStatus();
         return;
     }
-    // The narrowest live image keeps the stream light until a client asks for more.
-    camera->setCameraParam(ZuPhotoDeviceDriver::CamParamLiveResolution, ZuQuilveDevices::narrowestResolution(sizes));
+    // The camera's own default, as its maker meant live video to start.
+    const int resolution = ZuQuilveDevices::defaultResolution(
+        sizes, camera->getParamDefault(ZuPhotoDeviceDriver::CamParamLiveResolution),
+        camera->getResolutionSizes(ZuPhotoDevice::ResModeStill | ZuPhotoDevice::ResModeLive | ZuPhotoDevice::ResModeVideo
+                                   | ZuPhotoDevice::ResModeFullScreen));
+    camera->setCameraParam(ZuPhotoDeviceDriver::CamParamLiveResolution, resolution);
     ZuAppStatus::logMessage(QStringLiteral("Camera %1 found")
                                 .arg(camera->getCameraParam(ZuPhotoDeviceDriver::CamParamTypeName).toString()));
 }
@@ -169,11 +199,15 @@ ZuAppStatus ZuQuilve::executeCommand(const QString& command, int)
     ZuPhotoDevice* camera = m_devices.camera();
     switch (ZuQuilveCommand::parse(command)) {
     case ZuQuilveCommand::Kind::Play:
-        if (camera && !camera->setLiveVideo(true, this, nullptr))
+        if (!camera)
+            return ZuAppStatus();
+        // Each play starts with a frame that says what the frames are.
+        m_liveRecord.requestRecord();
+        if (!ZuQuilveDeviceShare::instance().play(this, camera))
             return ZuQuilveCommand::failure(QStringLiteral("Play failed"));
         return ZuAppStatus();
     case ZuQuilveCommand::Kind::Stop:
-        if (camera && !camera->setLiveVideo(false, this, nullptr))
+        if (camera && !ZuQuilveDeviceShare::instance().stop(this, camera))
             return ZuQuilveCommand::failure(QStringLiteral("Stop failed"));
         return ZuAppStatus();
     case ZuQuilveCommand::Kind::Shot:
@@ -184,12 +218,10 @@ ZuAppStatus ZuQuilve::executeCommand(const QString& command, int)
         camera->breakSnapshot();
         return ZuAppStatus();
     case ZuQuilveCommand::Kind::ResetXY:
-        if (ZuAccessoryDriver* driver = m_devices.firstOfType(ZuAccessoryDriver::AccTypeXY))
-            driver->resetDevice();
+        resetDriver(m_devices.firstOfType(ZuAccessoryDriver::AccTypeXY));
         return ZuAppStatus();
     case ZuQuilveCommand::Kind::ResetZ:
-        if (ZuAccessoryDriver* driver = m_devices.firstOfType(ZuAccessoryDriver::AccTypeZ))
-            driver->resetDevice();
+        resetDriver(m_devices.firstOfType(ZuAccessoryDriver::AccTypeZ));
         return ZuAppStatus();
     case ZuQuilveCommand::Kind::RefXY:
         if (auto* driver = qobject_cast<ZuXYDriver*>(m_devices.firstOfType(ZuAccessoryDriver::AccTypeXY)))
@@ -205,6 +237,19 @@ ZuAppStatus ZuQuilve::executeCommand(const QString& command, int)
     return ZuQuilveCommand::unknown();
 }
 
+void ZuQuilve::resetDriver(ZuAccessoryDriver* driver)
+{
+    if (!driver)
+        return;
+    driver->resetDevice();
+    // Clients keep copies of the values: what the reset changed is reported like any change.
+    for (int id = ZuQuilveParams::kFirstAccessoryParam; id <= ZuQuilveParams::kLastAccessoryParam; ++id) {
+        const std::shared_ptr<DeviceParamDescr> descr = paramTable().value(id);
+        if (descr && m_devices.firstWithParam(id) == driver && descr->getValue() != driver->getParamValue(id))
+            reportParam(id, driver->getParamValue(id));
+    }
+}
+
 ZuAppStatus ZuQuilve::takeStill()
 {
     setOwnValue(ZuQuilveParams::ShotProgress, 0);
@@ -213,19 +258,25 @@ ZuAppStatus ZuQuilve::takeStill()
         setOwnValue(ZuQuilveParams::ShotResult, true);
         return ZuAppStatus();
     }
+    ZuQuilveDeviceShare& share = ZuQuilveDeviceShare::instance();
     const QVariant liveResolution = camera->getCameraParam(ZuPhotoDeviceDriver::CamParamLiveResolution);
     m_savedLiveResolution = liveResolution.isValid() ? liveResolution.toInt() : -1;
-    disconnect(m_stillConnection);
-    m_stillConnection = connect(
-        camera, &ZuPhotoDevice::signalPhotoDeviceTransferComplete, this,
-        [this](ZuImage* image, const QVector<QVariant>& params, bool formatKnown, int result) {
-            slotCameraSnapshotComplete(image, params, formatKnown, result != ZuPhotoDeviceDriver::TransferDone);
-        });
-    if (camera->setLiveVideo(false, this, nullptr) && camera->snapshotPicture(false)) {
-        setOwnValue(ZuQuilveParams::ShotResult, true);
-        return ZuAppStatus();
+    endStillConnections();
+    if (share.beginStill(this, camera)) {
+        m_stillConnection = connect(
+            camera, &ZuPhotoDevice::signalPhotoDeviceTransferComplete, this,
+            [this](ZuImage* image, const QVector<QVariant>& params, bool formatKnown, int result) {
+                slotCameraSnapshotComplete(image, params, formatKnown, result != ZuPhotoDeviceDriver::TransferDone);
+            });
+        m_progressConnection =
+            connect(camera, &ZuPhotoDevice::signalPhotoDeviceTransferProgress, this, &ZuQuilve::slotCameraSnapshotProgress);
+        if (camera->snapshotPicture(false)) {
+            setOwnValue(ZuQuilveParams::ShotResult, true);
+            return ZuAppStatus();
+        }
+        endStillConnections();
+        share.endStill(this, camera);
     }
-    disconnect(m_stillConnection);
     setOwnValue(ZuQuilveParams::ShotResult, false);
     return ZuQuilveCommand::failure(QStringLiteral("Snapshot failed"));
 }
@@ -291,26 +342,40 @@ ZuAppStatus ZuQuilve::setNodeParamInternal(std::weak_ptr<DeviceParamDescr> param
         return ZuAppStatus(ZuAppStatus::Error, 0, QStringLiteral("No such parameter"),
                            QStringLiteral("ZuQuilve::setNodeParamInternal"));
     const int id = descr->getId();
-    if (id == ZuQuilveParams::SeqDims || id == ZuQuilveParams::SeqSizes) {
-        const ZuAppStatus status = descr->setValue(value);
-        if (id == ZuQuilveParams::SeqSizes && status.isOk())
-            m_sequence.reset(descr->getValue().toList().size());
-        return status;
-    }
-    ZuAppStatus status;
+    if (id == ZuQuilveParams::SeqDims || id == ZuQuilveParams::SeqSizes)
+        return setSequenceParam(*descr, value);
+    const ZuAppStatus status = isDeviceParam(id) ? setDeviceParam(id, value) : ZuAppStatus();
+    return status.isOk() ? descr->setValue(value) : status;
+}
+
+ZuAppStatus ZuQuilve::setDeviceParam(int id, const QVariant& value)
+{
     ZuPhotoDevice* camera = m_devices.camera();
     if (camera && camera->hasParam(id)) {
+        if (id != ZuPhotoDeviceDriver::CamParamRotation)
+            return camera->setCameraParam(id, value);
         // The camera turns its image while live video is off, and resumes it afterwards.
-        const bool rotation = id == ZuPhotoDeviceDriver::CamParamRotation;
-        if (rotation)
-            camera->setLiveVideo(false, this, nullptr);
-        status = camera->setCameraParam(id, value);
-        if (rotation)
-            camera->setLiveVideo(true, this, nullptr);
-    } else if (ZuAccessoryDriver* driver = m_devices.firstWithParam(id)) {
-        status = driver->setParamValue(id, value);
+        ZuAppStatus status;
+        ZuQuilveDeviceShare::instance().restartAround(this, camera,
+                                                      [&] { status = camera->setCameraParam(id, value); });
+        return status;
     }
-    return status.isOk() ? descr->setValue(value) : status;
+    if (ZuAccessoryDriver* driver = m_devices.firstWithParam(id))
+        return driver->setParamValue(id, value);
+    // The table lists it, but no device carries it now: nothing would happen.
+    return paramFailure(QStringLiteral("No device carries out parameter %1 now").arg(id));
+}
+
+ZuAppStatus ZuQuilve::setSequenceParam(DeviceParamDescr& descr, const QVariant& value)
+{
+    const bool sizes = descr.getId() == ZuQuilveParams::SeqSizes;
+    ZuAppStatus status = sizes ? ZuQuilveSequence::checkSizes(value) : ZuQuilveSequence::checkDimensions(value);
+    if (status.isError())
+        return paramFailure(status.getMessage());
+    status = descr.setValue(value);
+    if (sizes && status.isOk())
+        m_sequence.reset(descr.getValue().toList().size());
+    return status;
 }
 
 ZuAppStatus ZuQuilve::setImageDataInternal(std::shared_ptr<ZuImage>, std::shared_ptr<ZuMediaInfo>)
@@ -370,9 +435,12 @@ void ZuQuilve::slotCameraSnapshotComplete(ZuImage* aImage, QVector<QVariant> aCa
     // the connection goes only after that.
     const QMetaObject::Connection finished = std::exchange(m_stillConnection, QMetaObject::Connection());
     QMetaObject::invokeMethod(this, [finished] { QObject::disconnect(finished); }, Qt::QueuedConnection);
+    disconnect(std::exchange(m_progressConnection, QMetaObject::Connection()));
     ZuPhotoDevice* camera = m_devices.camera();
     if (camera && m_savedLiveResolution >= 0)
         camera->setCameraParam(ZuPhotoDeviceDriver::CamParamLiveResolution, m_savedLiveResolution);
+    if (camera)
+        ZuQuilveDeviceShare::instance().endStill(this, camera);
     if (aCancelled) {
         setOwnValue(ZuQuilveParams::ShotResult, false);
         reportParam(ZuQuilveParams::ShotProgress, 100);
@@ -456,11 +524,20 @@ void ZuQuilve::customEvent(QEvent* event)
     if (!frame)
         return;
     const std::shared_ptr<ZuImage> image(frame->takeImage());
-    if (!image)
-        return;
-    const std::shared_ptr<ZuMediaInfo> record =
-        m_liveRecord.recordFor(image->getSize(), preview->getFrameRate(), cameraData());
+    if (image)
+        takeLiveFrame(image, preview->getFrameRate());
+}
+
+void ZuQuilve::takeLiveFrame(const std::shared_ptr<ZuImage>& image, float frameRate)
+{
+    const std::shared_ptr<ZuMediaInfo> record = m_liveRecord.recordFor(image->getSize(), frameRate, cameraData());
     const ZuAppStatus status = deliverToOutputs(image, record);
     if (status.isError())
         status.logStatus();
+}
+
+void ZuQuilve::endStillConnections()
+{
+    disconnect(std::exchange(m_stillConnection, QMetaObject::Connection()));
+    disconnect(std::exchange(m_progressConnection, QMetaObject::Connection()));
 }

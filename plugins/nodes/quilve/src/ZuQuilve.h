@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QMetaObject>
 #include <QVector>
+#include <memory>
 
 class ZuImage;
 
@@ -18,13 +19,15 @@ class ZuImage;
 // signalParamChanged, and hands live frames and stills to at most two output nodes.
 //
 // Threads: the GUI thread for everything: commands and parameters come through the pipeline's
-// remote control, camera and stage signals by direct connection, live frames as posted
-// PreviewReadyEvents to this node.
+// remote control, camera and stage signals by direct connection, live frames from the camera
+// through the device share (or as PreviewReadyEvents posted to this node).
 //
-// Ownership: the node owns none of the devices; they stay activated for its lifetime. Frames
-// taken from the camera become shared pointers here, and whatever is not handed on is freed.
-// When the node goes, every output gets one pair of null pointers, the stage axes are stopped
-// (nobody controls them any more) and the devices are switched off.
+// Ownership: the node owns none of the devices. Every session's node shares them
+// (ZuQuilveDeviceShare): they stay activated while any node uses them, live frames reach every
+// node that plays, and a node's still pauses live video only for that still. Frames taken from
+// the camera become shared pointers here, and whatever is not handed on is freed. When the node
+// goes, every output gets one pair of null pointers, the stage axes are stopped (its session no
+// longer controls them), and the last node to go switches the devices off.
 class ZuQuilve : public ZuPipelineNode
 {
     Q_OBJECT
@@ -47,6 +50,8 @@ public:
     ZuAppStatus setImageDataInternal(std::shared_ptr<ZuImage> image, std::shared_ptr<ZuMediaInfo> info) override;
 
     ZuPhotoDevice* camera() const { return m_devices.camera(); }
+    // One live frame of the camera, for this node's outputs.
+    void takeLiveFrame(const std::shared_ptr<ZuImage>& image, float frameRate);
 
 public slots:
     void slotExposureChanged(double aExposure);
@@ -66,6 +71,10 @@ protected:
 private:
     void takeCamera();
     void chooseLiveResolution(ZuPhotoDevice* camera);
+    ZuAppStatus setDeviceParam(int id, const QVariant& value);
+    ZuAppStatus setSequenceParam(DeviceParamDescr& descr, const QVariant& value);
+    void endStillConnections();
+    void resetDriver(ZuAccessoryDriver* driver);
     void takeStageDrivers();
     void buildParamTable();
 
@@ -82,6 +91,7 @@ private:
     QMap<QString, int> m_dimensionIds;
     int m_savedLiveResolution = -1;
     // Connected for the still this node asked for only: the camera hands each still to one
-    // owner, so two nodes on one camera never both take it.
+    // owner, so two nodes on one camera never both take it, nor hear of the other's progress.
     QMetaObject::Connection m_stillConnection;
+    QMetaObject::Connection m_progressConnection;
 };

@@ -62,12 +62,33 @@ QList<ZuAccessoryDriver*> ZuQuilveDevices::localDrivers()
     return drivers;
 }
 
-int ZuQuilveDevices::narrowestResolution(const QList<QPair<QSize, int>>& sizes)
+int ZuQuilveDevices::defaultResolution(const QList<QPair<QSize, int>>& sizes, const QVariant& defaultIndex,
+                                       const QList<QPair<QSize, int>>& allSizes)
 {
-    const QPair<QSize, int>* best = nullptr;
-    for (const auto& entry : sizes) {
-        if (!best || entry.first.width() < best->first.width())
-            best = &entry;
+    if (sizes.isEmpty())
+        return -1;
+    bool known = false;
+    const int index = defaultIndex.toInt(&known);
+    if (!known)
+        return sizes.first().second;
+    QSize target;
+    for (const auto& entry : allSizes) {
+        if (entry.second == index) {
+            target = entry.first;
+            break;
+        }
     }
-    return best ? best->second : -1;
+    const QPair<QSize, int>* best = nullptr;
+    qint64 bestDistance = 0;
+    for (const auto& entry : sizes) {
+        if (entry.second == index)
+            return index;
+        const qint64 distance = qAbs(qint64(entry.first.width()) * entry.first.height()
+                                     - qint64(target.width()) * target.height());
+        if (target.isValid() && (!best || distance < bestDistance)) {
+            best = &entry;
+            bestDistance = distance;
+        }
+    }
+    return best ? best->second : sizes.first().second;
 }

@@ -7,6 +7,7 @@
 #include <QPair>
 #include <QPointer>
 #include <QSize>
+#include <QVariant>
 
 // The devices the microscope node works with, none of them owned: the device library's first
 // camera and its local accessory drivers in map order (by accessory type). Lookups take the first
@@ -29,8 +30,11 @@ public:
 
     // The device library's local accessory drivers, in map order.
     static QList<ZuAccessoryDriver*> localDrivers();
-    // The resolution index of the narrowest size (the first of equal widths); -1 for none.
-    static int narrowestResolution(const QList<QPair<QSize, int>>& sizes);
+    // The resolution index among `sizes` that live video starts with: the camera's default
+    // index when it is among them; else the one nearest in pixels to the default's size (found
+    // among all the camera's sizes, the first of equals); else the first. -1 for no sizes.
+    static int defaultResolution(const QList<QPair<QSize, int>>& sizes, const QVariant& defaultIndex,
+                                 const QList<QPair<QSize, int>>& allSizes);
 
 private:
     QPointer<ZuPhotoDevice> m_camera;

@@ -1,5 +1,53 @@
 #include "ZuQuilveSequence.h"
 
+#include <climits>
+#include <cmath>
+
+namespace {
+
+ZuAppStatus refusal(const QString& message)
+{
+    return ZuAppStatus(ZuAppStatus::Error, 0, message, QStringLiteral("ZuQuilveSequence::check"));
+}
+
+bool isCount(const QVariant& value)
+{
+    switch (value.userType()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double: {
+        const double number = value.toDouble();
+        return std::isfinite(number) && std::floor(number) == number && number >= 0 && number <= INT_MAX;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+ZuAppStatus ZuQuilveSequence::checkSizes(const QVariant& sizes)
+{
+    const QVariantList list = sizes.toList();
+    if (list.size() > MaxDimensions)
+        return refusal(QStringLiteral("\"seq_sizes\" takes at most %1 sizes, not %2").arg(MaxDimensions).arg(list.size()));
+    for (const QVariant& size : list) {
+        if (!isCount(size))
+            return refusal(QStringLiteral("\"seq_sizes\" takes whole numbers of 0 or more, not %1").arg(size.toString()));
+    }
+    return ZuAppStatus();
+}
+
+ZuAppStatus ZuQuilveSequence::checkDimensions(const QVariant& names)
+{
+    const int count = names.toStringList().size();
+    if (count > MaxDimensions)
+        return refusal(QStringLiteral("\"seq_dims\" takes at most %1 names, not %2").arg(MaxDimensions).arg(count));
+    return ZuAppStatus();
+}
+
 void ZuQuilveSequence::reset(int dimensionCount)
 {
     m_counters.fill(0, qMax(0, dimensionCount));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZuAppStatus.h"
+
 #include <QElapsedTimer>
 #include <QVariantList>
 #include <QVector>
@@ -12,6 +14,14 @@
 class ZuQuilveSequence
 {
 public:
+    // A sequence has at most this many dimensions.
+    static constexpr int MaxDimensions = 16;
+
+    // Ok for what "seq_sizes" may take: at most MaxDimensions whole numbers of 0 or more.
+    static ZuAppStatus checkSizes(const QVariant& sizes);
+    // Ok for what "seq_dims" may take: at most MaxDimensions names.
+    static ZuAppStatus checkDimensions(const QVariant& names);
+
     // A new sequence of that many dimensions.
     void reset(int dimensionCount);
 

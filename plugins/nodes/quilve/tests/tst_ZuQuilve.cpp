@@ -1,4 +1,5 @@
 #include "QuilveDeviceRig.h"
+#include "QuilveReports.h"
 #include "QuilveTestSink.h"
 #include "QuilveTwoXYPlugin.h"
 #include "SimCameraDriver.h"
@@ -7,8 +8,11 @@
 #include "ZuPhotoDevice.h"
 #include "ZuPhotoDeviceDriver.h"
 #include "ZuQuilve.h"
+#include "ZuQuilveDevices.h"
+#include "ZuQuilveParams.h"
 #include "ZuQuilvePlugin.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QtTest>
@@ -28,6 +32,8 @@ private slots:
     void cameraWithoutStillSizes();
     void withoutCamera();
     void failedXYDriverLetsTheNextOneIn();
+    void liveResolutionStartsAtTheDefault_data();
+    void liveResolutionStartsAtTheDefault();
     void commandMessages_data();
     void commandMessages();
     void parameterMessages_data();
@@ -37,11 +43,19 @@ private slots:
     void cancelledStill();
     void stageReportsPositionsAndArrival();
     void endOfNodeStopsTheStage();
+    void devicesOutliveAnyOneNode();
+    void aStillPausesOtherNodesOnlyForTheStill();
+    void aSetNoDeviceCarriesOutFails();
+    void resetCommandsResetTheStageAndTellIt();
+    void sequenceParametersAreChecked_data();
+    void sequenceParametersAreChecked();
 
 private:
     void makeNode(const QuilveDeviceRig::Options& options = QuilveDeviceRig::Options());
     ZuQuilve* node() const { return static_cast<ZuQuilve*>(m_node.get()); }
     std::shared_ptr<QuilveTestSink> connectSink();
+    static std::shared_ptr<QuilveTestSink> connectSink(ZuPipelineNode& node);
+    std::shared_ptr<ZuPipelineNode> makeOtherNode();
     QVariant value(int id) const;
 
     ZuQuilvePlugin m_plugin;
@@ -59,23 +73,6 @@ QJsonObject json(const char* text)
     return QJsonDocument::fromJson(QByteArray(text)).object();
 }
 
-QVariant lastReport(const QSignalSpy& changes, int id)
-{
-    QVariant last;
-    for (const QList<QVariant>& change : changes) {
-        if (change.at(0).toInt() == id)
-            last = change.at(1);
-    }
-    return last;
-}
-
-int reportCount(const QSignalSpy& changes, int id, const QVariant& value = QVariant())
-{
-    int count = 0;
-    for (const QList<QVariant>& change : changes)
-        count += change.at(0).toInt() == id && (!value.isValid() || change.at(1) == value) ? 1 : 0;
-    return count;
-}
 
 } // namespace
 
@@ -99,9 +96,21 @@ void TestZuQuilve::makeNode(const QuilveDeviceRig::Options& options)
 
 std::shared_ptr<QuilveTestSink> TestZuQuilve::connectSink()
 {
+    return connectSink(*m_node);
+}
+
+std::shared_ptr<QuilveTestSink> TestZuQuilve::connectSink(ZuPipelineNode& node)
+{
     auto sink = std::make_shared<QuilveTestSink>();
-    const ZuAppStatus status = m_node->connectOutputNode(sink);
+    const ZuAppStatus status = node.connectOutputNode(sink);
     return status.isOk() ? sink : nullptr;
+}
+
+// A second node on the same devices, as another session's.
+std::shared_ptr<ZuPipelineNode> TestZuQuilve::makeOtherNode()
+{
+    std::shared_ptr<ZuPipelineNode> other;
+    return m_plugin.createNodeInstance(ZuQuilve::kClassId, other).isOk() ? other : nullptr;
 }
 
 QVariant TestZuQuilve::value(int id) const
@@ -130,8 +139,8 @@ void TestZuQuilve::parameterTable()
     const QList<int> ids = m_node->getNodeParameters();
     for (int id : {300, 301, 302, 303, 304, 305, 306, 307, 0, 8, 19, 204, 214})
         QVERIFY2(ids.contains(id), qPrintable(QString::number(id)));
-    // The narrowest video size is the live resolution: 640 x 360.
-    QCOMPARE(value(ZuPhotoDeviceDriver::CamParamLiveResolution).toInt(), 4);
+    // Live video starts at the camera's default: 1920 x 1080.
+    QCOMPARE(value(ZuPhotoDeviceDriver::CamParamLiveResolution).toInt(), 1);
     QCOMPARE(m_node->getParamDescription(8).lock()->getGroupName(), QStringLiteral("Camera"));
     QCOMPARE(m_node->getParamDescription(300).lock()->getGroupName(), QStringLiteral("Private"));
     QCOMPARE(m_node->getParamDescription(204).lock()->getGroupName(), QStringLiteral("Simulated XY"));
@@ -155,8 +164,8 @@ void TestZuQuilve::cameraWithoutStillSizes()
     QVERIFY(!m_node->getNodeParameters().contains(305));
     QVERIFY(m_node->getParamDescription(QStringLiteral("S_sizes")).expired());
     QVERIFY(m_node->getNodeParameters().contains(304));
-    // Of 1280 x 720 (index 3) and 640 x 480 (index 5) the narrower is taken.
-    QCOMPARE(value(ZuPhotoDeviceDriver::CamParamLiveResolution).toInt(), 5);
+    // Of 1280 x 720 (index 3) and 640 x 480 (index 5) the camera's default is taken.
+    QCOMPARE(value(ZuPhotoDeviceDriver::CamParamLiveResolution).toInt(), 3);
 }
 
 void TestZuQuilve::withoutCamera()
@@ -195,8 +204,32 @@ void TestZuQuilve::failedXYDriverLetsTheNextOneIn()
     QSignalSpy changes(m_node.get(), &ZuPipelineNode::signalParamChanged);
     failing->report(1, 2);
     working->report(3, 4);
-    QCOMPARE(reportCount(changes, 204, QVariantList{1, 2}), 1);
-    QCOMPARE(reportCount(changes, 204, QVariantList{3, 4}), 1);
+    QCOMPARE(QuilveReports::count(changes, 204, QVariantList{1, 2}), 1);
+    QCOMPARE(QuilveReports::count(changes, 204, QVariantList{3, 4}), 1);
+}
+
+void TestZuQuilve::liveResolutionStartsAtTheDefault_data()
+{
+    using Sizes = QList<QPair<QSize, int>>;
+    QTest::addColumn<Sizes>("sizes");
+    QTest::addColumn<QVariant>("defaultIndex");
+    QTest::addColumn<int>("chosen");
+    const Sizes video{{QSize(1280, 720), 3}, {QSize(640, 480), 5}};
+    QTest::newRow("the default among them") << video << QVariant(5) << 5;
+    // 1920 x 1080 is a still size only: of the live sizes 1280 x 720 comes nearest.
+    QTest::newRow("the nearest to the default's size") << video << QVariant(1) << 3;
+    QTest::newRow("a default the camera does not know") << video << QVariant(9) << 3;
+    QTest::newRow("no default") << video << QVariant() << 3;
+    QTest::newRow("no sizes") << Sizes() << QVariant(1) << -1;
+}
+
+void TestZuQuilve::liveResolutionStartsAtTheDefault()
+{
+    using Sizes = QList<QPair<QSize, int>>;
+    QFETCH(Sizes, sizes);
+    QFETCH(QVariant, defaultIndex);
+    const Sizes all = sizes + Sizes{{QSize(1920, 1080), 1}, {QSize(320, 240), 7}};
+    QTEST(ZuQuilveDevices::defaultResolution(sizes, defaultIndex, all), "chosen");
 }
 
 void TestZuQuilve::commandMessages_data()
@@ -282,8 +315,8 @@ void TestZuQuilve::liveFramesCarryRecordsOnlyOnChange()
     const QuilveTestSink::Frame first = sink->frames.first();
     QVERIFY(first.record);
     QCOMPARE(first.record->getMediaKind(), int(ZuMediaInfo::MediaLiveFrame));
-    QCOMPARE(first.record->getParameter(ZuMediaInfo::ParamImageSize).toSize(), QSize(640, 360));
-    QCOMPARE(first.image->getSize(), QSize(640, 360));
+    QCOMPARE(first.record->getParameter(ZuMediaInfo::ParamImageSize).toSize(), QSize(1920, 1080));
+    QCOMPARE(first.image->getSize(), QSize(1920, 1080));
     for (int i = 1; i < sink->frames.size(); ++i)
         QVERIFY(!sink->frames.at(i).record);
 
@@ -319,9 +352,9 @@ void TestZuQuilve::stillReachesEveryOutput()
     QCOMPARE(still.record->getParameter(ZuMediaInfo::ParamSequencePosition).toList(), QVariantList({1, 0}));
     QCOMPARE(still.record->getParameter(ZuMediaInfo::ParamSequenceValues).toList().value(0).toInt(), 0);
     QCOMPARE(value(301).toBool(), true);
-    QCOMPARE(reportCount(changes, 300, 100), 2);
+    QCOMPARE(QuilveReports::count(changes, 300, 100), 2);
     // Live video goes on at the resolution it had.
-    QCOMPARE(value(ZuPhotoDeviceDriver::CamParamLiveResolution).toInt(), 4);
+    QCOMPARE(value(ZuPhotoDeviceDriver::CamParamLiveResolution).toInt(), 1);
 }
 
 void TestZuQuilve::cancelledStill()
@@ -333,9 +366,9 @@ void TestZuQuilve::cancelledStill()
     QVERIFY(m_node->executeCommand(QStringLiteral("shot"), 0).isOk());
     QCOMPARE(value(301).toBool(), true);
     QTRY_VERIFY_WITH_TIMEOUT(!value(301).toBool(), kWaitMs);
-    QCOMPARE(reportCount(changes, 300, 100), 1);
+    QCOMPARE(QuilveReports::count(changes, 300, 100), 1);
     QCOMPARE(sink->count(ZuMediaInfo::MediaCameraStill), 0);
-    QCOMPARE(value(ZuPhotoDeviceDriver::CamParamLiveResolution).toInt(), 4);
+    QCOMPARE(value(ZuPhotoDeviceDriver::CamParamLiveResolution).toInt(), 1);
 }
 
 void TestZuQuilve::stageReportsPositionsAndArrival()
@@ -346,9 +379,9 @@ void TestZuQuilve::stageReportsPositionsAndArrival()
     QVERIFY(m_node->setControlData(json(R"({"params":[{"p_typ":204,"p_val":[400,-250]},{"p_typ":214,"p_val":30}]})"))
                 .isOk());
     // Positions come while the stage moves, and the last report of each axis is where it arrived.
-    QTRY_VERIFY_WITH_TIMEOUT(lastReport(changes, 204) == QVariant(target) && lastReport(changes, 214) == QVariant(30),
+    QTRY_VERIFY_WITH_TIMEOUT(QuilveReports::last(changes, 204) == QVariant(target) && QuilveReports::last(changes, 214) == QVariant(30),
                              kWaitMs);
-    QVERIFY(reportCount(changes, 204) >= 1);
+    QVERIFY(QuilveReports::count(changes, 204) >= 1);
     QCOMPARE(value(204).toList(), target);
 }
 
@@ -363,6 +396,147 @@ void TestZuQuilve::endOfNodeStopsTheStage()
     // The outputs heard that the source has ended.
     QVERIFY(!sink->frames.isEmpty());
     QVERIFY(!sink->frames.last().image && !sink->frames.last().record);
+}
+
+void TestZuQuilve::devicesOutliveAnyOneNode()
+{
+    makeNode();
+    const auto first = connectSink();
+    QVERIFY(m_node->setNodeParameter(ZuPhotoDeviceDriver::CamParamLiveResolution, 2).isOk());
+    QVERIFY(m_node->executeCommand(QStringLiteral("play"), 0).isOk());
+    QTRY_VERIFY_WITH_TIMEOUT(first->frames.size() >= 2, kWaitMs);
+
+    // A second node takes the camera as it is: its live resolution is not chosen again.
+    std::shared_ptr<ZuPipelineNode> other = makeOtherNode();
+    QVERIFY(other);
+    QCOMPARE(value(ZuPhotoDeviceDriver::CamParamLiveResolution).toInt(), 2);
+    const auto second = connectSink(*other);
+    QVERIFY(other->executeCommand(QStringLiteral("play"), 0).isOk());
+    QTRY_VERIFY_WITH_TIMEOUT(second->frames.size() >= 2, kWaitMs);
+    const int firstFrames = first->frames.size();
+    QTRY_VERIFY_WITH_TIMEOUT(first->frames.size() >= firstFrames + 2, kWaitMs);
+
+    // The first node goes: the second one's frames go on, of the same size, and its stage moves.
+    m_node.reset();
+    const int secondFrames = second->frames.size();
+    QTRY_VERIFY_WITH_TIMEOUT(second->frames.size() >= secondFrames + 5, kWaitMs);
+    QCOMPARE(second->frames.last().image->getSize(), QSize(1280, 720));
+    QVERIFY(other->setNodeParameter(ZuAccessoryDriver::AccParamXYPos, QVariantList{300, 200}).isOk());
+    QTRY_COMPARE_WITH_TIMEOUT(qRound(SimStage::instance().position(SimAxis::X)), 300, kWaitMs);
+    ZuPhotoDevice* camera = static_cast<ZuQuilve*>(other.get())->camera();
+    QVERIFY(camera->isActivated());
+
+    // The last node switches the devices off.
+    other.reset();
+    QVERIFY(!camera->isActivated());
+    QVERIFY(!ZuQuilveDevices::localDrivers().first()->isDeviceActivated());
+}
+
+void TestZuQuilve::aStillPausesOtherNodesOnlyForTheStill()
+{
+    makeNode();
+    const auto first = connectSink();
+    std::shared_ptr<ZuPipelineNode> other = makeOtherNode();
+    QVERIFY(other);
+    const auto second = connectSink(*other);
+    QVERIFY(m_node->executeCommand(QStringLiteral("play"), 0).isOk());
+    QVERIFY(other->executeCommand(QStringLiteral("play"), 0).isOk());
+    QTRY_VERIFY_WITH_TIMEOUT(first->frames.size() >= 2 && second->frames.size() >= 2, kWaitMs);
+
+    QSignalSpy otherChanges(other.get(), &ZuPipelineNode::signalParamChanged);
+    QVERIFY(m_node->executeCommand(QStringLiteral("shot"), 0).isOk());
+    // Only one still at a time.
+    QCOMPARE(other->executeCommand(QStringLiteral("shot"), 0).getMessage(), QStringLiteral("Snapshot failed"));
+    QTRY_COMPARE_WITH_TIMEOUT(first->count(ZuMediaInfo::MediaCameraStill), 1, kWaitMs);
+    QCOMPARE(second->count(ZuMediaInfo::MediaCameraStill), 0);
+    // The other node hears nothing of a still that is not its own.
+    QCOMPARE(QuilveReports::count(otherChanges, ZuQuilveParams::ShotProgress), 0);
+    // The other node's live video goes on; the first one's stays off until it plays again.
+    const int firstFrames = first->frames.size();
+    const int secondFrames = second->frames.size();
+    QTRY_VERIFY_WITH_TIMEOUT(second->frames.size() >= secondFrames + 5, kWaitMs);
+    QCOMPARE(first->frames.size(), firstFrames);
+    other.reset();
+}
+
+void TestZuQuilve::aSetNoDeviceCarriesOutFails()
+{
+    makeNode();
+    // The XY stage is switched off under the node: its parameters are in the node's table, but
+    // nothing would move.
+    ZuAccessoryDriver* xy = nullptr;
+    for (ZuAccessoryDriver* driver : ZuQuilveDevices::localDrivers()) {
+        if (driver->getAccessoryType() == ZuAccessoryDriver::AccTypeXY)
+            xy = driver;
+    }
+    QVERIFY(xy);
+    QCOMPARE(xy->activateDevice(false), int(ZuAccessoryDriver::AccessoryActivationDone));
+    const ZuAppStatus status = m_node->setNodeParameter(ZuAccessoryDriver::AccParamXYPos, QVariantList{100, 100});
+    QVERIFY(status.isError());
+    QVERIFY2(status.getMessage().contains(QStringLiteral("No device")), qPrintable(status.getMessage()));
+    const ZuAppStatus message = m_node->setControlData(json(R"({"params":{"p_typ":206,"p_val":500}})"));
+    QCOMPARE(message.getMessage(), QStringLiteral("Setting parameter failed."));
+    QVERIFY(!SimStage::instance().axisState(SimAxis::X).busy);
+    // The node's own parameters stay its own.
+    QVERIFY(m_node->setNodeParameter(300, 50).isOk());
+}
+
+void TestZuQuilve::resetCommandsResetTheStageAndTellIt()
+{
+    makeNode();
+    const QVariant xyVelocity = value(ZuAccessoryDriver::AccParamXVelocity);
+    const QVariant zVelocity = value(ZuAccessoryDriver::AccParamZVelocity);
+    QVERIFY(m_node->setNodeParameter(ZuAccessoryDriver::AccParamXVelocity, 700).isOk());
+    QVERIFY(m_node->setNodeParameter(ZuAccessoryDriver::AccParamZVelocity, 70).isOk());
+    QVERIFY(m_node->setNodeParameter(ZuAccessoryDriver::AccParamYSpeed, 900).isOk());
+    QTRY_VERIFY_WITH_TIMEOUT(SimStage::instance().axisState(SimAxis::Y).jogging, kWaitMs);
+    QSignalSpy changes(m_node.get(), &ZuPipelineNode::signalParamChanged);
+
+    QVERIFY(m_node->setControlData(json(R"({"command":{"cmd":"resetxy"}})")).isOk());
+    QVERIFY(!SimStage::instance().axisState(SimAxis::Y).busy);
+    QCOMPARE(value(ZuAccessoryDriver::AccParamXVelocity), xyVelocity);
+    QCOMPARE(QuilveReports::last(changes, ZuAccessoryDriver::AccParamXVelocity), xyVelocity);
+    QCOMPARE(QuilveReports::last(changes, ZuAccessoryDriver::AccParamYSpeed), QVariant(0));
+    QCOMPARE(m_node->getParamDescription(ZuAccessoryDriver::AccParamXVelocity).lock()->getValue(), xyVelocity);
+    // Z is another command.
+    QCOMPARE(value(ZuAccessoryDriver::AccParamZVelocity), QVariant(70));
+    QVERIFY(m_node->executeCommand(QStringLiteral("resetz"), 0).isOk());
+    QCOMPARE(value(ZuAccessoryDriver::AccParamZVelocity), zVelocity);
+    QCOMPARE(QuilveReports::last(changes, ZuAccessoryDriver::AccParamZVelocity), zVelocity);
+}
+
+void TestZuQuilve::sequenceParametersAreChecked_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<bool>("accepted");
+    QVariantList many;
+    QStringList names;
+    for (int i = 0; i <= 16; ++i) {
+        many.append(2);
+        names.append(QStringLiteral("d%1").arg(i));
+    }
+    const QByteArray manySizes = QJsonDocument(QJsonArray::fromVariantList(many)).toJson(QJsonDocument::Compact);
+    const QByteArray manyNames = QJsonDocument(QJsonArray::fromStringList(names)).toJson(QJsonDocument::Compact);
+    QTest::newRow("sizes") << 303 << QByteArray("[3, 0, 2]") << true;
+    QTest::newRow("a negative size") << 303 << QByteArray("[3, -1]") << false;
+    QTest::newRow("a size that is no whole number") << 303 << QByteArray("[3, 2.5]") << false;
+    QTest::newRow("a size as text") << 303 << QByteArray(R"([3, "2"])") << false;
+    QTest::newRow("sixteen sizes and one more") << 303 << manySizes << false;
+    QTest::newRow("names") << 302 << QByteArray(R"(["x", "t"])") << true;
+    QTest::newRow("sixteen names and one more") << 302 << manyNames << false;
+}
+
+void TestZuQuilve::sequenceParametersAreChecked()
+{
+    QFETCH(int, id);
+    QFETCH(QByteArray, value);
+    QFETCH(bool, accepted);
+    makeNode();
+    const QByteArray message = QByteArray(R"({"params":{"p_typ":)") + QByteArray::number(id) + R"(,"p_val":)" + value + "}}";
+    const ZuAppStatus status = m_node->setControlData(json(message.constData()));
+    QCOMPARE(status.isOk(), accepted);
+    QCOMPARE(this->value(id).isValid(), accepted);
 }
 
 QTEST_MAIN(TestZuQuilve)
