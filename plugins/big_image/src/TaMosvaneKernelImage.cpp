@@ -17,6 +17,7 @@
 #include <QMutexLocker>
 #include <QPointer>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -34,6 +35,24 @@ QSize nearestSize(const QSizeF& size)
 void fillWith(ZuImage& image, const QColor& colour)
 {
     image.fillColor(float(colour.redF()), float(colour.greenF()), float(colour.blueF()));
+}
+
+// Runs the GUI thread's events (no user input) until done() holds, the time is up or the program
+// is asked to close; false unless done() held. The wait sleeps between events; a timer wakes it
+// at the deadline.
+bool waitWithEvents(int timeoutMs, const std::function<bool()>& done)
+{
+    const QDeadlineTimer deadline(qMax(0, timeoutMs));
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    while (!done()) {
+        if (deadline.hasExpired() || ZuCloseRequest::isRequested())
+            return false;
+        wake.start(int(qMax<qint64>(1, deadline.remainingTime())));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    }
+    return true;
 }
 
 } // namespace
@@ -440,13 +459,7 @@ std::unique_ptr<ZuImage> TaMosvaneKernelImage::composeAndWait(std::unique_ptr<Zu
         return nullptr;
     m_awaitedTags.insert(tag);
     QPointer<TaMosvaneKernelImage> alive(this);
-    const QDeadlineTimer deadline(qMax(0, timeoutMs));
-    // Wakes the wait below at the deadline if no event comes before.
-    QTimer wake;
-    wake.setSingleShot(true);
-    wake.start(qMax(0, timeoutMs));
-    while (alive && m_auxiliaryResults.count(tag) == 0 && !deadline.hasExpired() && !ZuCloseRequest::isRequested())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    waitWithEvents(timeoutMs, [&] { return !alive || m_auxiliaryResults.count(tag) > 0; });
     if (!alive)
         return nullptr;
     m_awaitedTags.remove(tag);
@@ -723,12 +736,7 @@ void TaMosvaneKernelImage::processImage(qint64 frameNumber, bool a, bool b, bool
     ZuImageFilterPipe* pipe = ZuKernelData::getInstance()->getImageFilterPipe();
     if (!pipe->canProcess()) {
         QPointer<TaMosvaneKernelImage> alive(this);
-        const QDeadlineTimer deadline(kFilterWaitMs);
-        QTimer wake;
-        wake.setSingleShot(true);
-        wake.start(kFilterWaitMs);
-        while (alive && !pipe->canProcess() && !deadline.hasExpired() && !ZuCloseRequest::isRequested())
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+        waitWithEvents(kFilterWaitMs, [&] { return !alive || pipe->canProcess(); });
         if (!alive || !pipe->canProcess() || isNull())
             return;
     }

@@ -110,6 +110,9 @@ public:
     // The full-resolution area that the composed picture shows (the view snapped to tiles).
     QRect pictureArea() const { return m_pictureArea; }
     bool isComposing() const { return m_composeThread->isRunning(); }
+    // A composed view is due (the compose timer runs).
+    bool isViewComposePending() const { return m_composeTimer.isActive(); }
+    int queuedRequests() const { return m_requestQueue.size(); }
     TaTileCaches& tileCaches() { return m_caches; }
     // Sets each cache's limit, in megabytes.
     void setCacheLimitMB(int limitMB);
