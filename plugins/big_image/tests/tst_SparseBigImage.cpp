@@ -87,7 +87,10 @@ private slots:
         // the filtered one) and some room for the allocator.
         const qint64 bound = before + 2 * cacheLimitBytes + 4 * largestPicture + (qint64(64) << 20);
         qInfo("resident: %lld MB before, %lld MB at most, bound %lld MB", before >> 20, peak >> 20, bound >> 20);
+#if !defined(__SANITIZE_ADDRESS__)
+        // The address sanitizer keeps freed memory in quarantine: resident memory says nothing then.
         QVERIFY(peak <= bound);
+#endif
     }
 };
 
