@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -85,8 +86,7 @@ AxisTaps makeTaps(int sourceLength, int targetLength)
 template <typename Sample>
 inline Sample toSample(float value, float maxValue)
 {
-    const float rounded = value + 0.5f;
-    return Sample(rounded <= 0.0f ? 0.0f : (rounded >= maxValue ? maxValue : rounded));
+    return Sample(std::min(std::max(value + 0.5f, 0.0f), maxValue));
 }
 
 // One source row resampled along x into floats, channels interleaved.
@@ -96,6 +96,17 @@ void resampleRow(const Sample* in, const AxisTaps& taps, int targetLength, float
     if (taps.identity) {
         for (int i = 0; i < targetLength * Channels; ++i)
             out[i] = float(in[i]);
+        return;
+    }
+    if (taps.stride == 2) {
+        // Growing: two taps at most, written as the step from the first to the second.
+        for (int t = 0; t < targetLength; ++t) {
+            const Sample* first = in + qptrdiff(taps.first[size_t(t)]) * Channels;
+            const Sample* second = taps.count[size_t(t)] == 2 ? first + Channels : first;
+            const float towards = taps.weights[size_t(t) * 2 + 1];
+            for (int c = 0; c < Channels; ++c)
+                out[t * Channels + c] = float(first[c]) + towards * (float(second[c]) - float(first[c]));
+        }
         return;
     }
     for (int t = 0; t < targetLength; ++t) {
@@ -125,10 +136,9 @@ void blendRows(const float* const* rows, const float* weight, int count, int sam
     if (count == 2) {
         const float* first = rows[0];
         const float* second = rows[1];
-        const float w0 = weight[0];
-        const float w1 = weight[1];
+        const float towards = weight[1];
         for (int i = 0; i < samples; ++i)
-            out[i] = toSample<Sample>(w0 * first[i] + w1 * second[i], maxValue);
+            out[i] = toSample<Sample>(first[i] + towards * (second[i] - first[i]), maxValue);
         return;
     }
     for (int i = 0; i < samples; ++i) {
@@ -139,14 +149,178 @@ void blendRows(const float* const* rows, const float* weight, int count, int sam
     }
 }
 
+// Wide enough for the sums of four samples weighted up to 16 in all.
+template <typename Sample>
+using Wide = typename std::conditional<sizeof(Sample) == 1, quint16, quint32>::type;
+
+template <typename Sample>
+const Sample* rowOf(const ZuImage& image, int y, int x, int channels)
+{
+    return reinterpret_cast<const Sample*>(image.getScanLine(y)) + qptrdiff(x) * channels;
+}
+
+template <typename Sample>
+Sample* rowOf(ZuImage& image, int y, int x, int channels)
+{
+    return reinterpret_cast<Sample*>(image.getScanLine(y)) + qptrdiff(x) * channels;
+}
+
+// Halving both axes: each target pixel is the rounded mean of its 2 x 2 block, as the general
+// path gives it, in integers.
+template <typename Sample, int Channels>
+void halve(const ZuImage& source, const QRect& from, ZuImage& target, const QRect& to)
+{
+    const int samples = from.width() * Channels;
+    std::vector<Wide<Sample>> pairs(static_cast<size_t>(samples));
+    for (int ty = 0; ty < to.height(); ++ty) {
+        const Sample* upper = rowOf<Sample>(source, from.top() + 2 * ty, from.left(), Channels);
+        const Sample* lower = rowOf<Sample>(source, from.top() + 2 * ty + 1, from.left(), Channels);
+        for (int i = 0; i < samples; ++i)
+            pairs[size_t(i)] = Wide<Sample>(upper[i] + lower[i]);
+        Sample* out = rowOf<Sample>(target, to.top() + ty, to.left(), Channels);
+        const Wide<Sample>* sum = pairs.data();
+        for (int x = 0; x < to.width(); ++x, out += Channels, sum += 2 * Channels) {
+            for (int c = 0; c < Channels; ++c)
+                out[c] = Sample((sum[c] + sum[Channels + c] + 2) >> 2);
+        }
+    }
+}
+
+// One source row doubled along x in quarters: between pixel centres 1/4 and 3/4 of the
+// neighbours, the outermost target pixels take the edge pixel alone (4/4).
+template <typename Sample, int Channels>
+void doubleRow(const Sample* in, int width, Wide<Sample>* out)
+{
+    for (int c = 0; c < Channels; ++c) {
+        out[c] = Wide<Sample>(4 * in[c]);
+        out[(2 * width - 1) * Channels + c] = Wide<Sample>(4 * in[(width - 1) * Channels + c]);
+    }
+    for (int x = 0; x + 1 < width; ++x) {
+        const Sample* left = in + x * Channels;
+        Wide<Sample>* pair = out + (2 * x + 1) * Channels;
+        for (int c = 0; c < Channels; ++c) {
+            pair[c] = Wide<Sample>(3 * left[c] + left[Channels + c]);
+            pair[Channels + c] = Wide<Sample>(left[c] + 3 * left[Channels + c]);
+        }
+    }
+}
+
+// Doubling both axes: linear interpolation between pixel centres as the general path gives it,
+// with the weights in sixteenths.
+template <typename Sample, int Channels>
+void doubleSize(const ZuImage& source, const QRect& from, ZuImage& target, const QRect& to)
+{
+    const int samples = to.width() * Channels;
+    std::vector<Wide<Sample>> rows[2] = {std::vector<Wide<Sample>>(size_t(samples)),
+                                         std::vector<Wide<Sample>>(size_t(samples))};
+    int held[2] = {-1, -1};
+    auto doubled = [&](int sourceRow) -> const Wide<Sample>* {
+        const int slot = sourceRow & 1;
+        if (held[slot] != sourceRow) {
+            doubleRow<Sample, Channels>(rowOf<Sample>(source, from.top() + sourceRow, from.left(), Channels),
+                                        from.width(), rows[slot].data());
+            held[slot] = sourceRow;
+        }
+        return rows[slot].data();
+    };
+    for (int ty = 0; ty < to.height(); ++ty) {
+        Sample* out = rowOf<Sample>(target, to.top() + ty, to.left(), Channels);
+        // Target row 2i lies between source rows i - 1 and i, row 2i + 1 between i and i + 1.
+        const int near = ty / 2;
+        const int far = ty % 2 == 0 ? near - 1 : near + 1;
+        const Wide<Sample>* a = doubled(near);
+        if (far < 0 || far >= from.height()) {
+            for (int i = 0; i < samples; ++i)
+                out[i] = Sample((4 * quint32(a[i]) + 8) >> 4);
+            continue;
+        }
+        const Wide<Sample>* b = doubled(far);
+        for (int i = 0; i < samples; ++i)
+            out[i] = Sample((3 * quint32(a[i]) + quint32(b[i]) + 8) >> 4);
+    }
+}
+
+// Growing 8-bit pictures (no axis shrinks): the weights in 128ths and 32768ths, rows resampled
+// along x in 16 bits (value x 128), so that the step between rows, which writes every target
+// sample, runs on many samples at a time (a signed multiply keeping the high half). Within one
+// level of the exact weights.
+template <int Channels>
+void growBytes(const ZuImage& source, const QRect& from, ZuImage& target, const QRect& to, const AxisTaps& xTaps,
+               const AxisTaps& yTaps)
+{
+    const int width = to.width();
+    const int samples = width * Channels;
+    std::vector<int> firstAt(static_cast<size_t>(width));
+    std::vector<int> secondAt(static_cast<size_t>(width));
+    std::vector<qint16> towards(static_cast<size_t>(width));
+    for (int t = 0; t < width; ++t) {
+        const bool two = xTaps.count[size_t(t)] == 2;
+        firstAt[size_t(t)] = xTaps.first[size_t(t)] * Channels;
+        secondAt[size_t(t)] = firstAt[size_t(t)] + (two ? Channels : 0);
+        towards[size_t(t)] = two ? qint16(std::lround(xTaps.weights[size_t(t) * 2 + 1] * 128.0f)) : qint16(0);
+    }
+    std::vector<qint16> ring[2] = {std::vector<qint16>(static_cast<size_t>(samples)),
+                                   std::vector<qint16>(static_cast<size_t>(samples))};
+    int held[2] = {-1, -1};
+    auto resampled = [&](int sourceRow) -> const qint16* {
+        const int slot = sourceRow & 1;
+        qint16* out = ring[slot].data();
+        if (held[slot] != sourceRow) {
+            const quint8* in = rowOf<quint8>(source, from.top() + sourceRow, from.left(), Channels);
+            for (int t = 0; t < width; ++t) {
+                const quint8* first = in + firstAt[size_t(t)];
+                const quint8* second = in + secondAt[size_t(t)];
+                const int w = towards[size_t(t)];
+                for (int c = 0; c < Channels; ++c)
+                    out[t * Channels + c] = qint16(first[c] * (128 - w) + second[c] * w);
+            }
+            held[slot] = sourceRow;
+        }
+        return out;
+    };
+    for (int ty = 0; ty < to.height(); ++ty) {
+        quint8* out = rowOf<quint8>(target, to.top() + ty, to.left(), Channels);
+        const int first = yTaps.first[size_t(ty)];
+        const int towardsNext = yTaps.count[size_t(ty)] == 2
+                                    ? qMin(32767, int(std::lround(yTaps.weights[size_t(ty) * 2 + 1] * 32768.0f)))
+                                    : 0;
+        const qint16* a = resampled(first);
+        if (towardsNext == 0) {
+            for (int i = 0; i < samples; ++i)
+                out[i] = quint8((a[i] + 64) >> 7);
+            continue;
+        }
+        const qint16* b = resampled(first + 1);
+        const qint16 weight = qint16(towardsNext);
+        for (int i = 0; i < samples; ++i) {
+            const qint16 step = qint16((int(qint16(b[i] - a[i])) * int(weight)) >> 16);
+            out[i] = quint8((a[i] + 2 * step + 64) >> 7);
+        }
+    }
+}
+
 template <typename Sample, int Channels>
 void resizeTyped(const ZuImage& source, const QRect& from, ZuImage& target, const QRect& to)
 {
+    if (from.width() == 2 * to.width() && from.height() == 2 * to.height()) {
+        halve<Sample, Channels>(source, from, target, to);
+        return;
+    }
+    if (to.width() == 2 * from.width() && to.height() == 2 * from.height() && from.width() > 1
+        && from.height() > 1) {
+        doubleSize<Sample, Channels>(source, from, target, to);
+        return;
+    }
     const int targetWidth = to.width();
     const int samples = targetWidth * Channels;
     const float maxValue = float((1u << (8 * sizeof(Sample))) - 1u);
     const AxisTaps xTaps = makeTaps(from.width(), targetWidth);
     const AxisTaps yTaps = makeTaps(from.height(), to.height());
+    const bool growing = xTaps.stride <= 2 && yTaps.stride <= 2 && !(xTaps.identity && yTaps.identity);
+    if (growing && sizeof(Sample) == 1) {
+        growBytes<Channels>(source, from, target, to, xTaps, yTaps);
+        return;
+    }
 
     if (xTaps.identity && yTaps.identity) {
         const size_t rowBytes = size_t(samples) * sizeof(Sample);

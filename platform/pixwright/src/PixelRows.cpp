@@ -62,4 +62,33 @@ void swapFirstAndThird(uchar* row, int width, int channelNum, int bitDepth)
         std::swap(pixel[0], pixel[2]);
 }
 
+namespace {
+
+template <int Channels>
+void copySwapped(const uchar* in, uchar* out, int width)
+{
+    for (int x = 0; x < width; ++x, in += Channels, out += Channels) {
+        out[0] = in[2];
+        out[1] = in[1];
+        out[2] = in[0];
+        if (Channels == 4)
+            out[3] = in[3];
+    }
+}
+
+} // namespace
+
+void copyRowsSwappingFirstAndThird(const uchar* source, int sourceStep, uchar* target, int targetStep, int width,
+                                   int channelNum, int height, bool flip)
+{
+    for (int y = 0; y < height; ++y) {
+        const uchar* in = source + qint64(y) * sourceStep;
+        uchar* out = target + qint64(flip ? height - 1 - y : y) * targetStep;
+        if (channelNum == 4)
+            copySwapped<4>(in, out, width);
+        else
+            copySwapped<3>(in, out, width);
+    }
+}
+
 } // namespace PixelRows

@@ -86,6 +86,11 @@ private slots:
                 row("shrinking a region into a region") << QSize(30, 20) << QRect(3, 5, 17, 11) << QSize(12, 12)
                                                          << QRect(2, 3, 5, 4);
                 row("growing by 8/3") << QSize(3, 3) << whole << QSize(8, 8) << whole;
+                row("doubling") << QSize(5, 4) << whole << QSize(10, 8) << whole;
+                row("doubling a region into a region") << QSize(12, 9) << QRect(3, 2, 6, 5) << QSize(15, 13)
+                                                        << QRect(2, 1, 12, 10);
+                row("halving a region into a region") << QSize(20, 14) << QRect(1, 3, 12, 8) << QSize(9, 9)
+                                                       << QRect(2, 3, 6, 4);
                 row("growing a region into a region") << QSize(20, 20) << QRect(11, 4, 5, 3) << QSize(30, 30)
                                                        << QRect(1, 2, 17, 9);
                 row("shrinking x, growing y") << QSize(20, 4) << whole << QSize(7, 11) << whole;
