@@ -379,6 +379,7 @@ void TaMosvaneKernelImage::releaseImages()
         m_caches.clear();
     }
     m_currentImage.reset();
+    m_sparePicture.reset();
     m_processedImage.reset();
     m_overviewImage.reset();
     m_processedOverview.reset();
@@ -626,10 +627,12 @@ iZUKernelImage::ProxyData TaMosvaneKernelImage::buildView(const QRect& r, const 
             target.area = area;
             target.factor = k;
             const TaPictureBuilder::Placement older{m_currentImage.get(), m_pictureArea, levelFactor(m_pictureLevel)};
-            setPicture(TaPictureBuilder::build(nearestSize(QSizeF(area.size()) * k), m_channels,
-                                               ZuImage::BitDepth(m_bitDepth), target, older, m_overviewImage.get(),
-                                               m_imageArea, m_pyramid.background),
-                       area, level);
+            std::unique_ptr<ZuImage> built =
+                TaPictureBuilder::build(nearestSize(QSizeF(area.size()) * k), m_channels, ZuImage::BitDepth(m_bitDepth),
+                                        target, older, m_overviewImage.get(), m_imageArea, m_pyramid.background,
+                                        std::move(m_sparePicture));
+            m_sparePicture = std::move(m_currentImage);
+            setPicture(std::move(built), area, level);
         }
         m_currentScale = scale;
         m_currentLevel = level;

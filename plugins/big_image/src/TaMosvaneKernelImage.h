@@ -176,6 +176,9 @@ private:
     // What currentImage and processedImage really show: they can lag behind the view.
     QRect m_pictureArea;
     int m_pictureLevel = 1;
+    // The picture shown before currentImage, kept so that the next view change can paint into it
+    // instead of a new one.
+    std::unique_ptr<ZuImage> m_sparePicture;
     QRect m_processedArea;
     double m_processedScale = 1.0;
     QTimer m_composeTimer;

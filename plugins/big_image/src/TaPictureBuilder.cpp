@@ -85,9 +85,12 @@ void fillFromOverview(const Placement& picture, const QRect& region, ZuImage* ov
 
 std::unique_ptr<ZuImage> build(const QSize& size, int channels, ZuImage::BitDepth bitDepth, const Placement& target,
                                const Placement& older, ZuImage* overview, const QRect& imageArea,
-                               const QColor& background)
+                               const QColor& background, std::unique_ptr<ZuImage> recycled)
 {
-    auto image = std::make_unique<ZuImage>(size.width(), size.height(), channels, bitDepth);
+    const bool fits = recycled && recycled->getSize() == size && recycled->getChannelNum() == channels
+                      && recycled->getBitDepth() == bitDepth && !recycled->isWrapper();
+    auto image = fits ? std::move(recycled) : std::make_unique<ZuImage>(size.width(), size.height(), channels, bitDepth);
+    image->resetRoi();
     Placement picture = target;
     picture.image = image.get();
     const QRect whole(QPoint(0, 0), size);

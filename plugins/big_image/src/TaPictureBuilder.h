@@ -30,9 +30,10 @@ void fillFromOverview(const Placement& picture, const QRect& region, ZuImage* ov
 
 // A new picture of size pixels placed at target (its image is ignored): from the older picture
 // where that shows the same place (copied when the factors are equal, else resampled), the rest
-// from the overview. Throws ZuAppStatus when the picture cannot be made.
+// from the overview. Every pixel is written, so a recycled picture of the same size and format
+// is taken as it is rather than a new one. Throws ZuAppStatus when the picture cannot be made.
 std::unique_ptr<ZuImage> build(const QSize& size, int channels, ZuImage::BitDepth bitDepth, const Placement& target,
                                const Placement& older, ZuImage* overview, const QRect& imageArea,
-                               const QColor& background);
+                               const QColor& background, std::unique_ptr<ZuImage> recycled = nullptr);
 
 } // namespace TaPictureBuilder

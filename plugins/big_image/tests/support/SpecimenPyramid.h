@@ -1,7 +1,6 @@
 #pragma once
 
-#include "SimCameraRenderer.h"
-#include "TaBigImageDescription.h"
+#include "SpecimenPicture.h"
 #include "TaTilePyramid.h"
 #include "ZuImage.h"
 #include "ZuPixwright.h"
@@ -16,66 +15,19 @@
 // compared pixel for pixel), and a description file.
 namespace SpecimenPyramid {
 
-inline ZuImage render(const QSize& size)
-{
-    ZuImage image(size.width(), size.height(), 3, ZuImage::Depth8);
-    SimCameraSettings settings;
-    settings.umPerPixel = 0.5;
-    SimStageSnapshot stage;
-    stage.illumination.leds.append(SimLed());
-    SimFrameBuffer target;
-    target.data = image.getData();
-    target.width = size.width();
-    target.height = size.height();
-    target.rowStepBytes = image.getStep();
-    SimCameraRenderer renderer(SimVirtualSpecimen::shared());
-    const ZuAppStatus status = renderer.render(settings, stage, 0, target);
-    if (!status.isOk())
-        qFatal("%s", qPrintable(status.getMessage()));
-    return image;
-}
+using SpecimenPicture::level;
+using SpecimenPicture::render;
 
-// The picture of a level: the full picture reduced by 2^(level - 1), each pixel the mean of its block.
-inline ZuImage level(const ZuImage& full, int level)
-{
-    const int factor = 1 << (level - 1);
-    ZuImage reduced((full.getWidth() + factor - 1) / factor, (full.getHeight() + factor - 1) / factor,
-                    full.getChannelNum(), full.getBitDepth());
-    ZuPixwright::getInstance()->resize(full, reduced);
-    return reduced;
-}
-
-// Every tile of every level as a PNG file in the pyramid's tile folder (missing ones excepted:
-// tiles named there are not written). Tiles reaching past the picture are padded with black.
+// Every tile of every level as a PNG file in the pyramid's tile folder (missing ones excepted).
 inline void writeTiles(const ZuImage& full, const TaTilePyramid& pyramid, const QStringList& missing = {})
 {
-    for (int lvl = 1; lvl <= pyramid.levels; ++lvl) {
-        QVERIFY(QDir().mkpath(pyramid.tileFolder + QStringLiteral("/L") + QString::number(lvl)));
-        ZuImage reduced = level(full, lvl);
-        const QRect tiles = pyramid.validTiles(lvl);
-        for (int row = tiles.top(); row <= tiles.bottom(); ++row) {
-            for (int column = tiles.left(); column <= tiles.right(); ++column) {
-                const QString path = pyramid.tilePath(column, row, lvl);
-                if (missing.contains(path))
-                    continue;
-                ZuImage tile(pyramid.tileSize.width(), pyramid.tileSize.height(), 3, ZuImage::Depth8);
-                reduced.setQRoi(QRect(QPoint(column * pyramid.tileSize.width(), row * pyramid.tileSize.height()),
-                                      pyramid.tileSize));
-                ZuPixwright::getInstance()->paste(reduced, tile, QPoint(0, 0));
-                reduced.resetRoi();
-                QVERIFY2(tile.saveImage(path), qPrintable(path));
-            }
-        }
-    }
+    QVERIFY(SpecimenPicture::writeTiles(full, pyramid, missing));
 }
 
 // A description of the pyramid with the given "Media", written to path.
 inline void writeDescription(const TaTilePyramid& pyramid, const QString& media, const QString& path)
 {
-    const QString metadata = QStringLiteral("<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><Common/></x:xmpmeta>");
-    QString text;
-    QVERIFY(TaBigImageDescription::fromPyramid(pyramid, media).composeText(metadata, text).isOk());
-    QVERIFY(TaBigImageDescription::writeFile(path, text, QStringLiteral("SpecimenPyramid::writeDescription")).isOk());
+    QVERIFY(SpecimenPicture::writeDescription(pyramid, media, path));
 }
 
 // The part of a level picture that a composed picture showing area at that level holds.
