@@ -427,7 +427,7 @@ int TaMosvaneKernelImage::nextTag()
 
 std::unique_ptr<TaComposeRequest> TaMosvaneKernelImage::makeRequest(std::unique_ptr<ZuImage> base, const QRect& source,
                                                                     const QRect& target, int level, int flags,
-                                                                    int tag) const
+                                                                    int tag)
 {
     auto request = std::make_unique<TaComposeRequest>();
     request->baseImage = std::move(base);
@@ -435,7 +435,7 @@ std::unique_ptr<TaComposeRequest> TaMosvaneKernelImage::makeRequest(std::unique_
     request->targetRect = target;
     request->level = level;
     request->flags = flags;
-    request->tag = tag;
+    request->tag = tag > 0 ? tag : nextTag();
     request->pyramid = m_pyramid;
     request->generation = m_caches.generation();
     return request;

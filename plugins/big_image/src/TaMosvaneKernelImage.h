@@ -123,8 +123,10 @@ public:
     void setComposeTimeBudgetMs(int budgetMs) { m_composeThread->setTimeBudgetMs(budgetMs); }
     // Queues a request for the worker; false (the request is freed) when the queue refuses it.
     bool queueRequest(std::unique_ptr<TaComposeRequest> request);
+    // A request for the current pyramid and cache generation; without a tag (0) it gets the next
+    // request number, so that every request carries one of 1 or more.
     std::unique_ptr<TaComposeRequest> makeRequest(std::unique_ptr<ZuImage> base, const QRect& source,
-                                                  const QRect& target, int level, int flags, int tag = 0) const;
+                                                  const QRect& target, int level, int flags, int tag = 0);
 
 public slots:
     void slotImageProcessed(FrameData aData);
