@@ -634,17 +634,10 @@ iZUKernelImage::ProxyData TaMosvaneKernelImage::buildView(const QRect& r, const 
             m_sparePicture = std::move(m_currentImage);
             setPicture(std::move(built), area, level);
         }
-        m_currentScale = scale;
-        m_currentLevel = level;
-        m_viewRect = view;
-        m_composeTimer.start(kComposeDelayMs);
+        followView(view, scale, level);
     }
-    ProxyData answer;
-    answer.image = m_currentImage.get();
-    answer.scale = levelFactor(m_pictureLevel);
-    answer.offset = m_pictureArea.topLeft() - m_imageArea.topLeft();
-    answer.rect = translate(r, CoordsImage, CoordsPicture) & QRect(QPoint(0, 0), m_currentImage->getSize());
-    return answer;
+    return answerFor(m_currentImage.get(), levelFactor(m_pictureLevel), m_pictureArea.topLeft(),
+                     translate(r, CoordsImage, CoordsPicture));
 }
 
 iZUKernelImage::ProxyData TaMosvaneKernelImage::buildProcessedView(const QRect& r, const QRect& view, double scale,
@@ -666,16 +659,27 @@ iZUKernelImage::ProxyData TaMosvaneKernelImage::buildProcessedView(const QRect& 
                                                    m_processedOverview.get(), m_imageArea, m_pyramid.background);
         m_processedArea = view;
         m_processedScale = scale;
-        m_currentScale = scale;
-        m_currentLevel = level;
-        m_viewRect = view;
-        m_composeTimer.start(kComposeDelayMs);
+        followView(view, scale, level);
     }
+    return answerFor(m_processedImage.get(), m_currentScale, m_viewRect.topLeft(), translate(r, CoordsImage, CoordsView));
+}
+
+void TaMosvaneKernelImage::followView(const QRect& view, double scale, int level)
+{
+    m_currentScale = scale;
+    m_currentLevel = level;
+    m_viewRect = view;
+    m_composeTimer.start(kComposeDelayMs);
+}
+
+iZUKernelImage::ProxyData TaMosvaneKernelImage::answerFor(ZuImage* picture, double scale, const QPoint& origin,
+                                                          const QRect& rect) const
+{
     ProxyData answer;
-    answer.image = m_processedImage.get();
-    answer.scale = m_currentScale;
-    answer.offset = m_viewRect.topLeft() - m_imageArea.topLeft();
-    answer.rect = translate(r, CoordsImage, CoordsView) & QRect(QPoint(0, 0), m_processedImage->getSize());
+    answer.image = picture;
+    answer.scale = scale;
+    answer.offset = origin - m_imageArea.topLeft();
+    answer.rect = rect & QRect(QPoint(0, 0), picture->getSize());
     return answer;
 }
 

@@ -155,6 +155,10 @@ private:
     TaViewCoordinates coordinates() const;
     ProxyData buildView(const QRect& region, const QRect& view, double scale, int level);
     ProxyData buildProcessedView(const QRect& region, const QRect& view, double scale, int level);
+    // The view, its scale and level take the new values; the composed picture is due in 250 ms.
+    void followView(const QRect& view, double scale, int level);
+    // A picture of the kernel image whose origin lies at origin (full resolution), its part rect.
+    ProxyData answerFor(ZuImage* picture, double scale, const QPoint& origin, const QRect& rect) const;
     // A picture of the area at a level, filled from the overview.
     std::unique_ptr<ZuImage> pictureFromOverview(const QRect& area, int level);
     void setPicture(std::unique_ptr<ZuImage> picture, const QRect& area, int level);

@@ -1,9 +1,9 @@
 #include "TaMosvaneKernelImage.h"
 
 #include "TaAvailableScreen.h"
-#include "ZuGsManipulator.h"
 #include "ZuImageFilterPipe.h"
 #include "ZuKernelData.h"
+#include "support/EditorFixtures.h"
 #include "support/LogLines.h"
 #include "support/SpecimenPyramid.h"
 #include "support/TileFixtures.h"
@@ -14,20 +14,6 @@ namespace {
 
 const QSize kImageSize(2560, 1920); // tiles of 640 x 480, 3 levels, on a 1920 x 1080 screen
 const QColor kBackground(10, 200, 30);
-
-// A manipulator whose objects act on the image filters; it handles no events.
-class FilterManipulator : public ZuGsManipulator
-{
-public:
-    FilterManipulator() : ZuGsManipulator(nullptr, nullptr) {}
-    int getGsObjectType() override { return 0; }
-    void activate() override {}
-    void deactivate() override {}
-    void mousePressEvent(QGraphicsSceneMouseEvent*) override {}
-    void mouseReleaseEvent(QGraphicsSceneMouseEvent*) override {}
-    void mouseMoveEvent(QGraphicsSceneMouseEvent*) override {}
-    int getHotKey() override { return 0; }
-};
 
 // Puts the display mode back when the test ends.
 struct DisplayMode
@@ -369,7 +355,8 @@ private slots:
 
         emit ZuSignalCenter::getInstance()->signalObjectChanged(4200, 1, nullptr);
         QCOMPARE(filterPipe()->pendingCount(), 0); // not a filtering object
-        FilterManipulator manipulator;
+        QStringList calls;
+        RecordingManipulator manipulator(QStringLiteral("filter"), calls); // its objects act on the filters
         QVERIFY(kernel->registerFilterManipulator(&manipulator, 4200));
         emit ZuSignalCenter::getInstance()->signalObjectChanged(4200, 1, nullptr);
         QCOMPARE(filterPipe()->pendingCount(), 2);

@@ -20,6 +20,18 @@ TaTilePyramid pyramidOf(QSize tileSize, int levels, int orientation = TaTilePyra
     return pyramid;
 }
 
+// A view at half scale over level 3's picture, in an image area that starts at (100, 200).
+TaViewCoordinates sampleView()
+{
+    TaViewCoordinates coordinates;
+    coordinates.areaOrigin = QPoint(100, 200);
+    coordinates.viewRect = QRect(1000, 2000, 800, 400);
+    coordinates.viewScale = 0.5;
+    coordinates.pictureArea = QRect(768, 1792, 2048, 1024);
+    coordinates.pictureLevel = 3;
+    return coordinates;
+}
+
 } // namespace
 
 class TestTaTilePyramid : public QObject
@@ -223,12 +235,7 @@ private slots:
     {
         QFETCH(int, system);
         QFETCH(QRect, rect);
-        TaViewCoordinates coordinates;
-        coordinates.areaOrigin = QPoint(100, 200);
-        coordinates.viewRect = QRect(1000, 2000, 800, 400);
-        coordinates.viewScale = 0.5;
-        coordinates.pictureArea = QRect(768, 1792, 2048, 1024);
-        coordinates.pictureLevel = 3;
+        const TaViewCoordinates coordinates = sampleView();
         const QRect full = coordinates.translate(rect, system, 0);
         QCOMPARE(coordinates.translate(full, 0, system), rect);
         QCOMPARE(coordinates.translate(rect, system, system), rect);
@@ -237,12 +244,7 @@ private slots:
 
     void translateBetweenSystems()
     {
-        TaViewCoordinates coordinates;
-        coordinates.areaOrigin = QPoint(100, 200);
-        coordinates.viewRect = QRect(1000, 2000, 800, 400);
-        coordinates.viewScale = 0.5;
-        coordinates.pictureArea = QRect(768, 1792, 2048, 1024);
-        coordinates.pictureLevel = 3;
+        const TaViewCoordinates coordinates = sampleView();
         QCOMPARE(coordinates.translate(QPoint(10, 20), 1, 0), QPoint(110, 220));
         QCOMPARE(coordinates.translate(QPoint(1200, 2100), 0, 2), QPoint(100, 50));
         QCOMPARE(coordinates.translate(QPoint(1200, 2100), 0, 3), QPoint(108, 77)); // (432, 308) / 4, rounded
