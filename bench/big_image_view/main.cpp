@@ -6,7 +6,9 @@
 //   tile files with the same decoder setting (JPEG_ACCURATE, as the image library reads them); goal:
 //   at most 1.3 times;
 // - a warm compose (every tile cached) beside a memcpy of the composed picture; goal: at most 3 times.
-// Image buffers are recycled as in the program (memory pool on).
+// Image buffers are recycled as in the program (memory pool on). Times are the processor time of
+// the measuring thread (everything measured runs on it), so that other work on the machine does
+// not count.
 // Run it offscreen: QT_QPA_PLATFORM=offscreen bench/bench_big_image_view
 
 #include "SpecimenPicture.h"
@@ -18,12 +20,12 @@
 #include <FreeImage.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -41,6 +43,13 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+double threadMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
 // Median milliseconds of run(i) over kRepeats calls; prepare(i) runs untimed before each.
 double timeMs(const std::function<void(int)>& run, const std::function<void(int)>& prepare = {})
 {
@@ -48,10 +57,9 @@ double timeMs(const std::function<void(int)>& run, const std::function<void(int)
     for (int i = 0; i < kRepeats; ++i) {
         if (prepare)
             prepare(i);
-        QElapsedTimer clock;
-        clock.start();
+        const double start = threadMs();
         run(i);
-        times.push_back(clock.nsecsElapsed() / 1e6);
+        times.push_back(threadMs() - start);
     }
     return median(times);
 }

@@ -168,8 +168,9 @@ ZuAppStatus FreeImageBitmap::toImage(FIBITMAP* bitmap, ZuImage& image)
     }
 
     try {
-        ZuImage loaded(int(FreeImage_GetWidth(pixels)), int(FreeImage_GetHeight(pixels)), channels,
-                       ZuImage::BitDepth(bitDepth));
+        // Every row is written below.
+        ZuImage loaded = ZuImage::uninitialized(int(FreeImage_GetWidth(pixels)), int(FreeImage_GetHeight(pixels)),
+                                                channels, ZuImage::BitDepth(bitDepth));
         if (kBitmapIsBgr && bitDepth == 8 && channels >= 3)
             PixelRows::copyRowsSwappingFirstAndThird(FreeImage_GetBits(pixels), int(FreeImage_GetPitch(pixels)),
                                                      loaded.getData(), loaded.getStep(), loaded.getWidth(), channels,

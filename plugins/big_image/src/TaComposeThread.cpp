@@ -232,7 +232,9 @@ std::unique_ptr<ZuImage> TaComposeThread::compose(TaComposeRequest& request, boo
     QMutexLocker locker(m_caches->mutex());
     if (request.generation != m_caches->generation())
         return nullptr;
-    auto picture = std::make_unique<ZuImage>(int(width), int(height), pyramid.channels, pyramid.bitDepth);
+    // Every tile's place is written below: a tile, the background or the base picture.
+    auto picture = std::make_unique<ZuImage>(
+        ZuImage::uninitialized(int(width), int(height), pyramid.channels, pyramid.bitDepth));
     ZuPixwright* pixwright = ZuPixwright::getInstance();
     QElapsedTimer clock;
     clock.start();
@@ -244,9 +246,7 @@ std::unique_ptr<ZuImage> TaComposeThread::compose(TaComposeRequest& request, boo
             const QString key = TaTileCaches::key(request.level, row, column);
             std::unique_ptr<ZuImage> owned;
             const ZuImage* tile = valid.contains(column, row) ? fetchTile(request, key, column, row, owned) : nullptr;
-            if (tile)
-                pixwright->paste(*tile, *picture, at);
-            else
+            if (!tile || !pixwright->paste(*tile, *picture, at).isOk())
                 fillBackground(*picture, QRect(at, pyramid.tileSize), pyramid.background);
             // Cached only now that it is drawn: a cache that refuses a tile frees it at once.
             if (owned)

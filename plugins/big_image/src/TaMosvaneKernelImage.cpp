@@ -760,7 +760,8 @@ void TaMosvaneKernelImage::processImage(qint64 frameNumber, bool a, bool b, bool
             const QSize size = nearestSize(QSizeF(m_viewRect.size()) * m_currentScale);
             if (size.isEmpty())
                 return;
-            auto view = std::make_unique<ZuImage>(size.width(), size.height(), m_channels, ZuImage::BitDepth(m_bitDepth));
+            auto view = std::make_unique<ZuImage>(
+                ZuImage::uninitialized(size.width(), size.height(), m_channels, ZuImage::BitDepth(m_bitDepth)));
             m_currentImage->setQRoi(translate(m_viewRect, CoordsImage, CoordsPicture));
             const bool resized = ZuPixwright::getInstance()->resize(*m_currentImage, *view).isOk();
             m_currentImage->resetRoi();

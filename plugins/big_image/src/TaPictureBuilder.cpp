@@ -89,7 +89,8 @@ std::unique_ptr<ZuImage> build(const QSize& size, int channels, ZuImage::BitDept
 {
     const bool fits = recycled && recycled->getSize() == size && recycled->getChannelNum() == channels
                       && recycled->getBitDepth() == bitDepth && !recycled->isWrapper();
-    auto image = fits ? std::move(recycled) : std::make_unique<ZuImage>(size.width(), size.height(), channels, bitDepth);
+    auto image = fits ? std::move(recycled)
+                      : std::make_unique<ZuImage>(ZuImage::uninitialized(size.width(), size.height(), channels, bitDepth));
     image->resetRoi();
     Placement picture = target;
     picture.image = image.get();
