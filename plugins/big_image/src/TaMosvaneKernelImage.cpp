@@ -136,7 +136,12 @@ iZUKernelImage* TaMosvaneKernelImage::clone() const
     copy->m_processedArea = m_processedArea;
     copy->m_processedScale = m_processedScale;
     copy->m_pyramid = m_pyramid;
-    copy->m_caches.setLimitMB(m_caches.limitMB());
+    int limitMB = kInitialCacheLimitMB;
+    {
+        QMutexLocker locker(m_caches.mutex());
+        limitMB = m_caches.limitMB();
+    }
+    copy->m_caches.setLimitMB(limitMB);
     return copy;
 }
 

@@ -24,7 +24,7 @@ class TaTileCaches
 public:
     explicit TaTileCaches(int limitMB = 100);
 
-    QMutex* mutex() { return &m_mutex; }
+    QMutex* mutex() const { return &m_mutex; }
 
     static QString key(int level, int row, int column);
     // Byte size in megabytes, rounded up.
@@ -54,7 +54,7 @@ public:
     void startGeneration();
 
 private:
-    QMutex m_mutex;
+    mutable QMutex m_mutex;
     QCache<QString, ZuImage> m_tiles;
     QCache<QString, ZuImage> m_stitched;
     quint64 m_generation = 1;
