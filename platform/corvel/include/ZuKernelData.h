@@ -11,6 +11,7 @@
 
 class iZUKernelImage;
 class ZuGsManipulator;
+class ZuImageFilterPipe;
 class ZuKernelObjectData;
 
 // The kernel's current state, one per process: the media record of the current medium, the
@@ -45,6 +46,16 @@ public:
     // changed, for a frame outside the medium. Reached through the undo command CmdChangeFrame.
     ZuAppStatus changeFrame(qint64 frame);
 
+    // What the editor shows of the current medium: 0 the kernel image's own picture; 1 and 2
+    // its picture after the image filters (the editor's image types 2 and 3). Kernel images
+    // and the clip export follow it; only 1 and 2 have a meaning of their own.
+    int getDisplayMode() const { return m_displayMode; }
+    void setDisplayMode(int mode) { m_displayMode = mode; }
+
+    // The image filter pipe that kernel images send their pictures through; lives as long as
+    // the kernel data.
+    ZuImageFilterPipe* getImageFilterPipe() const { return m_filterPipe; }
+
     // True when the current medium and its annotations hold nothing unsaved.
     bool isSavedState() const { return m_savedState; }
     // Ignored while the state is frozen.
@@ -57,6 +68,12 @@ public:
     // Makes the manipulator the owner of an object type. False for a null manipulator or a type
     // that another living manipulator holds.
     bool registerObjectType(ZuGsManipulator* manipulator, int type);
+    // Makes the manipulator the one whose objects of that type act on the image filters, so that
+    // a change of such an object is filtered again. False for a null manipulator or a type that
+    // another living manipulator holds.
+    bool registerFilterManipulator(ZuGsManipulator* manipulator, int type);
+    // The filter manipulator of an object type; null when the type's objects filter nothing.
+    ZuGsManipulator* getFilterManipulator(int type) const;
     // The manipulator of an object type; when no manipulator registered the number as an object
     // type, the first registered one whose graphics objects have that item type.
     ZuGsManipulator* getGsManipulator(int type) const;
@@ -91,5 +108,8 @@ private:
     bool m_savedState = true;
     bool m_savedStateFrozen = false;
     QMap<int, QPointer<ZuGsManipulator>> m_manipulators;
+    QMap<int, QPointer<ZuGsManipulator>> m_filterManipulators;
+    int m_displayMode = 0;
+    ZuImageFilterPipe* m_filterPipe = nullptr;
     QMap<int, QMap<int, ZuKernelObjectData*>> m_objects;
 };

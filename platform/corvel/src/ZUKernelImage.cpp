@@ -1,8 +1,8 @@
 #include "ZUKernelImage.h"
 
-#include "PixelCopy.h"
 #include "ZuGsEditor.h"
 #include "ZuKernelData.h"
+#include "ZuPixwright.h"
 #include "ZuSignalCenter.h"
 
 #include <QtMath>
@@ -58,7 +58,7 @@ void ZUKernelImage::update(ZuImage* image, const QPoint& pos, bool refresh)
 {
     if (!image || !m_image)
         return;
-    if (!PixelCopy::paste(*image, *m_image, pos + m_imageArea.topLeft()))
+    if (!ZuPixwright::getInstance()->paste(*image, *m_image, pos + m_imageArea.topLeft()).isOk())
         return;
     if (refresh)
         refreshEditor();
@@ -76,7 +76,7 @@ void ZUKernelImage::updateWithFrame(ZuImage* frame, qint64 frameNumber, bool ref
         m_channels = m_image->getChannelNum();
         m_bitDepth = m_image->getBitDepth();
     } else {
-        PixelCopy::paste(*frame, *m_image, QPoint(0, 0));
+        ZuPixwright::getInstance()->paste(*frame, *m_image, QPoint(0, 0));
     }
     if (refresh)
         refreshEditor();
@@ -100,7 +100,16 @@ iZUKernelImage::ProxyData ZUKernelImage::getImageFragment(const QRect& region, d
     const int height = qMax(1, int(std::lround(source.height() * scale)));
     try {
         auto fragment = std::make_unique<ZuImage>(width, height, m_image->getChannelNum(), m_image->getBitDepth());
-        if (!PixelCopy::copyScaled(*m_image, source, *fragment))
+        // The bitmap's own region of interest is lent for the copy and given back.
+        const bool hadRoi = m_image->hasRoi();
+        const QRect roi = m_image->getQRoi();
+        m_image->setQRoi(source);
+        const bool resized = ZuPixwright::getInstance()->resize(*m_image, *fragment).isOk();
+        if (hadRoi)
+            m_image->setQRoi(roi);
+        else
+            m_image->resetRoi();
+        if (!resized)
             return answer;
         answer.image = fragment.release();
     } catch (const ZuAppStatus& failure) {

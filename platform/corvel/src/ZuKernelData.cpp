@@ -1,11 +1,28 @@
 #include "ZuKernelData.h"
 
 #include "ZuGsManipulator.h"
+#include "ZuImageFilterPipe.h"
 #include "ZuKernelObjectData.h"
 #include "ZuSignalCenter.h"
 #include "iZUKernelImage.h"
 
-ZuKernelData::ZuKernelData() = default;
+namespace {
+
+// Gives the type to the manipulator unless another living one holds it.
+bool claimType(QMap<int, QPointer<ZuGsManipulator>>& holders, ZuGsManipulator* manipulator, int type)
+{
+    if (!manipulator)
+        return false;
+    const QPointer<ZuGsManipulator> holder = holders.value(type);
+    if (holder && holder != manipulator)
+        return false;
+    holders.insert(type, manipulator);
+    return true;
+}
+
+} // namespace
+
+ZuKernelData::ZuKernelData() : m_filterPipe(new ZuImageFilterPipe(this)) {}
 
 ZuKernelData::~ZuKernelData()
 {
@@ -64,13 +81,17 @@ void ZuKernelData::freezeCurrentSavedState(bool freeze)
 
 bool ZuKernelData::registerObjectType(ZuGsManipulator* manipulator, int type)
 {
-    if (!manipulator)
-        return false;
-    const QPointer<ZuGsManipulator> holder = m_manipulators.value(type);
-    if (holder && holder != manipulator)
-        return false;
-    m_manipulators.insert(type, manipulator);
-    return true;
+    return claimType(m_manipulators, manipulator, type);
+}
+
+bool ZuKernelData::registerFilterManipulator(ZuGsManipulator* manipulator, int type)
+{
+    return claimType(m_filterManipulators, manipulator, type);
+}
+
+ZuGsManipulator* ZuKernelData::getFilterManipulator(int type) const
+{
+    return m_filterManipulators.value(type);
 }
 
 ZuGsManipulator* ZuKernelData::getGsManipulator(int type) const

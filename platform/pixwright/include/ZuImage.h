@@ -49,6 +49,9 @@ public:
     ZuImage& operator=(ZuImage&& other) noexcept;
     ~ZuImage();
 
+    // A new image whose pixels are left as the memory held them, for a caller that writes every
+    // pixel itself before anyone reads one. Throws as the constructor does.
+    static ZuImage uninitialized(int width, int height, int channelNum, BitDepth bitDepth, unsigned rowAlignment = 4);
     // An image over foreign memory of height rows of stepBytes each; the caller keeps that
     // memory alive for as long as the image (and any locker or wrapper of it) exists, and frees
     // it. Throws ZuAppStatus for bad geometry or a step shorter than a row.

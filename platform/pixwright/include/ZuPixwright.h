@@ -5,6 +5,8 @@
 #include "ZuAppStatus.h"
 #include "ZuImage.h"
 
+#include <QPoint>
+
 // The image operations, one instance per process. Operations change the image in place and
 // keep its size, region of interest, time stamp and row alignment; on failure the image is
 // left as it was. They run on the caller's thread; the instance holds no state of its own.
@@ -23,6 +25,17 @@ public:
     // Copies the source's region of interest into the target's region of interest, from their
     // top left corners, as far as the smaller of the two reaches. Channels and depth must match.
     virtual ZuAppStatus copyRoi(const ZuImage& source, ZuImage& target);
+    // Resamples the source's region of interest into the whole of the target's region of
+    // interest: each axis that shrinks takes the area mean (a target pixel is the mean of the
+    // source pixels its footprint covers), each axis that grows interpolates linearly between
+    // pixel centres. A source of other channels or depth is converted on the way (see
+    // convertChannels, convertBitDepth). Only the target's region of interest changes.
+    virtual ZuAppStatus resize(const ZuImage& source, ZuImage& target);
+    // Copies the source's region of interest into the target with its top left at pos (target
+    // pixels), clipped to the target (its region of interest plays no part). A source of other
+    // channels or depth is converted on the way. An error when nothing of the source lands on
+    // the target.
+    virtual ZuAppStatus paste(const ZuImage& source, ZuImage& target, const QPoint& pos);
 
 protected:
     ZuPixwright() = default;

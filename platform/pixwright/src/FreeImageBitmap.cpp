@@ -168,12 +168,17 @@ ZuAppStatus FreeImageBitmap::toImage(FIBITMAP* bitmap, ZuImage& image)
     }
 
     try {
-        ZuImage loaded(int(FreeImage_GetWidth(pixels)), int(FreeImage_GetHeight(pixels)), channels,
-                       ZuImage::BitDepth(bitDepth));
-        PixelRows::convertRows(FreeImage_GetBits(pixels), int(FreeImage_GetPitch(pixels)), bitDepth, loaded.getData(),
-                               loaded.getStep(), bitDepth, loaded.getWidth() * channels, loaded.getHeight(), true);
+        // Every row is written below.
+        ZuImage loaded = ZuImage::uninitialized(int(FreeImage_GetWidth(pixels)), int(FreeImage_GetHeight(pixels)),
+                                                channels, ZuImage::BitDepth(bitDepth));
         if (kBitmapIsBgr && bitDepth == 8 && channels >= 3)
-            loaded.swapRB();
+            PixelRows::copyRowsSwappingFirstAndThird(FreeImage_GetBits(pixels), int(FreeImage_GetPitch(pixels)),
+                                                     loaded.getData(), loaded.getStep(), loaded.getWidth(), channels,
+                                                     loaded.getHeight(), true);
+        else
+            PixelRows::convertRows(FreeImage_GetBits(pixels), int(FreeImage_GetPitch(pixels)), bitDepth,
+                                   loaded.getData(), loaded.getStep(), bitDepth, loaded.getWidth() * channels,
+                                   loaded.getHeight(), true);
         image.swapData(loaded);
     } catch (const ZuAppStatus& status) {
         return ZuAppStatus(ZuAppStatus::Error, -1, status.getMessage(), QLatin1String(where));

@@ -1,5 +1,7 @@
 #include "PixelRows.h"
 
+#include <QtEndian>
+
 #include <algorithm>
 #include <cstring>
 
@@ -60,6 +62,65 @@ void swapFirstAndThird(uchar* row, int width, int channelNum, int bitDepth)
     uchar* pixel = row;
     for (int x = 0; x < width; ++x, pixel += channelNum)
         std::swap(pixel[0], pixel[2]);
+}
+
+namespace {
+
+quint32 load32(const uchar* at)
+{
+    quint32 word;
+    std::memcpy(&word, at, 4);
+    return qFromLittleEndian(word);
+}
+
+void store32(uchar* at, quint32 word)
+{
+    word = qToLittleEndian(word);
+    std::memcpy(at, &word, 4);
+}
+
+template <int Channels>
+void copySwapped(const uchar* in, uchar* out, int width)
+{
+    int x = 0;
+    if (Channels == 3) {
+        // Four pixels as three words: b0 g0 r0 b1 | g1 r1 b2 g2 | r2 b3 g3 r3.
+        for (; x + 4 <= width; x += 4, in += 12, out += 12) {
+            const quint32 w0 = load32(in);
+            const quint32 w1 = load32(in + 4);
+            const quint32 w2 = load32(in + 8);
+            store32(out, ((w0 >> 16) & 0xffu) | (w0 & 0xff00u) | ((w0 & 0xffu) << 16) | (((w1 >> 8) & 0xffu) << 24));
+            store32(out + 4, (w1 & 0xffu) | (((w0 >> 24) & 0xffu) << 8) | ((w2 & 0xffu) << 16) | (w1 & 0xff000000u));
+            store32(out + 8, ((w1 >> 16) & 0xffu) | (((w2 >> 24) & 0xffu) << 8) | (w2 & 0xff0000u) | (((w2 >> 8) & 0xffu) << 24));
+        }
+    } else {
+        for (; x < width; ++x, in += 4, out += 4) {
+            const quint32 w = load32(in);
+            store32(out, (w & 0xff00ff00u) | ((w >> 16) & 0xffu) | ((w & 0xffu) << 16));
+        }
+    }
+    for (; x < width; ++x, in += Channels, out += Channels) {
+        out[0] = in[2];
+        out[1] = in[1];
+        out[2] = in[0];
+        if (Channels == 4)
+            out[3] = in[3];
+    }
+}
+
+} // namespace
+
+void copyRowsSwappingFirstAndThird(const uchar* source, int sourceStep, uchar* target, int targetStep, int width,
+                                   int channelNum, int height, bool flip)
+{
+    for (int y = 0; y < height; ++y) {
+        const uchar* in = source + qint64(y) * sourceStep;
+        uchar* out = target + qint64(flip ? height - 1 - y : y) * targetStep;
+        if (channelNum == 4)
+            copySwapped<4>(in, out, width);
+        else
+            copySwapped<3>(in, out, width);
+    }
 }
 
 } // namespace PixelRows

@@ -46,4 +46,10 @@ void convertRows(const uchar* source, int sourceStep, int sourceBitDepth, uchar*
 // Exchanges the first and third sample of each pixel (red and blue).
 void swapFirstAndThird(uchar* row, int width, int channelNum, int bitDepth);
 
+// Copies height rows of 8-bit pixels of 3 or 4 channels, exchanging the first and third sample of
+// each pixel on the way (blue, green, red to red, green, blue) in one pass; with flip the first
+// source row lands in the last target row.
+void copyRowsSwappingFirstAndThird(const uchar* source, int sourceStep, uchar* target, int targetStep, int width,
+                                   int channelNum, int height, bool flip);
+
 } // namespace PixelRows

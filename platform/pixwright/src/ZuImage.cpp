@@ -56,6 +56,14 @@ ZuImage::ZuImage(int width, int height, int channelNum, BitDepth bitDepth, const
         std::memset(m_data, 0, size_t(getByteSize()));
 }
 
+ZuImage ZuImage::uninitialized(int width, int height, int channelNum, BitDepth bitDepth, unsigned rowAlignment)
+{
+    ZuImage image(bitDepth);
+    image.allocate(makeGeometry(width, height, channelNum, bitDepth, rowAlignment, "ZuImage::uninitialized"),
+                   "ZuImage::uninitialized");
+    return image;
+}
+
 ZuImage::ZuImage(const ZuImage& other)
     : m_hasRoi(other.m_hasRoi), m_roi(other.m_roi), m_timestampUs(other.m_timestampUs)
 {

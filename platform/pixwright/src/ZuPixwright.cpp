@@ -1,5 +1,6 @@
 #include "ZuPixwright.h"
 
+#include "PixelResize.h"
 #include "PixelRows.h"
 
 #include <cstring>
@@ -39,6 +40,35 @@ void convertPixelChannels(const uchar* source, int sourceChannels, uchar* target
         for (int c = 0; c < targetChannels; ++c)
             PixelRows::setSample(target, x * targetChannels + c, bitDepth, in[c]);
     }
+}
+
+bool sameFormat(const ZuImage& a, const ZuImage& b)
+{
+    return a.getChannelNum() == b.getChannelNum() && a.getBitDepth() == b.getBitDepth();
+}
+
+// Copies rows of size.width() pixels from source at from to target at to; same format.
+void copyRows(const ZuImage& source, const QPoint& from, ZuImage& target, const QPoint& to, const QSize& size)
+{
+    const size_t pixelBytes = size_t(source.getBytesPerPixel());
+    const size_t rowBytes = size_t(size.width()) * pixelBytes;
+    for (int y = 0; y < size.height(); ++y)
+        memcpy(target.getScanLine(to.y() + y) + size_t(to.x()) * pixelBytes,
+               source.getScanLine(from.y() + y) + size_t(from.x()) * pixelBytes, rowBytes);
+}
+
+// The region of the source as a new image of the given channels and depth. Throws ZuAppStatus.
+ZuImage convertedPart(const ZuImage& source, const QRect& region, int channelNum, ZuImage::BitDepth bitDepth)
+{
+    ZuImage part(region.width(), region.height(), source.getChannelNum(), source.getBitDepth());
+    copyRows(source, region.topLeft(), part, QPoint(0, 0), region.size());
+    ZuPixwright* pixwright = ZuPixwright::getInstance();
+    ZuAppStatus status = pixwright->convertChannels(part, channelNum);
+    if (status.isOk())
+        status = pixwright->convertBitDepth(part, bitDepth);
+    if (!status.isOk())
+        throw status;
+    return part;
 }
 
 } // namespace
@@ -98,7 +128,7 @@ ZuAppStatus ZuPixwright::copyRoi(const ZuImage& source, ZuImage& target)
     const char* where = "ZuPixwright::copyRoi";
     if (source.isNull() || target.isNull())
         return failure(QStringLiteral("No image to copy"), where);
-    if (source.getChannelNum() != target.getChannelNum() || source.getBitDepth() != target.getBitDepth())
+    if (!sameFormat(source, target))
         return failure(QStringLiteral("Images differ in channels or depth"), where);
     const QRect from = source.getQRoi();
     const QRect to = target.getQRoi();
@@ -106,9 +136,53 @@ ZuAppStatus ZuPixwright::copyRoi(const ZuImage& source, ZuImage& target)
     const int height = qMin(from.height(), to.height());
     if (width <= 0 || height <= 0)
         return failure(QStringLiteral("Empty region of interest"), where);
-    const int pixelBytes = source.getBytesPerPixel();
-    for (int y = 0; y < height; ++y)
-        memcpy(target.getScanLine(to.y() + y) + qptrdiff(to.x()) * pixelBytes,
-               source.getScanLine(from.y() + y) + qptrdiff(from.x()) * pixelBytes, size_t(width) * pixelBytes);
+    copyRows(source, from.topLeft(), target, to.topLeft(), QSize(width, height));
+    return ZuAppStatus();
+}
+
+ZuAppStatus ZuPixwright::resize(const ZuImage& source, ZuImage& target)
+{
+    const char* where = "ZuPixwright::resize";
+    if (source.isNull() || target.isNull())
+        return failure(QStringLiteral("No image to resize"), where);
+    const QRect from = source.getQRoi();
+    const QRect to = target.getQRoi();
+    if (from.isEmpty() || to.isEmpty())
+        return failure(QStringLiteral("Empty region of interest"), where);
+    try {
+        if (sameFormat(source, target)) {
+            PixelResize::resize(source, from, target, to);
+        } else {
+            const ZuImage part = convertedPart(source, from, target.getChannelNum(), target.getBitDepth());
+            PixelResize::resize(part, QRect(QPoint(0, 0), from.size()), target, to);
+        }
+    } catch (const ZuAppStatus& status) {
+        return failure(status.getMessage(), where);
+    }
+    return ZuAppStatus();
+}
+
+ZuAppStatus ZuPixwright::paste(const ZuImage& source, ZuImage& target, const QPoint& pos)
+{
+    const char* where = "ZuPixwright::paste";
+    if (source.isNull() || target.isNull())
+        return failure(QStringLiteral("No image to paste"), where);
+    const QRect from = source.getQRoi();
+    const QRect placed = QRect(pos, from.size()) & QRect(QPoint(0, 0), target.getSize());
+    if (placed.isEmpty())
+        return failure(QStringLiteral("The pasted image lies outside the target"), where);
+    const QRect landing(from.topLeft() + (placed.topLeft() - pos), placed.size());
+    // The source's samples replace the target's; a source alpha is dropped by the conversion.
+    // Blending by the source's alpha instead would take the place of these copies.
+    if (sameFormat(source, target)) {
+        copyRows(source, landing.topLeft(), target, placed.topLeft(), placed.size());
+        return ZuAppStatus();
+    }
+    try {
+        const ZuImage part = convertedPart(source, landing, target.getChannelNum(), target.getBitDepth());
+        copyRows(part, QPoint(0, 0), target, placed.topLeft(), placed.size());
+    } catch (const ZuAppStatus& status) {
+        return failure(status.getMessage(), where);
+    }
     return ZuAppStatus();
 }

@@ -56,6 +56,11 @@ private slots:
         for (int y = 0; y < 23; ++y)
             for (int x = 0; x < width * channels; ++x)
                 QCOMPARE(sampleOf(image, x / channels, y, x % channels), 0u);
+        // An image left unset for its writer has the same layout.
+        const ZuImage unset = ZuImage::uninitialized(width, 23, channels, ZuImage::BitDepth(depth), alignment);
+        QCOMPARE(unset.getSize(), image.getSize());
+        QCOMPARE(unset.getStep(), step);
+        QCOMPARE(unset.getChannelNum(), channels);
     }
 
     void badGeometryThrows_data()
@@ -87,6 +92,12 @@ private slots:
         } catch (const ZuAppStatus& status) {
             QVERIFY(status.isError());
             QCOMPARE(status.getSource(), QString("ZuImage::ZuImage"));
+        }
+        try {
+            ZuImage::uninitialized(width, height, channels, ZuImage::BitDepth(depth), alignment);
+            QFAIL("no status thrown");
+        } catch (const ZuAppStatus& status) {
+            QCOMPARE(status.getSource(), QString("ZuImage::uninitialized"));
         }
     }
 

@@ -1,0 +1,199 @@
+#pragma once
+
+#include "FrameData.h"
+#include "TaComposeThread.h"
+#include "TaTileCaches.h"
+#include "TaTilePyramid.h"
+#include "TaViewCoordinates.h"
+#include "ZuSignalCenter.h"
+#include "iZUKernelImage.h"
+
+#include <QSet>
+#include <QTimer>
+#include <map>
+#include <memory>
+
+class ZuKernelObjectData;
+
+// The kernel image of a tiled big image (see the README beside this module): it never holds the
+// whole image, only a picture of the visible part at a fitting pyramid level (currentImage), the
+// same part at the exact display scale after the kernel's image filters (processedImage), an
+// overview of the whole image area of at most 480 pixels a side, and two tile caches. Pictures are
+// composed from tiles on its compose thread; a view change is answered at once from the overview
+// and the previous picture, and the composed picture follows 250 ms after the last change.
+//
+// Coordinates: see iZUKernelImage and TaViewCoordinates. Full-resolution rectangles (system 0) are
+// used inside; the editor speaks in image-area coordinates.
+//
+// Threads: everything here runs on the GUI thread. The compose thread reads only the requests it
+// is given and the tile caches under their mutex; its results come back as FrameTransferEvents.
+// The worker runs from the first enableConnections(true, ...) to enableConnections(false, ...) or
+// destruction, both of which wait for its end before anything it reads is freed.
+class TaMosvaneKernelImage : public iZUKernelImage
+{
+    Q_OBJECT
+
+public:
+    using TileLoader = TaComposeThread::TileLoader;
+
+    static constexpr int kRequestQueueCapacity = 10;
+    static constexpr int kComposeDelayMs = 250;
+    static constexpr int kOverviewSidePx = 480;
+    static constexpr int kInitialCacheLimitMB = 100;
+    static constexpr int kOpenWaitMs = 10000;
+    static constexpr int kFilterWaitMs = 500;
+    // Display scales closer than this count as equal.
+    static constexpr double kScaleTolerance = 0.0001;
+
+    // An image of at least width x height pixels (1, 3 or 4 channels of 8 or 16 bits): the size
+    // is padded to whole tiles of a pyramid fitted to the available screen (TaTilePyramid).
+    // Throws ZuAppStatus for a pixel format or a size it cannot hold.
+    TaMosvaneKernelImage(int width, int height, int channels, int bitDepth);
+    ~TaMosvaneKernelImage() override;
+
+    iZUKernelImage* clone() const override;
+    void initialize(const QColor& colour, bool refresh) override;
+    void enableConnections(bool enable, int flags) override;
+    // Opens a description file (isFile) or the description text itself.
+    void update(const QString& text, bool isFile, bool refresh) override;
+    // Stitching pictures into the pyramid is not available: logged as an error.
+    void update(ZuImage* image, const QPoint& pos, bool refresh) override;
+    void updateWithFrame(ZuImage* frame, qint64 frameNumber, bool refresh, bool processed) override;
+    // Parts of the image for other users are not available: an empty answer.
+    ProxyData getImageFragment(const QRect& region, double scale, bool processed) override;
+    ProxyData getCurrentImage(bool processed) override;
+    const ZuImage* getThumbnail(bool processed) override;
+    bool isNull() const override;
+    void setLimit(const QRect& area) override;
+    void resetLimit() override;
+    void getDataAt(int x, int y, float& red, float& green, float& blue, bool processed, unsigned windowPx) override;
+    QPoint translate(const QPoint& point, Coords from, Coords to) const override;
+    QRect translate(const QRect& rect, Coords from, Coords to) const override;
+    // Sends the overview (a | 0x2) and, unless c, the view at the exact scale (a, 0x4 for b, 0x20
+    // for d) through the kernel's image filter pipe.
+    void processImage(qint64 frameNumber, bool a, bool b, bool c, bool d) override;
+    void reset() override;
+    ProxyData createActiveArea(const QRect& region, double scale, bool processed) override;
+
+    // Tile arithmetic of this image's pyramid (TaTilePyramid).
+    QRect tilesOfRect(const QRect& rect, int level) const { return m_pyramid.tilesOfRect(rect, level); }
+    QRect rectOfTiles(const QRect& tiles, int level) const { return m_pyramid.rectOfTiles(tiles, level); }
+    QString tilePath(int column, int row, int level) const { return m_pyramid.tilePath(column, row, level); }
+    // The view for a display scale, with this image's view size and image area.
+    QRect levelForScale(const QRect& rect, double& scale, int& level) const;
+    // Reads a description's text into the pyramid (names, geometry, "Media" as the tile folder
+    // as written); false, logged, when it is refused. Queued requests are dropped and the tile
+    // caches emptied when the geometry changes.
+    bool readDescription(const QString& text);
+    // Sizes the overview to the image area and asks the worker for its picture.
+    void updateThumbnail();
+    // Queues a request (flags as TaComposeRequest) and waits for its complete picture, running
+    // the GUI thread's events meanwhile, at most timeoutMs; null without one. Requests carry a
+    // number of their own, so that a late answer to an earlier wait is never taken for this one.
+    std::unique_ptr<ZuImage> composeAndWait(std::unique_ptr<ZuImage> base, const QRect& source, const QRect& target,
+                                            int level, int flags, int timeoutMs);
+    // Frees the four pictures and empties both caches (with the queue drained).
+    void releaseImages();
+    // Drops every queued request.
+    void drainQueue();
+
+    // The pyramid: geometry, files, pixel format and background colour.
+    const TaTilePyramid& pyramid() const { return m_pyramid; }
+    // The tile folder and names of a new image (the create request lays them out).
+    void setTileFiles(const QString& tileFolder, const QString& tileName, const QString& imageName,
+                      const QString& tileExtension);
+    QColor backgroundColour() const { return m_pyramid.background; }
+    QRect viewRect() const { return m_viewRect; }
+    QSize viewSize() const { return m_viewSize; }
+    int currentLevel() const { return m_currentLevel; }
+    double currentScale() const { return m_currentScale; }
+    // The full-resolution area that the composed picture shows (the view snapped to tiles).
+    QRect pictureArea() const { return m_pictureArea; }
+    bool isComposing() const { return m_composeThread->isRunning(); }
+    // A composed view is due (the compose timer runs).
+    bool isViewComposePending() const { return m_composeTimer.isActive(); }
+    int queuedRequests() const { return m_requestQueue.size(); }
+    TaTileCaches& tileCaches() { return m_caches; }
+    // Sets each cache's limit, in megabytes.
+    void setCacheLimitMB(int limitMB);
+    // A request number: 1, 2, ... and after the largest int 1 again.
+    int nextTag();
+    // Only while the worker does not run.
+    void setTileLoader(TileLoader loader) { m_composeThread->setTileLoader(std::move(loader)); }
+    void setComposeTimeBudgetMs(int budgetMs) { m_composeThread->setTimeBudgetMs(budgetMs); }
+    // Queues a request for the worker; false (the request is freed) when the queue refuses it.
+    bool queueRequest(std::unique_ptr<TaComposeRequest> request);
+    // A request for the current pyramid and cache generation; without a tag (0) it gets the next
+    // request number, so that every request carries one of 1 or more.
+    std::unique_ptr<TaComposeRequest> makeRequest(std::unique_ptr<ZuImage> base, const QRect& source,
+                                                  const QRect& target, int level, int flags, int tag = 0);
+
+public slots:
+    void slotImageProcessed(FrameData aData);
+    void slotComposeTimerTimeout();
+    void slotObjectChangedInKernel(int aType, int aIdx, const ZuKernelObjectData* aData);
+    void slotFilterChangedInKernel();
+    void slotPreviewSettingsChangedInKernel(PreviewStyle aStyle, QColor aColor);
+
+protected:
+    void customEvent(QEvent* event) override;
+
+private:
+    // An empty image for clone().
+    TaMosvaneKernelImage();
+    void setUpWorker();
+    // Stops the worker and waits for its end, however long.
+    void stopWorker();
+    // Connects (true) or disconnects the kernel's signals this image follows.
+    void wireKernelSignals(bool connectThem);
+    // The geometry of the description takes effect, with the queue drained and the caches of
+    // the old geometry emptied under their mutex.
+    void applyPyramid(const TaTilePyramid& pyramid);
+    QSize fittedViewSize() const;
+    QRect snappedViewArea() const;
+    static double levelFactor(int level);
+    TaViewCoordinates coordinates() const;
+    ProxyData buildView(const QRect& region, const QRect& view, double scale, int level);
+    ProxyData buildProcessedView(const QRect& region, const QRect& view, double scale, int level);
+    // The view, its scale and level take the new values; the composed picture is due in 250 ms.
+    void followView(const QRect& view, double scale, int level);
+    // A picture of the kernel image whose origin lies at origin (full resolution), its part rect.
+    ProxyData answerFor(ZuImage* picture, double scale, const QPoint& origin, const QRect& rect) const;
+    // A picture of the area at a level, filled from the overview.
+    std::unique_ptr<ZuImage> pictureFromOverview(const QRect& area, int level);
+    void setPicture(std::unique_ptr<ZuImage> picture, const QRect& area, int level);
+    void takeViewResult(const FrameData& data, std::unique_ptr<ZuImage> image);
+    void takeThumbnailResult(const FrameData& data, std::unique_ptr<ZuImage> image);
+    // The editor shows this image: refresh it with the image type.
+    void refreshEditor(int imageType, bool refresh) const;
+    // Editor image type of the display mode: 2 for mode 1, 3 for mode 2, else 0.
+    static int processedImageType();
+    static bool showsProcessedPictures();
+    void logError(const QString& message, const QString& source, const ZuAppStatus& cause = ZuAppStatus()) const;
+
+    std::unique_ptr<ZuImage> m_currentImage;
+    std::unique_ptr<ZuImage> m_processedImage;
+    std::unique_ptr<ZuImage> m_overviewImage;
+    std::unique_ptr<ZuImage> m_processedOverview;
+    QRect m_viewRect;
+    QSize m_viewSize;
+    int m_currentLevel = 1;
+    double m_currentScale = 1.0;
+    // What currentImage and processedImage really show: they can lag behind the view.
+    QRect m_pictureArea;
+    int m_pictureLevel = 1;
+    // The picture shown before currentImage, kept so that the next view change can paint into it
+    // instead of a new one.
+    std::unique_ptr<ZuImage> m_sparePicture;
+    QRect m_processedArea;
+    double m_processedScale = 1.0;
+    QTimer m_composeTimer;
+    TaTilePyramid m_pyramid;
+    TaTileCaches m_caches;
+    TaComposeThread::Queue m_requestQueue{kRequestQueueCapacity};
+    // Answers for composeAndWait, by request number, and the numbers still awaited.
+    std::map<int, std::unique_ptr<ZuImage>> m_auxiliaryResults;
+    QSet<int> m_awaitedTags;
+    int m_lastTag = 0;
+    std::unique_ptr<TaComposeThread> m_composeThread;
+};

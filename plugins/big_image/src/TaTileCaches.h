@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ZuImage.h"
+
+#include <QCache>
+#include <QMutex>
+#include <QString>
+#include <memory>
+
+// The two tile caches of a big image, shared by its GUI thread and its compose thread under one
+// mutex: tiles read from files (and full-resolution tiles stitched in), and tiles of coarser
+// levels stitched in but not yet written. Keys are "level,row,column"; an entry costs its byte size
+// in whole megabytes, rounded up, and each cache keeps at most its limit, dropping the least
+// recently used tiles first. The caches own their tiles.
+//
+// Every operation but the constructor and mutex() requires the mutex to be held. A tile pointer
+// that findTile returns stays valid until the caches next change; use it before inserting.
+//
+// The generation counts the changes of the image that make cached tiles and queued requests
+// meaningless (a new description, released images); a request made for an older generation is
+// not composed.
+class TaTileCaches
+{
+public:
+    explicit TaTileCaches(int limitMB = 100);
+
+    QMutex* mutex() const { return &m_mutex; }
+
+    static QString key(int level, int row, int column);
+    // Byte size in megabytes, rounded up.
+    static int costMB(const ZuImage& tile);
+
+    // The tile from the file cache, else from the stitched tiles; null when neither holds it.
+    // Makes it the most recently used.
+    const ZuImage* findTile(const QString& key);
+    // Into the file cache. False when the cache refused it (larger than the limit); the tile is
+    // freed then.
+    bool insertTile(const QString& key, std::unique_ptr<ZuImage> tile);
+    // Into the cache of stitched tiles, likewise.
+    bool insertStitched(const QString& key, std::unique_ptr<ZuImage> tile);
+    // Empties the cache of stitched tiles (they are on disk now).
+    void clearStitched();
+    void clear();
+
+    // The limit of each cache, at least 1; the caches are trimmed to it.
+    void setLimitMB(int limitMB);
+    int limitMB() const { return m_tiles.maxCost(); }
+    int tileCostMB() const { return m_tiles.totalCost(); }
+    int stitchedCostMB() const { return m_stitched.totalCost(); }
+    int tileCount() const { return m_tiles.count(); }
+
+    quint64 generation() const { return m_generation; }
+    // Starts a new generation and empties both caches.
+    void startGeneration();
+
+private:
+    mutable QMutex m_mutex;
+    QCache<QString, ZuImage> m_tiles;
+    QCache<QString, ZuImage> m_stitched;
+    quint64 m_generation = 1;
+};
