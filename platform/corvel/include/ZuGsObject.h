@@ -58,7 +58,7 @@ public:
     // An always hidden object stays hidden whatever shows the editor's objects.
     virtual void setAlwaysHidden(bool hidden);
     virtual QList<int> getSelectedNodes() const;
-    // The calibration: micrometres (or the unit) per image pixel.
+    // The calibration: image pixels per unit (ZuCalibData), 0 when uncalibrated, and the unit.
     virtual void setStep(double step, const QString& unit);
     // The text the object's label shows.
     virtual void setDisplayValue(const QString& value);
@@ -70,7 +70,8 @@ public:
     virtual bool isPointOnObject(const QPointF& point, int& node, int tolerance) const;
     // True when the rectangle (in the parent's coordinates) holds the whole object.
     virtual bool isRectContainsObject(const QRectF& rect) const;
-    // Moves the object's own geometry; subclasses that move by position call moveBy themselves.
+    // Moves the object by delta (parent coordinates): the item's position. Subclasses that keep
+    // geometry of their own call this and then follow.
     virtual void moveObjectBy(const QPointF& delta);
     virtual bool isMoving() const;
     virtual bool isReshaping() const;

@@ -151,7 +151,10 @@ bool ZuGsObject::isRectContainsObject(const QRectF& rect) const
     return rect.contains(mapRectToParent(boundingRect()));
 }
 
-void ZuGsObject::moveObjectBy(const QPointF&) {}
+void ZuGsObject::moveObjectBy(const QPointF& delta)
+{
+    moveBy(delta.x(), delta.y());
+}
 
 bool ZuGsObject::isMoving() const
 {
