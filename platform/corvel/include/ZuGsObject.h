@@ -68,7 +68,7 @@ public:
     // Tells the object the editor's scale, so that pens and handles keep their screen size.
     virtual void adjustScale(double scale);
     virtual bool isPointOnObject(const QPointF& point, int& node, int tolerance) const;
-    // True when the rectangle (in the parent's coordinates) holds the whole object.
+    // True when the rectangle (in the object's own coordinates) holds the object's whole shape.
     virtual bool isRectContainsObject(const QRectF& rect) const;
     // Moves the object by delta (parent coordinates): the item's position. Subclasses that keep
     // geometry of their own call this and then follow.

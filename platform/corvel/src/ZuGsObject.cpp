@@ -148,7 +148,7 @@ bool ZuGsObject::isPointOnObject(const QPointF& point, int& node, int tolerance)
 
 bool ZuGsObject::isRectContainsObject(const QRectF& rect) const
 {
-    return rect.contains(mapRectToParent(boundingRect()));
+    return rect.contains(shape().boundingRect());
 }
 
 void ZuGsObject::moveObjectBy(const QPointF& delta)
