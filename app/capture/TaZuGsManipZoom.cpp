@@ -134,6 +134,14 @@ double TaZuGsManipZoom::fitScale() const
     return qMin(frame.width() / image.width(), frame.height() / image.height());
 }
 
+double TaZuGsManipZoom::capScale(double target, double pixelRatio)
+{
+    double limited = qMin(target, kMaxScale);
+    if (limited / pixelRatio > kMaxScale)
+        limited = kMaxScale * pixelRatio;
+    return limited;
+}
+
 bool TaZuGsManipZoom::applyScale(double scale)
 {
     if (qIsNaN(scale))
@@ -217,10 +225,7 @@ void TaZuGsManipZoom::zoomTo(double target, const QPointF& centre, bool animated
         zoomOneToOne(QPoint(0, 0), animated);
         return;
     }
-    const double ratio = edit->getPixelRatio();
-    double limited = qMin(target, kMaxScale);
-    if (limited / ratio > kMaxScale)
-        limited = kMaxScale * ratio;
+    const double limited = capScale(target, edit->getPixelRatio());
     const QPointF fixedPoint = centre.isNull() ? windowCentre() : centre;
     const QPointF startPos = edit->pos();
     edit->setEditorWindowVariableSize(true);

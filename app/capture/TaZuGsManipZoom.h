@@ -62,6 +62,8 @@ public:
     void zoomTo(double scale, const QPointF& centre, bool animated);
     // The scale at which the image fills the frame; 0 when the frame or the image has no size.
     double fitScale() const;
+    // A target scale cut to kMaxScale, and to kMaxScale x pixelRatio when that is smaller.
+    static double capScale(double target, double pixelRatio);
 
     int getGsObjectType() override { return 0; }
     bool eventFilter(QObject* watched, QEvent* event) override;

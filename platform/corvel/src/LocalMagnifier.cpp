@@ -63,6 +63,9 @@ void LocalMagnifier::create(const QPointF& pos, const QSize& size, double scale,
 
 bool LocalMagnifier::exists()
 {
+    // A magnifier whose scene went away (and took its picture along) is gone as well.
+    if (s_magnifier && !s_magnifier->m_item)
+        s_magnifier.reset();
     return s_magnifier != nullptr;
 }
 
