@@ -47,6 +47,16 @@ QList<QPointer<ZuGsObject>> guarded(const QList<ZuGsObject*>& objects)
     return copy;
 }
 
+// The item's own shape meets the scene rectangle. The scene's own test falls back to bounding
+// rectangles for items that an ancestor clips (the editor window clips every object), which would
+// make a diagonal line answer anywhere in its bounding box.
+bool touchesShape(const QGraphicsItem* item, const QRectF& sceneRect)
+{
+    QPainterPath area;
+    area.addPolygon(item->mapFromScene(sceneRect));
+    return item->shape().intersects(area);
+}
+
 ZuGsObject* objectOf(QGraphicsItem* item)
 {
     if (ZuGsObject::isGsObject(item))
@@ -109,7 +119,7 @@ QList<ZuGsObject*> TaGsManipPointer::objectsUnder(const QPointF& pos) const
     const QList<QGraphicsItem*> items = edit->scene()->items(sceneBox, Qt::IntersectsItemShape, Qt::DescendingOrder);
     for (QGraphicsItem* item : items) {
         ZuGsObject* object = objectOf(item);
-        if (object && !objects.contains(object))
+        if (object && !objects.contains(object) && touchesShape(item, sceneBox))
             objects << object;
     }
     return objects;
