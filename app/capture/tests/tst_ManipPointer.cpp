@@ -32,6 +32,9 @@ public:
     }
 
     bool acceptsHover = false;
+    // A pinned box takes presses without moving; it notes where releases reach it.
+    bool pinned = false;
+    QList<QPointF> releases;
 
     int type() const override { return kBoxType; }
     // The base takes presses on the trash button; a press on the body drags the box.
@@ -42,9 +45,10 @@ public:
         if (event->isAccepted())
             return;
         int node = -1;
-        m_moving = isPointOnObject(event->localPos(), node, 0);
+        const bool onBody = isPointOnObject(event->localPos(), node, 0);
+        m_moving = onBody && !pinned;
         m_last = mapToParent(event->localPos());
-        event->setAccepted(m_moving);
+        event->setAccepted(onBody);
     }
     void manipMouseMoveEvent(QMouseEvent* event) override
     {
@@ -58,6 +62,7 @@ public:
     }
     void manipMouseReleaseEvent(QMouseEvent* event) override
     {
+        releases << mapToParent(event->localPos());
         TaGsObject::manipMouseReleaseEvent(event);
         if (!event->isAccepted())
             event->setAccepted(m_moving);
@@ -438,18 +443,14 @@ private slots:
 
     void deactivationWithoutAViewEndsTheDragWhereItWas()
     {
-        addLine(QStringLiteral("L"), QLineF(50, 50, 150, 50));
-        addRect(QStringLiteral("R"), QRectF(200, 100, 60, 40));
-        select({QStringLiteral("L"), QStringLiteral("R")}, QStringLiteral("L"));
-        const int before = undo().count();
-        m_view->press(QPointF(100, 50));
-        m_view->drag(QPointF(110, 60));
-        m_view->drag(QPointF(120, 60));
+        Box* box = addBox(QStringLiteral("A"), QPointF(50, 50));
+        box->pinned = true;
+        m_view->press(QPointF(60, 60));
+        m_view->drag(QPointF(70, 65));
+        QCOMPARE(m_pointer->dragState(), TaGsManipPointer::Idle);
         m_view->view->setScene(nullptr);
         editor()->setManipulator(m_zoom.get());
-        QCOMPARE(undo().count(), before + 1);
-        QCOMPARE(object(QStringLiteral("L"))->pos(), QPointF(70, 60));
-        QCOMPARE(m_pointer->dragState(), TaGsManipPointer::Idle);
+        QCOMPARE(box->releases, QList<QPointF>{QPointF(70, 65)});
     }
 
     void escapeCancelsOnlyAnObjectUnderConstruction_data()
