@@ -57,13 +57,23 @@ bool touchesShape(const QGraphicsItem* item, const QRectF& sceneRect)
     return item->shape().intersects(area);
 }
 
-ZuGsObject* objectOf(QGraphicsItem* item)
+// A label or button of the object (a child item) lies under the scene rectangle: it stands for
+// the object. Such parts keep their screen size; the view shows the scene one to one.
+bool partUnder(const ZuGsObject* object, const QRectF& sceneRect)
 {
-    if (ZuGsObject::isGsObject(item))
-        return static_cast<ZuGsObject*>(item);
-    if (item && ZuGsObject::isGsObject(item->parentItem()))
-        return static_cast<ZuGsObject*>(item->parentItem());
-    return nullptr;
+    const QList<QGraphicsItem*> parts = object->childItems();
+    for (const QGraphicsItem* part : parts) {
+        if (!part->isVisible())
+            continue;
+        QRectF area = part->boundingRect();
+        if (part->flags() & QGraphicsItem::ItemIgnoresTransformations)
+            area.translate(object->mapToScene(part->pos()));
+        else
+            area = part->mapRectToScene(area);
+        if (area.intersects(sceneRect))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -110,16 +120,23 @@ QList<ZuGsObject*> TaGsManipPointer::objectsUnder(const QPointF& pos) const
 {
     QList<ZuGsObject*> objects;
     ZuGsEditor* edit = editor();
-    if (!edit || !edit->scene())
+    if (!edit)
         return objects;
     const QPoint p = pos.toPoint();
     const QRectF box(QPointF(p.x() - kSearchHalfBox, p.y() - kSearchHalfBox),
                      QPointF(p.x() + kSearchHalfBox, p.y() + kSearchHalfBox));
     const QRectF sceneBox = edit->mapToScene(box).boundingRect();
-    const QList<QGraphicsItem*> items = edit->scene()->items(sceneBox, Qt::IntersectsItemShape, Qt::DescendingOrder);
-    for (QGraphicsItem* item : items) {
-        ZuGsObject* object = objectOf(item);
-        if (object && !objects.contains(object) && touchesShape(item, sceneBox))
+    // The editor's children in stacking order, walked from the top. The scene's own look-up
+    // would walk them all as well (they share one top-level item, the editor window), but with a
+    // full transformation per item; here an object away from the box costs a rectangle test.
+    const QList<QGraphicsItem*> children = edit->childItems();
+    for (auto it = children.crbegin(); it != children.crend(); ++it) {
+        QGraphicsItem* child = *it;
+        if (!ZuGsObject::isGsObject(child) || !child->isVisible())
+            continue;
+        auto* object = static_cast<ZuGsObject*>(child);
+        if (partUnder(object, sceneBox) || (object->mapRectToParent(object->boundingRect()).intersects(box)
+                                            && touchesShape(object, sceneBox)))
             objects << object;
     }
     return objects;

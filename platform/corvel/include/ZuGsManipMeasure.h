@@ -3,6 +3,7 @@
 #include "CorvelExport.h"
 #include "ZuGsManipulator.h"
 
+#include <QHash>
 #include <QMap>
 #include <QPointer>
 
@@ -118,4 +119,5 @@ private:
     QString m_typeName;
     bool m_registered = false;
     QMap<int, QPointer<ZuGsMeasureObject>> m_objects;
+    QHash<const ZuGsObject*, int> m_indexes; // the reverse of m_objects, asked on every pointer move
 };

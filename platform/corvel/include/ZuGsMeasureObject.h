@@ -3,10 +3,12 @@
 #include "CorvelExport.h"
 #include "ZuGsObject.h"
 
+#include <QPainterPath>
 #include <QPointF>
 #include <QVector>
+#include <memory>
 
-class MeasureLabelItem;
+class MeasureLabel;
 
 // A measurement object of the kernel (a line, a rectangle): a shape given by handle points in its
 // own coordinates, its position being the shape's anchor in the editor's image pixels. Its label
@@ -19,7 +21,8 @@ class MeasureLabelItem;
 // (gsObjectChangedShape), which records it; a finished move is recorded by whoever moved the
 // object through its position.
 //
-// Handles and the label never reach a burned image; the label does.
+// Handles never reach a burned image; the label does. The label belongs to the object's shape: a
+// press on it reaches the object.
 class CORVEL_EXPORT ZuGsMeasureObject : public ZuGsObject
 {
     Q_OBJECT
@@ -45,6 +48,10 @@ public:
     void snapPositionToPixel();
 
     QRectF boundingRect() const override;
+    // The outline and the label.
+    QPainterPath shape() const override;
+    // The outline alone counts: the rectangle (object coordinates) must hold it.
+    bool isRectContainsObject(const QRectF& rect) const override;
     void setCurrent(bool current) override;
     void setSelected(bool selected) override;
     void setColor(const QColor& color) override;
@@ -64,19 +71,31 @@ public:
 protected:
     // The shape's outline (without handles), in item coordinates: what bounds the object.
     virtual QRectF shapeRect() const = 0;
+    // The shape's stroke at the pen's screen width, in item coordinates: what is hit. Kept until
+    // the shape, the pen, the label or the view scale changes.
+    QPainterPath outline() const;
+    virtual QPainterPath strokeOutline() const = 0;
     // Where the label's top left goes, in item coordinates.
     virtual QPointF labelAnchor() const = 0;
     // Subclasses call this before their geometry changes.
     void shapeAboutToChange();
-    // Paints the handles when they show; subclasses call it at the end of paint.
-    void paintHandles(QPainter* painter) const;
+    void setPenStyle(Qt::PenStyle style, int width) override;
+    // Paints the handles when they show and the label; subclasses call it at the end of paint.
+    void paintDecorations(QPainter* painter) const;
 
 private:
     enum class Drag { None, Move, Reshape };
 
     bool handlesShown() const;
+    QRectF labelRect() const;
 
-    MeasureLabelItem* m_label;
+    void forgetGeometry();
+
+    std::unique_ptr<MeasureLabel> m_label;
+    // Every scene look-up asks each object for its bounds: they are kept, not computed each time.
+    mutable QRectF m_bounds;
+    mutable QPainterPath m_outline;
+    mutable bool m_geometryKept = false;
     Drag m_drag = Drag::None;
     int m_activeHandle = -1;
     QPointF m_lastParentPos;

@@ -25,11 +25,11 @@ public:
 
     QVector<QPointF> getHandles() const override;
     void moveHandle(int handle, const QPointF& point) override;
-    QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 protected:
     QRectF shapeRect() const override;
+    QPainterPath strokeOutline() const override;
     QPointF labelAnchor() const override;
 
 private:

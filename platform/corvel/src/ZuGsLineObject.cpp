@@ -40,7 +40,7 @@ void ZuGsLineObject::moveHandle(int handle, const QPointF& point)
     }
 }
 
-QPainterPath ZuGsLineObject::shape() const
+QPainterPath ZuGsLineObject::strokeOutline() const
 {
     QPainterPath line;
     line.moveTo(0, 0);
@@ -57,7 +57,7 @@ void ZuGsLineObject::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
     pen.setCapStyle(Qt::RoundCap);
     painter->setPen(pen);
     painter->drawLine(QPointF(0, 0), m_end);
-    paintHandles(painter);
+    paintDecorations(painter);
 }
 
 QRectF ZuGsLineObject::shapeRect() const

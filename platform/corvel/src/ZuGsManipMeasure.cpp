@@ -190,11 +190,9 @@ QString ZuGsManipMeasure::getValueNameToDisplay(const ZuGsObject*) const
 
 int ZuGsManipMeasure::getObjectIdx(const ZuGsObject* object) const
 {
-    for (auto it = m_objects.cbegin(); it != m_objects.cend(); ++it) {
-        if (object && it.value() == object)
-            return it.key();
-    }
-    return -1;
+    const int index = m_indexes.value(object, -1);
+    // The hash keeps the address of an object that is gone until the kernel reports its removal.
+    return index >= 0 && m_objects.value(index).data() == object ? index : -1;
 }
 
 ZuGsObject* ZuGsManipMeasure::getGsObject(int index)
@@ -244,6 +242,7 @@ void ZuGsManipMeasure::applyKeyframes(int index, const ZuParamKeyframeVector& ke
         object = newGraphicsObject();
         object->setParentItem(ZuGsEditor::getInstance());
         object->adjustScale(ZuGsEditor::getInstance()->scale());
+        m_indexes.insert(object, index);
     }
     const bool burned = keyframes.valueAt(ZuKernelObjectData::ParamBurned).toBool();
     object->setName(keyframes.valueAt(ZuKernelObjectData::ParamText).toString());
@@ -345,5 +344,7 @@ void ZuGsManipMeasure::slotObjectRemovedInKernel(const int aType, const int aIdx
 {
     if (aType != m_kernelType || m_ownCommand)
         return;
-    delete m_objects.take(aIdx).data();
+    ZuGsMeasureObject* object = m_objects.take(aIdx);
+    m_indexes.remove(object);
+    delete object;
 }

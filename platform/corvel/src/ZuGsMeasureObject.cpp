@@ -1,13 +1,13 @@
 #include "ZuGsMeasureObject.h"
 
-#include "MeasureLabelItem.h"
+#include "MeasureLabel.h"
 #include "ZuGsManipulator.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
 ZuGsMeasureObject::ZuGsMeasureObject(ZuGsManipulator* manipulator, QGraphicsItem* parent, const QString& name)
-    : ZuGsObject(manipulator, parent, name), m_label(new MeasureLabelItem(this))
+    : ZuGsObject(manipulator, parent, name), m_label(std::make_unique<MeasureLabel>())
 {
     setPenStyle(Qt::SolidLine, 2);
 }
@@ -35,8 +35,50 @@ void ZuGsMeasureObject::snapPositionToPixel()
 
 QRectF ZuGsMeasureObject::boundingRect() const
 {
-    const double margin = (kHandleSidePx + getPenWidth()) / getViewScale();
-    return shapeRect().normalized().adjusted(-margin, -margin, margin, margin);
+    if (!m_geometryKept) {
+        const double margin = (kHandleSidePx + getPenWidth()) / getViewScale();
+        m_bounds = shapeRect().normalized().adjusted(-margin, -margin, margin, margin) | labelRect();
+        m_outline = strokeOutline();
+        m_geometryKept = true;
+    }
+    return m_bounds;
+}
+
+QPainterPath ZuGsMeasureObject::outline() const
+{
+    boundingRect();
+    return m_outline;
+}
+
+void ZuGsMeasureObject::forgetGeometry()
+{
+    prepareGeometryChange();
+    m_geometryKept = false;
+}
+
+void ZuGsMeasureObject::setPenStyle(Qt::PenStyle style, int width)
+{
+    forgetGeometry();
+    ZuGsObject::setPenStyle(style, width);
+}
+
+QRectF ZuGsMeasureObject::labelRect() const
+{
+    return m_label->rect(labelAnchor(), getViewScale());
+}
+
+QPainterPath ZuGsMeasureObject::shape() const
+{
+    QPainterPath path = outline();
+    const QRectF label = labelRect();
+    if (!label.isEmpty())
+        path.addRect(label);
+    return path;
+}
+
+bool ZuGsMeasureObject::isRectContainsObject(const QRectF& rect) const
+{
+    return rect.contains(outline().boundingRect());
 }
 
 void ZuGsMeasureObject::setCurrent(bool current)
@@ -69,8 +111,8 @@ void ZuGsMeasureObject::paintWithChildren(QPainter* painter, const QStyleOptionG
 
 void ZuGsMeasureObject::adjustScale(double scale)
 {
+    forgetGeometry();
     ZuGsObject::adjustScale(scale);
-    ensureLabelVisible();
 }
 
 void ZuGsMeasureObject::selectNodes(const QPoint& point, const QSize& size)
@@ -132,19 +174,21 @@ void ZuGsMeasureObject::manipMouseReleaseEvent(QMouseEvent* event)
 
 void ZuGsMeasureObject::updateLabel()
 {
+    forgetGeometry();
     m_label->setText(getDisplayValue());
     m_label->setColor(getColor());
-    ensureLabelVisible();
+    update();
 }
 
 void ZuGsMeasureObject::ensureLabelVisible()
 {
-    m_label->setPos(labelAnchor());
+    // The label follows its anchor in paint; the geometry changed with whatever moved it.
+    update();
 }
 
 void ZuGsMeasureObject::shapeAboutToChange()
 {
-    prepareGeometryChange();
+    forgetGeometry();
 }
 
 bool ZuGsMeasureObject::handlesShown() const
@@ -152,8 +196,9 @@ bool ZuGsMeasureObject::handlesShown() const
     return !m_burning && (isCurrent() || isSelectedObject());
 }
 
-void ZuGsMeasureObject::paintHandles(QPainter* painter) const
+void ZuGsMeasureObject::paintDecorations(QPainter* painter) const
 {
+    m_label->paint(painter, labelAnchor(), getViewScale());
     if (!handlesShown())
         return;
     const double side = kHandleSidePx / getViewScale();

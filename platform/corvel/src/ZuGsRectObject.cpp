@@ -35,14 +35,14 @@ void ZuGsRectObject::moveHandle(int handle, const QPointF& point)
     setSize(moved.size());
 }
 
-QPainterPath ZuGsRectObject::shape() const
+QPainterPath ZuGsRectObject::strokeOutline() const
 {
     // The outline: a press inside the rectangle reaches what lies under it.
-    QPainterPath outline;
-    outline.addRect(shapeRect());
+    QPainterPath path;
+    path.addRect(shapeRect());
     QPainterPathStroker stroker;
     stroker.setWidth(qMax(1, getPenWidth()) / getViewScale());
-    return stroker.createStroke(outline);
+    return stroker.createStroke(path);
 }
 
 void ZuGsRectObject::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
@@ -50,7 +50,7 @@ void ZuGsRectObject::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
     painter->setPen(getPaintPen());
     painter->setBrush(Qt::NoBrush);
     painter->drawRect(shapeRect());
-    paintHandles(painter);
+    paintDecorations(painter);
 }
 
 QRectF ZuGsRectObject::shapeRect() const
