@@ -291,6 +291,54 @@ private slots:
         QVERIFY(object->isVisible());
     }
 
+    void undoAndRedoKeepSceneAndKernelInStep_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("expectedCount");
+        QTest::newRow("create two, undo one, redo") << QStringList{"create", "create", "undo", "redo"} << 2;
+        QTest::newRow("move, remove, undo both") << QStringList{"create", "move", "remove", "undo", "undo"} << 1;
+        QTest::newRow("remove, undo, redo the removal") << QStringList{"create", "remove", "undo", "redo"} << 0;
+        QTest::newRow("all undone, all redone")
+            << QStringList{"create", "move", "create", "remove", "undo", "undo", "undo", "undo", "redo", "redo",
+                           "redo", "redo"}
+            << 1;
+        QTest::newRow("a new change after undo drops the redo")
+            << QStringList{"create", "move", "undo", "move", "redo"} << 1;
+    }
+
+    // After every step the editor shows exactly the kernel's lines, each where the kernel has it.
+    void undoAndRedoKeepSceneAndKernelInStep()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(int, expectedCount);
+        const QPoint origin = kernel()->getImageAreaOrigin();
+        for (const QString& step : qAsConst(steps)) {
+            const QMap<int, ZuKernelObjectData*>& lines = kernel()->getObjectsOfType(ZuGsManipLine::kKernelType);
+            if (step == QLatin1String("create")) {
+                m_lines->createLine(QLineF(10.0 * (lines.size() + 1), 10, 60, 40), Qt::yellow);
+            } else if (step == QLatin1String("move")) {
+                ZuGsObject* object = m_lines->getGsObject(lines.firstKey());
+                m_lines->setGsObjectParamValue(object, ZuKernelObjectData::ParamPosition,
+                                               object->pos().toPoint() + QPoint(7, 3));
+            } else if (step == QLatin1String("remove")) {
+                m_lines->removeGsObject(m_lines->getGsObject(lines.lastKey()), true);
+            } else if (step == QLatin1String("undo")) {
+                m_undo.undo();
+            } else {
+                m_undo.redo();
+            }
+            const QMap<int, ZuKernelObjectData*>& now = kernel()->getObjectsOfType(ZuGsManipLine::kKernelType);
+            QCOMPARE(editor()->getGsObjectsOfType(ZuGsLineObject::kItemType).size(), now.size());
+            for (auto it = now.cbegin(); it != now.cend(); ++it) {
+                const ZuGsObject* object = m_lines->getGsObject(it.key());
+                QVERIFY2(object, qPrintable(step));
+                QCOMPARE(object->pos().toPoint() + origin,
+                         it.value()->getParameter(ZuKernelObjectData::ParamPosition).toPoint());
+            }
+        }
+        QCOMPARE(kernel()->getObjectsOfType(ZuGsManipLine::kKernelType).size(), expectedCount);
+    }
+
     void oneManipulatorPerType()
     {
         ZuGsManipLine second(nullptr, &m_undo);
