@@ -16,6 +16,7 @@ orvanta_build
 # One entry per module that has windows: the program build/shots/shots_<module> writes
 # "<module>-<name>.png" for each of them.
 SHOTS=(
+  window  # main window in its frameless strip (normal, maximized, two measurements and the group trash), header pages, tool bar
 )
 
 failed=0

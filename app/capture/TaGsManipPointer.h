@@ -4,6 +4,7 @@
 #include "ZuGsObject.h"
 
 #include <QCursor>
+#include <QEvent>
 #include <QList>
 #include <QPointF>
 #include <QPointer>
