@@ -23,6 +23,7 @@
 #include <QDockWidget>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QUndoStack>
 
 namespace {
 
