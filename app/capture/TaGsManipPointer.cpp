@@ -148,13 +148,7 @@ bool TaGsManipPointer::sendMouse(ZuGsObject* object, QEvent::Type type, const QP
     QMouseEvent event(type, object->mapFromItem(editor(), pos), QPointF(pos.toPoint()), source->button(),
                       source->buttons(), source->modifiers());
     event.setAccepted(true);
-    if (type == QEvent::MouseButtonPress)
-        object->manipMousePressEvent(&event);
-    else if (type == QEvent::MouseMove)
-        object->manipMouseMoveEvent(&event);
-    else
-        object->manipMouseReleaseEvent(&event);
-    return event.isAccepted();
+    return object->manipMouseEvent(&event);
 }
 
 void TaGsManipPointer::activate()

@@ -77,6 +77,9 @@ public:
     virtual bool isReshaping() const;
     virtual bool isNodesChanged() const;
     virtual void selectNodes(const QPoint& point, const QSize& size);
+    // Hands a mouse event (press, move, release or double click; positions in the object's
+    // coordinates) to the manip... operation of its type. False when the object ignored it.
+    bool manipMouseEvent(QMouseEvent* event);
     virtual void manipMousePressEvent(QMouseEvent* event);
     virtual void manipMouseMoveEvent(QMouseEvent* event);
     virtual void manipMouseReleaseEvent(QMouseEvent* event);

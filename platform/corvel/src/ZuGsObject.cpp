@@ -4,6 +4,7 @@
 #include "ZuGsManipulator.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPathStroker>
 #include <QStyleOptionGraphicsItem>
@@ -172,6 +173,28 @@ bool ZuGsObject::isNodesChanged() const
 }
 
 void ZuGsObject::selectNodes(const QPoint&, const QSize&) {}
+
+bool ZuGsObject::manipMouseEvent(QMouseEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        manipMousePressEvent(event);
+        break;
+    case QEvent::MouseMove:
+        manipMouseMoveEvent(event);
+        break;
+    case QEvent::MouseButtonRelease:
+        manipMouseReleaseEvent(event);
+        break;
+    case QEvent::MouseButtonDblClick:
+        manipMouseDoubleClickEvent(event);
+        break;
+    default:
+        event->ignore();
+        break;
+    }
+    return event->isAccepted();
+}
 
 void ZuGsObject::manipMousePressEvent(QMouseEvent* event)
 {

@@ -42,12 +42,7 @@ void sendToObject(ZuGsObject* object, QEvent::Type type, const QPointF& parentPo
     const QPointF local = object->mapFromParent(parentPos);
     const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent event(type, local, parentPos, Qt::LeftButton, buttons, Qt::NoModifier);
-    if (type == QEvent::MouseButtonPress)
-        object->manipMousePressEvent(&event);
-    else if (type == QEvent::MouseMove)
-        object->manipMouseMoveEvent(&event);
-    else
-        object->manipMouseReleaseEvent(&event);
+    object->manipMouseEvent(&event);
 }
 
 } // namespace
