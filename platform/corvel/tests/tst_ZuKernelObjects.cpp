@@ -1,4 +1,5 @@
 #include "ZUKernelImage.h"
+#include "ZuGsManipulator.h"
 #include "ZuKernelCommands.h"
 #include "ZuKernelData.h"
 #include "ZuKernelObjectData.h"
@@ -65,6 +66,27 @@ private:
         }
         lines << line;
     }
+};
+
+// A tool that writes its own objects and follows the kernel's signals, as the counting tool does.
+class OwnCommands : public ZuGsManipulator
+{
+public:
+    explicit OwnCommands(QUndoStack* stack) : ZuGsManipulator(nullptr, stack)
+    {
+        connect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalObjectCreated, this,
+                [this] { followed << (isOwnCommand() ? QStringLiteral("own") : QStringLiteral("follow")); });
+    }
+    QStringList followed;
+
+    void create(int index) { pushOwnCommand(new CmdCreateObject(kType, index, newObject(5))); }
+    int getGsObjectType() override { return 0; }
+    void activate() override {}
+    void deactivate() override {}
+    void mousePressEvent(QGraphicsSceneMouseEvent*) override {}
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent*) override {}
+    void mouseMoveEvent(QGraphicsSceneMouseEvent*) override {}
+    int getHotKey() override { return 0; }
 };
 
 int widthOf(int index)
@@ -210,6 +232,23 @@ private slots:
         QCOMPARE(kernel->getCurrentUmPerPixel(), 0.5);
         kernel->setImage(nullptr);
         QVERIFY(kernel->getCurrentImageSize().isEmpty());
+    }
+
+    void ownCommandsAreKnownWhileTheyRun()
+    {
+        QUndoStack stack;
+        OwnCommands tool(&stack);
+        QVERIFY(tool.getCustomActions().isEmpty());
+        tool.create(1);
+        QVERIFY(!tool.isOwnCommand());
+        stack.undo();
+        stack.redo(); // replayed by the stack: the tool follows it
+        QCOMPARE(tool.followed, QStringList({"own", "follow"}));
+
+        OwnCommands withoutUndo(nullptr);
+        withoutUndo.create(2); // runs at once, with nothing to undo
+        QVERIFY(ZuKernelData::getInstance()->getObject(kType, 2));
+        QCOMPARE(withoutUndo.followed.last(), QStringLiteral("own"));
     }
 
     void commandsKeepObjectsAndSignalsInStep_data()
