@@ -3,7 +3,6 @@
 #include "TaCameraIds.h"
 #include "TaCaptureRules.h"
 #include "TaDeviceSetManager.h"
-#include "TaEditorFit.h"
 #include "TaGuiHeaderWindow.h"
 #include "TaGuiMainWindow.h"
 #include "TaGuiStatusBar.h"
@@ -294,7 +293,6 @@ void TaCameraHandler::slotCameraStateChanged(int state)
             connect(camera, &ZuPhotoDevice::signalPhotoDeviceExposureChanged, this,
                     &TaCameraHandler::slotCameraExposureChanged, Qt::UniqueConnection);
     } else if (state == 0) {
-        m_fitPending = true;
         m_snapshotMode->tool()->setEnabled(false, false);
         m_headerWindow->theStWStack->setCurrentWidget(m_headerWindow->theOffLineWidget);
         m_headerWindow->theOffLineLabel->setText(tr("Offline"));
@@ -431,10 +429,6 @@ void TaCameraHandler::slotLiveFrameShown(ZuImage* frame, qulonglong)
     // The device library has made the frame the kernel's live medium already.
     if (!frame || frame->isNull())
         return;
-    if (m_fitPending) {
-        m_fitPending = false;
-        TaEditorFit::fitToView(m_mainWindow->getGsView());
-    }
     ++m_shownFrames;
 }
 

@@ -148,7 +148,6 @@ private:
     bool m_sloMoAvailable = true;
     QPointer<QMessageBox> m_lensChangeBox;
     quint64 m_shownFrames = 0;
-    bool m_fitPending = true;
 
     static bool s_lensWarningArmed;
 };

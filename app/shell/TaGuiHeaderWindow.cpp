@@ -3,6 +3,8 @@
 #include "QtAdvancedStylesheet.h"
 #include "TaAppLook.h"
 #include "TaDeviceSetManager.h"
+#include "TaGsManipPointer.h"
+#include "TaZuGsManipZoom.h"
 #include "ZuGsEditor.h"
 #include "ZuPhotoDevice.h"
 #include "ZuSignalCenter.h"
@@ -20,7 +22,7 @@ QIcon headerIcon(const char* name)
 
 } // namespace
 
-TaGuiHeaderWindow::TaGuiHeaderWindow(TaZuGsView*, QUndoStack*, QWidget* parent)
+TaGuiHeaderWindow::TaGuiHeaderWindow(TaZuGsView* view, QUndoStack* undoStack, QWidget* parent)
     : QWidget(parent)
 {
     setupUi(this);
@@ -29,21 +31,27 @@ TaGuiHeaderWindow::TaGuiHeaderWindow(TaZuGsView*, QUndoStack*, QWidget* parent)
     createIcons();
     m_recStopLiveButton->setIcon(m_liveIcon);
     m_fitToScreenButton->setIcon(m_oneToOneIcon);
-    m_moveButton->setIcon(headerIcon("pointer"));
-    // No manipulators to switch yet: see the class comment.
-    m_moveButton->setEnabled(false);
-    m_fitToScreenButton->setEnabled(false);
+    m_moveButton->setEnabled(true);
+    m_fitToScreenButton->setEnabled(true);
 
     const QFont font = TaAppLook::instance().font();
     for (QLabel* label : {m_liveFpsLabel, m_liveFpsValue, m_zoomLabel, m_zoomValue, theRecLabel, theOffLineLabel})
         label->setFont(font);
 
-    if (ZuGsEditor::hasInstance())
-        connect(ZuGsEditor::getInstance(), &ZuGsEditor::scaleChanged, this, &TaGuiHeaderWindow::slotEditorScaleChanged);
+    m_zoom = new TaZuGsManipZoom(view, this, undoStack);
+    m_pointer = new TaGsManipPointer(view, this, undoStack);
+
+    connect(m_moveButton, &QToolButton::clicked, this, &TaGuiHeaderWindow::slotModeButtonClicked);
+    connect(m_fitToScreenButton, &QToolButton::clicked, this, &TaGuiHeaderWindow::slotZoomModeButtonClicked);
+    connect(ZuGsEditor::getInstance(), &ZuGsEditor::scaleChanged, this, &TaGuiHeaderWindow::slotEditorScaleChanged);
     connect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalFrameReadyPlayout, this,
             &TaGuiHeaderWindow::slotFrameReadyPlayout);
     connect(TaDeviceSetManager::getInstance(), &TaDeviceSetManager::signalDeviceSetModified, this,
             &TaGuiHeaderWindow::slotDeviceSetModified);
+
+    ZuGsEditor::getInstance()->setManipulator(m_pointer);
+    m_pointerActive = true;
+    showModeIcon();
     theRecLabel->setText(tr("Video"));
     fillObjectiveIcons();
     connect(acss::QtAdvancedStylesheet::getInstance(), &acss::QtAdvancedStylesheet::currentThemeChanged, this,
@@ -57,6 +65,9 @@ void TaGuiHeaderWindow::createIcons()
     m_liveIcon = headerIcon("live");
     m_oneToOneIcon = headerIcon("1-1");
     m_fitIcon = headerIcon("fit-to-screen");
+    m_glassIcon = headerIcon("glass");
+    m_scrollIcon = headerIcon("scroll");
+    m_pointerIcon = headerIcon("pointer");
 }
 
 void TaGuiHeaderWindow::fillObjectiveIcons()
@@ -99,19 +110,48 @@ void TaGuiHeaderWindow::slotFrameReadyPlayout(qlonglong)
     m_liveFpsValue->setText(formatFrameRate(rate));
 }
 
-void TaGuiHeaderWindow::slotEditorScaleChanged()
+bool TaGuiHeaderWindow::isOneToOne()
 {
-    ZuGsEditor* editor = ZuGsEditor::getInstance();
-    const double scale = editor->scale();
+    const ZuGsEditor* editor = ZuGsEditor::getInstance();
     const double ratio = editor->getPixelRatio();
-    const bool oneToOne = ratio > 0 && qAbs(scale - 1.0 / ratio) <= 0.0001;
-    m_fitToScreenButton->setIcon(oneToOne ? m_fitIcon : m_oneToOneIcon);
-    m_zoomValue->setText(formatZoom(scale, ratio));
+    return ratio > 0 && qAbs(editor->scale() - 1.0 / ratio) <= 0.0001;
+}
+
+void TaGuiHeaderWindow::showModeIcon()
+{
+    if (m_pointerActive)
+        m_moveButton->setIcon(isOneToOne() ? m_scrollIcon : m_glassIcon);
+    else
+        m_moveButton->setIcon(m_pointerIcon);
+}
+
+void TaGuiHeaderWindow::slotModeButtonClicked()
+{
+    m_pointerActive = !m_pointerActive;
+    ZuGsEditor::getInstance()->setManipulator(m_pointerActive ? static_cast<ZuGsManipulator*>(m_pointer) : m_zoom);
+    showModeIcon();
+}
+
+void TaGuiHeaderWindow::slotZoomModeButtonClicked()
+{
+    m_zoom->setZoomMode(isOneToOne() ? TaZuGsManipZoom::Fit : TaZuGsManipZoom::OneToOne, 0.0, false);
 }
 
 void TaGuiHeaderWindow::reapplyZoomMode()
 {
-    // Zoom modes belong to the zoom manipulator, which is not built yet.
+    m_zoom->setZoomMode(isOneToOne() ? TaZuGsManipZoom::OneToOne : TaZuGsManipZoom::Fit, 0.0, false);
+}
+
+void TaGuiHeaderWindow::slotEditorScaleChanged()
+{
+    ZuGsEditor* editor = ZuGsEditor::getInstance();
+    const bool oneToOne = isOneToOne();
+    if (m_pointerActive)
+        showModeIcon();
+    m_fitToScreenButton->setIcon(oneToOne ? m_fitIcon : m_oneToOneIcon);
+    if (oneToOne)
+        m_fitToScreenButton->setEnabled(true);
+    m_zoomValue->setText(formatZoom(editor->scale(), editor->getPixelRatio()));
 }
 
 QStringList TaGuiHeaderWindow::lensButtonNames() const

@@ -8,14 +8,17 @@
 #include <QWidget>
 
 class QUndoStack;
+class TaGsManipPointer;
+class TaZuGsManipZoom;
 class TaZuGsView;
 
 // The bar in the main window's top dock: the record bar (manipulator mode, live/stop/record,
 // fit/one-to-one), one button per calibrated objective (at most six), and the status pages
 // (live with frame rate and zoom, recording, offline) that the camera handler chooses.
 //
-// The pointer and zoom manipulators that the mode and fit buttons switch come with the
-// manipulator work; until then both buttons stay disabled.
+// It owns the image editor's two standard manipulators, pointer and zoom: the mode button switches
+// the editor between them (showing the tool the next click selects), the fit button switches the
+// zoom between one-to-one and fit to window.
 class TaGuiHeaderWindow : public QWidget, public TaGuiHeaderWindowUi
 {
     Q_OBJECT
@@ -40,9 +43,18 @@ public:
 
     // The objectives that have buttons, in header order.
     QStringList lensButtonNames() const;
+    // A view at one-to-one stays there; any other view is fitted to the window.
     void reapplyZoomMode();
 
+    TaGsManipPointer* pointerManipulator() const { return m_pointer; }
+    TaZuGsManipZoom* zoomManipulator() const { return m_zoom; }
+    bool isPointerActive() const { return m_pointerActive; }
+    // The editor shows one image pixel per screen pixel (within 0.0001 of the scale 1 / f).
+    static bool isOneToOne();
+
 public slots:
+    void slotModeButtonClicked();
+    void slotZoomModeButtonClicked();
     void slotEditorScaleChanged();
     void slotDeviceSetModified(int flags);
     void slotLensButtonToggled(bool aChecked);
@@ -55,8 +67,16 @@ private:
     void addLensButton(const QString& name, const QIcon& icon, const QString& current);
     void refreshIcons();
 
+    void showModeIcon();
+
     QIcon m_oneToOneIcon;
     QIcon m_fitIcon;
+    QIcon m_glassIcon;
+    QIcon m_scrollIcon;
+    QIcon m_pointerIcon;
+    TaZuGsManipZoom* m_zoom;
+    TaGsManipPointer* m_pointer;
+    bool m_pointerActive = false;
     QList<QPair<QString, QIcon>> m_objectiveIcons;
     QList<QPair<QString, QToolButton*>> m_lensButtons;
 };

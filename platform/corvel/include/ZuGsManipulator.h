@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QList>
 #include <QObject>
+#include <QPair>
 #include <QPoint>
 #include <QPointF>
 #include <QSize>
@@ -23,6 +24,7 @@ class QGraphicsSceneMouseEvent;
 class QGraphicsSceneWheelEvent;
 class QKeyEvent;
 class QProgressDialog;
+class QUndoCommand;
 class QUndoStack;
 class ZuGsEditor;
 class ZuGsObject;
@@ -39,6 +41,12 @@ class ZuSignalCenter;
 // defaults here ignore every event. A manipulator is a Qt child of its creator and is never
 // deleted by an editor.
 //
+// A manipulator that owns kernel objects (ZuKernelData) writes them through the undo commands of
+// ZuKernelCommands.h and follows the kernel's object signals to keep its graphics objects in step,
+// so that undo and redo reach it the same way. Its own pushes it makes with pushOwnCommand, which
+// raises the own-command flag meanwhile: the signals that a push emits at once are its own change
+// coming back and are ignored while the flag is up.
+//
 // GUI thread only.
 class CORVEL_EXPORT ZuGsManipulator : public QObject
 {
@@ -47,6 +55,17 @@ class CORVEL_EXPORT ZuGsManipulator : public QObject
 public:
     // Units of calculated base values.
     enum BaseUnit { UnitNone = 0, UnitLength = 1, UnitArea = 2, UnitAngle = 3, UnitCount = 4, UnitPercent = 5 };
+    // Bits of getGsObjectFlags that the program tests.
+    enum ObjectFlag {
+        FlagSelectAll = 0x10,   // "select all" selects the objects
+        FlagMeasured = 0x200    // the values are reported, and the objects stay after a still
+    };
+    // An operation offered on an object (a text and the action number actionOnGsObject takes).
+    using CustomAction = QPair<QString, int>;
+
+    // True while the current medium is a video whose objects follow its frames: manipulators then
+    // rebuild every object from the kernel on each frame, not only the animated ones.
+    static bool theCurrentViewAnimated;
 
     ZuGsManipulator(QObject* parent, QUndoStack* undoStack);
     ~ZuGsManipulator() override;
@@ -54,6 +73,8 @@ public:
     // The graphics-item type of the objects the manipulator creates; 0 when it creates none.
     virtual int getGsObjectType() = 0;
     virtual int getGsObjectFlags(ZuGsObject* object);
+    // The operations offered on the manipulator's objects; none by default.
+    virtual QList<CustomAction> getCustomActions();
     virtual QStringList getObjectTypeNames();
     virtual QString getObjectTypeName(int index) const;
     virtual QString getObjectName(int index) const;
@@ -132,9 +153,16 @@ public:
     static void updateLocalMagnifier(QPointF& pos, QPointF scenePos, QSize size);
     static void removeLocalMagnifier();
 
+    // The own-command flag (see the class comment).
+    bool isOwnCommand() const { return m_ownCommand; }
+
 protected:
     // The cursor the manipulator shows.
     virtual const QCursor& getCursor() const;
+
+    // Pushes the command on the undo stack with the own-command flag up, which runs it at once.
+    // Without an undo stack the command runs and is deleted: the change happens, without undo.
+    void pushOwnCommand(QUndoCommand* command);
 
     QPointer<ZuGsEditor> m_editor;
     QUndoStack* m_undoStack;
@@ -142,6 +170,7 @@ protected:
     ZuKernelData* m_kernelData;
     // The names getValueNames answers.
     QStringList m_valueNames;
+    bool m_ownCommand = false;
 
 private:
     QVariant m_colorValue;

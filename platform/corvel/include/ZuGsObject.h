@@ -58,7 +58,7 @@ public:
     // An always hidden object stays hidden whatever shows the editor's objects.
     virtual void setAlwaysHidden(bool hidden);
     virtual QList<int> getSelectedNodes() const;
-    // The calibration: micrometres (or the unit) per image pixel.
+    // The calibration: image pixels per unit (ZuCalibData), 0 when uncalibrated, and the unit.
     virtual void setStep(double step, const QString& unit);
     // The text the object's label shows.
     virtual void setDisplayValue(const QString& value);
@@ -68,14 +68,18 @@ public:
     // Tells the object the editor's scale, so that pens and handles keep their screen size.
     virtual void adjustScale(double scale);
     virtual bool isPointOnObject(const QPointF& point, int& node, int tolerance) const;
-    // True when the rectangle (in the parent's coordinates) holds the whole object.
+    // True when the rectangle (in the object's own coordinates) holds the object's whole shape.
     virtual bool isRectContainsObject(const QRectF& rect) const;
-    // Moves the object's own geometry; subclasses that move by position call moveBy themselves.
+    // Moves the object by delta (parent coordinates): the item's position. Subclasses that keep
+    // geometry of their own call this and then follow.
     virtual void moveObjectBy(const QPointF& delta);
     virtual bool isMoving() const;
     virtual bool isReshaping() const;
     virtual bool isNodesChanged() const;
     virtual void selectNodes(const QPoint& point, const QSize& size);
+    // Hands a mouse event (press, move, release or double click; positions in the object's
+    // coordinates) to the manip... operation of its type. False when the object ignored it.
+    bool manipMouseEvent(QMouseEvent* event);
     virtual void manipMousePressEvent(QMouseEvent* event);
     virtual void manipMouseMoveEvent(QMouseEvent* event);
     virtual void manipMouseReleaseEvent(QMouseEvent* event);

@@ -2,6 +2,7 @@
 
 #include "CorvelExport.h"
 #include "ZuAppStatus.h"
+#include "ZuCalibData.h"
 #include "ZuMediaInfo.h"
 
 #include <QMap>
@@ -13,11 +14,19 @@ class iZUKernelImage;
 class ZuGsManipulator;
 class ZuImageFilterPipe;
 class ZuKernelObjectData;
+class ZuKernelObjectDataDescr;
 
 // The kernel's current state, one per process: the media record of the current medium, the
 // kernel image the editor shows, whether the medium and its annotations are saved, and the kernel
 // objects (measurements, counters, ...) by object type and index, each type served by the
-// manipulator that registered it.
+// manipulator that registered it and described by the descriptor registered for it.
+//
+// Kernel coordinates: objects store positions in the coordinates of the current image's full
+// bitmap; the editor shows the image area, whose top left (getImageAreaOrigin) is the editor's
+// (0, 0). Storing adds the origin, reading subtracts it.
+//
+// Objects are changed through the undo commands of ZuKernelCommands.h, which call insertObject,
+// notifyObjectChanged and removeObject.
 //
 // GUI thread only.
 class CORVEL_EXPORT ZuKernelData : public QObject
@@ -78,6 +87,26 @@ public:
     // type, the first registered one whose graphics objects have that item type.
     ZuGsManipulator* getGsManipulator(int type) const;
 
+    // Takes the descriptor of an object type (the kernel owns it whatever the answer). True when it
+    // became the type's descriptor, or when the type has one of the same layout already (which is
+    // kept, so that pointers to it stay valid); false for a null descriptor, one of another type,
+    // or a type described differently before.
+    bool registerDataDescriptor(ZuKernelObjectDataDescr* descriptor, int type);
+    // Null for a type without descriptor.
+    const ZuKernelObjectDataDescr* getDataDescriptor(int type) const;
+
+    // The size of the current image area in pixels; empty without an image.
+    QSize getCurrentImageSize() const;
+    // The current image area in full-image coordinates; empty without an image.
+    QRect getImageAreaRect() const;
+    // Its top left: what storing adds to editor coordinates. (0, 0) without an image.
+    QPoint getImageAreaOrigin() const;
+    // The calibration of the current medium (ZuCalibData) from its pixel size and image area;
+    // objective receives the medium's objective name.
+    ZuCalibData getCurrentCalibData(QString& objective) const;
+    // The current medium's micrometres per pixel (horizontal); 0 when it is not calibrated.
+    double getCurrentUmPerPixel() const;
+
     // The objects of a type, by index; an empty map for a type without objects.
     const QMap<int, ZuKernelObjectData*>& getObjectsOfType(int type) const;
     // Null when there is no such object.
@@ -112,4 +141,5 @@ private:
     int m_displayMode = 0;
     ZuImageFilterPipe* m_filterPipe = nullptr;
     QMap<int, QMap<int, ZuKernelObjectData*>> m_objects;
+    QMap<int, ZuKernelObjectDataDescr*> m_descriptors;
 };

@@ -3,6 +3,7 @@
 #include "ZuGsEditor.h"
 #include "ZuGsObject.h"
 #include "ZuKernelData.h"
+#include "ZuMagnifierSettings.h"
 #include "iZUKernelImage.h"
 
 #include <QGraphicsScene>
@@ -27,9 +28,14 @@ void MagnifierItem::setPixmap(const QPixmap& pixmap)
 
 namespace {
 
-// Sides beyond this are refused: the picture is a small window, never a second image.
-constexpr int kMaxSidePx = 2048;
 constexpr double kMagnifierZ = 5000.0;
+
+// The picture is a small window, never a second image, whatever size a caller passes.
+QSize boundedSize(const QSize& size)
+{
+    return QSize(qBound(1, size.width(), ZuMagnifierSettings::kMaxSidePx),
+                 qBound(1, size.height(), ZuMagnifierSettings::kMaxSidePx));
+}
 
 } // namespace
 
@@ -42,8 +48,8 @@ void LocalMagnifier::create(const QPointF& pos, const QSize& size, double scale,
         return;
     s_magnifier.reset(new LocalMagnifier);
     LocalMagnifier& magnifier = *s_magnifier;
-    magnifier.m_size = size.boundedTo(QSize(kMaxSidePx, kMaxSidePx));
-    magnifier.m_scale = scale > 0.0 ? scale : 2.0;
+    magnifier.m_size = boundedSize(size);
+    magnifier.m_scale = ZuMagnifierSettings::boundedScale(scale);
     magnifier.m_drawObjects = drawObjects;
     magnifier.m_keepInView = keepInView;
     magnifier.m_offset = offset;
@@ -57,6 +63,9 @@ void LocalMagnifier::create(const QPointF& pos, const QSize& size, double scale,
 
 bool LocalMagnifier::exists()
 {
+    // A magnifier whose scene went away (and took its picture along) is gone as well.
+    if (s_magnifier && !s_magnifier->m_item)
+        s_magnifier.reset();
     return s_magnifier != nullptr;
 }
 
@@ -71,7 +80,7 @@ void LocalMagnifier::update(QPointF& pos, const QPointF& scenePos, const QSize& 
     if (!s_magnifier || !s_magnifier->m_item)
         return;
     if (!size.isEmpty())
-        s_magnifier->m_size = size.boundedTo(QSize(kMaxSidePx, kMaxSidePx));
+        s_magnifier->m_size = boundedSize(size);
     s_magnifier->render(pos);
     s_magnifier->place(scenePos);
 }

@@ -30,7 +30,9 @@ public:
     // Replaces any open magnifier. pos is in editor-item coordinates; scale is the enlargement
     // over what the screen shows now; offset places the picture's centre relative to the pointer
     // in screen pixels. With drawObjects the editor's graphics objects are drawn over the image;
-    // with keepInView the picture stays inside the scene's rectangle.
+    // with keepInView the picture stays inside the scene's rectangle. Sides are cut to
+    // 1..ZuMagnifierSettings::kMaxSidePx and the scale to the settings' bounds whatever the caller
+    // passes, so that the picture's allocation stays small.
     static void create(const QPointF& pos, const QSize& size, double scale, bool drawObjects, bool keepInView,
                        const QPoint& offset);
     static bool exists();

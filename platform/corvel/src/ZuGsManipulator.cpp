@@ -14,6 +14,8 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSceneWheelEvent>
 #include <QKeyEvent>
+#include <QUndoCommand>
+#include <QUndoStack>
 
 namespace {
 
@@ -40,9 +42,31 @@ ZuGsManipulator::~ZuGsManipulator()
         m_editor->deregisterManipulator(this);
 }
 
+bool ZuGsManipulator::theCurrentViewAnimated = false;
+
 int ZuGsManipulator::getGsObjectFlags(ZuGsObject*)
 {
     return 0;
+}
+
+QList<ZuGsManipulator::CustomAction> ZuGsManipulator::getCustomActions()
+{
+    return {};
+}
+
+void ZuGsManipulator::pushOwnCommand(QUndoCommand* command)
+{
+    if (!command)
+        return;
+    const bool outer = m_ownCommand;
+    m_ownCommand = true;
+    if (m_undoStack) {
+        m_undoStack->push(command);
+    } else {
+        command->redo();
+        delete command;
+    }
+    m_ownCommand = outer;
 }
 
 QStringList ZuGsManipulator::getObjectTypeNames()

@@ -4,6 +4,7 @@
 #include "ZuGsManipulator.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPathStroker>
 #include <QStyleOptionGraphicsItem>
@@ -148,10 +149,13 @@ bool ZuGsObject::isPointOnObject(const QPointF& point, int& node, int tolerance)
 
 bool ZuGsObject::isRectContainsObject(const QRectF& rect) const
 {
-    return rect.contains(mapRectToParent(boundingRect()));
+    return rect.contains(shape().boundingRect());
 }
 
-void ZuGsObject::moveObjectBy(const QPointF&) {}
+void ZuGsObject::moveObjectBy(const QPointF& delta)
+{
+    moveBy(delta.x(), delta.y());
+}
 
 bool ZuGsObject::isMoving() const
 {
@@ -169,6 +173,28 @@ bool ZuGsObject::isNodesChanged() const
 }
 
 void ZuGsObject::selectNodes(const QPoint&, const QSize&) {}
+
+bool ZuGsObject::manipMouseEvent(QMouseEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        manipMousePressEvent(event);
+        break;
+    case QEvent::MouseMove:
+        manipMouseMoveEvent(event);
+        break;
+    case QEvent::MouseButtonRelease:
+        manipMouseReleaseEvent(event);
+        break;
+    case QEvent::MouseButtonDblClick:
+        manipMouseDoubleClickEvent(event);
+        break;
+    default:
+        event->ignore();
+        break;
+    }
+    return event->isAccepted();
+}
 
 void ZuGsObject::manipMousePressEvent(QMouseEvent* event)
 {

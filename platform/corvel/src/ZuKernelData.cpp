@@ -3,6 +3,7 @@
 #include "ZuGsManipulator.h"
 #include "ZuImageFilterPipe.h"
 #include "ZuKernelObjectData.h"
+#include "ZuKernelObjectDataDescr.h"
 #include "ZuSignalCenter.h"
 #include "iZUKernelImage.h"
 
@@ -28,6 +29,7 @@ ZuKernelData::~ZuKernelData()
 {
     for (const auto& objects : qAsConst(m_objects))
         qDeleteAll(objects);
+    qDeleteAll(m_descriptors);
 }
 
 ZuKernelData* ZuKernelData::getInstance()
@@ -103,6 +105,58 @@ ZuGsManipulator* ZuKernelData::getGsManipulator(int type) const
             return manipulator;
     }
     return nullptr;
+}
+
+bool ZuKernelData::registerDataDescriptor(ZuKernelObjectDataDescr* descriptor, int type)
+{
+    std::unique_ptr<ZuKernelObjectDataDescr> owned(descriptor);
+    if (!owned || owned->getObjectType() != type)
+        return false;
+    if (const ZuKernelObjectDataDescr* existing = m_descriptors.value(type))
+        return existing->hasSameLayout(*owned);
+    m_descriptors.insert(type, owned.release());
+    return true;
+}
+
+const ZuKernelObjectDataDescr* ZuKernelData::getDataDescriptor(int type) const
+{
+    return m_descriptors.value(type);
+}
+
+QSize ZuKernelData::getCurrentImageSize() const
+{
+    return getImageAreaRect().size();
+}
+
+QRect ZuKernelData::getImageAreaRect() const
+{
+    return m_image && m_image->isValid() ? m_image->getLimit() : QRect();
+}
+
+QPoint ZuKernelData::getImageAreaOrigin() const
+{
+    return getImageAreaRect().topLeft();
+}
+
+double ZuKernelData::getCurrentUmPerPixel() const
+{
+    const double umPerPixel = m_mediaInfo.getUmPerPixel().width();
+    return m_mediaInfo.isCalibrated() && umPerPixel > 0.0 ? umPerPixel : 0.0;
+}
+
+ZuCalibData ZuKernelData::getCurrentCalibData(QString& objective) const
+{
+    objective = m_mediaInfo.getParameter(ZuMediaInfo::ParamObjective).toString();
+    ZuCalibData calibration;
+    const double umPerPixel = getCurrentUmPerPixel();
+    const int width = getCurrentImageSize().width();
+    if (umPerPixel > 0.0 && width > 0) {
+        calibration.value = width * umPerPixel;
+        calibration.unit = QStringLiteral("\u00b5m");
+    } else {
+        calibration.unit = QStringLiteral("px");
+    }
+    return calibration;
 }
 
 const QMap<int, ZuKernelObjectData*>& ZuKernelData::getObjectsOfType(int type) const

@@ -1,0 +1,5 @@
+#include "TaOpacityAnimation.h"
+
+TaOpacityAnimation::TaOpacityAnimation(QObject* parent) : QVariantAnimation(parent) {}
+
+TaOpacityAnimation::~TaOpacityAnimation() = default;

@@ -1,0 +1,5 @@
+#include "TaScaleAnimation.h"
+
+TaScaleAnimation::TaScaleAnimation(QObject* parent) : QVariantAnimation(parent) {}
+
+TaScaleAnimation::~TaScaleAnimation() = default;
