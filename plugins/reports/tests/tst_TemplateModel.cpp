@@ -425,19 +425,26 @@ private slots:
 
     void filesAboveTheLimitAreNotRead()
     {
-        // Sparse: the size is there, the disk blocks are not.
+        // A valid template padded with blanks (which JSON allows) to one byte above the limit.
         const QString path = m_folder.filePath("huge.rtp");
         {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
-            QVERIFY(file.write(R"({"config": {"pageWidth": 600}, "nodes": []})") > 0);
-            QVERIFY(file.resize(TaTemplateModel::kMaxFileBytes + 1));
+            const QByteArray head = R"({"config": {"pageWidth": 600}, "nodes": []})";
+            QVERIFY(file.write(head) == head.size());
+            const QByteArray blanks(1024 * 1024, ' ');
+            qint64 left = TaTemplateModel::kMaxFileBytes + 1 - head.size();
+            while (left > 0) {
+                const qint64 written = file.write(blanks.constData(), qMin<qint64>(left, blanks.size()));
+                QVERIFY(written > 0);
+                left -= written;
+            }
         }
         const QJsonObject before = stateOf(*m_model);
         QVERIFY(!m_model->loadTemplate(path));
+        QFile::remove(path);
         QCOMPARE(stateOf(*m_model), before);
         QCOMPARE(m_boxes, QVector<Box>({{"Error reading file", "Cannot read file " + path}}));
-        QFile::remove(path);
     }
 
     void partsOfAFile_data()
