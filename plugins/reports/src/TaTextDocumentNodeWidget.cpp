@@ -259,7 +259,10 @@ void TaTextDocumentNodeWidget::slotStateChanged()
     const QFont font = format.font();
     m_optionsWidget->setAlignment(alignment());
     m_optionsWidget->setTextColor(format.foreground().color());
-    m_optionsWidget->setFontSize(uint(qMax(0, font.pointSize())));
+    // Text in the document's default font is sized in pixels and has no point size: the pane
+    // then keeps the size it shows.
+    if (font.pointSize() > 0)
+        m_optionsWidget->setFontSize(uint(font.pointSize()));
     m_optionsWidget->setBold(font.weight() >= kBoldFrom);
     m_optionsWidget->setItalic(font.style() != QFont::StyleNormal);
     m_optionsWidget->setUnderline(format.fontUnderline());
