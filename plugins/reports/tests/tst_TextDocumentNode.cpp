@@ -61,22 +61,6 @@ QString writePng(const QString& path, const QSize& size)
     return image.save(path, "PNG") ? path : QString();
 }
 
-// Runs the action once the next modal dialog shows, then lets the test go on.
-template <typename Dialog, typename Action>
-void whenModal(Action action)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            action(dialog);
-        }
-    });
-    timer->start();
-}
-
 } // namespace
 
 class TestTextDocumentNode : public QObject

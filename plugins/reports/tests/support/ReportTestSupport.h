@@ -7,7 +7,9 @@
 #include "TaReportDataSource.h"
 #include "ZuAppSettings.h"
 
+#include <QApplication>
 #include <QJsonDocument>
+#include <QTimer>
 #include <QJsonObject>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -151,3 +153,20 @@ private:
     rlimit m_saved {};
     void (*m_savedHandler)(int) = nullptr;
 };
+
+// Runs the action once the next modal dialog shows, then lets the test go on.
+template <typename Dialog, typename Action>
+inline void whenModal(Action action)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, action] {
+        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            action(dialog);
+        }
+    });
+    timer->start();
+}
+
