@@ -16,6 +16,7 @@ orvanta_build
 # One entry per module that has windows: the program build/shots/shots_<module> writes
 # "<module>-<name>.png" for each of them.
 SHOTS=(
+  reports  # add-link and add-image dialogs, a text block shown and edited, its options pane, the title bar
 )
 
 failed=0
