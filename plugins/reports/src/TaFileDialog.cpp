@@ -2,15 +2,26 @@
 
 #include <QFileInfo>
 
+namespace {
+
+// What both dialogs share: the program's own dialog in the detail view.
+void prepare(QFileDialog& dialog, QFileDialog::FileMode mode, const QString& directory, const QString& filter,
+             QFileDialog::Options options)
+{
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.setFileMode(mode);
+    dialog.setDirectory(directory);
+    dialog.setNameFilter(filter);
+    dialog.setOptions(options | QFileDialog::DontUseNativeDialog);
+}
+
+} // namespace
+
 QStringList TaFileDialog::getOpenFileNames(QWidget* parent, const QString& caption, const QString& directory,
                                            const QString& filter, QFileDialog::Options options)
 {
     QFileDialog dialog(parent, caption);
-    dialog.setViewMode(QFileDialog::Detail);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setDirectory(directory);
-    dialog.setNameFilter(filter);
-    dialog.setOptions(options | QFileDialog::DontUseNativeDialog);
+    prepare(dialog, QFileDialog::ExistingFile, directory, filter, options);
     if (dialog.exec() != QDialog::Accepted)
         return QStringList();
     return dialog.selectedFiles();
@@ -21,11 +32,7 @@ QString TaFileDialog::getSaveFileName(QWidget* parent, const QString& caption, c
                                       QFileDialog::Options options)
 {
     QFileDialog dialog(parent, caption);
-    dialog.setViewMode(QFileDialog::Detail);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDirectory(directory);
-    dialog.setNameFilter(filter);
-    dialog.setOptions(options | QFileDialog::DontUseNativeDialog);
+    prepare(dialog, QFileDialog::AnyFile, directory, filter, options);
     dialog.setLabelText(QFileDialog::Accept, tr("Save"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     if (!defaultSuffix.isEmpty())

@@ -11,6 +11,12 @@ const QString kSource = QStringLiteral("TaTemplateContext::loadFromJson");
 
 enum WarningCode { PageWidthOutOfRange = 1, MarginOutOfRange = 2 };
 
+void warnKept(int code, const QString& message)
+{
+    ZuAppStatus status;
+    status.setAndLogStatus(ZuAppStatus::Warning, code, message, kSource);
+}
+
 } // namespace
 
 TaTemplateContext::TaTemplateContext(TaReportDataSource* kernelData)
@@ -36,14 +42,11 @@ bool TaTemplateContext::loadFromJson(const QJsonObject& json)
         if (width >= kMinPageWidth && width <= kMaxPageWidth) {
             m_pageWidth = width;
         } else {
-            ZuAppStatus status;
-            status.setAndLogStatus(ZuAppStatus::Warning, PageWidthOutOfRange,
-                                   QStringLiteral("Page width %1 is outside %2 to %3; %4 is kept")
-                                       .arg(width)
-                                       .arg(kMinPageWidth)
-                                       .arg(kMaxPageWidth)
-                                       .arg(m_pageWidth),
-                                   kSource);
+            warnKept(PageWidthOutOfRange, QStringLiteral("Page width %1 is outside %2 to %3; %4 is kept")
+                                              .arg(width)
+                                              .arg(kMinPageWidth)
+                                              .arg(kMaxPageWidth)
+                                              .arg(m_pageWidth));
         }
     }
     if (json.contains(kMarginWidthKey)) {
@@ -51,13 +54,10 @@ bool TaTemplateContext::loadFromJson(const QJsonObject& json)
         if (fraction >= 0.0 && fraction <= kMaxMarginFraction) {
             m_marginFraction = float(fraction);
         } else {
-            ZuAppStatus status;
-            status.setAndLogStatus(ZuAppStatus::Warning, MarginOutOfRange,
-                                   QStringLiteral("Margin fraction %1 is outside 0 to %2; %3 is kept")
-                                       .arg(fraction)
-                                       .arg(kMaxMarginFraction)
-                                       .arg(double(m_marginFraction)),
-                                   kSource);
+            warnKept(MarginOutOfRange, QStringLiteral("Margin fraction %1 is outside 0 to %2; %3 is kept")
+                                           .arg(fraction)
+                                           .arg(kMaxMarginFraction)
+                                           .arg(double(m_marginFraction)));
         }
     }
     return true;

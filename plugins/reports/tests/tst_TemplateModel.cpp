@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "TaEditorToolsList.h"
 #include "TaPageCountWidget.h"
 #include "TaPageSectionWidgets.h"

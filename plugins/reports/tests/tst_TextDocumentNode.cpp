@@ -61,6 +61,24 @@ QString writePng(const QString& path, const QSize& size)
     return image.save(path, "PNG") ? path : QString();
 }
 
+// A text block of the default page being edited, its options pane open beside it.
+struct EditedText
+{
+    explicit EditedText(const QString& html = QString())
+        : cfg(&context)
+    {
+        cfg.setText(html);
+        widget = std::make_unique<TaTextDocumentNodeWidget>(nullptr, &cfg);
+        pane.reset(static_cast<TaTextDocumentNodeOptionsWidget*>(widget->createOptionsWidget(&side, true)));
+    }
+
+    TaTemplateContext context{nullptr};
+    TaTextDocumentNodeCfg cfg;
+    std::unique_ptr<TaTextDocumentNodeWidget> widget;
+    QWidget side;
+    std::unique_ptr<TaTextDocumentNodeOptionsWidget> pane;
+};
+
 } // namespace
 
 class TestTextDocumentNode : public QObject
@@ -270,12 +288,9 @@ private slots:
     {
         QTemporaryDir folder;
         const QString path = writePng(folder.filePath("logo.png"), QSize(3000, 600));
-        TaTemplateContext context(nullptr);
-        TaTextDocumentNodeCfg cfg(&context);
-        TaTextDocumentNodeWidget widget(nullptr, &cfg);
+        EditedText text;
+        TaTextDocumentNodeWidget& widget = *text.widget;
         QSignalSpy focusBack(widget.widgetSignals(), &TaBaseDisplayWidgetSignals::signalFocusBackToPageView);
-        QWidget side;
-        std::unique_ptr<TaBaseOptionsWidget> pane(widget.createOptionsWidget(&side, true));
 
         QVERIFY(widget.insertPicture(path, 50, 0));
         QCOMPARE(focusBack.count(), 1);
@@ -288,7 +303,7 @@ private slots:
         const QImage stored = widget.document()->resource(QTextDocument::ImageResource, QUrl(image.name())).value<QImage>();
         QCOMPARE(stored.width(), 1086);
         QVERIFY(qAbs(stored.height() - 217) <= 1);
-        QVERIFY(cfg.text().contains("data:image/png;base64,"));
+        QVERIFY(text.cfg.text().contains("data:image/png;base64,"));
 
         QVERIFY(!widget.insertPicture(folder.filePath("missing.png"), 50, 0));
         QVERIFY(!widget.insertPicture("/dev/zero", 50, 0));
@@ -341,12 +356,9 @@ private slots:
     {
         QFETCH(int, weight);
         QFETCH(bool, bold);
-        TaTemplateContext context(nullptr);
-        TaTextDocumentNodeCfg cfg(&context);
-        TaTextDocumentNodeWidget widget(nullptr, &cfg);
-        QWidget side;
-        std::unique_ptr<TaBaseOptionsWidget> pane(widget.createOptionsWidget(&side, true));
-        auto* options = static_cast<TaTextDocumentNodeOptionsWidget*>(pane.get());
+        EditedText text;
+        TaTextDocumentNodeWidget& widget = *text.widget;
+        TaTextDocumentNodeOptionsWidget* options = text.pane.get();
         options->setBold(!bold);
         QTextCharFormat format;
         format.setFontWeight(weight);
@@ -356,13 +368,9 @@ private slots:
 
     void paneButtonsFormatTheText()
     {
-        TaTemplateContext context(nullptr);
-        TaTextDocumentNodeCfg cfg(&context);
-        cfg.setText("<p>some text</p>");
-        TaTextDocumentNodeWidget widget(nullptr, &cfg);
-        QWidget side;
-        std::unique_ptr<TaBaseOptionsWidget> pane(widget.createOptionsWidget(&side, true));
-        auto* options = static_cast<TaTextDocumentNodeOptionsWidget*>(pane.get());
+        EditedText text("<p>some text</p>");
+        TaTextDocumentNodeWidget& widget = *text.widget;
+        TaTextDocumentNodeOptionsWidget* options = text.pane.get();
         QSignalSpy focusBack(widget.widgetSignals(), &TaBaseDisplayWidgetSignals::signalFocusBackToPageView);
         widget.selectAll();
 
@@ -391,13 +399,9 @@ private slots:
 
     void superscriptThenSubscript()
     {
-        TaTemplateContext context(nullptr);
-        TaTextDocumentNodeCfg cfg(&context);
-        cfg.setText("<p>x2</p>");
-        TaTextDocumentNodeWidget widget(nullptr, &cfg);
-        QWidget side;
-        std::unique_ptr<TaBaseOptionsWidget> pane(widget.createOptionsWidget(&side, true));
-        auto* options = static_cast<TaTextDocumentNodeOptionsWidget*>(pane.get());
+        EditedText text("<p>x2</p>");
+        TaTextDocumentNodeWidget& widget = *text.widget;
+        TaTextDocumentNodeOptionsWidget* options = text.pane.get();
         QVector<QTextCharFormat::VerticalAlignment> vertical;
         connect(options, &TaTextDocumentNodeOptionsWidget::signalVAlignmentChanged, this,
                 [&vertical](QTextCharFormat::VerticalAlignment alignment) { vertical.append(alignment); });
@@ -421,14 +425,10 @@ private slots:
 
     void theCursorFormatIsShown()
     {
-        TaTemplateContext context(nullptr);
-        TaTextDocumentNodeCfg cfg(&context);
-        cfg.setText("<p>plain</p><p align=\"center\" style=\"font-size:16pt; font-style:italic; color:#ff0000;\">"
-                    "centred</p><p align=\"justify\"><u>justified</u></p>");
-        TaTextDocumentNodeWidget widget(nullptr, &cfg);
-        QWidget side;
-        std::unique_ptr<TaBaseOptionsWidget> pane(widget.createOptionsWidget(&side, true));
-        auto* options = static_cast<TaTextDocumentNodeOptionsWidget*>(pane.get());
+        EditedText text("<p>plain</p><p align=\"center\" style=\"font-size:16pt; font-style:italic; color:#ff0000;\">"
+                        "centred</p><p align=\"justify\"><u>justified</u></p>");
+        TaTextDocumentNodeWidget& widget = *text.widget;
+        TaTextDocumentNodeOptionsWidget* options = text.pane.get();
         QSignalSpy changed(widget.widgetSignals(), &TaBaseDisplayWidgetSignals::signalWidgetChanged);
 
         QTextCursor cursor(widget.document()->findBlockByNumber(1));
@@ -451,12 +451,9 @@ private slots:
 
     void insertingATag()
     {
-        TaTemplateContext context(nullptr);
-        TaTextDocumentNodeCfg cfg(&context);
-        TaTextDocumentNodeWidget widget(nullptr, &cfg);
-        QWidget side;
-        std::unique_ptr<TaBaseOptionsWidget> pane(widget.createOptionsWidget(&side, true));
-        auto* options = static_cast<TaTextDocumentNodeOptionsWidget*>(pane.get());
+        EditedText text;
+        TaTextDocumentNodeWidget& widget = *text.widget;
+        TaTextDocumentNodeOptionsWidget* options = text.pane.get();
         QComboBox* tags = options->tagCombo();
         QCOMPARE(tags->count(), 7);
         QCOMPARE(tags->itemText(0), QString("Insert tag"));
@@ -474,13 +471,9 @@ private slots:
 
     void insertingALinkForTheSelection()
     {
-        TaTemplateContext context(nullptr);
-        TaTextDocumentNodeCfg cfg(&context);
-        cfg.setText("<p>see here now</p>");
-        TaTextDocumentNodeWidget widget(nullptr, &cfg);
-        QWidget side;
-        std::unique_ptr<TaBaseOptionsWidget> pane(widget.createOptionsWidget(&side, true));
-        auto* options = static_cast<TaTextDocumentNodeOptionsWidget*>(pane.get());
+        EditedText text("<p>see here now</p>");
+        TaTextDocumentNodeWidget& widget = *text.widget;
+        TaTextDocumentNodeOptionsWidget* options = text.pane.get();
         QTextCursor cursor(widget.document());
         cursor.setPosition(4);
         cursor.setPosition(8, QTextCursor::KeepAnchor);

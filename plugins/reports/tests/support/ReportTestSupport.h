@@ -9,10 +9,10 @@
 
 #include <QApplication>
 #include <QJsonDocument>
-#include <QTimer>
 #include <QJsonObject>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QVector>
 #include <QWidget>
 
@@ -123,36 +123,6 @@ inline QJsonObject jsonObject(const char* text)
 {
     return QJsonDocument::fromJson(text).object();
 }
-
-#include <csignal>
-#include <sys/resource.h>
-
-// Lowers this process's file size limit for the scope, with SIGXFSZ ignored so that a write past
-// the limit fails with EFBIG instead of ending the process: a disk that fills part-way, which
-// stops a write even where the tests run with every permission.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_savedHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_saved {};
-    void (*m_savedHandler)(int) = nullptr;
-};
 
 // Runs the action once the next modal dialog shows, then lets the test go on.
 template <typename Dialog, typename Action>
