@@ -272,6 +272,9 @@ void TaTextDocumentNodeWidget::slotStateChanged()
 
 void TaTextDocumentNodeWidget::slotOptionsWidgetDestroyed()
 {
+    // An older pane going away while a newer one is open ends nothing: editing goes on there.
+    if (sender() && m_optionsWidget && sender() != m_optionsWidget.data())
+        return;
     m_optionsWidget = nullptr;
     if (storeText()) {
         if (TaTemplateContext* ctx = context())

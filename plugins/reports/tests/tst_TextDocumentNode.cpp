@@ -159,6 +159,15 @@ private slots:
         QCOMPARE(widget.optionsWidget(), nullptr);
         QCOMPARE(widget.toPlainText(), "Made " + today() + " by Orvanta");
         QVERIFY(cfg.text().contains("${CREATION_DATE_ISO}"));
+
+        // A pane made while another is open takes over; the older one closing ends nothing.
+        TaBaseOptionsWidget* older = widget.createOptionsWidget(&side, true);
+        TaBaseOptionsWidget* newer = widget.createOptionsWidget(&side, true);
+        delete older;
+        QCOMPARE(widget.optionsWidget(), newer);
+        QCOMPARE(widget.toPlainText(), QString("Made ${CREATION_DATE_ISO} by ${PROGRAM_NAME}"));
+        delete newer;
+        QCOMPARE(widget.toPlainText(), "Made " + today() + " by Orvanta");
     }
 
     void editingWithoutChangesModifiesNothing()
