@@ -20,6 +20,7 @@ SHOTS=(
   camera_driver   # Preferences on the "Network camera" page
   halvec  # Prior stage drivers: the port dialog, the XY home-run question, both Z activation questions
   window  # main window in its frameless strip (normal, maximized, two measurements and the group trash), header pages, tool bar
+  reports  # add-link and add-image dialogs, a text block shown and edited, its options pane, the title bar
 )
 
 failed=0
