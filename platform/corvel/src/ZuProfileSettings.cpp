@@ -1,0 +1,167 @@
+#include "ZuProfileSettings.h"
+
+#include "ZuAppSettings.h"
+#include "ZuAtomicFile.h"
+
+#include <QAtomicInt>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+namespace {
+
+const QString kCommitSource = QStringLiteral("ZuProfileSettings::commit");
+const QString kLoadSource = QStringLiteral("ZuProfileSettings::loadFrom");
+
+// QSettings caches what it read per file name for the whole process, so every profile object
+// needs a name of its own; none of them can ever exist on the disk.
+QString memoryOnlyName()
+{
+    static QAtomicInt counter;
+    return QStringLiteral("/dev/null/orvanta-profile-%1.ini").arg(counter.fetchAndAddRelaxed(1));
+}
+
+ZuAppStatus error(const QString& message, const QString& source)
+{
+    return ZuAppStatus(ZuAppStatus::Error, -1, message, source);
+}
+
+// Reads a whole file that may not be larger than the limit.
+ZuAppStatus readBounded(const QString& path, QByteArray& bytes, const QString& source)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return error(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()), source);
+    if (file.size() > ZuProfileSettings::kMaxFileBytes)
+        return error(QStringLiteral("%1 holds more than %2 bytes").arg(path).arg(ZuProfileSettings::kMaxFileBytes),
+                     source);
+    bytes = file.read(ZuProfileSettings::kMaxFileBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return error(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()), source);
+    if (bytes.size() > ZuProfileSettings::kMaxFileBytes)
+        return error(QStringLiteral("%1 holds more than %2 bytes").arg(path).arg(ZuProfileSettings::kMaxFileBytes),
+                     source);
+    return ZuAppStatus();
+}
+
+} // namespace
+
+ZuProfileSettings::ZuProfileSettings(const QString& profilePath, QObject* parent)
+    : QSettings(memoryOnlyName(), QSettings::IniFormat, parent)
+    , m_profilePath(profilePath)
+{
+}
+
+QString ZuProfileSettings::fileOf(const QSettings* profile)
+{
+    if (!profile)
+        return QString();
+    if (auto* own = qobject_cast<const ZuProfileSettings*>(profile))
+        return own->profilePath();
+    return profile->fileName();
+}
+
+ZuAppStatus ZuProfileSettings::loadFrom(const QString& iniPath)
+{
+    clear();
+    QByteArray bytes;
+    m_loadStatus = readBounded(iniPath, bytes, kLoadSource);
+    if (m_loadStatus.isError())
+        return m_loadStatus;
+    const QSettings file(iniPath, QSettings::IniFormat);
+    if (file.status() != QSettings::NoError) {
+        m_loadStatus = error(QStringLiteral("%1 is not a settings profile (an INI file)").arg(iniPath), kLoadSource);
+        return m_loadStatus;
+    }
+    const QStringList keys = file.allKeys();
+    for (const QString& key : keys)
+        setValue(key, file.value(key));
+    return m_loadStatus;
+}
+
+ZuAppStatus ZuProfileSettings::serialize(const QString& besidePath, QByteArray& bytes) const
+{
+    const QFileInfo target(besidePath);
+    QTemporaryFile scratch(target.absolutePath() + QStringLiteral("/.") + target.fileName()
+                           + QStringLiteral(".out-XXXXXX"));
+    if (!scratch.open())
+        return error(QStringLiteral("Cannot create a scratch file beside %1: %2").arg(besidePath, scratch.errorString()),
+                     kCommitSource);
+    scratch.close();
+    {
+        QSettings out(scratch.fileName(), QSettings::IniFormat);
+        const QStringList keys = allKeys();
+        for (const QString& key : keys)
+            out.setValue(key, value(key));
+        out.sync();
+        if (out.status() != QSettings::NoError)
+            return error(QStringLiteral("Cannot write a scratch copy of %1").arg(besidePath), kCommitSource);
+    }
+    return readBounded(scratch.fileName(), bytes, kCommitSource);
+}
+
+bool ZuProfileSettings::holdsSameValuesAs(const QString& iniPath) const
+{
+    QSettings written(iniPath, QSettings::IniFormat);
+    return written.status() == QSettings::NoError
+        && ZuAppSettings::compareProfiles(const_cast<ZuProfileSettings*>(this), &written);
+}
+
+ZuAppStatus ZuProfileSettings::writeTo(const QString& path) const
+{
+    QByteArray bytes;
+    const ZuAppStatus serialized = serialize(path, bytes);
+    if (serialized.isError())
+        return serialized;
+    ZuAtomicFile file(path);
+    file.setPermissions(kFilePermissions);
+    if (!file.open() || file.write(bytes) != bytes.size())
+        return error(QStringLiteral("Cannot write settings profile %1: %2").arg(path, file.errorString()),
+                     kCommitSource);
+    // Qt reports no error when the disk fills while it writes a file: what was written is read
+    // back before it may replace anything.
+    if (!holdsSameValuesAs(file.temporaryPath())) {
+        file.cancel();
+        return error(QStringLiteral("Cannot write settings profile %1: the written file is incomplete (is the disk full?)")
+                         .arg(path),
+                     kCommitSource);
+    }
+    if (!file.commit())
+        return error(QStringLiteral("Cannot write settings profile %1: %2").arg(path, file.errorString()),
+                     kCommitSource);
+    return ZuAppStatus();
+}
+
+ZuAppStatus ZuProfileSettings::commit()
+{
+    // Lets QSettings forget its pending changes; its own file cannot be written.
+    sync();
+    return writeTo(m_profilePath);
+}
+
+ZuAppStatus ZuProfileSettings::writeProfile(QSettings* profile, const QString& path)
+{
+    if (auto* own = qobject_cast<ZuProfileSettings*>(profile))
+        return own->writeTo(path);
+    profile->sync();
+    QByteArray bytes;
+    const ZuAppStatus read = readBounded(profile->fileName(), bytes, kCommitSource);
+    if (read.isError())
+        return read;
+    return ZuAtomicFile::writeAtomically(path, bytes, kCommitSource, kFilePermissions);
+}
+
+bool ZuProfileSettings::event(QEvent* event)
+{
+    if (event->type() != QEvent::UpdateRequest)
+        return QSettings::event(event);
+    QSettings::event(event);
+    const ZuAppStatus committed = commit();
+    if (committed.isError() && committed.getMessage() != m_lastAutoCommitError) {
+        ZuAppStatus logged;
+        logged.setAndLogStatus(ZuAppStatus::Error, -1, committed.getMessage(), kCommitSource);
+    }
+    m_lastAutoCommitError = committed.isError() ? committed.getMessage() : QString();
+    return true;
+}
