@@ -20,6 +20,7 @@
 #include "TaWindowPlacement.h"
 #include "ZuAppSettings.h"
 #include "ZuImage.h"
+#include "ZuProfileSettings.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -213,12 +214,19 @@ int orvantaMain(int argc, char** argv)
         ZuAppSettings::setValue(QStringLiteral("ServiceMode"), false);
 
     // The working profile is removed only once the last session is safely stored: a failed store
-    // keeps it, and the next start offers it.
-    const ZuAppStatus stored = TaAppMenuBar::storeProfileInFile(TaProfileStore::lastSessionPath(), false);
+    // keeps it, and the next start offers it. A session whose profile could not be read ran on the
+    // defaults, which never replace the operator's stored settings.
+    const ZuAppStatus stored =
+        TaProfileStore::workingProfileWasRead()
+            ? TaAppMenuBar::storeProfileInFile(TaProfileStore::lastSessionPath(), false)
+            : ZuAppStatus(ZuAppStatus::Error, 0,
+                          QStringLiteral("The settings profile could not be read at start-up; the stored settings "
+                                         "are kept unchanged"),
+                          QStringLiteral("main"));
     QSettings* profile = ZuAppSettings::getProfile();
-    if (stored.isOk() && profile && !profile->fileName().isEmpty()) {
+    const QString workingFile = ZuProfileSettings::fileOf(profile);
+    if (stored.isOk() && !workingFile.isEmpty()) {
         // Detached first, so that nothing writes the file back after it is gone.
-        const QString workingFile = profile->fileName();
         ZuAppSettings* settings = ZuAppSettings::getInstance();
         settings->blockSignals(true);
         ZuAppSettings::setProfile(nullptr);
@@ -229,6 +237,8 @@ int orvantaMain(int argc, char** argv)
                                    QStringLiteral("main"));
         }
     } else if (!stored.isOk()) {
+        // What the session changed last reaches the working file that is kept.
+        ZuAppSettings::sync();
         ZuAppStatus kept;
         kept.setAndLogStatus(ZuAppStatus::Error, 0,
                              QStringLiteral("The last session was not stored; the working profile is kept"),

@@ -4,9 +4,12 @@
 #include "ZuAtomicFile.h"
 
 #include <QAtomicInt>
+#include <QCryptographicHash>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QSet>
 #include <QTemporaryFile>
 
 namespace {
@@ -45,6 +48,21 @@ ZuAppStatus readBounded(const QString& path, QByteArray& bytes, const QString& s
     return ZuAppStatus();
 }
 
+// QSettings keeps what it parsed of a file for the whole process and parses it again only when the
+// file's size or time changes, and only the object that parsed it learns of a format error. The
+// contents found unparsable are remembered here, so that reading such a file a second time fails
+// as the first time did.
+bool isParsableProfile(const QSettings& file, const QByteArray& bytes)
+{
+    static QMutex mutex;
+    static QSet<QByteArray> unparsable;
+    const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    QMutexLocker locker(&mutex);
+    if (file.status() == QSettings::FormatError)
+        unparsable.insert(digest);
+    return file.status() == QSettings::NoError && !unparsable.contains(digest);
+}
+
 } // namespace
 
 ZuProfileSettings::ZuProfileSettings(const QString& profilePath, QObject* parent)
@@ -70,7 +88,7 @@ ZuAppStatus ZuProfileSettings::loadFrom(const QString& iniPath)
     if (m_loadStatus.isError())
         return m_loadStatus;
     const QSettings file(iniPath, QSettings::IniFormat);
-    if (file.status() != QSettings::NoError) {
+    if (!isParsableProfile(file, bytes)) {
         m_loadStatus = error(QStringLiteral("%1 is not a settings profile (an INI file)").arg(iniPath), kLoadSource);
         return m_loadStatus;
     }

@@ -147,6 +147,8 @@ private slots:
         }
         ZuProfileSettings profile(path("current.ini"));
         profile.setValue("ver.2.3/Before", 1);
+        QCOMPARE(profile.loadFrom(file).isOk(), loaded);
+        // Read again (Qt then answers from what it keeps of the file) with the same outcome.
         const ZuAppStatus status = profile.loadFrom(file);
         QCOMPARE(status.isOk(), loaded);
         QCOMPARE(profile.loadStatus().isOk(), loaded);
