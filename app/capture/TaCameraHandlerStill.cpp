@@ -17,6 +17,7 @@
 #include "TaStillCrop.h"
 #include "ZUKernelImage.h"
 #include "ZuAppSettings.h"
+#include "ZuCloseRequest.h"
 #include "ZuGsEditor.h"
 #include "ZuGsManipulator.h"
 #include "ZuGsObject.h"
@@ -247,7 +248,9 @@ void TaCameraHandler::slotTransferComplete(ZuImage* aImage, const QVector<QVaria
 
     if (ZuAppSettings::value(QStringLiteral("ST_AutoSave"), 1).toInt() == 2) {
         auto* options = qobject_cast<PrefStorageIndividualOptions*>(m_mainWindow->getStorageOptionsDialog());
-        if (options && options->isShowAfterCapture() && !options->isVisible() && options->exec() != QDialog::Accepted) {
+        // A dialog ended because the program closes keeps the still under the stored options.
+        if (options && options->isShowAfterCapture() && !options->isVisible() && options->exec() != QDialog::Accepted
+            && !ZuCloseRequest::isRequested()) {
             // The still is dropped: free it and let the saved state follow the editor again.
             kernel->freezeCurrentSavedState(false);
             resumeLiveAfterDroppedStill();

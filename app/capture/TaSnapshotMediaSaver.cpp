@@ -7,6 +7,7 @@
 #include "TaStillBitmap.h"
 #include "TaStillNaming.h"
 #include "ZuAppSettings.h"
+#include "ZuCloseRequest.h"
 #include "ZuGsEditor.h"
 #include "ZuImage.h"
 #include "ZuImageTools.h"
@@ -14,6 +15,7 @@
 #include "ZuMetadata.h"
 #include "ZuSignalCenter.h"
 #include "iZUKernelImage.h"
+#include "uniqueCopyFileName.h"
 
 #include <FreeImage.h>
 
@@ -89,6 +91,18 @@ bool waitProcessingEvents(int timeoutMs, Condition done)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
         QThread::msleep(1);
     }
+}
+
+// A still saved without the answer it was waiting for, because the program closes.
+void logKeptStill(const QString& path)
+{
+    ZuAppStatus status(ZuAppStatus::Warning, 0,
+                       QCoreApplication::translate("TaSnapshotMediaSaver", "The program closed before the still was "
+                                                                           "named; it is saved as %1")
+                           .arg(path),
+                       QStringLiteral("TaSnapshotMediaSaver::saveImageMediaFile"));
+    status.setPreferredDestination(ZuAppStatus::DestLogFile | ZuAppStatus::DestConsole);
+    status.logStatus();
 }
 
 ZuAppStatus fileSaveError(const QString& path, const QString& source, const ZuAppStatus& cause)
@@ -284,14 +298,22 @@ QString TaSnapshotMediaSaver::chooseStillPath(int mode, const QString& folder, c
                                    ? m_saveDialog(parent, folder, filters, &selected)
                                    : QFileDialog::getSaveFileName(parent, tr("Save"), folder, filters, &selected,
                                                                   QFileDialog::DontUseNativeDialog);
-        if (chosen.isEmpty()) {
+        if (!chosen.isEmpty()) {
+            ZuAppSettings::setValue(QStringLiteral("LastSavePath"),
+                                    QDir::toNativeSeparators(QFileInfo(chosen).absolutePath()));
+            return TaStillNaming::dialogPath(chosen, selected);
+        }
+        if (!ZuCloseRequest::isRequested()) {
             if (aStartLive)
                 resumeLiveView();
             return QString();
         }
-        ZuAppSettings::setValue(QStringLiteral("LastSavePath"),
-                                QDir::toNativeSeparators(QFileInfo(chosen).absolutePath()));
-        return TaStillNaming::dialogPath(chosen, selected);
+        // The program closes under the dialog: the still is kept under its automatic name.
+        const QString kept = TaStillNaming::automaticPath(
+            folderSetting("MediaPath"), aFile, QDateTime::currentDateTime(),
+            TaStillNaming::isKnownImageSuffix(format) ? format : QStringLiteral("jpg"));
+        logKeptStill(kept);
+        return kept;
     }
     // Without a name (a mode above 2) there is no format either.
     if (mode > 2 || (mode == 1 && !TaStillNaming::isKnownImageSuffix(format))) {
@@ -312,14 +334,18 @@ QString TaSnapshotMediaSaver::chooseStillPath(int mode, const QString& folder, c
     const QString target = options->getTargetFolder();
     if (options->isCreateFolderTarget() && !QDir(target).exists())
         QDir().mkdir(target);
-    const QString path = TaStillNaming::individualPath(target, options->getFileName());
+    QString path = TaStillNaming::individualPath(target, options->getFileName());
     if (path.isEmpty()) {
         anErr.setAndLogStatus(ZuAppStatus::Error, -1, tr("Invalid file name: %1").arg(options->getFileName()), source);
         return QString();
     }
     options->incrementStartNumber();
     emit options->signalNewIndividualFileName(options->getFileBaseName());
-    if (QFileInfo::exists(path)) {
+    if (QFileInfo::exists(path) && ZuCloseRequest::isRequested()) {
+        // Nobody can be asked while the program closes: the existing file stays, the still is kept beside it.
+        path = uniqueCopyFileName(QFileInfo(path));
+        logKeptStill(path);
+    } else if (QFileInfo::exists(path)) {
         const bool overwrite =
             m_overwriteQuestion
                 ? m_overwriteQuestion(path)

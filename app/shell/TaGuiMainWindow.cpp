@@ -6,6 +6,7 @@
 #include "TaAppLook.h"
 #include "TaAppMenuBar.h"
 #include "TaCameraHandler.h"
+#include "TaCloseCoordinator.h"
 #include "TaCloseQuestion.h"
 #include "TaDeviceSetManager.h"
 #include "TaGridOverlay.h"
@@ -26,6 +27,7 @@
 #include "TaZuGsView.h"
 #include "ZUKernelImage.h"
 #include "ZuAppSettings.h"
+#include "ZuCloseRequest.h"
 #include "ZuDeviceDirector.h"
 #include "ZuGsEditor.h"
 #include "ZuGsManipulator.h"
@@ -344,6 +346,11 @@ bool TaGuiMainWindow::askCloseQuestion()
         TaCloseQuestion::ask(state, ZuKernelData::getInstance()->isSavedState(), objects);
     if (kind == TaCloseQuestion::Kind::None)
         return true;
+    // A close requested by the system is not put to the operator: it goes on as with "Yes".
+    if (ZuCloseRequest::isRequested()) {
+        devices->breakSnapshot();
+        return true;
+    }
     TaQuestionBox::Question question;
     question.icon = QMessageBox::Warning;
     question.title = TaCloseQuestion::title();
@@ -360,6 +367,16 @@ bool TaGuiMainWindow::askCloseQuestion()
 
 void TaGuiMainWindow::closeEvent(QCloseEvent* event)
 {
+    if (m_shutDown) {
+        event->accept();
+        return;
+    }
+    // Under a modal box the code that opened it still runs: the close waits until it has finished.
+    if (TaCloseCoordinator::mustWait()) {
+        event->ignore();
+        TaCloseCoordinator::requestClose();
+        return;
+    }
     if (!askCloseQuestion()) {
         event->ignore();
         return;
@@ -378,6 +395,7 @@ void TaGuiMainWindow::closeEvent(QCloseEvent* event)
     ZuDeviceDirector::release();
     progress->slotSetProgress(100, true, 0);
     progress->breakProgress(false);
+    m_shutDown = true;
     event->accept();
 }
 

@@ -336,6 +336,37 @@ ZuAppStatus TaProfileStore::storeProfileInFile(const QString& profileFile, bool 
     return result;
 }
 
+void TaProfileStore::storeSessionAtExit()
+{
+    // The working profile is removed only once the last session is safely stored: a failed store
+    // keeps it, and the next start offers it. A session whose profile could not be read ran on the
+    // defaults, which never replace the operator's stored settings.
+    const ZuAppStatus stored =
+        workingProfileWasRead()
+            ? storeProfileInFile(lastSessionPath(), false)
+            : ZuAppStatus(ZuAppStatus::Error, 0,
+                          QStringLiteral("The settings profile could not be read at start-up; the stored settings "
+                                         "are kept unchanged"),
+                          QStringLiteral("main"));
+    const QString workingFile = ZuProfileSettings::fileOf(ZuAppSettings::getProfile());
+    if (stored.isOk() && !workingFile.isEmpty()) {
+        // Detached first, so that nothing writes the file back after it is gone.
+        ZuAppSettings* settings = ZuAppSettings::getInstance();
+        settings->blockSignals(true);
+        ZuAppSettings::setProfile(nullptr);
+        settings->blockSignals(false);
+        if (!QFile::remove(workingFile))
+            logError(QStringLiteral("Cannot remove file: %1").arg(workingFile), QStringLiteral("main"));
+    } else if (!stored.isOk()) {
+        // What the session changed last reaches the working file that is kept.
+        ZuAppSettings::sync();
+        ZuAppStatus kept;
+        kept.setAndLogStatus(ZuAppStatus::Error, 0,
+                             QStringLiteral("The last session was not stored; the working profile is kept"),
+                             QStringLiteral("main"), stored);
+    }
+}
+
 bool TaProfileStore::workingProfileWasRead()
 {
     const auto* profile = qobject_cast<const ZuProfileSettings*>(ZuAppSettings::getProfile());

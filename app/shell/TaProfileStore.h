@@ -35,6 +35,10 @@ public:
     // was written; otherwise the reason (logged, or shown when the target is protected).
     static ZuAppStatus storeProfileInFile(const QString& profileFile, bool askPassword);
 
+    // The end of a clean run: the working profile is stored as the last session, and removed once
+    // that copy is complete; otherwise it is kept (and written out) and the reason logged.
+    static void storeSessionAtExit();
+
     // False when the working profile holds the defaults because its file could not be read: such a
     // run must not replace the operator's stored settings.
     static bool workingProfileWasRead();

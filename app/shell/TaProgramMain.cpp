@@ -4,8 +4,8 @@
 #include "TaAppGlobals.h"
 #include "TaAppLogCallback.h"
 #include "TaAppLook.h"
-#include "TaAppMenuBar.h"
 #include "TaAppStyle.h"
+#include "TaCloseCoordinator.h"
 #include "TaCommandLineOptions.h"
 #include "TaDisplayScaling.h"
 #include "TaGuiMainWindow.h"
@@ -20,16 +20,14 @@
 #include "TaWindowPlacement.h"
 #include "ZuAppSettings.h"
 #include "ZuImage.h"
-#include "ZuProfileSettings.h"
+#include "ZuCloseRequest.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
-#include <QSettings>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPointer>
 #include <QScreen>
 #include <QSplashScreen>
 #include <QStyleFactory>
@@ -90,6 +88,15 @@ std::unique_ptr<QSplashScreen> makeSplash()
 int startupExitCode(const ZuAppStatus& status)
 {
     return status.getCode() != 0 ? status.getCode() : 1;
+}
+
+// The event loop until the window closes or a close is requested (then the window is closed after
+// the loop); a close requested while the program still started skips the loop.
+int runEventLoop(QApplication& application, QWidget* window)
+{
+    const int result = ZuCloseRequest::isRequested() ? 0 : application.exec();
+    TaCloseCoordinator::finishRequestedClose(window);
+    return result;
 }
 
 } // namespace
@@ -164,13 +171,11 @@ int orvantaMain(int argc, char** argv)
     mainWindow->setWindowTitle(ZuAppSettings::getProgramName());
     const bool serviceModeAtStart = ZuAppSettings::value(QStringLiteral("ServiceMode"), false).toBool();
 
-    // SIGTERM and SIGINT close the program the way a closed window does.
+    // SIGTERM and SIGINT close the program the way a closed window does, once the work in progress
+    // has finished: the main loop ends, and the window is closed after it.
     TaTerminationSignals termination;
-    QPointer<QWidget> topLevel = mainWindow;
-    QObject::connect(&termination, &TaTerminationSignals::terminationRequested, &application, [&topLevel] {
-        if (!topLevel || topLevel->close())
-            QCoreApplication::quit();
-    });
+    QObject::connect(&termination, &TaTerminationSignals::terminationRequested, &application,
+                     [] { TaCloseCoordinator::requestClose(); });
 
     int result = 0;
     if (!options.noTitleBar) {
@@ -184,7 +189,6 @@ int orvantaMain(int argc, char** argv)
         strip->setContentWindow(mainWindow);
         mainWindow->setMinimumSize(0, 0);
         mainWindow->setTitleBarStrip(strip);
-        topLevel = strip;
         if (!noGuiMode)
             strip->show();
         const QScreen* screen = QGuiApplication::primaryScreen();
@@ -195,7 +199,7 @@ int orvantaMain(int argc, char** argv)
                         QStringLiteral("main"));
         dpi.logStatus();
         QGuiApplication::restoreOverrideCursor();
-        result = application.exec();
+        result = runEventLoop(application, strip);
         ZuAppSettings::setValue(QStringLiteral("MW_rect"), strip->geometry());
         ZuAppSettings::setValue(QStringLiteral("MW_maximized"), strip->isWindowMaximized());
         delete strip;
@@ -205,7 +209,7 @@ int orvantaMain(int argc, char** argv)
         if (!noGuiMode)
             mainWindow->show();
         QGuiApplication::restoreOverrideCursor();
-        result = application.exec();
+        result = runEventLoop(application, mainWindow);
         ZuAppSettings::setValue(QStringLiteral("MW_rect"), mainWindow->saveGeometry());
         delete mainWindow;
     }
@@ -213,37 +217,7 @@ int orvantaMain(int argc, char** argv)
     if (serviceModeAtStart)
         ZuAppSettings::setValue(QStringLiteral("ServiceMode"), false);
 
-    // The working profile is removed only once the last session is safely stored: a failed store
-    // keeps it, and the next start offers it. A session whose profile could not be read ran on the
-    // defaults, which never replace the operator's stored settings.
-    const ZuAppStatus stored =
-        TaProfileStore::workingProfileWasRead()
-            ? TaAppMenuBar::storeProfileInFile(TaProfileStore::lastSessionPath(), false)
-            : ZuAppStatus(ZuAppStatus::Error, 0,
-                          QStringLiteral("The settings profile could not be read at start-up; the stored settings "
-                                         "are kept unchanged"),
-                          QStringLiteral("main"));
-    QSettings* profile = ZuAppSettings::getProfile();
-    const QString workingFile = ZuProfileSettings::fileOf(profile);
-    if (stored.isOk() && !workingFile.isEmpty()) {
-        // Detached first, so that nothing writes the file back after it is gone.
-        ZuAppSettings* settings = ZuAppSettings::getInstance();
-        settings->blockSignals(true);
-        ZuAppSettings::setProfile(nullptr);
-        settings->blockSignals(false);
-        if (!QFile::remove(workingFile)) {
-            ZuAppStatus status;
-            status.setAndLogStatus(ZuAppStatus::Error, 0, QStringLiteral("Cannot remove file: %1").arg(workingFile),
-                                   QStringLiteral("main"));
-        }
-    } else if (!stored.isOk()) {
-        // What the session changed last reaches the working file that is kept.
-        ZuAppSettings::sync();
-        ZuAppStatus kept;
-        kept.setAndLogStatus(ZuAppStatus::Error, 0,
-                             QStringLiteral("The last session was not stored; the working profile is kept"),
-                             QStringLiteral("main"), stored);
-    }
+    TaProfileStore::storeSessionAtExit();
 
     ZuAppStatus::logMessage(QCoreApplication::translate("main", "------------------- Session finished: ") + sessionTime()
                             + QStringLiteral(" -------------------"));
