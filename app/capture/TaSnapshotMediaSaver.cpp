@@ -10,6 +10,7 @@
 #include "ZuCloseRequest.h"
 #include "ZuGsEditor.h"
 #include "ZuImage.h"
+#include "ZuImageFile.h"
 #include "ZuImageTools.h"
 #include "ZuKernelData.h"
 #include "ZuMetadata.h"
@@ -141,9 +142,11 @@ TaSnapshotMediaSaver::TaSnapshotMediaSaver(QUndoStack* undoStack, QWidget* mainW
     , m_queue(kQueueCapacity)
     , m_undoStack(undoStack)
     , m_mainWindow(mainWindow)
-    , m_writer(&ZuImageTools::genericSaver)
+    , m_writer([](const QString& path, FIBITMAP* bitmap, int saveFlags, int format) {
+        return ZuImageFile::writeBitmap(bitmap, path, format, saveFlags);
+    })
 {
-    connect(this, &TaSnapshotMediaSaver::signalWriteFailed, this, &TaSnapshotMediaSaver::slotWriteFailed,
+    connect(this, &TaSnapshotMediaSaver::signalWriteFinished, this, &TaSnapshotMediaSaver::slotWriteFinished,
             Qt::QueuedConnection);
 }
 
@@ -211,28 +214,51 @@ void TaSnapshotMediaSaver::run()
         if (!item)
             continue;
         std::unique_ptr<SaveQueueEntry> entry(item);
-        if (m_writer(entry->path, entry->bitmap, entry->saveFlags, entry->imageFormat)) {
+        const ZuAppStatus written = m_writer(entry->path, entry->bitmap, entry->saveFlags, entry->imageFormat);
+        if (written.isOk()) {
             ++m_writtenCount;
         } else {
             // Logged here, so that a failure while the program closes is reported as well; the
-            // log hands dialogs to the GUI thread.
+            // log hands dialogs to the GUI thread. The message names the file and the reason.
             ZuAppStatus status(ZuAppStatus::Error, -1,
-                               QCoreApplication::translate("TaSnapshotMediaSaver", "Image save error"),
+                               QCoreApplication::translate("TaSnapshotMediaSaver", "Image save error: %1")
+                                   .arg(written.getMessage()),
                                QStringLiteral("TaSnapshotMediaSaver::run"));
             status.setPreferredDestination(ZuAppStatus::DestDialog);
             status.logStatus();
-            emit signalWriteFailed(entry->path);
         }
+        emit signalWriteFinished(entry->path, written.isOk());
         ++m_doneCount;
     }
 }
 
-void TaSnapshotMediaSaver::slotWriteFailed(const QString& path)
+void TaSnapshotMediaSaver::slotWriteFinished(const QString& path, bool written)
 {
-    // The still on screen was marked saved when it was handed over; its file is not there.
+    auto pending = m_pendingWrites.find(path);
+    if (pending != m_pendingWrites.end() && --pending.value() <= 0)
+        m_pendingWrites.erase(pending);
+    const bool isReviewed = path == m_reviewedPath;
+    if (isReviewed && !m_pendingWrites.contains(path))
+        m_reviewedPath.clear();
+    // Only the still on screen is concerned; a later one has replaced any other.
     ZuKernelData* kernel = ZuKernelData::getInstance();
-    if (kernel->getMediaInfo().getParameter(ZuMediaInfo::ParamFilePath).toString() == path)
+    if (kernel->getMediaInfo().getParameter(ZuMediaInfo::ParamFilePath).toString() != path)
+        return;
+    if (!written) {
+        // The still was marked saved when it was handed over; its file is not there. It stays on
+        // screen, unsaved, so that the operator can save it elsewhere.
+        if (isReviewed && !m_reviewTimeUp) {
+            stopReview();
+            TaProgressIndicator::getInstance()->breakProgress(false);
+        }
+        m_reviewTimeUp = false;
         kernel->setSavedState(false);
+        return;
+    }
+    if (isReviewed && m_reviewTimeUp) {
+        m_reviewTimeUp = false;
+        endReview();
+    }
 }
 
 void TaSnapshotMediaSaver::slotAppAboutToStart()
@@ -564,6 +590,7 @@ ZuAppStatus TaSnapshotMediaSaver::saveImageFile(const ZuImage* image, ZuMediaInf
         return result;
     }
     entry.release();
+    ++m_pendingWrites[path];
     if (!image)
         kernel->setSavedState(true);
     return result;
@@ -580,6 +607,8 @@ void TaSnapshotMediaSaver::afterStillSaved(bool passedImage, bool showImage)
     if (reviewMs <= 0)
         return;
     stopReview();
+    m_reviewedPath = ZuKernelData::getInstance()->getMediaInfo().getParameter(ZuMediaInfo::ParamFilePath).toString();
+    m_reviewTimeUp = false;
     TaProgressIndicator* indicator = TaProgressIndicator::getInstance();
     indicator->startProgress(unsigned(reviewMs), true);
     m_reviewStopped = connect(indicator, &TaProgressIndicator::signalProgressStopped, this,
@@ -618,6 +647,17 @@ void TaSnapshotMediaSaver::slotReviewTimeElapsed(int aPercent, double)
     if (aPercent < 100)
         return;
     stopReview();
+    // A still whose file is still being written stays until the worker says how that went.
+    if (m_pendingWrites.contains(m_reviewedPath)) {
+        m_reviewTimeUp = true;
+        return;
+    }
+    endReview();
+}
+
+void TaSnapshotMediaSaver::endReview()
+{
+    m_reviewedPath.clear();
     clearSavedStill();
     TaDeviceSetManager::getInstance()->startLiveVideo(true);
 }
@@ -625,5 +665,7 @@ void TaSnapshotMediaSaver::slotReviewTimeElapsed(int aPercent, double)
 void TaSnapshotMediaSaver::slotNewMediaReady(const ZuMediaInfo&, bool&)
 {
     stopReview();
+    m_reviewedPath.clear();
+    m_reviewTimeUp = false;
     TaProgressIndicator::getInstance()->breakProgress(false);
 }
