@@ -173,11 +173,11 @@ void TaCameraHandler::resumeLiveAfterDroppedStill()
 {
     breakProgress();
     holdSharedControl();
-    const int state = m_cameraParams.get(kParamState).toInt();
-    if (state == 0)
-        manager()->startLiveVideo(true);
-    else if (state & kStatePaused)
-        manager()->pauseLiveVideo(false);
+    switch (TaCaptureRules::liveResume(m_cameraParams.get(kParamState).toInt())) {
+    case TaCaptureRules::LiveResume::Start: manager()->startLiveVideo(true); break;
+    case TaCaptureRules::LiveResume::Unpause: manager()->pauseLiveVideo(false); break;
+    case TaCaptureRules::LiveResume::None: break;
+    }
 }
 
 void TaCameraHandler::finishTransfer()

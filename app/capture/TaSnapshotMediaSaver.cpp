@@ -1,6 +1,8 @@
 #include "TaSnapshotMediaSaver.h"
 
 #include "PrefStorageIndividualOptions.h"
+#include "TaCameraIds.h"
+#include "TaCaptureRules.h"
 #include "TaDeviceSetManager.h"
 #include "TaGuiMainWindowBase.h"
 #include "TaProgressIndicator.h"
@@ -629,11 +631,11 @@ void TaSnapshotMediaSaver::clearSavedStill()
 void TaSnapshotMediaSaver::resumeLiveView()
 {
     TaDeviceSetManager* devices = TaDeviceSetManager::getInstance();
-    const int state = devices->getCameraParam(4).toInt();
-    if (state == 0)
-        devices->startLiveVideo(true);
-    else if (state & 0x10)
-        devices->pauseLiveVideo(false);
+    switch (TaCaptureRules::liveResume(devices->getCameraParam(TaCameraIds::kParamState).toInt())) {
+    case TaCaptureRules::LiveResume::Start: devices->startLiveVideo(true); break;
+    case TaCaptureRules::LiveResume::Unpause: devices->pauseLiveVideo(false); break;
+    case TaCaptureRules::LiveResume::None: break;
+    }
 }
 
 void TaSnapshotMediaSaver::stopReview()
