@@ -326,7 +326,8 @@ void TaCameraHandler::slotDeviceSetModified(int aFlag)
     m_videoMode->tool()->setEnabled(m_videoAvailable, false);
     m_videoMode->setResolution(imageSize);
     m_sloMoVideo->tool()->setGuiWidget(m_sloMoVideo);
-    m_sloMoAvailable = m_sloMoAvailable && TaCaptureRules::isSlowMotionAvailable(
+    // Each device set's camera decides; only missing video writers keep it off for the run.
+    m_sloMoAvailable = m_videoAvailable && TaCaptureRules::isSlowMotionAvailable(
                                                m_cameraParams.get(kParamCapabilities),
                                                m_cameraParams.maximum(kParamFpsLimit));
     m_sloMoVideo->tool()->setEnabled(m_sloMoAvailable, false);
