@@ -105,6 +105,10 @@ TaGuiMainWindow::TaGuiMainWindow(QSplashScreen* splash, QWidget* parent, Qt::Win
         centralWidget()->layout()->setContentsMargins(0, 0, 0, 0);
     m_presentationMode = false;
 
+    // Before the camera handler and the tool plug-ins connect theirs: the tool state is stored
+    // first when the profile changes.
+    connect(ZuAppSettings::getInstance(), &ZuAppSettings::signalProfileAboutToChange, this,
+            &TaGuiMainWindow::slotSettingsProfileAboutToChange);
     m_cameraHandler = new TaCameraHandler(this, m_headerWindow, m_statusBar, m_undoStack);
     setupShortcuts();
     m_preferencesDialog = new PreferencesDialog(this);
@@ -125,8 +129,6 @@ TaGuiMainWindow::TaGuiMainWindow(QSplashScreen* splash, QWidget* parent, Qt::Win
     connect(devices, &TaDeviceSetManager::signalFullCameraControlGranted, this,
             &TaGuiMainWindow::slotFullCameraControlGranted);
     connect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalMediaLoaded, this, &TaGuiMainWindow::slotMediaLoaded);
-    connect(ZuAppSettings::getInstance(), &ZuAppSettings::signalProfileAboutToChange, this,
-            &TaGuiMainWindow::slotSettingsProfileAboutToChange);
 
     // Never shown under -nogui, so the start-up of the devices cannot wait for a show.
     if (noGuiMode)
