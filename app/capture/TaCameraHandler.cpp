@@ -3,6 +3,7 @@
 #include "TaCameraIds.h"
 #include "TaCaptureModePanel.h"
 #include "TaCaptureRules.h"
+#include "TaCaptureSettings.h"
 #include "TaDeviceSetManager.h"
 #include "TaEditorFit.h"
 #include "TaGuiHeaderWindow.h"
@@ -170,7 +171,7 @@ void TaCameraHandler::setCurrentMode(int mode, bool startLive)
         }
         if (editor)
             editor->slotHideAllGsItems();
-        if (ZuAppSettings::value(QStringLiteral("ST_VidBitrate"), 4000000).toUInt() > 20000000u)
+        if (TaCaptureSettings::videoBitrate() > 20000000u)
             m_mainWindow->displayHelp(
                 tr("High video quality is activated. Video frame rate may decrease if not enough hardware resources!"),
                 10);

@@ -5,6 +5,7 @@
 #include "PrefStorageIndividualOptions.h"
 #include "TaCameraIds.h"
 #include "TaCaptureRules.h"
+#include "TaCaptureSettings.h"
 #include "TaDeviceSetManager.h"
 #include "TaFragmentWait.h"
 #include "TaGuiCustomStatBox.h"
@@ -105,7 +106,7 @@ void TaCameraHandler::startSingleShot()
     }
     if (showImage) {
         const int exposureMs = m_cameraParams.get(kParamExposureTimeMs).toInt();
-        const int reviewSeconds = ZuAppSettings::value(QStringLiteral("ST_RevDuration"), 3).toInt();
+        const int reviewSeconds = TaCaptureSettings::reviewSeconds();
         TaDeviceSetManager::setCameraNotificationDelay(TaCaptureRules::stillNotificationDelayMs(exposureMs, reviewSeconds));
     }
     m_headerWindow->theRecLabel->setText(tr("Single shot"));

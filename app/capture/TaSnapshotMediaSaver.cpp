@@ -3,6 +3,7 @@
 #include "PrefStorageIndividualOptions.h"
 #include "TaCameraIds.h"
 #include "TaCaptureRules.h"
+#include "TaCaptureSettings.h"
 #include "TaDeviceSetManager.h"
 #include "TaGuiMainWindowBase.h"
 #include "TaProgressIndicator.h"
@@ -53,7 +54,7 @@ QString folderSetting(const char* key)
 
 int effectiveQuality(ZuMediaInfo::MediaFormatQuality quality)
 {
-    return quality == ZuMediaInfo::QualityDefault ? setting("ST_ImgQuality", 3).toInt() : int(quality);
+    return quality == ZuMediaInfo::QualityDefault ? TaCaptureSettings::imageQuality() : int(quality);
 }
 
 // Quality, capture time, creator and a new identity: what every saved still's record carries.
@@ -605,7 +606,7 @@ void TaSnapshotMediaSaver::afterStillSaved(bool passedImage, bool showImage)
         resumeLiveView();
         return;
     }
-    const int reviewMs = setting("ST_RevDuration", 3).toInt() * 1000;
+    const int reviewMs = TaCaptureSettings::reviewSeconds() * 1000;
     if (reviewMs <= 0)
         return;
     stopReview();

@@ -102,9 +102,10 @@ void PrefStorageIndividualOptions::connectForm()
 void PrefStorageIndividualOptions::loadSettings()
 {
     const QString mediaPath = ZuAppSettings::value(QStringLiteral("MediaPath"), ZuAppSettings::getUserImagesPath()).toString();
-    const int width = ZuAppSettings::value(QStringLiteral("SIO_Dialog_Width"), 0).toInt();
-    const int height = ZuAppSettings::value(QStringLiteral("SIO_Dialog_Height"), 0).toInt();
-    if (qint64(width) * height >= 1 && ZuAppSettings::value(QStringLiteral("SIO_Dialog_Scale"), 0).toInt() == 100)
+    // Every number is used within its range only (ZuAppSettings logs and drops one outside it).
+    const int width = ZuAppSettings::boundedValue(QStringLiteral("SIO_Dialog_Width"), 0, 0, kMaxDialogSide);
+    const int height = ZuAppSettings::boundedValue(QStringLiteral("SIO_Dialog_Height"), 0, 0, kMaxDialogSide);
+    if (qint64(width) * height >= 1 && ZuAppSettings::choiceValue(QStringLiteral("SIO_Dialog_Scale"), 0, 100, 100) == 100)
         resize(width, height);
     const QList<QWidget*> quiet{theLocationLB, theStartNbSB, theImageFormatCB, theImageOptionsCB, theShowDialogCB,
                                 theCreateDirCB, m_order[0], m_order[1], m_order[2], m_field[0],
@@ -113,13 +114,14 @@ void PrefStorageIndividualOptions::loadSettings()
         widget->blockSignals(true);
     theLocationLB->setText(ZuAppSettings::value(QStringLiteral("SIO_Location"), mediaPath).toString());
     for (int field = 0; field < kFields; ++field) {
-        m_order[field]->setCurrentIndex(ZuAppSettings::value(key("Order", field), field + 1).toInt());
+        m_order[field]->setCurrentIndex(ZuAppSettings::choiceValue(key("Order", field), field + 1, 0, kFields));
         m_field[field]->setText(ZuAppSettings::value(key("Text", field), QString()).toString());
         m_field[field]->setVisible(m_order[field]->currentIndex() != 0);
     }
-    theStartNbSB->setValue(ZuAppSettings::value(QStringLiteral("SIO_StartNumber"), 1).toInt());
-    slotImageType(ZuAppSettings::value(QStringLiteral("SIO_ImageType"), 1).toInt());
-    theImageOptionsCB->setCurrentIndex(ZuAppSettings::value(QStringLiteral("SIO_ImageOption"), 0).toInt());
+    theStartNbSB->setValue(ZuAppSettings::boundedValue(QStringLiteral("SIO_StartNumber"), 1, 1, 999));
+    slotImageType(ZuAppSettings::choiceValue(QStringLiteral("SIO_ImageType"), 1, 0, 3));
+    theImageOptionsCB->setCurrentIndex(
+        ZuAppSettings::choiceValue(QStringLiteral("SIO_ImageOption"), 0, 0, theImageOptionsCB->count() - 1));
     theShowDialogCB->setChecked(ZuAppSettings::value(QStringLiteral("SIO_ShowDialog"), false).toBool());
     theCreateDirCB->setChecked(ZuAppSettings::value(QStringLiteral("SIO_CreateFolder"), false).toBool());
     for (QWidget* widget : quiet)

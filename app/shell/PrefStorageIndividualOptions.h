@@ -79,6 +79,8 @@ private:
     QObject* barcodeWatched() const;
 
     static constexpr int kFields = 3;
+    // A stored dialog size beyond any screen is not used.
+    static constexpr int kMaxDialogSide = 16384;
     // Field N of the name: the form's order combo box and text line edit N, by index.
     QComboBox* m_order[kFields] = {};
     QLineEdit* m_field[kFields] = {};

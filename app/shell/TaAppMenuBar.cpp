@@ -2,6 +2,7 @@
 
 #include "QtAdvancedStylesheet.h"
 #include "TaAppLook.h"
+#include "TaGridOverlay.h"
 #include "TaGuiMainWindowBase.h"
 #include "TaQuestionBox.h"
 #include "ZuAppSettings.h"
@@ -91,7 +92,7 @@ void TaAppMenuBar::buildMenus(QWidget* mainWindow)
     m_gridAction->setShortcut(QKeySequence(Qt::Key_G));
     m_crossAction = view->addAction(check, tr("Cross"));
     m_crossAction->setShortcut(QKeySequence(Qt::Key_C));
-    const int gridMode = ZuAppSettings::value(QStringLiteral("ST_GridMode"), 0).toInt();
+    const int gridMode = TaGridOverlay::storedMode();
     for (QAction* overlay : {m_gridAction, m_crossAction}) {
         overlay->setCheckable(true);
         const bool blocked = overlay->blockSignals(true);

@@ -246,7 +246,7 @@ void TaGuiMainWindow::setupLayout()
             &TaGuiMainWindow::slotNewIndividualFileName);
     m_gridLayout->addWidget(m_statusBar, 2, 0, 1, 3);
     m_mainLayout->addLayout(m_gridLayout);
-    m_gridMode = quint8(ZuAppSettings::value(QStringLiteral("ST_GridMode"), 0).toInt());
+    m_gridMode = TaGridOverlay::storedMode();
 }
 
 void TaGuiMainWindow::setupShortcuts()

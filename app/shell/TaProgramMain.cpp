@@ -131,7 +131,7 @@ int orvantaMain(int argc, char** argv)
     loadSettingsProfile();
     firstApplication.reset();
 
-    TaDisplayScaling::apply(ZuAppSettings::value(QStringLiteral("GuiScalingFactor"), 0).toInt());
+    TaDisplayScaling::apply(TaDisplayScaling::configuredPercent());
 
     const TaStyleChoice style = TaStyleChoice::choose(
         programFolder + QStringLiteral("/styles"), ZuAppSettings::value(QStringLiteral("StyleName"), QStringLiteral("Windows")).toString(),

@@ -171,6 +171,26 @@ private slots:
         QCOMPARE(profileFiles(), QStringList({"lastsession.ini"}));
         QVERIFY(logText().contains("Session finished"));
     }
+
+    // Numbers far out of range in the stored profile: the program runs with bounded values, says
+    // which keys it bounded, and does not store those values again.
+    void outOfRangeSettingsAreNotKept()
+    {
+        QDir().mkpath(profiles());
+        {
+            QSettings stored(profiles() + "/lastsession.ini", QSettings::IniFormat);
+            stored.setValue("ver.2.3/GuiScalingFactor", 1000000);
+            stored.setValue("ver.2.3/ST_RevDuration", 2147483647);
+        }
+        QProcess program;
+        start(program);
+        waitUntilRunning();
+        stop(program);
+        const QString log = logText();
+        QVERIFY(log.contains("Setting \"GuiScalingFactor\" holds 1000000"));
+        QSettings stored(profiles() + "/lastsession.ini", QSettings::IniFormat);
+        QVERIFY(!stored.contains("ver.2.3/GuiScalingFactor"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestProgramRun)

@@ -357,6 +357,49 @@ void ZuAppSettings::setValue(const QString& key, const QVariant& value)
     emit signalObject->signalValuesModified(QStringList{key}, QList<QVariant>{value});
 }
 
+namespace {
+
+enum class OutOfRange { NearestBound, Default };
+
+int checkedValue(const QString& key, int defaultValue, int minimum, int maximum, OutOfRange outOfRange)
+{
+    const QVariant stored = ZuAppSettings::value(key);
+    if (!stored.isValid())
+        return defaultValue;
+    bool isNumber = false;
+    const qlonglong number = stored.toLongLong(&isNumber);
+    if (isNumber && ((number >= minimum && number <= maximum) || number == defaultValue))
+        return int(number);
+    int used = defaultValue;
+    if (isNumber && outOfRange == OutOfRange::NearestBound)
+        used = number < minimum ? minimum : maximum;
+    // The value is not carried into the stored profiles: read again, the key gives what is used now
+    // (or what the default profile holds).
+    ZuAppSettings::remove(key);
+    ZuAppStatus warning(ZuAppStatus::Warning, 0,
+                        QStringLiteral("Setting \"%1\" holds %2, outside %3 to %4; %5 is used")
+                            .arg(key, stored.toString().left(40))
+                            .arg(minimum)
+                            .arg(maximum)
+                            .arg(used),
+                        QStringLiteral("ZuAppSettings::value"));
+    warning.setPreferredDestination(ZuAppStatus::DestLogFile | ZuAppStatus::DestConsole);
+    warning.logStatus();
+    return used;
+}
+
+} // namespace
+
+int ZuAppSettings::boundedValue(const QString& key, int defaultValue, int minimum, int maximum)
+{
+    return checkedValue(key, defaultValue, minimum, maximum, OutOfRange::NearestBound);
+}
+
+int ZuAppSettings::choiceValue(const QString& key, int defaultValue, int minimum, int maximum)
+{
+    return checkedValue(key, defaultValue, minimum, maximum, OutOfRange::Default);
+}
+
 void ZuAppSettings::remove(const QString& key)
 {
     SettingsState& s = state();
