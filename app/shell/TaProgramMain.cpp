@@ -120,6 +120,14 @@ int orvantaMain(int argc, char** argv)
     ZuAppStatus::logMessage(QCoreApplication::translate("main", "\n\n******************* Session started: ")
                             + sessionTime() + QStringLiteral(" *******************"));
     programFolder = findProgramFolder(argc, argv);
+    if (!options.unknown.isEmpty()) {
+        ZuAppStatus ignored(ZuAppStatus::Warning, 0,
+                            QStringLiteral("Unknown command-line arguments are ignored: %1")
+                                .arg(options.unknown.join(QLatin1Char(' '))),
+                            QStringLiteral("main"));
+        ignored.setPreferredDestination(ZuAppStatus::DestLogFile | ZuAppStatus::DestConsole);
+        ignored.logStatus();
+    }
 
     auto firstApplication = std::make_unique<QApplication>(argc, argv);
     // Held until this function returns.
