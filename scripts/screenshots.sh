@@ -16,6 +16,7 @@ orvanta_build
 # One entry per module that has windows: the program build/shots/shots_<module> writes
 # "<module>-<name>.png" for each of them.
 SHOTS=(
+  shell  # main window live, after a still, each capture mode; preferences pages; file-save options; About box
 )
 
 failed=0

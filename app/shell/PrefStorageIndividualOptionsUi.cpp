@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QStyle>
 
 namespace {
 
@@ -17,13 +18,33 @@ Widget* named(Widget* widget, const char* name)
     return widget;
 }
 
+// The form's sizes were made for a smaller font than the program's: each is kept as the least size,
+// and a widget whose text needs more room gets it, so that no text is cut off.
+constexpr int kDescriptionWidth = 125;
+constexpr QSize kBrowseSize(90, 24);
+constexpr int kStartNumberWidth = 45;
+
 QLineEdit* descriptionEdit(QWidget* parent, const char* name)
 {
     QLineEdit* edit = named(new QLineEdit(parent), name);
-    edit->setFixedWidth(125);
     edit->setAcceptDrops(false);
     edit->setReadOnly(true);
     return edit;
+}
+
+// The three descriptions share one width, the least that shows the longest of them whole.
+void setDescriptions(QLineEdit* const (&edits)[3], const QString (&descriptions)[3])
+{
+    int width = kDescriptionWidth;
+    for (int index = 0; index < 3; ++index) {
+        QLineEdit* edit = edits[index];
+        edit->setText(descriptions[index]);
+        edit->setCursorPosition(0);
+        const int frame = 2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        width = qMax(width, edit->fontMetrics().horizontalAdvance(descriptions[index]) + 2 * frame + 8);
+    }
+    for (QLineEdit* edit : edits)
+        edit->setFixedWidth(width);
 }
 
 QComboBox* orderCombo(QWidget* parent, const char* name)
@@ -50,7 +71,7 @@ void Ui_PrefStorageIndividualOptionsUi::setupUi(QDialog* dialog)
     horizontalLayout_5 = named(new QHBoxLayout, "horizontalLayout_5");
     theLocationLB = named(new QLabel(theLocationGP), "theLocationLB");
     theLocationPB = named(new QPushButton(theLocationGP), "theLocationPB");
-    theLocationPB->setFixedSize(90, 24);
+    theLocationPB->setMinimumSize(kBrowseSize);
     horizontalLayout_5->addWidget(theLocationLB);
     horizontalLayout_5->addWidget(theLocationPB);
     verticalLayout_5->addLayout(horizontalLayout_5);
@@ -85,7 +106,7 @@ void Ui_PrefStorageIndividualOptionsUi::setupUi(QDialog* dialog)
     theStartNbLB = named(new QLabel(theFileNameGP), "theStartNbLB");
     theStartNbLB->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
     theStartNbSB = named(new QSpinBox(theFileNameGP), "theStartNbSB");
-    theStartNbSB->setFixedWidth(45);
+    theStartNbSB->setMinimumWidth(kStartNumberWidth);
     theStartNbSB->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
     theStartNbSB->setPrefix(QString());
     theStartNbSB->setRange(1, 999);
@@ -168,11 +189,11 @@ void Ui_PrefStorageIndividualOptionsUi::retranslateUi(QDialog* dialog)
     dialog->setWindowTitle(text("File Save Settings"));
     theLocationGP->setTitle(text("Location"));
     theLocationPB->setText(text("Browse..."));
+    theLocationPB->setFixedSize(theLocationPB->sizeHint().expandedTo(kBrowseSize));
     theFileNameGP->setTitle(text("File Name (Prefix + 3-digit number)"));
     theOrderLb->setText(text("Order:"));
-    theDescr1LE->setText(text("Barcode"));
-    theDescr2LE->setText(text("Letters | Numbers"));
-    theDescr3LE->setText(text("Name"));
+    setDescriptions({theDescr1LE, theDescr2LE, theDescr3LE},
+                    {text("Barcode"), text("Letters | Numbers"), text("Name")});
     theStartNbLB->setText(text("Start Number:"));
     theImageFormatGP->setTitle(text("Image Format"));
     label->setText(text("Type:"));
