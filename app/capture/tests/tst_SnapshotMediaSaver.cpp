@@ -135,6 +135,20 @@ private:
         return status;
     }
 
+    // A still with an annotation (one undo step), saved as the live button saves it: shown for the
+    // review time, then live view again.
+    ZuAppStatus requestReviewedStill(int reviewSeconds)
+    {
+        ZuAppSettings::setValue("ST_ShowImage", true);
+        ZuAppSettings::setValue("ST_RevDuration", reviewSeconds);
+        m_undoStack.push(new QUndoCommand(QStringLiteral("mark")));
+        bool handled = false;
+        ZuAppStatus status;
+        emit ZuSignalCenter::getInstance()->signalMediaSaveRequest("Image", handled, status,
+                                                                   ZuMediaInfo::QualityDefault, true);
+        return status;
+    }
+
     ZuAppStatus requestImage(const ZuImage& image, ZuMediaInfo& info, const QString& name)
     {
         bool isHandled = false;
@@ -300,14 +314,7 @@ private slots:
 
     void reviewKeepsTheStillUntilItEnds()
     {
-        ZuAppSettings::setValue("ST_ShowImage", true);
-        ZuAppSettings::setValue("ST_RevDuration", 60);
-        m_undoStack.push(new QUndoCommand(QStringLiteral("mark")));
-        bool handled = false;
-        ZuAppStatus status;
-        emit ZuSignalCenter::getInstance()->signalMediaSaveRequest("Image", handled, status,
-                                                                   ZuMediaInfo::QualityDefault, true);
-        QVERIFY(status.isOk());
+        QVERIFY(requestReviewedStill(60).isOk());
         QVERIFY(TaProgressIndicator::getInstance()->isRunning());
         QCOMPARE(m_undoStack.count(), 1);
         // New media during the review ends it without clearing anything.
@@ -598,14 +605,7 @@ private slots:
     {
         QFETCH(bool, writeSucceeds);
         QSemaphore& gate = holdWrites(writeSucceeds ? QString() : QStringLiteral("disk full"));
-        ZuAppSettings::setValue("ST_ShowImage", true);
-        ZuAppSettings::setValue("ST_RevDuration", 1);
-        m_undoStack.push(new QUndoCommand(QStringLiteral("mark")));
-        bool handled = false;
-        ZuAppStatus status;
-        emit ZuSignalCenter::getInstance()->signalMediaSaveRequest("Image", handled, status,
-                                                                   ZuMediaInfo::QualityDefault, true);
-        QVERIFY(status.isOk());
+        QVERIFY(requestReviewedStill(1).isOk());
         const QString path = ZuKernelData::getInstance()->getMediaInfo().getParameter(ZuMediaInfo::ParamFilePath).toString();
         QVERIFY(!path.isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(!TaProgressIndicator::getInstance()->isRunning(), 5000);

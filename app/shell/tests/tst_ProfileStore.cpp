@@ -1,14 +1,17 @@
 #include "TaProfileStore.h"
 
+#include "FileSizeLimit.h"
 #include "TaAppGlobals.h"
 #include "TaQuestionBox.h"
-#include "FileSizeLimit.h"
+#include "TestFiles.h"
 #include "ZuAppSettings.h"
 #include "ZuProfileSettings.h"
 
 #include <QtTest>
 #include <QSettings>
 #include <QTemporaryDir>
+
+using TestFiles::readAll;
 
 namespace {
 
@@ -22,12 +25,6 @@ void writeProfile(const QString& path, const QMap<QString, QVariant>& values)
     QSettings file(path, QSettings::IniFormat);
     for (auto it = values.constBegin(); it != values.constEnd(); ++it)
         file.setValue(it.key(), it.value());
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
 QVariant fileValue(const QString& path, const QString& key)

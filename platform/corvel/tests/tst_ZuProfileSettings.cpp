@@ -1,6 +1,7 @@
 #include "ZuProfileSettings.h"
 
 #include "FileSizeLimit.h"
+#include "TestFiles.h"
 #include "ZuAppSettings.h"
 
 #include <QColor>
@@ -8,19 +9,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using TestFiles::entries;
+using TestFiles::readAll;
+
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-// Everything in the folder, hidden files included: no scratch or temporary may stay behind.
-QStringList entries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-}
 
 // A profile of about the size given, in keys of 100-byte values.
 void fill(QSettings& profile, int bytes)
