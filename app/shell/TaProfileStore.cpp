@@ -254,6 +254,9 @@ void loadIntoWorkingProfile(const QString& profileFile, bool showWaitCursor, boo
                          kRestoreSource);
     }
 
+    // The working profile never carries a password digest; cleared before the first write, so that
+    // the working file is written once.
+    fresh->setValue(ZuAppSettings::getVersionGroup() + QStringLiteral("/protected"), QByteArray());
     // The working file is replaced whole: when that fails it keeps what it held.
     const ZuAppStatus written = fresh->commit();
     if (written.isError()) {

@@ -11,8 +11,8 @@
 // QSettings writes its own files, and on a full disk it can rename a cut-off file into place and
 // report success. This profile therefore holds its values in memory only: the file of its QSettings
 // base lies below /dev/null, where nothing can ever be created, so Qt never writes it. Its real
-// file is written by commit() alone: Qt writes the values to a scratch file beside the target, the
-// bytes are read back and written to a ZuAtomicFile, parsed again from that temporary file and
+// file is written by commit() alone: Qt writes the values to a scratch file (in memory where the
+// system offers a folder there, else beside the target), the bytes are read back and written to a ZuAtomicFile, parsed again from that temporary file and
 // compared with the values in memory, and only then renamed into place. A commit that fails at any
 // step leaves the file as it was and says why.
 //
@@ -56,10 +56,14 @@ protected:
 
 private:
     ZuAppStatus serialize(const QString& besidePath, QByteArray& bytes) const;
+    // The checked atomic write of serialized bytes, read back before they replace the file.
+    ZuAppStatus writeBytes(const QString& path, const QByteArray& bytes) const;
     bool holdsSameValuesAs(const QString& iniPath) const;
 
     QString m_profilePath;
     ZuAppStatus m_loadStatus;
+    // What the last successful commit wrote to the profile's file.
+    QByteArray m_committedBytes;
     // The reason the last automatic commit failed, so that a full disk is reported once, not at
     // every change.
     QString m_lastAutoCommitError;

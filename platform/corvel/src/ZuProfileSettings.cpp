@@ -98,10 +98,26 @@ ZuAppStatus ZuProfileSettings::loadFrom(const QString& iniPath)
     return m_loadStatus;
 }
 
+namespace {
+
+// Where Qt writes the scratch copy: a folder in memory when there is one (Qt forces every file it
+// writes to the disk, which a scratch copy does not need), else beside the target.
+QString scratchFolder(const QString& besidePath)
+{
+    for (const QString& folder : {qEnvironmentVariable("XDG_RUNTIME_DIR"), QStringLiteral("/dev/shm")}) {
+        const QFileInfo info(folder);
+        if (!folder.isEmpty() && info.isDir() && info.isWritable())
+            return folder;
+    }
+    return QFileInfo(besidePath).absolutePath();
+}
+
+} // namespace
+
 ZuAppStatus ZuProfileSettings::serialize(const QString& besidePath, QByteArray& bytes) const
 {
     const QFileInfo target(besidePath);
-    QTemporaryFile scratch(target.absolutePath() + QStringLiteral("/.") + target.fileName()
+    QTemporaryFile scratch(scratchFolder(besidePath) + QStringLiteral("/.") + target.fileName()
                            + QStringLiteral(".out-XXXXXX"));
     if (!scratch.open())
         return error(QStringLiteral("Cannot create a scratch file beside %1: %2").arg(besidePath, scratch.errorString()),
@@ -132,6 +148,11 @@ ZuAppStatus ZuProfileSettings::writeTo(const QString& path) const
     const ZuAppStatus serialized = serialize(path, bytes);
     if (serialized.isError())
         return serialized;
+    return writeBytes(path, bytes);
+}
+
+ZuAppStatus ZuProfileSettings::writeBytes(const QString& path, const QByteArray& bytes) const
+{
     ZuAtomicFile file(path);
     file.setPermissions(kFilePermissions);
     if (!file.open() || file.write(bytes) != bytes.size())
@@ -155,7 +176,17 @@ ZuAppStatus ZuProfileSettings::commit()
 {
     // Lets QSettings forget its pending changes; its own file cannot be written.
     sync();
-    return writeTo(m_profilePath);
+    QByteArray bytes;
+    const ZuAppStatus serialized = serialize(m_profilePath, bytes);
+    if (serialized.isError())
+        return serialized;
+    // Nothing new to write: the file holds these bytes already.
+    if (bytes == m_committedBytes && QFileInfo::exists(m_profilePath))
+        return ZuAppStatus();
+    const ZuAppStatus written = writeBytes(m_profilePath, bytes);
+    if (written.isOk())
+        m_committedBytes = bytes;
+    return written;
 }
 
 ZuAppStatus ZuProfileSettings::writeProfile(QSettings* profile, const QString& path)
