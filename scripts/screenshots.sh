@@ -21,6 +21,7 @@ SHOTS=(
   halvec  # Prior stage drivers: the port dialog, the XY home-run question, both Z activation questions
   window  # main window in its frameless strip (normal, maximized, two measurements and the group trash), header pages, tool bar
   reports  # add-link and add-image dialogs, a text block shown and edited, its options pane, the title bar
+  shell  # main window live, after a still, each capture mode; preferences pages; file-save options; About box
 )
 
 failed=0

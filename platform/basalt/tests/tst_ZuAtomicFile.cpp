@@ -1,23 +1,12 @@
 #include "ZuAtomicFile.h"
-#include "support/FileSizeLimit.h"
+
+#include "FileSizeLimit.h"
+#include "TestFiles.h"
 
 #include <QtTest>
 
-namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-// Only the target (and what the test put there) may remain: never a temporary.
-QStringList entries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-} // namespace
+using TestFiles::entries;
+using TestFiles::readAll;
 
 class TestZuAtomicFile : public QObject
 {

@@ -2,11 +2,11 @@
 
 #include "FreeImageBitmap.h"
 #include "FreeImageDevice.h"
+#include "ZuAtomicFile.h"
 #include "ZuImage.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -87,17 +87,19 @@ ZuAppStatus ZuImageFile::writeBitmap(FIBITMAP* bitmap, const QString& path, int 
     if (!bitmap || format < 0 || !FreeImage_FIFSupportsWriting(FREE_IMAGE_FORMAT(format)))
         return ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("No bitmap or no writable format for %1").arg(path),
                            source);
-    // The temporary beside the target is removed by QSaveFile unless commit() renames it.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Written unbuffered to a temporary beside the target, which is renamed into place only once
+    // every byte is known to be on the disk; on any failure the target stays as it was.
+    ZuAtomicFile file(path);
+    if (!file.open())
         return ZuAppStatus(ZuAppStatus::Error, -1,
                            QStringLiteral("Cannot create %1: %2").arg(path, file.errorString()), source);
     FreeImageDevice device(&file);
     FreeImageDevice::clearLastMessage();
     const bool encoded = FreeImage_SaveToHandle(FREE_IMAGE_FORMAT(format), bitmap, device.io(), device.handle(), saveFlags);
-    if (!encoded || device.writeFailed()) {
-        const QString reason = device.writeFailed() ? file.errorString() : QStringLiteral("the encoder failed");
-        file.cancelWriting();
+    if (!encoded || device.writeFailed() || file.hasFailed()) {
+        const QString reason = device.writeFailed() || file.hasFailed() ? file.errorString()
+                                                                        : QStringLiteral("the encoder failed");
+        file.cancel();
         return ZuAppStatus(ZuAppStatus::Error, -1,
                            withFreeImageMessage(QStringLiteral("Cannot write %1: %2").arg(path, reason)), source);
     }

@@ -3,6 +3,7 @@
 #include "ZuImage.h"
 #include "ZuPixwright.h"
 #include "support/ImagePattern.h"
+#include "FileSizeLimit.h"
 
 #include <QtTest>
 #include <unistd.h>
@@ -54,6 +55,19 @@ ZuImage markedImage()
     image.setQRoi(QRect(29, 15, 8, 8));
     image.fillColor(0.0f, 0.0f, 1.0f, true);
     image.resetRoi();
+    return image;
+}
+
+// Noise, which no encoder can shrink much: files of a predictable, large size.
+ZuImage noiseImage(int width, int height)
+{
+    ZuImage image(width, height, 3, ZuImage::Depth8);
+    QRandomGenerator random(11);
+    for (int y = 0; y < height; ++y) {
+        uchar* row = image.getScanLine(y);
+        for (int x = 0; x < width * 3; ++x)
+            row[x] = uchar(random.bounded(256));
+    }
     return image;
 }
 
@@ -335,6 +349,49 @@ private slots:
         QCOMPARE(entriesBelow(folder), before);
         QVERIFY(!ZuImage(4, 4, 1, ZuImage::Depth8).saveImage(path));
         QCOMPARE(entriesBelow(folder), before);
+    }
+
+    // The disk fills while a still is written, also in its last 16 KiB: the error is reported and
+    // the file it replaces stays as it was, with nothing else beside it.
+    void fullDiskKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<int>("bytesShort");
+        QTest::newRow("tif, full at once") << "tif" << -1;
+        QTest::newRow("tif, last 16 KiB") << "tif" << 16 * 1024;
+        QTest::newRow("tif, last bytes") << "tif" << 100;
+        QTest::newRow("png, last bytes") << "png" << 100;
+        QTest::newRow("jpg, last 16 KiB") << "jpg" << 16 * 1024;
+    }
+    void fullDiskKeepsTheOldFile()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(int, bytesShort);
+        const ZuImage image = noiseImage(320, 240);
+        const QString folder = freshFolder(QStringLiteral("full/%1").arg(QTest::currentDataTag()));
+        const QString path = folder + QStringLiteral("/still.") + suffix;
+        QVERIFY(ZuImageFile::save(image, path).isOk());
+        QFile whole(path);
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        const QByteArray complete = whole.readAll();
+        whole.close();
+        QVERIFY(complete.size() > 2 * 16 * 1024);
+        // The file it replaces: a smaller image of the same format.
+        QVERIFY(ZuImageFile::save(ImagePattern::make(8, 8, 3, ZuImage::Depth8), path).isOk());
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        const QByteArray old = whole.readAll();
+        whole.close();
+
+        ZuAppStatus status;
+        {
+            const FileSizeLimit limit {rlim_t(bytesShort < 0 ? 0 : complete.size() - bytesShort)};
+            status = ZuImageFile::save(image, path);
+        }
+        QVERIFY(status.isError());
+        QVERIFY2(status.getMessage().contains(path), qPrintable(status.getMessage()));
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        QCOMPARE(whole.readAll(), old);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList {QStringLiteral("still.") + suffix});
     }
 
     void findImageFormat_data()

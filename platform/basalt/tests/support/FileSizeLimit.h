@@ -4,7 +4,8 @@
 #include <sys/resource.h>
 
 // Lowers this process's file size limit for the scope, with SIGXFSZ ignored so that a write past
-// the limit fails with EFBIG instead of ending the process: a disk that fills part-way.
+// the limit fails with EFBIG instead of ending the process: a disk that fills part-way. Every
+// thread of the process is held to the limit while it lasts.
 class FileSizeLimit
 {
 public:

@@ -17,7 +17,12 @@ FakeCameraDriver::FakeCameraDriver() : m_queue(QSharedPointer<ZuFrameQueue>::cre
 void FakeCameraDriver::registerParams(int device, const QString& name)
 {
     addParam(device, CamParamTypeName, QStringLiteral("type_name"), QVariant::String, name, -1);
-    addParam(device, CamParamCapabilities, QStringLiteral("capabilities"), QVariant::Int, 0, -1);
+    // Fake B can record slow motion: the capability and a frame rate of up to 120 per second.
+    addParam(device, CamParamCapabilities, QStringLiteral("capabilities"), QVariant::Int,
+             device == kDeviceB ? int(CamCapSlowMotion) : 0, -1);
+    if (device == kDeviceB)
+        addParam(device, CamParamFpsLimit, QStringLiteral("fps_limit"), QVariant::Int, 30,
+                 qMakePair(QVariant(1), QVariant(120)), 0);
     addParam(device, CamParamState, QStringLiteral("state"), QVariant::Int, 0, -1);
     addParam(device, CamParamExposureTime, QStringLiteral("exposure"), QVariant::Double, 10.0,
              qMakePair(QVariant(0.1), QVariant(1000.0)), 0);

@@ -4,9 +4,10 @@
 
 #include <QPointer>
 
-// A camera driver for the device library's tests: two cameras ("Fake A" id 7, "Fake B" id 9), a
-// resolution table with a 3840 wide still, live sizes of 1920 and 960, and stills and live frames
-// that the test releases when it wants them, through the same events a real camera posts.
+// A camera driver for the device library's tests: two cameras ("Fake A" id 7, "Fake B" id 9, which
+// alone can record slow motion), a resolution table with a 3840 wide still, live sizes of 1920 and
+// 960, and stills and live frames that the test releases when it wants them, through the same
+// events a real camera posts.
 class FakeCameraDriver : public ZuPhotoDeviceDriver
 {
     Q_OBJECT
