@@ -21,7 +21,9 @@
 // dimension (1 micrometres, 2 millimetres; 2 at start), which its positions, distances and limits
 // are given in, a direction (0 runs with the virtual stage, 1 against it: positions and limits
 // change sign) and a velocity in millimetres per second (10 at start) that its next motion takes.
-// The limits are the virtual stage's travel. Resolution and pitch are recorded only.
+// The limits are the virtual stage's travel; a Tango stage counts from the lower ends its
+// calibration finds, so a connection moves the XY travel to start at 0 (keeping its length), and a
+// calibrated stage looks at the middle of the specimen. Resolution and pitch are recorded only.
 //
 // Calibration and range measurement run the masked axes to their lower (calibration) or upper
 // (range) ends at their velocities and return when they stand there; a stop of one of those axes,

@@ -433,6 +433,9 @@ int SimTangoController::connectSimple(int id, int interfaceType, const char* por
     if (d->connected != -1 && d->connected != id)
         return kNoController;
     d->connected = id;
+    // A Tango stage counts from the lower ends its calibration finds: the XY travel starts at 0.
+    d->stage.startTravelAtZero(SimAxis::X);
+    d->stage.startTravelAtZero(SimAxis::Y);
     return 0;
 }
 

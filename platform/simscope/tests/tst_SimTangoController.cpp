@@ -135,6 +135,10 @@ private slots:
         QCOMPARE(m_controller->createLSID(&id), 0);
         QCOMPARE(m_controller->connectSimple(id, -1, nullptr, 57600, 1), result);
         QCOMPARE(m_controller->connectedId() == id, result == 0);
+        // A connected Tango stage counts from its lower ends.
+        const SimAxisRange travel = m_stage->travelLimits(SimAxis::Y);
+        QCOMPARE(travel.minUm, result == 0 || otherConnected ? 0.0 : -SimStage::kDefaultXYHalfTravelUm);
+        QCOMPARE(travel.maxUm - travel.minUm, 2.0 * SimStage::kDefaultXYHalfTravelUm);
         const SimTangoController::ConnectArguments arguments = m_controller->lastConnect();
         QCOMPARE(arguments.interfaceType, -1);
         QVERIFY(!arguments.portNamed);
@@ -332,7 +336,7 @@ private slots:
         elapsed.start();
         QCOMPARE(m_controller->rMeasureEx(id, 1), 0);
         QVERIFY(elapsed.elapsed() >= 30);
-        QCOMPARE(m_stage->position(SimAxis::X), SimStage::kDefaultXYHalfTravelUm);
+        QCOMPARE(m_stage->position(SimAxis::X), 2.0 * SimStage::kDefaultXYHalfTravelUm);
         QCOMPARE(m_stage->position(SimAxis::Y), 0.0);
     }
 

@@ -21,20 +21,13 @@ class TestTaTangoXYDevice : public QObject
 
 private:
     static constexpr int kWaitMs = TessaryTestRig::kSignalWaitMs;
-    static constexpr int kEnd = int(TessaryTestRig::kXYHalfTravelUm);
+    static constexpr int kEnd = int(TessaryTestRig::kXYTravelUm);
     TessaryTestRig m_rig;
 
     static SimStage& stage() { return SimStage::instance(); }
     int calls(const char* call) const { return m_rig.controller().callCount(QString::fromLatin1(call)); }
     static QVariantList point(int x, int y) { return QVariantList{x, y}; }
     static int connectionId() { return TaTangoDevice::getInstance()->getId(); }
-
-    // Activated and standing: the first poll after the calibration has reported where it ended.
-    static void settle(TaTangoXYDevice& xy)
-    {
-        QSignalSpy finished(&xy, &ZuXYDriver::signalXYMoveFinished);
-        QVERIFY(finished.wait(kWaitMs));
-    }
 
 private slots:
     void initTestCase() { QVERIFY(m_rig.isValid()); }
@@ -101,15 +94,15 @@ private slots:
         QCOMPARE(calls("LSX_CalibrateEx"), 1);
         QCOMPARE(m_rig.controller().velocityMmPerS(1), 10.0);
         QCOMPARE(m_rig.controller().velocityMmPerS(2), 10.0);
-        // Y is reversed: its lower end as the controller counts is the stage's upper one.
-        QCOMPARE(stage().position(SimAxis::X), -double(kEnd));
+        // Y is reversed: it counts against the stage, and its lower end is the stage's upper one.
+        QCOMPARE(stage().position(SimAxis::X), 0.0);
         QCOMPARE(stage().position(SimAxis::Y), double(kEnd));
-        QCOMPARE(xy.getParamValue(ZuAccessoryDriver::AccParamXYPos).toList(), point(-kEnd, -kEnd));
-        QCOMPARE(xy.getParamDefault(ZuAccessoryDriver::AccParamXYPos).toList(), point(-kEnd, -kEnd));
+        QCOMPARE(xy.getParamValue(ZuAccessoryDriver::AccParamXYPos).toList(), point(0, -kEnd));
+        QCOMPARE(xy.getParamDefault(ZuAccessoryDriver::AccParamXYPos).toList(), point(0, -kEnd));
         QCOMPARE(xy.getParamMinMax(ZuAccessoryDriver::AccParamXYPos),
-                 qMakePair(QVariant(point(-kEnd, -kEnd)), QVariant(point(kEnd, kEnd))));
+                 qMakePair(QVariant(point(0, -kEnd)), QVariant(point(kEnd, 0))));
         QCOMPARE(xy.getParamMinMax(ZuAccessoryDriver::AccParamXYRel),
-                 qMakePair(QVariant(point(-2 * kEnd, -2 * kEnd)), QVariant(point(2 * kEnd, 2 * kEnd))));
+                 qMakePair(QVariant(point(-kEnd, -kEnd)), QVariant(point(kEnd, kEnd))));
         QCOMPARE(xy.getParamMinMax(ZuAccessoryDriver::AccParamXSpeed), qMakePair(QVariant(-20), QVariant(20)));
         QCOMPARE(xy.getParamName(ZuAccessoryDriver::AccParamYSpeed), QStringLiteral("Y Speed"));
         QCOMPARE(xy.getParamValue(ZuAccessoryDriver::AccParamXReverse).toBool(), false);
@@ -257,12 +250,12 @@ private slots:
         QTest::addColumn<int>("xyStops");
         QTest::addColumn<QList<double>>("move");
         const QList<double> none;
-        QTest::newRow("to where it stands") << 204 << point(-kEnd, -kEnd) << point(-kEnd, -kEnd) << 0 << 0 << none;
-        QTest::newRow("to a place") << 204 << point(500, -700) << point(500, -700) << 1 << 0
-                                    << QList<double>{2000.0, 800.0, 0.0, 0.0, 1, 0, 2};
-        QTest::newRow("by a step") << 205 << point(300, 200) << point(-1200, -1300) << 0 << 1
+        QTest::newRow("to where it stands") << 204 << point(0, 0) << point(0, 0) << 0 << 0 << none;
+        QTest::newRow("to a place") << 204 << point(500, 700) << point(500, 700) << 1 << 0
+                                    << QList<double>{500.0, 700.0, 0.0, 0.0, 1, 0, 2};
+        QTest::newRow("by a step") << 205 << point(300, 200) << point(300, 200) << 0 << 1
                                    << QList<double>{300.0, 200.0, 0.0, 0.0, 1, 0, 2};
-        QTest::newRow("by nothing") << 205 << point(0, 0) << point(-kEnd, -kEnd) << 0 << 0 << none;
+        QTest::newRow("by nothing") << 205 << point(0, 0) << point(0, 0) << 0 << 0 << none;
     }
 
     void movesAndTheirEnds()
@@ -275,7 +268,6 @@ private slots:
         QFETCH(QList<double>, move);
         TaTangoXYDevice xy;
         QCOMPARE(xy.activateDevice(true), 0);
-        settle(xy);
         const int stopsBefore = calls("LSX_StopAxes");
         QSignalSpy finished(&xy, &ZuXYDriver::signalXYMoveFinished);
         QVERIFY(xy.setParamValue(id, value).isOk());
@@ -303,9 +295,9 @@ private slots:
         QTest::addColumn<int>("axis");
         QTest::addColumn<double>("goal");
         QTest::newRow("X up") << 206 << 5 << 1 << double(kEnd);
-        QTest::newRow("X down") << 206 << -5 << 1 << -double(kEnd);
+        QTest::newRow("X down") << 206 << -5 << 1 << 0.0;
         QTest::newRow("Y up") << 207 << 5 << 2 << double(kEnd);
-        QTest::newRow("Y down, fast") << 207 << -20 << 2 << -double(kEnd);
+        QTest::newRow("Y down, fast") << 207 << -20 << 2 << 0.0;
     }
 
     void speeds()
@@ -316,7 +308,7 @@ private slots:
         QFETCH(double, goal);
         TaTangoXYDevice xy;
         QCOMPARE(xy.activateDevice(true), 0);
-        stage().placeAt(SimAxis(axis - 1), 0.0);
+        stage().placeAt(SimAxis(axis - 1), kEnd / 2.0);
         QVERIFY(xy.setParamValue(id, speed).isOk());
         QCOMPARE(m_rig.controller().velocityMmPerS(axis), double(qAbs(speed)));
         QCOMPARE(calls("LSX_MoveAbsSingleAxis"), 1);
@@ -372,7 +364,7 @@ private slots:
         QCOMPARE(xy.activateDevice(true), 0);
         QSignalSpy positions(&xy, &ZuXYDriver::signalXYPosition);
         QVERIFY(positions.wait(kWaitMs));
-        QCOMPARE(positions.first(), (QVariantList{-800, -775}));
+        QCOMPARE(positions.first(), (QVariantList{-50, -25}));
 
         QVERIFY(xy.setParamValue(ZuAccessoryDriver::AccParamXYRel, point(10, 20)).isOk());
         SimTangoController::MoveExArguments sent = m_rig.controller().lastMoveEx();
@@ -388,9 +380,9 @@ private slots:
 
         QVERIFY(xy.setParamValue(ZuAccessoryDriver::AccParamXSpeed, -3).isOk());
         QCOMPARE(m_rig.controller().velocityMmPerS(1), 6.0);
-        // The end of the range as the driver counts, taken to the stage.
+        // The lower end of the range as the driver counts, taken to the stage.
         QCOMPARE(m_rig.controller().lastMoveAbs().axis, 1);
-        QCOMPARE(m_rig.controller().lastMoveAbs().position, 2.0 * -kEnd + 100.0);
+        QCOMPARE(m_rig.controller().lastMoveAbs().position, 100.0);
         QCOMPARE(calls("LSX_MoveAbsSingleAxis"), 1);
         QVERIFY(xy.stop());
     }
@@ -429,7 +421,6 @@ private slots:
     {
         TaTangoXYDevice xy;
         QCOMPARE(xy.activateDevice(true), 0);
-        settle(xy);
         QSignalSpy finished(&xy, &ZuXYDriver::signalXYMoveFinished);
         QVERIFY(xy.setParamValue(ZuAccessoryDriver::AccParamXYPos, point(kEnd, kEnd)).isOk());
         QTest::qWait(50);
@@ -478,7 +469,6 @@ private slots:
     {
         TaTangoXYDevice xy;
         QCOMPARE(xy.activateDevice(true), 0);
-        settle(xy);
         m_rig.controller().setUnplugged(true);
         QSignalSpy positions(&xy, &ZuXYDriver::signalXYPosition);
         QSignalSpy finished(&xy, &ZuXYDriver::signalXYMoveFinished);
@@ -516,11 +506,11 @@ private slots:
         xy.moveToReference();
         QCOMPARE(calls("LSX_MoveAbsSingleAxis"), 0);
         QCOMPARE(xy.activateDevice(true), 0);
-        stage().placeAt(SimAxis::X, 0.0);
-        stage().placeAt(SimAxis::Y, 0.0);
+        stage().placeAt(SimAxis::X, 1500.0);
+        stage().placeAt(SimAxis::Y, 1500.0);
         xy.moveToReference();
-        QCOMPARE(stage().axisState(SimAxis::X).targetUm, -double(kEnd));
-        QCOMPARE(stage().axisState(SimAxis::Y).targetUm, -double(kEnd));
+        QCOMPARE(stage().axisState(SimAxis::X).targetUm, 0.0);
+        QCOMPARE(stage().axisState(SimAxis::Y).targetUm, 0.0);
         QVERIFY(xy.stop());
 
         m_rig.controller().setCallResult(QStringLiteral("LSX_MoveAbsSingleAxis/1"), 4);

@@ -6,8 +6,8 @@
 
 // The camera server with the Tango controller chosen in its profile: its microscope node takes the
 // Tango drivers, whose XY activation calibrates the stage, which then stands at the lower ends of
-// its travel. The probe client moves the stage from there through the node and sees the end of the
-// move and the image at the new place.
+// its travel, where a Tango stage counts from. The probe client moves the stage from there through
+// the node and sees the end of the move and the image at the new place.
 class TestTangoOnCameraServer : public QObject
 {
     Q_OBJECT
@@ -71,10 +71,9 @@ private slots:
         QVERIFY(probe.waitForFinished(kProbeMs));
         const QString report = QString::fromUtf8(probe.readAll());
         QVERIFY2(probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0, qPrintable(report));
-        // The calibration left the stage at the lower ends of the travel.
-        const int moved = report.indexOf(QStringLiteral("Moved the stage from (-50000, -50000) um"));
+        const int moved = report.indexOf(QStringLiteral("Moved the stage from (0, 0) um"));
         QVERIFY2(moved > 0, qPrintable(report));
-        QVERIFY2(report.indexOf(QStringLiteral("Move finished at (-49850, -49920) um"), moved) > moved,
+        QVERIFY2(report.indexOf(QStringLiteral("Move finished at (150, 80) um"), moved) > moved,
                  qPrintable(report));
         QVERIFY2(report.indexOf(QStringLiteral("match the simulated specimen"), moved) > moved, qPrintable(report));
 

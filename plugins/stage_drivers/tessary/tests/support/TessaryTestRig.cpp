@@ -49,8 +49,8 @@ void TessaryTestRig::renew()
     SimStageChoice::choose(SimStageChoice::Controller::Tango);
     SimStage& stage = SimStage::instance();
     stage.reset();
-    stage.setTravelLimits(SimAxis::X, -kXYHalfTravelUm, kXYHalfTravelUm);
-    stage.setTravelLimits(SimAxis::Y, -kXYHalfTravelUm, kXYHalfTravelUm);
+    stage.setTravelLimits(SimAxis::X, 0.0, kXYTravelUm);
+    stage.setTravelLimits(SimAxis::Y, 0.0, kXYTravelUm);
     controller().reset();
     TaTangoXYDevice::setCalibrationTimeoutMs(kCalibrationTimeoutMs);
     ZuCloseRequest::reset();

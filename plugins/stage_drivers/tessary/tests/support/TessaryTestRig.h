@@ -14,8 +14,9 @@
 class TessaryTestRig
 {
 public:
-    // Half the XY travel: a calibration at 30 mm/s runs 1.5 mm up and 3 mm down.
-    static constexpr double kXYHalfTravelUm = 1500.0;
+    // The XY travel, 0 to this, as a Tango stage counts it: a calibration at 30 mm/s runs 3 mm up
+    // and 3 mm down.
+    static constexpr double kXYTravelUm = 3000.0;
     static constexpr int kCalibrationTimeoutMs = 5000;
     // How long a test waits for a signal before it counts as missing.
     static constexpr int kSignalWaitMs = 5000;
