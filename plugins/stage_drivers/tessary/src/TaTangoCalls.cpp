@@ -4,9 +4,6 @@
 #include "TangoLibrary.h"
 #include "ZuAppSettings.h"
 
-#include <cmath>
-#include <limits>
-
 namespace {
 
 // The resolution and pitch the drivers give the controller.
@@ -68,18 +65,6 @@ void TaTangoCalls::throwFailure(const QString& message, const QString& source, c
     else
         status.setAndLogStatus(ZuAppStatus::Error, 0, message, source);
     throw status;
-}
-
-int TaTangoCalls::truncated(double value)
-{
-    if (!std::isfinite(value))
-        return 0;
-    const double limited = std::trunc(value);
-    if (limited >= double(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (limited <= double(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return int(limited);
 }
 
 bool TaTangoCalls::storedFlag(const QString& key)

@@ -36,10 +36,6 @@ public:
     [[noreturn]] static void throwFailure(const QString& message, const QString& source,
                                           const ZuAppStatus& cause = ZuAppStatus());
 
-    // A reading of the controller as the whole micrometres the parameters carry: truncated towards
-    // zero and kept within the range of an int.
-    static int truncated(double value);
-
     // Settings of the group "TangoDevices".
     static bool storedFlag(const QString& key);
     static void store(const QString& key, const QVariant& value);

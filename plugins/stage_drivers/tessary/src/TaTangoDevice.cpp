@@ -2,8 +2,6 @@
 
 #include "TangoLibrary.h"
 
-#include <QObject>
-
 const QString TaTangoDevice::kSettingsGroup = QStringLiteral("TangoDevices");
 
 namespace {
@@ -65,7 +63,6 @@ void TaTangoDevice::closeInstance()
 
 TaTangoDevice::TaTangoDevice()
 {
-    m_timer.setInterval(kPollIntervalMs);
     int id = -1;
     int result = LSX_CreateLSID(&id);
     if (result != 0)
@@ -87,24 +84,4 @@ TaTangoDevice::~TaTangoDevice()
         LSX_Disconnect(m_id);
         LSX_FreeLSID(m_id);
     }
-    m_timer.stop();
-}
-
-void TaTangoDevice::addTimerClient(QObject* client)
-{
-    if (!client || m_clients.contains(client))
-        return;
-    m_clients.insert(client);
-    if (m_clients.size() == 1)
-        m_timer.start(kPollIntervalMs);
-    QObject::connect(&m_timer, SIGNAL(timeout()), client, SLOT(slotTimerElapsed()));
-}
-
-void TaTangoDevice::removeTimerClient(QObject* client)
-{
-    if (!m_clients.remove(client))
-        return;
-    QObject::disconnect(&m_timer, SIGNAL(timeout()), client, SLOT(slotTimerElapsed()));
-    if (m_clients.isEmpty())
-        m_timer.stop();
 }

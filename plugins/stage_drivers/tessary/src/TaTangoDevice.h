@@ -1,9 +1,7 @@
 #pragma once
 
+#include "TaDriverPollTimer.h"
 #include "ZuAppStatus.h"
-
-#include <QSet>
-#include <QTimer>
 
 class QObject;
 
@@ -40,16 +38,13 @@ public:
 
     int getId() const { return m_id; }
 
-    // The client's slotTimerElapsed() runs on every tick while it is a client. The first client
-    // starts the timer and the last one to leave stops it; adding a client twice, or removing one
-    // that is none, changes nothing.
-    void addTimerClient(QObject* client);
-    void removeTimerClient(QObject* client);
-    bool isTimerRunning() const { return m_timer.isActive(); }
-    int getTimerClientCount() const { return m_clients.size(); }
+    // The client's slotTimerElapsed() runs on every tick while it is a client (TaDriverPollTimer).
+    void addTimerClient(QObject* client) { m_pollTimer.addClient(client); }
+    void removeTimerClient(QObject* client) { m_pollTimer.removeClient(client); }
+    bool isTimerRunning() const { return m_pollTimer.isRunning(); }
+    int getTimerClientCount() const { return m_pollTimer.getClientCount(); }
 
 private:
     int m_id = -1;
-    QTimer m_timer;
-    QSet<QObject*> m_clients;
+    TaDriverPollTimer m_pollTimer{kPollIntervalMs};
 };

@@ -23,8 +23,6 @@ const QString kPollSource = QStringLiteral("TaTangoXYDevice::slotTimerElapsed");
 // driver's moves.
 constexpr int kXYAxes = TaTangoCalls::BitX | TaTangoCalls::BitY;
 constexpr int kXYMoveOption = 2;
-// Positions closer than this count as the same place for moves and the poll.
-constexpr double kSamePlaceUm = 0.01;
 // Pause between two event rounds of the calibration wait, so that the wait does not keep a core
 // busy.
 constexpr int kWaitPauseMs = 5;
@@ -198,12 +196,12 @@ void TaTangoXYDevice::activationFinished()
     double limits[4] = {0.0, 0.0, 0.0, 0.0};
     LSX_GetLimit(m_id, TaTangoCalls::AxisX, &limits[0], &limits[1]);
     LSX_GetLimit(m_id, TaTangoCalls::AxisY, &limits[2], &limits[3]);
-    const int minX = TaTangoCalls::truncated(limits[0]);
-    const int maxX = TaTangoCalls::truncated(limits[1]);
-    const int minY = TaTangoCalls::truncated(limits[2]);
-    const int maxY = TaTangoCalls::truncated(limits[3]);
-    const int spanX = TaTangoCalls::truncated(double(maxX) - minX);
-    const int spanY = TaTangoCalls::truncated(double(maxY) - minY);
+    const int minX = TaMoveWatch::wholeMicrometres(limits[0]);
+    const int maxX = TaMoveWatch::wholeMicrometres(limits[1]);
+    const int minY = TaMoveWatch::wholeMicrometres(limits[2]);
+    const int maxY = TaMoveWatch::wholeMicrometres(limits[3]);
+    const int spanX = TaMoveWatch::wholeMicrometres(double(maxX) - minX);
+    const int spanY = TaMoveWatch::wholeMicrometres(double(maxY) - minY);
 
     DeviceParamTable& table = paramTable();
     table.insert(DeviceParamDescr(AccParamXYPos, QStringLiteral("XY Pos um"), QVariant::List, QVariantList{minX, minY},
@@ -224,7 +222,7 @@ void TaTangoXYDevice::activationFinished()
     double x = 0.0;
     double y = 0.0;
     if (readPositions(x, y) == 0)
-        setParamValueDirect(AccParamXYPos, QVariantList{TaTangoCalls::truncated(x), TaTangoCalls::truncated(y)});
+        setParamValueDirect(AccParamXYPos, QVariantList{TaMoveWatch::wholeMicrometres(x), TaMoveWatch::wholeMicrometres(y)});
     m_device->addTimerClient(this);
     setActivatedFlag(true);
 }
@@ -237,8 +235,8 @@ void TaTangoXYDevice::deactivate()
     m_device->removeTimerClient(this);
     LSX_StopAxes(m_id);
     if (positionRead) {
-        TaTangoCalls::store(QStringLiteral("LastXPos"), TaTangoCalls::truncated(x));
-        TaTangoCalls::store(QStringLiteral("LastYPos"), TaTangoCalls::truncated(y));
+        TaTangoCalls::store(QStringLiteral("LastXPos"), TaMoveWatch::wholeMicrometres(x));
+        TaTangoCalls::store(QStringLiteral("LastYPos"), TaMoveWatch::wholeMicrometres(y));
     }
     // Only a driver that holds the reversal has one to store; the stored one stays otherwise.
     if (hasParam(AccParamXReverse))
@@ -309,7 +307,7 @@ ZuAppStatus TaTangoXYDevice::moveTo(const QVariant& value)
     const double dy = stageTarget.y() - y;
     if (std::abs(dx) < kSamePlaceUm && std::abs(dy) < kSamePlaceUm) {
         // Already there: the next poll reports the end of this move.
-        m_movePending = true;
+        m_moveWatch.expectEnd();
         return ZuAppStatus();
     }
     LSX_StopAxes(m_id);
@@ -323,7 +321,7 @@ ZuAppStatus TaTangoXYDevice::moveBy(const QVariant& value)
     const QVariantList step = value.toList();
     const QPointF distance(step.at(0).toInt(), step.at(1).toInt());
     if (std::abs(distance.x()) < kSamePlaceUm && std::abs(distance.y()) < kSamePlaceUm) {
-        m_movePending = true;
+        m_moveWatch.expectEnd();
         return ZuAppStatus();
     }
     const QPointF stageDistance = mapVectorToStage(distance);
@@ -381,23 +379,10 @@ void TaTangoXYDevice::slotTimerElapsed()
     }
     m_pollFailing = false;
     const QPointF at = mapFromStage(QPointF(x, y));
-    const int xUm = TaTangoCalls::truncated(at.x());
-    const int yUm = TaTangoCalls::truncated(at.y());
-    if (std::abs(at.x() - m_lastX) > kSamePlaceUm || std::abs(at.y() - m_lastY) > kSamePlaceUm) {
-        m_lastX = at.x();
-        m_lastY = at.y();
-        m_movePending = true;
-        setParamValueDirect(AccParamXYPos, QVariantList{xUm, yUm});
-        emit signalXYPosition(xUm, yUm);
-        return;
-    }
-    if (m_movePending) {
-        const bool broken = getParamValue(AccParamBreak).toBool();
-        setParamValue(AccParamBreak, false);
-        emit signalXYMoveFinished(xUm, yUm, broken);
-    }
+    const int xUm = TaMoveWatch::wholeMicrometres(at.x());
+    const int yUm = TaMoveWatch::wholeMicrometres(at.y());
     setParamValueDirect(AccParamXYPos, QVariantList{xUm, yUm});
-    m_movePending = false;
+    m_moveWatch.report(*this, at);
 }
 
 bool TaTangoXYDevice::stop()

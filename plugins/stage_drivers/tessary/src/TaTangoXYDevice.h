@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TaMoveWatch.h"
 #include "ZuXYDriver.h"
 
 #include <QFutureWatcher>
@@ -36,6 +37,8 @@ public:
     static constexpr double kStandardSpeed = 10.0;
     static constexpr double kCalibrationSpeed = 30.0;
     static constexpr int kMaxSpeed = 20;
+    // Positions closer than this count as the same place for moves and the poll.
+    static constexpr double kSamePlaceUm = 0.01;
 
     TaTangoXYDevice();
     ~TaTangoXYDevice() override;
@@ -79,9 +82,7 @@ private:
 
     TaTangoDevice* m_device = nullptr;
     int m_id = -1;
-    bool m_movePending = false;
-    double m_lastX = 0.0;
-    double m_lastY = 0.0;
+    TaMoveWatch m_moveWatch{kSamePlaceUm};
     bool m_initialized = false;
     // Set while this activation awaits the task's report.
     std::atomic<bool> m_calibrating{false};

@@ -13,8 +13,6 @@ const QString kSetSource = QStringLiteral("TaTangoZDevice::setParamValue");
 
 // The final argument of the Z driver's moves.
 constexpr int kZMoveOption = 3;
-// Heights closer than this count as the same for moves and the poll.
-constexpr double kSameHeightUm = 0.01;
 
 } // namespace
 
@@ -73,8 +71,8 @@ void TaTangoZDevice::activationFinished()
     LSX_GetLimit(m_id, TaTangoCalls::AxisZ, &lowest, &highest);
     DeviceParamTable& table = paramTable();
     table.insert(DeviceParamDescr(AccParamZPos, QStringLiteral("Z Pos um"), QVariant::Int, 0,
-                                  qMakePair(QVariant(TaTangoCalls::truncated(lowest)),
-                                            QVariant(TaTangoCalls::truncated(highest))),
+                                  qMakePair(QVariant(TaMoveWatch::wholeMicrometres(lowest)),
+                                            QVariant(TaMoveWatch::wholeMicrometres(highest))),
                                   0));
     table.insert(DeviceParamDescr(AccParamZReverse, QStringLiteral("Z Reverse"), QVariant::Bool))
         .setValueDirect(TaTangoCalls::storedFlag(QStringLiteral("ZReverse")));
@@ -83,7 +81,7 @@ void TaTangoZDevice::activationFinished()
     table.insert(DeviceParamDescr(AccParamBreak, QStringLiteral("Break"), QVariant::Bool, false, -1));
     double height = 0.0;
     if (TaTangoCalls::readPosition(m_id, TaTangoCalls::AxisZ, height) == 0)
-        setParamValueDirect(AccParamZPos, TaTangoCalls::truncated(height));
+        setParamValueDirect(AccParamZPos, TaMoveWatch::wholeMicrometres(height));
     m_device->addTimerClient(this);
     setActivatedFlag(true);
 }
@@ -95,7 +93,7 @@ void TaTangoZDevice::deactivate()
     m_device->removeTimerClient(this);
     LSX_StopAxes(m_id);
     if (heightRead)
-        TaTangoCalls::store(QStringLiteral("LastZPos"), TaTangoCalls::truncated(height));
+        TaTangoCalls::store(QStringLiteral("LastZPos"), TaMoveWatch::wholeMicrometres(height));
     removeDeviceParams();
     setActivatedFlag(false);
 }
@@ -142,7 +140,7 @@ ZuAppStatus TaTangoZDevice::moveTo(double target)
         return TaTangoCalls::loggedFailure(result, QStringLiteral("GetPosSingleAxis() failed"), kSetSource);
     if (std::abs(target - height) < kSameHeightUm) {
         // Already there: the next poll reports the end of this move.
-        m_movePending = true;
+        m_moveWatch.expectEnd();
         return ZuAppStatus();
     }
     LSX_StopAxes(m_id);
@@ -180,21 +178,9 @@ void TaTangoZDevice::slotTimerElapsed()
         return;
     }
     m_pollFailing = false;
-    const int heightUm = TaTangoCalls::truncated(height);
-    if (std::abs(height - m_lastHeight) > kSameHeightUm) {
-        m_lastHeight = height;
-        m_movePending = true;
-        setParamValueDirect(AccParamZPos, heightUm);
-        emit signalZPosition(heightUm);
-        return;
-    }
-    if (m_movePending) {
-        const bool broken = getParamValue(AccParamBreak).toBool();
-        setParamValue(AccParamBreak, false);
-        emit signalZMoveFinished(heightUm, broken);
-    }
-    m_movePending = false;
+    const int heightUm = TaMoveWatch::wholeMicrometres(height);
     setParamValueDirect(AccParamZPos, heightUm);
+    m_moveWatch.report(*this, height);
 }
 
 bool TaTangoZDevice::stop()

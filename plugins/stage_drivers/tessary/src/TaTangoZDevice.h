@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TaMoveWatch.h"
 #include "ZuZDriver.h"
 
 class TaTangoDevice;
@@ -27,6 +28,8 @@ public:
     static constexpr unsigned int kPosToleranceUm = 100;
     static constexpr double kStandardSpeed = 5.0;
     static constexpr int kMaxSpeed = 5;
+    // Heights closer than this count as the same for moves and the poll.
+    static constexpr double kSameHeightUm = 0.01;
     // How far a continuous motion is sent: further than any focus drive reaches.
     static constexpr double kContinuousDistanceUm = 100000.0;
 
@@ -53,8 +56,7 @@ private:
 
     TaTangoDevice* m_device = nullptr;
     int m_id = -1;
-    bool m_movePending = false;
-    double m_lastHeight = 0.0;
+    TaMoveWatch m_moveWatch{kSameHeightUm};
     bool m_initialized = false;
     // The poll logs the first of a row of failed reads only.
     bool m_pollFailing = false;

@@ -286,6 +286,24 @@ private slots:
         QCOMPARE(xy.getParamValue(ZuAccessoryDriver::AccParamXYPos).toList(), end);
     }
 
+    // A move to where the stage stands, asked for by the end report of the move before, has an
+    // end of its own.
+    void moveAskedForAtTheEndOfAMoveEnds()
+    {
+        TaTangoXYDevice xy;
+        QCOMPARE(xy.activateDevice(true), 0);
+        QSignalSpy finished(&xy, &ZuXYDriver::signalXYMoveFinished);
+        bool asked = false;
+        connect(&xy, &ZuXYDriver::signalXYMoveFinished, &xy, [&](int x, int y, bool) {
+            if (!asked)
+                asked = xy.setParamValue(ZuAccessoryDriver::AccParamXYPos, point(x, y)).isOk();
+        });
+        QVERIFY(xy.setParamValue(ZuAccessoryDriver::AccParamXYPos, point(40, 30)).isOk());
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, kWaitMs);
+        QVERIFY(asked);
+        QCOMPARE(finished.at(1), (QVariantList{40, 30, false}));
+    }
+
     // A speed runs its axis towards the end of the range in its direction; 0 stops and brings the
     // standard speed back.
     void speeds_data()
