@@ -9,7 +9,6 @@
 #include "iZuVideoWriter.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QProgressDialog>
 #include <QTimer>
@@ -270,11 +269,15 @@ bool TaClipExporter::stepTo(qint64 frame)
     if (!m_frameDone) {
         // The wait keeps the event loop running so that a kernel image that composes its frame
         // elsewhere can deliver it; the timer wakes the loop when nothing else does.
+        // The wait ends by the timer itself, not by a clock read beside it: a timer that fires
+        // a little early would leave the loop waiting for an event that may never come.
+        bool expired = false;
         QTimer wake;
         wake.setSingleShot(true);
+        wake.setTimerType(Qt::PreciseTimer);
+        connect(&wake, &QTimer::timeout, this, [&expired]() { expired = true; });
         wake.start(kFrameWaitMs);
-        const QDeadlineTimer deadline(kFrameWaitMs);
-        while (!m_frameDone && !m_cancelled && !deadline.hasExpired())
+        while (!m_frameDone && !m_cancelled && !expired)
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     m_awaitedFrame = -1;

@@ -305,11 +305,11 @@ private slots:
     }
 
     // A frame the kernel never announces is missing after its wait; the others are written and
-    // the export names it.
+    // the export names it. Announced late, after the export, it reaches nothing.
     void frameThatNeverComesIsSkipped()
     {
         NumberedKernelImage* medium = installNumberedMedium(10, 25.0, kSize, 0);
-        medium->dropped = {3};
+        medium->dropped = {4};
         FakeWriterProvider provider(table());
         TaClipExporter exporter(&m_stack);
         QVERIFY(prepare(exporter, 2, 4).isOk());
@@ -317,9 +317,11 @@ private slots:
         waited.start();
         QVERIFY(exporter.run(false));
         QVERIFY(waited.elapsed() >= TaClipExporter::kFrameWaitMs - 50);
-        QCOMPARE(provider.last()->numbers(), (QList<int>{2, 4}));
-        QCOMPARE(provider.last()->frames[1].timeUs, qint64(2 * 40000));
-        QCOMPARE(exporter.skippedFrames(), QList<qint64>{3});
+        QCOMPARE(provider.last()->numbers(), (QList<int>{2, 3}));
+        QCOMPARE(exporter.skippedFrames(), QList<qint64>{4});
+        QCOMPARE(provider.last()->finishes, 1);
+        emit ZuSignalCenter::getInstance()->signalFrameReadyStop(4);
+        QCOMPARE(provider.last()->numbers(), (QList<int>{2, 3}));
     }
 
     void failedStartWritesNothing()
