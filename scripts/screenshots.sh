@@ -19,6 +19,7 @@ SHOTS=(
   recording   # time-lapse, video and slow-motion panels; video panel and main window while recording
   camera_driver   # Preferences on the "Network camera" page
   halvec  # Prior stage drivers: the port dialog, the XY home-run question, both Z activation questions
+  clip_export  # "Video Export" dialog on a video medium, and the export's progress dialog
 )
 
 failed=0
