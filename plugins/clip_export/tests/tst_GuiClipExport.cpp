@@ -222,7 +222,7 @@ private slots:
         auto d = dialog();
         Ui::TaGuiClipExportData& ui = d->form();
         ui.theCBCompressor->setCurrentIndex(1);
-        d->slotCompressorActivated(ui.theCBCompressor->currentText());
+        emit ui.theCBCompressor->textActivated(ui.theCBCompressor->currentText());
         QCOMPARE(m_boxes, QStringList{"Invalid compression: Cannot use selected compressor. Media type can be incompatible."});
         QCOMPARE(ui.theCBCompressor->currentIndex(), 0);
         QCOMPARE(provider.last()->openings.size(), 1);
