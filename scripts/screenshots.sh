@@ -22,6 +22,7 @@ SHOTS=(
   window  # main window in its frameless strip (normal, maximized, two measurements and the group trash), header pages, tool bar
   reports  # add-link and add-image dialogs, a text block shown and edited, its options pane, the title bar
   shell  # main window live, after a still, each capture mode; preferences pages; file-save options; About box
+  clip_export  # "Video Export" dialog on a video medium, and the export's progress dialog
 )
 
 failed=0
