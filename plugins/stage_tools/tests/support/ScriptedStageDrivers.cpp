@@ -1,0 +1,274 @@
+#include "ScriptedStageDrivers.h"
+
+#include "DeviceParamDescr.h"
+#include "FakeCameraDriver.h"
+
+#include <functional>
+
+namespace {
+
+const QString kCameraDriverName = QStringLiteral("Fake camera driver");
+
+QString textOf(const QVariant& value)
+{
+    if (value.userType() == QMetaType::QVariantList) {
+        QStringList parts;
+        for (const QVariant& element : value.toList())
+            parts << element.toString();
+        return QStringLiteral("[") + parts.join(QLatin1Char(',')) + QStringLiteral("]");
+    }
+    return value.toString();
+}
+
+// Notes the call, refuses what the script refuses and otherwise stores the value the way the
+// base does (its check included).
+template <typename Driver>
+ZuAppStatus scriptedSet(Driver& driver, int id, const QVariant& value,
+                        const std::function<ZuAppStatus(int, const QVariant&)>& baseSet)
+{
+    driver.calls.add(QStringLiteral("set %1 %2").arg(id).arg(textOf(value)));
+    if (driver.setup.refused.contains(id))
+        return ZuAppStatus(ZuAppStatus::Error, 7, QStringLiteral("Refused by the script"),
+                           QStringLiteral("%1::setParamValue").arg(driver.metaObject()->className()));
+    return baseSet(id, value);
+}
+
+// The activation as scripted: 0 activates at once, 2 waits for finishActivation.
+// setActive switches the driver on (its device parameters appear) or off.
+template <typename Driver>
+int scriptedActivation(Driver& driver, bool on, const std::function<void(bool)>& setActive)
+{
+    driver.calls.add(QStringLiteral("activate %1").arg(on ? 1 : 0));
+    if (!on) {
+        setActive(false);
+        return ZuAccessoryDriver::AccessoryActivationDone;
+    }
+    if (driver.setup.activation == ZuAccessoryDriver::AccessoryActivationDone)
+        setActive(true);
+    return driver.setup.activation;
+}
+
+DeviceParamDescr speedDescr(int id, const QString& name, const ScriptedSetup& setup)
+{
+    if (setup.presets.isEmpty())
+        return DeviceParamDescr(id, name, QVariant::Int, 0, qMakePair(QVariant(-setup.speedLimit), QVariant(setup.speedLimit)),
+                                0);
+    DeviceParamDescr::NamedValues named;
+    for (int preset : setup.presets)
+        named.append(qMakePair(QStringLiteral("speed %1").arg(preset), QVariant(preset)));
+    return DeviceParamDescr(id, name, QVariant::Int, setup.presets.at(setup.presets.size() / 2), named, 0);
+}
+
+DeviceParamDescr velocityDescr(int id, const QString& name)
+{
+    return DeviceParamDescr(id, name, QVariant::Int, 500, qMakePair(QVariant(1), QVariant(20000)), 0);
+}
+
+} // namespace
+
+ScriptedXYDriver::ScriptedXYDriver(const QString& name, const ScriptedSetup& scriptedSetup) : setup(scriptedSetup)
+{
+    setIdentity(AccTypeXY, name, setup.remote ? AccCapRemote : 0);
+}
+
+void ScriptedXYDriver::registerDeviceParams()
+{
+    DeviceParamTable& table = paramTable();
+    const QVariantList minimum = setup.shortLimits ? QVariantList{setup.travelMin}
+                                                   : QVariantList{setup.travelMin, setup.travelMin};
+    const QVariantList maximum = setup.shortLimits ? QVariantList{setup.travelMax}
+                                                   : QVariantList{setup.travelMax, setup.travelMax};
+    table.insert(DeviceParamDescr(AccParamXYPos, QStringLiteral("XY Pos um"), QVariant::List, setup.position,
+                                  qMakePair(QVariant(minimum), QVariant(maximum)), 0));
+    table.insert(speedDescr(AccParamXSpeed, QStringLiteral("X Speed"), setup));
+    table.insert(speedDescr(AccParamYSpeed, QStringLiteral("Y Speed"), setup));
+    if (setup.velocity) {
+        table.insert(velocityDescr(AccParamXVelocity, QStringLiteral("X Velocity")));
+        table.insert(velocityDescr(AccParamYVelocity, QStringLiteral("Y Velocity")));
+    }
+    if (setup.reverse) {
+        table.insert(DeviceParamDescr(AccParamXReverse, QStringLiteral("X Reverse"), QVariant::Bool, false, 0));
+        table.insert(DeviceParamDescr(AccParamYReverse, QStringLiteral("Y Reverse"), QVariant::Bool, false, 0));
+    }
+    if (setup.breaks)
+        table.insert(DeviceParamDescr(AccParamBreak, QStringLiteral("Break"), QVariant::Bool, false, -1));
+}
+
+void ScriptedXYDriver::setActive(bool on)
+{
+    if (on)
+        registerDeviceParams();
+    else
+        removeDeviceParams();
+    setActivatedFlag(on);
+}
+
+int ScriptedXYDriver::activateDevice(bool on)
+{
+    return scriptedActivation(*this, on, [this](bool active) { setActive(active); });
+}
+
+void ScriptedXYDriver::finishActivation(const ZuAppStatus& status)
+{
+    if (status.isOk())
+        setActive(true);
+    emit signalDeviceActivated(status);
+}
+
+void ScriptedXYDriver::resetDevice()
+{
+    calls.add(QStringLiteral("reset"));
+}
+
+ZuAppStatus ScriptedXYDriver::setParamValue(int id, const QVariant& value)
+{
+    return scriptedSet(*this, id, value, [this](int param, const QVariant& v) { return ZuXYDriver::setParamValue(param, v); });
+}
+
+void ScriptedXYDriver::moveToReference()
+{
+    calls.add(QStringLiteral("reference"));
+}
+
+bool ScriptedXYDriver::stop()
+{
+    calls.add(QStringLiteral("stop"));
+    return true;
+}
+
+void ScriptedXYDriver::report(int x, int y)
+{
+    setParamValueDirect(AccParamXYPos, QVariantList{x, y});
+    emit signalXYPosition(x, y);
+}
+
+void ScriptedXYDriver::finish(int x, int y, bool broken)
+{
+    setParamValueDirect(AccParamXYPos, QVariantList{x, y});
+    emit signalXYMoveFinished(x, y, broken);
+}
+
+ScriptedZDriver::ScriptedZDriver(const QString& name, const ScriptedSetup& scriptedSetup) : setup(scriptedSetup)
+{
+    setIdentity(AccTypeZ, name, setup.remote ? AccCapRemote : 0);
+}
+
+void ScriptedZDriver::registerDeviceParams()
+{
+    DeviceParamTable& table = paramTable();
+    table.insert(DeviceParamDescr(AccParamZPos, QStringLiteral("Z Pos um"), QVariant::Int, 0,
+                                  qMakePair(QVariant(setup.travelMin), QVariant(setup.travelMax)), 0));
+    table.insert(speedDescr(AccParamZSpeed, QStringLiteral("Z Speed"), setup));
+    if (setup.velocity)
+        table.insert(velocityDescr(AccParamZVelocity, QStringLiteral("Z Velocity")));
+    if (setup.breaks)
+        table.insert(DeviceParamDescr(AccParamBreak, QStringLiteral("Break"), QVariant::Bool, false, -1));
+}
+
+void ScriptedZDriver::setActive(bool on)
+{
+    if (on)
+        registerDeviceParams();
+    else
+        removeDeviceParams();
+    setActivatedFlag(on);
+}
+
+int ScriptedZDriver::activateDevice(bool on)
+{
+    return scriptedActivation(*this, on, [this](bool active) { setActive(active); });
+}
+
+void ScriptedZDriver::finishActivation(const ZuAppStatus& status)
+{
+    if (status.isOk())
+        setActive(true);
+    emit signalDeviceActivated(status);
+}
+
+void ScriptedZDriver::resetDevice()
+{
+    calls.add(QStringLiteral("reset"));
+}
+
+ZuAppStatus ScriptedZDriver::setParamValue(int id, const QVariant& value)
+{
+    return scriptedSet(*this, id, value, [this](int param, const QVariant& v) { return ZuZDriver::setParamValue(param, v); });
+}
+
+void ScriptedZDriver::moveToReference()
+{
+    calls.add(QStringLiteral("reference"));
+}
+
+bool ScriptedZDriver::stop()
+{
+    calls.add(QStringLiteral("stop"));
+    return true;
+}
+
+void ScriptedZDriver::report(int z)
+{
+    setParamValueDirect(AccParamZPos, z);
+    emit signalZPosition(z);
+}
+
+void ScriptedZDriver::finish(int z, bool broken)
+{
+    setParamValueDirect(AccParamZPos, z);
+    emit signalZMoveFinished(z, broken);
+}
+
+QStringList ScriptedStagePlugin::getPhotoDeviceDriverNames()
+{
+    return {kCameraDriverName};
+}
+
+QStringList ScriptedStagePlugin::getAccessoryDriverNames()
+{
+    QStringList names;
+    for (const Entry& entry : qAsConst(entries))
+        names << entry.name;
+    return names;
+}
+
+bool ScriptedStagePlugin::createPhotoDeviceDriver(const QString& name, ZuPhotoDeviceDriver*& driver)
+{
+    driver = name == kCameraDriverName ? new FakeCameraDriver() : nullptr;
+    return driver != nullptr;
+}
+
+bool ScriptedStagePlugin::createAccessoryDriver(const QString& name, ZuAccessoryDriver** driver, ZuAppStatus& status)
+{
+    for (const Entry& entry : qAsConst(entries)) {
+        if (entry.name != name)
+            continue;
+        if (entry.type == ZuAccessoryDriver::AccTypeXY)
+            *driver = new ScriptedXYDriver(name, entry.setup);
+        else
+            *driver = new ScriptedZDriver(name, entry.setup);
+        m_created.append(*driver);
+        return true;
+    }
+    status.setStatus(ZuAppStatus::Error, 0, QStringLiteral("No scripted driver \"%1\"").arg(name),
+                     QStringLiteral("ScriptedStagePlugin::createAccessoryDriver"));
+    return false;
+}
+
+ScriptedXYDriver* ScriptedStagePlugin::xy(const QString& name) const
+{
+    for (const QPointer<ZuAccessoryDriver>& driver : m_created) {
+        if (driver && driver->getParamValue(ZuAccessoryDriver::AccParamName).toString() == name)
+            return qobject_cast<ScriptedXYDriver*>(driver.data());
+    }
+    return nullptr;
+}
+
+ScriptedZDriver* ScriptedStagePlugin::z(const QString& name) const
+{
+    for (const QPointer<ZuAccessoryDriver>& driver : m_created) {
+        if (driver && driver->getParamValue(ZuAccessoryDriver::AccParamName).toString() == name)
+            return qobject_cast<ScriptedZDriver*>(driver.data());
+    }
+    return nullptr;
+}
