@@ -19,6 +19,7 @@ SHOTS=(
   recording   # time-lapse, video and slow-motion panels; video panel and main window while recording
   camera_driver   # Preferences on the "Network camera" page
   halvec  # Prior stage drivers: the port dialog, the XY home-run question, both Z activation questions
+  stage_tools  # XYZ stage tool: basic and expert pages before Home and active, expert page moving and after a break
 )
 
 failed=0

@@ -74,7 +74,7 @@ private slots:
         QCOMPARE(plugin.translation().language(), QStringLiteral("German"));
         TaGuiXYZStage* panel = stagePanel();
         QCOMPARE(panel->tool()->getTitle(), QStringLiteral("XYZ-Tisch"));
-        QCOMPARE(panel->thePbBasic->text(), QStringLiteral("Einfach"));
+        QCOMPARE(panel->thePbBasic->text(), QStringLiteral("Basis"));
         QCOMPARE(panel->thePbExpert->toolTip(), QStringLiteral("Expertenmodus"));
         QCOMPARE(panel->groupBox_4->title(), QStringLiteral("Z"));
 

@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Basic</source>
-        <translation>Einfach</translation>
+        <translation>Basis</translation>
     </message>
     <message>
         <source>Basic mode</source>
@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>Expert</source>
-        <translation>Experte</translation>
+        <translation>Profi</translation>
     </message>
     <message>
         <source>Expert mode</source>
@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>Calibrate</source>
-        <translation>Kalibrieren</translation>
+        <translation>Kalibr.</translation>
     </message>
     <message>
         <source>Create calibration</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Init</source>
-        <translation>Inizializza</translation>
+        <translation>Avvia</translation>
     </message>
     <message>
         <source>Stop</source>

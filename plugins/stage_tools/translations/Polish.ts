@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Init</source>
-        <translation>Inicjuj</translation>
+        <translation>Inicj.</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Home</source>
-        <translation>Bazowanie</translation>
+        <translation>Baza</translation>
     </message>
 </context>
 <context>
@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Basic</source>
-        <translation>Podstawowy</translation>
+        <translation>Podst.</translation>
     </message>
     <message>
         <source>Basic mode</source>
@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>Expert</source>
-        <translation>Ekspert</translation>
+        <translation>Eksp.</translation>
     </message>
     <message>
         <source>Expert mode</source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Home</source>
-        <translation>Bazowanie</translation>
+        <translation>Baza</translation>
     </message>
     <message>
         <source>Reset XY</source>
@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>Calibrate</source>
-        <translation>Kalibruj</translation>
+        <translation>Kalibr.</translation>
     </message>
     <message>
         <source>Create calibration</source>
