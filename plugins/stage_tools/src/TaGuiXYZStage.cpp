@@ -209,34 +209,33 @@ void TaGuiXYZStage::slotCameraStateChanged(int aFlags)
         m_tool->setEnabled(false, true);
 }
 
-// The driver is switched off first, without the panel listening: the abandoned activation is no
-// failure to report.
 void TaGuiXYZStage::forgetXYDriver()
 {
-    if (ZuXYDriver* driver = m_xyDriver) {
-        disconnect(driver, nullptr, this, nullptr);
-        m_xyDriver = nullptr;
-        driver->activateDevice(false);
-    }
-    if (m_xyActivationPending)
-        TaProgressIndicator::getInstance()->breakProgress(true);
-    m_xyActivated = false;
-    m_xyActivationPending = false;
-    setXYHomeTexts(tr("Init"));
+    ZuXYDriver* driver = m_xyDriver;
+    m_xyDriver = nullptr;
+    letGo(driver, m_xyActivated, m_xyActivationPending, &TaGuiXYZStage::setXYHomeTexts);
 }
 
 void TaGuiXYZStage::forgetZDriver()
 {
-    if (ZuZDriver* driver = m_zDriver) {
+    ZuZDriver* driver = m_zDriver;
+    m_zDriver = nullptr;
+    letGo(driver, m_zActivated, m_zActivationPending, &TaGuiXYZStage::setZHomeTexts);
+}
+
+// The driver is switched off without the panel listening: the abandoned activation is no
+// failure to report.
+void TaGuiXYZStage::letGo(ZuAccessoryDriver* driver, bool& activated, bool& pending, HomeTextSetter setHomeTexts)
+{
+    if (driver) {
         disconnect(driver, nullptr, this, nullptr);
-        m_zDriver = nullptr;
         driver->activateDevice(false);
     }
-    if (m_zActivationPending)
+    if (pending)
         TaProgressIndicator::getInstance()->breakProgress(true);
-    m_zActivated = false;
-    m_zActivationPending = false;
-    setZHomeTexts(tr("Init"));
+    activated = false;
+    pending = false;
+    (this->*setHomeTexts)(tr("Init"));
 }
 
 // A destroyed driver has nulled its guarded pointer already; its connections went with it.

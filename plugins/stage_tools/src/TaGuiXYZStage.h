@@ -109,10 +109,21 @@ private:
     void connectControls();
     void prepareImages();
 
+    using ActivationSlot = void (TaGuiXYZStage::*)(ZuAppStatus);
+    using HomeTextSetter = void (TaGuiXYZStage::*)(const QString&);
+    // Activates the drive's driver; its result, at once or later, goes to the slot.
+    void startActivation(ZuAccessoryDriver* driver, ActivationSlot slot, HomeTextSetter setHomeTexts, bool& pending,
+                         const QString& failure, const QString& source);
+    // Takes a drive's activation result: the wait ends; an error is reported (with the preferred
+    // destination given) and the drive is Not active again. True for a success.
+    bool takeActivationResult(ZuAccessoryDriver* driver, ActivationSlot slot, const ZuAppStatus& st, bool& pending,
+                              bool& activated, HomeTextSetter setHomeTexts, const QString& source, int destination);
+
     // A drive whose driver is gone or forgotten: back to Not active, with its activation (if
     // one was pending) abandoned.
     void forgetXYDriver();
     void forgetZDriver();
+    void letGo(ZuAccessoryDriver* driver, bool& activated, bool& pending, HomeTextSetter setHomeTexts);
     void xyDriverDestroyed();
     void zDriverDestroyed();
     void disableXYControls();

@@ -102,19 +102,9 @@ void TaGuiXYZStage::checkXYAccessory()
         connect(found, &QObject::destroyed, this, &TaGuiXYZStage::xyDriverDestroyed, Qt::UniqueConnection);
     }
 
-    TaProgressIndicator::getInstance()->startProgress(0u, true);
-    const int result = m_xyDriver->activateDevice(true);
-    if (result == ZuAccessoryDriver::AccessoryActivationPending) {
-        connect(m_xyDriver, &ZuAccessoryDriver::signalDeviceActivated, this, &TaGuiXYZStage::slotDeviceXYActivated,
-                Qt::UniqueConnection);
-        setXYHomeTexts(tr("Stop"));
-        m_xyActivationPending = true;
-    } else if (result == ZuAccessoryDriver::AccessoryActivationFailed) {
-        slotDeviceXYActivated(ZuAppStatus(ZuAppStatus::Error, 0, QStringLiteral("ZuXYDriver::activateDevice() failed."),
-                                          QStringLiteral("TaGuiXYZStage::checkXYAccessory")));
-    } else {
-        slotDeviceXYActivated(ZuAppStatus());
-    }
+    startActivation(m_xyDriver, &TaGuiXYZStage::slotDeviceXYActivated, &TaGuiXYZStage::setXYHomeTexts,
+                    m_xyActivationPending, QStringLiteral("ZuXYDriver::activateDevice() failed."),
+                    QStringLiteral("TaGuiXYZStage::checkXYAccessory"));
 }
 
 // A Z driver found earlier stays in use when the lookup now finds none.
@@ -135,38 +125,52 @@ void TaGuiXYZStage::checkZAccessory()
         return;
     }
 
+    startActivation(m_zDriver, &TaGuiXYZStage::slotDeviceZActivated, &TaGuiXYZStage::setZHomeTexts,
+                    m_zActivationPending, QStringLiteral("ZuZDriver::activateDevice() failed."),
+                    QStringLiteral("TaGuiXYZStage::checkZAccessory"));
+}
+
+void TaGuiXYZStage::startActivation(ZuAccessoryDriver* driver, ActivationSlot slot, HomeTextSetter setHomeTexts,
+                                    bool& pending, const QString& failure, const QString& source)
+{
     TaProgressIndicator::getInstance()->startProgress(0u, true);
-    const int result = m_zDriver->activateDevice(true);
+    const int result = driver->activateDevice(true);
     if (result == ZuAccessoryDriver::AccessoryActivationPending) {
-        connect(m_zDriver, &ZuAccessoryDriver::signalDeviceActivated, this, &TaGuiXYZStage::slotDeviceZActivated,
-                Qt::UniqueConnection);
-        setZHomeTexts(tr("Stop"));
-        m_zActivationPending = true;
+        connect(driver, &ZuAccessoryDriver::signalDeviceActivated, this, slot, Qt::UniqueConnection);
+        (this->*setHomeTexts)(tr("Stop"));
+        pending = true;
     } else if (result == ZuAccessoryDriver::AccessoryActivationFailed) {
-        slotDeviceZActivated(ZuAppStatus(ZuAppStatus::Error, 0, QStringLiteral("ZuZDriver::activateDevice() failed."),
-                                         QStringLiteral("TaGuiXYZStage::checkZAccessory")));
+        (this->*slot)(ZuAppStatus(ZuAppStatus::Error, 0, failure, source));
     } else {
-        slotDeviceZActivated(ZuAppStatus());
+        (this->*slot)(ZuAppStatus());
     }
+}
+
+bool TaGuiXYZStage::takeActivationResult(ZuAccessoryDriver* driver, ActivationSlot slot, const ZuAppStatus& st,
+                                         bool& pending, bool& activated, HomeTextSetter setHomeTexts,
+                                         const QString& source, int destination)
+{
+    disconnect(driver, &ZuAccessoryDriver::signalDeviceActivated, this, slot);
+    TaProgressIndicator::getInstance()->breakProgress(true);
+    pending = false;
+    if (!st.isError())
+        return true;
+    ZuAppStatus failed(ZuAppStatus::Error, 0, QStringLiteral("Device activation failed."), source, st);
+    failed.setPreferredDestination(destination);
+    failed.logStatus();
+    activated = false;
+    (this->*setHomeTexts)(tr("Init"));
+    return false;
 }
 
 void TaGuiXYZStage::slotDeviceXYActivated(ZuAppStatus st)
 {
     // A late result for a driver the panel has forgotten changes nothing.
-    if (!m_xyDriver)
+    if (!m_xyDriver
+        || !takeActivationResult(m_xyDriver, &TaGuiXYZStage::slotDeviceXYActivated, st, m_xyActivationPending,
+                                 m_xyActivated, &TaGuiXYZStage::setXYHomeTexts,
+                                 QStringLiteral("TaGuiXYZStage::slotDeviceXYActivated"), ZuAppStatus::DestDialog))
         return;
-    disconnect(m_xyDriver, &ZuAccessoryDriver::signalDeviceActivated, this, &TaGuiXYZStage::slotDeviceXYActivated);
-    TaProgressIndicator::getInstance()->breakProgress(true);
-    m_xyActivationPending = false;
-    if (st.isError()) {
-        ZuAppStatus failed(ZuAppStatus::Error, 0, QStringLiteral("Device activation failed."),
-                           QStringLiteral("TaGuiXYZStage::slotDeviceXYActivated"), st);
-        failed.setPreferredDestination(ZuAppStatus::DestDialog);
-        failed.logStatus();
-        m_xyActivated = false;
-        setXYHomeTexts(tr("Init"));
-        return;
-    }
 
     setXYHomeTexts(tr("Home"));
     theTbStopXYe->setVisible(m_xyDriver->hasParam(ZuAccessoryDriver::AccParamBreak));
@@ -243,20 +247,12 @@ void TaGuiXYZStage::setUpXYRanges()
 
 void TaGuiXYZStage::slotDeviceZActivated(ZuAppStatus st)
 {
-    if (!m_zDriver)
+    // A Z drive that could not start is no reason to stop the operator: the log only.
+    if (!m_zDriver
+        || !takeActivationResult(m_zDriver, &TaGuiXYZStage::slotDeviceZActivated, st, m_zActivationPending,
+                                 m_zActivated, &TaGuiXYZStage::setZHomeTexts,
+                                 QStringLiteral("TaGuiXYZStage::slotDeviceZActivated"), ZuAppStatus::DestNone))
         return;
-    disconnect(m_zDriver, &ZuAccessoryDriver::signalDeviceActivated, this, &TaGuiXYZStage::slotDeviceZActivated);
-    TaProgressIndicator::getInstance()->breakProgress(true);
-    m_zActivationPending = false;
-    if (st.isError()) {
-        // A Z drive that could not start is no reason to stop the operator: the log only.
-        const ZuAppStatus failed(ZuAppStatus::Error, 0, QStringLiteral("Device activation failed."),
-                                 QStringLiteral("TaGuiXYZStage::slotDeviceZActivated"), st);
-        failed.logStatus();
-        m_zActivated = false;
-        setZHomeTexts(tr("Init"));
-        return;
-    }
 
     setZHomeTexts(tr("Home"));
     theTbStopZe->setVisible(m_zDriver->hasParam(ZuAccessoryDriver::AccParamBreak));

@@ -12,23 +12,13 @@
 #include "ZuDeviceDirector.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QToolButton>
-#include <functional>
 
 namespace {
-
-bool waitFor(const std::function<bool()>& condition, int ms)
-{
-    QDeadlineTimer deadline(ms);
-    while (!condition() && !deadline.hasExpired())
-        TaScreenshotSession::settle(50);
-    return condition();
-}
 
 template <typename Part>
 Part* part(QWidget* panel, const char* name)
@@ -66,7 +56,7 @@ int main(int argc, char** argv)
     TaDeviceSetManager* manager = TaDeviceSetManager::getInstance();
     const QStringList cameras = ZuDeviceDirector::getInstance()->getPhotoDevices().keys();
     if (!panel || cameras.isEmpty() || !manager->activateDeviceSet(cameras.first()).isOk()
-        || !manager->startLiveVideo(true).isOk() || !waitFor([tool] { return tool->isEnabled(); }, 20000)) {
+        || !manager->startLiveVideo(true).isOk() || !TaScreenshotSession::waitFor([tool] { return tool->isEnabled(); }, 20000)) {
         qWarning("the stage tool did not become usable");
         return 1;
     }
@@ -91,7 +81,7 @@ int main(int argc, char** argv)
     emit x->editingFinished();
     QLabel* xStatus = part<QLabel>(panel, "theLBXPosAdv");
     const QString start = xStatus->text();
-    waitFor([xStatus, start] { return xStatus->text() != start; }, 5000);
+    TaScreenshotSession::waitFor([xStatus, start] { return xStatus->text() != start; }, 5000);
     session.shoot(shown, QStringLiteral("expert-moving"), 50);
     part<QToolButton>(panel, "theTbStopXYe")->click();
     TaScreenshotSession::settle(500);

@@ -3,7 +3,6 @@
 #include "DeviceParamDescr.h"
 #include "FakeCameraDriver.h"
 
-#include <functional>
 
 namespace {
 
@@ -18,34 +17,6 @@ QString textOf(const QVariant& value)
         return QStringLiteral("[") + parts.join(QLatin1Char(',')) + QStringLiteral("]");
     }
     return value.toString();
-}
-
-// Notes the call, refuses what the script refuses and otherwise stores the value the way the
-// base does (its check included).
-template <typename Driver>
-ZuAppStatus scriptedSet(Driver& driver, int id, const QVariant& value,
-                        const std::function<ZuAppStatus(int, const QVariant&)>& baseSet)
-{
-    driver.calls.add(QStringLiteral("set %1 %2").arg(id).arg(textOf(value)));
-    if (driver.setup.refused.contains(id))
-        return ZuAppStatus(ZuAppStatus::Error, 7, QStringLiteral("Refused by the script"),
-                           QStringLiteral("%1::setParamValue").arg(driver.metaObject()->className()));
-    return baseSet(id, value);
-}
-
-// The activation as scripted: 0 activates at once, 2 waits for finishActivation.
-// setActive switches the driver on (its device parameters appear) or off.
-template <typename Driver>
-int scriptedActivation(Driver& driver, bool on, const std::function<void(bool)>& setActive)
-{
-    driver.calls.add(QStringLiteral("activate %1").arg(on ? 1 : 0));
-    if (!on) {
-        setActive(false);
-        return ZuAccessoryDriver::AccessoryActivationDone;
-    }
-    if (driver.setup.activation == ZuAccessoryDriver::AccessoryActivationDone)
-        setActive(true);
-    return driver.setup.activation;
 }
 
 DeviceParamDescr speedDescr(int id, const QString& name, const ScriptedSetup& setup)
@@ -66,9 +37,22 @@ DeviceParamDescr velocityDescr(int id, const QString& name)
 
 } // namespace
 
-ScriptedXYDriver::ScriptedXYDriver(const QString& name, const ScriptedSetup& scriptedSetup) : setup(scriptedSetup)
+template <typename Base>
+ZuAppStatus ScriptedDriver<Base>::setParamValue(int id, const QVariant& value)
 {
-    setIdentity(AccTypeXY, name, setup.remote ? AccCapRemote : 0);
+    calls.add(QStringLiteral("set %1 %2").arg(id).arg(textOf(value)));
+    if (setup.refused.contains(id))
+        return ZuAppStatus(ZuAppStatus::Error, 7, QStringLiteral("Refused by the script"),
+                           QStringLiteral("%1::setParamValue").arg(this->metaObject()->className()));
+    return Base::setParamValue(id, value);
+}
+
+template class ScriptedDriver<ZuXYDriver>;
+template class ScriptedDriver<ZuZDriver>;
+
+ScriptedXYDriver::ScriptedXYDriver(const QString& name, const ScriptedSetup& setup)
+    : ScriptedDriver<ZuXYDriver>(AccTypeXY, name, setup)
+{
 }
 
 void ScriptedXYDriver::registerDeviceParams()
@@ -94,48 +78,6 @@ void ScriptedXYDriver::registerDeviceParams()
         table.insert(DeviceParamDescr(AccParamBreak, QStringLiteral("Break"), QVariant::Bool, false, -1));
 }
 
-void ScriptedXYDriver::setActive(bool on)
-{
-    if (on)
-        registerDeviceParams();
-    else
-        removeDeviceParams();
-    setActivatedFlag(on);
-}
-
-int ScriptedXYDriver::activateDevice(bool on)
-{
-    return scriptedActivation(*this, on, [this](bool active) { setActive(active); });
-}
-
-void ScriptedXYDriver::finishActivation(const ZuAppStatus& status)
-{
-    if (status.isOk())
-        setActive(true);
-    emit signalDeviceActivated(status);
-}
-
-void ScriptedXYDriver::resetDevice()
-{
-    calls.add(QStringLiteral("reset"));
-}
-
-ZuAppStatus ScriptedXYDriver::setParamValue(int id, const QVariant& value)
-{
-    return scriptedSet(*this, id, value, [this](int param, const QVariant& v) { return ZuXYDriver::setParamValue(param, v); });
-}
-
-void ScriptedXYDriver::moveToReference()
-{
-    calls.add(QStringLiteral("reference"));
-}
-
-bool ScriptedXYDriver::stop()
-{
-    calls.add(QStringLiteral("stop"));
-    return true;
-}
-
 void ScriptedXYDriver::report(int x, int y)
 {
     setParamValueDirect(AccParamXYPos, QVariantList{x, y});
@@ -148,9 +90,9 @@ void ScriptedXYDriver::finish(int x, int y, bool broken)
     emit signalXYMoveFinished(x, y, broken);
 }
 
-ScriptedZDriver::ScriptedZDriver(const QString& name, const ScriptedSetup& scriptedSetup) : setup(scriptedSetup)
+ScriptedZDriver::ScriptedZDriver(const QString& name, const ScriptedSetup& setup)
+    : ScriptedDriver<ZuZDriver>(AccTypeZ, name, setup)
 {
-    setIdentity(AccTypeZ, name, setup.remote ? AccCapRemote : 0);
 }
 
 void ScriptedZDriver::registerDeviceParams()
@@ -163,48 +105,6 @@ void ScriptedZDriver::registerDeviceParams()
         table.insert(velocityDescr(AccParamZVelocity, QStringLiteral("Z Velocity")));
     if (setup.breaks)
         table.insert(DeviceParamDescr(AccParamBreak, QStringLiteral("Break"), QVariant::Bool, false, -1));
-}
-
-void ScriptedZDriver::setActive(bool on)
-{
-    if (on)
-        registerDeviceParams();
-    else
-        removeDeviceParams();
-    setActivatedFlag(on);
-}
-
-int ScriptedZDriver::activateDevice(bool on)
-{
-    return scriptedActivation(*this, on, [this](bool active) { setActive(active); });
-}
-
-void ScriptedZDriver::finishActivation(const ZuAppStatus& status)
-{
-    if (status.isOk())
-        setActive(true);
-    emit signalDeviceActivated(status);
-}
-
-void ScriptedZDriver::resetDevice()
-{
-    calls.add(QStringLiteral("reset"));
-}
-
-ZuAppStatus ScriptedZDriver::setParamValue(int id, const QVariant& value)
-{
-    return scriptedSet(*this, id, value, [this](int param, const QVariant& v) { return ZuZDriver::setParamValue(param, v); });
-}
-
-void ScriptedZDriver::moveToReference()
-{
-    calls.add(QStringLiteral("reference"));
-}
-
-bool ScriptedZDriver::stop()
-{
-    calls.add(QStringLiteral("stop"));
-    return true;
 }
 
 void ScriptedZDriver::report(int z)

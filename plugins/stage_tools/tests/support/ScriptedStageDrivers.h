@@ -48,64 +48,91 @@ private:
     QStringList m_calls;
 };
 
+// What the scripted XY and Z drivers share: the scripted activation, the noted calls, the
+// refused parameters and the tolerance. The driver registers its device parameters.
+template <typename Base>
+class ScriptedDriver : public Base
+{
+public:
+    int activateDevice(bool on) override
+    {
+        calls.add(QStringLiteral("activate %1").arg(on ? 1 : 0));
+        if (!on || setup.activation == ZuAccessoryDriver::AccessoryActivationDone)
+            setActive(on);
+        return on ? setup.activation : int(ZuAccessoryDriver::AccessoryActivationDone);
+    }
+    void resetDevice() override { calls.add(QStringLiteral("reset")); }
+    bool isDeviceConnected() override { return setup.connected; }
+    // Notes the call, refuses what the script refuses and otherwise stores the value the way the
+    // base does (its check included).
+    ZuAppStatus setParamValue(int id, const QVariant& value) override;
+    void moveToReference() override { calls.add(QStringLiteral("reference")); }
+    bool stop() override
+    {
+        calls.add(QStringLiteral("stop"));
+        return true;
+    }
+    unsigned int getPosTolerance() override { return setup.tolerance; }
+
+    // Ends a pending activation with the status (the device parameters appear on success).
+    void finishActivation(const ZuAppStatus& status)
+    {
+        if (status.isOk())
+            setActive(true);
+        emit this->signalDeviceActivated(status);
+    }
+    // Stores a value as the device would report it, without any check.
+    void setReported(int id, const QVariant& value) { this->setParamValueDirect(id, value); }
+
+    ScriptedSetup setup;
+    ScriptedCalls calls;
+
+protected:
+    ScriptedDriver(int type, const QString& name, const ScriptedSetup& scriptedSetup) : setup(scriptedSetup)
+    {
+        this->setIdentity(type, name, setup.remote ? ZuAccessoryDriver::AccCapRemote : 0);
+    }
+    virtual void registerDeviceParams() = 0;
+
+private:
+    void setActive(bool on)
+    {
+        if (on)
+            registerDeviceParams();
+        else
+            this->removeDeviceParams();
+        this->setActivatedFlag(on);
+    }
+};
+
 // An XY stage driver that moves nothing: the test scripts its activation, its reports and its
 // answers, and reads the calls it received.
-class ScriptedXYDriver : public ZuXYDriver
+class ScriptedXYDriver : public ScriptedDriver<ZuXYDriver>
 {
     Q_OBJECT
 
 public:
     ScriptedXYDriver(const QString& name, const ScriptedSetup& setup);
 
-    int activateDevice(bool on) override;
-    void resetDevice() override;
-    bool isDeviceConnected() override { return setup.connected; }
-    ZuAppStatus setParamValue(int id, const QVariant& value) override;
-    void moveToReference() override;
-    bool stop() override;
-    unsigned int getPosTolerance() override { return setup.tolerance; }
-
-    // Ends a pending activation with the status (the device parameters appear on success).
-    void finishActivation(const ZuAppStatus& status);
     void report(int x, int y);
     void finish(int x, int y, bool broken);
-    // Stores a value as the device would report it, without any check.
-    void setReported(int id, const QVariant& value) { setParamValueDirect(id, value); }
 
-    ScriptedSetup setup;
-    ScriptedCalls calls;
-
-private:
-    void registerDeviceParams();
-    void setActive(bool on);
+protected:
+    void registerDeviceParams() override;
 };
 
-class ScriptedZDriver : public ZuZDriver
+class ScriptedZDriver : public ScriptedDriver<ZuZDriver>
 {
     Q_OBJECT
 
 public:
     ScriptedZDriver(const QString& name, const ScriptedSetup& setup);
 
-    int activateDevice(bool on) override;
-    void resetDevice() override;
-    bool isDeviceConnected() override { return setup.connected; }
-    ZuAppStatus setParamValue(int id, const QVariant& value) override;
-    void moveToReference() override;
-    bool stop() override;
-    unsigned int getPosTolerance() override { return setup.tolerance; }
-
-    void finishActivation(const ZuAppStatus& status);
     void report(int z);
     void finish(int z, bool broken);
-    void setReported(int id, const QVariant& value) { setParamValueDirect(id, value); }
 
-    ScriptedSetup setup;
-    ScriptedCalls calls;
-
-private:
-    void registerDeviceParams();
-    void setActive(bool on);
+protected:
+    void registerDeviceParams() override;
 };
 
 // A device-driver plug-in offering the fake cameras of the device library's tests and the
