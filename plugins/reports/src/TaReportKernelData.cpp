@@ -188,7 +188,8 @@ void TaReportKernelData::scheduleMeasurementsUpdate()
 
 bool TaReportKernelData::readSignDigits()
 {
-    ZuAppSettings::beginGroup(QStringLiteral("Measurement"));
+    // Absolute: the change of the key is announced while its writer still has its group open.
+    ZuAppSettings::beginGroupAbsolute(QStringLiteral("Measurement"));
     bool ok = false;
     quint32 digits = ZuAppSettings::value(kSignDigitsKey, 0u).toUInt(&ok);
     ZuAppSettings::endGroup();
