@@ -60,6 +60,11 @@ void TaReportKernelData::setTemplateContext(TaTemplateContext* context)
     m_templateContext = context;
 }
 
+TaTemplateContext* TaReportKernelData::templateContext() const
+{
+    return m_templateContext;
+}
+
 void TaReportKernelData::setActive(bool active)
 {
     if (!active) {

@@ -64,7 +64,7 @@ public:
     void getCameraImage(QPixmap& image, bool withMeasurements) const;
 
     void setTemplateContext(TaTemplateContext* context) override;
-    TaTemplateContext* templateContext() const { return m_templateContext; }
+    TaTemplateContext* templateContext() const;
     // A deactivation that no activation precedes is logged and changes nothing.
     void setActive(bool active) override;
     int activeCount() const { return m_activeCount; }
