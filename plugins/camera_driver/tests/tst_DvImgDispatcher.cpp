@@ -1,9 +1,8 @@
+#include "DvEventCounter.h"
 #include "DvImgDispatcher.h"
 #include "DvPlineCamera.h"
 #include "DvRemotePipelineHolder.h"
-#include "PreviewReadyEvent.h"
 #include "TestProfile.h"
-#include "TransferCompleteEvent.h"
 #include "ZuImage.h"
 #include "ZuMediaInfo.h"
 #include "iZuVideoWriter.h"
@@ -31,52 +30,6 @@ std::shared_ptr<ZuImage> frame(qint64 timestampUs = 0, const QSize& size = QSize
     image->setTimestampUs(timestampUs);
     return image;
 }
-
-// Counts the events of one type that reach an object and keeps the frames they carry.
-class EventCounter : public QObject
-{
-public:
-    explicit EventCounter(int type) : m_type(type) {}
-    ~EventCounter() override { qDeleteAll(frames); }
-
-    int events = 0;
-    QList<ZuImage*> frames;
-    float lastFrameRate = -1.0f;
-
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() != m_type)
-            return false;
-        take(event);
-        return true;
-    }
-
-protected:
-    void customEvent(QEvent* event) override
-    {
-        if (event->type() == m_type)
-            take(event);
-    }
-
-private:
-    void take(QEvent* event)
-    {
-        ++events;
-        TransferData* data = nullptr;
-        if (m_type == int(ZuEventType::PreviewReady)) {
-            auto* ready = static_cast<PreviewReadyEvent*>(event);
-            lastFrameRate = ready->getFrameRate();
-            data = ready->takeFrame();
-        } else {
-            data = static_cast<TransferCompleteEvent*>(event)->takeTransferData();
-        }
-        if (data)
-            frames.append(data->takeImage());
-        TransferData::discard(data);
-    }
-
-    int m_type;
-};
 
 // A video writer that notes what it is given.
 class NotingWriter : public iZuVideoWriter
@@ -111,8 +64,8 @@ private:
     TestProfile m_profile;
     DvRemotePipelineHolder m_holder;
     std::unique_ptr<DvPlineCamera> m_camera;
-    std::unique_ptr<EventCounter> m_stills;
-    std::unique_ptr<EventCounter> m_receiver;
+    std::unique_ptr<DvEventCounter> m_stills;
+    std::unique_ptr<DvEventCounter> m_receiver;
     std::shared_ptr<DvImgDispatcher> m_dispatcher;
 
     void give(const std::shared_ptr<ZuImage>& image, const std::shared_ptr<ZuMediaInfo>& info = nullptr)
@@ -130,9 +83,9 @@ private slots:
 
     void init()
     {
-        m_stills = std::make_unique<EventCounter>(int(ZuEventType::TransferComplete));
+        m_stills = std::make_unique<DvEventCounter>(ZuEventType::TransferComplete);
         m_camera->installEventFilter(m_stills.get());
-        m_receiver = std::make_unique<EventCounter>(int(ZuEventType::PreviewReady));
+        m_receiver = std::make_unique<DvEventCounter>(ZuEventType::PreviewReady);
         m_dispatcher = std::make_shared<DvImgDispatcher>(m_camera.get());
         m_dispatcher->setPreviewTarget(m_receiver.get());
     }
