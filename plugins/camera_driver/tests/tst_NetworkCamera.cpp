@@ -1,4 +1,4 @@
-#include "DvTestMainWindow.h"
+#include "TestMainWindow.h"
 #include "DvGroupSettings.h"
 #include "TestProfile.h"
 #include "ZuDeviceDirector.h"
@@ -48,7 +48,7 @@ private:
     QTemporaryDir m_pluginFolder;
     QTemporaryDir m_serverData;
     QProcess m_server;
-    std::unique_ptr<DvTestMainWindow> m_window;
+    std::unique_ptr<TestMainWindow> m_window;
 
     void startServer()
     {
@@ -84,12 +84,13 @@ private slots:
         startServer();
 
         // As in the program: the main window first, then the tool plug-ins, then the devices.
-        m_window = std::make_unique<DvTestMainWindow>();
+        m_window = std::make_unique<TestMainWindow>();
         ZuDeviceDirector::setMainWindow(m_window.get(), nullptr);
         QCOMPARE(director()->getPhotoDeviceDrivers().size(), 1);
         QCOMPARE(director()->getPhotoDeviceDrivers().first()->getDriverName(), QStringLiteral("Remote camera"));
         emit ZuSignalCenter::getInstance()->signalPluginsLoaded();
-        QCOMPARE(m_window->getPreferencesPageList()->count(), 1);
+        // The device library's "Device Configuration" and this plug-in's page.
+        QCOMPARE(m_window->getPreferencesPageList()->count(), 2);
         QVERIFY(director()->createPhotoDevices().isOk());
     }
 
