@@ -1,14 +1,15 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QtTest>
 
 // The camera server program serving the simulated microscope on a loopback address, with a data
 // folder of its own, for the tests, screenshots and benchmark that need a real network camera.
+// It takes the well-known ports: run its users under the ports lock.
 // Started and stopped as often as asked; killed when the object goes. The waits turn the event
 // loop, so that the caller's network keeps working meanwhile.
 class DvServerProcess
@@ -87,7 +88,8 @@ private:
         while (!done()) {
             if (timer.elapsed() > timeoutMs)
                 return false;
-            QTest::qWait(50);
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(20);
         }
         return true;
     }
