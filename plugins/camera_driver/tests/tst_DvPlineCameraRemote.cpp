@@ -342,11 +342,13 @@ private slots:
         const int before = receiver.events;
         QVERIFY(m_camera->setLiveVideo(kCamera, true, &receiver, nullptr));
         QTRY_VERIFY_WITH_TIMEOUT(receiver.events >= before + 3, kFramesMs);
+        // The receiver goes with this test: live video ends first.
+        QVERIFY(m_camera->setLiveVideo(kCamera, false, nullptr, nullptr));
 
         QList<int> seen;
         for (const QList<QVariant>& arguments : qAsConst(states))
             seen.append(arguments.first().toInt());
-        QCOMPARE(seen, (QList<int>{1, 5, 1, 5, 0, 2, 0, 1}));
+        QCOMPARE(seen, (QList<int>{1, 5, 1, 5, 0, 2, 0, 1, 0}));
         QCOMPARE(m_server.commandsUntil("command shot"),
                  (QByteArrayList{"command play", "command stop", "command shot"}));
     }
