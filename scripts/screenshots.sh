@@ -17,7 +17,7 @@ orvanta_build
 # "<module>-<name>.png" for each of them.
 SHOTS=(
   recording   # time-lapse, video and slow-motion panels; video panel and main window while recording
-  camera_driver   # Preferences on the "Network camera" page
+  camera_driver   # main window on the network camera (starts OrvantaServer: run under the ports lock); Preferences on "Network camera" and "Device Configuration"
   halvec  # Prior stage drivers: the port dialog, the XY home-run question, both Z activation questions
   window  # main window in its frameless strip (normal, maximized, two measurements and the group trash), header pages, tool bar
   reports  # add-link and add-image dialogs, a text block shown and edited, its options pane, the title bar
