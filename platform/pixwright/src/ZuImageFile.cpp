@@ -2,11 +2,11 @@
 
 #include "FreeImageBitmap.h"
 #include "FreeImageDevice.h"
+#include "ZuAtomicFile.h"
 #include "ZuImage.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -87,8 +87,8 @@ ZuAppStatus ZuImageFile::writeBitmap(FIBITMAP* bitmap, const QString& path, int 
     if (!bitmap || format < 0 || !FreeImage_FIFSupportsWriting(FREE_IMAGE_FORMAT(format)))
         return ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("No bitmap or no writable format for %1").arg(path),
                            source);
-    // The temporary beside the target is removed by QSaveFile unless commit() renames it.
-    QSaveFile file(path);
+    // The temporary beside the target is removed unless commit() renames it.
+    ZuAtomicFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return ZuAppStatus(ZuAppStatus::Error, -1,
                            QStringLiteral("Cannot create %1: %2").arg(path, file.errorString()), source);
@@ -97,7 +97,7 @@ ZuAppStatus ZuImageFile::writeBitmap(FIBITMAP* bitmap, const QString& path, int 
     const bool encoded = FreeImage_SaveToHandle(FREE_IMAGE_FORMAT(format), bitmap, device.io(), device.handle(), saveFlags);
     if (!encoded || device.writeFailed()) {
         const QString reason = device.writeFailed() ? file.errorString() : QStringLiteral("the encoder failed");
-        file.cancelWriting();
+        file.cancel();
         return ZuAppStatus(ZuAppStatus::Error, -1,
                            withFreeImageMessage(QStringLiteral("Cannot write %1: %2").arg(path, reason)), source);
     }

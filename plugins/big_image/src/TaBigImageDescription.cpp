@@ -17,10 +17,13 @@ namespace {
 const QString kCommon = QStringLiteral("Common");
 const QString kBigImage = QStringLiteral("Big_Image");
 
-ZuAppStatus refused(const QString& message, const QString& source)
+ZuAppStatus refused(const QString& message, const QString& source, bool log = true)
 {
     ZuAppStatus status;
-    status.setAndLogStatus(ZuAppStatus::Error, -1, message, source);
+    if (log)
+        status.setAndLogStatus(ZuAppStatus::Error, -1, message, source);
+    else
+        status.setStatus(ZuAppStatus::Error, -1, message, source);
     return status;
 }
 
@@ -73,19 +76,19 @@ QString escapedAttribute(const QString& value)
 
 const char* const TaBigImageDescription::kTileExtensions[] = {"jpg", "jpeg", "png", "tif", "tiff", "bmp", nullptr};
 
-ZuAppStatus TaBigImageDescription::readText(const QString& path, QString& text, const QString& source)
+ZuAppStatus TaBigImageDescription::readText(const QString& path, QString& text, const QString& source, bool log)
 {
     QFile file(path);
+    const QString tooLarge =
+        QStringLiteral("%1 is refused: a description file holds at most %2 bytes").arg(path).arg(kMaxFileBytes);
     if (QFileInfo(path).size() > kMaxFileBytes)
-        return refused(QStringLiteral("%1 is refused: a description file holds at most %2 bytes").arg(path).arg(kMaxFileBytes),
-                       source);
+        return refused(tooLarge, source, log);
     if (!file.open(QIODevice::ReadOnly))
-        return refused(QStringLiteral("Cannot open ") + path + QStringLiteral(" file."), source);
+        return refused(QStringLiteral("Cannot open ") + path + QStringLiteral(" file."), source, log);
     // A file that grows while it is read is still read no further than the limit.
     const QByteArray bytes = file.read(kMaxFileBytes + 1);
     if (bytes.size() > kMaxFileBytes)
-        return refused(QStringLiteral("%1 is refused: a description file holds at most %2 bytes").arg(path).arg(kMaxFileBytes),
-                       source);
+        return refused(tooLarge, source, log);
     QTextStream stream(bytes);
     stream.setCodec("UTF-8");
     stream.setAutoDetectUnicode(true);

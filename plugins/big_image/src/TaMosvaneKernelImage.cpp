@@ -4,15 +4,18 @@
 #include "TaAvailableScreen.h"
 #include "TaBigImageDescription.h"
 #include "TaPictureBuilder.h"
+#include "TaPyramidBuilder.h"
 #include "ZuAppSettings.h"
 #include "ZuCloseRequest.h"
 #include "ZuGsEditor.h"
 #include "ZuImageFilterPipe.h"
+#include "ZuImageTools.h"
 #include "ZuKernelData.h"
 #include "ZuPixwright.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QPointer>
@@ -86,11 +89,14 @@ void TaMosvaneKernelImage::setUpWorker()
     m_composeTimer.setSingleShot(true);
     connect(&m_composeTimer, &QTimer::timeout, this, &TaMosvaneKernelImage::slotComposeTimerTimeout);
     m_composeThread = std::make_unique<TaComposeThread>(this, &m_requestQueue, &m_caches);
+    m_tileWriter = std::make_unique<TaTileWriter>(&m_caches);
 }
 
 TaMosvaneKernelImage::~TaMosvaneKernelImage()
 {
-    // The worker reads the queue and the caches and posts to this object: it ends first.
+    // The worker reads the queue and the caches and posts to this object: it ends first, and
+    // the tile writes that still hold tiles in the caches end before them.
+    m_tileWriter->waitForAll();
     if (m_connectionsEnabled)
         wireKernelSignals(false);
     stopWorker();
@@ -325,10 +331,180 @@ void TaMosvaneKernelImage::update(const QString& text, bool isFile, bool refresh
         refreshEditor(0, refresh);
 }
 
-void TaMosvaneKernelImage::update(ZuImage*, const QPoint&, bool)
+// ---- Stitching and finishing ---------------------------------------------------------------
+
+void TaMosvaneKernelImage::update(ZuImage* image, const QPoint& pos, bool refresh)
 {
-    logError(QStringLiteral("Pictures cannot be stitched into this tiled image"),
-             QStringLiteral("TaMosvaneKernelImage::update"));
+    if (!image || image->isNull() || !m_pyramid.hasTiles() || m_pyramid.tileFolder.isEmpty()) {
+        logError(QStringLiteral("No picture to stitch, or no tile folder to stitch it into"),
+                 QStringLiteral("TaMosvaneKernelImage::update"));
+        return;
+    }
+    if (stitchAtLevel(*image, pos, 1) && m_currentLevel != 1)
+        stitchAtLevel(*image, pos, m_currentLevel);
+    // The next view request rebuilds the picture, so that the new tiles show.
+    m_currentScale = 2.0;
+    if (refresh)
+        refreshEditor(processedImageType(), true);
+}
+
+bool TaMosvaneKernelImage::stitchAtLevel(const ZuImage& picture, const QPoint& pos, int level)
+{
+    const QString source = QStringLiteral("TaMosvaneKernelImage::update");
+    const QRect placed(pos, picture.getSize());
+    const QRect tiles = tilesOfRect(placed, level);
+    // Tiles beyond the image have no file of their own: their numbers would name other tiles.
+    const QRect kept = tiles & m_pyramid.validTiles(level);
+    if (kept.isEmpty())
+        return true;
+    std::unique_ptr<ZuImage> composed =
+        composeAndWait(nullptr, placed, QRect(), level, TaComposeRequest::Auxiliary, kStitchWaitMs);
+    if (!composed) {
+        const QString why = QStringLiteral("The picture at (%1, %2) was not stitched: the tiles under it were not composed")
+                                .arg(pos.x())
+                                .arg(pos.y());
+        logError(why, source);
+        if (level == 1) {
+            for (int row = kept.top(); row <= kept.bottom(); ++row) {
+                for (int column = kept.left(); column <= kept.right(); ++column)
+                    m_tileWriter->markMissing(tilePath(column, row, 1), why);
+            }
+        }
+        return false;
+    }
+    const QRect area = rectOfTiles(tiles, level);
+    const double k = levelFactor(level);
+    ZuPixwright* pixwright = ZuPixwright::getInstance();
+    try {
+        const QPoint at(nearest((pos.x() - double(area.left())) * k), nearest((pos.y() - double(area.top())) * k));
+        if (level == 1) {
+            pixwright->paste(picture, *composed, at);
+        } else {
+            // The caller keeps its picture: a reduced copy goes in.
+            ZuImage reduced = ZuImage::uninitialized(qMax(1, nearest(picture.getWidth() * k)),
+                                                     qMax(1, nearest(picture.getHeight() * k)), m_channels,
+                                                     ZuImage::BitDepth(m_bitDepth));
+            pixwright->resize(picture, reduced);
+            pixwright->paste(reduced, *composed, at);
+        }
+        const QSize tileSize = m_pyramid.tileSize;
+        std::vector<std::pair<QString, std::shared_ptr<ZuImage>>> cut;
+        for (int column = kept.left(); column <= kept.right(); ++column) {
+            for (int row = kept.top(); row <= kept.bottom(); ++row) {
+                auto tile = std::make_shared<ZuImage>(tileSize.width(), tileSize.height(), m_channels,
+                                                      ZuImage::BitDepth(m_bitDepth));
+                tile->fillColor(1.0f, 1.0f, 1.0f);
+                composed->setQRoi(QRect(QPoint(tileSize.width() * (column - tiles.left()),
+                                               tileSize.height() * (row - tiles.top())),
+                                        tileSize));
+                pixwright->paste(*composed, *tile, QPoint(0, 0));
+                cut.emplace_back(TaTileCaches::key(level, row, column), std::move(tile));
+            }
+        }
+        composed->resetRoi();
+        {
+            QMutexLocker locker(m_caches.mutex());
+            for (const auto& [key, tile] : cut) {
+                if (level == 1) {
+                    m_caches.insertTile(key, std::make_unique<ZuImage>(*tile));
+                    m_caches.holdUnwritten(key, tile);
+                } else {
+                    m_caches.insertStitched(key, std::make_unique<ZuImage>(*tile));
+                }
+            }
+        }
+        if (level == 1) {
+            // Keys and places follow the same order as the cut above.
+            int index = 0;
+            for (int column = kept.left(); column <= kept.right(); ++column) {
+                for (int row = kept.top(); row <= kept.bottom(); ++row, ++index)
+                    m_tileWriter->write(cut[size_t(index)].first, tilePath(column, row, 1), cut[size_t(index)].second);
+            }
+        }
+    } catch (const ZuAppStatus& failure) {
+        logError(QStringLiteral("No memory to stitch the picture at (%1, %2)").arg(pos.x()).arg(pos.y()), source,
+                 failure);
+        return false;
+    } catch (const std::bad_alloc&) {
+        logError(QStringLiteral("No memory to stitch the picture at (%1, %2)").arg(pos.x()).arg(pos.y()), source);
+        return false;
+    }
+    return true;
+}
+
+void TaMosvaneKernelImage::buildTile(int level, int column, int row)
+{
+    TaPyramidBuilder builder(m_pyramid, &TaComposeThread::loadTileFile, &TaTileWriter::saveTile);
+    builder.buildTile(level, column, row);
+}
+
+void TaMosvaneKernelImage::finalize(bool refresh)
+{
+    const QString source = QStringLiteral("TaMosvaneKernelImage::finalize");
+    // The coarser tiles are made from the full-resolution files: all of them are written first.
+    m_tileWriter->waitForAll();
+    int coarserMissing = 0;
+    if (m_pyramid.hasTiles() && !m_pyramid.tileFolder.isEmpty()) {
+        TaPyramidBuilder builder(m_pyramid, &TaComposeThread::loadTileFile, &TaTileWriter::saveTile);
+        coarserMissing = builder.buildMissing(m_tileWriter->pool()).failed.size();
+    }
+    updateThumbnail();
+    if (refresh) {
+        m_currentScale = 2.0;
+        refreshEditor(processedImageType(), true);
+    }
+    {
+        // The worker may be composing the overview just asked for.
+        QMutexLocker locker(m_caches.mutex());
+        m_caches.clearStitched();
+    }
+    const int missing = m_tileWriter->missingFiles().size() + coarserMissing;
+    if (missing > 0) {
+        ZuAppStatus status(ZuAppStatus::Error, -1, tr("%1 tiles missing").arg(missing), source);
+        status.setPreferredDestination(ZuAppStatus::DestLogFile | ZuAppStatus::DestDialog);
+        status.logStatus();
+    }
+    const QString path = writeOwnDescription(source);
+    ZuKernelData* kernel = ZuKernelData::getInstance();
+    const bool isCurrent = kernel->getImage() == this;
+    if (path.isEmpty() || missing > 0) {
+        if (isCurrent)
+            kernel->setSavedState(false);
+        return;
+    }
+    ZuMediaInfo info;
+    if (isCurrent) {
+        info = kernel->getMediaInfo();
+    } else {
+        info = ZuMediaInfo::createImageInfo(m_imageSize, 1.0, QString());
+        info.setParameter(ZuMediaInfo::ParamMediaKind, int(ZuMediaInfo::MediaTiledBigImage));
+    }
+    info.setParameter(ZuMediaInfo::ParamFilePath, path);
+    if (isCurrent)
+        kernel->setMediaInfo(info);
+    emit ZuSignalCenter::getInstance()->signalMediaSaved(path, info);
+    if (isCurrent)
+        kernel->setSavedState(true);
+}
+
+QString TaMosvaneKernelImage::writeOwnDescription(const QString& source)
+{
+    const QString path = m_pyramid.tileFolder + QLatin1Char('/') + m_pyramid.imageName + QStringLiteral(".msvi");
+    QString text;
+    const ZuAppStatus composed =
+        TaBigImageDescription::fromPyramid(m_pyramid, QString()).composeText(ZuImageTools::codeMetadata(false), text);
+    if (!composed.isOk()) {
+        ZuAppStatus status;
+        status.setAndLogStatus(ZuAppStatus::Error, -1, composed.getMessage(), source);
+        return QString();
+    }
+    const ZuAppStatus written = TaBigImageDescription::writeFile(path, text, source);
+    if (!written.isOk()) {
+        ZuAppStatus status;
+        status.setAndLogStatus(ZuAppStatus::Error, -1, QStringLiteral("File open error."), source, written);
+        return QString();
+    }
+    return path;
 }
 
 void TaMosvaneKernelImage::updateWithFrame(ZuImage*, qint64 frameNumber, bool refresh, bool)
@@ -446,9 +622,9 @@ std::unique_ptr<TaComposeRequest> TaMosvaneKernelImage::makeRequest(std::unique_
     return request;
 }
 
-bool TaMosvaneKernelImage::queueRequest(std::unique_ptr<TaComposeRequest> request)
+bool TaMosvaneKernelImage::queueRequest(std::unique_ptr<TaComposeRequest> request, int waitMs)
 {
-    if (!m_requestQueue.pushAndRelease(request.get()))
+    if (!m_requestQueue.push(request.get(), waitMs))
         return false; // the request stays here and goes with the pointer
     request.release();
     return true;
@@ -461,8 +637,12 @@ std::unique_ptr<ZuImage> TaMosvaneKernelImage::composeAndWait(std::unique_ptr<Zu
     if (!m_composeThread->isRunning())
         return nullptr;
     const int tag = nextTag();
-    if (!queueRequest(makeRequest(std::move(base), source, target, level, flags, tag)))
+    // A full queue empties as the worker goes on: the wait for room counts against the timeout.
+    QElapsedTimer clock;
+    clock.start();
+    if (!queueRequest(makeRequest(std::move(base), source, target, level, flags, tag), timeoutMs))
         return nullptr;
+    timeoutMs = int(qMax<qint64>(0, timeoutMs - clock.elapsed()));
     m_awaitedTags.insert(tag);
     QPointer<TaMosvaneKernelImage> alive(this);
     waitWithEvents(timeoutMs, [&] { return !alive || m_auxiliaryResults.count(tag) > 0; });
@@ -544,8 +724,13 @@ void TaMosvaneKernelImage::customEvent(QEvent* event)
         return;
     const bool partial = (data.flags & FrameData::PartialResult) != 0;
     if (data.flags & (FrameData::ThumbnailRequest | FrameData::FragmentRequest)) {
-        if (!partial && (data.flags & FrameData::ThumbnailRequest))
+        // A caller gets the placeholder at once or the whole fragment later, never a part.
+        if (partial)
+            return;
+        if (data.flags & FrameData::ThumbnailRequest)
             takeThumbnailResult(data, std::move(image));
+        else
+            fragmentReady(data, std::move(image));
         return;
     }
     if (data.flags & FrameData::AuxiliaryRequest) {
@@ -705,9 +890,101 @@ iZUKernelImage::ProxyData TaMosvaneKernelImage::getCurrentImage(bool processed)
     return answer;
 }
 
-iZUKernelImage::ProxyData TaMosvaneKernelImage::getImageFragment(const QRect&, double, bool)
+// ---- Fragments for other users ----------------------------------------------------------------
+
+iZUKernelImage::ProxyData TaMosvaneKernelImage::getImageFragment(const QRect& region, double scale, bool processed)
 {
+    if (isNull())
+        return ProxyData();
+    const QRect r = region.isNull() ? m_imageArea : region.translated(m_imageArea.topLeft());
+    int level = 1;
+    if (levelForScale(r, scale, level).isEmpty() || r.isEmpty())
+        return ProxyData();
+    try {
+        const bool shownNow = processed ? m_processedImage && level == m_currentLevel && m_processedArea.contains(r)
+                                        : level == m_pictureLevel && m_pictureArea.contains(r);
+        return shownNow ? cutFragment(r, processed) : requestFragment(r, level, processed);
+    } catch (const ZuAppStatus& failure) {
+        logError(QStringLiteral("No memory for a part of the image"),
+                 QStringLiteral("TaMosvaneKernelImage::getImageFragment"), failure);
+    } catch (const std::bad_alloc&) {
+        logError(QStringLiteral("No memory for a part of the image"),
+                 QStringLiteral("TaMosvaneKernelImage::getImageFragment"));
+    }
     return ProxyData();
+}
+
+iZUKernelImage::ProxyData TaMosvaneKernelImage::cutFragment(const QRect& r, bool processed) const
+{
+    ZuImage* picture = processed ? m_processedImage.get() : m_currentImage.get();
+    const Coords system = processed ? CoordsView : CoordsPicture;
+    const QRect part = translate(r, CoordsImage, system) & QRect(QPoint(0, 0), picture->getSize());
+    if (part.isEmpty())
+        return ProxyData();
+    auto fragment = std::make_unique<ZuImage>(
+        ZuImage::uninitialized(part.width(), part.height(), picture->getChannelNum(), picture->getBitDepth()));
+    picture->setQRoi(part);
+    const ZuAppStatus copied = ZuPixwright::getInstance()->copyRoi(*picture, *fragment);
+    picture->resetRoi();
+    if (!copied.isOk())
+        return ProxyData();
+    ProxyData answer;
+    answer.rect = QRect(QPoint(0, 0), part.size());
+    answer.scale = processed ? m_currentScale : levelFactor(m_pictureLevel);
+    answer.offset = translate(part.topLeft(), system, CoordsArea);
+    answer.image = fragment.release();
+    return answer;
+}
+
+iZUKernelImage::ProxyData TaMosvaneKernelImage::requestFragment(const QRect& r, int level, bool processed)
+{
+    const double k = levelFactor(level);
+    const QRect area = rectOfTiles(tilesOfRect(r, level), level);
+    const QRect wanted = r & area;
+    const QSize size(int(area.width() * k), int(area.height() * k));
+    TaPictureBuilder::Placement target;
+    target.area = area;
+    target.factor = k;
+    ZuImage* overview = processed ? m_processedOverview.get() : m_overviewImage.get();
+    std::unique_ptr<ZuImage> placeholder =
+        TaPictureBuilder::build(size.expandedTo(QSize(1, 1)), m_channels, ZuImage::BitDepth(m_bitDepth), target,
+                                TaPictureBuilder::Placement(), overview, m_imageArea, m_pyramid.background);
+    ProxyData answer;
+    answer.rect = TaPictureBuilder::scaledRect(wanted.translated(-area.topLeft()), k)
+                  & QRect(QPoint(0, 0), placeholder->getSize());
+    answer.scale = k;
+    // The placeholder's origin is the area's top left: so rect finds the part asked for.
+    answer.offset = area.topLeft() - m_imageArea.topLeft();
+    const int flags = TaComposeRequest::Fragment | (processed ? TaComposeRequest::ToFilterPipe : 0);
+    const int tag = nextTag();
+    if (isComposing() && queueRequest(makeRequest(nullptr, area, answer.rect, level, flags, tag)))
+        answer.tag = tag;
+    answer.image = placeholder.release();
+    return answer;
+}
+
+void TaMosvaneKernelImage::fragmentReady(const FrameData& data, std::unique_ptr<ZuImage> image)
+{
+    const QRect part = data.region & QRect(QPoint(0, 0), image->getSize());
+    if (part.isEmpty())
+        return;
+    auto fragment = std::make_unique<ZuImage>(
+        ZuImage::uninitialized(part.width(), part.height(), image->getChannelNum(), image->getBitDepth()));
+    image->setQRoi(part);
+    if (!ZuPixwright::getInstance()->copyRoi(*image, *fragment).isOk())
+        return;
+    image.reset();
+    const FrameData out(fragment.get(), data.frame, data.flags, levelFactor(int(data.scale)),
+                        QRect(QPoint(0, 0), part.size()), data.tag);
+    if (data.flags & FrameData::ToFilterPipe) {
+        // The pipe takes the image or leaves it here to be freed.
+        if (ZuKernelData::getInstance()->getImageFilterPipe()->pushImageToInput(out))
+            fragment.release();
+        return;
+    }
+    // Nobody taking it frees it.
+    fragment.release();
+    deliverFragment(out);
 }
 
 const ZuImage* TaMosvaneKernelImage::getThumbnail(bool processed)

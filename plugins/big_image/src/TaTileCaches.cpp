@@ -19,7 +19,10 @@ const ZuImage* TaTileCaches::findTile(const QString& key)
 {
     if (const ZuImage* tile = m_tiles.object(key))
         return tile;
-    return m_stitched.object(key);
+    if (const ZuImage* tile = m_stitched.object(key))
+        return tile;
+    const auto unwritten = m_unwritten.constFind(key);
+    return unwritten == m_unwritten.constEnd() ? nullptr : unwritten->get();
 }
 
 bool TaTileCaches::insertTile(const QString& key, std::unique_ptr<ZuImage> tile)
@@ -43,6 +46,19 @@ void TaTileCaches::clearStitched()
     m_stitched.clear();
 }
 
+void TaTileCaches::holdUnwritten(const QString& key, std::shared_ptr<const ZuImage> tile)
+{
+    if (tile)
+        m_unwritten.insert(key, std::move(tile));
+}
+
+void TaTileCaches::forgetUnwritten(const QString& key, const ZuImage* tile)
+{
+    const auto found = m_unwritten.find(key);
+    if (found != m_unwritten.end() && found->get() == tile)
+        m_unwritten.erase(found);
+}
+
 void TaTileCaches::clear()
 {
     m_tiles.clear();
@@ -59,4 +75,5 @@ void TaTileCaches::startGeneration()
 {
     ++m_generation;
     clear();
+    m_unwritten.clear();
 }

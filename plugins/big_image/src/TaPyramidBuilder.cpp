@@ -1,0 +1,126 @@
+#include "TaPyramidBuilder.h"
+
+#include "ZuPixwright.h"
+
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QRunnable>
+#include <QThreadPool>
+#include <new>
+
+TaPyramidBuilder::TaPyramidBuilder(const TaTilePyramid& pyramid, TileLoader loader, TileSaver saver)
+    : m_pyramid(pyramid), m_loader(std::move(loader)), m_saver(std::move(saver))
+{
+}
+
+bool TaPyramidBuilder::isTile(int level, int column, int row) const
+{
+    return level >= 1 && level <= m_pyramid.levels && m_pyramid.validTiles(level).contains(column, row);
+}
+
+bool TaPyramidBuilder::exists(int level, int column, int row) const
+{
+    return QFileInfo(m_pyramid.tilePath(column, row, level)).isFile();
+}
+
+TaPyramidBuilder::Result TaPyramidBuilder::result() const
+{
+    Result answer;
+    answer.written = m_written.load();
+    QMutexLocker locker(&m_mutex);
+    answer.failed = m_failed;
+    return answer;
+}
+
+std::unique_ptr<ZuImage> TaPyramidBuilder::buildTile(int level, int column, int row)
+{
+    // Level 1 is what was stitched: nothing below it to build from.
+    if (level <= 1 || !isTile(level, column, row) || !m_pyramid.hasTiles())
+        return nullptr;
+    const QSize tileSize = m_pyramid.tileSize;
+    const QString path = m_pyramid.tilePath(column, row, level);
+    try {
+        ZuImage quad = ZuImage::uninitialized(2 * tileSize.width(), 2 * tileSize.height(), m_pyramid.channels,
+                                              m_pyramid.bitDepth);
+        const QColor& background = m_pyramid.background;
+        quad.fillColor(float(background.redF()), float(background.greenF()), float(background.blueF()));
+        ZuPixwright* pixwright = ZuPixwright::getInstance();
+        for (int i = 0; i < 2; ++i) {
+            for (int j = 0; j < 2; ++j) {
+                const int childColumn = 2 * column + i;
+                const int childRow = 2 * row + j;
+                if (!isTile(level - 1, childColumn, childRow))
+                    continue;
+                std::unique_ptr<ZuImage> child = m_loader(m_pyramid.tilePath(childColumn, childRow, level - 1));
+                if (!child || child->isNull())
+                    child = buildTile(level - 1, childColumn, childRow);
+                if (child && !child->isNull() && child->getSize() == tileSize)
+                    pixwright->paste(*child, quad, QPoint(i * tileSize.width(), j * tileSize.height()));
+            }
+        }
+        auto tile = std::make_unique<ZuImage>(
+            ZuImage::uninitialized(tileSize.width(), tileSize.height(), m_pyramid.channels, m_pyramid.bitDepth));
+        const ZuAppStatus resized = pixwright->resize(quad, *tile);
+        const ZuAppStatus saved = resized.isOk() ? m_saver(*tile, path) : resized;
+        if (!saved.isOk()) {
+            ZuAppStatus status;
+            status.setAndLogStatus(ZuAppStatus::Error, -1, QStringLiteral("Tile not written: %1").arg(path),
+                                   QStringLiteral("TaMosvaneKernelImage::buildTile"), saved);
+            QMutexLocker locker(&m_mutex);
+            m_failed << path;
+            return nullptr;
+        }
+        ++m_written;
+        return tile;
+    } catch (const ZuAppStatus& failure) {
+        ZuAppStatus status;
+        status.setAndLogStatus(ZuAppStatus::Error, -1, QStringLiteral("Tile not built: %1").arg(path),
+                               QStringLiteral("TaMosvaneKernelImage::buildTile"), failure);
+    } catch (const std::bad_alloc&) {
+        ZuAppStatus status;
+        status.setAndLogStatus(ZuAppStatus::Error, -1, QStringLiteral("Out of memory for tile %1").arg(path),
+                               QStringLiteral("TaMosvaneKernelImage::buildTile"));
+    }
+    QMutexLocker locker(&m_mutex);
+    m_failed << path;
+    return nullptr;
+}
+
+void TaPyramidBuilder::collectRoots(int level, int column, int row, int at, QList<QPoint>& roots) const
+{
+    if (level == at) {
+        roots << QPoint(column, row);
+        return;
+    }
+    for (int i = 0; i < 2; ++i) {
+        for (int j = 0; j < 2; ++j) {
+            const int childColumn = 2 * column + i;
+            const int childRow = 2 * row + j;
+            if (isTile(level - 1, childColumn, childRow) && !exists(level - 1, childColumn, childRow))
+                collectRoots(level - 1, childColumn, childRow, at, roots);
+        }
+    }
+}
+
+TaPyramidBuilder::Result TaPyramidBuilder::buildMissing(QThreadPool* pool)
+{
+    const int top = m_pyramid.levels;
+    if (top <= 1 || !m_pyramid.hasTiles() || exists(top, 0, 0))
+        return result();
+    // The level whose subtrees go to the pool: the finest above level 1 that still has few
+    // enough tiles for the walk down to it to stay cheap, but at least as many as threads.
+    const int threads = pool ? pool->maxThreadCount() : 1;
+    int at = top;
+    while (pool && at > 2 && (qint64(1) << (2 * (top - at))) < qint64(4) * threads)
+        --at;
+    if (at < top) {
+        QList<QPoint> roots;
+        collectRoots(top, 0, 0, at, roots);
+        for (const QPoint& root : qAsConst(roots))
+            pool->start(QRunnable::create([this, at, root] { buildTile(at, root.x(), root.y()); }));
+        pool->waitForDone();
+    }
+    // The levels above: their children are on disk now, or missing for good.
+    buildTile(top, 0, 0);
+    return result();
+}
