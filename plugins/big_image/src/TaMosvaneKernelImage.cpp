@@ -391,8 +391,8 @@ bool TaMosvaneKernelImage::stitchAtLevel(const ZuImage& picture, const QPoint& p
         std::vector<std::pair<QString, std::shared_ptr<ZuImage>>> cut;
         for (int column = kept.left(); column <= kept.right(); ++column) {
             for (int row = kept.top(); row <= kept.bottom(); ++row) {
-                auto tile = std::make_shared<ZuImage>(tileSize.width(), tileSize.height(), m_channels,
-                                                      ZuImage::BitDepth(m_bitDepth));
+                auto tile = std::make_shared<ZuImage>(ZuImage::uninitialized(tileSize.width(), tileSize.height(),
+                                                                             m_channels, ZuImage::BitDepth(m_bitDepth)));
                 tile->fillColor(1.0f, 1.0f, 1.0f);
                 composed->setQRoi(QRect(QPoint(tileSize.width() * (column - tiles.left()),
                                                tileSize.height() * (row - tiles.top())),
@@ -434,7 +434,7 @@ bool TaMosvaneKernelImage::stitchAtLevel(const ZuImage& picture, const QPoint& p
 
 void TaMosvaneKernelImage::buildTile(int level, int column, int row)
 {
-    TaPyramidBuilder builder(m_pyramid, &TaComposeThread::loadTileFile, &TaTileWriter::saveTile);
+    TaPyramidBuilder builder(m_pyramid, &TaComposeThread::loadTileFile, m_tileWriter->fileWriter());
     builder.buildTile(level, column, row);
 }
 
@@ -445,7 +445,7 @@ void TaMosvaneKernelImage::finalize(bool refresh)
     m_tileWriter->waitForAll();
     int coarserMissing = 0;
     if (m_pyramid.hasTiles() && !m_pyramid.tileFolder.isEmpty()) {
-        TaPyramidBuilder builder(m_pyramid, &TaComposeThread::loadTileFile, &TaTileWriter::saveTile);
+        TaPyramidBuilder builder(m_pyramid, &TaComposeThread::loadTileFile, m_tileWriter->fileWriter());
         coarserMissing = builder.buildMissing(m_tileWriter->pool()).failed.size();
     }
     updateThumbnail();

@@ -51,8 +51,10 @@ std::unique_ptr<ZuImage> TaPyramidBuilder::buildTile(int level, int column, int 
                 const int childRow = 2 * row + j;
                 if (!isTile(level - 1, childColumn, childRow))
                     continue;
-                std::unique_ptr<ZuImage> child = m_loader(m_pyramid.tilePath(childColumn, childRow, level - 1));
-                if (!child || child->isNull())
+                const QString childPath = m_pyramid.tilePath(childColumn, childRow, level - 1);
+                std::unique_ptr<ZuImage> child = m_loader(childPath);
+                // A tile that could not be written in this run is not tried again.
+                if ((!child || child->isNull()) && !hasFailed(childPath))
                     child = buildTile(level - 1, childColumn, childRow);
                 if (child && !child->isNull() && child->getSize() == tileSize)
                     pixwright->paste(*child, quad, QPoint(i * tileSize.width(), j * tileSize.height()));
@@ -84,6 +86,12 @@ std::unique_ptr<ZuImage> TaPyramidBuilder::buildTile(int level, int column, int 
     QMutexLocker locker(&m_mutex);
     m_failed << path;
     return nullptr;
+}
+
+bool TaPyramidBuilder::hasFailed(const QString& path) const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_failed.contains(path);
 }
 
 void TaPyramidBuilder::collectRoots(int level, int column, int row, int at, QList<QPoint>& roots) const

@@ -51,6 +51,7 @@ public:
 private:
     bool isTile(int level, int column, int row) const;
     bool exists(int level, int column, int row) const;
+    bool hasFailed(const QString& path) const;
     // The tiles of level `at` below tile (level, column, row) that must be built, collected top
     // down through missing tiles only.
     void collectRoots(int level, int column, int row, int at, QList<QPoint>& roots) const;

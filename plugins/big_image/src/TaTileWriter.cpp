@@ -30,6 +30,12 @@ void TaTileWriter::setFileWriter(FileWriter writer)
         m_fileWriter = writer ? std::move(writer) : FileWriter(&TaTileWriter::saveTile);
 }
 
+TaTileWriter::FileWriter TaTileWriter::fileWriter() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_fileWriter;
+}
+
 void TaTileWriter::write(const QString& key, const QString& path, std::shared_ptr<const ZuImage> tile)
 {
     if (!tile)
@@ -89,6 +95,9 @@ void TaTileWriter::waitForAll()
 void TaTileWriter::markMissing(const QString& path, const QString& why)
 {
     QMutexLocker locker(&m_mutex);
+    // A write still running holds older content: its success must not clear the mark.
+    while (m_running.contains(path))
+        m_changed.wait(&m_mutex);
     m_missing.insert(path, why);
 }
 

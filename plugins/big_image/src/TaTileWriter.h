@@ -54,8 +54,9 @@ public:
     int pendingCount() const;
     // The pool the writer runs on, shared by whoever builds tiles for the same image.
     QThreadPool* pool() { return &m_pool; }
-    // Only while nothing is pending.
+    // Only while nothing is pending. Whoever builds tiles for the same image writes through it too.
     void setFileWriter(FileWriter writer);
+    FileWriter fileWriter() const;
 
     static ZuAppStatus saveTile(const ZuImage& tile, const QString& path);
 
