@@ -22,6 +22,8 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -388,39 +390,57 @@ bool TaMosvaneKernelImage::stitchAtLevel(const ZuImage& picture, const QPoint& p
             pixwright->paste(reduced, *composed, at);
         }
         const QSize tileSize = m_pyramid.tileSize;
-        std::vector<std::pair<QString, std::shared_ptr<ZuImage>>> cut;
+        const QRect whole(QPoint(0, 0), composed->getSize());
+        // Full-resolution tiles are views of the composed picture, which lives as long as any of
+        // them: nothing is copied on this thread; the writer copies a tile into the cache once its
+        // file is written.
+        const std::shared_ptr<ZuImage> source(composed.release());
+        const int pixelBytes = source->getBytesPerPixel();
+        QMutexLocker locker(m_caches.mutex());
+        std::vector<std::tuple<QString, QString, std::shared_ptr<const ZuImage>>> writes;
         for (int column = kept.left(); column <= kept.right(); ++column) {
             for (int row = kept.top(); row <= kept.bottom(); ++row) {
-                auto tile = std::make_shared<ZuImage>(ZuImage::uninitialized(tileSize.width(), tileSize.height(),
-                                                                             m_channels, ZuImage::BitDepth(m_bitDepth)));
-                tile->fillColor(1.0f, 1.0f, 1.0f);
-                composed->setQRoi(QRect(QPoint(tileSize.width() * (column - tiles.left()),
-                                               tileSize.height() * (row - tiles.top())),
-                                        tileSize));
-                pixwright->paste(*composed, *tile, QPoint(0, 0));
-                cut.emplace_back(TaTileCaches::key(level, row, column), std::move(tile));
-            }
-        }
-        composed->resetRoi();
-        {
-            QMutexLocker locker(m_caches.mutex());
-            for (const auto& [key, tile] : cut) {
-                if (level == 1) {
-                    m_caches.insertTile(key, std::make_unique<ZuImage>(*tile));
+                const QRect region(QPoint(tileSize.width() * (column - tiles.left()), tileSize.height() * (row - tiles.top())),
+                                   tileSize);
+                const QString key = TaTileCaches::key(level, row, column);
+                if (level == 1 && whole.contains(region)) {
+                    struct View
+                    {
+                        std::shared_ptr<ZuImage> picture;
+                        ZuImage tile;
+                    };
+                    auto view = std::make_shared<View>();
+                    view->picture = source;
+                    view->tile = ZuImage::wrap(tileSize.width(), tileSize.height(), source->getChannelNum(),
+                                               source->getBitDepth(),
+                                               source->getScanLine(region.top()) + region.left() * pixelBytes,
+                                               source->getStep());
+                    std::shared_ptr<const ZuImage> tile(view, &view->tile);
                     m_caches.holdUnwritten(key, tile);
-                } else {
-                    m_caches.insertStitched(key, std::make_unique<ZuImage>(*tile));
+                    writes.emplace_back(key, tilePath(column, row, 1), std::move(tile));
+                    continue;
                 }
+                auto tile = std::make_unique<ZuImage>(ZuImage::uninitialized(tileSize.width(), tileSize.height(),
+                                                                             m_channels, ZuImage::BitDepth(m_bitDepth)));
+                // What the composed picture does not cover (it covers every tile it was asked for) is white.
+                if (!whole.contains(region))
+                    tile->fillColor(1.0f, 1.0f, 1.0f);
+                source->setQRoi(region);
+                pixwright->paste(*source, *tile, QPoint(0, 0));
+                source->resetRoi();
+                if (level != 1) {
+                    m_caches.insertStitched(key, std::move(tile));
+                    continue;
+                }
+                std::shared_ptr<const ZuImage> owned(tile.release());
+                m_caches.holdUnwritten(key, owned);
+                writes.emplace_back(key, tilePath(column, row, 1), std::move(owned));
             }
         }
-        if (level == 1) {
-            // Keys and places follow the same order as the cut above.
-            int index = 0;
-            for (int column = kept.left(); column <= kept.right(); ++column) {
-                for (int row = kept.top(); row <= kept.bottom(); ++row, ++index)
-                    m_tileWriter->write(cut[size_t(index)].first, tilePath(column, row, 1), cut[size_t(index)].second);
-            }
-        }
+        locker.unlock();
+        // The writer blocks while it has enough to do; the caches' mutex is free meanwhile.
+        for (auto& [key, path, tile] : writes)
+            m_tileWriter->write(key, path, std::move(tile));
     } catch (const ZuAppStatus& failure) {
         logError(QStringLiteral("No memory to stitch the picture at (%1, %2)").arg(pos.x()).arg(pos.y()), source,
                  failure);

@@ -17,12 +17,13 @@ int TaTileCaches::costMB(const ZuImage& tile)
 
 const ZuImage* TaTileCaches::findTile(const QString& key)
 {
+    // A tile being written is newer than any cached one of its key.
+    const auto unwritten = m_unwritten.constFind(key);
+    if (unwritten != m_unwritten.constEnd())
+        return unwritten->get();
     if (const ZuImage* tile = m_tiles.object(key))
         return tile;
-    if (const ZuImage* tile = m_stitched.object(key))
-        return tile;
-    const auto unwritten = m_unwritten.constFind(key);
-    return unwritten == m_unwritten.constEnd() ? nullptr : unwritten->get();
+    return m_stitched.object(key);
 }
 
 bool TaTileCaches::insertTile(const QString& key, std::unique_ptr<ZuImage> tile)
@@ -48,8 +49,11 @@ void TaTileCaches::clearStitched()
 
 void TaTileCaches::holdUnwritten(const QString& key, std::shared_ptr<const ZuImage> tile)
 {
-    if (tile)
-        m_unwritten.insert(key, std::move(tile));
+    if (!tile)
+        return;
+    // The cached tile of the key is older now.
+    m_tiles.remove(key);
+    m_unwritten.insert(key, std::move(tile));
 }
 
 void TaTileCaches::forgetUnwritten(const QString& key, const ZuImage* tile)
@@ -57,6 +61,12 @@ void TaTileCaches::forgetUnwritten(const QString& key, const ZuImage* tile)
     const auto found = m_unwritten.find(key);
     if (found != m_unwritten.end() && found->get() == tile)
         m_unwritten.erase(found);
+}
+
+bool TaTileCaches::isUnwritten(const QString& key, const ZuImage* tile) const
+{
+    const auto found = m_unwritten.constFind(key);
+    return found != m_unwritten.constEnd() && found->get() == tile;
 }
 
 void TaTileCaches::clear()

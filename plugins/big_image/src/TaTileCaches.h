@@ -32,8 +32,8 @@ public:
     // Byte size in megabytes, rounded up.
     static int costMB(const ZuImage& tile);
 
-    // The tile from the file cache, else from the stitched tiles, else from the tiles being
-    // written; null when none holds it. Makes it the most recently used.
+    // The tile being written, else the one from the file cache, else from the stitched tiles;
+    // null when none holds it. Makes a cached tile the most recently used.
     const ZuImage* findTile(const QString& key);
     // Into the file cache. False when the cache refused it (larger than the limit); the tile is
     // freed then.
@@ -42,10 +42,12 @@ public:
     bool insertStitched(const QString& key, std::unique_ptr<ZuImage> tile);
     // Empties the cache of stitched tiles (they are on disk now).
     void clearStitched();
-    // A tile whose file is being written; it stays findable until forgetUnwritten with the same
-    // tile (a newer tile of the same key replaces it).
+    // A tile whose file is being written; it replaces the cached tile of its key and stays
+    // findable until forgetUnwritten with the same tile (a newer tile of the key replaces it).
     void holdUnwritten(const QString& key, std::shared_ptr<const ZuImage> tile);
     void forgetUnwritten(const QString& key, const ZuImage* tile);
+    // The tile is the one held for key.
+    bool isUnwritten(const QString& key, const ZuImage* tile) const;
     int unwrittenCount() const { return m_unwritten.size(); }
     // Empties both caches; tiles being written stay findable until their files are complete.
     void clear();

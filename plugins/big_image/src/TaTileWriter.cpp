@@ -71,8 +71,19 @@ void TaTileWriter::finish(const QString& key, const QString& path, const ZuImage
                                QStringLiteral("TaTileWriter::write"), result);
     }
     {
-        // The file holds the tile now (or never will): the caches need not keep it any longer.
+        // The file holds the tile now (or never will): the caches need not hold it for its file
+        // any longer. A written tile that no newer one has replaced stays cached for the view.
+        std::unique_ptr<ZuImage> cached;
+        if (result.isOk()) {
+            try {
+                cached = std::make_unique<ZuImage>(*tile);
+            } catch (...) {
+                cached.reset(); // only the cache goes without it
+            }
+        }
         QMutexLocker cacheLocker(m_caches->mutex());
+        if (cached && m_caches->isUnwritten(key, tile))
+            m_caches->insertTile(key, std::move(cached));
         m_caches->forgetUnwritten(key, tile);
     }
     QMutexLocker locker(&m_mutex);

@@ -8,6 +8,7 @@
 #include "support/TileFixtures.h"
 
 #include <QtTest>
+#include <thread>
 
 namespace {
 
@@ -183,6 +184,36 @@ private slots:
         QCOMPARE(colourAt(tile("scan", 1, 1), QPoint(419 - 256, 169)), QColor(Qt::blue));
         QVERIFY(image->missingTiles().isEmpty());
         QCOMPARE(image->currentScale(), 2.0);
+    }
+
+    // A tile whose file is still being written is what the next picture is composed onto, not
+    // the older tile the cache kept from the write before.
+    void aTileBeingWrittenIsNewerThanTheCachedOne()
+    {
+        auto image = newImage();
+        ZuImage red = solid(QSize(256, 256), Qt::red);
+        image->update(&red, QPoint(0, 0), true);
+        image->waitForTileWrites();
+        QSemaphore gate;
+        image->setTileFileWriter([&gate](const ZuImage& tile, const QString& path) {
+            gate.tryAcquire(1, 5000);
+            return TaTileWriter::saveTile(tile, path);
+        });
+        ZuImage blue = solid(QSize(100, 100), Qt::blue);
+        image->update(&blue, QPoint(0, 0), true);
+        // The green picture is composed while the blue tile is held; its own write then waits
+        // for the blue one, which the gate lets go a little later.
+        std::thread opener([&gate] {
+            QThread::msleep(300);
+            gate.release(2);
+        });
+        ZuImage green = solid(QSize(50, 50), Qt::green);
+        image->update(&green, QPoint(150, 150), true);
+        image->waitForTileWrites();
+        opener.join();
+        QCOMPARE(colourAt(tile("scan", 1, 0), QPoint(50, 50)), QColor(Qt::blue));
+        QCOMPARE(colourAt(tile("scan", 1, 0), QPoint(170, 170)), QColor(Qt::green));
+        QCOMPARE(colourAt(tile("scan", 1, 0), QPoint(200, 20)), QColor(Qt::red));
     }
 
     // Tile numbers run row after row: a column beyond the image would name the first tile of the
