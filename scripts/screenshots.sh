@@ -19,6 +19,7 @@ SHOTS=(
   recording   # time-lapse, video and slow-motion panels; video panel and main window while recording
   camera_driver   # Preferences on the "Network camera" page
   halvec  # Prior stage drivers: the port dialog, the XY home-run question, both Z activation questions
+  big_image  # main window showing a tiled big image, fitted and at one image pixel per screen pixel
   window  # main window in its frameless strip (normal, maximized, two measurements and the group trash), header pages, tool bar
 )
 

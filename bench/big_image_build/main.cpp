@@ -155,6 +155,8 @@ int buildOurs(int side, const QString& folder, const QStringList& pictures)
     };
     std::deque<std::future<std::unique_ptr<ZuImage>>> ahead;
     int next = 0;
+    QElapsedTimer phase;
+    phase.start();
     for (int index = 0; index < count; ++index) {
         while (next < count && int(ahead.size()) <= kPrefetch)
             ahead.push_back(std::async(std::launch::async, load, next++));
@@ -167,7 +169,11 @@ int buildOurs(int side, const QString& folder, const QStringList& pictures)
         const int column = row % 2 == 0 ? index % across : across - 1 - index % across;
         image->update(picture.get(), QPoint(column * kPicture.width(), row * kPicture.height()), false);
     }
+    const double stitchingSeconds = phase.nsecsElapsed() / 1e9;
+    phase.restart();
     image->finalize(false);
+    std::printf("  ours: stitching %.1f s, finishing %.1f s\n", stitchingSeconds, phase.nsecsElapsed() / 1e9);
+    std::fflush(stdout);
     const bool complete = image->missingTiles().isEmpty();
     ZuKernelData::getInstance()->setImage(nullptr);
     return complete ? 0 : 4;
