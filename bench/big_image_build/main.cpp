@@ -64,6 +64,7 @@ Run runChild(const QStringList& arguments)
         argv.push_back(bytes.data());
     argv.push_back(nullptr);
     Run run;
+    std::fflush(stdout); // the child writes to the same output
     QElapsedTimer clock;
     clock.start();
     pid_t pid = 0;

@@ -337,6 +337,34 @@ private slots:
         QCOMPARE(entriesBelow(folder), before);
     }
 
+    void reducedWhileDecoded_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<int>("minSide");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("JPEG halved") << "jpg" << 32 << QSize(32, 24);
+        QTest::newRow("JPEG to an eighth") << "jpg" << 8 << QSize(8, 6);
+        QTest::newRow("JPEG not reduced below the side asked for") << "jpg" << 33 << QSize(64, 48);
+        QTest::newRow("PNG whole") << "png" << 32 << QSize(64, 48);
+    }
+
+    void reducedWhileDecoded()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(int, minSide);
+        QFETCH(QSize, size);
+        const QString path = m_dir.filePath(QStringLiteral("reduced.") + suffix);
+        ZuImage grey(64, 48, 3, ZuImage::Depth8);
+        grey.fillColor(0.5f, 0.5f, 0.5f);
+        QVERIFY(ZuImageFile::save(grey, path).isOk());
+        ZuImage loaded;
+        QVERIFY(ZuImageFile::loadReduced(path, loaded, minSide).isOk());
+        QCOMPARE(loaded.getSize(), size);
+        float red = 0, green = 0, blue = 0;
+        QVERIFY(loaded.getDataAt(size.width() / 2, size.height() / 2, red, green, blue));
+        QVERIFY(qAbs(red - 0.5f) < 0.02f);
+    }
+
     void findImageFormat_data()
     {
         QTest::addColumn<QString>("path");

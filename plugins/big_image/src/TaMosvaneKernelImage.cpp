@@ -454,7 +454,7 @@ bool TaMosvaneKernelImage::stitchAtLevel(const ZuImage& picture, const QPoint& p
 
 void TaMosvaneKernelImage::buildTile(int level, int column, int row)
 {
-    TaPyramidBuilder builder(m_pyramid, &TaComposeThread::loadTileFile, m_tileWriter->fileWriter());
+    TaPyramidBuilder builder(m_pyramid, &TaPyramidBuilder::loadTileFile, m_tileWriter->fileWriter());
     builder.buildTile(level, column, row);
 }
 
@@ -465,7 +465,7 @@ void TaMosvaneKernelImage::finalize(bool refresh)
     m_tileWriter->waitForAll();
     int coarserMissing = 0;
     if (m_pyramid.hasTiles() && !m_pyramid.tileFolder.isEmpty()) {
-        TaPyramidBuilder builder(m_pyramid, &TaComposeThread::loadTileFile, m_tileWriter->fileWriter());
+        TaPyramidBuilder builder(m_pyramid, &TaPyramidBuilder::loadTileFile, m_tileWriter->fileWriter());
         coarserMissing = builder.buildMissing(m_tileWriter->pool()).failed.size();
     }
     updateThumbnail();

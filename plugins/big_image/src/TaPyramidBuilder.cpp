@@ -1,5 +1,6 @@
 #include "TaPyramidBuilder.h"
 
+#include "ZuImageFile.h"
 #include "ZuPixwright.h"
 
 #include <QFileInfo>
@@ -11,6 +12,14 @@
 TaPyramidBuilder::TaPyramidBuilder(const TaTilePyramid& pyramid, TileLoader loader, TileSaver saver)
     : m_pyramid(pyramid), m_loader(std::move(loader)), m_saver(std::move(saver))
 {
+}
+
+std::unique_ptr<ZuImage> TaPyramidBuilder::loadTileFile(const QString& path, int reducedSide)
+{
+    auto tile = std::make_unique<ZuImage>();
+    const ZuAppStatus loaded = reducedSide > 0 ? ZuImageFile::loadReduced(path, *tile, reducedSide)
+                                               : ZuImageFile::load(path, *tile);
+    return loaded.isOk() ? std::move(tile) : nullptr;
 }
 
 bool TaPyramidBuilder::isTile(int level, int column, int row) const
@@ -40,11 +49,21 @@ std::unique_ptr<ZuImage> TaPyramidBuilder::buildTile(int level, int column, int 
     const QSize tileSize = m_pyramid.tileSize;
     const QString path = m_pyramid.tilePath(column, row, level);
     try {
-        ZuImage quad = ZuImage::uninitialized(2 * tileSize.width(), 2 * tileSize.height(), m_pyramid.channels,
-                                              m_pyramid.bitDepth);
         const QColor& background = m_pyramid.background;
-        quad.fillColor(float(background.redF()), float(background.greenF()), float(background.blueF()));
         ZuPixwright* pixwright = ZuPixwright::getInstance();
+        auto tile = std::make_unique<ZuImage>(
+            ZuImage::uninitialized(tileSize.width(), tileSize.height(), m_pyramid.channels, m_pyramid.bitDepth));
+        // Tiles of even sides take each child halved straight into its quarter; others go through
+        // a picture of the four children side by side. Both are the same area mean.
+        const bool quarters = tileSize.width() % 2 == 0 && tileSize.height() % 2 == 0;
+        const QSize half = tileSize / 2;
+        std::unique_ptr<ZuImage> quad;
+        if (!quarters)
+            quad = std::make_unique<ZuImage>(ZuImage::uninitialized(2 * tileSize.width(), 2 * tileSize.height(),
+                                                                    m_pyramid.channels, m_pyramid.bitDepth));
+        ZuImage& canvas = quarters ? *tile : *quad;
+        canvas.fillColor(float(background.redF()), float(background.greenF()), float(background.blueF()));
+        ZuAppStatus resized;
         for (int i = 0; i < 2; ++i) {
             for (int j = 0; j < 2; ++j) {
                 const int childColumn = 2 * column + i;
@@ -52,17 +71,27 @@ std::unique_ptr<ZuImage> TaPyramidBuilder::buildTile(int level, int column, int 
                 if (!isTile(level - 1, childColumn, childRow))
                     continue;
                 const QString childPath = m_pyramid.tilePath(childColumn, childRow, level - 1);
-                std::unique_ptr<ZuImage> child = m_loader(childPath);
+                // A child read for its quarter is halved while it is decoded, where the format can.
+                std::unique_ptr<ZuImage> child = m_loader(childPath, quarters ? qMax(half.width(), half.height()) : 0);
                 // A tile that could not be written in this run is not tried again.
                 if ((!child || child->isNull()) && !hasFailed(childPath))
                     child = buildTile(level - 1, childColumn, childRow);
-                if (child && !child->isNull() && child->getSize() == tileSize)
-                    pixwright->paste(*child, quad, QPoint(i * tileSize.width(), j * tileSize.height()));
+                if (!child || child->isNull() || (child->getSize() != tileSize && (!quarters || child->getSize() != half)))
+                    continue;
+                if (quarters) {
+                    tile->setQRoi(QRect(QPoint(i * half.width(), j * half.height()), half));
+                    const ZuAppStatus halved = child->getSize() == half ? pixwright->paste(*child, *tile, tile->getQRoi().topLeft())
+                                                                        : pixwright->resize(*child, *tile);
+                    if (!halved.isOk())
+                        resized = halved;
+                } else {
+                    pixwright->paste(*child, canvas, QPoint(i * tileSize.width(), j * tileSize.height()));
+                }
             }
         }
-        auto tile = std::make_unique<ZuImage>(
-            ZuImage::uninitialized(tileSize.width(), tileSize.height(), m_pyramid.channels, m_pyramid.bitDepth));
-        const ZuAppStatus resized = pixwright->resize(quad, *tile);
+        tile->resetRoi();
+        if (!quarters)
+            resized = pixwright->resize(*quad, *tile);
         const ZuAppStatus saved = resized.isOk() ? m_saver(*tile, path) : resized;
         if (!saved.isOk()) {
             ZuAppStatus status;

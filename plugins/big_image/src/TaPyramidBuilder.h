@@ -25,8 +25,10 @@ class QThreadPool;
 class TaPyramidBuilder
 {
 public:
-    // Reads a tile file; null when it is missing or unreadable. Called on any pool thread.
-    using TileLoader = std::function<std::unique_ptr<ZuImage>(const QString& path)>;
+    // Reads a tile file, reduced while it is decoded to no less than reducedSide pixels on its
+    // longer side where the format allows it (0: whole); null when it is missing or unreadable.
+    // Called on any pool thread.
+    using TileLoader = std::function<std::unique_ptr<ZuImage>(const QString& path, int reducedSide)>;
     // Writes a tile file atomically. Called on any pool thread.
     using TileSaver = std::function<ZuAppStatus(const ZuImage& tile, const QString& path)>;
 
@@ -47,6 +49,9 @@ public:
     std::unique_ptr<ZuImage> buildTile(int level, int column, int row);
 
     Result result() const;
+
+    // The loader used unless another is given: the image library's.
+    static std::unique_ptr<ZuImage> loadTileFile(const QString& path, int reducedSide);
 
 private:
     bool isTile(int level, int column, int row) const;
