@@ -15,7 +15,7 @@
 // One side by hand: bench_big_image_build --pictures FOLDER, then
 //   bench_big_image_build --ours SIDE OUTPUT_FOLDER PICTURE...
 
-#include "SimCameraRenderer.h"
+#include "SpecimenPicture.h"
 #include "TaAvailableScreen.h"
 #include "TaMosvaneKernelImage.h"
 #include "ZuImageFile.h"
@@ -86,23 +86,12 @@ Run runChild(const QStringList& arguments)
 QStringList writePictures(const QString& folder)
 {
     SimCameraRenderer camera(SimVirtualSpecimen::shared());
-    SimCameraSettings settings;
-    settings.umPerPixel = 0.5;
-    settings.noiseStdDev = 0.004;
     QStringList files;
     for (int i = 0; i < kDistinctPictures; ++i) {
-        ZuImage picture(kPicture.width(), kPicture.height(), 3, ZuImage::Depth8);
-        SimStageSnapshot stage;
-        stage.xUm = 1200.0 * i;
-        stage.yUm = -800.0 * i;
-        stage.illumination.leds.append(SimLed());
-        SimFrameBuffer target;
-        target.data = picture.getData();
-        target.width = picture.getWidth();
-        target.height = picture.getHeight();
-        target.rowStepBytes = picture.getStep();
+        const ZuImage picture =
+            SpecimenPicture::cameraPicture(camera, kPicture, QPointF(1200.0 * i, -800.0 * i), 0.5, 0.004, quint64(i));
         const QString path = folder + QStringLiteral("/picture%1.jpg").arg(i);
-        if (!camera.render(settings, stage, quint64(i), target).isOk() || !ZuImageFile::save(picture, path).isOk())
+        if (!ZuImageFile::save(picture, path).isOk())
             return {};
         files << path;
     }

@@ -9,6 +9,7 @@
 #include "ZuKernelData.h"
 #include "ZuPixwright.h"
 #include "ZuSignalCenter.h"
+#include "support/SpecimenPicture.h"
 
 #include <QtTest>
 #include <cmath>
@@ -26,23 +27,9 @@ const QPointF kOriginUm(1500.0, -700.0); // the specimen point at the mosaic's t
 // The camera's picture with the stage at the centre of the mosaic's pixels pos .. pos + size.
 ZuImage cameraPicture(SimCameraRenderer& camera, const QPoint& pos)
 {
-    ZuImage picture(kPicture.width(), kPicture.height(), 3, ZuImage::Depth8);
-    SimCameraSettings settings;
-    settings.umPerPixel = kUmPerPixel;
-    settings.noiseStdDev = 0.004;
-    SimStageSnapshot stage;
-    stage.xUm = kOriginUm.x() + (pos.x() + kPicture.width() / 2.0) * kUmPerPixel;
-    stage.yUm = kOriginUm.y() + (pos.y() + kPicture.height() / 2.0) * kUmPerPixel;
-    stage.illumination.leds.append(SimLed());
-    SimFrameBuffer target;
-    target.data = picture.getData();
-    target.width = picture.getWidth();
-    target.height = picture.getHeight();
-    target.rowStepBytes = picture.getStep();
-    const ZuAppStatus rendered = camera.render(settings, stage, quint64(pos.x() * 7 + pos.y()), target);
-    if (!rendered.isOk())
-        qFatal("%s", qPrintable(rendered.getMessage()));
-    return picture;
+    const QPointF stageUm(kOriginUm.x() + (pos.x() + kPicture.width() / 2.0) * kUmPerPixel,
+                          kOriginUm.y() + (pos.y() + kPicture.height() / 2.0) * kUmPerPixel);
+    return SpecimenPicture::cameraPicture(camera, kPicture, stageUm, kUmPerPixel, 0.004, quint64(pos.x() * 7 + pos.y()));
 }
 
 double psnr(const ZuImage& a, const ZuImage& b)
