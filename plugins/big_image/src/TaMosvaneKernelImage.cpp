@@ -359,8 +359,13 @@ bool TaMosvaneKernelImage::stitchAtLevel(const ZuImage& picture, const QPoint& p
     const QRect kept = tiles & m_pyramid.validTiles(level);
     if (kept.isEmpty())
         return true;
+    const QRect area = rectOfTiles(tiles, level);
+    // A picture that covers every tile under it leaves nothing of them to show: they need not be
+    // composed, the picture's part is the whole of them.
+    const bool covering = level == 1 && placed.contains(area);
     std::unique_ptr<ZuImage> composed =
-        composeAndWait(nullptr, placed, QRect(), level, TaComposeRequest::Auxiliary, kStitchWaitMs);
+        covering ? partOf(picture, area.translated(-pos))
+                 : composeAndWait(nullptr, placed, QRect(), level, TaComposeRequest::Auxiliary, kStitchWaitMs);
     if (!composed) {
         const QString why = QStringLiteral("The picture at (%1, %2) was not stitched: the tiles under it were not composed")
                                 .arg(pos.x())
@@ -374,12 +379,13 @@ bool TaMosvaneKernelImage::stitchAtLevel(const ZuImage& picture, const QPoint& p
         }
         return false;
     }
-    const QRect area = rectOfTiles(tiles, level);
     const double k = levelFactor(level);
     ZuPixwright* pixwright = ZuPixwright::getInstance();
     try {
         const QPoint at(nearest((pos.x() - double(area.left())) * k), nearest((pos.y() - double(area.top())) * k));
-        if (level == 1) {
+        if (covering) {
+            // The picture is in already.
+        } else if (level == 1) {
             pixwright->paste(picture, *composed, at);
         } else {
             // The caller keeps its picture: a reduced copy goes in.
@@ -394,8 +400,8 @@ bool TaMosvaneKernelImage::stitchAtLevel(const ZuImage& picture, const QPoint& p
         // Full-resolution tiles are views of the composed picture, which lives as long as any of
         // them: nothing is copied on this thread; the writer copies a tile into the cache once its
         // file is written.
-        const std::shared_ptr<ZuImage> source(composed.release());
-        const int pixelBytes = source->getBytesPerPixel();
+        const std::shared_ptr<ZuImage> shared(composed.release());
+        const int pixelBytes = shared->getBytesPerPixel();
         QMutexLocker locker(m_caches.mutex());
         std::vector<std::tuple<QString, QString, std::shared_ptr<const ZuImage>>> writes;
         for (int column = kept.left(); column <= kept.right(); ++column) {
@@ -410,11 +416,11 @@ bool TaMosvaneKernelImage::stitchAtLevel(const ZuImage& picture, const QPoint& p
                         ZuImage tile;
                     };
                     auto view = std::make_shared<View>();
-                    view->picture = source;
-                    view->tile = ZuImage::wrap(tileSize.width(), tileSize.height(), source->getChannelNum(),
-                                               source->getBitDepth(),
-                                               source->getScanLine(region.top()) + region.left() * pixelBytes,
-                                               source->getStep());
+                    view->picture = shared;
+                    view->tile = ZuImage::wrap(tileSize.width(), tileSize.height(), shared->getChannelNum(),
+                                               shared->getBitDepth(),
+                                               shared->getScanLine(region.top()) + region.left() * pixelBytes,
+                                               shared->getStep());
                     std::shared_ptr<const ZuImage> tile(view, &view->tile);
                     m_caches.holdUnwritten(key, tile);
                     writes.emplace_back(key, tilePath(column, row, 1), std::move(tile));
@@ -425,9 +431,9 @@ bool TaMosvaneKernelImage::stitchAtLevel(const ZuImage& picture, const QPoint& p
                 // What the composed picture does not cover (it covers every tile it was asked for) is white.
                 if (!whole.contains(region))
                     tile->fillColor(1.0f, 1.0f, 1.0f);
-                source->setQRoi(region);
-                pixwright->paste(*source, *tile, QPoint(0, 0));
-                source->resetRoi();
+                shared->setQRoi(region);
+                pixwright->paste(*shared, *tile, QPoint(0, 0));
+                shared->resetRoi();
                 if (level != 1) {
                     m_caches.insertStitched(key, std::move(tile));
                     continue;
@@ -450,6 +456,24 @@ bool TaMosvaneKernelImage::stitchAtLevel(const ZuImage& picture, const QPoint& p
         return false;
     }
     return true;
+}
+
+std::unique_ptr<ZuImage> TaMosvaneKernelImage::partOf(const ZuImage& picture, const QRect& part) const
+{
+    try {
+        // A view of the part (the picture is only read), copied in the image's format.
+        const ZuImage view = ZuImage::wrap(part.width(), part.height(), picture.getChannelNum(), picture.getBitDepth(),
+                                           const_cast<uchar*>(picture.getScanLine(part.top()))
+                                               + part.left() * picture.getBytesPerPixel(),
+                                           picture.getStep());
+        auto copy = std::make_unique<ZuImage>(
+            ZuImage::uninitialized(part.width(), part.height(), m_channels, ZuImage::BitDepth(m_bitDepth)));
+        if (ZuPixwright::getInstance()->paste(view, *copy, QPoint(0, 0)).isOk())
+            return copy;
+    } catch (const ZuAppStatus& failure) {
+        logError(QStringLiteral("No memory to stitch a picture"), QStringLiteral("TaMosvaneKernelImage::update"), failure);
+    }
+    return nullptr;
 }
 
 void TaMosvaneKernelImage::buildTile(int level, int column, int row)

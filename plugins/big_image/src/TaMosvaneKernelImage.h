@@ -197,6 +197,8 @@ private:
     void fragmentReady(const FrameData& data, std::unique_ptr<ZuImage> image);
     ProxyData cutFragment(const QRect& r, bool processed) const;
     ProxyData requestFragment(const QRect& r, int level, bool processed);
+    // A copy of a part of a picture in this image's channels and depth; null when it cannot be made.
+    std::unique_ptr<ZuImage> partOf(const ZuImage& picture, const QRect& part) const;
     // One level of a stitch; false when the tiles under the picture could not be composed.
     bool stitchAtLevel(const ZuImage& picture, const QPoint& pos, int level);
     // Writes the description into the tile folder; its path, or empty when that failed (logged).
