@@ -14,9 +14,10 @@
 class TaTileCaches;
 
 // Writes the full-resolution tiles that stitching makes, each to its file through the image
-// library's atomic save, several at a time on a pool of its own, while stitching goes on. Until a
-// tile's file is complete the tile stays findable in the caches (TaTileCaches::holdUnwritten), so
-// that a picture stitched beside it composes onto what it holds, not onto an older file.
+// library's atomic save, several at a time on a pool of its own, while stitching goes on. The
+// caller holds each tile in the caches (TaTileCaches::holdUnwritten) before it is queued, so that a
+// picture stitched beside it composes onto what it holds, not onto an older file; once the file is
+// written, a copy goes into the tile cache (unless a newer tile of the key is held) and the hold ends.
 //
 // Two writes of one file never run at once: a newer one waits for the older one to end. At most
 // kPendingPerThread writes per pool thread wait or run; write() blocks while that many do, so
