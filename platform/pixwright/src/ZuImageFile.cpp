@@ -7,6 +7,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
 
 namespace {
 
@@ -48,6 +50,10 @@ int ZuImageFile::findImageFormat(const QString& path)
     if (suffix.isEmpty())
         return -1;
     const QByteArray name = QByteArrayLiteral("image.") + suffix.toUtf8();
+    // FreeImage matches the suffix with strtok, whose state is shared by every thread: one
+    // thread at a time, or files written side by side crash the process.
+    static QMutex lookup;
+    QMutexLocker locker(&lookup);
     return int(FreeImage_GetFIFFromFilename(name.constData()));
 }
 

@@ -5,6 +5,8 @@
 #include "support/ImagePattern.h"
 
 #include <QtTest>
+#include <atomic>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -363,6 +365,29 @@ private slots:
         float red = 0, green = 0, blue = 0;
         QVERIFY(loaded.getDataAt(size.width() / 2, size.height() / 2, red, green, blue));
         QVERIFY(qAbs(red - 0.5f) < 0.02f);
+    }
+
+    // Tiles are written side by side: the format of each is looked up on its own thread.
+    void findImageFormatFromManyThreads()
+    {
+        const QStringList names{"a.jpg", "b.png", "c.tif", "d.bmp", "e.jpeg", "f.tiff"};
+        QVector<int> expected;
+        for (const QString& name : names)
+            expected << ZuImageFile::findImageFormat(name);
+        std::atomic<int> wrong{0};
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 8; ++t) {
+            threads.emplace_back([&, t] {
+                for (int i = 0; i < 20000; ++i) {
+                    const int n = (i + t) % names.size();
+                    if (ZuImageFile::findImageFormat(names[n]) != expected[n])
+                        ++wrong;
+                }
+            });
+        }
+        for (std::thread& thread : threads)
+            thread.join();
+        QCOMPARE(wrong.load(), 0);
     }
 
     void findImageFormat_data()
