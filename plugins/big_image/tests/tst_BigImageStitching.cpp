@@ -14,41 +14,6 @@ namespace {
 
 const QColor kBackground(10, 200, 30);
 
-// Every status logged while it exists, destinations included.
-class StatusLog
-{
-public:
-    StatusLog()
-    {
-        m_previousLimit = ZuAppStatus::getLogLimit();
-        ZuAppStatus::setLogLimit(ZuAppStatus::Info);
-        ZuAppStatus::setLogCB([this](ZuAppStatus status) {
-            QMutexLocker lock(&m_mutex);
-            m_statuses << status;
-        });
-    }
-    ~StatusLog()
-    {
-        ZuAppStatus::setLogCB({});
-        ZuAppStatus::setLogLimit(m_previousLimit);
-    }
-    // The first status whose message contains the text; an Ok status when none does.
-    ZuAppStatus find(const QString& text) const
-    {
-        QMutexLocker lock(&m_mutex);
-        for (const ZuAppStatus& status : m_statuses) {
-            if (status.getMessage().contains(text))
-                return status;
-        }
-        return ZuAppStatus();
-    }
-
-private:
-    mutable QMutex m_mutex;
-    QList<ZuAppStatus> m_statuses;
-    int m_previousLimit = ZuAppStatus::Error;
-};
-
 ZuImage solid(const QSize& size, const QColor& colour)
 {
     ZuImage image(size.width(), size.height(), 3, ZuImage::Depth8);
@@ -308,7 +273,7 @@ private slots:
         QFETCH(QString, error);
         QFETCH(bool, described);
         QFETCH(bool, saved);
-        StatusLog log;
+        LogLines log;
         auto image = newImage();
         const QString description = m_folder->filePath(QStringLiteral("scan/scan.msvi"));
         {
