@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int kRowHeight = 35;
-constexpr int kTypeLineHeight = 30;
+constexpr int kChoiceLineHeight = 30;
 constexpr int kPanelWidth = 152;
 constexpr int kPanelMaxWidth = 158;
 
@@ -228,6 +228,8 @@ void TaGuiIllumination::buildRows()
 
         height += kRowHeight;
         if (hasColour || hasType) {
+            // The line of selectors needs its own height, whichever selectors it holds.
+            height += kChoiceLineHeight;
             QHBoxLayout* choices = lineOf(4);
             if (hasColour) {
                 QComboBox* colour = makeSelector(ZuAccessoryDriver::AccParamSourceColor);
@@ -238,7 +240,6 @@ void TaGuiIllumination::buildRows()
                 QComboBox* type = makeSelector(ZuAccessoryDriver::AccParamSourceType);
                 choices->addWidget(type);
                 m_typeBoxes.insert(led, type);
-                height += kTypeLineHeight;
             }
             row->addLayout(choices);
         }

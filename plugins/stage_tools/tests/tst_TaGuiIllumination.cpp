@@ -91,7 +91,8 @@ private slots:
     }
 
     // One row per LED, captioned from 1; a third line only for drivers with 224 or 225; 35 px
-    // per row and 30 more for a type selector.
+    // per row and 30 more for the third line (a line of colour selectors needs them as much as
+    // one with type selectors).
     void rowsFollowTheDriver_data()
     {
         QTest::addColumn<bool>("colour");
@@ -99,7 +100,7 @@ private slots:
         QTest::addColumn<int>("selectorCount");
         QTest::addColumn<int>("height");
         QTest::newRow("intensity only") << false << false << 0 << 105;
-        QTest::newRow("colour") << true << false << 3 << 105;
+        QTest::newRow("colour") << true << false << 3 << 195;
         QTest::newRow("type") << false << true << 3 << 195;
         QTest::newRow("colour and type") << true << true << 6 << 195;
     }

@@ -256,27 +256,15 @@ bool ScriptedStagePlugin::createAccessoryDriver(const QString& name, ZuAccessory
 
 ScriptedXYDriver* ScriptedStagePlugin::xy(const QString& name) const
 {
-    for (const QPointer<ZuAccessoryDriver>& driver : m_created) {
-        if (driver && driver->getParamValue(ZuAccessoryDriver::AccParamName).toString() == name)
-            return qobject_cast<ScriptedXYDriver*>(driver.data());
-    }
-    return nullptr;
+    return byName<ScriptedXYDriver>(name);
 }
 
 ScriptedLightDriver* ScriptedStagePlugin::light(const QString& name) const
 {
-    for (const QPointer<ZuAccessoryDriver>& driver : m_created) {
-        if (driver && driver->getParamValue(ZuAccessoryDriver::AccParamName).toString() == name)
-            return qobject_cast<ScriptedLightDriver*>(driver.data());
-    }
-    return nullptr;
+    return byName<ScriptedLightDriver>(name);
 }
 
 ScriptedZDriver* ScriptedStagePlugin::z(const QString& name) const
 {
-    for (const QPointer<ZuAccessoryDriver>& driver : m_created) {
-        if (driver && driver->getParamValue(ZuAccessoryDriver::AccParamName).toString() == name)
-            return qobject_cast<ScriptedZDriver*>(driver.data());
-    }
-    return nullptr;
+    return byName<ScriptedZDriver>(name);
 }

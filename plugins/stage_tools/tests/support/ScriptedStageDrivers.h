@@ -216,5 +216,16 @@ public:
     QList<Entry> entries;
 
 private:
+    // The created driver of that type whose parameter 202 is the name; null when none is.
+    template <typename Driver>
+    Driver* byName(const QString& name) const
+    {
+        for (const QPointer<ZuAccessoryDriver>& driver : m_created) {
+            if (driver && driver->getParamValue(ZuAccessoryDriver::AccParamName).toString() == name)
+                return qobject_cast<Driver*>(driver.data());
+        }
+        return nullptr;
+    }
+
     QList<QPointer<ZuAccessoryDriver>> m_created;
 };
