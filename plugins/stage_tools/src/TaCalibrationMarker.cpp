@@ -24,8 +24,3 @@ void TaCalibrationMarker::moveBy(const QSize& shift)
     if (m_editor)
         m_item->moveBy(shift.width(), shift.height());
 }
-
-QRectF TaCalibrationMarker::area() const
-{
-    return m_editor ? m_item->mapRectToParent(m_item->rect()) : QRectF();
-}

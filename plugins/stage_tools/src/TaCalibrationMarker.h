@@ -20,8 +20,6 @@ public:
     TaCalibrationMarker& operator=(const TaCalibrationMarker&) = delete;
 
     void moveBy(const QSize& shift);
-    // The frame's place in image pixels; null once the editor is gone.
-    QRectF area() const;
 
 private:
     QPointer<ZuGsEditor> m_editor;
