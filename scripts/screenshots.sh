@@ -24,7 +24,7 @@ SHOTS=(
   reports  # add-link and add-image dialogs, a text block shown and edited, its options pane, the title bar
   shell  # main window live, after a still, each capture mode; preferences pages; file-save options; About box
   clip_export  # "Video Export" dialog on a video medium, and the export's progress dialog
-  stage_tools  # XYZ stage tool: basic and expert pages before Home and active, expert page moving and after a break
+  stage_tools  # XYZ stage tool: basic and expert pages before Home and active, expert page moving and after a break, a "current" stored position, the calibration dialog and its failure box; the illumination panel
 )
 
 failed=0
