@@ -62,6 +62,10 @@ private:
     // Records a video of two seconds through the live button; it becomes the current medium.
     void recordTwoSeconds()
     {
+        // After an earlier recording the video is shown and live view is off.
+        if (manager()->getCameraParam(4).toInt() != 1)
+            handler()->slotStartLive();
+        waitForLive();
         TaToolBase* videoTool = handler()->videoMode()->tool();
         QTRY_VERIFY(videoTool->isEnabled());
         videoTool->slotActivate(true);
@@ -125,6 +129,8 @@ private slots:
     void recordedVideoExportedAsClip()
     {
         recordTwoSeconds();
+        if (QTest::currentTestFailed())
+            return;
         const ZuMediaInfo& media = kernel()->getMediaInfo();
         const qint64 frames = media.getParameter(ZuMediaInfo::ParamFrameCount).toLongLong();
         QVERIFY2(frames >= 10, qPrintable(QString::number(frames)));
@@ -154,6 +160,8 @@ private slots:
     void saveAsFromTheMenuOpensVideoExport()
     {
         recordTwoSeconds();
+        if (QTest::currentTestFailed())
+            return;
         auto* menuBar = m_window->findChild<TaAppMenuBar*>();
         QVERIFY(menuBar);
         QTRY_VERIFY(menuBar->saveAsAction()->isEnabled());
@@ -165,9 +173,9 @@ private slots:
         QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('\n')));
         QCOMPARE(m_offeredFilters.value(0), QString("*.mp4"));
         const QString clip = m_dataDir.filePath("menu clip.mp4");
-        QVERIFY(QFileInfo::exists(clip));
-        QVERIFY(VideoFixtures::probe(clip).startsWith(
-            QString::number(kernel()->getMediaInfo().getParameter(ZuMediaInfo::ParamFrameCount).toLongLong()) + ","));
+        const QString frames = QString::number(kernel()->getMediaInfo().getParameter(ZuMediaInfo::ParamFrameCount).toLongLong());
+        const QString probed = VideoFixtures::probe(clip);
+        QVERIFY2(probed.startsWith(frames + ","), qPrintable(probed + " for " + frames + " frames"));
         QVERIFY(kernel()->isSavedState());
     }
 };
