@@ -93,6 +93,8 @@ void TaMediaSaveCommands::saveAs(QWidget* parent)
     QFileDialog dialog(parent, tr("Save"), startFolder(video), filters);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // Room for the folder list beside the files, which Qt's own size leaves cramped.
+    dialog.resize(dialog.sizeHint().expandedTo(QSize(760, 460)));
     dialog.selectNameFilter(QStringLiteral("*.") + preferred);
     if (TaQuestionBox::execDialog(dialog, QStringLiteral("Save As needs a file name from the operator."))
         != QDialog::Accepted)
