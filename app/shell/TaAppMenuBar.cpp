@@ -32,16 +32,6 @@
 
 namespace {
 
-QIcon checkIcon()
-{
-    QIcon icon;
-    icon.addPixmap(acss::createPixmap(acss::AppIcons, QStringLiteral("check-empty.svg"), QSize(10, 10), 0),
-                   QIcon::Selected, QIcon::Off);
-    icon.addPixmap(acss::createPixmap(acss::AppIcons, QStringLiteral("check.svg"), QSize(10, 10), 0), QIcon::Selected,
-                   QIcon::On);
-    return icon;
-}
-
 // Checks one of the two exclusive entries' partner off without its signals.
 void uncheckQuietly(QAction* action)
 {
@@ -51,6 +41,16 @@ void uncheckQuietly(QAction* action)
 }
 
 } // namespace
+
+QIcon TaAppMenuBar::checkIcon(int side)
+{
+    QIcon icon;
+    icon.addPixmap(acss::createPixmap(acss::AppIcons, QStringLiteral("check-empty.svg"), QSize(side, side), 0),
+                   QIcon::Selected, QIcon::Off);
+    icon.addPixmap(acss::createPixmap(acss::AppIcons, QStringLiteral("check.svg"), QSize(side, side), 0),
+                   QIcon::Selected, QIcon::On);
+    return icon;
+}
 
 TaAppMenuBar::TaAppMenuBar(QWidget* mainWindow)
     : QMenuBar(mainWindow)
@@ -87,7 +87,7 @@ void TaAppMenuBar::buildMenus(QWidget* mainWindow)
         media->setEnabled(false);
     file->addAction(tr("Quit"), this, &TaAppMenuBar::quitTriggered);
 
-    const QIcon check = checkIcon();
+    const QIcon check = checkIcon(10);
     QMenu* view = addMenu(tr("View"));
     m_presentationAction = view->addAction(check, tr("Presentation Mode"), this, &TaAppMenuBar::presentationModeTriggered);
     m_presentationAction->setShortcuts({QKeySequence(Qt::Key_F11), QKeySequence(Qt::Key_F)});

@@ -77,6 +77,8 @@ public slots:
     void deleteProfile();
 
 private:
+    // The mark of checkable entries: an empty box, or a ticked one while checked.
+    static QIcon checkIcon(int side);
     void buildMenus(QWidget* mainWindow);
     void toggleServiceMode();
     void slotNewMediaReady(const ZuMediaInfo& info, bool& handled);

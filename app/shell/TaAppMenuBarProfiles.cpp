@@ -15,16 +15,6 @@
 
 namespace {
 
-QIcon profileCheckIcon()
-{
-    QIcon icon;
-    icon.addPixmap(acss::createPixmap(acss::AppIcons, QStringLiteral("check-empty.svg"), QSize(12, 12), 0),
-                   QIcon::Selected, QIcon::Off);
-    icon.addPixmap(acss::createPixmap(acss::AppIcons, QStringLiteral("check.svg"), QSize(12, 12), 0), QIcon::Selected,
-                   QIcon::On);
-    return icon;
-}
-
 QIcon protectionMark(bool isProtected)
 {
     if (isProtected)
@@ -54,7 +44,7 @@ QAction* addProfileEntry(QMenu* menu, QActionGroup* group, const QIcon& check, c
 void TaAppMenuBar::buildProfileMenu()
 {
     m_profileMenu->clear();
-    const QIcon check = profileCheckIcon();
+    const QIcon check = checkIcon(12);
     auto* group = new QActionGroup(m_profileMenu);
     group->setExclusive(true);
 

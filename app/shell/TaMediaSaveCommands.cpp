@@ -64,7 +64,8 @@ QString TaMediaSaveCommands::completedFileName(const QString& chosen, const QStr
 QString TaMediaSaveCommands::startFolder(bool video)
 {
     const QString userFolder = video ? ZuAppSettings::getUserVideosPath() : ZuAppSettings::getUserImagesPath();
-    return QDir::toNativeSeparators(firstSetting({QStringLiteral("LastSavePath"), QStringLiteral("MediaPath")}, userFolder));
+    return QDir::toNativeSeparators(
+        firstSetting({QStringLiteral("LastSavePath"), QStringLiteral("MediaPath")}, userFolder));
 }
 
 ZuAppStatus TaMediaSaveCommands::exportCurrentMedia(const QString& path)
@@ -74,8 +75,8 @@ ZuAppStatus TaMediaSaveCommands::exportCurrentMedia(const QString& path)
     emit ZuSignalCenter::getInstance()->signalMediaExportRequest(path, handled, status, ZuMediaInfo::QualityDefault);
     if (handled || status.isError())
         return status;
-    ZuAppStatus unhandled(ZuAppStatus::Error, -1,
-                          tr("Cannot save %1: files of this type cannot be written.").arg(QDir::toNativeSeparators(path)),
+    const QString file = QDir::toNativeSeparators(path);
+    ZuAppStatus unhandled(ZuAppStatus::Error, -1, tr("Cannot save %1: files of this type cannot be written.").arg(file),
                           QStringLiteral("TaAppMenuBar::slotSaveFileAs"));
     unhandled.setPreferredDestination(ZuAppStatus::DestDialog | ZuAppStatus::DestLogFile);
     return unhandled;
@@ -86,8 +87,8 @@ void TaMediaSaveCommands::saveAs(QWidget* parent)
     QMap<QString, QStringList> extensions;
     emit ZuSignalCenter::getInstance()->signalGetExportExtensions(extensions);
     const bool video = ZuKernelData::getInstance()->getMediaInfo().getMediaKind() == ZuMediaInfo::MediaVideo;
-    const QString preferred =
-        ZuAppSettings::value(video ? QStringLiteral("ST_VideoFormat") : QStringLiteral("ST_ImgFormat"), QString()).toString();
+    const QString formatKey = video ? QStringLiteral("ST_VideoFormat") : QStringLiteral("ST_ImgFormat");
+    const QString preferred = ZuAppSettings::value(formatKey, QString()).toString();
     const QString filters = filterList(extensions, video);
 
     QFileDialog dialog(parent, tr("Save"), startFolder(video), filters);

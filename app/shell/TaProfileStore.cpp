@@ -215,7 +215,9 @@ QString TaProfileStore::profileNameProblem(const QString& name, const QString& p
     const QString lower = name.toLower();
     if (samePath(QDir::cleanPath(profileFolder), QDir::cleanPath(profilesFolder()))
         && (lower == QLatin1String("current") || lower == QLatin1String("lastsession")))
-        return QCoreApplication::translate("TaAppMenuBar", "The name \"%1\" belongs to the settings of this session; please choose another name.").arg(name);
+        return QCoreApplication::translate(
+                   "TaAppMenuBar", "The name \"%1\" belongs to the settings of this session; please choose another name.")
+            .arg(name);
     return QString();
 }
 
@@ -311,9 +313,10 @@ ZuAppStatus loadIntoWorkingProfile(const QString& profileFile, bool showWaitCurs
         const ZuAppStatus read = fresh->loadFrom(profileFile);
         if (read.isError() && old) {
             // The operator's current settings are not traded for the defaults.
-            const ZuAppStatus told = tellOperator(
-                QStringLiteral("Cannot read settings profile: %1. The current settings stay in force.").arg(read.getMessage()),
-                kRestoreSource);
+            const ZuAppStatus told =
+                tellOperator(QStringLiteral("Cannot read settings profile: %1. The current settings stay in force.")
+                                 .arg(read.getMessage()),
+                             kRestoreSource);
             giveBack(old);
             return told;
         }
