@@ -40,21 +40,28 @@ QList<QMetaObject::Connection>& fallbackConnections()
     return connections;
 }
 
-void connectFallbacks(ZuSignalCenter* bus)
+// The load handler serves every process from the start (videos are opened without a program too);
+// the answers for still files join it when a program starts, and all of them move behind the
+// handlers connected by then.
+void connectFallbacks(ZuSignalCenter* bus, bool programStarted)
 {
     QList<QMetaObject::Connection>& connections = fallbackConnections();
     for (const QMetaObject::Connection& connection : qAsConst(connections))
         QObject::disconnect(connection);
     connections = {
-        QObject::connect(bus, &ZuSignalCenter::signalMediaLoadRequest, bus, &ZuMediaLoaders::handleLoadRequest),
-        QObject::connect(bus, &ZuSignalCenter::signalGetLoadExtensions, bus,
-                         [](QMap<QString, QStringList>& groups) {
-                             addImageSuffixes(groups, QCoreApplication::translate("ZuKernelServices", "Images"));
-                         }),
-        QObject::connect(bus, &ZuSignalCenter::signalGetExportExtensions, bus,
-                         [](QMap<QString, QStringList>& groups) { addImageSuffixes(groups, QStringLiteral("Images")); }),
-        QObject::connect(bus, &ZuSignalCenter::signalMediaExportRequest, bus, &exportImage),
-    };
+        QObject::connect(bus, &ZuSignalCenter::signalMediaLoadRequest, bus, &ZuMediaLoaders::handleLoadRequest)};
+    if (!programStarted)
+        return;
+    connections << QObject::connect(bus, &ZuSignalCenter::signalGetLoadExtensions, bus,
+                                    [](QMap<QString, QStringList>& groups) {
+                                        addImageSuffixes(groups,
+                                                         QCoreApplication::translate("ZuKernelServices", "Images"));
+                                    })
+                << QObject::connect(bus, &ZuSignalCenter::signalGetExportExtensions, bus,
+                                    [](QMap<QString, QStringList>& groups) {
+                                        addImageSuffixes(groups, QStringLiteral("Images"));
+                                    })
+                << QObject::connect(bus, &ZuSignalCenter::signalMediaExportRequest, bus, &exportImage);
 }
 
 } // namespace
@@ -72,6 +79,6 @@ void installKernelServices(ZuSignalCenter* bus)
                      });
     ZuMediaLoaders::registerLoader(std::make_unique<ZuVideoFileLoader>());
     ZuMediaLoaders::registerLoader(std::make_unique<ZuImageFileLoader>());
-    connectFallbacks(bus);
-    QObject::connect(bus, &ZuSignalCenter::signalAppAboutToStart, bus, [bus] { connectFallbacks(bus); });
+    connectFallbacks(bus, false);
+    QObject::connect(bus, &ZuSignalCenter::signalAppAboutToStart, bus, [bus] { connectFallbacks(bus, true); });
 }

@@ -123,6 +123,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
+        // The program has started: the kernel answers for still files.
+        emit bus()->signalAppAboutToStart();
         m_scene = new QGraphicsScene(this);
         m_scene->addItem(ZuGsEditor::getInstance());
         ZuGsEditor::getInstance()->addEditorWindow();
