@@ -1,8 +1,10 @@
 #include "PreferencesDialog.h"
 
 #include "TaDeviceSetManager.h"
+#include "TaGuiHeaderWindow.h"
 #include "TaGuiMainWindow.h"
 #include "TaProfileStore.h"
+#include "TaQuestionBox.h"
 #include "ZuAppSettings.h"
 #include "ZuKernelData.h"
 
@@ -31,6 +33,21 @@ void removeTempProfile()
         status.setAndLogStatus(ZuAppStatus::Error, 0, QStringLiteral("Cannot remove temporary file."),
                                QStringLiteral("PreferencesDialog::storeProfileInTemp"));
     }
+}
+
+// The operator pressed Cancel to undo the pages' changes: when that is impossible they must know
+// (unless the failure was put before them already).
+void tellIfChangesStay(const ZuAppStatus& restored)
+{
+    if (restored.isOk() || (restored.getPreferredDestination() & ZuAppStatus::DestDialog))
+        return;
+    TaQuestionBox::Question box;
+    box.icon = QMessageBox::Warning;
+    box.title = PreferencesDialog::tr("Warning");
+    box.text = PreferencesDialog::tr("The previous settings could not be restored; the changes made in the "
+                                     "preferences stay in force.\n%1")
+                   .arg(restored.getMessage());
+    TaQuestionBox::ask(box);
 }
 
 } // namespace
@@ -93,6 +110,7 @@ void PreferencesDialog::showEvent(QShowEvent* event)
         storeProfileInTemp();
     TaDeviceSetManager* devices = TaDeviceSetManager::getInstance();
     const bool granted = devices->requestExclusiveControl(this, true);
+    followCameraState(true);
     if (devices->getActiveCamera()) {
         ZuKernelData* kernel = ZuKernelData::getInstance();
         if (kernel->isSavedState()) {
@@ -105,6 +123,28 @@ void PreferencesDialog::showEvent(QShowEvent* event)
             devices->startLiveVideo(true);
     }
     QDialog::showEvent(event);
+}
+
+void PreferencesDialog::followCameraState(bool follow)
+{
+    TaDeviceSetManager* devices = TaDeviceSetManager::getInstance();
+    disconnect(devices, SIGNAL(signalCameraStateChanged(int)), this, SLOT(slotCameraStateChanged(int)));
+    if (follow)
+        connect(devices, SIGNAL(signalCameraStateChanged(int)), this, SLOT(slotCameraStateChanged(int)));
+}
+
+void PreferencesDialog::slotCameraStateChanged(int aState)
+{
+    auto* header = m_mainWindow ? m_mainWindow->findChild<TaGuiHeaderWindow*>() : nullptr;
+    if (!header)
+        return;
+    if (aState & kStateLive) {
+        header->m_recStopLiveButton->setIcon(header->m_recIcon);
+        header->theStWStack->setCurrentWidget(header->theLiveWidget);
+    } else if (aState == 0) {
+        header->m_recStopLiveButton->setIcon(header->m_liveIcon);
+        header->theStWStack->setCurrentWidget(header->theOffLineWidget);
+    }
 }
 
 void PreferencesDialog::offerFileSaveOptionsOnce()
@@ -147,6 +187,7 @@ void PreferencesDialog::accept()
         return;
     TaDeviceSetManager::getInstance()->releaseExclusiveControl(this);
     m_profileCopied = false;
+    followCameraState(false);
     ZuAppSettings::forceClientsToStoreSettings();
     removeTempProfile();
     QDialog::accept();
@@ -167,12 +208,13 @@ void PreferencesDialog::reject()
         }
         // Every listener reloads from the restored profile.
         if (changed)
-            TaProfileStore::replaceWorkingProfile(tempProfilePath(), true);
+            tellIfChangesStay(TaProfileStore::replaceWorkingProfile(tempProfilePath(), true));
         removeTempProfile();
         m_profileCopied = false;
     }
     if (devices->getActiveCamera() && (state & kStateLive))
         devices->startLiveVideo(true);
+    followCameraState(false);
     devices->releaseExclusiveControl(this);
     QDialog::reject();
 }

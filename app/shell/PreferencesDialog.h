@@ -13,10 +13,8 @@ class QFrame;
 // Cancel below. Pages are added by others through the main window's accessors, list row and
 // stack index going together. While open it holds full camera control and keeps a copy of the
 // working profile, "tempsettings.ini" in the data folder, from which Cancel restores every
-// change the pages made; OK keeps them.
-//
-// Not built yet: keeping the header's live indicator in step while open; the camera handler
-// follows the camera state meanwhile.
+// change the pages made; OK keeps them. While shown it keeps the header's live button and status
+// page in step with the camera's live and offline states.
 class PreferencesDialog : public QDialog, public iZuExclusiveDeviceControler
 {
     Q_OBJECT
@@ -36,6 +34,9 @@ public:
 
 public slots:
     void slotSetCurrentIndex(int index);
+    // Live (bit 1): the header's live button shows the record icon and the live page; off (0):
+    // the live icon and the offline page; any other state leaves the header alone.
+    void slotCameraStateChanged(int aState);
     void accept() override;
     void reject() override;
 
@@ -45,6 +46,7 @@ protected:
 
 private:
     void storeProfileInTemp();
+    void followCameraState(bool follow);
     void offerFileSaveOptionsOnce();
 
     bool m_preventUserActions = false;

@@ -3,7 +3,9 @@
 #include "QtAdvancedStylesheet.h"
 #include "TaAppLook.h"
 #include "TaGridOverlay.h"
+#include "TaGuiChBoxDialog.h"
 #include "TaGuiMainWindowBase.h"
+#include "TaMediaSaveCommands.h"
 #include "TaQuestionBox.h"
 #include "ZuAppSettings.h"
 #include "ZuKernelData.h"
@@ -13,6 +15,9 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -21,25 +26,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSvgRenderer>
+#include <QTextEdit>
 #include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
-
-QIcon checkIcon()
-{
-    QIcon icon;
-    icon.addPixmap(acss::createPixmap(acss::AppIcons, QStringLiteral("check-empty.svg"), QSize(10, 10), 0),
-                   QIcon::Selected, QIcon::Off);
-    icon.addPixmap(acss::createPixmap(acss::AppIcons, QStringLiteral("check.svg"), QSize(10, 10), 0), QIcon::Selected,
-                   QIcon::On);
-    return icon;
-}
-
-void openSettingUrl(const char* key)
-{
-    QDesktopServices::openUrl(QUrl(ZuAppSettings::value(QLatin1String(key), QString()).toString(), QUrl::TolerantMode));
-}
 
 // Checks one of the two exclusive entries' partner off without its signals.
 void uncheckQuietly(QAction* action)
@@ -51,10 +42,21 @@ void uncheckQuietly(QAction* action)
 
 } // namespace
 
+QIcon TaAppMenuBar::checkIcon(int side)
+{
+    QIcon icon;
+    icon.addPixmap(acss::createPixmap(acss::AppIcons, QStringLiteral("check-empty.svg"), QSize(side, side), 0),
+                   QIcon::Selected, QIcon::Off);
+    icon.addPixmap(acss::createPixmap(acss::AppIcons, QStringLiteral("check.svg"), QSize(side, side), 0),
+                   QIcon::Selected, QIcon::On);
+    return icon;
+}
+
 TaAppMenuBar::TaAppMenuBar(QWidget* mainWindow)
     : QMenuBar(mainWindow)
 {
     buildMenus(mainWindow);
+    buildProfileMenu();
     connect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalNewMediaReady, this, &TaAppMenuBar::slotNewMediaReady);
     if (auto* window = qobject_cast<TaGuiMainWindowBase*>(mainWindow))
         connect(window, &TaGuiMainWindowBase::signalSplitViewChanged, this, &TaAppMenuBar::slotSplitViewChanged);
@@ -78,14 +80,14 @@ void TaAppMenuBar::buildMenus(QWidget* mainWindow)
     QMenu* file = addMenu(tr("File"));
     m_preferencesMenu = file->addMenu(tr("Preferences"));
     m_preferencesMenu->menuAction()->setMenuRole(QAction::NoRole);
-    m_saveAction = file->addAction(tr("Save"));
-    m_saveAsAction = file->addAction(tr("Save As"));
+    m_saveAction = file->addAction(tr("Save"), this, &TaAppMenuBar::slotSaveImgCopy);
+    m_saveAsAction = file->addAction(tr("Save As"), this, &TaAppMenuBar::slotSaveFileAs);
     m_printAction = file->addAction(tr("Print"), this, &TaAppMenuBar::printImgTriggered);
     for (QAction* media : {m_saveAction, m_saveAsAction, m_printAction})
         media->setEnabled(false);
     file->addAction(tr("Quit"), this, &TaAppMenuBar::quitTriggered);
 
-    const QIcon check = checkIcon();
+    const QIcon check = checkIcon(10);
     QMenu* view = addMenu(tr("View"));
     m_presentationAction = view->addAction(check, tr("Presentation Mode"), this, &TaAppMenuBar::presentationModeTriggered);
     m_presentationAction->setShortcuts({QKeySequence(Qt::Key_F11), QKeySequence(Qt::Key_F)});
@@ -113,18 +115,66 @@ void TaAppMenuBar::buildMenus(QWidget* mainWindow)
         mainWindow->addActions({m_presentationAction, m_gridAction, m_crossAction});
 
     QMenu* service = addMenu(tr("Service"));
-    QAction* help = service->addAction(tr("Help"), [] { openSettingUrl("help_url"); });
+    QAction* help = service->addAction(tr("Help"), [] { openWebAddress(QStringLiteral("help_url")); });
     help->setShortcut(QKeySequence(Qt::Key_F1));
-    service->addAction(tr("Update Check"), [] { openSettingUrl("update_url"); });
-    service->addAction(tr("Website"), [] { openSettingUrl("web_path"); });
-    service->addAction(tr("Log File"), [] {
-        QDesktopServices::openUrl(QUrl(QStringLiteral("file:///") + ZuAppSettings::getAppDataPath()
-                                       + QStringLiteral("/errlog.txt"), QUrl::TolerantMode));
-    });
+    service->addAction(tr("Update Check"), [] { openWebAddress(QStringLiteral("update_url")); });
+    service->addAction(tr("Website"), [] { openWebAddress(QStringLiteral("web_path")); });
+    service->addAction(tr("Log File"), [] { QDesktopServices::openUrl(logFileUrl()); });
+    service->addAction(tr("Show hidden dialogs"), this, &TaAppMenuBar::slotResetDialogs);
     service->addAction(tr("About"), this, &TaAppMenuBar::slotAboutDlg);
     QAction* serviceMode = service->addAction(check, tr("Service Mode"), this, &TaAppMenuBar::toggleServiceMode);
     serviceMode->setCheckable(true);
     serviceMode->setChecked(ZuAppSettings::value(QStringLiteral("ServiceMode"), false).toBool());
+
+    m_profileMenu = addMenu(QString());
+}
+
+bool TaAppMenuBar::openWebAddress(const QString& settingKey)
+{
+    const QString text = ZuAppSettings::value(settingKey, QString()).toString();
+    if (text.isEmpty())
+        return false;
+    const QUrl address(text, QUrl::TolerantMode);
+    const QString scheme = address.scheme().toLower();
+    if (!address.isValid() || address.host().isEmpty()
+        || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        ZuAppStatus status;
+        status.setPreferredDestination(ZuAppStatus::DestLogFile | ZuAppStatus::DestConsole);
+        status.setAndLogStatus(ZuAppStatus::Warning, 0,
+                               QStringLiteral("The setting %1 holds no web address (http or https): %2")
+                                   .arg(settingKey, text),
+                               QStringLiteral("TaAppMenuBar::openWebAddress"));
+        return false;
+    }
+    return QDesktopServices::openUrl(address);
+}
+
+QUrl TaAppMenuBar::logFileUrl()
+{
+    return QUrl::fromLocalFile(ZuAppSettings::getAppDataPath() + QStringLiteral("/errlog.txt"));
+}
+
+void TaAppMenuBar::slotSaveFileAs()
+{
+    TaMediaSaveCommands::saveAs(this);
+}
+
+void TaAppMenuBar::slotSaveImgCopy()
+{
+    TaMediaSaveCommands::saveImageCopy();
+}
+
+void TaAppMenuBar::slotResetDialogs()
+{
+    const QString previous = ZuAppSettings::group();
+    ZuAppSettings::resetToMainGroup();
+    ZuAppSettings::beginGroup(TaGuiChBoxDialog::kChBoxDialogSettingsSection);
+    const QStringList keys = ZuAppSettings::childKeys();
+    for (const QString& key : keys)
+        ZuAppSettings::setValue(key, false);
+    ZuAppSettings::endGroup();
+    if (!previous.isEmpty())
+        ZuAppSettings::beginGroupAbsolute(previous);
 }
 
 void TaAppMenuBar::addPreferenceActions(const QStringList& toolNames)
@@ -198,6 +248,9 @@ void TaAppMenuBar::slotAboutDlg()
     top->addWidget(logoLabel);
     top->addLayout(text);
     auto* buttons = new QHBoxLayout;
+    auto* licenses = new QPushButton(tr("Licenses ..."), &dialog);
+    connect(licenses, &QPushButton::clicked, this, &TaAppMenuBar::slotLicensesDlg);
+    buttons->addWidget(licenses);
     buttons->addStretch();
     auto* close = new QPushButton(tr("Close"), &dialog);
     connect(close, &QPushButton::clicked, &dialog, &QDialog::accept);
@@ -205,5 +258,30 @@ void TaAppMenuBar::slotAboutDlg()
     auto* layout = new QVBoxLayout(&dialog);
     layout->addLayout(top);
     layout->addLayout(buttons);
+    dialog.exec();
+}
+
+QString TaAppMenuBar::licensesText()
+{
+    // An installation file, read whole but never beyond what a page of notes can need.
+    constexpr qint64 kMaxLicenseBytes = 4 * 1024 * 1024;
+    const QFileInfo license(QCoreApplication::applicationDirPath() + QStringLiteral("/../licenses/licenses.html"));
+    QFile file(license.absoluteFilePath());
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxLicenseBytes)
+        return tr("Error: License file not found in installation location.");
+    return QString::fromUtf8(file.readAll())
+        .arg(QString::fromLatin1(qVersion()), QDir::cleanPath(license.absolutePath()));
+}
+
+void TaAppMenuBar::slotLicensesDlg()
+{
+    QDialog dialog;
+    dialog.setWindowTitle(tr("Licenses"));
+    auto* text = new QTextEdit(&dialog);
+    text->setReadOnly(true);
+    text->setHtml(licensesText());
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(text);
+    dialog.resize(640, 480);
     dialog.exec();
 }

@@ -8,6 +8,7 @@
 #include "TaCameraHandler.h"
 #include "TaCloseCoordinator.h"
 #include "TaCloseQuestion.h"
+#include "TaEditingKeyGuard.h"
 #include "TaDeviceSetManager.h"
 #include "TaGridOverlay.h"
 #include "TaGsGrid.h"
@@ -259,6 +260,8 @@ void TaGuiMainWindow::setupShortcuts()
     QToolButton* live = m_headerWindow->m_recStopLiveButton;
     for (const QKeySequence& key : {QKeySequence(Qt::Key_F2), QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)})
         shortcut(key, [live] { live->click(); });
+    // Return in a tool panel's field confirms the field; it takes no still.
+    new TaEditingKeyGuard(this);
     shortcut(QKeySequence(Qt::Key_F3), [this] { m_cameraHandler->slotStartLive(); });
     shortcut(QKeySequence(Qt::Key_F5), [this] { toggleLivePause(); });
     QToolButton* fit = m_headerWindow->m_fitToScreenButton;

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -178,6 +179,75 @@ QByteArray TaProfileStore::passwordDigest(const QString& password)
     return QCryptographicHash::hash(password.toLatin1(), QCryptographicHash::RealSha3_512);
 }
 
+bool TaProfileStore::isLatin1(const QString& password)
+{
+    for (const QChar character : password) {
+        if (character.unicode() > 0xff)
+            return false;
+    }
+    return true;
+}
+
+QByteArray TaProfileStore::storedDigest(const QString& profileFile)
+{
+    QString versionGroup;
+    if (!isProfileProtected(profileFile, versionGroup))
+        return QByteArray();
+    QSettings file(profileFile, QSettings::IniFormat);
+    file.beginGroup(versionGroup);
+    return file.value(QStringLiteral("protected"), QByteArray()).toByteArray();
+}
+
+bool TaProfileStore::passwordMatches(const QString& profileFile, const QString& password)
+{
+    const QByteArray stored = storedDigest(profileFile);
+    return !password.isEmpty() && !stored.isEmpty() && passwordDigest(password) == stored;
+}
+
+QString TaProfileStore::profileNameProblem(const QString& name, const QString& profileFolder)
+{
+    if (name.trimmed().isEmpty())
+        return QCoreApplication::translate("TaAppMenuBar", "Please enter a name for the profile.");
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
+        return QCoreApplication::translate("TaAppMenuBar", "A profile name cannot hold \"/\" or \"\\\".");
+    if (name.startsWith(QLatin1Char('.')) || name.contains(QStringLiteral("..")))
+        return QCoreApplication::translate("TaAppMenuBar", "A profile name cannot start with a dot or hold \"..\".");
+    const QString lower = name.toLower();
+    if (samePath(QDir::cleanPath(profileFolder), QDir::cleanPath(profilesFolder()))
+        && (lower == QLatin1String("current") || lower == QLatin1String("lastsession")))
+        return QCoreApplication::translate(
+                   "TaAppMenuBar", "The name \"%1\" belongs to the settings of this session; please choose another name.")
+            .arg(name);
+    return QString();
+}
+
+void TaProfileStore::importSubfolderProfiles(const QString& profileFolder)
+{
+    const QDir folder(profileFolder);
+    const QStringList subfolders = folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& subfolder : subfolders) {
+        qDebug() << "subfolder: " << subfolder;
+        const QString prefix = QString(subfolder).remove(QLatin1Char('.')) + QLatin1Char('_');
+        const QDir inner(folder.filePath(subfolder));
+        const QStringList profiles = inner.entryList({QStringLiteral("*.ini")}, QDir::Files);
+        for (const QString& profile : profiles) {
+            qDebug() << "  profile: " << profile;
+            // QFile::rename never replaces an existing file.
+            QFile::rename(inner.filePath(profile), folder.filePath(prefix + profile));
+        }
+    }
+}
+
+QString TaProfileStore::profileDisplayName(const QString& profileFile)
+{
+    const QString name = QFileInfo(profileFile).baseName();
+    if (name == QLatin1String("current") || name == QLatin1String("lastsession"))
+        return QCoreApplication::translate("TaAppMenuBar", "Last Session");
+    if (name == QLatin1String("default"))
+        return QCoreApplication::translate("TaAppMenuBar", "Default");
+    return name;
+}
+
 bool TaProfileStore::isProfileProtected(const QString& profileFile, QString& versionGroup)
 {
     versionGroup.clear();
@@ -214,12 +284,12 @@ bool TaProfileStore::isProfileProtected(const QString& profileFile, QString& ver
 
 namespace {
 
-void loadIntoWorkingProfile(const QString& profileFile, bool showWaitCursor, bool askFirst)
+// Ok when the working profile holds the file's values (or stays on that file, or the operator
+// kept it); otherwise the reason, logged.
+ZuAppStatus loadIntoWorkingProfile(const QString& profileFile, bool showWaitCursor, bool askFirst)
 {
-    if (!profileFile.isEmpty() && !QFileInfo::exists(profileFile)) {
-        logError(QStringLiteral("Cannot find file."), kRestoreSource);
-        return;
-    }
+    if (!profileFile.isEmpty() && !QFileInfo::exists(profileFile))
+        return logError(QStringLiteral("Cannot find file."), kRestoreSource);
     const QString workingFile = TaProfileStore::workingProfilePath();
     WaitCursor cursor(showWaitCursor);
     cursor.show();
@@ -227,10 +297,10 @@ void loadIntoWorkingProfile(const QString& profileFile, bool showWaitCursor, boo
     QSettings* old = ZuAppSettings::getProfile();
     if (old) {
         if (samePath(profileFile, ZuProfileSettings::fileOf(old)))
-            return;
+            return ZuAppStatus();
         cursor.hide();
         if (askFirst && !askOverwriteQuestion())
-            return;
+            return ZuAppStatus();
         cursor.show();
         // Lent to the application object so that detaching it does not destroy it; detaching
         // writes its values to the working file one last time.
@@ -243,9 +313,12 @@ void loadIntoWorkingProfile(const QString& profileFile, bool showWaitCursor, boo
         const ZuAppStatus read = fresh->loadFrom(profileFile);
         if (read.isError() && old) {
             // The operator's current settings are not traded for the defaults.
-            tellOperator(QStringLiteral("Cannot read settings profile: %1").arg(read.getMessage()), kRestoreSource);
+            const ZuAppStatus told =
+                tellOperator(QStringLiteral("Cannot read settings profile: %1. The current settings stay in force.")
+                                 .arg(read.getMessage()),
+                             kRestoreSource);
             giveBack(old);
-            return;
+            return told;
         }
         if (read.isError())
             tellOperator(QStringLiteral("Cannot read settings profile: %1. This session uses the default settings "
@@ -262,9 +335,9 @@ void loadIntoWorkingProfile(const QString& profileFile, bool showWaitCursor, boo
     if (written.isError()) {
         const QString message = QStringLiteral("Cannot create profile file: %1 (%2)").arg(workingFile, written.getMessage());
         if (old) {
-            logError(message, kRestoreSource);
+            const ZuAppStatus logged = logError(message, kRestoreSource);
             giveBack(old);
-            return;
+            return logged;
         }
         tellOperator(message, kRestoreSource);
     }
@@ -276,6 +349,7 @@ void loadIntoWorkingProfile(const QString& profileFile, bool showWaitCursor, boo
     ZuAppSettings::setProfile(fresh.release());
     cursor.hide();
     setProtectedValue(QByteArray());
+    return ZuAppStatus();
 }
 
 } // namespace
@@ -285,9 +359,9 @@ void TaProfileStore::restoreProfileFromFile(const QString& profileFile, bool sho
     loadIntoWorkingProfile(profileFile, showWaitCursor, true);
 }
 
-void TaProfileStore::replaceWorkingProfile(const QString& profileFile, bool showWaitCursor)
+ZuAppStatus TaProfileStore::replaceWorkingProfile(const QString& profileFile, bool showWaitCursor)
 {
-    loadIntoWorkingProfile(profileFile, showWaitCursor, false);
+    return loadIntoWorkingProfile(profileFile, showWaitCursor, false);
 }
 
 ZuAppStatus TaProfileStore::storeProfileInFile(const QString& profileFile, bool askPassword)
@@ -308,8 +382,20 @@ ZuAppStatus TaProfileStore::storeProfileInFile(const QString& profileFile, bool 
         question.label = QCoreApplication::translate("TaAppMenuBar", "Password:");
         question.password = true;
         QString password;
-        if (TaQuestionBox::askText(question, password) && !password.isEmpty() && ZuAppSettings::getProfile())
-            setProtectedValue(passwordDigest(password));
+        if (TaQuestionBox::askText(question, password) && !password.isEmpty()) {
+            if (!isLatin1(password)) {
+                TaQuestionBox::Question box;
+                box.icon = QMessageBox::Warning;
+                box.title = QCoreApplication::translate("TaAppMenuBar", "Warning");
+                box.text = QCoreApplication::translate(
+                    "TaAppMenuBar", "A profile password may hold only letters, digits and signs of the Latin-1 "
+                                    "character set. The profile was not stored.");
+                TaQuestionBox::ask(box);
+                return ZuAppStatus(ZuAppStatus::Warning, 0, box.text, kStoreSource);
+            }
+            if (ZuAppSettings::getProfile())
+                setProtectedValue(passwordDigest(password));
+        }
     }
 
     QSettings* profile = ZuAppSettings::getProfile();
@@ -391,12 +477,18 @@ void loadSettingsProfile()
     const QString current = TaProfileStore::workingProfilePath();
     const QString lastSession = TaProfileStore::lastSessionPath();
     if (QFileInfo::exists(current)) {
-        if (askUncleanExitQuestion()) {
+        const bool takeLastSession = askUncleanExitQuestion();
+        if (takeLastSession && QFileInfo::exists(lastSession)) {
             TaProfileStore::setOwnerPermissions(current);
             if (!QFile::remove(current))
                 logError(QStringLiteral("Cannot remove file: %1").arg(current), QStringLiteral("loadSettingsProfile"));
             TaProfileStore::restoreProfileFromFile(lastSession, false);
         } else {
+            // Without a last session the recent settings are all there is: they are kept rather than
+            // removed for a run without any profile.
+            if (takeLastSession)
+                logError(QStringLiteral("Cannot find file: %1; the recent settings are used").arg(lastSession),
+                         QStringLiteral("loadSettingsProfile"));
             TaProfileStore::restoreProfileFromFile(current, false);
         }
     } else if (QFileInfo::exists(lastSession)) {

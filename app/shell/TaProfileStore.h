@@ -28,8 +28,9 @@ public:
     // leave the previous working profile in place; without one, an unreadable file gives the
     // defaults and the operator is told.
     static void restoreProfileFromFile(const QString& profileFile, bool showWaitCursor);
-    // The same without the overwrite question, for callers that restore a copy they made.
-    static void replaceWorkingProfile(const QString& profileFile, bool showWaitCursor);
+    // The same without the overwrite question, for callers that restore a copy they made. Ok when
+    // the working profile holds the file's values; otherwise the reason (logged).
+    static ZuAppStatus replaceWorkingProfile(const QString& profileFile, bool showWaitCursor);
 
     // Writes the working profile to a file, optionally protected by a password. Ok when the file
     // was written; otherwise the reason (logged, or shown when the target is protected).
@@ -49,6 +50,24 @@ public:
 
     // The stored form of a profile password: SHA3-512 of its Latin-1 bytes.
     static QByteArray passwordDigest(const QString& password);
+    // Whether the password's Latin-1 form is the password itself: other characters would all
+    // become '?' and match other passwords.
+    static bool isLatin1(const QString& password);
+    // The digest the file's version group holds; empty when the file is not protected.
+    static QByteArray storedDigest(const QString& profileFile);
+    // A non-empty password whose digest equals the file's stored digest, byte for byte.
+    static bool passwordMatches(const QString& profileFile, const QString& password);
+
+    // Why a name typed for a new profile in profileFolder cannot be used (empty when it can): it
+    // must name a file inside that folder, and never the working or last-session profile.
+    static QString profileNameProblem(const QString& name, const QString& profileFolder);
+    // Moves the "*.ini" files of the profile folder's subfolders up into it, each named after its
+    // subfolder without dots, "_" and its own name ("2.3/a.ini" becomes "23_a.ini"). A file whose
+    // new name is taken stays where it is.
+    static void importSubfolderProfiles(const QString& profileFolder);
+    // The name a profile file is shown by: its base name, "Last Session" for the working and the
+    // last-session profile and "Default" for the defaults (file name "default").
+    static QString profileDisplayName(const QString& profileFile);
 
     // Read and write for the owner only: clears a read-only flag without opening the file to
     // anybody else.

@@ -1,7 +1,9 @@
 // The desktop program's windows on the simulated microscope, one PNG each: the main window with
 // live view, after a still and in every capture mode, the preferences with each of their pages,
-// the file-save options and the About box. Run by scripts/screenshots.sh under Xvfb.
+// the file-save options, the About box, the licence notes, Save As and the open UserProfile menu.
+// Run by scripts/screenshots.sh under Xvfb.
 #include "QtAdvancedStylesheet.h"
+#include "TaAppMenuBar.h"
 #include "TaAppStyle.h"
 #include "TaCameraHandler.h"
 #include "TaCloseCoordinator.h"
@@ -23,7 +25,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
+#include <QSettings>
 #include <QRegularExpression>
 #include <QStyleFactory>
 #include <QTimer>
@@ -137,6 +141,27 @@ QAction* menuAction(QMenuBar* menuBar, const QString& text)
     return nullptr;
 }
 
+// The UserProfile menu with its stored profiles open, one of them protected.
+void shootProfileMenu(TaScreenshotSession& session, TaAppMenuBar* menuBar)
+{
+    const QString folder = ZuAppSettings::getProfilePath();
+    for (const QString& name : {QStringLiteral("Fluorescence"), QStringLiteral("Brightfield 10x")}) {
+        QSettings profile(folder + QLatin1Char('/') + name + QStringLiteral(".ini"), QSettings::IniFormat);
+        profile.setValue(ZuAppSettings::getVersionGroup() + QStringLiteral("/protected"),
+                         name == QLatin1String("Fluorescence") ? TaProfileStore::passwordDigest(name) : QByteArray());
+    }
+    menuBar->buildProfileMenu();
+    QMenu* profiles = menuBar->profileMenu();
+    menuBar->setActiveAction(profiles->menuAction());
+    waitFor([profiles] { return profiles->isVisible(); }, 5000);
+    for (QAction* action : profiles->actions()) {
+        if (action->menu())
+            profiles->setActiveAction(action);
+    }
+    session.shootScreen(QStringLiteral("user-profile-menu"), 800);
+    profiles->hide();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -180,6 +205,11 @@ int main(int argc, char** argv)
         shootModal(session, QStringLiteral("about"), [about] { about->trigger(); });
     else
         std::fprintf(stderr, "no About entry in the menu bar\n");
+
+    auto* menuBar = strip->findChild<TaAppMenuBar*>();
+    shootModal(session, QStringLiteral("licenses"), [menuBar] { menuBar->slotLicensesDlg(); });
+    shootModal(session, QStringLiteral("save-as"), [menuBar] { menuBar->slotSaveFileAs(); });
+    shootProfileMenu(session, menuBar);
 
     window->close();
     delete strip;

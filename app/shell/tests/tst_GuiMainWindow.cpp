@@ -18,6 +18,9 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QSettings>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QUndoStack>
 
@@ -193,6 +196,46 @@ private slots:
         QVERIFY(m_window->getToolbarDock()->isVisible());
         QCOMPARE(spy.count(), 2);
         QCOMPARE(spy.at(0).at(0).toBool(), true);
+    }
+
+    // Return and Enter in a tool panel's field confirm the field; elsewhere they press the live
+    // button.
+    void returnInAFieldConfirmsTheField()
+    {
+        m_window->show();
+        QApplication::setActiveWindow(m_window);
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        // The live button's shortcuts (the button itself is disabled without a camera).
+        QList<QSignalSpy*> liveKeys;
+        for (QShortcut* shortcut : m_window->findChildren<QShortcut*>()) {
+            if (shortcut->key() == QKeySequence(Qt::Key_Return) || shortcut->key() == QKeySequence(Qt::Key_Enter))
+                liveKeys << new QSignalSpy(shortcut, &QShortcut::activated);
+        }
+        QCOMPARE(liveKeys.size(), 2);
+        const auto presses = [&liveKeys] {
+            int count = 0;
+            for (QSignalSpy* spy : qAsConst(liveKeys))
+                count += spy->count();
+            return count;
+        };
+
+        auto* field = new QSpinBox(m_window->toolBar());
+        field->show();
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        QSignalSpy confirmed(field, &QSpinBox::editingFinished);
+        QTest::keyClick(field, Qt::Key_Return);
+        QTest::keyClick(field, Qt::Key_Enter);
+        QCOMPARE(presses(), 0);
+        QCOMPARE(confirmed.count(), 2);
+
+        delete field;
+        QWidget* view = m_window->getGsView();
+        view->setFocus();
+        QTRY_VERIFY(view->hasFocus());
+        QTest::keyClick(view, Qt::Key_Return);
+        QCOMPARE(presses(), 1);
+        qDeleteAll(liveKeys);
     }
 
     void gridAndCrossExcludeEachOther()

@@ -1,7 +1,13 @@
 #include "PreferencesDialog.h"
 
+#include "FileSizeLimit.h"
+#include "QtAdvancedStylesheet.h"
+#include "TaDeviceSetManager.h"
+#include "TaGuiHeaderWindow.h"
 #include "TaProfileStore.h"
+#include "TaQuestionBox.h"
 #include "ZuAppSettings.h"
+#include "support/EditorViewFixture.h"
 
 #include <QtTest>
 #include <QSettings>
@@ -14,7 +20,19 @@ class TestPreferencesDialog : public QObject
 private:
     QTemporaryDir m_dataDir;
 
+    QStringList m_questions;
+
 private slots:
+    void initTestCase()
+    {
+        acss::QtAdvancedStylesheet::getInstance()->setStylesDirPath(ORVANTA_STYLES_DIR);
+        acss::QtAdvancedStylesheet::getInstance()->setCurrentStyle(QStringLiteral("WindowsStyle"));
+        TaQuestionBox::setAnswerer([this](const TaQuestionBox::Question& question) {
+            m_questions << question.text;
+            return QMessageBox::Ok;
+        });
+    }
+
     void init()
     {
         qputenv("ORVANTA_DATA_DIR", m_dataDir.path().toUtf8());
@@ -25,6 +43,7 @@ private slots:
         ZuAppSettings::getInstance()->blockSignals(false);
         ZuAppSettings::setValue("StyleTheme", "light");
         ZuAppSettings::setValue("ST_AutoSave", 1);
+        m_questions.clear();
     }
 
     void cancelUndoesThePagesChanges()
@@ -66,6 +85,58 @@ private slots:
         QCOMPARE(ZuAppSettings::value("StyleTheme").toString(), QString("dark"));
         QVERIFY(!QFileInfo::exists(PreferencesDialog::tempProfilePath()));
         QCOMPARE(ZuAppSettings::value("ST_IndividualSet", true).toBool(), false);
+    }
+
+    // Cancel cannot put the old settings back (the disk is full): the operator hears that the
+    // changes stay in force.
+    void cancelThatCannotRestoreSaysSo()
+    {
+        QWidget mainWindow;
+        PreferencesDialog dialog(&mainWindow);
+        dialog.openExclusive();
+        ZuAppSettings::setValue("StyleTheme", "dark");
+        {
+            const FileSizeLimit full(0);
+            dialog.reject();
+        }
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(ZuAppSettings::value("StyleTheme").toString(), QString("dark"));
+        QCOMPARE(m_questions.size(), 1);
+        QVERIFY2(m_questions.first().contains("stay in force"), qPrintable(m_questions.first()));
+    }
+
+    // While open, the header's live button and status page follow the live (1) and offline (0)
+    // states and nothing else; once closed, the dialog leaves the header to others.
+    void headerFollowsTheCameraWhileOpen()
+    {
+        EditorViewFixture view(QSize(400, 300), QSize(800, 600));
+        QWidget mainWindow;
+        auto* header = new TaGuiHeaderWindow(view.view, &view.undo, &mainWindow);
+        PreferencesDialog dialog(&mainWindow);
+        header->m_recStopLiveButton->setIcon(header->m_stopIcon);
+        header->theStWStack->setCurrentWidget(header->theRecWidget);
+        QVERIFY(!header->m_recIcon.isNull() && !header->m_liveIcon.isNull());
+
+        struct Step
+        {
+            int state;
+            bool open;
+            const QIcon& icon;
+            QWidget* page;
+        };
+        const Step steps[] = {
+            {4, true, header->m_stopIcon, header->theRecWidget},   {1, true, header->m_recIcon, header->theLiveWidget},
+            {5, true, header->m_recIcon, header->theLiveWidget},   {4, true, header->m_recIcon, header->theLiveWidget},
+            {0, true, header->m_liveIcon, header->theOffLineWidget}, {1, false, header->m_liveIcon, header->theOffLineWidget},
+        };
+        dialog.openExclusive();
+        for (const Step& step : steps) {
+            if (!step.open && dialog.isVisible())
+                dialog.reject();
+            emit TaDeviceSetManager::getInstance()->signalCameraStateChanged(step.state);
+            QCOMPARE(header->m_recStopLiveButton->icon().cacheKey(), step.icon.cacheKey());
+            QCOMPARE(header->theStWStack->currentWidget(), step.page);
+        }
     }
 
     void preventedUserActionsKeepItOpen()

@@ -116,14 +116,20 @@ private slots:
         QCOMPARE(ZuProfileSettings::fileOf(ZuAppSettings::getProfile()), TaProfileStore::workingProfilePath());
     }
 
+    // "Yes" asks for a last session that does not exist: the recent settings are all there is, and
+    // they stay rather than leaving the run without any profile.
     void uncleanExitWithoutLastSession()
     {
         m_answer = QMessageBox::Yes;
         writeProfile(TaProfileStore::workingProfilePath(), {{"ver.2.3/StyleTheme", "recent"}});
         loadSettingsProfile();
-        QVERIFY(!QFileInfo::exists(TaProfileStore::workingProfilePath()));
-        QVERIFY(s_logged.contains("Cannot find file."));
-        QVERIFY(!ZuAppSettings::getProfile());
+        QVERIFY(QFileInfo::exists(TaProfileStore::workingProfilePath()));
+        QVERIFY(ZuAppSettings::getProfile());
+        QCOMPARE(ZuProfileSettings::fileOf(ZuAppSettings::getProfile()), TaProfileStore::workingProfilePath());
+        QCOMPARE(ZuAppSettings::value("StyleTheme").toString(), QString("recent"));
+        QCOMPARE(s_logged.size(), 1);
+        QVERIFY2(s_logged.first().startsWith("Cannot find file: ") && s_logged.first().contains("lastsession.ini"),
+                 qPrintable(s_logged.first()));
     }
 
     void noProfileAtAll()
@@ -180,6 +186,106 @@ private slots:
         QVERIFY(!TaProfileStore::storeProfileInFile(target, true).isOk());
         QCOMPARE(m_questions, QStringList{"Warning"});
         QCOMPARE(fileValue(target, "ver.2.3/StyleTheme").toString(), QString("first"));
+    }
+
+    // Outside Latin-1 a password would be stored as '?' and match other passwords: it is refused
+    // and nothing is written.
+    void passwordOutsideLatin1IsRefused()
+    {
+        writeProfile(defaultIni(), {{"ver.2.3/GridSize", 100}});
+        loadSettingsProfile();
+        const QString target = m_dataDir->path() + "/mine.ini";
+        m_password = QString::fromUtf8("\u5bc6\u7801");
+        const ZuAppStatus status = TaProfileStore::storeProfileInFile(target, true);
+        QVERIFY(!status.isOk());
+        QCOMPARE(m_questions, QStringList{"Warning"});
+        QVERIFY(!QFileInfo::exists(target));
+        QVERIFY(ZuAppSettings::value("protected").toByteArray().isEmpty());
+        QVERIFY(TaProfileStore::isLatin1("s\u00e9cret \u00ff"));
+        QVERIFY(!TaProfileStore::isLatin1("\u20ac"));
+    }
+
+    void passwordsMatchByDigest_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("matches");
+        QTest::newRow("right") << "s\u00e9cret" << "s\u00e9cret" << true;
+        QTest::newRow("wrong") << "s\u00e9cret" << "secret" << false;
+        QTest::newRow("empty typed") << "s\u00e9cret" << "" << false;
+        QTest::newRow("unprotected file") << "" << "" << false;
+    }
+
+    void passwordsMatchByDigest()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, typed);
+        const QString file = m_dataDir->path() + "/stored.ini";
+        writeProfile(file, {{"ver.2.3/protected", stored.isEmpty() ? QByteArray() : TaProfileStore::passwordDigest(stored)},
+                            {"ver.2.3/GridSize", 5}});
+        QTEST(TaProfileStore::passwordMatches(file, typed), "matches");
+    }
+
+    // A new profile's name must keep the file in the profile folder and may not take the place of
+    // the session's own profiles, which the end of the run would overwrite.
+    void profileNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("sessionFolder");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("plain") << "Fluorescence 40x" << false << false;
+        QTest::newRow("empty") << "" << false << true;
+        QTest::newRow("blanks only") << "   " << false << true;
+        QTest::newRow("up a folder") << "../evil" << false << true;
+        QTest::newRow("dots only") << ".." << false << true;
+        QTest::newRow("into a folder") << "sub/name" << false << true;
+        QTest::newRow("backslash") << "sub\\name" << false << true;
+        QTest::newRow("hidden") << ".hidden" << false << true;
+        QTest::newRow("double dot inside") << "a..b" << false << true;
+        QTest::newRow("current elsewhere") << "current" << false << false;
+        QTest::newRow("current in the session folder") << "current" << true << true;
+        QTest::newRow("last session in any case") << "LastSession" << true << true;
+        QTest::newRow("other name in the session folder") << "mine" << true << false;
+    }
+
+    void profileNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, sessionFolder);
+        const QString folder = sessionFolder ? TaProfileStore::profilesFolder() : m_dataDir->path() + "/UserProfiles";
+        QTEST(!TaProfileStore::profileNameProblem(name, folder).isEmpty(), "refused");
+    }
+
+    void profilesOfSubfoldersMoveUp()
+    {
+        const QString folder = m_dataDir->path() + "/UserProfiles";
+        for (const char* file : {"old/x.ini", "2.3/x.ini", "2.3/notes.txt", "taken/a.ini", "a.ini"})
+            writeProfile(folder + "/" + file, {{"ver.2.3/GridSize", 7}});
+        writeProfile(folder + "/taken_a.ini", {{"ver.2.3/GridSize", 8}});
+        TaProfileStore::importSubfolderProfiles(folder);
+        QDir top(folder);
+        QCOMPARE(top.entryList({"*.ini"}, QDir::Files, QDir::Name), QStringList({"23_x.ini", "a.ini", "old_x.ini", "taken_a.ini"}));
+        // A name that is taken keeps the file where it is; other files and the folders stay.
+        QCOMPARE(fileValue(folder + "/taken_a.ini", "ver.2.3/GridSize").toInt(), 8);
+        QVERIFY(QFileInfo::exists(folder + "/taken/a.ini"));
+        QVERIFY(QFileInfo::exists(folder + "/2.3/notes.txt"));
+    }
+
+    void profileDisplayNames_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("working profile") << "/data/profiles/current.ini" << "Last Session";
+        QTest::newRow("last session") << "/data/profiles/lastsession.ini" << "Last Session";
+        QTest::newRow("defaults") << "default" << "Default";
+        QTest::newRow("stored") << "/data/UserProfiles/Phase.ini" << "Phase";
+        QTest::newRow("base name up to the first dot") << "v1.2.ini" << "v1";
+    }
+
+    void profileDisplayNames()
+    {
+        QFETCH(QString, file);
+        QTEST(TaProfileStore::profileDisplayName(file), "shown");
     }
 
     // A profile that cannot be read: at start-up the run takes the defaults and says so, and it

@@ -12,6 +12,7 @@ class QImage;
 class QPoint;
 class QUndoStack;
 class ZuImage;
+class iZUKernelImage;
 struct FIBITMAP;
 
 // Image services of the kernel: making an image the current medium, bringing the editor to a
@@ -36,6 +37,13 @@ public:
     // Deletes the editor's annotations, clears the main undo stack and the kernel objects, and
     // marks the medium saved (unless the saved state is frozen).
     static void makeCleanState();
+
+    // A full-resolution copy of the kernel image's whole image area. A kernel image that composes
+    // the copy later answers with a request tag and delivers it by signalImageCompleted; the GUI
+    // thread then processes events (not user input) until it arrives or the time limit passes,
+    // since the delivery itself needs the GUI thread. The caller owns the result; null when there
+    // is no image or it did not come in time (a late fragment is then freed by the kernel image).
+    static ZuImage* takeWholeImage(iZUKernelImage* image, int timeoutMs);
 
     // Reads an image file. The caller owns the result; null, with the status saying why (and
     // logged), when the file cannot be read.

@@ -21,10 +21,11 @@ public:
 };
 
 // The kernel's one load handler and the loaders it serves by file suffix. The handler answers
-// ZuSignalCenter::signalMediaLoadRequest in every process: a request that nobody has handled yet
-// and whose file suffix (any case) has a loader is claimed (the handled flag set) and its status
-// is the loader's; other requests are left alone for other handlers. The kernel registers its
-// video loader ("mp4"); other kinds of files get their loader registered beside it.
+// ZuSignalCenter::signalMediaLoadRequest in every process, after every other handler of the
+// program: a request that nobody has handled yet and whose file suffix (any case) has a loader is
+// claimed (the handled flag set) and its status is the loader's; other requests are left alone.
+// The kernel registers its video loader ("mp4") and its still-image loader ("jpg", "tif", "png",
+// "bmp"); other kinds of files get their loader registered beside them.
 //
 // GUI thread; registering is also safe from other threads.
 class CORVEL_EXPORT ZuMediaLoaders
@@ -37,6 +38,6 @@ public:
     // Every suffix that has a loader, sorted.
     static QStringList suffixes();
 
-    // The handler of signalMediaLoadRequest (connected once per process by the kernel library).
+    // The handler of signalMediaLoadRequest (connected by the kernel library).
     static void handleLoadRequest(const QString& path, bool activate, bool& handled, ZuAppStatus& status);
 };

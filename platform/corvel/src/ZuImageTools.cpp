@@ -1,6 +1,7 @@
 #include "ZuImageTools.h"
 
 #include "ImageOverlay.h"
+#include "NewMediaPresenter.h"
 #include "ZUKernelImage.h"
 #include "ZuGsEditor.h"
 #include "ZuGsObject.h"
@@ -11,7 +12,10 @@
 #include "ZuMetadata.h"
 #include "ZuSignalCenter.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDomDocument>
+#include <QEventLoop>
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
@@ -71,19 +75,7 @@ bool ZuImageTools::setImageAsNewMedia(ZuImage* image, const QPointF& umPerPixel,
     info.setParameter(ZuMediaInfo::ParamMediaName, name);
     info.setParameter(ZuMediaInfo::ParamBitsPerPixel, owned->getChannelNum() * int(owned->getBitDepth()));
 
-    ZuSignalCenter* bus = ZuSignalCenter::getInstance();
-    bool handled = false;
-    emit bus->signalNewMediaReady(info, handled);
-    if (!handled)
-        makeCleanState();
-
-    auto* kernelImage = new ZUKernelImage(std::move(owned));
-    ZuKernelData* kernel = ZuKernelData::getInstance();
-    kernel->setImage(kernelImage);
-    kernelImage->enableConnections(true, 0);
-    kernel->setMediaInfo(info);
-    kernel->setSavedState(false);
-    emit bus->signalMediaLoaded();
+    presentNewMedia(new ZUKernelImage(std::move(owned)), info, false, true);
     return true;
 }
 
@@ -96,6 +88,29 @@ void ZuImageTools::makeCleanState()
     ZuKernelData* kernel = ZuKernelData::getInstance();
     kernel->clearObjects(false);
     kernel->setSavedState(true);
+}
+
+ZuImage* ZuImageTools::takeWholeImage(iZUKernelImage* image, int timeoutMs)
+{
+    if (!image)
+        return nullptr;
+    const iZUKernelImage::ProxyData fragment = image->getImageFragment(QRect(), 1.0, false);
+    if (fragment.image || fragment.tag <= 0)
+        return fragment.image;
+    ZuImage* delivered = nullptr;
+    QObject receiver;
+    QObject::connect(image, &iZUKernelImage::signalImageCompleted, &receiver,
+                     [&delivered, tag = fragment.tag](FrameData data, bool& handled) {
+                         if (data.tag != tag || handled || delivered)
+                             return;
+                         delivered = data.image;
+                         handled = true;
+                     });
+    QDeadlineTimer deadline(timeoutMs);
+    while (!delivered && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents,
+                                        int(qMax<qint64>(1, qMin<qint64>(50, deadline.remainingTime()))));
+    return delivered;
 }
 
 ZuImage* ZuImageTools::loadImageFile(const QString& path, ZuAppStatus& status)

@@ -1,8 +1,7 @@
 #include "ZuVideoFileLoader.h"
 
-#include "ZuImageTools.h"
-#include "ZuKernelData.h"
-#include "ZuSignalCenter.h"
+#include "NewMediaPresenter.h"
+#include "ZuMediaInfo.h"
 #include "ZuVideoKernelImage.h"
 #include "ZuVideoReader.h"
 
@@ -29,20 +28,7 @@ ZuAppStatus ZuVideoFileLoader::load(const QString& path, bool activate)
     info.setParameter(ZuMediaInfo::ParamMediaName, QFileInfo(path).completeBaseName());
     info.setParameter(ZuMediaInfo::ParamBitsPerPixel, 24);
 
-    ZuSignalCenter* bus = ZuSignalCenter::getInstance();
-    bool handled = false;
-    emit bus->signalNewMediaReady(info, handled);
-    if (!handled)
-        ZuImageTools::makeCleanState();
-    auto* kernelImage = new ZuVideoKernelImage(std::move(first), std::move(reader));
-    ZuKernelData* kernel = ZuKernelData::getInstance();
-    kernel->setImage(kernelImage);
-    kernelImage->enableConnections(true, 0);
-    kernel->setMediaInfo(info);
-    kernel->setCurrentFrameNumber(0);
     // A recording that was just written is saved already.
-    kernel->setSavedState(true);
-    if (activate)
-        emit bus->signalMediaLoaded();
+    presentNewMedia(new ZuVideoKernelImage(std::move(first), std::move(reader)), info, true, activate);
     return ZuAppStatus();
 }

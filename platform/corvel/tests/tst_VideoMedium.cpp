@@ -81,7 +81,7 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<bool>("alreadyHandled");
-        QTest::newRow("a still") << "still.jpg" << false;
+        QTest::newRow("a picture of another kind") << "still.gif" << false;
         QTest::newRow("a big image") << "tiles.msvi" << false;
         QTest::newRow("a video handled before") << "clip.mp4" << true;
     }

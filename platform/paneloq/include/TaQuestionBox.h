@@ -33,6 +33,7 @@ public:
     {
         QString title;
         QString label;
+        // The text is never shown, not even while it is typed.
         bool password = false;
         QWidget* parent = nullptr;
     };

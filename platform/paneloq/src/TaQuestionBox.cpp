@@ -52,7 +52,7 @@ bool TaQuestionBox::askText(const TextQuestion& question, QString& text)
         return textAnswerer()(question, text);
     bool accepted = false;
     text = QInputDialog::getText(question.parent, question.title, question.label,
-                                 question.password ? QLineEdit::PasswordEchoOnEdit : QLineEdit::Normal, QString(),
+                                 question.password ? QLineEdit::Password : QLineEdit::Normal, QString(),
                                  &accepted);
     return accepted;
 }

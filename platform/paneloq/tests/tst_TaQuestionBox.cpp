@@ -6,6 +6,8 @@
 #include "support/SettingsFixture.h"
 
 #include <QCheckBox>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QtTest>
 
 // A plug-in's own dialog passes the question box: answered by a test, by nobody in an unattended
@@ -66,6 +68,33 @@ private slots:
         QVERIFY(!dialog.isVisible());
         QCOMPARE(TaGuiChBoxDialog(QStringLiteral("PriorXYActivation")).getSavedCheckBoxStatus(), hiddenNextTime);
         QVERIFY(m_log.isEmpty());
+    }
+
+    // A password is typed hidden from the first character on, not only once the field is left.
+    void passwordIsNeverShown_data()
+    {
+        QTest::addColumn<bool>("password");
+        QTest::addColumn<int>("echoMode");
+        QTest::newRow("password") << true << int(QLineEdit::Password);
+        QTest::newRow("name") << false << int(QLineEdit::Normal);
+    }
+
+    void passwordIsNeverShown()
+    {
+        QFETCH(bool, password);
+        int seen = -1;
+        QTimer::singleShot(0, this, [&seen] {
+            if (auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+                seen = box->textEchoMode();
+                box->reject();
+            }
+        });
+        TaQuestionBox::TextQuestion question;
+        question.title = QStringLiteral("Password for profile?");
+        question.password = password;
+        QString text;
+        QVERIFY(!TaQuestionBox::askText(question, text));
+        QTEST(seen, "echoMode");
     }
 
     void unattendedRunTakesTheSafeAnswerAndSaysWhichSettingAnswers()

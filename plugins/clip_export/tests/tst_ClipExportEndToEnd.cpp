@@ -1,8 +1,9 @@
 // The clip export in the program on the simulated microscope: a video of two seconds is recorded
 // through the live button and shown; an export request for "clip.mp4", as Save As makes it, opens
 // "Video Export", whose OK writes a file that ffprobe reads; a request for "movie.avi" is left to
-// other handlers.
+// other handlers; File > Save As on the video reaches the same dialog.
 #include "SimProgramEnvironment.h"
+#include "TaAppMenuBar.h"
 #include "TaCameraHandler.h"
 #include "TaDeviceSetManager.h"
 #include "TaGuiClipExport.h"
@@ -17,6 +18,7 @@
 #include "ZuKernelData.h"
 #include "ZuSignalCenter.h"
 
+#include <QFileDialog>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTemporaryDir>
@@ -45,6 +47,7 @@ private:
     QTemporaryDir m_noTools;
     QStringList m_boxes;
     QStringList m_dialogs;
+    QStringList m_offeredFilters;
     TaKliperon m_kliperon;
     TaGuiMainWindow* m_window = nullptr;
 
@@ -54,6 +57,25 @@ private:
     {
         QTRY_VERIFY_WITH_TIMEOUT(manager()->getCameraParam(4).toInt() == 1, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(kernel()->getMediaInfo().getMediaKind() == ZuMediaInfo::MediaLiveFrame, 20000);
+    }
+
+    // Records a video of two seconds through the live button; it becomes the current medium.
+    void recordTwoSeconds()
+    {
+        // After an earlier recording the video is shown and live view is off.
+        if (manager()->getCameraParam(4).toInt() != 1)
+            handler()->slotStartLive();
+        waitForLive();
+        TaToolBase* videoTool = handler()->videoMode()->tool();
+        QTRY_VERIFY(videoTool->isEnabled());
+        videoTool->slotActivate(true);
+        waitForLive();
+        m_window->getLiveButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(handler()->recording()->isRecording(), 5000);
+        QTest::qWait(2000);
+        m_window->getLiveButton()->click();
+        QVERIFY(!handler()->recording()->isRecording());
+        QCOMPARE(kernel()->getMediaInfo().getMediaKind(), int(ZuMediaInfo::MediaVideo));
     }
 
     bool exportRequest(const QString& file, ZuAppStatus& status)
@@ -80,6 +102,12 @@ private slots:
             m_dialogs << dialog.windowTitle();
             if (auto* exportDialog = qobject_cast<TaGuiClipExport*>(&dialog))
                 exportDialog->form().thePBOk->click();
+            // The operator types the name of the clip into Save As.
+            if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+                m_offeredFilters = files->nameFilters();
+                files->selectFile(m_dataDir.filePath("menu clip"));
+                return int(QDialog::Accepted);
+            }
             return dialog.result();
         });
         TaToolPluginLoader::registerInstance(&m_kliperon);
@@ -100,17 +128,10 @@ private slots:
 
     void recordedVideoExportedAsClip()
     {
-        TaToolBase* videoTool = handler()->videoMode()->tool();
-        QTRY_VERIFY(videoTool->isEnabled());
-        videoTool->slotActivate(true);
-        waitForLive();
-        m_window->getLiveButton()->click();
-        QTRY_VERIFY_WITH_TIMEOUT(handler()->recording()->isRecording(), 5000);
-        QTest::qWait(2000);
-        m_window->getLiveButton()->click();
-        QVERIFY(!handler()->recording()->isRecording());
+        recordTwoSeconds();
+        if (QTest::currentTestFailed())
+            return;
         const ZuMediaInfo& media = kernel()->getMediaInfo();
-        QCOMPARE(media.getMediaKind(), int(ZuMediaInfo::MediaVideo));
         const qint64 frames = media.getParameter(ZuMediaInfo::ParamFrameCount).toLongLong();
         QVERIFY2(frames >= 10, qPrintable(QString::number(frames)));
         const QSize size = media.getParameter(ZuMediaInfo::ParamImageSize).toSize();
@@ -132,6 +153,30 @@ private slots:
         QVERIFY(status.isOk());
         QVERIFY(m_dialogs.isEmpty());
         QVERIFY(!QFile::exists(movie));
+    }
+
+    // File > Save As on the recorded video: the clip's suffix comes first, the name typed without
+    // one gets it, and the request reaches the clip export, which writes the clip.
+    void saveAsFromTheMenuOpensVideoExport()
+    {
+        recordTwoSeconds();
+        if (QTest::currentTestFailed())
+            return;
+        auto* menuBar = m_window->findChild<TaAppMenuBar*>();
+        QVERIFY(menuBar);
+        QTRY_VERIFY(menuBar->saveAsAction()->isEnabled());
+        m_dialogs.clear();
+        m_boxes.clear();
+
+        menuBar->saveAsAction()->trigger();
+        QCOMPARE(m_dialogs, QStringList({"Save", "Video Export"}));
+        QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('\n')));
+        QCOMPARE(m_offeredFilters.value(0), QString("*.mp4"));
+        const QString clip = m_dataDir.filePath("menu clip.mp4");
+        const QString frames = QString::number(kernel()->getMediaInfo().getParameter(ZuMediaInfo::ParamFrameCount).toLongLong());
+        const QString probed = VideoFixtures::probe(clip);
+        QVERIFY2(probed.startsWith(frames + ","), qPrintable(probed + " for " + frames + " frames"));
+        QVERIFY(kernel()->isSavedState());
     }
 };
 

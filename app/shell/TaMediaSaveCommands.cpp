@@ -1,0 +1,135 @@
+#include "TaMediaSaveCommands.h"
+
+#include "TaQuestionBox.h"
+#include "ZuAppSettings.h"
+#include "ZuGsEditor.h"
+#include "ZuKernelData.h"
+#include "ZuMediaInfo.h"
+#include "ZuSignalCenter.h"
+#include "uniqueCopyFileName.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace {
+
+const QString kImages = QStringLiteral("Images");
+const QString kVideo = QStringLiteral("Video");
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("TaAppMenuBar", text);
+}
+
+QString firstSetting(const QStringList& keys, const QString& fallback)
+{
+    for (const QString& key : keys) {
+        const QString value = ZuAppSettings::value(key, QString()).toString();
+        if (!value.isEmpty())
+            return value;
+    }
+    return fallback;
+}
+
+} // namespace
+
+QString TaMediaSaveCommands::filterList(const QMap<QString, QStringList>& extensions, bool video)
+{
+    QStringList filters;
+    if (video) {
+        for (const QString& suffix : extensions.value(kVideo))
+            filters << QStringLiteral("*.") + suffix;
+    }
+    for (const QString& suffix : extensions.value(kImages))
+        filters << QStringLiteral("*.") + suffix;
+    return filters.join(QStringLiteral(";;"));
+}
+
+QString TaMediaSaveCommands::completedFileName(const QString& chosen, const QString& selectedFilter,
+                                               const QMap<QString, QStringList>& extensions, bool video)
+{
+    const QString suffix = QFileInfo(chosen).suffix().toLower();
+    if (extensions.value(kImages).contains(suffix) || (video && extensions.value(kVideo).contains(suffix)))
+        return chosen;
+    QString appended = selectedFilter;
+    appended.remove(0, 1);
+    // A filter without a suffix of its own would leave a bare dot.
+    if (appended.size() <= 1)
+        return chosen;
+    return chosen + appended;
+}
+
+QString TaMediaSaveCommands::startFolder(bool video)
+{
+    const QString userFolder = video ? ZuAppSettings::getUserVideosPath() : ZuAppSettings::getUserImagesPath();
+    return QDir::toNativeSeparators(
+        firstSetting({QStringLiteral("LastSavePath"), QStringLiteral("MediaPath")}, userFolder));
+}
+
+ZuAppStatus TaMediaSaveCommands::exportCurrentMedia(const QString& path)
+{
+    bool handled = false;
+    ZuAppStatus status;
+    emit ZuSignalCenter::getInstance()->signalMediaExportRequest(path, handled, status, ZuMediaInfo::QualityDefault);
+    if (handled || status.isError())
+        return status;
+    const QString file = QDir::toNativeSeparators(path);
+    ZuAppStatus unhandled(ZuAppStatus::Error, -1, tr("Cannot save %1: files of this type cannot be written.").arg(file),
+                          QStringLiteral("TaAppMenuBar::slotSaveFileAs"));
+    unhandled.setPreferredDestination(ZuAppStatus::DestDialog | ZuAppStatus::DestLogFile);
+    return unhandled;
+}
+
+void TaMediaSaveCommands::saveAs(QWidget* parent)
+{
+    QMap<QString, QStringList> extensions;
+    emit ZuSignalCenter::getInstance()->signalGetExportExtensions(extensions);
+    const bool video = ZuKernelData::getInstance()->getMediaInfo().getMediaKind() == ZuMediaInfo::MediaVideo;
+    const QString formatKey = video ? QStringLiteral("ST_VideoFormat") : QStringLiteral("ST_ImgFormat");
+    const QString preferred = ZuAppSettings::value(formatKey, QString()).toString();
+    const QString filters = filterList(extensions, video);
+
+    QFileDialog dialog(parent, tr("Save"), startFolder(video), filters);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // Room for the folder list beside the files, which Qt's own size leaves cramped.
+    dialog.resize(dialog.sizeHint().expandedTo(QSize(760, 460)));
+    dialog.selectNameFilter(QStringLiteral("*.") + preferred);
+    if (TaQuestionBox::execDialog(dialog, QStringLiteral("Save As needs a file name from the operator."))
+        != QDialog::Accepted)
+        return;
+    const QString chosen = dialog.selectedFiles().value(0);
+    if (chosen.isEmpty())
+        return;
+    ZuAppSettings::setValue(QStringLiteral("LastSavePath"), QDir::toNativeSeparators(QFileInfo(chosen).absolutePath()));
+
+    const ZuAppStatus status =
+        exportCurrentMedia(completedFileName(chosen, dialog.selectedNameFilter(), extensions, video));
+    if (status.isOk())
+        ZuKernelData::getInstance()->setSavedState(true);
+    else
+        status.logStatus();
+}
+
+void TaMediaSaveCommands::saveImageCopy()
+{
+    ZuKernelData* kernel = ZuKernelData::getInstance();
+    const ZuMediaInfo& media = kernel->getMediaInfo();
+    if (media.getMediaKind() != ZuMediaInfo::MediaCameraStill || !media.isMediaFileExists() || kernel->isSavedState()
+        || !media.isImage())
+        return;
+    const QFileInfo file(media.getParameter(ZuMediaInfo::ParamFilePath).toString());
+    ZuGsEditor* editor = ZuGsEditor::getInstance();
+    editor->clearSelection();
+    editor->slotShowAllGsItems();
+    // The image with its objects never replaces the camera still on disk.
+    const QString target =
+        editor->getAllChildGsObjects().isEmpty() ? file.absoluteFilePath() : uniqueCopyFileName(file);
+    const ZuAppStatus status = exportCurrentMedia(target);
+    if (status.isError())
+        status.logStatus();
+    else
+        kernel->setSavedState(true);
+}
