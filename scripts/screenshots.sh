@@ -20,7 +20,7 @@ SHOTS=(
   camera_driver   # Preferences on the "Network camera" page
   halvec  # Prior stage drivers: the port dialog, the XY home-run question, both Z activation questions
   window  # main window in its frameless strip (normal, maximized, two measurements and the group trash), header pages, tool bar
-  reports  # add-link and add-image dialogs, a text block shown and edited, its options pane, the title bar
+  reports  # add-link and add-image dialogs, a text block shown and edited, its options pane, the title bar, an image block, both picture blocks' options panes, a printed page
   shell  # main window live, after a still, each capture mode; preferences pages; file-save options; About box
   clip_export  # "Video Export" dialog on a video medium, and the export's progress dialog
   stage_tools  # XYZ stage tool: basic and expert pages before Home and active, expert page moving and after a break
