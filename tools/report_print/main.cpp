@@ -110,26 +110,6 @@ bool parseOptions(const QCoreApplication& app, Options& options, QString& error)
     return true;
 }
 
-// Runs the event loop until done() holds or the wait runs out; false on time-out.
-template <typename Done>
-bool waitFor(Done done)
-{
-    QEventLoop loop;
-    QTimer poll;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-    poll.start(10);
-    deadline.start(kWaitMs);
-    if (!done())
-        loop.exec();
-    return done();
-}
-
 // The simulated microscope with the device library and the image editor around it, for one run.
 class Microscope
 {
@@ -172,16 +152,26 @@ public:
             return status;
         std::unique_ptr<ZuImage> still;
         int result = -1;
+        QEventLoop arrival;
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        QObject::connect(&deadline, &QTimer::timeout, &arrival, &QEventLoop::quit);
         const auto connection = QObject::connect(
             manager, &TaDeviceSetManager::signalSnapshotTransferCompleted,
             [&](ZuImage* image, const QVector<QVariant>&, bool, int code) {
                 still.reset(image);
                 result = code;
+                arrival.quit();
             });
         status = manager->snapshotPicture();
-        if (status.isOk() && !waitFor([&] { return result >= 0; }))
-            status = failure(QStringLiteral("The still did not arrive in time"));
+        // The still may arrive before the request returns.
+        if (status.isOk() && result < 0) {
+            deadline.start(kWaitMs);
+            arrival.exec();
+        }
         QObject::disconnect(connection);
+        if (status.isOk() && result < 0)
+            status = failure(QStringLiteral("The still did not arrive in time"));
         if (!status.isOk())
             return status;
         if (result != 0 || !still)
