@@ -16,6 +16,7 @@ ORVANTA_PACKAGES=(
   xvfb xauth
   fonts-dejavu-core
   libvips-tools
+  poppler-utils
 )
 
 orvanta_install_packages() {

@@ -33,4 +33,6 @@ TaBaseOptionsWidget* TaPageCountWidget::createOptionsWidget(QWidget* /*parent*/,
 void TaPageCountWidget::setPageCount(int count)
 {
     setText(QStringLiteral("%1/%2").arg(m_pageIndex + 1).arg(count));
+    // Sized for the page number alone, the label would cut "/N" off.
+    adjustSize();
 }

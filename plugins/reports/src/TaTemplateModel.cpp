@@ -6,6 +6,7 @@
 #include "TaPageSectionsCfg.h"
 #include "TaReportKernelData.h"
 #include "TaReportNode.h"
+#include "TaReportPrinter.h"
 #include "ZuAtomicFile.h"
 
 #include <QFile>
@@ -267,6 +268,13 @@ bool TaTemplateModel::saveTemplate(const QString& path)
     }
     setTemplatePath(path);
     return true;
+}
+
+bool TaTemplateModel::printReport(const QString& pdfPath)
+{
+    emit signalCloseAllEditors();
+    TaReportPrinter printer(this);
+    return printer.print(pdfPath);
 }
 
 void TaTemplateModel::showError(const char* title, const char* text, const QString& path)

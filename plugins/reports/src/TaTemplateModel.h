@@ -72,6 +72,9 @@ public:
     bool loadTemplate(const QString& path);
     // Writes the template to path; on failure reports it and keeps the file that was there.
     bool saveTemplate(const QString& path);
+    // Prints the report to a PDF file (editors are closed first); false when the file could not
+    // be written, and then the file that was there is kept.
+    bool printReport(const QString& pdfPath);
 
     QString templatePath() const { return m_path; }
     bool isModified() const { return m_modified; }

@@ -1,6 +1,18 @@
 // The report template pieces that have a face of their own before the editor exists: the
-// add-link and add-image dialogs, a text block with its options pane, and the title bar.
+// add-link and add-image dialogs, a text block with its options pane, the title bar, the picture
+// blocks' options panes and a printed page.
 #include "QtAdvancedStylesheet.h"
+#include "TaCameraImageNodeCfg.h"
+#include "TaCameraImageWidget.h"
+#include "TaEditorToolsList.h"
+#include "TaImageNodeCfg.h"
+#include "TaImageNodeFactory.h"
+#include "TaImageWidget.h"
+#include "TaPageSectionsCfg.h"
+#include "TaReportNode.h"
+#include "TaReportPrinter.h"
+#include "TaTemplateModel.h"
+#include "TaTextDocumentNodeFactory.h"
 #include "TaAddImageDialog.h"
 #include "TaAddLinkDialog.h"
 #include "TaScreenshotSession.h"
@@ -12,6 +24,9 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QRadialGradient>
 #include <QLineEdit>
 #include <QSettings>
 
@@ -67,5 +82,70 @@ int main(int argc, char** argv)
     bar.setTargetWindow(&window);
     bar.setTitle(QStringLiteral("Report template editor - [new]"));
     session.shoot(&bar, QStringLiteral("title-bar"));
+    bar.hide();
+
+    // A picture block and the options panes of both picture blocks.
+    QImage target(800, 600, QImage::Format_RGB32);
+    {
+        QPainter painter(&target);
+        QRadialGradient glow(400, 300, 400);
+        glow.setColorAt(0, QColor(QStringLiteral("#ffc107")));
+        glow.setColorAt(1, QColor(QStringLiteral("#0b3d6b")));
+        painter.fillRect(target.rect(), glow);
+    }
+    TaImageNodeCfg imageCfg(&context);
+    imageCfg.setPicture(QPixmap::fromImage(target));
+    imageCfg.setImagePath(QStringLiteral("/samples/target.png"));
+    imageCfg.setWidthPercent(50);
+    QWidget imagePage;
+    imagePage.setStyleSheet(QStringLiteral("background: white;"));
+    auto* imageLayout = new QHBoxLayout(&imagePage);
+    auto* imageBlock = new TaImageWidget(&imagePage, &imageCfg);
+    imageLayout->addWidget(imageBlock);
+    imagePage.resize(760, imageBlock->sizeHint().height() + 20);
+    session.shoot(&imagePage, QStringLiteral("image-block"));
+    QWidget imageSide;
+    imageSide.resize(310, 220);
+    (new QHBoxLayout(&imageSide))->addWidget(imageBlock->createOptionsWidget(&imageSide, true));
+    session.shoot(&imageSide, QStringLiteral("image-options"));
+    TaCameraImageNodeCfg cameraCfg(&context);
+    cameraCfg.setRotation(90);
+    TaCameraImageWidget cameraBlock(nullptr, &cameraCfg);
+    QWidget cameraSide;
+    cameraSide.resize(310, 220);
+    (new QHBoxLayout(&cameraSide))->addWidget(cameraBlock.createOptionsWidget(&cameraSide, true));
+    session.shoot(&cameraSide, QStringLiteral("camera-image-options"));
+
+    // The first page of a printed report, drawn as it goes onto the PDF page.
+    TaTextDocumentNodeFactory textFactory;
+    TaImageNodeFactory imageFactory;
+    TaEditorToolsList tools;
+    tools.registerFactory(&textFactory);
+    tools.registerFactory(&imageFactory);
+    TaTemplateModel model(nullptr, nullptr);
+    model.setToolsList(&tools);
+    model.header()->setText(QStringLiteral("<p><b>Inspection report</b> ${CREATION_DATE_ISO}</p>"));
+    model.footer()->setText(QStringLiteral("<p>Simulated microscope, sample slide</p>"));
+    model.setHeaderEnabled(true);
+    model.setFooterEnabled(true);
+    model.setPageNumberingEnabled(true);
+    model.addNode(TaTextDocumentNodeFactory::typeName())->loadConfig(
+        {{QStringLiteral("text"), QStringLiteral("<h2>Inspection of the sample slide</h2><p>Printed on "
+                                                 "${CREATION_DATE_TEXT} with ${PROGRAM_NAME}.</p>")}});
+    static_cast<TaImageNodeCfg*>(model.addNode(TaImageNodeFactory::typeName())->config())
+        ->setPicture(QPixmap::fromImage(target));
+    TaReportPrinter printer(&model);
+    printer.layout();
+    QImage printed(595, 842, QImage::Format_RGB32);
+    printed.fill(Qt::white);
+    {
+        QPainter painter(&printed);
+        printer.renderPage(0, &painter, QRectF(0, 0, 595, 842));
+    }
+    QLabel printedPage;
+    printedPage.setPixmap(QPixmap::fromImage(printed));
+    // Sized by its contents, a window is held to two thirds of the screen's height.
+    printedPage.setFixedSize(printed.size());
+    session.shoot(&printedPage, QStringLiteral("printed-page"));
     return session.exitCode();
 }

@@ -1,0 +1,299 @@
+// Printing a report to PDF: templates of 100 and 1,000 pages, each page a text block and a
+// picture under a header and over a footer with the page number, printed by the report printer
+// (laid out on scenes of widgets, then rendered) beside the same texts and picture drawn straight
+// onto a QPdfWriter with QPainter.
+//
+// Goals: the printer takes at most 3 times the direct drawing's time per page, and the process's
+// peak memory grows by at most 1 MB per page while it prints.
+//
+//   bench_report_print [--pages 100,1000]
+
+#include "TaEditorToolsList.h"
+#include "TaImageNodeCfg.h"
+#include "TaImageNodeFactory.h"
+#include "TaPageSectionsCfg.h"
+#include "TaReportPage.h"
+#include "TaReportProxyWidgetItem.h"
+#include "TaReportNode.h"
+#include "TaReportPrinter.h"
+#include "TaReportKeywords.h"
+#include "TaTemplateModel.h"
+#include "TaTextDocumentNodeCfg.h"
+#include "TaTextDocumentNodeFactory.h"
+#include "ZuAppSettings.h"
+#include "ZuAtomicFile.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QGraphicsScene>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRadialGradient>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <cstdio>
+
+namespace {
+
+const QString kHeader = QStringLiteral("<p><b>Inspection report</b> ${CREATION_DATE_ISO}</p>");
+const QString kFooter = QStringLiteral("<p>Simulated microscope, sample slide</p>");
+const QString kText = QStringLiteral(
+    "<h3>Field %1</h3><p>The field was taken with the simulated camera and measured in the image editor. "
+    "Lines, rectangles and counters give the values of the statistics; the picture below shows the field "
+    "as it was when the report was printed.</p><p>Every block is laid out on A4 pages at the template's "
+    "page width; a block that does not fit below the one before it starts the next page.</p>");
+
+QPixmap benchPicture(const QSize& size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    QRadialGradient glow(size.width() / 2, size.height() / 2, size.width() / 2);
+    glow.setColorAt(0, QColor(QStringLiteral("#ffc107")));
+    glow.setColorAt(1, QColor(QStringLiteral("#0b3d6b")));
+    painter.fillRect(picture.rect(), glow);
+    painter.end();
+    return QPixmap::fromImage(picture);
+}
+
+// The node types of the bench's templates.
+struct BlockTypes
+{
+    BlockTypes()
+    {
+        tools.registerFactory(&textFactory);
+        tools.registerFactory(&imageFactory);
+    }
+    TaTextDocumentNodeFactory textFactory;
+    TaImageNodeFactory imageFactory;
+    TaEditorToolsList tools;
+};
+
+void enableSections(TaTemplateModel& model)
+{
+    model.header()->setText(kHeader);
+    model.footer()->setText(kFooter);
+    model.setHeaderEnabled(true);
+    model.setFooterEnabled(true);
+    model.setPageNumberingEnabled(true);
+}
+
+void addText(TaTemplateModel& model, int field)
+{
+    static_cast<TaTextDocumentNodeCfg*>(model.addNode(TaTextDocumentNodeFactory::typeName())->config())
+        ->setText(kText.arg(field));
+}
+
+// How high the picture below a text block must be for the pair to fill a page, so that the next
+// text starts the next page: the page's content less the text, the gaps and a little room.
+int pictureHeightForAPage(BlockTypes& types)
+{
+    TaTemplateModel model(nullptr, nullptr);
+    model.setToolsList(&types.tools);
+    enableSections(model);
+    addText(model, 1000);
+    TaReportPrinter printer(&model);
+    printer.layout();
+    qreal textHeight = 0;
+    for (QGraphicsItem* item : printer.scenes().first()->items()) {
+        auto* proxy = dynamic_cast<TaReportProxyWidgetItem*>(item);
+        if (proxy && proxy->hasNode())
+            textHeight = proxy->boundingRect().height();
+    }
+    return printer.pages().first()->contentRect().height() - int(textHeight) - 2 * TaReportPage::kBlockGap - 8;
+}
+
+// Memory of this process in kB from /proc/self/status.
+long statusKb(const char* key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(qstrlen(key)).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+// Starts a new peak: the kernel forgets the highest resident size seen so far.
+bool resetPeak()
+{
+    FILE* file = std::fopen("/proc/self/clear_refs", "w");
+    if (!file)
+        return false;
+    const bool written = std::fputs("5", file) >= 0;
+    return std::fclose(file) == 0 && written;
+}
+
+struct Measure
+{
+    double ms = 0;
+    double peakGrowthMb = 0;
+    int pages = 0;
+    qint64 bytes = 0;
+};
+
+// The report printer: a template of one text block and one picture per page.
+Measure printReport(int pageCount, BlockTypes& types, const QPixmap& picture, const QString& path)
+{
+    Measure measure;
+    const bool peakKnown = resetPeak();
+    const long before = statusKb("VmRSS:");
+    QElapsedTimer timer;
+    timer.start();
+    {
+        TaTemplateModel model(nullptr, nullptr);
+        model.setToolsList(&types.tools);
+        enableSections(model);
+        for (int i = 0; i < pageCount; ++i) {
+            addText(model, i + 1);
+            auto* image = static_cast<TaImageNodeCfg*>(model.addNode(TaImageNodeFactory::typeName())->config());
+            image->setPicture(picture);
+            image->setWidthPercent(100);
+        }
+        TaReportPrinter printer(&model);
+        if (!printer.print(path))
+            return measure;
+        measure.pages = printer.pages().size();
+    }
+    measure.ms = double(timer.nsecsElapsed()) / 1e6;
+    measure.peakGrowthMb = peakKnown ? double(statusKb("VmHWM:") - before) / 1024.0 : -1;
+    measure.bytes = QFileInfo(path).size();
+    return measure;
+}
+
+// The same texts and picture drawn straight onto a PDF writer of the same page.
+Measure drawDirectly(int pageCount, const QPixmap& picture, const QString& path)
+{
+    Measure measure;
+    QElapsedTimer timer;
+    timer.start();
+    {
+        ZuAtomicFile file(path);
+        if (!file.open())
+            return measure;
+        QPdfWriter writer(&file);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setResolution(TaReportPrinter::kResolutionDpi);
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter painter(&writer);
+        // The report's scene units: a page 952 wide.
+        const double scale = TaReportPrinter::pdfTargetRect().width() / 952.0;
+        painter.scale(scale, scale);
+        TaReportKeywords keywords;
+        QString header = kHeader;
+        keywords.replaceKeywords(header);
+        QTextDocument headerText;
+        headerText.setHtml(header);
+        headerText.setTextWidth(952);
+        QTextDocument footerText;
+        footerText.setHtml(kFooter);
+        footerText.setTextWidth(952);
+        for (int i = 0; i < pageCount; ++i) {
+            if (i > 0)
+                writer.newPage();
+            painter.save();
+            painter.translate(0, 20);
+            headerText.drawContents(&painter);
+            painter.restore();
+            QTextDocument text;
+            text.setHtml(kText.arg(i + 1));
+            text.setTextWidth(724);
+            painter.save();
+            painter.translate(114, 60);
+            text.drawContents(&painter);
+            painter.restore();
+            painter.drawPixmap(QRect(114, 80 + int(text.size().height()), 724, 724 * picture.height() / picture.width()),
+                               picture);
+            painter.save();
+            painter.translate(0, 1290);
+            footerText.drawContents(&painter);
+            painter.restore();
+            painter.drawText(QPointF(880, 1300), QStringLiteral("%1/%2").arg(i + 1).arg(pageCount));
+        }
+        if (!painter.end() || !file.commit())
+            return measure;
+        measure.pages = pageCount;
+    }
+    measure.ms = double(timer.nsecsElapsed()) / 1e6;
+    measure.bytes = QFileInfo(path).size();
+    return measure;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    const QCommandLineOption pagesOption(QStringLiteral("pages"), QStringLiteral("Page counts, comma separated."),
+                                         QStringLiteral("list"), QStringLiteral("100,1000"));
+    parser.addOption(pagesOption);
+    parser.addHelpOption();
+    parser.process(app);
+    QVector<int> counts;
+    for (const QString& count : parser.value(pagesOption).split(QLatin1Char(','))) {
+        const int pages = count.toInt();
+        if (pages < 1 || pages > 10000) {
+            std::fprintf(stderr, "--pages takes counts from 1 to 10000\n");
+            return 2;
+        }
+        counts.append(pages);
+    }
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return 2;
+    ZuAppSettings::initialize(QStringLiteral("Orvanta"), QStringLiteral("BenchReportPrint"), 2, 3, 0, 0,
+                              QStringLiteral("ORVANTA"), false);
+    ZuAppSettings::setProfile(new QSettings(folder.filePath(QStringLiteral("bench.ini")), QSettings::IniFormat));
+    BlockTypes types;
+    const int pictureHeight = pictureHeightForAPage(types);
+    if (pictureHeight < 100) {
+        std::fprintf(stderr, "A text block leaves no room for a picture on a page\n");
+        return 2;
+    }
+    // Drawn 724 wide, the page's content width.
+    const QPixmap picture = benchPicture(QSize(1024, pictureHeight * 1024 / 724));
+    const QString reportPath = folder.filePath(QStringLiteral("report.pdf"));
+    const QString directPath = folder.filePath(QStringLiteral("direct.pdf"));
+
+    // A first small print loads fonts and the PDF engine for both.
+    printReport(2, types, picture, reportPath);
+    drawDirectly(2, picture, directPath);
+
+    std::printf("report_print: a text block and a picture per page, with header, footer and page number\n");
+    bool met = true;
+    for (int pages : qAsConst(counts)) {
+        const Measure direct = drawDirectly(pages, picture, directPath);
+        const Measure report = printReport(pages, types, picture, reportPath);
+        if (report.pages != pages || direct.pages != pages) {
+            std::printf("  %d pages: printing failed (%d pages printed)\n", pages, report.pages);
+            met = false;
+            continue;
+        }
+        const double perPage = report.ms / pages;
+        const double directPerPage = direct.ms / pages;
+        const double ratio = perPage / directPerPage;
+        const double growth = report.peakGrowthMb / pages;
+        const bool fast = ratio <= 3.0;
+        const bool lean = report.peakGrowthMb >= 0 && growth <= 1.0;
+        std::printf("  %5d pages: printer %8.1f ms (%.2f ms/page, %.1f MB file); QPainter on QPdfWriter %8.1f ms "
+                    "(%.2f ms/page, %.1f MB file); ratio %.2f (goal <= 3: %s)\n",
+                    pages, report.ms, perPage, report.bytes / 1048576.0, direct.ms, directPerPage,
+                    direct.bytes / 1048576.0, ratio, fast ? "met" : "not met");
+        std::printf("  %5d pages: peak memory growth %.1f MB, %.3f MB/page (goal <= 1 MB/page: %s)\n", pages,
+                    report.peakGrowthMb, growth, lean ? "met" : "not met");
+        met = met && fast && lean;
+    }
+    QFile::remove(reportPath);
+    QFile::remove(directPath);
+    ZuAppSettings::setProfile(nullptr);
+    return met ? 0 : 1;
+}

@@ -1,0 +1,360 @@
+#include "FileSizeLimit.h"
+#include "TaEditorToolsList.h"
+#include "TaPageCountWidget.h"
+#include "TaPageSectionsCfg.h"
+#include "TaReportNode.h"
+#include "TaReportPage.h"
+#include "TaReportPrinter.h"
+#include "TaReportProxyWidgetItem.h"
+#include "TaTemplateContext.h"
+#include "TaTemplateModel.h"
+#include "ZuAppStatus.h"
+#include "ZuAtomicFile.h"
+#include "support/ReportTestSupport.h"
+
+#include <QDir>
+#include <QGraphicsScene>
+#include <QPainter>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QtTest>
+#include <unistd.h>
+
+namespace {
+
+const QString kBlockType = QStringLiteral("Sized block");
+
+// A block of a chosen height, painted in one colour.
+class SizedBlockCfg : public TaBaseEditorNodeCfg
+{
+public:
+    using TaBaseEditorNodeCfg::TaBaseEditorNodeCfg;
+    bool saveToJson(QJsonObject& json) const override
+    {
+        json.insert(QStringLiteral("height"), height);
+        return true;
+    }
+    bool loadFromJson(const QJsonObject& json) override
+    {
+        height = json.value(QStringLiteral("height")).toInt(height);
+        return true;
+    }
+    int height = 100;
+};
+
+class SizedBlockWidget : public QWidget, public TaBaseDisplayWidget
+{
+public:
+    explicit SizedBlockWidget(SizedBlockCfg* cfg) : m_height(cfg->height) { m_signals = new TaBaseDisplayWidgetSignals; }
+    const QString& displayName() const override
+    {
+        static const QString name = QStringLiteral("Sized block");
+        return name;
+    }
+    QWidget* widget(int index) override { return index == 0 ? this : nullptr; }
+    TaBaseOptionsWidget* createOptionsWidget(QWidget*, bool) override { return nullptr; }
+    QSize sizeHint() const override { return QSize(724, m_height); }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor(40, 80, 160)); }
+
+private:
+    int m_height;
+};
+
+class SizedBlockFactory : public TaBaseEditorNodeFactory
+{
+public:
+    SizedBlockFactory() : TaBaseEditorNodeFactory(kBlockType, kBlockType, QIcon()) {}
+    TaBaseDisplayWidget* createDisplayWidget(QWidget*, TaBaseEditorNodeCfg* cfg) override
+    {
+        return new SizedBlockWidget(static_cast<SizedBlockCfg*>(cfg));
+    }
+    TaBaseEditorNodeCfg* createConfig(TaTemplateContext* context) override { return new SizedBlockCfg(context); }
+};
+
+// A template of blocks of the given heights.
+struct BlockTemplate
+{
+    explicit BlockTemplate(const QVector<int>& heights)
+    {
+        tools.registerFactory(&factory);
+        model.setToolsList(&tools);
+        for (int height : heights)
+            static_cast<SizedBlockCfg*>(model.addNode(kBlockType)->config())->height = height;
+    }
+    void enableSections()
+    {
+        model.header()->setText(QStringLiteral("<p>Inspection report</p>"));
+        model.footer()->setText(QStringLiteral("<p>Laboratory of the north wing</p>"));
+        model.setHeaderEnabled(true);
+        model.setFooterEnabled(true);
+        model.setPageNumberingEnabled(true);
+    }
+
+    SizedBlockFactory factory;
+    TaEditorToolsList tools;
+    TaTemplateModel model{nullptr, nullptr};
+};
+
+// Where each block went: the page and the y of its item.
+struct Placement
+{
+    int page;
+    qreal y;
+};
+
+QVector<Placement> placements(const TaReportPrinter& printer, const TaTemplateModel& model)
+{
+    QVector<Placement> result(model.nodeCount(), {-1, -1});
+    for (int page = 0; page < printer.scenes().size(); ++page) {
+        const auto items = printer.scenes()[page]->items();
+        for (QGraphicsItem* item : items) {
+            auto* proxy = dynamic_cast<TaReportProxyWidgetItem*>(item);
+            if (proxy && proxy->hasNode())
+                result[model.indexOf(proxy->node())] = {page, proxy->y()};
+        }
+    }
+    return result;
+}
+
+// What pdfinfo tells of a file: the number of pages and the page size.
+struct PdfInfo
+{
+    int pages = -1;
+    QString pageSize;
+};
+
+QString runTool(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStandardPaths::findExecutable(tool), arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+PdfInfo pdfInfo(const QString& path)
+{
+    PdfInfo info;
+    const QStringList lines = runTool(QStringLiteral("pdfinfo"), {path}).split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+        if (line.startsWith(QLatin1String("Pages:")))
+            info.pages = line.mid(6).trimmed().toInt();
+        else if (line.startsWith(QLatin1String("Page size:")))
+            info.pageSize = line.mid(10).trimmed();
+    }
+    return info;
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestReportPrinter : public QObject
+{
+    Q_OBJECT
+
+private:
+    ReportSettingsFixture m_settings;
+    QTemporaryDir m_folder;
+    QStringList m_warnings;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_settings.isValid());
+        QVERIFY(m_folder.isValid());
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty(), "pdfinfo (poppler-utils) is missing");
+        ZuAppStatus::setLogLimit(ZuAppStatus::Warning);
+        ZuAppStatus::setLogCB([this](ZuAppStatus status) {
+            if (status.getSource() == QLatin1String("TaReportPrinter::layout"))
+                m_warnings << status.getMessage();
+        });
+    }
+
+    void init() { m_warnings.clear(); }
+
+    // Print-mode pages of 952 have their content from y = 20 to 1325: a block fits while the y
+    // below it plus the gap of 1 stays within.
+    void blocksGoToPages_data()
+    {
+        QTest::addColumn<QVector<int>>("heights");
+        QTest::addColumn<QVector<int>>("pages");
+        QTest::addColumn<QVector<qreal>>("ys");
+        QTest::addColumn<int>("pageCount");
+        QTest::addColumn<int>("overflows");
+        QTest::newRow("no blocks") << QVector<int>() << QVector<int>() << QVector<qreal>() << 1 << 0;
+        QTest::newRow("two pages of content") << QVector<int>{600, 600, 600} << QVector<int>{0, 0, 1}
+                                              << QVector<qreal>{20, 621, 20} << 2 << 0;
+        QTest::newRow("exact fit") << QVector<int>{1304, 1} << QVector<int>{0, 1} << QVector<qreal>{20, 20} << 2 << 0;
+        QTest::newRow("the content's height, first on its page")
+            << QVector<int>{1306, 1} << QVector<int>{0, 1} << QVector<qreal>{20, 20} << 2 << 0;
+        QTest::newRow("taller than a page, first on its page")
+            << QVector<int>{2000, 100} << QVector<int>{0, 1} << QVector<qreal>{20, 20} << 2 << 1;
+        QTest::newRow("taller than a page after another block")
+            << QVector<int>{100, 2000, 100} << QVector<int>{0, 1, 2} << QVector<qreal>{20, 20, 20} << 3 << 1;
+    }
+
+    void blocksGoToPages()
+    {
+        QFETCH(QVector<int>, heights);
+        QFETCH(QVector<int>, pages);
+        QFETCH(QVector<qreal>, ys);
+        QFETCH(int, pageCount);
+        QFETCH(int, overflows);
+        BlockTemplate report(heights);
+        TaReportPrinter printer(&report.model);
+        const QString path = m_folder.filePath(QStringLiteral("%1.pdf").arg(QTest::currentDataTag()));
+        QVERIFY(printer.print(path));
+        QCOMPARE(printer.scenes().size(), pageCount);
+        QCOMPARE(printer.pages().size(), pageCount);
+        const QVector<Placement> placed = placements(printer, report.model);
+        for (int i = 0; i < heights.size(); ++i) {
+            QCOMPARE(placed[i].page, pages[i]);
+            QCOMPARE(placed[i].y, ys[i]);
+        }
+        for (int i = 0; i < pageCount; ++i) {
+            QCOMPARE(printer.pages()[i]->pageIndex(), i);
+            QCOMPARE(printer.pages()[i]->pageRect(), QRect(0, 0, 952, 1346));
+            QCOMPARE(printer.scenes()[i]->sceneRect(), QRectF(0, 0, 952, 1346));
+        }
+        QCOMPARE(m_warnings.size(), overflows);
+        for (const QString& warning : qAsConst(m_warnings))
+            QVERIFY2(warning.contains(QStringLiteral("\"Sized block\"")), qPrintable(warning));
+        const PdfInfo info = pdfInfo(path);
+        QCOMPARE(info.pages, pageCount);
+        QVERIFY2(info.pageSize.contains(QStringLiteral("(A4)")), qPrintable(info.pageSize));
+    }
+
+    // Blocks start below the header and move on before the footer; every page knows the final
+    // number of pages, also those made before the last.
+    void sectionsOnEveryPage()
+    {
+        // 700 + 1 + 600 would fit on a page without header and footer.
+        BlockTemplate report({700, 600, 500, 700});
+        report.enableSections();
+        const QString path = m_folder.filePath(QStringLiteral("sections.pdf"));
+        TaReportPrinter printer(&report.model);
+        QVERIFY(printer.print(path));
+        QCOMPARE(printer.pages().size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            TaReportPage* page = printer.pages()[i];
+            QVERIFY(page->headerItem() && page->footerItem());
+            auto* label = qobject_cast<TaPageCountWidget*>(page->pageNumberItem()->widget());
+            QCOMPARE(label->text(), QStringLiteral("%1/3").arg(i + 1));
+        }
+        const QVector<Placement> placed = placements(printer, report.model);
+        const int top = printer.pages()[0]->contentRect().top();
+        QVERIFY(top > 20);
+        QCOMPARE(placed[0].y, qreal(top));
+        QCOMPARE(placed[1].page, 1);
+        QCOMPARE(placed[1].y, qreal(top));
+        QCOMPARE(placed[2].page, 1);
+        QCOMPARE(placed[3].page, 2);
+        QCOMPARE(pdfInfo(path).pages, 3);
+        const QString text = runTool(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+        QCOMPARE(text.count(QStringLiteral("Inspection report")), 3);
+        QCOMPARE(text.count(QStringLiteral("Laboratory of the north wing")), 3);
+        for (const char* number : {"1/3", "2/3", "3/3"})
+            QVERIFY2(text.contains(QLatin1String(number)), number);
+    }
+
+    // A template without blocks prints one page with its sections.
+    void emptyTemplatePrintsItsSections()
+    {
+        BlockTemplate report({});
+        report.enableSections();
+        const QString path = m_folder.filePath(QStringLiteral("empty.pdf"));
+        QSignalSpy closing(&report.model, &TaTemplateModel::signalCloseAllEditors);
+        QVERIFY(report.model.printReport(path));
+        QCOMPARE(closing.count(), 1);
+        QCOMPARE(pdfInfo(path).pages, 1);
+        const QString text = runTool(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+        QVERIFY(text.contains(QStringLiteral("Inspection report")));
+        QVERIFY(text.contains(QStringLiteral("1/1")));
+    }
+
+    // Printing takes the nodes' display widgets onto its pages and destroys them with the
+    // printer; the nodes make new ones.
+    void printingReturnsTheNodesUsable()
+    {
+        BlockTemplate report({300});
+        TaReportNode* node = report.model.nodeAt(0);
+        QPointer<QWidget> shown = node->displayWidget()->widget(0);
+        QVERIFY(report.model.printReport(m_folder.filePath(QStringLiteral("widgets.pdf"))));
+        QVERIFY(shown.isNull());
+        QVERIFY(node->displayWidget());
+        QCOMPARE(node->displayWidget()->widget(0)->sizeHint().height(), 300);
+    }
+
+    void failedPrintsKeepTheOldFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("path is a folder") << "folder";
+        QTest::newRow("missing folder") << "missing";
+        QTest::newRow("disk full") << "full";
+        QTest::newRow("read-only folder") << "read-only";
+        // Binds the super-user too.
+        QTest::newRow("read-only file system") << "read-only fs";
+    }
+
+    void failedPrintsKeepTheOldFile()
+    {
+        QFETCH(QString, kind);
+        if (kind == QLatin1String("read-only") && geteuid() == 0)
+            QSKIP("Folder permissions do not bind the super-user");
+        const QString folder = m_folder.filePath(QStringLiteral("failed-") + kind);
+        QVERIFY(QDir().mkpath(folder));
+        QString path = folder + QStringLiteral("/report.pdf");
+        const QByteArray old("the old report");
+        if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(path));
+        } else if (kind == QLatin1String("missing")) {
+            path = folder + QStringLiteral("/missing/report.pdf");
+        } else if (kind == QLatin1String("read-only fs")) {
+            path = QStringLiteral("/proc/orvanta-report.pdf");
+        } else {
+            QVERIFY(ZuAtomicFile::writeAtomically(path, old, QStringLiteral("test")).isOk());
+        }
+        const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        if (kind == QLatin1String("read-only"))
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+
+        BlockTemplate report({600, 600, 600});
+        report.enableSections();
+        bool printed = true;
+        {
+            std::unique_ptr<FileSizeLimit> limit;
+            if (kind == QLatin1String("full"))
+                limit = std::make_unique<FileSizeLimit>(4096);
+            printed = report.model.printReport(path);
+        }
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(!printed);
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+        if (kind == QLatin1String("full") || kind == QLatin1String("read-only"))
+            QCOMPARE(contentOf(path), old);
+        if (kind == QLatin1String("folder"))
+            QVERIFY(QFileInfo(path).isDir());
+    }
+
+    // A PDF that replaces another is whole.
+    void aPrintReplacesTheOldFile()
+    {
+        const QString path = m_folder.filePath(QStringLiteral("replaced.pdf"));
+        QVERIFY(ZuAtomicFile::writeAtomically(path, "old", QStringLiteral("test")).isOk());
+        BlockTemplate report({600, 600, 600});
+        QVERIFY(report.model.printReport(path));
+        QVERIFY(contentOf(path).startsWith("%PDF"));
+        QCOMPARE(pdfInfo(path).pages, 2);
+    }
+};
+
+QTEST_MAIN(TestReportPrinter)
+#include "tst_ReportPrinter.moc"

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "TaCameraImageNodeFactory.h"
+#include "TaEditorToolsList.h"
+#include "TaImageNodeFactory.h"
+#include "TaTemplateModel.h"
+#include "TaTextDocumentNodeFactory.h"
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+class TaReportKernelData;
+
+// A report template with the three block types of the template editor registered: the sample
+// report that the tool prints, or any template file.
+class TaSampleReport
+{
+public:
+    // source: the measurement data source whose camera picture the camera blocks show (not owned).
+    explicit TaSampleReport(TaReportKernelData* source);
+    ~TaSampleReport();
+    TaSampleReport(const TaSampleReport&) = delete;
+    TaSampleReport& operator=(const TaSampleReport&) = delete;
+
+    // The sample as a template file holds it: a header with the date, a footer, page numbers, a
+    // text block, an embedded picture, the camera picture with measurements, the measured values
+    // (one line each), the camera picture turned and plain, the picture turned and flush right,
+    // and notes; three pages.
+    static QJsonObject sampleTemplate(const QStringList& measuredValues);
+    // The embedded picture of the sample: a drawn test target.
+    static QImage samplePicture();
+
+    // Loads a template file; false with the reason when it is refused.
+    bool load(const QString& path, QString& error);
+    TaTemplateModel& model() { return m_model; }
+
+private:
+    TaCameraImageNodeFactory m_cameraFactory;
+    TaImageNodeFactory m_imageFactory;
+    TaTextDocumentNodeFactory m_textFactory;
+    TaEditorToolsList m_tools;
+    TaTemplateModel m_model;
+    QString m_lastError;
+};

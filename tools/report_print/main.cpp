@@ -1,0 +1,316 @@
+// orvanta-report-print: prints a report template to PDF with the camera picture of the simulated
+// microscope.
+//
+//   orvanta-report-print OUTPUT.pdf [--template FILE.rtp] [--pages DIR --dpi N] [--objective 10x]
+//
+// The simulated camera takes a still through the device library; the still becomes the image
+// editor's picture, calibrated with the objective's scale, and gets a line and a rectangle. Then
+// the template (by default the sample report: header with the date, footer, page numbers, text,
+// an embedded picture, the camera picture with and without measurements) is printed to
+// OUTPUT.pdf. With --pages every printed page is also drawn in-process into DIR/page-<k>.png at N
+// dots per inch, as large as the PDF page at that resolution. Nothing is written to the
+// operator's settings; the run keeps its own profile in a temporary folder.
+
+#include "TaDeviceSetManager.h"
+#include "TaReportKernelData.h"
+#include "TaReportPrinter.h"
+#include "TaSampleReport.h"
+#include "ZuAppSettings.h"
+#include "ZuAtomicFile.h"
+#include "ZuDeviceDirector.h"
+#include "ZuGsEditor.h"
+#include "ZuGsManipLine.h"
+#include "ZuGsManipRect.h"
+#include "ZuImage.h"
+#include "ZuImageTools.h"
+#include "ZuKernelData.h"
+#include "ZuKernelObjectData.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QEventLoop>
+#include <QGraphicsScene>
+#include <QJsonDocument>
+#include <QPageSize>
+#include <QPainter>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUndoStack>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int kWaitMs = 30000;
+constexpr int kMinDpi = 10;
+constexpr int kMaxDpi = 600;
+const QString kCameraName = QStringLiteral("Simulated Camera");
+const QString kSource = QStringLiteral("orvanta-report-print");
+
+struct Options
+{
+    QString output;
+    QString templatePath;
+    QString pagesDir;
+    int dpi = 0;
+    QString objective;
+};
+
+void printLine(FILE* stream, const QString& text)
+{
+    std::fprintf(stream, "%s\n", qPrintable(text));
+}
+
+ZuAppStatus failure(const QString& message)
+{
+    return ZuAppStatus(ZuAppStatus::Error, 0, message, kSource);
+}
+
+bool parseOptions(const QCoreApplication& app, Options& options, QString& error)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Prints a report template to PDF with the camera picture of the "
+                                                    "simulated microscope."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("output"), QStringLiteral("The PDF file to write."));
+    const QCommandLineOption templateFile(QStringLiteral("template"),
+                                          QStringLiteral("A template file to print instead of the sample report."),
+                                          QStringLiteral("file"));
+    const QCommandLineOption pages(QStringLiteral("pages"),
+                                   QStringLiteral("Also draw the printed pages into this folder as PNG pictures."),
+                                   QStringLiteral("dir"));
+    const QCommandLineOption dpi(QStringLiteral("dpi"), QStringLiteral("Resolution of the page pictures, 10 to 600."),
+                                 QStringLiteral("n"), QStringLiteral("50"));
+    const QCommandLineOption objective(QStringLiteral("objective"), QStringLiteral("Objective: 4x, 10x, 20x or 40x."),
+                                       QStringLiteral("name"), QStringLiteral("10x"));
+    parser.addOptions({templateFile, pages, dpi, objective});
+    parser.process(app);
+    if (parser.positionalArguments().size() != 1) {
+        error = QStringLiteral("Name one PDF file to write (see --help)");
+        return false;
+    }
+    options.output = parser.positionalArguments().first();
+    options.templatePath = parser.value(templateFile);
+    options.pagesDir = parser.value(pages);
+    options.objective = parser.value(objective);
+    bool dpiOk = false;
+    options.dpi = parser.value(dpi).toInt(&dpiOk);
+    if (!dpiOk || options.dpi < kMinDpi || options.dpi > kMaxDpi) {
+        error = QStringLiteral("--dpi takes a whole number from %1 to %2").arg(kMinDpi).arg(kMaxDpi);
+        return false;
+    }
+    if (!options.pagesDir.isEmpty() && !QDir().mkpath(options.pagesDir)) {
+        error = QStringLiteral("Cannot create the folder %1").arg(options.pagesDir);
+        return false;
+    }
+    return true;
+}
+
+// The simulated microscope with the device library and the image editor around it, for one run.
+class Microscope
+{
+public:
+    Microscope()
+    {
+        m_scene.addItem(ZuGsEditor::getInstance());
+        ZuGsEditor::getInstance()->addEditorWindow();
+        ZuGsEditor::getInstance()->setUndoStack(&m_undo);
+        ZuImageTools::setUndoStack(&m_undo);
+    }
+    ~Microscope()
+    {
+        m_lines.reset();
+        m_rectangles.reset();
+        TaDeviceSetManager::release();
+        ZuDeviceDirector::release();
+        ZuImageTools::setUndoStack(nullptr);
+        ZuGsEditor::getInstance()->setUndoStack(nullptr);
+        // The editor is the kernel's and outlives this scene.
+        m_scene.removeItem(ZuGsEditor::getInstance());
+    }
+    Microscope(const Microscope&) = delete;
+    Microscope& operator=(const Microscope&) = delete;
+
+    // The still of the simulated camera becomes the editor's calibrated picture, with a line and
+    // a rectangle on it.
+    ZuAppStatus takeMeasuredStill(const QString& objective)
+    {
+        ZuDeviceDirector* director = ZuDeviceDirector::getInstance();
+        director->createPhotoDevices();
+        if (!director->getPhotoDevice(kCameraName))
+            return failure(QStringLiteral("The simulated camera was not found in the plug-in folders: %1")
+                               .arg(ZuDeviceDirector::getPluginFolders().join(QStringLiteral(", "))));
+        TaDeviceSetManager* manager = TaDeviceSetManager::getInstance();
+        ZuAppStatus status = manager->activateDeviceSet(kCameraName);
+        if (status.isOk())
+            status = manager->setCurrentObjective(objective);
+        if (!status.isOk())
+            return status;
+        std::unique_ptr<ZuImage> still;
+        int result = -1;
+        QEventLoop arrival;
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        QObject::connect(&deadline, &QTimer::timeout, &arrival, &QEventLoop::quit);
+        const auto connection = QObject::connect(
+            manager, &TaDeviceSetManager::signalSnapshotTransferCompleted,
+            [&](ZuImage* image, const QVector<QVariant>&, bool, int code) {
+                still.reset(image);
+                result = code;
+                arrival.quit();
+            });
+        status = manager->snapshotPicture();
+        // The still may arrive before the request returns.
+        if (status.isOk() && result < 0) {
+            deadline.start(kWaitMs);
+            arrival.exec();
+        }
+        QObject::disconnect(connection);
+        if (status.isOk() && result < 0)
+            status = failure(QStringLiteral("The still did not arrive in time"));
+        if (!status.isOk())
+            return status;
+        if (result != 0 || !still)
+            return failure(QStringLiteral("The still was not delivered (%1)").arg(result));
+
+        const double umPerPixel = manager->getMeasurementCalibration(objective, 0);
+        const QSize size = still->getSize();
+        if (!ZuImageTools::setImageAsNewMedia(still.release(), QPointF(umPerPixel, umPerPixel), 1.0,
+                                              QStringLiteral("Still")))
+            return failure(QStringLiteral("The still could not become the editor's picture"));
+        m_lines = std::make_unique<ZuGsManipLine>(nullptr, &m_undo);
+        m_rectangles = std::make_unique<ZuGsManipRect>(nullptr, &m_undo);
+        const int line = m_lines->createLine(QLineF(size.width() * 0.15, size.height() * 0.8, size.width() * 0.55,
+                                                    size.height() * 0.3),
+                                             Qt::yellow);
+        const int rectangle = m_rectangles->createRect(
+            QRectF(size.width() * 0.6, size.height() * 0.2, size.width() * 0.25, size.height() * 0.3), Qt::cyan);
+        m_values << valueText(m_lines.get(), line) << valueText(m_rectangles.get(), rectangle);
+        printLine(stdout, QStringLiteral("A %1 x %2 still at %3 um per pixel, objective %4")
+                              .arg(size.width())
+                              .arg(size.height())
+                              .arg(umPerPixel)
+                              .arg(objective));
+        return ZuAppStatus();
+    }
+
+    const QStringList& measuredValues() const { return m_values; }
+
+private:
+    static QString valueText(ZuGsManipMeasure* tool, int index)
+    {
+        const ZuKernelObjectData* data = ZuKernelData::getInstance()->getObject(tool->getKernelType(), index);
+        QStringList values;
+        for (const QString& name : tool->getValueNames())
+            values << name + QStringLiteral(" ") + tool->getCalculatedValueAsString(name, data);
+        return tool->getObjectName(index) + QStringLiteral(": ") + values.join(QStringLiteral(", "));
+    }
+
+    QGraphicsScene m_scene;
+    QUndoStack m_undo;
+    std::unique_ptr<ZuGsManipLine> m_lines;
+    std::unique_ptr<ZuGsManipRect> m_rectangles;
+    QStringList m_values;
+};
+
+// The printed pages drawn in-process, each as large as its PDF page at dpi.
+ZuAppStatus drawPages(const TaReportPrinter& printer, const QString& folder, int dpi)
+{
+    const QSizeF points = QPageSize(QPageSize::A4).size(QPageSize::Point);
+    const QSize size(int(std::ceil(points.width() * dpi / 72.0)), int(std::ceil(points.height() * dpi / 72.0)));
+    const QRectF target(QPointF(0, 0), QSizeF(TaReportPrinter::pdfTargetRect().size()) * dpi
+                                           / double(TaReportPrinter::kResolutionDpi));
+    for (int i = 0; i < printer.scenes().size(); ++i) {
+        QImage page(size, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        {
+            QPainter painter(&page);
+            printer.renderPage(i, &painter, target);
+        }
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        page.save(&buffer, "PNG");
+        const QString path = QDir(folder).filePath(QStringLiteral("page-%1.png").arg(i + 1));
+        const ZuAppStatus status = ZuAtomicFile::writeAtomically(path, png, kSource);
+        if (!status.isOk())
+            return status;
+    }
+    return ZuAppStatus();
+}
+
+ZuAppStatus run(const Options& options, const QTemporaryDir& scratch)
+{
+    Microscope microscope;
+    ZuAppStatus status = microscope.takeMeasuredStill(options.objective);
+    if (!status.isOk())
+        return status;
+
+    TaReportKernelData source;
+    TaSampleReport report(&source);
+    QString templatePath = options.templatePath;
+    if (templatePath.isEmpty()) {
+        templatePath = scratch.filePath(QStringLiteral("sample.rtp"));
+        status = ZuAtomicFile::writeAtomically(
+            templatePath, QJsonDocument(TaSampleReport::sampleTemplate(microscope.measuredValues())).toJson(), kSource);
+        if (!status.isOk())
+            return status;
+    }
+    QString error;
+    if (!report.load(templatePath, error))
+        return failure(error);
+
+    // The camera blocks show the data source's picture while the template is active.
+    report.model().activateContext();
+    TaReportPrinter printer(&report.model());
+    const bool printed = printer.print(options.output);
+    report.model().deactivateContext();
+    if (!printed)
+        return failure(QStringLiteral("The report could not be written to %1").arg(options.output));
+    printLine(stdout, QStringLiteral("Printed %1 page(s) to %2").arg(printer.pages().size()).arg(options.output));
+    if (!options.pagesDir.isEmpty()) {
+        status = drawPages(printer, options.pagesDir, options.dpi);
+        if (!status.isOk())
+            return status;
+        printLine(stdout, QStringLiteral("Drew the pages at %1 dpi into %2").arg(options.dpi).arg(options.pagesDir));
+    }
+    return ZuAppStatus();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(kSource);
+    ZuAppStatus::setLogCB([](ZuAppStatus status) { printLine(stderr, status.fullStatusMsg()); });
+    ZuAppStatus::setLogLimit(ZuAppStatus::Warning);
+
+    Options options;
+    QString error;
+    if (!parseOptions(app, options, error)) {
+        printLine(stderr, error);
+        return 2;
+    }
+    ZuAppSettings::initialize(QStringLiteral("Orvanta"), QStringLiteral("ReportPrint"), 2, 3, 0, 0,
+                              QStringLiteral("ORVANTA REPORT PRINT"), false);
+    QTemporaryDir scratch;
+    if (!scratch.isValid()) {
+        printLine(stderr, QStringLiteral("No temporary folder for the run"));
+        return 1;
+    }
+    ZuAppSettings::setProfile(new QSettings(scratch.filePath(QStringLiteral("report-print.ini")), QSettings::IniFormat));
+    const ZuAppStatus status = run(options, scratch);
+    ZuAppSettings::setProfile(nullptr);
+    if (!status.isOk()) {
+        printLine(stderr, status.fullStatusMsg());
+        return 1;
+    }
+    return 0;
+}

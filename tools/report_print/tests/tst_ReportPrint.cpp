@@ -1,0 +1,179 @@
+// End to end on the simulated microscope: the report tool prints the sample report with the
+// simulated camera's still to PDF; the PDF is read back with the poppler tools and each page is
+// held against the same page drawn in-process by the tool.
+
+#include "ZuAtomicFile.h"
+
+#include <QDate>
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+constexpr int kDpi = 50;
+// Pictures are compared in cells of this many pixels, so that the two renderers' different
+// smoothing of text and pictures counts little and a misplaced block counts a lot.
+constexpr int kCell = 8;
+// Two renderings of one page differ by about 26 in their worst cell (the edges of pictures) and
+// by 2.5 on average; a page moved by 4 pixels differs by about 95 and 10, another page by 150 and
+// 30.
+constexpr double kWorstCell = 40;
+constexpr double kMean = 4;
+
+struct Run
+{
+    int exitCode = -1;
+    QString output;
+    QString errors;
+};
+
+Run runProgram(const QString& program, const QStringList& arguments, int timeoutMs = 120000)
+{
+    Run run;
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        run.errors = QStringLiteral("%1 did not finish").arg(program);
+        return run;
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.output = QString::fromUtf8(process.readAllStandardOutput());
+    run.errors = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+QString tool(const char* name)
+{
+    return QStandardPaths::findExecutable(QLatin1String(name));
+}
+
+// How far two pages lie apart: the largest difference of the mean grey of a cell, and the mean
+// difference of all pixels (0 to 255).
+struct Difference
+{
+    double worstCell = 255;
+    double mean = 255;
+};
+
+Difference difference(const QImage& a, const QImage& b)
+{
+    const QImage first = a.convertToFormat(QImage::Format_Grayscale8);
+    const QImage second = b.convertToFormat(QImage::Format_Grayscale8);
+    const int width = qMin(first.width(), second.width());
+    const int height = qMin(first.height(), second.height());
+    Difference result{0, 0};
+    double total = 0;
+    for (int cy = 0; cy + kCell <= height; cy += kCell) {
+        for (int cx = 0; cx + kCell <= width; cx += kCell) {
+            double sumA = 0;
+            double sumB = 0;
+            for (int y = cy; y < cy + kCell; ++y) {
+                const uchar* lineA = first.constScanLine(y);
+                const uchar* lineB = second.constScanLine(y);
+                for (int x = cx; x < cx + kCell; ++x) {
+                    sumA += lineA[x];
+                    sumB += lineB[x];
+                    total += qAbs(int(lineA[x]) - int(lineB[x]));
+                }
+            }
+            result.worstCell = qMax(result.worstCell, qAbs(sumA - sumB) / (kCell * kCell));
+        }
+    }
+    result.mean = total / ((width / kCell) * kCell * (height / kCell) * kCell);
+    return result;
+}
+
+} // namespace
+
+class TestReportPrint : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_folder;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        for (const char* name : {"pdfinfo", "pdftotext", "pdftoppm"})
+            QVERIFY2(!tool(name).isEmpty(), qPrintable(QStringLiteral("%1 (poppler-utils) is missing").arg(name)));
+    }
+
+    void printsTheSampleReport()
+    {
+        const QString pdf = m_folder.filePath(QStringLiteral("sample.pdf"));
+        const QString pages = m_folder.filePath(QStringLiteral("drawn"));
+        const Run print = runProgram(QStringLiteral(ORVANTA_REPORT_PRINT),
+                                     {pdf, QStringLiteral("--pages"), pages, QStringLiteral("--dpi"), QString::number(kDpi)});
+        QVERIFY2(print.exitCode == 0, qPrintable(print.output + print.errors));
+        QVERIFY2(print.output.contains(QStringLiteral("Printed 3 page(s)")), qPrintable(print.output));
+
+        const QString info = runProgram(tool("pdfinfo"), {pdf}).output;
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"))),
+                 qPrintable(info));
+
+        const QString text = runProgram(tool("pdftotext"), {pdf, QStringLiteral("-")}).output;
+        QCOMPARE(text.count(QStringLiteral("Inspection report")), 3);
+        QCOMPARE(text.count(QDate::currentDate().toString(Qt::ISODate)), 3);
+        QCOMPARE(text.count(QStringLiteral("Simulated microscope")), 3);
+        for (const char* number : {"1/3", "2/3", "3/3"})
+            QVERIFY2(text.contains(QLatin1String(number)), number);
+        QVERIFY(text.contains(QStringLiteral("Inspection of the simulated specimen")));
+        QVERIFY(text.contains(QStringLiteral("Line 1: Length")));
+        QVERIFY(text.contains(QStringLiteral("Rectangle 1: Area")));
+        QVERIFY(!text.contains(QStringLiteral("${")));
+
+        const QString rendered = m_folder.filePath(QStringLiteral("pdf"));
+        QCOMPARE(runProgram(tool("pdftoppm"), {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-png"), pdf,
+                                               rendered})
+                     .exitCode,
+                 0);
+        QVector<QImage> drawn;
+        for (int page = 1; page <= 3; ++page) {
+            const QImage fromPdf(QStringLiteral("%1-%2.png").arg(rendered).arg(page));
+            const QImage inProcess(QStringLiteral("%1/page-%2.png").arg(pages).arg(page));
+            QVERIFY(!fromPdf.isNull());
+            QVERIFY(!inProcess.isNull());
+            QVERIFY2(qAbs(fromPdf.width() - inProcess.width()) <= 1 && qAbs(fromPdf.height() - inProcess.height()) <= 1,
+                     qPrintable(QStringLiteral("%1 x %2 against %3 x %4")
+                                    .arg(fromPdf.width())
+                                    .arg(fromPdf.height())
+                                    .arg(inProcess.width())
+                                    .arg(inProcess.height())));
+            const Difference apart = difference(fromPdf, inProcess);
+            qInfo("page %d: worst cell %.1f, mean %.2f", page, apart.worstCell, apart.mean);
+            QVERIFY2(apart.worstCell <= kWorstCell && apart.mean <= kMean,
+                     qPrintable(QStringLiteral("page %1: worst cell %2, mean %3").arg(page).arg(apart.worstCell).arg(apart.mean)));
+            drawn.append(inProcess);
+        }
+        // The measure tells pages apart, and a page moved by a few pixels.
+        const Difference otherPage = difference(drawn[0], drawn[1]);
+        QVERIFY(otherPage.worstCell > kWorstCell || otherPage.mean > kMean);
+        const QImage fromPdf(QStringLiteral("%1-1.png").arg(rendered));
+        const Difference shifted = difference(fromPdf.copy(0, 4, fromPdf.width(), fromPdf.height()), drawn[0]);
+        QVERIFY2(shifted.worstCell > kWorstCell || shifted.mean > kMean, qPrintable(QString::number(shifted.worstCell)));
+    }
+
+    // A file that is no template prints nothing.
+    void refusesWhatIsNoTemplate()
+    {
+        const QString bad = m_folder.filePath(QStringLiteral("bad.rtp"));
+        QVERIFY(ZuAtomicFile::writeAtomically(bad, "{ not json", QStringLiteral("test")).isOk());
+        const QString pdf = m_folder.filePath(QStringLiteral("bad.pdf"));
+        const Run print = runProgram(QStringLiteral(ORVANTA_REPORT_PRINT), {pdf, QStringLiteral("--template"), bad});
+        QCOMPARE(print.exitCode, 1);
+        QVERIFY2(print.errors.contains(QStringLiteral("Cannot read file")), qPrintable(print.errors));
+        QVERIFY(!QFileInfo::exists(pdf));
+    }
+};
+
+QTEST_MAIN(TestReportPrint)
+#include "tst_ReportPrint.moc"
