@@ -1,0 +1,163 @@
+#include "TaCounterToolUi.h"
+
+#include "MySlider.h"
+#include "QShadowLabel.h"
+#include "TaCustomSpinBox.h"
+
+#include <QCoreApplication>
+
+namespace Ui {
+
+namespace {
+
+const QString kFontFamily = QStringLiteral("Segoe UI");
+constexpr int kTitlePointSize = 12;
+constexpr int kControlWidth = 136;
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("TaCounterToolUi", text);
+}
+
+QShadowLabel* title(QWidget* panel, const char* name)
+{
+    auto* label = new QShadowLabel(kFontFamily, kTitlePointSize, panel);
+    label->setObjectName(QLatin1String(name));
+    return label;
+}
+
+TaCustomSpinBox* field(QWidget* panel, const char* name, int minimum, int maximum, int value)
+{
+    auto* box = new TaCustomSpinBox(panel);
+    box->setObjectName(QLatin1String(name));
+    QFont font = box->font();
+    font.setFamily(kFontFamily);
+    box->setFont(font);
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    box->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    box->setRange(minimum, maximum);
+    box->setValue(value);
+    return box;
+}
+
+MySlider* slider(QWidget* panel, const char* name, int minimum, int maximum)
+{
+    auto* bar = new MySlider(panel);
+    bar->setObjectName(QLatin1String(name));
+    bar->setDoubleClickHandling(false);
+    bar->setOrientation(Qt::Horizontal);
+    bar->setPageStep(1);
+    bar->setMinimumHeight(15);
+    bar->setMaximumHeight(15);
+    bar->setMaximumWidth(kControlWidth);
+    bar->setRange(minimum, maximum);
+    return bar;
+}
+
+QFrame* line(QWidget* panel, const char* name)
+{
+    auto* frame = new QFrame(panel);
+    frame->setObjectName(QLatin1String(name));
+    frame->setFrameShape(QFrame::HLine);
+    frame->setFrameShadow(QFrame::Sunken);
+    frame->setFixedWidth(kControlWidth);
+    return frame;
+}
+
+// A title, a stretch and the field in row 0, the slider over all three columns in row 1.
+QGridLayout* fieldGrid(const char* name, QShadowLabel* label, QSpacerItem* spacer, TaCustomSpinBox* box,
+                       MySlider* bar)
+{
+    auto* grid = new QGridLayout;
+    grid->setObjectName(QLatin1String(name));
+    grid->setContentsMargins(0, 0, 0, 2);
+    grid->addWidget(label, 0, 0);
+    grid->addItem(spacer, 0, 1);
+    grid->addWidget(box, 0, 2);
+    grid->addWidget(bar, 1, 0, 1, 3);
+    return grid;
+}
+
+} // namespace
+
+void TaCounterToolUi::setupUi(QWidget* panel)
+{
+    if (panel->objectName().isEmpty())
+        panel->setObjectName(QStringLiteral("TaCounterToolUi"));
+    panel->setFixedSize(152, 175);
+    verticalLayout = new QVBoxLayout(panel);
+    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    verticalLayout->setContentsMargins(6, 6, 6, 6);
+
+    label3_2 = title(panel, "label3_2");
+    horizontalSpacer = new QSpacerItem(0, 10, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    theSBSize = field(panel, "theSBSize", 8, 72, 24);
+    theSLSize = slider(panel, "theSLSize", 8, 72);
+    gridLayout_4 = fieldGrid("gridLayout_4", label3_2, horizontalSpacer, theSBSize, theSLSize);
+    verticalLayout->addLayout(gridLayout_4);
+
+    textToolline_4 = line(panel, "textToolline_4");
+    verticalLayout->addWidget(textToolline_4);
+
+    label3_3 = title(panel, "label3_3");
+    horizontalSpacer_2 = new QSpacerItem(0, 10, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    theSBWidth = field(panel, "theSBWidth", 1, 20, 2);
+    theSLWidth = slider(panel, "theSLWidth", 1, 20);
+    gridLayout_5 = fieldGrid("gridLayout_5", label3_3, horizontalSpacer_2, theSBWidth, theSLWidth);
+    verticalLayout->addLayout(gridLayout_5);
+
+    textToolline_3 = line(panel, "textToolline_3");
+    verticalLayout->addWidget(textToolline_3);
+
+    horizontalLayout = new QHBoxLayout;
+    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    label_2 = new QLabel(panel);
+    label_2->setObjectName(QStringLiteral("label_2"));
+    theChBUseGrid = new QCheckBox(panel);
+    theChBUseGrid->setObjectName(QStringLiteral("theChBUseGrid"));
+    horizontalLayout->addWidget(label_2);
+    horizontalLayout->addWidget(theChBUseGrid);
+    verticalLayout->addLayout(horizontalLayout);
+
+    horizontalLayout_2 = new QHBoxLayout;
+    horizontalLayout_2->setObjectName(QStringLiteral("horizontalLayout_2"));
+    label = title(panel, "label");
+    label->setAlignment(Qt::AlignLeading | Qt::AlignLeft | Qt::AlignVCenter);
+    theColorButton = new QToolButton(panel);
+    theColorButton->setObjectName(QStringLiteral("theColorButton"));
+    theColorButton->setFixedSize(16, 16);
+    theColorButton->setIconSize(QSize(20, 20));
+    theColorButton->setCheckable(true);
+    horizontalLayout_2->addWidget(label);
+    horizontalLayout_2->addWidget(theColorButton);
+    verticalLayout->addLayout(horizontalLayout_2);
+
+    retranslateUi(panel);
+    QMetaObject::connectSlotsByName(panel);
+}
+
+void TaCounterToolUi::retranslateUi(QWidget* panel)
+{
+    panel->setWindowTitle(tr("Form"));
+    label3_2->setText(tr("Font size"));
+    theSBSize->setSuffix(tr("px"));
+    theSBSize->setToolTip(tr("Font size"));
+    theSBSize->setStatusTip(tr("Font size"));
+    theSLSize->setToolTip(tr("Font size"));
+    theSLSize->setStatusTip(tr("Font size"));
+    label3_3->setText(tr("Outline width"));
+    theSBWidth->setSuffix(tr("px"));
+    theSBWidth->setToolTip(tr("Outline width"));
+    theSBWidth->setStatusTip(tr("Outline width"));
+    theSLWidth->setToolTip(tr("Outline width"));
+    theSLWidth->setStatusTip(tr("Outline width"));
+    label_2->setText(tr("Use grid"));
+    theChBUseGrid->setToolTip(tr("Uses grid to separate counters"));
+    theChBUseGrid->setStatusTip(tr("If grid is visible, counters are created and updated per grid cell."));
+    label->setText(tr("Color"));
+    theColorButton->setToolTip(tr("color picker"));
+    theColorButton->setStatusTip(tr("color picker"));
+    theColorButton->setWhatsThis(tr("Qt solutions color picker"));
+}
+
+} // namespace Ui
