@@ -5,6 +5,7 @@
 #include "TaCustomSpinBox.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 
 namespace Ui {
 
@@ -12,7 +13,12 @@ namespace {
 
 const QString kFontFamily = QStringLiteral("Segoe UI");
 constexpr int kTitlePointSize = 12;
+constexpr int kSmallestTitlePointSize = 8;
 constexpr int kControlWidth = 136;
+constexpr int kPanelWidth = 152;
+constexpr int kMargin = 6;
+// Between a title, its stretch and its field.
+constexpr int kFieldSpacing = 2;
 
 QString tr(const char* text)
 {
@@ -71,6 +77,7 @@ QGridLayout* fieldGrid(const char* name, QShadowLabel* label, QSpacerItem* space
     auto* grid = new QGridLayout;
     grid->setObjectName(QLatin1String(name));
     grid->setContentsMargins(0, 0, 0, 2);
+    grid->setHorizontalSpacing(kFieldSpacing);
     grid->addWidget(label, 0, 0);
     grid->addItem(spacer, 0, 1);
     grid->addWidget(box, 0, 2);
@@ -84,10 +91,10 @@ void TaCounterToolUi::setupUi(QWidget* panel)
 {
     if (panel->objectName().isEmpty())
         panel->setObjectName(QStringLiteral("TaCounterToolUi"));
-    panel->setFixedSize(152, 175);
+    panel->setFixedSize(kPanelWidth, 175);
     verticalLayout = new QVBoxLayout(panel);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-    verticalLayout->setContentsMargins(6, 6, 6, 6);
+    verticalLayout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
 
     label3_2 = title(panel, "label3_2");
     horizontalSpacer = new QSpacerItem(0, 10, QSizePolicy::Expanding, QSizePolicy::Minimum);
@@ -158,6 +165,28 @@ void TaCounterToolUi::retranslateUi(QWidget* panel)
     theColorButton->setToolTip(tr("color picker"));
     theColorButton->setStatusTip(tr("color picker"));
     theColorButton->setWhatsThis(tr("Qt solutions color picker"));
+}
+
+void TaCounterToolUi::fitTitles()
+{
+    fitTitle(label3_2, theSBSize);
+    fitTitle(label3_3, theSBWidth);
+}
+
+// The panel's width is fixed: a title keeps its size where the font and the language leave room
+// left of its field, and a wider font or a longer translation gets a smaller size instead of
+// being cut off.
+void TaCounterToolUi::fitTitle(QLabel* title, const QWidget* field)
+{
+    const int room = field->geometry().left() - title->geometry().left() - 2 * kFieldSpacing;
+    if (room <= 0)
+        return;
+    QFont font = title->font();
+    font.setPointSize(kTitlePointSize);
+    while (font.pointSize() > kSmallestTitlePointSize && QFontMetrics(font).horizontalAdvance(title->text()) > room)
+        font.setPointSize(font.pointSize() - 1);
+    if (font != title->font())
+        title->setFont(font);
 }
 
 } // namespace Ui

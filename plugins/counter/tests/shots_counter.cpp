@@ -92,10 +92,12 @@ int main(int argc, char** argv)
     session.shoot(window, QStringLiteral("still-with-two-counters"), 800);
     session.shoot(plugin->panel(), QStringLiteral("panel"));
 
-    TaGuiChBoxDialog question(TaGsManipCounter::kGridDeletionKey, window);
-    TaGsManipCounter::prepareGridDeletionQuestion(question);
-    question.setModal(false);
-    session.shoot(&question, QStringLiteral("grid-deletion-question"));
+    auto* question = new TaGuiChBoxDialog(TaGsManipCounter::kGridDeletionKey, window);
+    TaGsManipCounter::prepareGridDeletionQuestion(*question);
+    question->setModal(false);
+    session.shoot(question, QStringLiteral("grid-deletion-question"));
+    // The question shows in its own window, with its title: the whole screen.
+    session.shootScreen(QStringLiteral("grid-deletion-question-on-screen"));
 
     window->close();
     delete window;

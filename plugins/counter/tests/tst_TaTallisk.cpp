@@ -313,7 +313,7 @@ private slots:
         ZuAppSettings::setValue(QStringLiteral("GEN_Language"), QStringLiteral("Polish"));
         createPlugin();
         QCOMPARE(m_plugin->tool()->getTitle(), QStringLiteral("Licznik"));
-        QCOMPARE(m_plugin->panel()->label3_3->text(), QStringLiteral("Grubość konturu"));
+        QCOMPARE(m_plugin->panel()->label3_3->text(), QStringLiteral("Kontur"));
         // Back to the source texts for the tests that follow.
         QCoreApplication::removeTranslator(m_plugin->translation().translator());
     }

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Use grid</source>
-        <translation>Raster verwenden</translation>
+        <translation>Raster nutzen</translation>
     </message>
     <message>
         <source>Uses grid to separate counters</source>

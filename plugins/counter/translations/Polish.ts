@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Font size</source>
-        <translation>Rozmiar czcionki</translation>
+        <translation>Czcionka</translation>
     </message>
     <message>
         <source>px</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Outline width</source>
-        <translation>Grubość konturu</translation>
+        <translation>Kontur</translation>
     </message>
     <message>
         <source>Use grid</source>
