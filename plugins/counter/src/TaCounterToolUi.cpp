@@ -71,18 +71,29 @@ QFrame* line(QWidget* panel, const char* name)
 }
 
 // A title, a stretch and the field in row 0, the slider over all three columns in row 1.
-QGridLayout* fieldGrid(const char* name, QShadowLabel* label, QSpacerItem* spacer, TaCustomSpinBox* box,
-                       MySlider* bar)
+struct FieldRow
 {
-    auto* grid = new QGridLayout;
-    grid->setObjectName(QLatin1String(name));
-    grid->setContentsMargins(0, 0, 0, 2);
-    grid->setHorizontalSpacing(kFieldSpacing);
-    grid->addWidget(label, 0, 0);
-    grid->addItem(spacer, 0, 1);
-    grid->addWidget(box, 0, 2);
-    grid->addWidget(bar, 1, 0, 1, 3);
-    return grid;
+    QShadowLabel* title;
+    QSpacerItem* spacer;
+    TaCustomSpinBox* field;
+    MySlider* slider;
+    QGridLayout* grid;
+};
+
+FieldRow fieldRow(QWidget* panel, const char* gridName, const char* titleName, const char* fieldName,
+                  const char* sliderName, int minimum, int maximum, int value)
+{
+    FieldRow row{title(panel, titleName), new QSpacerItem(0, 10, QSizePolicy::Expanding, QSizePolicy::Minimum),
+                 field(panel, fieldName, minimum, maximum, value), slider(panel, sliderName, minimum, maximum),
+                 new QGridLayout};
+    row.grid->setObjectName(QLatin1String(gridName));
+    row.grid->setContentsMargins(0, 0, 0, 2);
+    row.grid->setHorizontalSpacing(kFieldSpacing);
+    row.grid->addWidget(row.title, 0, 0);
+    row.grid->addItem(row.spacer, 0, 1);
+    row.grid->addWidget(row.field, 0, 2);
+    row.grid->addWidget(row.slider, 1, 0, 1, 3);
+    return row;
 }
 
 } // namespace
@@ -96,21 +107,23 @@ void TaCounterToolUi::setupUi(QWidget* panel)
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     verticalLayout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
 
-    label3_2 = title(panel, "label3_2");
-    horizontalSpacer = new QSpacerItem(0, 10, QSizePolicy::Expanding, QSizePolicy::Minimum);
-    theSBSize = field(panel, "theSBSize", 8, 72, 24);
-    theSLSize = slider(panel, "theSLSize", 8, 72);
-    gridLayout_4 = fieldGrid("gridLayout_4", label3_2, horizontalSpacer, theSBSize, theSLSize);
+    const FieldRow size = fieldRow(panel, "gridLayout_4", "label3_2", "theSBSize", "theSLSize", 8, 72, 24);
+    label3_2 = size.title;
+    horizontalSpacer = size.spacer;
+    theSBSize = size.field;
+    theSLSize = size.slider;
+    gridLayout_4 = size.grid;
     verticalLayout->addLayout(gridLayout_4);
 
     textToolline_4 = line(panel, "textToolline_4");
     verticalLayout->addWidget(textToolline_4);
 
-    label3_3 = title(panel, "label3_3");
-    horizontalSpacer_2 = new QSpacerItem(0, 10, QSizePolicy::Expanding, QSizePolicy::Minimum);
-    theSBWidth = field(panel, "theSBWidth", 1, 20, 2);
-    theSLWidth = slider(panel, "theSLWidth", 1, 20);
-    gridLayout_5 = fieldGrid("gridLayout_5", label3_3, horizontalSpacer_2, theSBWidth, theSLWidth);
+    const FieldRow width = fieldRow(panel, "gridLayout_5", "label3_3", "theSBWidth", "theSLWidth", 1, 20, 2);
+    label3_3 = width.title;
+    horizontalSpacer_2 = width.spacer;
+    theSBWidth = width.field;
+    theSLWidth = width.slider;
+    gridLayout_5 = width.grid;
     verticalLayout->addLayout(gridLayout_5);
 
     textToolline_3 = line(panel, "textToolline_3");

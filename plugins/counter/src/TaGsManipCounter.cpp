@@ -233,15 +233,16 @@ QVariant TaGsManipCounter::getCalculatedBaseValue(const QString& valueName, cons
     return {};
 }
 
+QString TaGsManipCounter::unitTextOf(BaseUnit unit)
+{
+    return unit == UnitCount ? tr("pcs") : unit == UnitPercent ? tr("%") : QString();
+}
+
 QVariant TaGsManipCounter::getCalculatedValue(const QString& valueName, const ZuGsObject* object, QString& unitText)
 {
     BaseUnit unit = UnitNone;
     const QVariant value = getCalculatedBaseValue(valueName, object, unit);
-    unitText.clear();
-    if (value.isValid() && unit == UnitCount)
-        unitText = tr("pcs");
-    else if (value.isValid() && unit == UnitPercent)
-        unitText = tr("%");
+    unitText = value.isValid() ? unitTextOf(unit) : QString();
     return value;
 }
 
@@ -253,7 +254,7 @@ QList<QVariant> TaGsManipCounter::getCalculatedValues(const QStringList& valueNa
     for (const QString& name : valueNames) {
         BaseUnit unit = UnitNone;
         values << getCalculatedBaseValue(name, data, unit);
-        unitTexts << (unit == UnitCount ? tr("pcs") : unit == UnitPercent ? tr("%") : QString());
+        unitTexts << unitTextOf(unit);
     }
     return values;
 }

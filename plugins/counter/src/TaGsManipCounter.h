@@ -146,6 +146,7 @@ protected:
 
 private:
     void registerKernelType();
+    static QString unitTextOf(BaseUnit unit);
     const ZuKernelObjectDataDescr* descriptor() const;
     // The counter and position of a mark; false for objects that are no mark of a counter.
     bool findMark(const ZuGsObject* object, int& counter, int& position) const;
