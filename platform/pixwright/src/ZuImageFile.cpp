@@ -7,6 +7,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
 
 namespace {
 
@@ -48,6 +50,10 @@ int ZuImageFile::findImageFormat(const QString& path)
     if (suffix.isEmpty())
         return -1;
     const QByteArray name = QByteArrayLiteral("image.") + suffix.toUtf8();
+    // FreeImage matches the suffix with strtok, whose state is shared by every thread: one
+    // thread at a time, or files written side by side crash the process.
+    static QMutex lookup;
+    QMutexLocker locker(&lookup);
     return int(FreeImage_GetFIFFromFilename(name.constData()));
 }
 
@@ -134,6 +140,16 @@ ZuAppStatus ZuImageFile::save(const ZuImage& image, const QString& path, const S
 
 ZuAppStatus ZuImageFile::load(const QString& path, ZuImage& image, Info* info)
 {
+    return loadWithReduction(path, image, info, 0);
+}
+
+ZuAppStatus ZuImageFile::loadReduced(const QString& path, ZuImage& image, int minSide)
+{
+    return loadWithReduction(path, image, nullptr, qBound(1, minSide, 0xFFFF));
+}
+
+ZuAppStatus ZuImageFile::loadWithReduction(const QString& path, ZuImage& image, Info* info, int reducedSide)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return loadFailure(QStringLiteral("Cannot open %1: %2").arg(path, file.errorString()));
@@ -159,7 +175,9 @@ ZuAppStatus ZuImageFile::load(const QString& path, ZuImage& image, Info* info)
         return loadFailure(QStringLiteral("%1 is refused: %2").arg(path, fits.getMessage()));
 
     device.rewind();
-    const FreeImageBitmap bitmap(FreeImage_LoadFromHandle(format, device.io(), device.handle(), loadFlags(format)));
+    // FreeImage's JPEG decoder takes the size it may reduce to in the flags' upper half.
+    const int flags = loadFlags(format) | (format == FIF_JPEG && reducedSide > 0 ? reducedSide << 16 : 0);
+    const FreeImageBitmap bitmap(FreeImage_LoadFromHandle(format, device.io(), device.handle(), flags));
     if (!bitmap || !FreeImage_HasPixels(bitmap.get()) || device.ranOutOfData())
         return loadFailure(QStringLiteral("%1 is malformed or truncated").arg(path));
 

@@ -6,6 +6,8 @@
 #include "FileSizeLimit.h"
 
 #include <QtTest>
+#include <atomic>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -392,6 +394,57 @@ private slots:
         QVERIFY(whole.open(QIODevice::ReadOnly));
         QCOMPARE(whole.readAll(), old);
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList {QStringLiteral("still.") + suffix});
+    }
+
+    void reducedWhileDecoded_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<int>("minSide");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("JPEG halved") << "jpg" << 32 << QSize(32, 24);
+        QTest::newRow("JPEG to an eighth") << "jpg" << 8 << QSize(8, 6);
+        QTest::newRow("JPEG not reduced below the side asked for") << "jpg" << 33 << QSize(64, 48);
+        QTest::newRow("PNG whole") << "png" << 32 << QSize(64, 48);
+    }
+
+    void reducedWhileDecoded()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(int, minSide);
+        QFETCH(QSize, size);
+        const QString path = m_dir.filePath(QStringLiteral("reduced.") + suffix);
+        ZuImage grey(64, 48, 3, ZuImage::Depth8);
+        grey.fillColor(0.5f, 0.5f, 0.5f);
+        QVERIFY(ZuImageFile::save(grey, path).isOk());
+        ZuImage loaded;
+        QVERIFY(ZuImageFile::loadReduced(path, loaded, minSide).isOk());
+        QCOMPARE(loaded.getSize(), size);
+        float red = 0, green = 0, blue = 0;
+        QVERIFY(loaded.getDataAt(size.width() / 2, size.height() / 2, red, green, blue));
+        QVERIFY(qAbs(red - 0.5f) < 0.02f);
+    }
+
+    // Tiles are written side by side: the format of each is looked up on its own thread.
+    void findImageFormatFromManyThreads()
+    {
+        const QStringList names{"a.jpg", "b.png", "c.tif", "d.bmp", "e.jpeg", "f.tiff"};
+        QVector<int> expected;
+        for (const QString& name : names)
+            expected << ZuImageFile::findImageFormat(name);
+        std::atomic<int> wrong{0};
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 8; ++t) {
+            threads.emplace_back([&, t] {
+                for (int i = 0; i < 20000; ++i) {
+                    const int n = (i + t) % names.size();
+                    if (ZuImageFile::findImageFormat(names[n]) != expected[n])
+                        ++wrong;
+                }
+            });
+        }
+        for (std::thread& thread : threads)
+            thread.join();
+        QCOMPARE(wrong.load(), 0);
     }
 
     void findImageFormat_data()

@@ -2,10 +2,10 @@
 
 class TaTemplateContext;
 
-// What a report template asks of the measurement data source: activation while something shows
-// measurements (the source counts activations, so every activation is paired with one
-// deactivation) and the template context whose page gives the size of the camera picture.
-// The data source implements it; the template context and the template model only hold it.
+// What a report template asks of the measurement data source (TaReportKernelData): activation
+// while something shows measurements (the source counts activations, so every activation is
+// paired with one deactivation) and the template context whose page gives the size of the camera
+// picture.
 class TaReportDataSource
 {
 public:

@@ -1,6 +1,6 @@
 #include "TaTemplateContext.h"
 
-#include "TaReportDataSource.h"
+#include "TaReportKernelData.h"
 #include "ZuAppStatus.h"
 
 namespace {
@@ -19,7 +19,7 @@ void warnKept(int code, const QString& message)
 
 } // namespace
 
-TaTemplateContext::TaTemplateContext(TaReportDataSource* kernelData)
+TaTemplateContext::TaTemplateContext(TaReportKernelData* kernelData)
     : m_kernelData(kernelData)
 {
 }

@@ -5,7 +5,7 @@
 #include <QJsonObject>
 #include <QObject>
 
-class TaReportDataSource;
+class TaReportKernelData;
 
 // What every node, configuration and widget of one template shares: the page geometry, the report
 // keywords and the measurement data source, with the signals that report a changed content
@@ -25,7 +25,7 @@ public:
     static constexpr double kMaxMarginFraction = 0.45;
 
     // The data source is not owned and may be null (a template that never shows measurements).
-    explicit TaTemplateContext(TaReportDataSource* kernelData);
+    explicit TaTemplateContext(TaReportKernelData* kernelData);
     ~TaTemplateContext() override;
 
     // The context's part of a template file: "marginWidth", then "pageWidth". Always true.
@@ -39,7 +39,7 @@ public:
     virtual void activate();
     virtual void deactivate();
 
-    TaReportDataSource* kernelData() const { return m_kernelData; }
+    TaReportKernelData* kernelData() const { return m_kernelData; }
     TaReportKeywords& keywords() { return m_keywords; }
     const TaReportKeywords& keywords() const { return m_keywords; }
     bool isActive() const { return m_active; }
@@ -71,7 +71,7 @@ signals:
     void signalTemplateModified();
 
 private:
-    TaReportDataSource* m_kernelData;
+    TaReportKernelData* m_kernelData;
     TaReportKeywords m_keywords;
     bool m_active = false;
     int m_pageWidth = kDefaultPageWidth;

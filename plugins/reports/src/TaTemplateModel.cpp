@@ -4,7 +4,7 @@
 #include "TaPageCountWidget.h"
 #include "TaPageSectionWidgets.h"
 #include "TaPageSectionsCfg.h"
-#include "TaReportDataSource.h"
+#include "TaReportKernelData.h"
 #include "TaReportNode.h"
 #include "ZuAtomicFile.h"
 
@@ -63,7 +63,7 @@ bool readBounded(QFile& file, QByteArray& bytes)
 
 } // namespace
 
-TaTemplateModel::TaTemplateModel(QWidget* widgetParent, TaReportDataSource* kernelData)
+TaTemplateModel::TaTemplateModel(QWidget* widgetParent, TaReportKernelData* kernelData)
     : m_kernelData(kernelData)
     , m_context(kernelData)
     , m_header(new TaPageSectionsCfg(&m_context))

@@ -14,7 +14,7 @@ class TaFooterWidget;
 class TaHeaderWidget;
 class TaPageCountWidget;
 class TaPageSectionsCfg;
-class TaReportDataSource;
+class TaReportKernelData;
 class TaReportNode;
 
 // One report template: its ordered nodes, its header, footer and page numbering, its template
@@ -38,7 +38,7 @@ public:
 
     // widgetParent: the parent of every widget the model makes; kernelData (not owned, may be
     // null) learns this model's context as its template context.
-    TaTemplateModel(QWidget* widgetParent, TaReportDataSource* kernelData);
+    TaTemplateModel(QWidget* widgetParent, TaReportKernelData* kernelData);
     ~TaTemplateModel() override;
 
     void setMessageBox(MessageBox messageBox);
@@ -122,7 +122,7 @@ private:
 
     TaEditorToolsList* m_toolsList = nullptr;
     QVector<TaReportNode*> m_nodes;
-    TaReportDataSource* m_kernelData;
+    TaReportKernelData* m_kernelData;
     TaTemplateContext m_context;
     std::unique_ptr<TaPageSectionsCfg> m_header;
     std::unique_ptr<TaPageSectionsCfg> m_footer;

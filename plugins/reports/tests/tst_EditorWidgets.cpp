@@ -68,6 +68,16 @@ protected:
     }
 };
 
+// Selects a file by name as the operator types it. selectFile leaves the name field alone while
+// the field has the focus, which it gets once the dialog's window is activated: on a busy machine
+// that may come first.
+void chooseName(QFileDialog* dialog, const QString& name)
+{
+    if (QWidget* focused = dialog->focusWidget())
+        focused->clearFocus();
+    dialog->selectFile(name);
+}
+
 } // namespace
 
 class TestEditorWidgets : public QObject
@@ -312,7 +322,7 @@ private slots:
         whenModal<QFileDialog>([&](QFileDialog* dialog) {
             label = dialog->labelText(QFileDialog::Accept);
             nonNative = dialog->testOption(QFileDialog::DontUseNativeDialog);
-            dialog->selectFile("report.old");
+            chooseName(dialog, "report.old");
             QMetaObject::invokeMethod(dialog, "accept");
         });
         const QString chosen = TaFileDialog::getSaveFileName(nullptr, "Choose file to save", m_folder.path(),
@@ -331,9 +341,9 @@ private slots:
         bool missingRefused = false;
         whenModal<QFileDialog>([&](QFileDialog* dialog) {
             QPushButton* open = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open);
-            dialog->selectFile("missing.svg");
+            chooseName(dialog, "missing.svg");
             missingRefused = !open->isEnabled();
-            dialog->selectFile("existing.svg");
+            chooseName(dialog, "existing.svg");
             QMetaObject::invokeMethod(dialog, "accept");
         });
         const QStringList chosen = TaFileDialog::getOpenFileNames(nullptr, "Choose image file", m_folder.path(),

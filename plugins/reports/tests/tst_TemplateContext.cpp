@@ -131,11 +131,11 @@ private slots:
         QCOMPARE(context.kernelData(), &source);
         context.activate();
         QVERIFY(context.isActive());
-        QCOMPARE(source.activeCount, 1);
+        QCOMPARE(source.activeCount(), 1);
         context.deactivate();
         QVERIFY(!context.isActive());
         QCOMPARE(source.activations, QVector<bool>({true, false}));
-        QCOMPARE(source.activeCount, 0);
+        QCOMPARE(source.activeCount(), 0);
 
         TaTemplateContext withoutSource(nullptr);
         withoutSource.activate();

@@ -130,9 +130,9 @@ private slots:
 
     void theDataSourceKnowsTheLastModel()
     {
-        QCOMPARE(m_source.templateContext, m_model->context());
+        QCOMPARE(m_source.templateContext(), m_model->context());
         m_model.reset();
-        QCOMPARE(m_source.templateContext, nullptr);
+        QCOMPARE(m_source.templateContext(), nullptr);
     }
 
     void theOpenTemplateIsAsWritten()

@@ -1,9 +1,11 @@
 #include "TaStagora.h"
 
+#include "TaGuiIllumination.h"
 #include "TaGuiXYZStage.h"
 #include "TaStagoraResources.h"
 
 const QString TaStagora::kXYZStageName = QStringLiteral("XYZ Stage");
+const QString TaStagora::kIlluminationName = QStringLiteral("Illumination");
 
 TaStagora::TaStagora() : m_translation(QStringLiteral(":/stagora/"))
 {
@@ -15,7 +17,7 @@ TaStagora::~TaStagora() = default;
 
 QStringList TaStagora::toolNames()
 {
-    return {kXYZStageName};
+    return {kXYZStageName, kIlluminationName};
 }
 
 bool TaStagora::createTool(const QString& toolName, TaGuiMainWindowBase* mainWindow, QUndoStack*)
@@ -23,10 +25,15 @@ bool TaStagora::createTool(const QString& toolName, TaGuiMainWindowBase* mainWin
     // One attempt per run: a language without a file leaves the tools untranslated.
     if (!m_translation.translator())
         m_translation.update();
-    if (toolName != kXYZStageName)
-        return false;
-    new TaGuiXYZStage(mainWindow);
-    return true;
+    if (toolName == kIlluminationName) {
+        new TaGuiIllumination(mainWindow);
+        return true;
+    }
+    if (toolName == kXYZStageName) {
+        new TaGuiXYZStage(mainWindow);
+        return true;
+    }
+    return false;
 }
 
 int TaStagora::loadOrder()

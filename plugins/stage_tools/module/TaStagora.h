@@ -5,9 +5,9 @@
 
 #include <QObject>
 
-// The stage tools as a tool plug-in: "XYZ Stage", whose panel (TaGuiXYZStage) makes its own
-// tool entry in the main window and stays there for the run. The plug-in keeps no pointer to
-// it. At the first tool it installs its translation for "GEN_Language" and keeps it.
+// The stage tools as a tool plug-in: "XYZ Stage" and "Illumination", whose panels
+// (TaGuiXYZStage, TaGuiIllumination) make their own tool entries in the main window and stay there
+// for the run. The plug-in keeps no pointer to them. At the first tool it installs its translation for "GEN_Language" and keeps it.
 // One instance per process; GUI thread.
 class TaStagora : public QObject, public ZuPluginInterface
 {
@@ -17,6 +17,7 @@ class TaStagora : public QObject, public ZuPluginInterface
 
 public:
     static const QString kXYZStageName;
+    static const QString kIlluminationName;
     static constexpr int kLoadOrder = 500;
 
     TaStagora();

@@ -103,6 +103,7 @@ void TaGuiXYZStage::connectControls()
     connect(theSLYSpeed, &QSlider::valueChanged, this, &TaGuiXYZStage::slotSetSpeedY);
     for (QSlider* slider : {theSLXSpeed, theSLYSpeed, theSLZSpeed})
         connect(slider, &QSlider::sliderReleased, this, &TaGuiXYZStage::slotSpeedSliderReleased);
+    connect(thePBCalibrate, &QPushButton::clicked, this, &TaGuiXYZStage::slotCalibrate);
     connect(thePBHomeXY, &QPushButton::clicked, this, &TaGuiXYZStage::slotHomeXY);
     connect(thePbHomeXYAdv, &QPushButton::clicked, this, &TaGuiXYZStage::slotHomeXY);
     connect(thePBHomeZ, &QPushButton::clicked, this, &TaGuiXYZStage::slotHomeZ);
@@ -114,6 +115,8 @@ void TaGuiXYZStage::connectControls()
     connect(theChBXRev, &QCheckBox::stateChanged, this, &TaGuiXYZStage::slotRevXChanged);
     connect(theChBYRev, &QCheckBox::stateChanged, this, &TaGuiXYZStage::slotRevYChanged);
     connect(m_tool, &TaToolBase::resetButtonClicked, this, &TaGuiXYZStage::slotResetToolClicked);
+    for (QPushButton* target : positionButtons())
+        connect(target, &QPushButton::pressed, this, &TaGuiXYZStage::slotCustomPosPressed);
     connect(ZuAppSettings::getInstance(), &ZuAppSettings::signalProfileChanged, this,
             &TaGuiXYZStage::slotProfileChanged);
 }
@@ -307,26 +310,4 @@ void TaGuiXYZStage::slotResetToolClicked()
         m_xyDriver->resetDevice();
     if (m_zDriver)
         m_zDriver->resetDevice();
-}
-
-void TaGuiXYZStage::loadCustomPositions(const TaStagePoint& minimum, const TaStagePoint& maximum)
-{
-    if (m_stageName.isEmpty())
-        return;
-    ZuAppSettings::beginGroup(m_stageName);
-    for (int entry = 1; entry < m_positions.size() && entry <= kPositionKeys.size(); ++entry) {
-        const QVariantList stored = ZuAppSettings::value(kPositionKeys.at(entry - 1), QVariant()).toList();
-        m_positions[entry].reset();
-        if (stored.size() != 3)
-            continue;
-        bool numbers = true;
-        for (const QVariant& value : stored)
-            numbers = numbers && !value.isNull();
-        if (!numbers)
-            continue;
-        const TaStagePoint point{float(stored.at(0).toInt()), float(stored.at(1).toInt()), float(stored.at(2).toInt())};
-        if (point.x >= minimum.x && point.x <= maximum.x && point.y >= minimum.y && point.y <= maximum.y)
-            m_positions[entry] = point;
-    }
-    ZuAppSettings::endGroup();
 }

@@ -8,14 +8,18 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVector>
 #include <QWidget>
+#include <array>
 #include <initializer_list>
 #include <optional>
 
+class TaCalibrationMarker;
 class TaGuiMainWindowBase;
 class TaToolBase;
 class ZuAccessoryDriver;
+class ZuImage;
 class ZuXYDriver;
 class ZuZDriver;
 
@@ -44,15 +48,22 @@ struct TaStagePoint
 class TaGuiXYZStage : public QWidget, public Ui::TaGuiXYZStageUi
 {
     Q_OBJECT
+    // How long the calibration waits after each stage move before it looks at the live image.
+    Q_PROPERTY(int calibrationWaitMs READ calibrationWaitMs WRITE setCalibrationWaitMs)
 
 public:
     // The settings keys of the stored positions 1 to 3 in the stage's group.
     static const QStringList kPositionKeys;
+    static constexpr int kCalibrationWaitMs = 4000;
 
     explicit TaGuiXYZStage(TaGuiMainWindowBase* mainWindow);
     ~TaGuiXYZStage() override;
 
     TaToolBase* tool() const { return m_tool; }
+
+    // The wait is the program's 4000 ms; tests on a fast simulated stage shorten it (0 to 60000).
+    int calibrationWaitMs() const { return m_calibrationWaitMs; }
+    void setCalibrationWaitMs(int waitMs);
 
 public slots:
     void slotBasicChecked(bool aChecked);
@@ -75,6 +86,7 @@ public slots:
     void slotSetSpeedX(int aX);
     void slotSetSpeedY(int aY);
     void slotSpeedSliderReleased();
+    void slotCalibrate();
     void slotHomeXY();
     void slotHomeZ();
     void slotStopXY();
@@ -86,6 +98,7 @@ public slots:
     void slotResetToolClicked();
     void slotDeviceXYActivated(ZuAppStatus st);
     void slotDeviceZActivated(ZuAppStatus st);
+    void slotCustomPosPressed();
     void slotProfileChanged();
 
 private:
@@ -103,6 +116,30 @@ private:
     void loadCustomPositions(const TaStagePoint& minimum, const TaStagePoint& maximum);
 
     static void setControlsEnabled(std::initializer_list<QWidget*> controls, bool enabled);
+
+    // Stored positions: the four target buttons in entry order (centre, 1, 2, 3).
+    std::array<QPushButton*, 4> positionButtons() const;
+    static void setCurrent(QPushButton* button, bool current);
+    // "current" on this button, on none of the other target buttons.
+    void markOnlyCurrent(QPushButton* current);
+    void storeCustomPosition(int entry);
+    void moveToCustomPosition(int entry);
+
+    // Calibration: one move of the table, the shift of the live image it caused (pixels along
+    // the move's axis); false when it could not be measured.
+    bool measureShift(const ZuImage& templateImage, const QPoint& templatePos, const QVariantList& move,
+                      QSize& shift);
+    // The moves of a run with their shifts measured; false when one failed.
+    bool measureAllShifts(const ZuImage& templateImage, QPoint templatePos, TaCalibrationMarker& marker,
+                          QList<QSize>& shifts);
+    // Waits for the stage to arrive, keeping the live image going; false when the program is
+    // closing or the XY drive is gone or switched off meanwhile.
+    bool waitForStage();
+    // The measured directions go to the XY driver and the reverse check boxes.
+    void applyDirections(const QList<QSize>& shifts);
+    // The operator names the objective; its calibration is stored and it becomes current.
+    void storeCalibration(double umPerPixel);
+    void warn(const QString& text);
 
     // Construction steps.
     void disableUntilActivated();
@@ -162,4 +199,5 @@ private:
     QVector<std::optional<TaStagePoint>> m_positions;
     QString m_stageName;
     std::optional<int> m_pendingZ;
+    int m_calibrationWaitMs = kCalibrationWaitMs;
 };

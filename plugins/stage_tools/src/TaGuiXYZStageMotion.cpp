@@ -10,18 +10,9 @@
 #include "ZuZDriver.h"
 
 #include <QSignalBlocker>
-#include <QStyle>
 #include <cmath>
 
 namespace {
-
-// The style sheet shows the property; the button is polished again so that a change shows at once.
-void setCurrent(QPushButton* button, bool current)
-{
-    button->setProperty("current", current);
-    button->style()->unpolish(button);
-    button->style()->polish(button);
-}
 
 bool within(float a, float b, float tolerance)
 {
@@ -262,11 +253,11 @@ void TaGuiXYZStage::slotZMoveFinished(int aPos, bool aBreak)
 
 void TaGuiXYZStage::markCurrentXY(int x, int y)
 {
-    QPushButton* const buttons[] = {thePbPosCent, thePbPos1, thePbPos2, thePbPos3};
+    const std::array<QPushButton*, 4> buttons = positionButtons();
     const float tolerance = float(m_xyDriver->getPosTolerance());
     for (int entry = 0; entry < m_positions.size() && entry < 4; ++entry) {
         if (const std::optional<TaStagePoint>& point = m_positions.at(entry))
-            setCurrent(buttons[entry], within(point->x, float(x), tolerance) && within(point->y, float(y), tolerance));
+            setCurrent(buttons.at(size_t(entry)), within(point->x, float(x), tolerance) && within(point->y, float(y), tolerance));
     }
 }
 
@@ -283,13 +274,13 @@ void TaGuiXYZStage::markCurrentZ(int z)
         xyTolerance = float(m_xyDriver->getPosTolerance());
     }
     const float zTolerance = float(m_zDriver->getPosTolerance());
-    QPushButton* const buttons[] = {thePbPosCent, thePbPos1, thePbPos2, thePbPos3};
+    const std::array<QPushButton*, 4> buttons = positionButtons();
     for (int entry = 0; entry < m_positions.size() && entry < 4; ++entry) {
         const std::optional<TaStagePoint>& point = m_positions.at(entry);
         if (!point)
             continue;
         const bool xyMatches = !xyActive || (within(float(xy->x()), point->x, xyTolerance)
                                              && within(float(xy->y()), point->y, xyTolerance));
-        setCurrent(buttons[entry], xyMatches && within(point->z, float(z), zTolerance));
+        setCurrent(buttons.at(size_t(entry)), xyMatches && within(point->z, float(z), zTolerance));
     }
 }

@@ -1,6 +1,7 @@
-// Screenshots of the XYZ stage tool on the simulated microscope, in the program's dark theme: the
-// basic and expert pages before Home and once both drives are active, and the expert page while
-// the stage moves and after a break.
+// Screenshots of the stage tools on the simulated microscope, in the program's dark theme: the
+// basic and expert pages before Home and once both drives are active, the expert page while the
+// stage moves and after a break, the basic page with a stored position marked "current", the
+// dialog that ends a calibration and the box of a failed one, and the illumination panel.
 #include "QtAdvancedStylesheet.h"
 #include "SimDevicePlugin.h"
 #include "TaDeviceSetManager.h"
@@ -12,11 +13,15 @@
 #include "ZuDeviceDirector.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTimer>
 #include <QToolButton>
+#include <functional>
 
 namespace {
 
@@ -24,6 +29,26 @@ template <typename Part>
 Part* part(QWidget* panel, const char* name)
 {
     return panel->findChild<Part*>(QLatin1String(name));
+}
+
+// Shoots the modal window the action opens, then closes it the way Cancel (or Ok) would.
+void shootModal(TaScreenshotSession& session, const QString& name, const std::function<void()>& action)
+{
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&session, &poll, name] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        poll.stop();
+        session.shoot(modal, name);
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            box->done(QMessageBox::Ok);
+        else if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+    });
+    poll.start(100);
+    action();
+    poll.stop();
 }
 
 } // namespace
@@ -51,6 +76,7 @@ int main(int argc, char** argv)
     TaGuiMainWindowBase window;
     TaStagora plugin;
     plugin.createTool(TaStagora::kXYZStageName, &window, nullptr);
+    plugin.createTool(TaStagora::kIlluminationName, &window, nullptr);
     TaToolBase* tool = TaToolBase::getTool(QStringLiteral("XYZ"));
     QWidget* panel = tool ? tool->getGuiWidget() : nullptr;
     TaDeviceSetManager* manager = TaDeviceSetManager::getInstance();
@@ -86,6 +112,26 @@ int main(int argc, char** argv)
     part<QToolButton>(panel, "theTbStopXYe")->click();
     TaScreenshotSession::settle(500);
     session.shoot(shown, QStringLiteral("expert-break"));
+
+    // Position 1 stored where the stage stands: its button is the current one.
+    part<QPushButton>(panel, "thePbBasic")->click();
+    part<QPushButton>(panel, "thePbPosSet")->click();
+    part<QPushButton>(panel, "thePbPos1")->click();
+    session.shoot(shown, QStringLiteral("basic-current-position"));
+
+    // A calibration on the simulated stage ends in the objective dialog; one that looks before
+    // the stage has arrived measures no shift and fails.
+    QPushButton* calibrate = part<QPushButton>(panel, "thePBCalibrate");
+    panel->setProperty("calibrationWaitMs", 600);
+    shootModal(session, QStringLiteral("calibration-dialog"), [calibrate] { calibrate->click(); });
+    panel->setProperty("calibrationWaitMs", 0);
+    shootModal(session, QStringLiteral("calibration-failed"), [calibrate] { calibrate->click(); });
+
+    TaToolBase* illumination = TaToolBase::getTool(QStringLiteral("Illumination"));
+    if (illumination && illumination->getGuiWidget()) {
+        illumination->slotActivate(true);
+        session.shoot(illumination->getGuiWidget()->window(), QStringLiteral("illumination"));
+    }
 
     manager->startLiveVideo(false);
     TaDeviceSetManager::release();

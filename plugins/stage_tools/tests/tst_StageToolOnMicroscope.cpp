@@ -1,8 +1,9 @@
-// The stage tool in the program, started as an operator starts it on the simulated microscope:
+// The stage tools in the program, started as an operator starts it on the simulated microscope:
 // the program's own start-up (single instance, profile, style, the tool plug-ins of its folder,
 // the driver plug-ins), each run in a process of its own with a fresh data folder. Inside the run
-// a scenario works the panel through its widgets, as the operator would, and checks what the
-// camera shows.
+// a scenario works the panels through their widgets, as the operator would, and checks what the
+// camera shows: stage moves, the objective calibration against the renderer's true scale, and
+// the illumination against the renderer's brightness.
 //
 // The test executable is both: without arguments it is the test that starts the runs; with
 // "--run SCENARIO" it is one run of the program, whose scenario starts once the program is up.
@@ -14,13 +15,19 @@
 #include "TaToolBase.h"
 #include "TaToolPluginLoader.h"
 #include "ZuAtomicFile.h"
+#include "ZuDeviceDirector.h"
 #include "ZuImage.h"
 #include "ZuKernelData.h"
+#include "ZuPhotoDeviceDriver.h"
 #include "ZuSignalCenter.h"
+#include "ZuXYDriver.h"
 #include "iZUKernelImage.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -45,6 +52,20 @@ QStringList& seenDialogs()
     static QStringList titles;
     return titles;
 }
+
+// The objective the operator names in the dialog that ends a calibration.
+QString& objectiveToChoose()
+{
+    static QString objective;
+    return objective;
+}
+
+// The calibration's wait after each move, for the simulated stages, which arrive within
+// milliseconds; the program waits 4000 ms.
+constexpr int kCalibrationWaitMs = 600;
+// The simulated camera: 2.4 um sensor pixels, read out at half the 3840 px sensor width in live
+// view, so an objective of magnification m shows 4.8 / m um per live pixel.
+constexpr double kLiveSensorUmPerPixel = 4.8;
 
 // The panel's widgets, found by their object names: the panel lives in the plug-in file.
 class StagePanel
@@ -88,6 +109,23 @@ bool waitForFreshFrames(int count)
     for (int waited = 0; frames.count() < count && waited < 100; ++waited)
         frames.wait(200);
     return frames.count() >= count;
+}
+
+// The mean grey value of a frame, and the share of its pixels at full scale.
+double meanOf(const QImage& frame, double& saturated)
+{
+    double sum = 0.0;
+    qint64 full = 0;
+    for (int y = 0; y < frame.height(); ++y) {
+        const uchar* row = frame.constScanLine(y);
+        for (int x = 0; x < frame.width(); ++x) {
+            sum += row[x];
+            full += row[x] == 255 ? 1 : 0;
+        }
+    }
+    const double count = double(frame.width()) * frame.height();
+    saturated = full / count;
+    return sum / count;
 }
 
 double normalisedCorrelation(const QImage& a, const QRect& patch, const QImage& b, const QPoint& offset)
@@ -196,6 +234,33 @@ private:
     StagePanel m_panel;
 
     bool isPrior() const { return m_controller == QLatin1String("Prior"); }
+    bool isTango() const { return m_controller == QLatin1String("Tango"); }
+
+    // Calibrates through the panel while the objective shows the live image, naming it in the
+    // dialog; the calibrated shift of the +X move in pixels comes back.
+    bool calibrateWith(const QString& objective, double& shiftPx)
+    {
+        if (!devices()->setCurrentObjective(objective).isOk() || !waitForFreshFrames(3))
+            return false;
+        seenDialogs().clear();
+        objectiveToChoose() = objective;
+        m_panel.widget()->setProperty("calibrationWaitMs", kCalibrationWaitMs);
+        m_panel.part<QPushButton>("thePBCalibrate")->click();
+        objectiveToChoose().clear();
+        const double umPerPixel = devices()->getMeasurementCalibration(objective, -1);
+        shiftPx = 50.0 / umPerPixel;
+        if (seenDialogs() != QStringList{QStringLiteral("Calibration successful")}) {
+            qWarning("asked: %s", qPrintable(seenDialogs().join(", ")));
+            return false;
+        }
+        return devices()->getCurrentObjective() == objective;
+    }
+
+    static double trueShiftPx(const QString& objective)
+    {
+        const double magnification = QString(objective).remove(QLatin1Char('x')).toDouble();
+        return 50.0 / (kLiveSensorUmPerPixel / magnification);
+    }
 
 private slots:
     void theToolIsEnabledOnceTheCameraIsLive()
@@ -213,7 +278,21 @@ private slots:
     void homeActivatesBothDrives()
     {
         seenDialogs().clear();
+        // What the cursor shows while Home runs (a Tango stage calibrates within the press).
+        QList<Qt::CursorShape> cursors;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&cursors] {
+            if (const QCursor* cursor = QGuiApplication::overrideCursor())
+                cursors << cursor->shape();
+        });
+        watch.start(10);
         m_panel.part<QPushButton>("thePBHomeXY")->click();
+        watch.stop();
+        if (isTango()) {
+            QVERIFY(cursors.contains(Qt::WaitCursor));
+            QVERIFY(!QGuiApplication::overrideCursor());
+            QCOMPARE(m_panel.text("thePBHomeXY"), QStringLiteral("Home"));
+        }
         if (isPrior()) {
             // The home run waits on the pool: the question first, then "Stop" while it runs.
             QVERIFY2(seenDialogs().contains(QStringLiteral("Initializing stage")), qPrintable(seenDialogs().join(", ")));
@@ -300,6 +379,92 @@ private slots:
         QCOMPARE(m_panel.led("theLBYPosStatus"), QStringLiteral("red"));
         QVERIFY(m_panel.text("theLBXPosAdv").toInt() != target);
     }
+
+    // Each objective's calibration is 50 um over the image shift the +X move measured, within a
+    // pixel of the renderer's true shift; the named objective becomes the current one. The
+    // simulated stage moves as asked: no reverse flag changes.
+    void calibrationMeasuresEachObjective()
+    {
+        if (isPrior() || isTango())
+            QSKIP("measured on the simulated microscope's own stage");
+        m_panel.part<QPushButton>("thePbBasic")->click();
+        for (const QString& objective : {QStringLiteral("4x"), QStringLiteral("10x"), QStringLiteral("20x"),
+                                         QStringLiteral("40x")}) {
+            double shift = 0.0;
+            QVERIFY2(calibrateWith(objective, shift), qPrintable(objective));
+            const QString found =
+                QStringLiteral("%1: shift %2 px, true %3 px").arg(objective).arg(shift).arg(trueShiftPx(objective));
+            qDebug("%s", qPrintable(found));
+            QVERIFY2(std::abs(shift - trueShiftPx(objective)) <= 1.0, qPrintable(found));
+            QVERIFY2(std::abs(shift - std::round(shift)) < 1e-6, qPrintable(found));
+            QVERIFY(!m_panel.part<QCheckBox>("theChBXRev")->isChecked());
+        }
+    }
+
+    // A Prior stage whose X runs reversed moves the image with the stage: at 4x (1.2 um per
+    // pixel) the image follows by fewer pixels than micrometres and the run sets the reversal
+    // back; at 10x it follows by more and the reversal stays.
+    void calibrationSetsAReversedStageBack()
+    {
+        if (!isPrior())
+            QSKIP("a Prior stage's reversal");
+        m_panel.part<QPushButton>("thePbExpert")->click();
+        QCheckBox* reverse = m_panel.part<QCheckBox>("theChBXRev");
+        struct Case
+        {
+            QString objective;
+            bool reversedAfter;
+        };
+        for (const Case& c : {Case{QStringLiteral("4x"), false}, Case{QStringLiteral("10x"), true}}) {
+            reverse->setChecked(true);
+            double shift = 0.0;
+            QVERIFY2(calibrateWith(c.objective, shift), qPrintable(c.objective));
+            QVERIFY2(std::abs(shift - trueShiftPx(c.objective)) <= 1.0,
+                     qPrintable(QStringLiteral("%1: %2 px").arg(c.objective).arg(shift)));
+            QCOMPARE(reverse->isChecked(), c.reversedAfter);
+            const auto* xy = qobject_cast<ZuXYDriver*>(
+                ZuDeviceDirector::getInstance()->getLocalAccessoryDrivers().value(ZuAccessoryDriver::AccTypeXY));
+            QVERIFY(xy);
+            QCOMPARE(xy->getParamValue(ZuAccessoryDriver::AccParamXReverse).toBool(), c.reversedAfter);
+        }
+        reverse->setChecked(false);
+    }
+
+    // The illumination tool's slider sets the LED: doubling its intensity brightens the next
+    // live frames as the renderer forms them, linearly before the camera's gamma.
+    void raisingAnLedBrightensTheLiveImage()
+    {
+        if (isPrior() || isTango())
+            QSKIP("measured on the simulated microscope's own stage");
+        TaToolBase* tool = TaToolBase::getTool(QStringLiteral("Illumination"));
+        QVERIFY(tool);
+        QTRY_VERIFY_WITH_TIMEOUT(tool->isEnabled(), kStartMs);
+        tool->getToolButton()->click();
+        QVERIFY(tool->isActive());
+        QList<QSlider*> sliders = tool->getGuiWidget()->findChildren<QSlider*>();
+        QCOMPARE(sliders.size(), 1);
+        QSlider* led = sliders.first();
+        QCOMPARE(led->maximum(), 100);
+
+        led->setValue(30);
+        QVERIFY(waitForFreshFrames(3));
+        double saturated = 0.0;
+        const double dim = meanOf(shownFrame(), saturated);
+        led->setValue(60);
+        QVERIFY(waitForFreshFrames(3));
+        const double bright = meanOf(shownFrame(), saturated);
+        const double gamma = devices()->getCameraParam(ZuPhotoDeviceDriver::CamParamGamma).toDouble();
+        const double predicted = dim * std::pow(2.0, 1.0 / gamma);
+        const QString found = QStringLiteral("mean %1 at 30 %, %2 at 60 %, predicted %3 (gamma %4, %5 % saturated)")
+                                  .arg(dim)
+                                  .arg(bright)
+                                  .arg(predicted)
+                                  .arg(gamma)
+                                  .arg(saturated * 100.0);
+        qDebug("%s", qPrintable(found));
+        QVERIFY2(saturated < 0.001, qPrintable(found));
+        QVERIFY2(dim > 5.0 && std::abs(bright - predicted) <= 0.03 * predicted, qPrintable(found));
+    }
 };
 
 namespace {
@@ -311,6 +476,10 @@ int runProgram(const QString& controller)
     // The operator answers every question of the run with Ok.
     TaQuestionBox::setDialogAnswerer([](QDialog& dialog) {
         seenDialogs() << dialog.windowTitle();
+        if (auto* objectives = dialog.findChild<QComboBox*>(QStringLiteral("magnificationsComboBox"))) {
+            objectives->setCurrentText(objectiveToChoose());
+            return int(objectives->currentText() == objectiveToChoose() ? QDialog::Accepted : QDialog::Rejected);
+        }
         return int(QDialog::Accepted);
     });
     TaQuestionBox::setAnswerer([](const TaQuestionBox::Question& question) {
@@ -375,6 +544,7 @@ private:
 private slots:
     void onTheMicroscopesOwnStage() { run(QString()); }
     void onAPriorStage() { run(QStringLiteral("Prior")); }
+    void onATangoStage() { run(QStringLiteral("Tango")); }
 };
 
 int main(int argc, char** argv)

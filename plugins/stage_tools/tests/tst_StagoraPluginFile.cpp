@@ -20,7 +20,7 @@ private slots:
         QVERIFY2(instance, qPrintable(loader.errorString()));
         auto* plugin = qobject_cast<ZuPluginInterface*>(instance);
         QVERIFY(plugin);
-        QCOMPARE(plugin->toolNames(), QStringList({"XYZ Stage"}));
+        QCOMPARE(plugin->toolNames(), QStringList({"XYZ Stage", "Illumination"}));
         QCOMPARE(plugin->loadOrder(), 500);
     }
 };

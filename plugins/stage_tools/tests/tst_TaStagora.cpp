@@ -1,4 +1,5 @@
 // The stage tool plug-in: its tools, load order, exact names and translation.
+#include "TaGuiIllumination.h"
 #include "TaGuiMainWindowBase.h"
 #include "TaGuiXYZStage.h"
 #include "TaStagora.h"
@@ -25,10 +26,10 @@ private:
 private slots:
     void init() { m_profile.renew(); }
 
-    void offersTheXYZStageAt500()
+    void offersBothToolsAt500()
     {
         TaStagora plugin;
-        QCOMPARE(plugin.toolNames(), QStringList({"XYZ Stage"}));
+        QCOMPARE(plugin.toolNames(), QStringList({"XYZ Stage", "Illumination"}));
         QCOMPARE(plugin.loadOrder(), 500);
     }
 
@@ -37,7 +38,8 @@ private slots:
     {
         TaStagora plugin;
         TaGuiMainWindowBase window;
-        for (const QString& name : {QStringLiteral("xyz stage"), QStringLiteral("XYZ Stage "), QStringLiteral("Counter")})
+        for (const QString& name : {QStringLiteral("xyz stage"), QStringLiteral("XYZ Stage "), QStringLiteral("Counter"),
+                                    QStringLiteral("illumination")})
             QVERIFY(!plugin.createTool(name, &window, nullptr));
         QVERIFY(TaToolBase::getToolsList().isEmpty());
         QVERIFY(window.findChildren<TaGuiXYZStage*>().isEmpty());
@@ -47,6 +49,11 @@ private slots:
         TaGuiXYZStage* panel = stagePanel();
         QVERIFY(panel);
         QVERIFY(!panel->tool()->isEnabled());
+        QVERIFY(plugin.createTool(QStringLiteral("Illumination"), &window, nullptr));
+        QCOMPARE(TaToolBase::getToolsList().size(), 2);
+        TaToolBase* illumination = TaToolBase::getTool(QStringLiteral("Illumination"));
+        QVERIFY(illumination && qobject_cast<TaGuiIllumination*>(illumination->getGuiWidget()));
+        QVERIFY(!illumination->isEnabled());
     }
 
     // A language without a file among the resources: the tool is made, its texts untranslated.
@@ -62,16 +69,19 @@ private slots:
         QCOMPARE(stagePanel()->thePbBasic->text(), QStringLiteral("Basic"));
     }
 
-    // The translation is loaded at the first tool and kept: a later change of the language does
-    // not load again.
+    // The translation is loaded at the first tool and kept: the second tool and a later change of
+    // the language do not load again.
     void theTranslationIsLoadedOnce()
     {
         ZuAppSettings::setValue(QStringLiteral("GEN_Language"), QStringLiteral("German"));
         TaStagora plugin;
         TaGuiMainWindowBase window;
-        QVERIFY(plugin.createTool(QStringLiteral("XYZ Stage"), &window, nullptr));
+        QVERIFY(plugin.createTool(QStringLiteral("Illumination"), &window, nullptr));
         const QTranslator* translator = plugin.translation().translator();
         QCOMPARE(plugin.translation().language(), QStringLiteral("German"));
+        QCOMPARE(TaToolBase::getTool(QStringLiteral("Illumination"))->getTitle(), QStringLiteral("Beleuchtung"));
+        QVERIFY(plugin.createTool(QStringLiteral("XYZ Stage"), &window, nullptr));
+        QCOMPARE(plugin.translation().translator(), translator);
         TaGuiXYZStage* panel = stagePanel();
         QCOMPARE(panel->tool()->getTitle(), QStringLiteral("XYZ-Tisch"));
         QCOMPARE(panel->thePbBasic->text(), QStringLiteral("Basis"));

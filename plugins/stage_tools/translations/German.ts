@@ -19,6 +19,18 @@
         <source>Home</source>
         <translation>Home</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Calibration failed</source>
+        <translation>Kalibrierung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t set calibration</source>
+        <translation>Kalibrierung konnte nicht gesetzt werden</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>
@@ -301,6 +313,30 @@
     <message>
         <source>Immediately stops movement in Z. May cause position error.</source>
         <translation>Hält die Bewegung in Z sofort an. Kann einen Positionsfehler verursachen.</translation>
+    </message>
+</context>
+<context>
+    <name>TaCalibSelDialogUi</name>
+    <message>
+        <source>Calibration successful</source>
+        <translation>Kalibrierung erfolgreich</translation>
+    </message>
+    <message>
+        <source>Stage calibration finished.
+Redefine calibration for the selected objective?</source>
+        <translation>Tischkalibrierung beendet.
+Kalibrierung für das gewählte Objektiv neu festlegen?</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiIllumination</name>
+    <message>
+        <source>Illumination</source>
+        <translation>Beleuchtung</translation>
+    </message>
+    <message>
+        <source>LED%1</source>
+        <translation>LED%1</translation>
     </message>
 </context>
 </TS>

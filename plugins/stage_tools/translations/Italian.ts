@@ -19,6 +19,18 @@
         <source>Home</source>
         <translation>Home</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Calibration failed</source>
+        <translation>Calibrazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t set calibration</source>
+        <translation>Impossibile impostare la calibrazione</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>
@@ -301,6 +313,30 @@
     <message>
         <source>Immediately stops movement in Z. May cause position error.</source>
         <translation>Ferma subito il movimento in Z. Può causare un errore di posizione.</translation>
+    </message>
+</context>
+<context>
+    <name>TaCalibSelDialogUi</name>
+    <message>
+        <source>Calibration successful</source>
+        <translation>Calibrazione riuscita</translation>
+    </message>
+    <message>
+        <source>Stage calibration finished.
+Redefine calibration for the selected objective?</source>
+        <translation>Calibrazione del tavolino terminata.
+Ridefinire la calibrazione per l’obiettivo selezionato?</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiIllumination</name>
+    <message>
+        <source>Illumination</source>
+        <translation>Illuminazione</translation>
+    </message>
+    <message>
+        <source>LED%1</source>
+        <translation>LED%1</translation>
     </message>
 </context>
 </TS>

@@ -19,6 +19,18 @@
         <source>Home</source>
         <translation>Baza</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>Calibration failed</source>
+        <translation>Kalibracja nie powiodła się</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t set calibration</source>
+        <translation>Nie można ustawić kalibracji</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>
@@ -301,6 +313,30 @@
     <message>
         <source>Immediately stops movement in Z. May cause position error.</source>
         <translation>Natychmiast zatrzymuje ruch w Z. Może spowodować błąd pozycji.</translation>
+    </message>
+</context>
+<context>
+    <name>TaCalibSelDialogUi</name>
+    <message>
+        <source>Calibration successful</source>
+        <translation>Kalibracja zakończona powodzeniem</translation>
+    </message>
+    <message>
+        <source>Stage calibration finished.
+Redefine calibration for the selected objective?</source>
+        <translation>Kalibracja stolika zakończona.
+Zdefiniować ponownie kalibrację wybranego obiektywu?</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiIllumination</name>
+    <message>
+        <source>Illumination</source>
+        <translation>Oświetlenie</translation>
+    </message>
+    <message>
+        <source>LED%1</source>
+        <translation>LED%1</translation>
     </message>
 </context>
 </TS>

@@ -35,13 +35,30 @@ void FakeCameraDriver::registerParams(int device, const QString& name)
 
 QMap<QString, int> FakeCameraDriver::enumerateDevices()
 {
-    return {{QStringLiteral("Fake A"), kDeviceA}, {QStringLiteral("Fake B"), kDeviceB}};
+    QMap<QString, int> devices;
+    if (!m_unplugged.contains(kDeviceA))
+        devices.insert(QStringLiteral("Fake A"), kDeviceA);
+    if (!m_unplugged.contains(kDeviceB))
+        devices.insert(QStringLiteral("Fake B"), kDeviceB);
+    return devices;
+}
+
+void FakeCameraDriver::unplug(int device)
+{
+    m_unplugged.insert(device);
+    emit signalPhotoDeviceDisconnected(device);
+}
+
+void FakeCameraDriver::plugIn(int device)
+{
+    m_unplugged.remove(device);
+    emit signalPhotoDeviceConnected();
 }
 
 bool FakeCameraDriver::activateDevice(int device, bool on)
 {
     if (on) {
-        if (refuseActivation || (m_activeDevice >= 0 && m_activeDevice != device))
+        if (refuseActivation || m_unplugged.contains(device) || (m_activeDevice >= 0 && m_activeDevice != device))
             return false;
         m_activeDevice = device;
         return true;

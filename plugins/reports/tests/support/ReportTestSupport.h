@@ -4,7 +4,7 @@
 #include "TaBaseEditorNodeCfg.h"
 #include "TaBaseEditorNodeFactory.h"
 #include "TaBaseOptionsWidget.h"
-#include "TaReportDataSource.h"
+#include "TaReportKernelData.h"
 #include "ZuAppSettings.h"
 
 #include <QApplication>
@@ -37,20 +37,17 @@ private:
     QTemporaryDir m_dataDir;
 };
 
-// A data source that records what the templates ask of it.
-class FakeDataSource : public TaReportDataSource
+// The data source, recording every activation and deactivation the templates ask of it.
+class FakeDataSource : public TaReportKernelData
 {
 public:
     void setActive(bool active) override
     {
-        activeCount += active ? 1 : -1;
         activations.append(active);
+        TaReportKernelData::setActive(active);
     }
-    void setTemplateContext(TaTemplateContext* context) override { templateContext = context; }
 
-    int activeCount = 0;
     QVector<bool> activations;
-    TaTemplateContext* templateContext = nullptr;
 };
 
 // A node type of its own for the framework tests: its configuration needs a "value" and refuses

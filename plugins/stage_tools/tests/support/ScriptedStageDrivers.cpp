@@ -3,10 +3,21 @@
 #include "DeviceParamDescr.h"
 #include "FakeCameraDriver.h"
 
-
 namespace {
 
 const QString kCameraDriverName = QStringLiteral("Fake camera driver");
+
+// The fake cameras with the size of their live frames (camera parameter 23), which the stage
+// calibration reads.
+class ImagingFakeCamera : public FakeCameraDriver
+{
+public:
+    ImagingFakeCamera()
+    {
+        for (int device : {kDeviceA, kDeviceB})
+            addParam(device, CamParamImageSize, QStringLiteral("image_size"), QVariant::Size, QSize(1920, 1080), 0);
+    }
+};
 
 QString textOf(const QVariant& value)
 {
@@ -44,7 +55,10 @@ ZuAppStatus ScriptedDriver<Base>::setParamValue(int id, const QVariant& value)
     if (setup.refused.contains(id))
         return ZuAppStatus(ZuAppStatus::Error, 7, QStringLiteral("Refused by the script"),
                            QStringLiteral("%1::setParamValue").arg(this->metaObject()->className()));
-    return Base::setParamValue(id, value);
+    const ZuAppStatus status = Base::setParamValue(id, value);
+    if (status.isOk() && onSet)
+        onSet(id, value);
+    return status;
 }
 
 template class ScriptedDriver<ZuXYDriver>;
@@ -64,6 +78,7 @@ void ScriptedXYDriver::registerDeviceParams()
                                                    : QVariantList{setup.travelMax, setup.travelMax};
     table.insert(DeviceParamDescr(AccParamXYPos, QStringLiteral("XY Pos um"), QVariant::List, setup.position,
                                   qMakePair(QVariant(minimum), QVariant(maximum)), 0));
+    table.insert(DeviceParamDescr(AccParamXYRel, QStringLiteral("XY Rel"), QVariant::List, QVariantList{0, 0}, 0));
     table.insert(speedDescr(AccParamXSpeed, QStringLiteral("X Speed"), setup));
     table.insert(speedDescr(AccParamYSpeed, QStringLiteral("Y Speed"), setup));
     if (setup.velocity) {
@@ -119,6 +134,88 @@ void ScriptedZDriver::finish(int z, bool broken)
     emit signalZMoveFinished(z, broken);
 }
 
+ScriptedLightDriver::ScriptedLightDriver(const QString& name, const ScriptedLightSetup& lightSetup) : setup(lightSetup)
+{
+    setIdentity(AccTypeLight, name, setup.remote ? AccCapRemote : 0);
+    for (int led = 0; led <= qMin(setup.ledMaximum, 255); ++led) {
+        if (setup.intensityValues)
+            m_leds[led][AccParamLightIntensity] = 10 * (led + 1);
+        m_leds[led][AccParamSourceColor] = 0;
+        m_leds[led][AccParamSourceType] = 5;
+    }
+}
+
+int ScriptedLightDriver::activateDevice(bool on)
+{
+    calls.add(QStringLiteral("activate %1").arg(on ? 1 : 0));
+    if (!on || setup.activation == AccessoryActivationDone)
+        setActive(on);
+    return on ? setup.activation : int(AccessoryActivationDone);
+}
+
+void ScriptedLightDriver::finishActivation(const ZuAppStatus& status)
+{
+    if (status.isOk())
+        setActive(true);
+    emit signalDeviceActivated(status);
+}
+
+void ScriptedLightDriver::setActive(bool on)
+{
+    if (!on) {
+        removeDeviceParams();
+        setActivatedFlag(false);
+        return;
+    }
+    DeviceParamTable& table = paramTable();
+    table.insert(DeviceParamDescr(AccParamLedIndex, QStringLiteral("LED Index"), QVariant::Int, 0,
+                                  qMakePair(QVariant(0), QVariant(setup.ledMaximum)), 0));
+    const QVariant intensityDefault = setup.intensityValues ? QVariant(50) : QVariant();
+    if (setup.intensityMin.isValid() && setup.intensityMax.isValid())
+        table.insert(DeviceParamDescr(AccParamLightIntensity, QStringLiteral("Intensity"), QVariant::Int,
+                                      intensityDefault, qMakePair(setup.intensityMin, setup.intensityMax), 0));
+    else
+        table.insert(DeviceParamDescr(AccParamLightIntensity, QStringLiteral("Intensity"), QVariant::Int,
+                                      intensityDefault, 0));
+    if (setup.colour)
+        table.insert(DeviceParamDescr(AccParamSourceColor, QStringLiteral("Source Color"), QVariant::Int, 0,
+                                      DeviceParamDescr::NamedValues{{QStringLiteral("White"), 0},
+                                                                    {QStringLiteral("Red"), 1},
+                                                                    {QStringLiteral("Green"), 2}},
+                                      0));
+    if (setup.type)
+        table.insert(DeviceParamDescr(AccParamSourceType, QStringLiteral("Source Type"), QVariant::Int, 5,
+                                      DeviceParamDescr::NamedValues{{QStringLiteral("LED"), 5},
+                                                                    {QStringLiteral("Halogen"), 6}},
+                                      0));
+    setActivatedFlag(true);
+    showLed(0);
+}
+
+void ScriptedLightDriver::showLed(int led)
+{
+    for (int id : {int(AccParamLightIntensity), int(AccParamSourceColor), int(AccParamSourceType)}) {
+        if (hasParam(id))
+            setParamValueDirect(id, m_leds.value(led).value(id));
+    }
+}
+
+ZuAppStatus ScriptedLightDriver::setParamValue(int id, const QVariant& value)
+{
+    calls.add(QStringLiteral("set %1 %2").arg(id).arg(textOf(value)));
+    if (setup.refused.contains(id))
+        return ZuAppStatus(ZuAppStatus::Error, 7, QStringLiteral("Refused by the script"),
+                           QStringLiteral("ScriptedLightDriver::setParamValue"));
+    const ZuAppStatus status = ZuLightDriver::setParamValue(id, value);
+    if (!status.isOk())
+        return status;
+    if (id == AccParamLedIndex)
+        showLed(value.toInt());
+    else
+        m_leds[getParamValue(AccParamLedIndex).toInt()][id] = value;
+    return status;
+}
+
 QStringList ScriptedStagePlugin::getPhotoDeviceDriverNames()
 {
     return {kCameraDriverName};
@@ -134,7 +231,7 @@ QStringList ScriptedStagePlugin::getAccessoryDriverNames()
 
 bool ScriptedStagePlugin::createPhotoDeviceDriver(const QString& name, ZuPhotoDeviceDriver*& driver)
 {
-    driver = name == kCameraDriverName ? new FakeCameraDriver() : nullptr;
+    driver = name == kCameraDriverName ? new ImagingFakeCamera() : nullptr;
     return driver != nullptr;
 }
 
@@ -145,6 +242,8 @@ bool ScriptedStagePlugin::createAccessoryDriver(const QString& name, ZuAccessory
             continue;
         if (entry.type == ZuAccessoryDriver::AccTypeXY)
             *driver = new ScriptedXYDriver(name, entry.setup);
+        else if (entry.type == ZuAccessoryDriver::AccTypeLight)
+            *driver = new ScriptedLightDriver(name, entry.light);
         else
             *driver = new ScriptedZDriver(name, entry.setup);
         m_created.append(*driver);
@@ -157,18 +256,15 @@ bool ScriptedStagePlugin::createAccessoryDriver(const QString& name, ZuAccessory
 
 ScriptedXYDriver* ScriptedStagePlugin::xy(const QString& name) const
 {
-    for (const QPointer<ZuAccessoryDriver>& driver : m_created) {
-        if (driver && driver->getParamValue(ZuAccessoryDriver::AccParamName).toString() == name)
-            return qobject_cast<ScriptedXYDriver*>(driver.data());
-    }
-    return nullptr;
+    return byName<ScriptedXYDriver>(name);
+}
+
+ScriptedLightDriver* ScriptedStagePlugin::light(const QString& name) const
+{
+    return byName<ScriptedLightDriver>(name);
 }
 
 ScriptedZDriver* ScriptedStagePlugin::z(const QString& name) const
 {
-    for (const QPointer<ZuAccessoryDriver>& driver : m_created) {
-        if (driver && driver->getParamValue(ZuAccessoryDriver::AccParamName).toString() == name)
-            return qobject_cast<ScriptedZDriver*>(driver.data());
-    }
-    return nullptr;
+    return byName<ScriptedZDriver>(name);
 }

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "ZuDeviceDriverPluginInterface.h"
+#include "ZuLightDriver.h"
 #include "ZuXYDriver.h"
 #include "ZuZDriver.h"
 
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 
 // What a scripted stage driver offers and how it answers.
 struct ScriptedSetup
@@ -86,6 +89,9 @@ public:
 
     ScriptedSetup setup;
     ScriptedCalls calls;
+    // Called with every value the driver accepted, after it is stored: the test's stand-in for
+    // what the device does with it.
+    std::function<void(int id, const QVariant& value)> onSet;
 
 protected:
     ScriptedDriver(int type, const QString& name, const ScriptedSetup& scriptedSetup) : setup(scriptedSetup)
@@ -135,8 +141,54 @@ protected:
     void registerDeviceParams() override;
 };
 
+// What a scripted illumination offers and how it answers.
+struct ScriptedLightSetup
+{
+    bool remote = false;
+    bool connected = true;
+    int activation = 0;
+    // The maximum of 221: the number of LEDs less one.
+    int ledMaximum = 2;
+    // Limits of 223; invalid ones give the parameter no limits.
+    QVariant intensityMin = 0;
+    QVariant intensityMax = 100;
+    // 223 of LED i starts at 10 * (i + 1); without a value (and a default) the LED has no intensity.
+    bool intensityValues = true;
+    // 224 (colours 0 "White", 1 "Red", 2 "Green") and 225 (types 5 "LED", 6 "Halogen").
+    bool colour = true;
+    bool type = false;
+    QList<int> refused;
+};
+
+// An illumination driver whose LEDs keep what was set on them: 221 selects the LED, whose 223,
+// 224 and 225 then show its own values.
+class ScriptedLightDriver : public ZuLightDriver
+{
+    Q_OBJECT
+
+public:
+    ScriptedLightDriver(const QString& name, const ScriptedLightSetup& setup);
+
+    int activateDevice(bool on) override;
+    bool isDeviceConnected() override { return setup.connected; }
+    ZuAppStatus setParamValue(int id, const QVariant& value) override;
+    void finishActivation(const ZuAppStatus& status);
+    // The value of a parameter of one LED as the driver holds it.
+    QVariant ledValue(int led, int id) const { return m_leds.value(led).value(id); }
+    void setLedValue(int led, int id, const QVariant& value) { m_leds[led][id] = value; }
+
+    ScriptedLightSetup setup;
+    ScriptedCalls calls;
+
+private:
+    void setActive(bool on);
+    void showLed(int led);
+
+    QMap<int, QMap<int, QVariant>> m_leds;
+};
+
 // A device-driver plug-in offering the fake cameras of the device library's tests and the
-// scripted stage drivers the test lists before the library creates its drivers. The drivers
+// scripted stage and illumination drivers the test lists before the library creates its drivers. The drivers
 // belong to the device library; the plug-in keeps guarded pointers to them.
 class ScriptedStagePlugin : public QObject, public ZuDeviceDriverPluginInterface
 {
@@ -147,8 +199,9 @@ public:
     struct Entry
     {
         QString name;
-        int type; // 1 XY, 2 Z
+        int type; // 1 XY, 2 Z, 6 illumination
         ScriptedSetup setup;
+        ScriptedLightSetup light = ScriptedLightSetup();
     };
 
     QStringList getPhotoDeviceDriverNames() override;
@@ -158,9 +211,21 @@ public:
 
     ScriptedXYDriver* xy(const QString& name) const;
     ScriptedZDriver* z(const QString& name) const;
+    ScriptedLightDriver* light(const QString& name) const;
 
     QList<Entry> entries;
 
 private:
+    // The created driver of that type whose parameter 202 is the name; null when none is.
+    template <typename Driver>
+    Driver* byName(const QString& name) const
+    {
+        for (const QPointer<ZuAccessoryDriver>& driver : m_created) {
+            if (driver && driver->getParamValue(ZuAccessoryDriver::AccParamName).toString() == name)
+                return qobject_cast<Driver*>(driver.data());
+        }
+        return nullptr;
+    }
+
     QList<QPointer<ZuAccessoryDriver>> m_created;
 };
