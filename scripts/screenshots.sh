@@ -25,6 +25,7 @@ SHOTS=(
   shell  # main window live, after a still, each capture mode; preferences pages; file-save options; About box; Licenses; Save As; open UserProfile menu
   clip_export  # "Video Export" dialog on a video medium, and the export's progress dialog
   stage_tools  # XYZ stage tool: basic and expert pages before Home and active, expert page moving and after a break, a "current" stored position, the calibration dialog and its failure box; the illumination panel
+  counter  # counting tool: a still with the marks of two counters and the magnifier, the counter panel, the "GridDeletion" question
 )
 
 failed=0

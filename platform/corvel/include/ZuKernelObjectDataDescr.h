@@ -7,6 +7,11 @@
 #include <QString>
 #include <QVector>
 
+class QDomDocument;
+class QDomElement;
+class QProgressDialog;
+class ZuKernelObjectData;
+
 // The parameter layout of one kernel object type: how many parameters its objects have and, for
 // each described id, its name, value type and keyframe type. The manipulator that owns the type
 // builds it once and hands it to ZuKernelData::registerDataDescriptor; everybody else reads it
@@ -44,6 +49,18 @@ public:
     // too short for the id; getValue gives an invalid value then.
     bool setValue(ZuParamKeyframeVector& keyframes, const QString& name, const QVariant& value) const;
     const QVariant& getValue(const ZuParamKeyframeVector& keyframes, const QString& name) const;
+
+    // Project XML (README.md, "Kernel objects in project XML"): one element per object, its
+    // described parameters as text, keyframes of an animated object included.
+    static const QString kXmlElementName;
+    // The element of an object of this type under its index (made in the document, not inserted).
+    QDomElement writeObjectDataToXML(QDomDocument& document, int index, const ZuKernelObjectData& data) const;
+    // A new object (the caller owns it) from an element of this type, its index into index. Null,
+    // with a logged error and index -1, for an element of another name or type, an index that is
+    // missing or below 1, or a parameter that is undescribed or not a value of its type. Each
+    // object read advances the progress dialog, when there is one, by one step.
+    ZuKernelObjectData* createObjectDataFromXML(const QDomElement& element, int& index,
+                                               QProgressDialog* progress) const;
 
     // Same count and same descriptions: a second descriptor of a type may replace the first only
     // then (ZuKernelData::registerDataDescriptor).

@@ -7,7 +7,8 @@
 #include <QVariant>
 
 // The grid and cross overlay of the editor: lines every grid size image pixels across its parent
-// item (the editor's image), or a cross through the image's centre. Its grid mode holds bit 0 for
+// item (the editor's image), one of them through the image's centre (cellOffset), or a cross
+// through the image's centre. Its grid mode holds bit 0 for
 // the grid and bit 1 for the cross; 0 draws nothing. It has no manipulator and is never counted
 // as an annotation.
 class PANELOQ_EXPORT TaGsGrid : public ZuGsObject
@@ -33,6 +34,15 @@ public:
     static double computeGridSize(int gridSizeUm, const QVariant& umPerPixel);
     // The spacing for the setting "GridSize" (default 100) on the kernel's current medium.
     static double currentGridSize();
+
+    // Where the cells of a grid of that spacing lie on an image of that size (its sides count
+    // as whole pixels): what added to a point makes the cells count from 0 at the image's left
+    // and top. The cell borders are the points where offset + point is a multiple of the
+    // spacing; one of them lies within a pixel of the image's centre. (0, 0) for a spacing that
+    // is not a positive number.
+    static QPointF cellOffset(const QSizeF& imageSize, double gridSizePx);
+    // The cell (column, row) of a point; (0, 0) for a spacing that is not a positive number.
+    static QPoint cellOf(const QPointF& point, const QPointF& offset, double gridSizePx);
 
     int type() const override { return kGridType; }
     QRectF boundingRect() const override;

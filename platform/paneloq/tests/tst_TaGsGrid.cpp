@@ -68,13 +68,54 @@ private slots:
         QCOMPARE(TaGsGrid::currentGridSize(), expectedPx);
     }
 
+    // The cells the counting tool counts by: a border within a pixel of the image's centre,
+    // the others every spacing away; a point belongs to the cell whose border is at or left of it.
+    void cellsAreCentredOnTheImage_data()
+    {
+        QTest::addColumn<QSizeF>("imageSize");
+        QTest::addColumn<double>("spacing");
+        QTest::addColumn<QPointF>("offset");
+        QTest::addColumn<QPointF>("point");
+        QTest::addColumn<QPoint>("cell");
+        QTest::newRow("1000 wide at 200: x 99") << QSizeF(1000, 800) << 200.0 << QPointF(300, 200) << QPointF(99, 0)
+                                                << QPoint(1, 1);
+        QTest::newRow("1000 wide at 200: x 101") << QSizeF(1000, 800) << 200.0 << QPointF(300, 200)
+                                                 << QPointF(101, 0) << QPoint(2, 1);
+        QTest::newRow("border through the centre") << QSizeF(1000, 800) << 200.0 << QPointF(300, 200)
+                                                   << QPointF(500, 400) << QPoint(4, 3);
+        QTest::newRow("just left of the centre") << QSizeF(1000, 800) << 200.0 << QPointF(300, 200)
+                                                 << QPointF(499.5, 399.5) << QPoint(3, 2);
+        QTest::newRow("1920 x 1080 at 200") << QSizeF(1920, 1080) << 200.0 << QPointF(240, 260) << QPointF(960, 540)
+                                            << QPoint(6, 4);
+        QTest::newRow("fractional sides count whole") << QSizeF(1000.9, 800.9) << 200.0 << QPointF(300, 200)
+                                                      << QPointF(0, 0) << QPoint(1, 1);
+        QTest::newRow("fractional spacing") << QSizeF(50, 50) << 7.5 << QPointF(5, 5) << QPointF(25.5, 3)
+                                            << QPoint(4, 1);
+        QTest::newRow("no spacing") << QSizeF(1000, 800) << 0.0 << QPointF() << QPointF(400, 300) << QPoint();
+        QTest::newRow("negative spacing") << QSizeF(1000, 800) << -200.0 << QPointF() << QPointF(400, 300) << QPoint();
+        QTest::newRow("spacing not a number") << QSizeF(1000, 800) << qQNaN() << QPointF() << QPointF(400, 300)
+                                              << QPoint();
+    }
+
+    void cellsAreCentredOnTheImage()
+    {
+        QFETCH(QSizeF, imageSize);
+        QFETCH(double, spacing);
+        QFETCH(QPointF, offset);
+        QFETCH(QPointF, point);
+        QFETCH(QPoint, cell);
+        QCOMPARE(TaGsGrid::cellOffset(imageSize, spacing), offset);
+        QCOMPARE(TaGsGrid::cellOf(point, offset, spacing), cell);
+    }
+
+    // On a 50 x 50 image at 10 the cell borders, and so the grid lines, lie at 5, 15, 25, 35, 45.
     void drawsGridOrCross_data()
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("onGridLine");
-        QTest::addColumn<bool>("onCross");
+        QTest::addColumn<bool>("onCentre");
         QTest::newRow("off") << 0 << false << false;
-        QTest::newRow("grid") << int(TaGsGrid::GridBit) << true << false;
+        QTest::newRow("grid") << int(TaGsGrid::GridBit) << true << true;
         QTest::newRow("cross") << int(TaGsGrid::CrossBit) << false << true;
     }
 
@@ -82,7 +123,7 @@ private slots:
     {
         QFETCH(int, mode);
         QFETCH(bool, onGridLine);
-        QFETCH(bool, onCross);
+        QFETCH(bool, onCentre);
 
         QGraphicsScene scene(0, 0, 50, 50);
         auto* image = new QGraphicsRectItem(0, 0, 50, 50);
@@ -104,9 +145,10 @@ private slots:
             scene.render(&painter, QRectF(0, 0, 50, 50), QRectF(0, 0, 50, 50));
         }
         auto isRed = [&](int x, int y) { return qRed(picture.pixel(x, y)) > 200 && qGreen(picture.pixel(x, y)) < 100; };
-        QCOMPARE(isRed(10, 5) || isRed(9, 5), onGridLine);     // a vertical grid line at x = 10
-        QCOMPARE(isRed(25, 5) || isRed(24, 5), onCross);       // the cross through the centre
-        QVERIFY(!isRed(15, 15) && !isRed(14, 14));              // between the lines
+        QCOMPARE(isRed(15, 2) || isRed(14, 2), onGridLine);   // a vertical grid line at x = 15
+        QCOMPARE(isRed(2, 15) || isRed(2, 14), onGridLine);   // a horizontal one at y = 15
+        QCOMPARE(isRed(25, 2) || isRed(24, 2), onCentre);     // the cross, or a grid line, through the centre
+        QVERIFY(!isRed(10, 10) && !isRed(20, 20) && !isRed(9, 9)); // between the lines
     }
 };
 

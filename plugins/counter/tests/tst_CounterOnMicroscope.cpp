@@ -1,0 +1,160 @@
+// The counting tool in the main window on the simulated microscope: a still is taken, marks are
+// clicked into two counters through the view, and every step is undone and redone; the marks and
+// the values the statistics read come back as they were.
+#include "SimProgramEnvironment.h"
+#include "TaDeviceSetManager.h"
+#include "TaGsCountMark.h"
+#include "TaGsManipCounter.h"
+#include "TaGuiMainWindow.h"
+#include "TaQuestionBox.h"
+#include "TaTallisk.h"
+#include "TaToolBase.h"
+#include "TaToolPluginLoader.h"
+#include "TaZuGsView.h"
+#include "ZuGsEditor.h"
+#include "ZuKernelData.h"
+#include "ZuSignalCenter.h"
+
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QUndoStack>
+#include <QtTest>
+
+namespace {
+
+ZuKernelData* kernel()
+{
+    return ZuKernelData::getInstance();
+}
+
+ZuGsEditor* editor()
+{
+    return ZuGsEditor::getInstance();
+}
+
+// What the statistics would list for the counters: per counter its count and share.
+QStringList counterRows(TaGsManipCounter* manipulator)
+{
+    QStringList rows;
+    const QMap<int, ZuKernelObjectData*>& stored = kernel()->getObjectsOfType(TaGsManipCounter::kKernelType);
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
+        QStringList units;
+        const QList<QVariant> values = manipulator->getCalculatedValues(manipulator->getValueNames(), it.value(), units);
+        rows << QStringLiteral("%1: %2 %3, %4 %5")
+                    .arg(manipulator->getObjectName(it.key()), values.value(0).toString(), units.value(0),
+                         values.value(1).toString(), units.value(1));
+    }
+    return rows;
+}
+
+// Where the marks are, in whole pixels as the kernel keeps them.
+QList<QPoint> markPositions(TaGsManipCounter* manipulator)
+{
+    QList<QPoint> positions;
+    for (const QList<TaGsCountMark*>& marks : manipulator->counters()) {
+        for (const TaGsCountMark* mark : marks)
+            positions << QPoint(int(mark->pos().x()), int(mark->pos().y()));
+    }
+    return positions;
+}
+
+} // namespace
+
+class TestCounterOnMicroscope : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dataDir;
+    QTemporaryDir m_noTools;
+    TaTallisk* m_plugin = nullptr;
+    TaGuiMainWindow* m_window = nullptr;
+    QStringList m_saveRequests;
+
+    void click(const QPointF& imagePos)
+    {
+        TaZuGsView* view = m_window->getGsView();
+        const QPoint at = view->mapFromScene(editor()->mapToScene(imagePos));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        setUpSimProgramEnvironment(m_dataDir.path(), m_noTools.path());
+        // The still is shown and stays on screen: no review time that would bring live video back.
+        ZuAppSettings::setValue(QStringLiteral("ST_ShowImage"), true);
+        ZuAppSettings::setValue(QStringLiteral("ST_RevDuration"), 0);
+        TaQuestionBox::setAnswerer([](const TaQuestionBox::Question&) { return QMessageBox::No; });
+        connect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalMediaSaveRequest, this,
+                [this](const QString& name, bool& handled, ZuAppStatus&, ZuMediaInfo::MediaFormatQuality, bool) {
+                    m_saveRequests << name;
+                    handled = true;
+                });
+        m_plugin = new TaTallisk;
+        TaToolPluginLoader::registerInstance(m_plugin);
+        m_window = new TaGuiMainWindow(nullptr, nullptr, Qt::Window);
+        m_window->resize(1280, 800);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        QTRY_VERIFY_WITH_TIMEOUT(TaDeviceSetManager::getInstance()->getCameraParam(4).toInt() & 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(kernel()->getMediaInfo().getMediaKind() == ZuMediaInfo::MediaLiveFrame, 20000);
+    }
+
+    void cleanupTestCase()
+    {
+        m_window->close();
+        delete m_window;
+        TaToolPluginLoader::unregisterInstance(m_plugin);
+        delete m_plugin;
+    }
+
+    void countOnAStillThenUndoAndRedoEverything()
+    {
+        TaToolBase* tool = TaToolBase::getTool(QStringLiteral("Counter"));
+        QVERIFY(tool);
+        QCOMPARE(tool, m_plugin->tool());
+
+        m_window->getLiveButton()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(m_saveRequests, QStringList({"Image"}), 20000);
+        QCOMPARE(kernel()->getMediaInfo().getMediaKind(), int(ZuMediaInfo::MediaCameraStill));
+        QVERIFY(kernel()->getMediaInfo().isCalibrated());
+        QTRY_VERIFY(tool->isEnabled());
+        tool->getToolButton()->click();
+        QVERIFY(tool->isActive());
+        TaGsManipCounter* counter = m_plugin->manipulator();
+        QCOMPARE(editor()->getActiveManipulator(), counter);
+
+        QUndoStack* undo = m_window->getUndoStack();
+        const int start = undo->index();
+        const QSize image = kernel()->getCurrentImageSize();
+        const auto at = [&](double x, double y) { return QPointF(image.width() * x, image.height() * y); };
+        for (const QPointF& pos : {at(0.2, 0.3), at(0.4, 0.3), at(0.6, 0.3)})
+            click(pos);
+        // The operator clears the selection; the next click begins a new counter.
+        editor()->setCurrentObject(nullptr, false);
+        for (const QPointF& pos : {at(0.3, 0.7), at(0.7, 0.7)})
+            click(pos);
+
+        QCOMPARE(counter->counters().keys(), QList<int>({1, 2}));
+        const QStringList rows = counterRows(counter);
+        QCOMPARE(rows, QStringList({"Counter1: 3 pcs, 60 %", "Counter2: 2 pcs, 40 %"}));
+        const QList<QPoint> positions = markPositions(counter);
+        QCOMPARE(positions.size(), 5);
+        QVERIFY2((positions.first() - at(0.2, 0.3)).manhattanLength() < 6, "the first mark lies where it was clicked");
+        QCOMPARE(undo->index(), start + 5);
+
+        undo->setIndex(start);
+        QVERIFY(counter->counters().isEmpty());
+        QVERIFY(kernel()->getObjectsOfType(TaGsManipCounter::kKernelType).isEmpty());
+        QVERIFY(editor()->getGsObjectsOfType(TaGsCountMark::kItemType).isEmpty());
+
+        undo->setIndex(start + 5);
+        QCOMPARE(counterRows(counter), rows);
+        QCOMPARE(markPositions(counter), positions);
+        QCOMPARE(editor()->getGsObjectsOfType(TaGsCountMark::kItemType).size(), 5);
+    }
+};
+
+QTEST_MAIN(TestCounterOnMicroscope)
+#include "tst_CounterOnMicroscope.moc"
