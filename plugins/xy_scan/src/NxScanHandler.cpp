@@ -339,7 +339,7 @@ void NxScanHandler::clearScan()
         m_abortPending = true;
         QEventLoop loop;
         m_stopWait = &loop;
-        QTimer::singleShot(scaledMs(kStopWaitMs), &loop, &QEventLoop::quit);
+        QTimer::singleShot(scaledMs(kStopWaitMs), Qt::PreciseTimer, &loop, &QEventLoop::quit);
         if (m_abortPending)
             loop.exec(QEventLoop::ExcludeUserInputEvents);
         m_stopWait = nullptr;
