@@ -94,7 +94,7 @@ TaGuiAutomationXY::~TaGuiAutomationXY()
         delete m_handler;
         m_handler = nullptr;
     }
-    connectLiveButton(false);
+    // The connections go with the panel; the main window may already be half gone.
 }
 
 QMap<int, ZuAccessoryDriver*> TaGuiAutomationXY::accessoryDrivers() const
@@ -187,16 +187,16 @@ void TaGuiAutomationXY::slotToolActivated(bool anActivated)
 
 void TaGuiAutomationXY::connectLiveButton(bool on)
 {
-    QToolButton* button = m_mainWindow ? m_mainWindow->getLiveButton() : nullptr;
     if (on && !m_liveConnected) {
-        if (button)
-            connect(button, &QToolButton::clicked, this, &TaGuiAutomationXY::slotCameraButtonClicked);
+        m_liveButton = m_mainWindow ? m_mainWindow->getLiveButton() : nullptr;
+        if (m_liveButton)
+            connect(m_liveButton, &QToolButton::clicked, this, &TaGuiAutomationXY::slotCameraButtonClicked);
         connect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalNewMediaReady, this,
                 &TaGuiAutomationXY::slotNewMediaReady);
         m_liveConnected = true;
     } else if (!on && m_liveConnected) {
-        if (button)
-            disconnect(button, &QToolButton::clicked, this, &TaGuiAutomationXY::slotCameraButtonClicked);
+        if (m_liveButton)
+            disconnect(m_liveButton, &QToolButton::clicked, this, &TaGuiAutomationXY::slotCameraButtonClicked);
         disconnect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalNewMediaReady, this,
                    &TaGuiAutomationXY::slotNewMediaReady);
         m_liveConnected = false;

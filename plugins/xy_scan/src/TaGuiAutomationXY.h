@@ -15,6 +15,7 @@ class NxScanHandler;
 class TaGuiMainWindowBase;
 class TaGuiStagePreview;
 class TaToolBase;
+class QToolButton;
 class ZuAccessoryDriver;
 class ZuXYDriver;
 
@@ -88,6 +89,7 @@ private:
     bool m_active = false;
     bool m_starting = false;
     bool m_liveConnected = false;
+    QPointer<QToolButton> m_liveButton; // connected while the tool is active
     TaGuiMainWindowBase* m_mainWindow;
     NxScanHandler* m_handler = nullptr;
     QIcon m_recordIcon;
