@@ -73,6 +73,8 @@ void TaGuiAutomationXYUi::setupUi(QWidget* form)
     theSlMargins = countSlider(form, "theSlMargins");
     theSlMargins->setMinimum(0);
     theSlMargins->setMaximum(45);
+    theSbMargins->setValue(0);
+    theSlMargins->setValue(0);
     int row = 0;
     for (auto [caption, box, slider] : {std::make_tuple(label, theSbRows, theSlRows),
                                         std::make_tuple(label_2, theSbCols, theSlCols),
