@@ -1,6 +1,7 @@
 #include "NxScanHandler.h"
 
 #include "NxScanCommand.h"
+#include "NxScanGrid.h"
 #include "TaDeviceSetManager.h"
 #include "TaProgressIndicator.h"
 #include "ZuImage.h"
@@ -95,8 +96,8 @@ ZuAppStatus NxScanHandler::runScan()
         return ZuAppStatus(ZuAppStatus::Warning, 0, tr("Scan in progress"), QStringLiteral("NxScanHandler::runScan"));
     if (m_state != StateNotStarted)
         return ZuAppStatus(ZuAppStatus::Warning, 0, tr("Scan already run"), QStringLiteral("NxScanHandler::runScan"));
-    m_params.rows = qMax(1, m_params.rows);
-    m_params.cols = qMax(1, m_params.cols);
+    m_params.rows = NxScanGrid::boundedCount(m_params.rows);
+    m_params.cols = NxScanGrid::boundedCount(m_params.cols);
     const ZuAppStatus mosaic = prepareMosaic();
     if (mosaic.isError())
         return mosaic;
