@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Devignetting</source>
-        <translation>Vignettierungskorrektur</translation>
+        <translation>Vignettierung</translation>
     </message>
 </context>
 </TS>
