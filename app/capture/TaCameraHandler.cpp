@@ -215,6 +215,10 @@ void TaCameraHandler::slotModeActivated(bool activated)
 
 void TaCameraHandler::slotLiveButtonClicked()
 {
+    // While another holder (a tool that runs scans with the live button) has the camera, the
+    // button is that holder's: one click must not both take a still and start its work.
+    if (!holdsControl())
+        return;
     m_liveRestartTimer.stop();
     if (!hasCamera())
         return;

@@ -19,6 +19,7 @@
 #include "ZuKernelObjectData.h"
 #include "ZuMediaInfo.h"
 #include "ZuSignalCenter.h"
+#include "iZuExclusiveDeviceControler.h"
 
 #include <QCheckBox>
 #include <QSettings>
@@ -211,6 +212,20 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_saveRequests.size(), 1, 20000);
         for (ZuGsObject* object : ZuGsEditor::getInstance()->getAllChildGsObjects())
             QVERIFY(object->getManipulator() != &manipulator);
+    }
+
+    // While another holder has the camera, the live button is that holder's: no still.
+    void liveButtonBelongsToTheHolderOfControl()
+    {
+        iZuExclusiveDeviceControler tool;
+        QVERIFY(manager()->requestExclusiveControl(&tool, false));
+        m_window->getLiveButton()->click();
+        QTest::qWait(300);
+        QVERIFY(m_saveRequests.isEmpty());
+        QVERIFY(manager()->getCameraParam(4).toInt() & 1);
+        manager()->releaseExclusiveControl(&tool);
+        m_window->getLiveButton()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(m_saveRequests.size(), 1, 20000);
     }
 
     // Control taken and given back twice leaves one connection to the still's arrival: a failed

@@ -1,0 +1,42 @@
+#include "NxScanGrid.h"
+
+#include <QtGlobal>
+#include <cmath>
+
+namespace NxScanGrid
+{
+
+double step(int tileSize, double overlap)
+{
+    return qMax(1.0, tileSize - overlap * tileSize);
+}
+
+int boundedCount(double count)
+{
+    if (!(count >= 1.0))
+        return 1;
+    return count >= kMaxCount ? kMaxCount : int(count);
+}
+
+int maxCount(int limit, int start, int tileSize, double overlap)
+{
+    return boundedCount((limit - start) / step(tileSize, overlap) + 1.0);
+}
+
+int countToCorner(int position, int start, int tileSize, double overlap)
+{
+    if (position <= start)
+        return 1;
+    return boundedCount(std::floor((position - start) / step(tileSize, overlap) + 0.5) + 1.0);
+}
+
+int countAfterNewStart(int previousCount, int start, int tileSize, double overlap, int limit)
+{
+    const double end = std::ceil((previousCount - 1) * (1.0 - overlap) * tileSize + start);
+    const double farEdge = end + tileSize > limit ? limit : end;
+    if (start >= farEdge)
+        return 1;
+    return boundedCount(std::floor((farEdge - start) / step(tileSize, overlap)) + 1.0);
+}
+
+} // namespace NxScanGrid

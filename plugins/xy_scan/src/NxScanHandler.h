@@ -1,0 +1,118 @@
+#pragma once
+
+#include "NxScanParameters.h"
+#include "ZuAppStatus.h"
+#include "ZuMediaInfo.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QTimer>
+#include <QVariant>
+#include <QVector>
+#include <deque>
+#include <memory>
+
+class NxScanCommand;
+class QEventLoop;
+class ZuImage;
+class ZuPhotoDevice;
+class iZUKernelImage;
+
+// The engine of one XY scan: turns the parameters into stage moves, waits and snapshots in
+// serpentine order (down the first column, up the second, ...), runs them one at a time with a
+// time-out each, checks where the stage stopped, asks its receiver whether to repeat a failed
+// command (signalReportScanStatus) and places every picture into the mosaic, which it makes the
+// current image when the scan starts.
+//
+// States: 0 not started, 2 running, 1 finished, 3 aborted; every change is followed by one
+// signalScanStateChanged. A handler runs one scan. Device reports reach it queued, never inside the
+// command that caused them, and a receiver must not delete it inside one of its signals (use
+// deleteLater). GUI thread only.
+class NxScanHandler : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum State { StateNotStarted = 0, StateFinished = 1, StateRunning = 2, StateAborted = 3 };
+    // Mosaics above this many pixels are requested from the big-image plug-in as tiled images.
+    static constexpr qint64 kMaxPlainMosaicPixels = 300000000;
+    static constexpr int kSettleWaitMs = 1000;
+    static constexpr int kTransferTimeoutMs = 10000;
+    static constexpr int kStopWaitMs = 10000;
+
+    explicit NxScanHandler(const NxScanParameters& parameters);
+    ~NxScanHandler() override;
+
+    ZuAppStatus runScan();
+    void finishScan();
+    int scanState() const { return m_state; }
+
+    // Every time of the handler (time-outs, waits, the stop's wait) multiplied by the factor;
+    // 1.0 in the program, smaller in tests on a fast simulated microscope. Bounded to 0.001 .. 1.
+    void setTimeScale(double factor);
+    // The type of the running command, 0 when none runs; the commands still queued.
+    int currentCommandType() const;
+    int commandsLeft() const { return int(m_commands.size()); }
+    // The mosaic's size in pixels for the parameters (0 x 0 without a still size).
+    static QSize mosaicSize(const NxScanParameters& parameters);
+    // The mosaic rectangle of a placed tile; null before it is placed and after the scan.
+    QRect tileRect(int row, int column) const;
+
+signals:
+    // A failure, with the question whether to repeat the command: set aContinue to repeat.
+    void signalReportScanStatus(ZuAppStatus aStatus, bool& aContinue);
+    void signalScanStateChanged();
+
+public slots:
+    // Takes ownership of the picture.
+    void slotPictureTaken(ZuImage* aImage, QVector<QVariant> aCameraParams, bool aFormatKnown, bool aCancelled);
+    void slotXYMoveFinished(int aX, int aY);
+    void slotSnapshotTransfer(int aProgressPercent);
+    void slotTimeout();
+
+private:
+    void buildCommands();
+    void processNextCommand();
+    bool startCommand(NxScanCommand* command);
+    void clearScan();
+    void connectDevices();
+    void disconnectDevices();
+    // Asks the receiver; true when it wants the command repeated.
+    bool askToRepeat(const QString& message, const QString& source);
+    // Starts the current command again until it starts or the operator declines, who then ends the
+    // scan as aborted. False when the scan ended.
+    bool restartCurrent();
+    int scaledMs(int ms) const;
+    void endStopWait();
+
+    // Mosaic assembly.
+    ZuAppStatus prepareMosaic();
+    void installMosaic();
+    void placeTile(ZuImage* picture, int row, int column);
+    void completeMosaic();
+    void clearMosaic();
+    QRect& tileRectRef(int row, int column);
+
+    NxScanParameters m_params;
+    std::deque<std::unique_ptr<NxScanCommand>> m_commands;
+    std::unique_ptr<NxScanCommand> m_current;
+    int m_retryCount = 0;
+    QTimer m_timer;
+    bool m_abortPending = false;
+    // A timed-out snapshot was broken off; its completion report is awaited for one more time-out.
+    bool m_snapshotBroken = false;
+    int m_state = StateNotStarted;
+    double m_timeScale = 1.0;
+    QPointer<ZuPhotoDevice> m_camera;
+    QEventLoop* m_stopWait = nullptr;
+    QList<QMetaObject::Connection> m_deviceConnections;
+
+    // Mosaic: the big image when the plug-in made one, the direction to the next tile, and the
+    // placed tiles' rectangles in mosaic pixels (row-major).
+    iZUKernelImage* m_bigMosaic = nullptr;
+    ZuMediaInfo m_mosaicInfo;
+    int m_lastMove = 0;
+    QRect m_lastRect;
+    QVector<QRect> m_tileRects;
+};

@@ -1,0 +1,138 @@
+// Screenshots of the XY scan tool on the simulated microscope, in the program's dark theme: the
+// panel before the stage is activated, with a 3 x 4 grid, zoomed onto the grid, the question after
+// a failed command, and the live button with its "rec" and "stop" icons.
+#include "NxScanHandler.h"
+#include "NxScanvel.h"
+#include "QtAdvancedStylesheet.h"
+#include "SimDevicePlugin.h"
+#include "TaCustomDoubleSpinBox.h"
+#include "TaDeviceSetManager.h"
+#include "TaGuiAutomationXY.h"
+#include "TaGuiMainWindowBase.h"
+#include "TaGuiStagePreview.h"
+#include "TaScreenshotSession.h"
+#include "TaToolBase.h"
+#include "ZuAppSettings.h"
+#include "ZuDeviceDirector.h"
+#include "ZuXYDriver.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+
+namespace {
+
+// A main window whose header holds the live button, as the program's does.
+class HeaderWindow : public TaGuiMainWindowBase
+{
+public:
+    HeaderWindow() : m_header(new QWidget(this)), m_liveButton(new QToolButton(m_header))
+    {
+        auto* layout = new QHBoxLayout(m_header);
+        m_liveButton->setIconSize(QSize(36, 24));
+        m_liveButton->setAutoRaise(true);
+        layout->addWidget(m_liveButton);
+        m_header->setFixedSize(72, 48);
+    }
+    QToolButton* getLiveButton() override { return m_liveButton; }
+    QWidget* header() const { return m_header; }
+
+private:
+    QWidget* m_header;
+    QToolButton* m_liveButton;
+};
+
+// Shoots the modal window the action opens, then closes it as Cancel would.
+void shootModal(TaScreenshotSession& session, const QString& name, const std::function<void()>& action)
+{
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&session, &poll, name] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        poll.stop();
+        session.shoot(box, name);
+        box->done(QMessageBox::Cancel);
+    });
+    poll.start(100);
+    action();
+    poll.stop();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    TaScreenshotSession session(QStringLiteral("xy_scan"), application.arguments());
+    if (!session.isValid())
+        return 2;
+    ZuAppSettings::initialize(QStringLiteral("Marvedel"), QStringLiteral("ORVANTA"), 2, 3, 0, 455,
+                              QStringLiteral("PELMORA ORVANTA"), false);
+    ZuAppSettings::setProfile(new QSettings(session.dataFolder() + QStringLiteral("/current.ini"), QSettings::IniFormat));
+    ZuAppSettings::setValue(QStringLiteral("GEN_Language"), session.language());
+    acss::QtAdvancedStylesheet* styles = acss::QtAdvancedStylesheet::getInstance();
+    styles->setStylesDirPath(QStringLiteral(ORVANTA_STYLES_DIR));
+    styles->setCurrentStyle(QStringLiteral("Windows"));
+    styles->setCurrentTheme(QStringLiteral("dark"));
+    styles->updateStylesheet(false, false);
+    application.setStyleSheet(acss::getStylesheet());
+
+    SimDevicePlugin devices;
+    ZuDeviceDirector::registerPlugin(&devices);
+    ZuDeviceDirector::getInstance()->createPhotoDevices();
+    HeaderWindow window;
+    NxScanvel plugin;
+    plugin.createTool(NxScanvel::kToolName, &window, nullptr);
+    TaToolBase* tool = TaToolBase::getTool(QStringLiteral("XYScan"));
+    auto* panel = tool ? qobject_cast<TaGuiAutomationXY*>(tool->getGuiWidget()) : nullptr;
+    if (!panel)
+        return 1;
+    // The tool's panel with its title row, as the tool area shows it.
+    QWidget* shown = panel->window();
+    session.shoot(shown, QStringLiteral("stage-not-activated"));
+
+    TaDeviceSetManager* manager = TaDeviceSetManager::getInstance();
+    const QStringList cameras = ZuDeviceDirector::getInstance()->getPhotoDevices().keys();
+    ZuXYDriver* xy = nullptr;
+    if (!cameras.isEmpty() && manager->activateDeviceSet(cameras.first()).isOk())
+        xy = qobject_cast<ZuXYDriver*>(
+            ZuDeviceDirector::getInstance()->getLocalAccessoryDrivers().value(ZuAccessoryDriver::AccTypeXY));
+    if (!xy || xy->activateDevice(true) != 0 || !manager->startLiveVideo(true).isOk()
+        || !TaScreenshotSession::waitFor([tool] { return tool->isEnabled(); }, 20000)) {
+        qWarning("the scan tool did not become usable");
+        return 1;
+    }
+    tool->slotActivate(true);
+    panel->thePbTl->click();
+    panel->theSbMargins->setValue(20);
+    panel->theSbRows->setValue(3);
+    panel->theSbCols->setValue(4);
+    session.shoot(shown, QStringLiteral("grid"));
+    QTest::mouseClick(panel->stagePreview(), Qt::LeftButton);
+    session.shoot(shown, QStringLiteral("grid-zoomed"));
+    QTest::mouseClick(panel->stagePreview(), Qt::LeftButton);
+
+    shootModal(session, QStringLiteral("repeat-question"), [panel] {
+        bool repeat = false;
+        panel->slotScanStatus(ZuAppStatus(ZuAppStatus::Error, 0, QStringLiteral("MoveXY"),
+                                          QStringLiteral("NxScanHandler::processNextCommand")),
+                              repeat);
+    });
+
+    session.shoot(window.header(), QStringLiteral("live-button-rec"));
+    window.getLiveButton()->click();
+    session.shoot(window.header(), QStringLiteral("live-button-stop"));
+    window.getLiveButton()->click();
+
+    manager->startLiveVideo(false);
+    TaDeviceSetManager::release();
+    ZuDeviceDirector::release();
+    ZuDeviceDirector::unregisterPlugin(&devices);
+    return session.exitCode();
+}

@@ -1,0 +1,231 @@
+// The scan panel: its grid arithmetic, and the panel itself over the simulated microscope, started
+// and stopped with a main window's live button.
+#include "MySlider.h"
+#include "NxScanGrid.h"
+#include "NxScanHandler.h"
+#include "NxScanvelResources.h"
+#include "SimStage.h"
+#include "SimTestRig.h"
+#include "TaCustomDoubleSpinBox.h"
+#include "TaDeviceSetManager.h"
+#include "TaGuiAutomationXY.h"
+#include "TaGuiMainWindowBase.h"
+#include "TaGuiStagePreview.h"
+#include "TaQuestionBox.h"
+#include "TaToolBase.h"
+#include "ZuAppSettings.h"
+#include "ZuPhotoDeviceDriver.h"
+#include "ZuSignalCenter.h"
+#include "ZuXYDriver.h"
+
+#include <QSignalSpy>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+class LiveButtonWindow : public TaGuiMainWindowBase
+{
+public:
+    LiveButtonWindow() : m_liveButton(new QToolButton(this)) {}
+    QToolButton* getLiveButton() override { return m_liveButton; }
+
+private:
+    QToolButton* m_liveButton;
+};
+
+} // namespace
+
+class TestAutomationXY : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<SimTestRig> m_rig;
+    std::unique_ptr<LiveButtonWindow> m_window;
+    TaGuiAutomationXY* m_panel = nullptr;
+    QStringList m_boxes;
+
+    bool moveStage(int x, int y) { return m_rig->moveXY(ZuAccessoryDriver::AccParamXYPos, QVariantList{x, y}); }
+
+    // The panel's tool, active, with live video on.
+    void activate()
+    {
+        QVERIFY(TaDeviceSetManager::getInstance()->startLiveVideo(true).isOk());
+        QTRY_COMPARE(TaDeviceSetManager::getInstance()->getCameraParam(ZuPhotoDeviceDriver::CamParamState).toInt(), 1);
+        m_panel->tool()->setEnabled(true, false);
+        m_panel->tool()->slotActivate(true);
+        QVERIFY(m_panel->tool()->isActive());
+        QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join(';')));
+    }
+
+private slots:
+    void initTestCase() { initScanvelResources(); }
+
+    void init()
+    {
+        m_rig = std::make_unique<SimTestRig>();
+        QVERIFY2(m_rig->failure().isEmpty(), qPrintable(m_rig->failure()));
+        for (int id : {ZuAccessoryDriver::AccParamXVelocity, ZuAccessoryDriver::AccParamYVelocity})
+            QVERIFY(m_rig->xy()->setParamValue(id, 100000).isOk());
+        m_boxes.clear();
+        TaQuestionBox::setAnswerer([this](const TaQuestionBox::Question& question) {
+            m_boxes << question.text;
+            return QMessageBox::Cancel;
+        });
+        m_window = std::make_unique<LiveButtonWindow>();
+        m_panel = new TaGuiAutomationXY(m_window.get());
+        m_panel->setScanTimeScale(0.2);
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        m_panel = nullptr;
+        TaQuestionBox::setAnswerer(nullptr);
+        m_rig.reset();
+    }
+
+    // Columns (or rows) the grid takes: up to the bottom-right corner (the nearest count), as
+    // many as fit on the stage (at most 60), and after the top-left corner moved.
+    void countsTiles_data()
+    {
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<int>("position"); // corner, or stage limit
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("tile");
+        QTest::addColumn<double>("overlap");
+        QTest::addColumn<int>("count");
+        QTest::newRow("corner at 2000") << "corner" << 2000 << 0 << 1000 << 0.2 << 4;
+        QTest::newRow("corner at 1900") << "corner" << 1900 << 0 << 1000 << 0.2 << 3;
+        QTest::newRow("corner before start") << "corner" << 500 << 800 << 1000 << 0.2 << 1;
+        QTest::newRow("fits 10000") << "fit" << 10000 << 0 << 640 << 0.2 << 20;
+        QTest::newRow("fits at most 60") << "fit" << 100000 << 0 << 640 << 0.2 << 60;
+        QTest::newRow("start beyond limit") << "fit" << 10000 << 12000 << 640 << 0.2 << 1;
+        QTest::newRow("tile of no size") << "fit" << 100 << 0 << 0 << 0.2 << 60;
+        QTest::newRow("new start keeps 3") << "start" << 10000 << 1000 << 1000 << 0.2 << 3;
+        QTest::newRow("new start cut at limit") << "start" << 2500 << 1000 << 1000 << 0.2 << 2;
+        QTest::newRow("new start at limit") << "start" << 2500 << 2500 << 1000 << 0.2 << 1;
+    }
+
+    void countsTiles()
+    {
+        QFETCH(QString, rule);
+        QFETCH(int, position);
+        QFETCH(int, start);
+        QFETCH(int, tile);
+        QFETCH(double, overlap);
+        QFETCH(int, count);
+        if (rule == "corner")
+            QCOMPARE(NxScanGrid::countToCorner(position, start, tile, overlap), count);
+        else if (rule == "fit")
+            QCOMPARE(NxScanGrid::maxCount(position, start, tile, overlap), count);
+        else
+            QCOMPARE(NxScanGrid::countAfterNewStart(3, start, tile, overlap, position), count);
+    }
+
+    // The form's limits: no margin above 45 %, counts within what fits on the stage.
+    void refusesAMarginAbove45()
+    {
+        activate();
+        m_panel->theSbMargins->setValue(60);
+        QCOMPARE(m_panel->theSbMargins->value(), 45.0);
+        QCOMPARE(m_panel->theSlMargins->maximum(), 45);
+        QCOMPARE(m_panel->parameters().overlap, 0.45);
+    }
+
+    // Activation reads the stage and the camera: limits, tile size in micrometres, a start from
+    // the settings kept within the stage, and the grid on the preview.
+    void preparesFromStageAndCamera()
+    {
+        ZuAppSettings::setValue(QStringLiteral("AutomationXY/startX"), -999999);
+        ZuAppSettings::setValue(QStringLiteral("AutomationXY/rows"), 500);
+        activate();
+        const NxScanParameters& p = m_panel->parameters();
+        const auto limits = m_rig->xy()->getParamMinMax(ZuAccessoryDriver::AccParamXYPos);
+        QCOMPARE(p.minX, limits.first.toList().at(0).toInt());
+        QCOMPARE(p.maxY, limits.second.toList().at(1).toInt());
+        QCOMPARE(p.startX, p.minX);
+        QVERIFY(!p.tileSizePx.isEmpty());
+        const double umPerPixel = TaDeviceSetManager::getInstance()->getMeasurementCalibration(
+            TaDeviceSetManager::getInstance()->getCurrentObjective(),
+            TaDeviceSetManager::getInstance()->getCameraParam(ZuPhotoDeviceDriver::CamParamStillResolution).toInt());
+        QCOMPARE(p.tileWidth, int(p.tileSizePx.width() * umPerPixel));
+        QVERIFY(p.rows >= 1 && p.rows <= NxScanGrid::kMaxCount);
+        QVERIFY(m_panel->stagePreview()->stageRect().isValid());
+    }
+
+    // TL takes the stage's position as the grid's start; BR the count that reaches the stage.
+    void takesCornersFromTheStage()
+    {
+        activate();
+        QVERIFY(moveStage(1000, 1200));
+        QTest::mouseClick(m_panel->thePbTl, Qt::LeftButton);
+        const NxScanParameters& p = m_panel->parameters();
+        QCOMPARE(QPoint(p.startX, p.startY), QPoint(1000, 1200));
+        QCOMPARE(ZuAppSettings::value(QStringLiteral("AutomationXY/startX")).toInt(), 1000);
+        const int stepX = int(NxScanGrid::step(p.tileWidth, p.overlap));
+        const int stepY = int(NxScanGrid::step(p.tileHeight, p.overlap));
+        QVERIFY(moveStage(1000 + 3 * stepX, 1200 + stepY));
+        QTest::mouseClick(m_panel->thePbBr, Qt::LeftButton);
+        QCOMPARE(m_panel->parameters().cols, 4);
+        QCOMPARE(m_panel->parameters().rows, 2);
+        QCOMPARE(m_panel->theSbCols->value(), 4.0);
+    }
+
+    // Another still or image made current ends the tool; a live frame does not.
+    void endsWithAnotherMedium_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("still") << int(ZuMediaInfo::MediaCameraStill) << true;
+        QTest::newRow("live frame") << int(ZuMediaInfo::MediaLiveFrame) << false;
+    }
+
+    void endsWithAnotherMedium()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, ends);
+        activate();
+        ZuMediaInfo info = ZuMediaInfo::createImageInfo(QSize(64, 48), 2.2, QString());
+        info.setParameter(ZuMediaInfo::ParamMediaKind, kind);
+        bool cleanedUp = false;
+        emit ZuSignalCenter::getInstance()->signalNewMediaReady(info, cleanedUp);
+        QCOMPARE(cleanedUp, ends);
+        QCOMPARE(m_panel->tool()->isActive(), !ends);
+    }
+
+    // The live button starts a scan whose own mosaic does not end the tool; the finished scan
+    // asks to save "Panorama_" and ends the tool; a second press during a scan aborts it and
+    // restarts live video.
+    void runsAndStopsScansWithTheLiveButton()
+    {
+        activate();
+        QToolButton* live = m_window->getLiveButton();
+        QSignalSpy saves(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalMediaSaveRequest);
+        m_panel->theSbCols->setValue(2);
+        QCOMPARE(m_panel->parameters().cols, 2);
+
+        live->click();
+        QVERIFY(m_panel->handler());
+        QCOMPARE(m_panel->handler()->scanState(), int(NxScanHandler::StateRunning));
+        QVERIFY(m_panel->tool()->isActive());
+        QVERIFY(!m_panel->theSbRows->isEnabled());
+        live->click();
+        QVERIFY(!m_panel->handler());
+        QVERIFY(m_panel->tool()->isActive());
+        QTRY_COMPARE(TaDeviceSetManager::getInstance()->getCameraParam(ZuPhotoDeviceDriver::CamParamState).toInt(), 1);
+        QCOMPARE(saves.size(), 0);
+
+        live->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_panel->tool()->isActive(), 30000);
+        QCOMPARE(saves.size(), 1);
+        QCOMPARE(saves.first().first().toString(), QStringLiteral("Panorama_"));
+        QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join(';')));
+        QCOMPARE(ZuAppSettings::value(QStringLiteral("AutomationXY/cols")).toInt(), 2);
+    }
+};
+
+QTEST_MAIN(TestAutomationXY)
+#include "tst_AutomationXY.moc"

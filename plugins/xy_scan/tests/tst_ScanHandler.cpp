@@ -1,0 +1,369 @@
+// The scan sequencer over the simulated microscope: the camera and the XY stage of the device
+// library, with the handler's times shortened by one factor.
+#include "NxScanCommand.h"
+#include "NxScanHandler.h"
+#include "SimCameraDriver.h"
+#include "SimStage.h"
+#include "SimTestRig.h"
+#include "SimXYDriver.h"
+#include "TaDeviceSetManager.h"
+#include "ZuImage.h"
+#include "ZuKernelData.h"
+#include "ZuPhotoDeviceDriver.h"
+#include "iZUKernelImage.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+constexpr double kTimeScale = 0.2;
+constexpr int kScanWaitMs = 30000;
+
+// An XY stage over the simulated one that can refuse moves and report a move to where it stands
+// from inside the call, as a stage behind a camera server does.
+class ScriptedXYDriver : public SimXYDriver
+{
+public:
+    int refusals = 0;
+    bool reportAtOnce = false;
+    int moves = 0;
+
+    // As the vendor stages have it.
+    unsigned int getPosTolerance() override { return 2; }
+
+    ZuAppStatus setParamValue(int id, const QVariant& value) override
+    {
+        if (id == AccParamXYPos) {
+            ++moves;
+            if (refusals > 0) {
+                --refusals;
+                return ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("refused"), QStringLiteral("ScriptedXYDriver"));
+            }
+            const QVariantList at = getParamValue(AccParamXYPos).toList();
+            if (reportAtOnce && value.toList() == at) {
+                emit signalXYMoveFinished(at.at(0).toInt(), at.at(1).toInt(), false);
+                return ZuAppStatus();
+            }
+        }
+        return SimXYDriver::setParamValue(id, value);
+    }
+};
+
+} // namespace
+
+class TestScanHandler : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<SimTestRig> m_rig;
+    std::unique_ptr<NxScanHandler> m_handler;
+    QList<bool> m_answers;    // to the questions, in order; a missing answer declines
+    QStringList m_questions;  // the messages asked about
+    QList<int> m_states;      // the state after every signalScanStateChanged
+    QList<QPoint> m_snapshotsAt; // stage position whenever a still arrives
+
+    NxScanParameters parameters(int rows, int cols, bool withStage)
+    {
+        NxScanParameters p;
+        p.overlap = 0.2;
+        p.tileWidth = 640;
+        p.tileHeight = 480;
+        p.startX = 1000;
+        p.startY = 2000;
+        p.rows = rows;
+        p.cols = cols;
+        p.tileSizePx = QSize(320, 240);
+        p.xyDriver = withStage ? m_rig->xy() : nullptr;
+        return p;
+    }
+
+    NxScanHandler* makeHandler(const NxScanParameters& p)
+    {
+        m_handler = std::make_unique<NxScanHandler>(p);
+        m_handler->setTimeScale(kTimeScale);
+        NxScanHandler* handler = m_handler.get();
+        connect(handler, &NxScanHandler::signalReportScanStatus, this, [this](ZuAppStatus status, bool& repeat) {
+            QCOMPARE(int(status.getCategory()), int(ZuAppStatus::Error));
+            m_questions << status.getMessage();
+            repeat = !m_answers.isEmpty() && m_answers.takeFirst();
+        });
+        connect(handler, &NxScanHandler::signalScanStateChanged, this,
+                [this, handler] { m_states << handler->scanState(); });
+        return handler;
+    }
+
+    bool waitForEnd() const
+    {
+        return QTest::qWaitFor([this] { return m_handler->scanState() == NxScanHandler::StateFinished
+                                               || m_handler->scanState() == NxScanHandler::StateAborted; },
+                               kScanWaitMs);
+    }
+
+    static QPoint stageAt()
+    {
+        return QPoint(qRound(SimStage::instance().position(SimAxis::X)), qRound(SimStage::instance().position(SimAxis::Y)));
+    }
+
+private slots:
+    void init()
+    {
+        m_rig = std::make_unique<SimTestRig>();
+        QVERIFY2(m_rig->failure().isEmpty(), qPrintable(m_rig->failure()));
+        QVERIFY(m_rig->xy()->setParamValue(ZuAccessoryDriver::AccParamXVelocity, SimXYDriver::kMaxVelocityUmPerS).isOk());
+        QVERIFY(m_rig->xy()->setParamValue(ZuAccessoryDriver::AccParamYVelocity, SimXYDriver::kMaxVelocityUmPerS).isOk());
+        m_answers.clear();
+        m_questions.clear();
+        m_states.clear();
+        m_snapshotsAt.clear();
+        connect(TaDeviceSetManager::getInstance(), &TaDeviceSetManager::signalSnapshotTransferCompleted, this,
+                [this](ZuImage* image) {
+                    if (image)
+                        m_snapshotsAt << stageAt();
+                });
+    }
+    void cleanup()
+    {
+        m_handler.reset();
+        m_rig.reset();
+    }
+
+    // The commands of a scan and the serpentine order of its tiles, with and without each device.
+    void scansTilesInSerpentineOrder_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("cols");
+        QTest::addColumn<bool>("camera");
+        QTest::addColumn<bool>("stage");
+        QTest::addColumn<int>("commands");
+        QTest::addColumn<QList<QPoint>>("tiles"); // (column, row) of every still, in order
+
+        QTest::newRow("1x1") << 1 << 1 << true << true << 3 << QList<QPoint>{{0, 0}};
+        QTest::newRow("2x3") << 2 << 3 << true << true << 18
+                             << QList<QPoint>{{0, 0}, {0, 1}, {1, 1}, {1, 0}, {2, 0}, {2, 1}};
+        QTest::newRow("no camera") << 2 << 2 << false << true << 8 << QList<QPoint>{};
+        QTest::newRow("no stage") << 1 << 2 << true << false << 2 << QList<QPoint>{{-1, -1}, {-1, -1}};
+    }
+
+    void scansTilesInSerpentineOrder()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, cols);
+        QFETCH(bool, camera);
+        QFETCH(bool, stage);
+        QFETCH(int, commands);
+        QFETCH(QList<QPoint>, tiles);
+        if (!camera)
+            QVERIFY(TaDeviceSetManager::getInstance()->deactivateDeviceSet().isOk());
+        const QPoint before = stageAt();
+        QSignalSpy moves(m_rig->xy(), &ZuXYDriver::signalXYMoveFinished);
+        NxScanHandler* handler = makeHandler(parameters(rows, cols, stage));
+
+        QVERIFY(handler->runScan().isOk());
+        QCOMPARE(handler->commandsLeft() + 1, commands);
+        QCOMPARE(handler->currentCommandType(), stage ? int(NxScanCommand::TypeMoveXY) : int(NxScanCommand::TypeSnapshot));
+        QVERIFY(waitForEnd());
+        QCOMPARE(m_states, QList<int>({NxScanHandler::StateRunning, NxScanHandler::StateFinished}));
+        QVERIFY(m_questions.isEmpty());
+
+        QList<QPoint> expected;
+        for (const QPoint& tile : tiles)
+            expected << (tile.x() < 0 ? before : QPoint(1000 + 512 * tile.x(), 2000 + 384 * tile.y()));
+        QCOMPARE(m_snapshotsAt, expected);
+        QCOMPARE(moves.size(), stage ? rows * cols : 0);
+        if (!stage)
+            QCOMPARE(stageAt(), before);
+        if (camera) {
+            // Every tile was drawn into the white mosaic.
+            iZUKernelImage* mosaic = ZuKernelData::getInstance()->getImage();
+            QVERIFY(mosaic);
+            QCOMPARE(ZuKernelData::getInstance()->getCurrentImageSize(),
+                     NxScanHandler::mosaicSize(parameters(rows, cols, stage)));
+        }
+        QCOMPARE(handler->runScan().getMessage(), QStringLiteral("Scan already run"));
+    }
+
+    // Where the stage stops counts within its tolerance (2); further off, the move is made twice
+    // more without a word and then questioned; declining takes the tile where the stage stands.
+    void checksTheStagePosition_data()
+    {
+        QTest::addColumn<int>("offTargetUm");
+        QTest::addColumn<int>("moves");
+        QTest::addColumn<QStringList>("questions");
+        QTest::newRow("within") << 2 << 1 << QStringList();
+        QTest::newRow("off") << 3 << 3 << QStringList{"XY move"};
+    }
+
+    void checksTheStagePosition()
+    {
+        QFETCH(int, offTargetUm);
+        QFETCH(int, moves);
+        QFETCH(QStringList, questions);
+        QVERIFY(TaDeviceSetManager::getInstance()->deactivateDeviceSet().isOk());
+        ScriptedXYDriver xy;
+        QCOMPARE(xy.activateDevice(true), int(ZuAccessoryDriver::AccessoryActivationDone));
+        QVERIFY(xy.setSwitch(QStringLiteral("OffTargetUm"), offTargetUm).isOk());
+        QSignalSpy finished(&xy, &ZuXYDriver::signalXYMoveFinished);
+        NxScanParameters p = parameters(1, 1, false);
+        p.xyDriver = &xy;
+        NxScanHandler* handler = makeHandler(p);
+        QVERIFY(handler->runScan().isOk());
+        QVERIFY(waitForEnd());
+        QCOMPARE(handler->scanState(), int(NxScanHandler::StateFinished));
+        QCOMPARE(finished.size(), moves);
+        QCOMPARE(m_questions, questions);
+    }
+
+    // Time-outs: a move that does not end is questioned; a picture on its way keeps its snapshot
+    // alive; a snapshot that times out is broken off and its missing picture questioned; a camera
+    // that stays silent after the break gets the time-out question. Declining aborts the scan.
+    void questionsTimeouts_data()
+    {
+        QTest::addColumn<bool>("slowStage");
+        QTest::addColumn<int>("slowTransferMs");
+        QTest::addColumn<bool>("silentCamera");
+        QTest::addColumn<QStringList>("questions");
+        QTest::addColumn<int>("endState");
+        QTest::newRow("move") << true << 0 << false << QStringList{"Timeout of MoveXY"} << int(NxScanHandler::StateAborted);
+        QTest::newRow("transfer reports") << false << 3000 << false << QStringList() << int(NxScanHandler::StateFinished);
+        // The broken-off still comes without a picture or a known format.
+        QTest::newRow("snapshot broken") << false << 60000 << false << QStringList{"Image decode"}
+                                         << int(NxScanHandler::StateAborted);
+        QTest::newRow("snapshot silent") << false << 60000 << true << QStringList{"Timeout of Snapshot"}
+                                         << int(NxScanHandler::StateAborted);
+    }
+
+    void questionsTimeouts()
+    {
+        QFETCH(bool, slowStage);
+        QFETCH(int, slowTransferMs);
+        QFETCH(bool, silentCamera);
+        QFETCH(QStringList, questions);
+        QFETCH(int, endState);
+        if (slowStage)
+            QVERIFY(m_rig->xy()->setParamValue(ZuAccessoryDriver::AccParamXVelocity, 1).isOk());
+        QVERIFY(m_rig->camera()->setSwitch(QStringLiteral("SlowTransferMs"), slowTransferMs).isOk());
+        NxScanHandler* handler = makeHandler(parameters(1, 1, slowStage));
+        QVERIFY(handler->runScan().isOk());
+        if (silentCamera)
+            disconnect(TaDeviceSetManager::getInstance(), &TaDeviceSetManager::signalSnapshotTransferCompleted, handler,
+                       nullptr);
+        QVERIFY(waitForEnd());
+        QCOMPARE(m_questions, questions);
+        QCOMPARE(handler->scanState(), endState);
+        QCOMPARE(m_states.size(), 2);
+    }
+
+    // A stop waits for the running command: a wait ends in its own time, a move that never
+    // reports is given up after the stop's bounded wait.
+    void stopsAfterTheRunningCommand_data()
+    {
+        QTest::addColumn<bool>("silentStage");
+        QTest::addColumn<int>("commandType");
+        QTest::newRow("during a wait") << false << int(NxScanCommand::TypeWait);
+        QTest::newRow("silent stage") << true << int(NxScanCommand::TypeMoveXY);
+    }
+
+    void stopsAfterTheRunningCommand()
+    {
+        QFETCH(bool, silentStage);
+        QFETCH(int, commandType);
+        QVERIFY(TaDeviceSetManager::getInstance()->deactivateDeviceSet().isOk());
+        if (silentStage)
+            QVERIFY(m_rig->xy()->setParamValue(ZuAccessoryDriver::AccParamXVelocity, 1).isOk());
+        NxScanHandler* handler = makeHandler(parameters(2, 2, true));
+        QVERIFY(handler->runScan().isOk());
+        QTRY_COMPARE_WITH_TIMEOUT(handler->currentCommandType(), commandType, kScanWaitMs);
+        QElapsedTimer clock;
+        clock.start();
+        handler->finishScan();
+        const qint64 stopMs = clock.elapsed();
+        QCOMPARE(handler->scanState(), int(NxScanHandler::StateAborted));
+        QCOMPARE(m_states, QList<int>({NxScanHandler::StateRunning, NxScanHandler::StateAborted}));
+        QCOMPARE(handler->currentCommandType(), 0);
+        QCOMPARE(handler->commandsLeft(), 0);
+        // A wait ends in its own time; a silent move by its time-out, within the stop's bound.
+        const int boundMs = int((silentStage ? NxScanHandler::kStopWaitMs : NxScanHandler::kSettleWaitMs) * kTimeScale);
+        QVERIFY2(stopMs <= boundMs + 300, qPrintable(QString::number(stopMs)));
+    }
+
+    // A move report that arrives while a snapshot runs (another tool moved the stage) changes
+    // nothing: the snapshot's picture still lands in the mosaic.
+    void ignoresAStrayMoveReport()
+    {
+        QVERIFY(m_rig->camera()->setSwitch(QStringLiteral("SlowTransferMs"), 600).isOk());
+        NxScanParameters p = parameters(1, 1, true);
+        NxScanHandler* handler = makeHandler(p);
+        QVERIFY(handler->runScan().isOk());
+        QTRY_COMPARE_WITH_TIMEOUT(handler->currentCommandType(), int(NxScanCommand::TypeSnapshot), kScanWaitMs);
+        emit m_rig->xy()->signalXYMoveFinished(0, 0, false);
+        QTest::qWait(50);
+        QCOMPARE(handler->currentCommandType(), int(NxScanCommand::TypeSnapshot));
+        QVERIFY(waitForEnd());
+        QCOMPARE(handler->scanState(), int(NxScanHandler::StateFinished));
+        QCOMPARE(m_snapshotsAt.size(), 1);
+        float red = 1, green = 1, blue = 1;
+        ZuKernelData::getInstance()->getImage()->getDataAt(p.tileSizePx.width() / 2, p.tileSizePx.height() / 2, red,
+                                                           green, blue, false, 1);
+        QVERIFY2(red < 0.99f || green < 0.99f || blue < 0.99f, "the tile was not drawn");
+    }
+
+    // A stage that reports a move to its own position from inside the call, and one that refuses
+    // moves: the scan goes on once the operator repeats, and ends aborted when declined.
+    void goesOnAfterScriptedStages_data()
+    {
+        QTest::addColumn<bool>("reportAtOnce");
+        QTest::addColumn<int>("refusals");
+        QTest::addColumn<QList<bool>>("answers");
+        QTest::addColumn<QStringList>("questions");
+        QTest::addColumn<int>("endState");
+        QTest::newRow("move to where it stands") << true << 0 << QList<bool>{} << QStringList() << 1;
+        QTest::newRow("repeated after a refusal") << false << 2 << QList<bool>{true, true}
+                                                  << QStringList{"MoveXY", "MoveXY"} << 1;
+        QTest::newRow("declined after a refusal") << false << 1 << QList<bool>{false} << QStringList{"MoveXY"} << 3;
+    }
+
+    void goesOnAfterScriptedStages()
+    {
+        QFETCH(bool, reportAtOnce);
+        QFETCH(int, refusals);
+        QFETCH(QList<bool>, answers);
+        QFETCH(QStringList, questions);
+        QFETCH(int, endState);
+        ScriptedXYDriver xy;
+        QCOMPARE(xy.activateDevice(true), int(ZuAccessoryDriver::AccessoryActivationDone));
+        xy.reportAtOnce = reportAtOnce;
+        xy.refusals = refusals;
+        NxScanParameters p = parameters(1, 1, false);
+        p.xyDriver = &xy;
+        const QPoint at = stageAt();
+        p.startX = at.x();
+        p.startY = at.y();
+        m_answers = answers;
+        NxScanHandler* handler = makeHandler(p);
+        QVERIFY(handler->runScan().isOk());
+        QVERIFY(waitForEnd());
+        QCOMPARE(m_questions, questions);
+        QCOMPARE(handler->scanState(), endState);
+        QCOMPARE(m_states.size(), 2);
+        QCOMPARE(xy.moves, refusals + (endState == 1 ? 1 : 0));
+    }
+
+    void refusesASecondRunWhileScanning()
+    {
+        NxScanHandler* handler = makeHandler(parameters(1, 2, true));
+        QVERIFY(handler->runScan().isOk());
+        const ZuAppStatus again = handler->runScan();
+        QCOMPARE(int(again.getCategory()), int(ZuAppStatus::Warning));
+        QCOMPARE(again.getMessage(), QStringLiteral("Scan in progress"));
+        QCOMPARE(again.getSource(), QStringLiteral("NxScanHandler::runScan"));
+        QVERIFY(waitForEnd());
+        QCOMPARE(m_states, QList<int>({NxScanHandler::StateRunning, NxScanHandler::StateFinished}));
+    }
+};
+
+QTEST_MAIN(TestScanHandler)
+#include "tst_ScanHandler.moc"
