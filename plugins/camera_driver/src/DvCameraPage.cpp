@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kSliderMaxWidth = 136;
 constexpr int kSliderMaxHeight = 16;
+// Boxes stay narrow, so that a section title keeps its room beside them.
+constexpr int kBoxMaxWidth = 56;
 
 template <typename Box>
 void styleBox(Box* box, const char* name)
@@ -25,6 +27,7 @@ void styleBox(Box* box, const char* name)
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     box->setButtonSymbols(QAbstractSpinBox::NoButtons);
     box->setSuffix(QString());
+    box->setMaximumWidth(kBoxMaxWidth);
 }
 
 } // namespace

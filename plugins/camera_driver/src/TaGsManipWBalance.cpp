@@ -71,7 +71,8 @@ void TaGsManipWBalance::activate()
         m_magnifier = new QGraphicsPixmapItem;
         if (editor->scene())
             editor->scene()->addItem(m_magnifier);
-        m_magnifier->setZValue(kMagnifierZ);
+        // Above the editor window, which holds the image and stands at the overlay level.
+        m_magnifier->setZValue(ZuGsEditor::kOverlayZ + kMagnifierZ);
     }
     buildMagnifier();
     m_magnifier->hide();
