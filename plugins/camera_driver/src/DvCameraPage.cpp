@@ -17,7 +17,7 @@ namespace {
 constexpr int kSliderMaxWidth = 136;
 constexpr int kSliderMaxHeight = 16;
 // Boxes stay narrow, so that a section title keeps its room beside them.
-constexpr int kBoxMaxWidth = 56;
+constexpr int kBoxMaxWidth = 44;
 
 template <typename Box>
 void styleBox(Box* box, const char* name)
@@ -149,6 +149,12 @@ QFrame* separator(QWidget* parent, const char* name)
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     return line;
+}
+
+void setTips(QWidget* widget, const QString& tip)
+{
+    widget->setToolTip(tip);
+    widget->setStatusTip(tip);
 }
 
 QGridLayout* sliderRow(QLabel* title, QWidget* box, QWidget* slider)

@@ -84,6 +84,8 @@ QLabel* title(QWidget* parent, const char* name);
 // A small caption for the style sheet's grey text.
 QLabel* caption(QWidget* parent, const char* name);
 QFrame* separator(QWidget* parent, const char* name);
+// The tool tip, repeated as status tip.
+void setTips(QWidget* widget, const QString& tip);
 // Title, spacer and box in row 0, the slider across row 1.
 QGridLayout* sliderRow(QLabel* title, QWidget* box, QWidget* slider);
 } // namespace DvPageKit

@@ -4,6 +4,7 @@
 #include "MySlider.h"
 #include "TaCustomDoubleSpinBox.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
@@ -15,15 +16,11 @@
 
 namespace {
 
+using DvPageKit::setTips;
+
 QString tr(const char* text)
 {
     return QCoreApplication::translate("DvGuiPlineColorUi", text);
-}
-
-void setTips(QWidget* widget, const QString& tip)
-{
-    widget->setToolTip(tip);
-    widget->setStatusTip(tip);
 }
 
 } // namespace
@@ -39,29 +36,12 @@ void DvGuiPlineColorUi::setupUi(QWidget* page)
     verticalLayout->setSpacing(4);
     verticalLayout->setContentsMargins(4, 4, 4, 4);
 
-    theLabelContrast = title(page, "theLabelContrast");
-    theSBContrast = doubleSpinBox(page, "theSBContrast", 0);
-    theSLContrast = slider(page, "theSLContrast");
-    gridLayout = sliderRow(theLabelContrast, theSBContrast, theSLContrast);
-    verticalLayout->addLayout(gridLayout);
-    colorToolline = separator(page, "colorToolline");
-    verticalLayout->addWidget(colorToolline);
-
-    theLabelSaturation = title(page, "theLabelSaturation");
-    theSBSaturation = doubleSpinBox(page, "theSBSaturation", 0);
-    theSLSaturation = slider(page, "theSLSaturation");
-    gridLayout_2 = sliderRow(theLabelSaturation, theSBSaturation, theSLSaturation);
-    verticalLayout->addLayout(gridLayout_2);
-    colorToolline_2 = separator(page, "colorToolline_2");
-    verticalLayout->addWidget(colorToolline_2);
-
-    theLabelGamma = title(page, "theLabelGamma");
-    theSBGamma = doubleSpinBox(page, "theSBGamma", 2);
-    theSLGamma = slider(page, "theSLGamma");
-    gridLayout_3 = sliderRow(theLabelGamma, theSBGamma, theSLGamma);
-    verticalLayout->addLayout(gridLayout_3);
-    colorToolline_3 = separator(page, "colorToolline_3");
-    verticalLayout->addWidget(colorToolline_3);
+    gridLayout = addSection(page, "Contrast", 0, theLabelContrast, theSBContrast, theSLContrast);
+    colorToolline = addSeparator(page, "colorToolline");
+    gridLayout_2 = addSection(page, "Saturation", 0, theLabelSaturation, theSBSaturation, theSLSaturation);
+    colorToolline_2 = addSeparator(page, "colorToolline_2");
+    gridLayout_3 = addSection(page, "Gamma", 2, theLabelGamma, theSBGamma, theSLGamma);
+    colorToolline_3 = addSeparator(page, "colorToolline_3");
     for (MySlider* upper : {theSLContrast, theSLSaturation, theSLGamma})
         upper->setPageStep(1);
 
@@ -81,6 +61,25 @@ void DvGuiPlineColorUi::setupUi(QWidget* page)
     verticalLayout->addItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
     retranslateUi(page);
+}
+
+QGridLayout* DvGuiPlineColorUi::addSection(QWidget* page, const char* name, int decimals, QLabel*& title,
+                                           TaCustomDoubleSpinBox*& box, MySlider*& slider)
+{
+    const QByteArray suffix(name);
+    title = DvPageKit::title(page, QByteArray("theLabel" + suffix).constData());
+    box = DvPageKit::doubleSpinBox(page, QByteArray("theSB" + suffix).constData(), decimals);
+    slider = DvPageKit::slider(page, QByteArray("theSL" + suffix).constData());
+    QGridLayout* grid = DvPageKit::sliderRow(title, box, slider);
+    verticalLayout->addLayout(grid);
+    return grid;
+}
+
+QFrame* DvGuiPlineColorUi::addSeparator(QWidget* page, const char* name)
+{
+    QFrame* line = DvPageKit::separator(page, name);
+    verticalLayout->addWidget(line);
+    return line;
 }
 
 QFrame* DvGuiPlineColorUi::balanceRow(QWidget* page, const char* frameName, QLabel*& left, const char* leftName,

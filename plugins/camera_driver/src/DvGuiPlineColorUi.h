@@ -52,6 +52,10 @@ public:
     void retranslateUi(QWidget* page);
 
 private:
+    // Title "theLabel<name>", box "theSB<name>" and slider "theSL<name>", added to the page.
+    QGridLayout* addSection(QWidget* page, const char* name, int decimals, QLabel*& title, TaCustomDoubleSpinBox*& box,
+                            MySlider*& slider);
+    QFrame* addSeparator(QWidget* page, const char* name);
     // A frame holding caption, slider 106 x 16 and caption.
     QFrame* balanceRow(QWidget* page, const char* frameName, QLabel*& left, const char* leftName, MySlider*& slider,
                        const char* sliderName, QLabel*& right, const char* rightName);

@@ -20,10 +20,8 @@ QString tr(const char* text)
 void section(QLabel* label, const QList<QWidget*>& controls, const QString& text)
 {
     label->setText(text);
-    for (QWidget* control : controls) {
-        control->setToolTip(text);
-        control->setStatusTip(text);
-    }
+    for (QWidget* control : controls)
+        DvPageKit::setTips(control, text);
 }
 
 } // namespace

@@ -19,15 +19,11 @@
 
 namespace {
 
+using DvPageKit::setTips;
+
 QString tr(const char* text)
 {
     return QCoreApplication::translate("DvGuiPlineExposureUi", text);
-}
-
-void setTips(QWidget* widget, const QString& tip)
-{
-    widget->setToolTip(tip);
-    widget->setStatusTip(tip);
 }
 
 QToolButton* toolButton(QWidget* parent, const char* name, bool checkable)
@@ -58,18 +54,23 @@ QHBoxLayout* buttonRow(const QList<QToolButton*>& buttons)
     return row;
 }
 
-TaCustomDoubleSpinBox* wholeNumberBox(QWidget* parent, const char* name)
+struct SectionNames
 {
-    TaCustomDoubleSpinBox* box = DvPageKit::doubleSpinBox(parent, name, 0);
-    box->setRange(0.0, 100.0);
-    return box;
-}
+    const char* title;
+    const char* box;
+    const char* slider;
+};
 
-MySlider* percentSlider(QWidget* parent, const char* name)
+// A title with a box of whole numbers 0..100 and a slider 0..100.
+QGridLayout* wholeNumberSection(QWidget* page, const SectionNames& names, QLabel*& title, TaCustomDoubleSpinBox*& box,
+                                MySlider*& slider)
 {
-    MySlider* slider = DvPageKit::slider(parent, name);
+    title = DvPageKit::title(page, names.title);
+    box = DvPageKit::doubleSpinBox(page, names.box, 0);
+    box->setRange(0.0, 100.0);
+    slider = DvPageKit::slider(page, names.slider);
     slider->setRange(0, 100);
-    return slider;
+    return DvPageKit::sliderRow(title, box, slider);
 }
 
 } // namespace
@@ -139,10 +140,8 @@ void DvGuiPlineExposureUi::setupAutoPage()
     exposureToolline_2 = separator(thePageAuto, "exposureToolline_2");
     layout->addWidget(exposureToolline_2);
 
-    labelColorSkew = title(thePageAuto, "labelColorSkew");
-    theColorSkewSpinBox = wholeNumberBox(thePageAuto, "theColorSkewSpinBox");
-    theColorSkewSlider = percentSlider(thePageAuto, "theColorSkewSlider");
-    layout->addLayout(sliderRow(labelColorSkew, theColorSkewSpinBox, theColorSkewSlider));
+    layout->addLayout(wholeNumberSection(thePageAuto, {"labelColorSkew", "theColorSkewSpinBox", "theColorSkewSlider"},
+                                         labelColorSkew, theColorSkewSpinBox, theColorSkewSlider));
 
     theTBGrayBalanceAuto = toolButton(thePageAuto, "theTBGrayBalanceAuto", true);
     theTBResetBalanceAuto = toolButton(thePageAuto, "theTBResetBalanceAuto", false);
@@ -182,17 +181,14 @@ void DvGuiPlineExposureUi::setupExpertPage()
     exposureToolline_4 = separator(thePageExpert, "exposureToolline_4");
     layout->addWidget(exposureToolline_4);
 
-    labelColorSkew2 = title(thePageExpert, "labelColorSkew2");
-    theColorSkewSpinBox2 = wholeNumberBox(thePageExpert, "theColorSkewSpinBox2");
-    theColorSkewSlider2 = percentSlider(thePageExpert, "theColorSkewSlider2");
-    layout->addLayout(sliderRow(labelColorSkew2, theColorSkewSpinBox2, theColorSkewSlider2));
+    layout->addLayout(wholeNumberSection(thePageExpert,
+                                         {"labelColorSkew2", "theColorSkewSpinBox2", "theColorSkewSlider2"},
+                                         labelColorSkew2, theColorSkewSpinBox2, theColorSkewSlider2));
     line = separator(thePageExpert, "line");
     layout->addWidget(line);
 
-    labelBlackPt = title(thePageExpert, "labelBlackPt");
-    theSbBlackPt = wholeNumberBox(thePageExpert, "theSbBlackPt");
-    theSlBlackPt = percentSlider(thePageExpert, "theSlBlackPt");
-    layout->addLayout(sliderRow(labelBlackPt, theSbBlackPt, theSlBlackPt));
+    layout->addLayout(wholeNumberSection(thePageExpert, {"labelBlackPt", "theSbBlackPt", "theSlBlackPt"}, labelBlackPt,
+                                         theSbBlackPt, theSlBlackPt));
 
     theTBWhiteBalance = toolButton(thePageExpert, "theTBWhiteBalance", true);
     theTBGrayBalanceExpert = toolButton(thePageExpert, "theTBGrayBalanceExpert", true);
