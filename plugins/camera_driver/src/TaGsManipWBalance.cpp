@@ -69,8 +69,11 @@ void TaGsManipWBalance::activate()
     editor->setCursor(m_cursor);
     if (!m_magnifier) {
         m_magnifier = new QGraphicsPixmapItem;
-        if (editor->scene())
-            editor->scene()->addItem(m_magnifier);
+        if (QGraphicsScene* scene = editor->scene()) {
+            scene->addItem(m_magnifier);
+            // A scene that goes first (the main window closing) takes the magnifier with it.
+            connect(scene, &QObject::destroyed, this, &TaGsManipWBalance::forgetMagnifier, Qt::UniqueConnection);
+        }
         // Above the editor window, which holds the image and stands at the overlay level.
         m_magnifier->setZValue(ZuGsEditor::kOverlayZ + kMagnifierZ);
     }
@@ -132,6 +135,11 @@ void TaGsManipWBalance::removeMagnifier()
     disconnect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalFrameReadyPlayout, this,
                &TaGsManipWBalance::slotFrameReadyInKernel);
     delete m_magnifier;
+    forgetMagnifier();
+}
+
+void TaGsManipWBalance::forgetMagnifier()
+{
     m_magnifier = nullptr;
     m_valueBox = nullptr;
     for (int i = 0; i < 3; ++i)

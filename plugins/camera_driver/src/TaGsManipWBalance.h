@@ -67,6 +67,8 @@ protected:
 private:
     void buildMagnifier();
     void removeMagnifier();
+    // The items are gone (deleted here or with their scene).
+    void forgetMagnifier();
     void moveMagnifier(const QPointF& position);
     // The square of image pixels around a point whose picture the magnifier shows.
     QRect sampleRect(const QPointF& position) const;
