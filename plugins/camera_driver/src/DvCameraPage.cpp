@@ -17,7 +17,7 @@ namespace {
 constexpr int kSliderMaxWidth = 136;
 constexpr int kSliderMaxHeight = 16;
 // Boxes stay narrow, so that a section title keeps its room beside them.
-constexpr int kBoxMaxWidth = 44;
+constexpr int kBoxMaxWidth = 50;
 
 template <typename Box>
 void styleBox(Box* box, const char* name)

@@ -14,8 +14,6 @@
 #include "TaGuiMainWindow.h"
 #include "TaScreenshotSession.h"
 #include "TaStyleChoice.h"
-#include "TaCameraPageToolPlugin.h"
-#include "TaGrayscaleToolPlugin.h"
 #include "TaToolBase.h"
 #include "TaToolPluginLoader.h"
 #include "ZuGsEditor.h"
@@ -33,6 +31,8 @@
 #include <QMenu>
 #include <QSettings>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QGraphicsSceneHoverEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -125,16 +125,13 @@ int main(int argc, char** argv)
     }
 
     // The plug-in in process, and no other device plug-in: its camera is what is shown. The
-    // camera tools in process too, and no other tool plug-in.
+    // camera tools' plug-in files, and no other tool plug-in.
     DvPipelineDriverPlugin plugin;
     ZuDeviceDirector::registerPlugin(&plugin);
-    QTemporaryDir noTools;
-    TaToolPluginLoader::setPluginFolder(noTools.path());
-    TaCameraPageToolPlugin colorTool(TaCameraPageToolPlugin::Page::Color, QStringLiteral(":/huevar/"));
-    TaCameraPageToolPlugin exposureTool(TaCameraPageToolPlugin::Page::Exposure, QStringLiteral(":/lumetta/"));
-    TaGrayscaleToolPlugin greyTool(QStringLiteral(":/grisane/"));
-    for (QObject* tool : std::initializer_list<QObject*>{&colorTool, &exposureTool, &greyTool})
-        TaToolPluginLoader::registerInstance(tool);
+    QTemporaryDir tools;
+    for (const char* file : {HUEVAR_FILE, GRISANE_FILE, LUMETTA_FILE})
+        QFile::copy(QString::fromLatin1(file), tools.filePath(QFileInfo(QString::fromLatin1(file)).fileName()));
+    TaToolPluginLoader::setPluginFolder(tools.path());
     auto* window = new TaGuiMainWindow(nullptr, nullptr, Qt::Window);
     window->resize(1280, 800);
     window->show();
@@ -158,7 +155,8 @@ int main(int argc, char** argv)
         session.shoot(color->getToolButton()->parentWidget(), QStringLiteral("camera-tool-buttons"), 500);
     shootTool(session, window, QStringLiteral("Color"), QStringLiteral("color-page"));
     shootTool(session, window, QStringLiteral("Exposure"), QStringLiteral("exposure-page-expert"));
-    if (auto* exposure = qobject_cast<DvGuiPlineExposure*>(exposureTool.getPage())) {
+    TaToolBase* exposureTool = TaToolBase::getTool(QStringLiteral("Exposure"));
+    if (auto* exposure = qobject_cast<DvGuiPlineExposure*>(exposureTool ? exposureTool->getGuiWidget() : nullptr)) {
         exposure->thePBAuto->click();
         session.shoot(window, QStringLiteral("exposure-page-auto"), 800);
         exposure->thePBExpert->click();
@@ -175,8 +173,6 @@ int main(int argc, char** argv)
     delete window;
     ZuDeviceDirector::release();
     ZuDeviceDirector::unregisterPlugin(&plugin);
-    for (QObject* tool : std::initializer_list<QObject*>{&colorTool, &exposureTool, &greyTool})
-        TaToolPluginLoader::unregisterInstance(tool);
     server.stop();
     return session.exitCode();
 }
