@@ -34,6 +34,18 @@ struct SimCameraSettings
     quint64 noiseSeed = 0;
     // The stage Z at which the specimen is sharp.
     double focusZUm = 0.0;
+    // Effects on the finished, encoded image (values 0..1 of full scale), in this order, each neutral at
+    // its default: a colour tilt toward red and away from blue of 4 % per unit of colourTilt (0 .. 10);
+    // saturation (0 grey .. 1 as seen .. 2) around each pixel's grey; contrast (0 .. 2) around mid grey;
+    // a dynamic enhancement of level 0 .. 3 that lifts the shadows (v^(1 / (1 + 0.3 level)));
+    // sharpening (0 .. 1) as an unsharp mask of the 3 x 3 neighbourhood; and the black level (0 .. 1 of
+    // full scale), which reads as black, the rest stretched over the full scale.
+    double colourTilt = 0.0;
+    double saturation = 1.0;
+    double contrast = 1.0;
+    int dynamicLevel = 0;
+    double sharpening = 0.0;
+    double blackLevel = 0.0;
     // Defocus blur: a Gaussian whose standard deviation in specimen micrometres is this factor times
     // |Z - focusZUm| (about the numerical aperture of the objective).
     double defocusBlurUmPerUmZ = 0.1;

@@ -2,6 +2,7 @@
 
 #include "SimColumnMap.h"
 #include "SimGaussianBlur.h"
+#include "SimImageEffects.h"
 #include "SimPixelLoops.h"
 #include "SimPixelTile.h"
 #include "SimPixelTiles.h"
@@ -68,7 +69,8 @@ ZuAppStatus checkSettings(const SimCameraSettings& settings, const SimStageSnaps
         || !isFiniteIn(settings.exposureMs, 0.0, 1.0e9) || !isFiniteIn(settings.referenceExposureMs, 1.0e-9, 1.0e9)
         || !isFiniteIn(settings.gain, 0.0, 1.0e6) || !isFiniteIn(settings.gamma, 0.05, 20.0) || !balanceValid
         || !isFiniteIn(settings.vignetting, 0.0, 0.999) || !isFiniteIn(settings.noiseStdDev, 0.0, 1.0)
-        || !isFiniteIn(settings.focusZUm, -1.0e9, 1.0e9) || !isFiniteIn(settings.defocusBlurUmPerUmZ, 0.0, 1.0e3))
+        || !isFiniteIn(settings.focusZUm, -1.0e9, 1.0e9) || !isFiniteIn(settings.defocusBlurUmPerUmZ, 0.0, 1.0e3)
+        || !SimImageEffects::isValid(settings))
         return renderError(QStringLiteral("Camera settings out of range"));
     const double maxUm = SimCameraRenderer::kMaxPositionUm;
     if (!isFiniteIn(stage.xUm, -maxUm, maxUm) || !isFiniteIn(stage.yUm, -maxUm, maxUm)
@@ -217,6 +219,7 @@ ZuAppStatus SimCameraRenderer::render(const SimCameraSettings& settings, const S
             d->renderSharp(settings, stage, frameNumber, target);
         else
             d->renderDefocused(settings, stage, sigmaPx, frameNumber, target);
+        SimImageEffects::apply(settings, target);
     } catch (const std::exception& error) {
         d->window.release();
         return renderError(QStringLiteral("Rendering failed: %1").arg(QString::fromLocal8Bit(error.what())));

@@ -2,6 +2,9 @@
 
 #include "DvCameraParamImport.h"
 #include "DvDiscoveryControl.h"
+#include "DvGuiPlineColor.h"
+#include "DvGuiPlineEffect.h"
+#include "DvGuiPlineExposure.h"
 #include "DvImgDispatcher.h"
 #include "DvParamChangeRule.h"
 #include "DvRemotePipelineHolder.h"
@@ -544,6 +547,38 @@ void DvPlineCamera::resetToDefaultIfPresent(int device, int id)
 {
     if (hasParam(device, id))
         resetToDefault(device, id);
+}
+
+QWidget* DvPlineCamera::createExposureGui()
+{
+    return m_exposureGui ? m_exposureGui : cachePage(m_exposureGui, new DvGuiPlineExposure(this));
+}
+
+QWidget* DvPlineCamera::createColorGui()
+{
+    return m_colorGui ? m_colorGui : cachePage(m_colorGui, new DvGuiPlineColor(this));
+}
+
+QWidget* DvPlineCamera::createEffectGui()
+{
+    return m_effectGui ? m_effectGui : cachePage(m_effectGui, new DvGuiPlineEffect(this));
+}
+
+QWidget* DvPlineCamera::cachePage(QWidget*& cache, QWidget* page)
+{
+    cache = page;
+    connect(page, SIGNAL(destroyed(QObject*)), this, SLOT(slotGuiDestroyed(QObject*)));
+    return page;
+}
+
+void DvPlineCamera::slotGuiDestroyed(QObject* gui)
+{
+    for (QWidget** cache : {&m_colorGui, &m_exposureGui, &m_effectGui}) {
+        if (*cache == gui) {
+            *cache = nullptr;
+            return;
+        }
+    }
 }
 
 bool DvPlineCamera::isDriverAvailable()

@@ -63,6 +63,11 @@ public:
     void updateMediaInfo(int device, ZuMediaInfo& info) override;
     void resetDeviceSettings(int device, int groups) override;
     bool isDriverAvailable() override;
+    // The setting pages, built at the first request and handed out again until they are
+    // destroyed. The caller owns a page; the driver only remembers it.
+    QWidget* createExposureGui() override;
+    QWidget* createColorGui() override;
+    QWidget* createEffectGui() override;
 
     // Builds camera node, stream writer and (when the preferences page asks for it) the remote
     // display on the server and connects them. Needs a connected holder.
@@ -100,6 +105,8 @@ public slots:
     void slotQualitySelected(int aQuality);
     // State of the page's remote display check box: adds or removes the server's display node.
     void slotRemoteDisplayState(int aState);
+    // Forgets a cached page that is being destroyed.
+    void slotGuiDestroyed(QObject* gui);
 
 protected:
     void customEvent(QEvent* event) override;
@@ -137,7 +144,13 @@ private:
     void resetToDefault(int device, int id);
     void resetToDefaultIfPresent(int device, int id);
 
+    // Remembers a page built now and returns it.
+    QWidget* cachePage(QWidget*& cache, QWidget* page);
+
     int m_activeDevice = -1;
+    QWidget* m_colorGui = nullptr;
+    QWidget* m_exposureGui = nullptr;
+    QWidget* m_effectGui = nullptr;
     // The device whose server went away while it was active: deactivating it is still Ok.
     int m_lostDevice = -1;
     DvRemotePipelineHolder* m_holder;

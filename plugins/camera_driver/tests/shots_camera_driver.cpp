@@ -1,9 +1,12 @@
 // Screenshots of the network camera's windows: the program's own main window showing the live
 // image of the camera server program (started here on 127.0.0.1, so run it under the ports
 // lock), and the preferences dialog on its "Network camera" and "Device Configuration" pages,
-// each opened from the File > Preferences menu.
+// each opened from the File > Preferences menu; the colour, black-and-white and exposure tool
+// buttons, the colour page and the exposure page (automatic and expert) in their tools, the
+// effect page alone (no tool shows it) and the balance pipette's magnifier over the live image.
 //   shots_camera_driver OUT [LANGUAGE]
 
+#include "DvGuiPlineExposure.h"
 #include "DvPipelineDriverPlugin.h"
 #include "DvServerProcess.h"
 #include "QtAdvancedStylesheet.h"
@@ -11,6 +14,11 @@
 #include "TaGuiMainWindow.h"
 #include "TaScreenshotSession.h"
 #include "TaStyleChoice.h"
+#include "TaToolBase.h"
+#include "TaToolPluginLoader.h"
+#include "ZuGsEditor.h"
+#include "ZuKernelData.h"
+#include "iZUKernelImage.h"
 #include "ZuAppSettings.h"
 #include "TaDeviceSetManager.h"
 #include "ZuDeviceDirector.h"
@@ -23,6 +31,12 @@
 #include <QMenu>
 #include <QSettings>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QGraphicsSceneHoverEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
 #include <QStyleFactory>
 #include <cstdio>
 
@@ -52,6 +66,30 @@ bool liveOnTheNetworkCamera()
     const ZuPhotoDevice* camera = manager->getActiveCamera();
     return camera && camera->getName() == kCameraName
            && (manager->getCameraParam(ZuPhotoDeviceDriver::CamParamState).toInt() & ZuPhotoDeviceDriver::CamStateLive);
+}
+
+// Opens the tool and shoots the main window with its panel.
+void shootTool(TaScreenshotSession& session, QWidget* window, const QString& idName, const QString& name)
+{
+    if (TaToolBase* tool = TaToolBase::getTool(idName)) {
+        tool->slotActivate(true);
+        session.shoot(window, name, 800);
+    } else {
+        std::fprintf(stderr, "No tool \"%s\"\n", qPrintable(idName));
+    }
+}
+
+// The grey pipette of the exposure page over the middle of the live image.
+void showMagnifier(DvGuiPlineExposure* page)
+{
+    page->theTBGrayBalanceExpert->click();
+    ZuGsManipulator* pipette = ZuGsEditor::getInstance()->getActiveManipulator();
+    const iZUKernelImage* image = ZuKernelData::getInstance()->getImage();
+    if (!pipette || !image)
+        return;
+    QGraphicsSceneHoverEvent hover(QEvent::GraphicsSceneHoverEnter);
+    hover.setPos(QPointF(image->getImageArea().center()));
+    pipette->hoverEnterEvent(&hover);
 }
 
 } // namespace
@@ -86,9 +124,14 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    // The plug-in in process, and no other device plug-in: its camera is what is shown.
+    // The plug-in in process, and no other device plug-in: its camera is what is shown. The
+    // camera tools' plug-in files, and no other tool plug-in.
     DvPipelineDriverPlugin plugin;
     ZuDeviceDirector::registerPlugin(&plugin);
+    QTemporaryDir tools;
+    for (const char* file : {HUEVAR_FILE, GRISANE_FILE, LUMETTA_FILE})
+        QFile::copy(QString::fromLatin1(file), tools.filePath(QFileInfo(QString::fromLatin1(file)).fileName()));
+    TaToolPluginLoader::setPluginFolder(tools.path());
     auto* window = new TaGuiMainWindow(nullptr, nullptr, Qt::Window);
     window->resize(1280, 800);
     window->show();
@@ -107,6 +150,24 @@ int main(int argc, char** argv)
     if (openPreferences(window, QCoreApplication::translate("TaDeviceConfigurationPage", "Device Configuration")))
         session.shoot(window->getPreferencesDialog(), QStringLiteral("preferences-device-configuration"), 800);
     window->getPreferencesDialog()->reject();
+
+    if (TaToolBase* color = TaToolBase::getTool(QStringLiteral("Color")))
+        session.shoot(color->getToolButton()->parentWidget(), QStringLiteral("camera-tool-buttons"), 500);
+    shootTool(session, window, QStringLiteral("Color"), QStringLiteral("color-page"));
+    shootTool(session, window, QStringLiteral("Exposure"), QStringLiteral("exposure-page-expert"));
+    TaToolBase* exposureTool = TaToolBase::getTool(QStringLiteral("Exposure"));
+    if (auto* exposure = qobject_cast<DvGuiPlineExposure*>(exposureTool ? exposureTool->getGuiWidget() : nullptr)) {
+        exposure->thePBAuto->click();
+        session.shoot(window, QStringLiteral("exposure-page-auto"), 800);
+        exposure->thePBExpert->click();
+        showMagnifier(exposure);
+        session.shoot(window, QStringLiteral("pipette-magnifier"), 800);
+        exposure->setPipetteActive(false);
+    }
+    std::unique_ptr<QWidget> effect(TaDeviceSetManager::getInstance()->createEffectGui());
+    if (effect)
+        session.shoot(effect.get(), QStringLiteral("effect-page"), 500);
+    effect.reset();
 
     window->close();
     delete window;

@@ -62,4 +62,192 @@
         <translation>Streaming-Qualität der Netzwerkkameras wählen</translation>
     </message>
 </context>
+<context>
+    <name>DvGuiPlineColorUi</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Color Balance</source>
+        <translation>Farbbalance</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Auto white balance</source>
+        <translation>Automatischer Weißabgleich</translation>
+    </message>
+    <message>
+        <source>When switched on, automatic white balance will be active on the camera.</source>
+        <translation>Wenn eingeschaltet, ist der automatische Weißabgleich der Kamera aktiv.</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Cyan - Red</source>
+        <translation>Cyan - Rot</translation>
+    </message>
+    <message>
+        <source>Magenta - Green</source>
+        <translation>Magenta - Grün</translation>
+    </message>
+    <message>
+        <source>Yellow - Blue</source>
+        <translation>Gelb - Blau</translation>
+    </message>
+</context>
+<context>
+    <name>DvGuiPlineEffectUi</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Schärfen</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>Dynamik</translation>
+    </message>
+    <message>
+        <source>Noise Reduction</source>
+        <translation>Rauschminderung</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+</context>
+<context>
+    <name>DvGuiPlineEffect</name>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>soft</source>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <source>middle</source>
+        <translation>mittel</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>stark</translation>
+    </message>
+</context>
+<context>
+    <name>DvGuiPlineExposureUi</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>Automatische Belichtung</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experte</translation>
+    </message>
+    <message>
+        <source>Expert Exposure</source>
+        <translation>Belichtung für Experten</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Auto Exposure Time</source>
+        <translation>Automatische Belichtungszeit</translation>
+    </message>
+    <message>
+        <source>Ocular view</source>
+        <translation>Okularansicht</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Expert Exposure Time</source>
+        <translation>Belichtungszeit für Experten</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Verstärkung</translation>
+    </message>
+    <message>
+        <source>Black level</source>
+        <translation>Schwarzwert</translation>
+    </message>
+    <message>
+        <source>Gray Balance pipette</source>
+        <translation>Pipette für Grauabgleich</translation>
+    </message>
+    <message>
+        <source>White Balance pipette</source>
+        <translation>Pipette für Weißabgleich</translation>
+    </message>
+    <message>
+        <source>Black Balance pipette</source>
+        <translation>Pipette für Schwarzabgleich</translation>
+    </message>
+    <message>
+        <source>Auto reset</source>
+        <translation>Auto zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Expert reset</source>
+        <translation>Experte zurücksetzen</translation>
+    </message>
+</context>
 </TS>

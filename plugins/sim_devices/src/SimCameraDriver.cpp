@@ -1,5 +1,6 @@
 #include "SimCameraDriver.h"
 
+#include "SimCameraMeter.h"
 #include "SimCameraOptics.h"
 #include "SimCameraWorker.h"
 #include "SimVideoRecorder.h"
@@ -22,6 +23,8 @@ constexpr double kMinExposureMs = 0.05;
 constexpr double kMaxExposureMs = 2000.0;
 // Exposure at which clear glass under full white light reaches full scale.
 constexpr double kReferenceExposureMs = 10.0;
+// The highest black level leaves a sliver of the scale to stretch.
+constexpr double kMaxBlackFraction = 0.99;
 
 QPair<QVariant, QVariant> limits(const QVariant& minimum, const QVariant& maximum)
 {
@@ -90,6 +93,16 @@ void SimCameraDriver::registerParams()
     addParam(d, CamParamColorBalance, QStringLiteral("color_balance"), QVariant::List, QVariantList{0.0, 0.0, 0.0},
              limits(QVariantList{-100.0, -100.0, -100.0}, QVariantList{100.0, 100.0, 100.0}), 0);
     addParam(d, CamParamNoiseReduction, QStringLiteral("noise_reduction"), QVariant::Int, 0, limits(0, 3), 0);
+    addParam(d, CamParamAutoWhiteBalance, QStringLiteral("auto_white_balance"), QVariant::Bool, false, 0);
+    addParam(d, CamParamGrayBalanceArea, QStringLiteral("grey_area"), QVariant::Rect, QRect(), 0);
+    addParam(d, CamParamWhiteBalanceArea, QStringLiteral("white_area"), QVariant::Rect, QRect(), 0);
+    addParam(d, CamParamBlackBalanceArea, QStringLiteral("black_area"), QVariant::Rect, QRect(), 0);
+    addParam(d, CamParamColorSkew, QStringLiteral("ocular_view"), QVariant::Double, 0.0, limits(0.0, 10.0), 0);
+    addParam(d, CamParamSaturation, QStringLiteral("saturation"), QVariant::Double, 1.0, limits(0.0, 2.0), 0);
+    addParam(d, CamParamContrast, QStringLiteral("contrast"), QVariant::Double, 1.0, limits(0.0, 2.0), 0);
+    addParam(d, CamParamBlackLevel, QStringLiteral("black_level"), QVariant::Double, 0.0, limits(0.0, 255.0), 0);
+    addParam(d, CamParamSharpen, QStringLiteral("sharpen"), QVariant::Double, 0.0, limits(0.0, 1.0), 0);
+    addParam(d, CamParamDynamic, QStringLiteral("dynamic"), QVariant::Int, 0, limits(0, 3), 0);
     addParam(d, CamParamFpsLimit, QStringLiteral("fps_limit"), QVariant::Int, 30, limits(1, 120), 0);
     addParam(d, CamParamRecordFrameRate, QStringLiteral("record_fps"), QVariant::Int, 0, limits(0, 120), 0);
     addParam(d, CamParamSlowMotionFrames, QStringLiteral("slomo_frames"), QVariant::Int, 3600, limits(1, 36000), 0);
@@ -157,6 +170,8 @@ void SimCameraDriver::applySideEffects(int id)
     if (id == CamParamExposureTime)
         emit signalPhotoDeviceExposureChanged(paramDouble(id));
     updateWorker();
+    if (id >= CamParamAutoWhiteBalance && id <= CamParamBlackBalanceArea)
+        applyBalance(id);
 }
 
 bool SimCameraDriver::activateDevice(int device, bool on)
@@ -357,6 +372,12 @@ SimFrameRequest SimCameraDriver::frameRequest(int resolutionIndex, ZuImage::BitD
     settings.noiseSeed = m_switches.get(QStringLiteral("NoiseSeed")).toULongLong();
     settings.focusZUm = m_switches.get(QStringLiteral("FocusZUm")).toDouble();
     settings.defocusBlurUmPerUmZ = m_switches.get(QStringLiteral("DefocusBlurUmPerUmZ")).toDouble();
+    settings.colourTilt = paramDouble(CamParamColorSkew);
+    settings.saturation = paramDouble(CamParamSaturation);
+    settings.contrast = paramDouble(CamParamContrast);
+    settings.dynamicLevel = getCameraParam(kDeviceId, CamParamDynamic).toInt();
+    settings.sharpening = paramDouble(CamParamSharpen);
+    settings.blackLevel = std::min(paramDouble(CamParamBlackLevel) / 255.0, kMaxBlackFraction);
     return request;
 }
 

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "SimCameraMeter.h"
 #include "SimFrameProducer.h"
 #include "SimSwitchBoard.h"
 #include "ZuPhotoDeviceDriver.h"
 
 #include <QPointer>
+#include <QRect>
+#include <array>
 #include <atomic>
 #include <memory>
+#include <optional>
 
 template <typename T> class QFutureWatcher;
 class SimCameraReportEvent;
@@ -84,6 +88,10 @@ public:
     QVariant getSwitch(const QString& name) const;
     QStringList switchNames() const { return m_switches.names(); }
 
+    // Mean red, green and blue (0..1) of an area of the live frame as it would be rendered now,
+    // noise-free; what the balance functions aim with. None when the area misses the frame.
+    std::optional<std::array<double, 3>> measureArea(const QRect& area, bool withBlackLevel = true);
+
     // Micrometres per pixel of the live image and of stills, as the renderer uses them.
     double liveUmPerPixel() const;
     double stillUmPerPixel() const;
@@ -99,6 +107,15 @@ private:
     SimFrameRequest frameRequest(int resolutionIndex, ZuImage::BitDepth bitDepth) const;
     void updateWorker();
     void applySideEffects(int id);
+    // Balance functions (SimCameraBalance.cpp): automatic white balance (28) and the grey, white and
+    // black areas (29 to 31) aim the colour balance, the exposure or the black level.
+    void applyBalance(int id);
+    bool balanceGrey(const QRect& area);
+    bool balanceWhite(const QRect& area);
+    bool balanceBlack(const QRect& area);
+    std::optional<SimCameraMeter::Reading> readArea(const QRect& area, bool withBlackLevel);
+    // Stores a value the camera found and reports it.
+    void reportParam(int id, const QVariant& value);
     void unplug();
     void handleReport(const SimCameraReportEvent& report);
     void handleTransfer(TransferCompleteEvent& complete);
@@ -114,6 +131,7 @@ private:
     SimStage& m_stage;
     SimSwitchBoard m_switches;
     std::unique_ptr<SimCameraWorker> m_worker;
+    std::unique_ptr<SimCameraMeter> m_meter;
     bool m_active = false;
     double m_umPerReferencePixel;
     quint64 m_stillTag = 0;

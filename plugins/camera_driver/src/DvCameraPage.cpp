@@ -1,0 +1,171 @@
+#include "DvCameraPage.h"
+
+#include "DvPlineCamera.h"
+#include "MySlider.h"
+#include "QShadowLabel.h"
+#include "TaCustomDoubleSpinBox.h"
+#include "TaCustomSpinBox.h"
+#include "TaSliderMapping.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QSpacerItem>
+
+namespace {
+
+constexpr int kSliderMaxWidth = 136;
+constexpr int kSliderMaxHeight = 16;
+// Boxes stay narrow, so that a section title keeps its room beside them.
+constexpr int kBoxMaxWidth = 50;
+
+template <typename Box>
+void styleBox(Box* box, const char* name)
+{
+    box->setObjectName(QString::fromLatin1(name));
+    box->setFrame(false);
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    box->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    box->setSuffix(QString());
+    box->setMaximumWidth(kBoxMaxWidth);
+}
+
+} // namespace
+
+DvCameraPage::DvCameraPage(DvPlineCamera* camera) : QWidget(nullptr), m_camera(camera)
+{
+}
+
+DvCameraPage::~DvCameraPage() = default;
+
+bool DvCameraPage::hasParam(int id) const
+{
+    return m_camera && m_camera->hasParam(m_camera->getActiveDevice(), id);
+}
+
+QVariant DvCameraPage::param(int id) const
+{
+    return m_camera ? m_camera->getCameraParam(m_camera->getActiveDevice(), id) : QVariant();
+}
+
+QPair<QVariant, QVariant> DvCameraPage::paramMinMax(int id) const
+{
+    return m_camera ? m_camera->getParamMinMax(m_camera->getActiveDevice(), id) : QPair<QVariant, QVariant>();
+}
+
+QVariant DvCameraPage::paramDefault(int id) const
+{
+    return m_camera ? m_camera->getParamDefault(m_camera->getActiveDevice(), id) : QVariant();
+}
+
+void DvCameraPage::sendParam(int id, const QVariant& value)
+{
+    if (m_camera)
+        m_camera->setCameraParam(m_camera->getActiveDevice(), id, value);
+}
+
+void DvCameraPage::sendParamQuietly(int id, const QVariant& value)
+{
+    if (!m_camera)
+        return;
+    const bool wasBlocked = m_camera->blockSignals(true);
+    m_camera->setCameraParam(m_camera->getActiveDevice(), id, value);
+    m_camera->blockSignals(wasBlocked);
+}
+
+void DvCameraPage::resetSettings(int groups)
+{
+    if (m_camera)
+        m_camera->resetDeviceSettings(m_camera->getActiveDevice(), groups);
+}
+
+double DvCameraPage::scalarOf(const QVariant& value)
+{
+    return value.type() == QVariant::List ? value.toList().value(0).toDouble() : value.toDouble();
+}
+
+DvSliderCoefficients DvSliderCoefficients::through(double min, double def, double max)
+{
+    const QVector<double> abc = TaSliderMapping::computeSliderCoefficients(min, def, max);
+    return {abc.at(0), abc.at(1), abc.at(2)};
+}
+
+int DvSliderCoefficients::position(double value) const
+{
+    return TaSliderMapping::sliderPositionFromValue(value, a, b, c);
+}
+
+double DvSliderCoefficients::value(int position) const
+{
+    return TaSliderMapping::valueFromSliderPosition(position, a, b, c);
+}
+
+namespace DvPageKit {
+
+MySlider* slider(QWidget* parent, const char* name)
+{
+    auto* slider = new MySlider(parent);
+    slider->setObjectName(QString::fromLatin1(name));
+    slider->setOrientation(Qt::Horizontal);
+    slider->setTickPosition(QSlider::NoTicks);
+    slider->setMaximumSize(kSliderMaxWidth, kSliderMaxHeight);
+    return slider;
+}
+
+TaCustomSpinBox* spinBox(QWidget* parent, const char* name)
+{
+    auto* box = new TaCustomSpinBox(parent);
+    styleBox(box, name);
+    return box;
+}
+
+TaCustomDoubleSpinBox* doubleSpinBox(QWidget* parent, const char* name, int decimals)
+{
+    auto* box = new TaCustomDoubleSpinBox(parent);
+    styleBox(box, name);
+    box->setDecimals(decimals);
+    return box;
+}
+
+QLabel* title(QWidget* parent, const char* name)
+{
+    auto* label = new QShadowLabel(QStringLiteral("Segoe UI"), 12, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
+QLabel* caption(QWidget* parent, const char* name)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setProperty("grayText", true);
+    return label;
+}
+
+QFrame* separator(QWidget* parent, const char* name)
+{
+    auto* line = new QFrame(parent);
+    line->setObjectName(QString::fromLatin1(name));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+void setTips(QWidget* widget, const QString& tip)
+{
+    widget->setToolTip(tip);
+    widget->setStatusTip(tip);
+}
+
+QGridLayout* sliderRow(QLabel* title, QWidget* box, QWidget* slider)
+{
+    auto* grid = new QGridLayout;
+    grid->addWidget(title, 0, 0);
+    grid->addItem(new QSpacerItem(10, 10, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 1);
+    if (box)
+        grid->addWidget(box, 0, 2);
+    grid->addWidget(slider, 1, 0, 1, 3);
+    return grid;
+}
+
+} // namespace DvPageKit

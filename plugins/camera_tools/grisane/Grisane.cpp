@@ -1,0 +1,7 @@
+#include "Grisane.h"
+
+Grisane::Grisane() : TaGrayscaleToolPlugin(QStringLiteral(":/grisane/"))
+{
+}
+
+Grisane::~Grisane() = default;

@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>TaGrayscaleToolPlugin</name>
+    <message>
+        <source>Grayscale</source>
+        <translation>灰度</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,7 @@
+#include "ColorToolPlugin.h"
+
+ColorToolPlugin::ColorToolPlugin() : TaCameraPageToolPlugin(Page::Color, QStringLiteral(":/huevar/"))
+{
+}
+
+ColorToolPlugin::~ColorToolPlugin() = default;
