@@ -47,7 +47,7 @@ inline TaMeasuredValue counterRow(const QString& name, int objectIndex, int valu
     return row;
 }
 
-inline QJsonObject jsonObject(const char* text)
+inline QJsonObject jsonObject(const QByteArray& text)
 {
     return QJsonDocument::fromJson(text).object();
 }
