@@ -2,6 +2,7 @@
 
 #include "TaReportKernelData.h"
 #include "TaStatisticsEngine.h"
+#include "TaStatisticsUnitConverter.h"
 #include "TaTemplateContext.h"
 
 #include <QApplication>
@@ -42,7 +43,8 @@ inline TaMeasuredValue counterRow(const QString& name, int objectIndex, int valu
 {
     TaMeasuredValue row = measuredRow(QStringLiteral("Counter"), objectIndex,
                                       valueIndex == 1 ? QStringLiteral("Count") : QStringLiteral("% Of Total"), value,
-                                      ZuGsManipulator::UnitNone, 66741, valueIndex);
+                                      valueIndex == 1 ? ZuGsManipulator::UnitCount : ZuGsManipulator::UnitPercent,
+                                      66741, valueIndex);
     row.objectName = name;
     return row;
 }
