@@ -2,6 +2,7 @@
 
 #include "TaChartThemes.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QTextOption>
 
@@ -20,17 +21,22 @@ void TaBaseTableItemDelegate::paint(QPainter* painter, const QStyleOptionViewIte
 {
     const auto& colors = m_themes->currentColors();
     painter->save();
-    painter->setClipRect(option.rect);
     const QColor background = index.data(Qt::BackgroundRole).value<QColor>();
     painter->fillRect(option.rect, background.isValid() ? background : colors[kCellBackgroundSlot]);
 
     QTextOption textOption(Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()));
-    const QVariant font = index.data(Qt::FontRole);
-    painter->setFont(font.isValid() ? font.value<QFont>() : QFont());
+    const QVariant fontData = index.data(Qt::FontRole);
+    const QFont font = fontData.isValid() ? fontData.value<QFont>() : QFont();
+    painter->setFont(font);
     const QColor foreground = index.data(Qt::ForegroundRole).value<QColor>();
     painter->setPen(foreground.isValid() ? foreground : colors[kCellTextSlot]);
     const QRect textRect = option.rect.adjusted(m_cellMargin, 0, -m_cellMargin, 0);
-    painter->drawText(QRectF(textRect), index.data(Qt::DisplayRole).toString(), textOption);
+    const QString text = index.data(Qt::DisplayRole).toString();
+    // A clip costs much on a PDF page and fitted columns hold their texts: only a text that
+    // would run past its cell is clipped to it.
+    if (QFontMetrics(font).horizontalAdvance(text) > textRect.width())
+        painter->setClipRect(option.rect);
+    painter->drawText(QRectF(textRect), text, textOption);
     painter->restore();
 }
 
