@@ -27,6 +27,7 @@ SHOTS=(
   xy_scan  # XY scan panel: stage not activated, with a 3 x 4 grid, zoomed onto the grid; the repeat question; the live button with "rec" and "stop"
   stage_tools  # XYZ stage tool: basic and expert pages before Home and active, expert page moving and after a break, a "current" stored position, the calibration dialog and its failure box; the illumination panel
   counter  # counting tool: a still with the marks of two counters and the magnifier, the counter panel, the "GridDeletion" question
+  statistic_blocks  # report statistic blocks: measurements and statistics table pages (dark and light), counter pie, min/median/max box, trend, and the options pane of each
 )
 
 failed=0

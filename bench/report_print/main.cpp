@@ -8,6 +8,7 @@
 //
 //   bench_report_print [--pages 100,1000]
 
+#include "BenchMemory.h"
 #include "TaEditorToolsList.h"
 #include "TaImageNodeCfg.h"
 #include "TaImageNodeFactory.h"
@@ -107,29 +108,6 @@ int pictureHeightForAPage(BlockTypes& types)
     return printer.pages().first()->contentRect().height() - int(textHeight) - 2 * TaReportPage::kBlockGap - 8;
 }
 
-// Memory of this process in kB from /proc/self/status.
-long statusKb(const char* key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(qstrlen(key)).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
-
-// Starts a new peak: the kernel forgets the highest resident size seen so far.
-bool resetPeak()
-{
-    FILE* file = std::fopen("/proc/self/clear_refs", "w");
-    if (!file)
-        return false;
-    const bool written = std::fputs("5", file) >= 0;
-    return std::fclose(file) == 0 && written;
-}
-
 struct Measure
 {
     double ms = 0;
@@ -142,8 +120,8 @@ struct Measure
 Measure printReport(int pageCount, BlockTypes& types, const QPixmap& picture, const QString& path)
 {
     Measure measure;
-    const bool peakKnown = resetPeak();
-    const long before = statusKb("VmRSS:");
+    const bool peakKnown = benchResetPeak();
+    const long before = benchStatusKb("VmRSS:");
     QElapsedTimer timer;
     timer.start();
     {
@@ -162,7 +140,7 @@ Measure printReport(int pageCount, BlockTypes& types, const QPixmap& picture, co
         measure.pages = printer.pages().size();
     }
     measure.ms = double(timer.nsecsElapsed()) / 1e6;
-    measure.peakGrowthMb = peakKnown ? double(statusKb("VmHWM:") - before) / 1024.0 : -1;
+    measure.peakGrowthMb = peakKnown ? double(benchStatusKb("VmHWM:") - before) / 1024.0 : -1;
     measure.bytes = QFileInfo(path).size();
     return measure;
 }

@@ -4,6 +4,8 @@
 #include <QJsonArray>
 #include <QLinearGradient>
 #include <QPainter>
+#include <initializer_list>
+#include <memory>
 
 namespace {
 
@@ -58,6 +60,9 @@ TaSampleReport::TaSampleReport(TaReportKernelData* source)
     m_tools.registerFactory(&m_cameraFactory);
     m_tools.registerFactory(&m_imageFactory);
     m_tools.registerFactory(&m_textFactory);
+    for (TaBaseEditorNodeFactory* factory : std::initializer_list<TaBaseEditorNodeFactory*>{
+             &m_measurementsTableFactory, &m_statsTableFactory, &m_counterPieFactory, &m_boxFactory, &m_trendFactory})
+        m_tools.registerFactory(factory);
     m_model.setToolsList(&m_tools);
     // A tool has no operator to show a box to: the reason goes back to the caller.
     m_model.setMessageBox([this](const QString& title, const QString& text) { m_lastError = title + ": " + text; });
@@ -96,6 +101,38 @@ QImage TaSampleReport::samplePicture()
     painter.drawLine(400, 20, 400, 580);
     painter.end();
     return picture;
+}
+
+QJsonObject TaSampleReport::statisticsTemplate()
+{
+    // The statistic blocks with their defaults, as the template editor makes them.
+    auto statisticNode = [](TaBaseEditorNodeFactory& factory) {
+        std::unique_ptr<TaBaseEditorNodeCfg> cfg(factory.createConfig(nullptr));
+        QJsonObject config;
+        cfg->saveToJson(config);
+        return node(factory.name(), config);
+    };
+    TaStatisticsMeasurementsTableNodeFactory measurementsTable;
+    TaStatisticsStatsTableNodeFactory statsTable;
+    TaStatisticsCounterPieNodeFactory counterPie;
+    TaStatisticsMinMedMaxBoxNodeFactory box;
+    TaStatisticsTrendNodeFactory trend;
+    const QJsonArray nodes{
+        textNode(QStringLiteral("<h2>Statistics of the simulated specimen</h2>")),
+        cameraNode(Qt::AlignCenter, 75, 0, true),
+        statisticNode(statsTable),
+        statisticNode(counterPie),
+        statisticNode(box),
+        statisticNode(trend),
+        statisticNode(measurementsTable),
+    };
+    return QJsonObject{
+        {QStringLiteral("config"), QJsonObject{{QStringLiteral("pageWidth"), 952}, {QStringLiteral("marginWidth"), 0.12}}},
+        {QStringLiteral("header"), section(QStringLiteral("<p><b>Statistics report</b> &mdash; ${CREATION_DATE_ISO}</p>"))},
+        {QStringLiteral("footer"), section(QStringLiteral("<p>Simulated microscope &middot; sample slide</p>"))},
+        {QStringLiteral("pageNumbering"), section(QString())},
+        {QStringLiteral("nodes"), nodes},
+    };
 }
 
 QJsonObject TaSampleReport::sampleTemplate(const QStringList& measuredValues)

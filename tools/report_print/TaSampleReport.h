@@ -3,6 +3,9 @@
 #include "TaCameraImageNodeFactory.h"
 #include "TaEditorToolsList.h"
 #include "TaImageNodeFactory.h"
+#include "TaStatisticsChartNodeFactories.h"
+#include "TaStatisticsMeasurementsTableNodeFactory.h"
+#include "TaStatisticsStatsTableNodeFactory.h"
 #include "TaTemplateModel.h"
 #include "TaTextDocumentNodeFactory.h"
 
@@ -12,8 +15,8 @@
 
 class TaReportKernelData;
 
-// A report template with the three block types of the template editor registered: the sample
-// report that the tool prints, or any template file.
+// A report template with the block types of the template editor registered: the sample report
+// that the tool prints, the statistics report, or any template file.
 class TaSampleReport
 {
 public:
@@ -28,6 +31,9 @@ public:
     // (one line each), the camera picture turned and plain, the picture turned and flush right,
     // and notes; three pages.
     static QJsonObject sampleTemplate(const QStringList& measuredValues);
+    // The statistics report: the camera picture with the measurements, the measurements table,
+    // the statistics table, the counter pie, the min/median/max box and the trend.
+    static QJsonObject statisticsTemplate();
     // The embedded picture of the sample: a drawn test target.
     static QImage samplePicture();
 
@@ -39,6 +45,11 @@ private:
     TaCameraImageNodeFactory m_cameraFactory;
     TaImageNodeFactory m_imageFactory;
     TaTextDocumentNodeFactory m_textFactory;
+    TaStatisticsMeasurementsTableNodeFactory m_measurementsTableFactory;
+    TaStatisticsStatsTableNodeFactory m_statsTableFactory;
+    TaStatisticsCounterPieNodeFactory m_counterPieFactory;
+    TaStatisticsMinMedMaxBoxNodeFactory m_boxFactory;
+    TaStatisticsTrendNodeFactory m_trendFactory;
     TaEditorToolsList m_tools;
     TaTemplateModel m_model;
     QString m_lastError;

@@ -1,20 +1,25 @@
 // orvanta-report-print: prints a report template to PDF with the camera picture of the simulated
 // microscope.
 //
-//   orvanta-report-print OUTPUT.pdf [--template FILE.rtp] [--pages DIR --dpi N] [--objective 10x]
+//   orvanta-report-print OUTPUT.pdf [--template FILE.rtp | --statistics] [--pages DIR --dpi N]
+//                        [--objective 10x]
 //
 // The simulated camera takes a still through the device library; the still becomes the image
 // editor's picture, calibrated with the objective's scale, and gets a line and a rectangle. Then
 // the template (by default the sample report: header with the date, footer, page numbers, text,
 // an embedded picture, the camera picture with and without measurements) is printed to
 // OUTPUT.pdf. With --pages every printed page is also drawn in-process into DIR/page-<k>.png at N
-// dots per inch, as large as the PDF page at that resolution. Nothing is written to the
+// dots per inch, as large as the PDF page at that resolution. With --statistics the still gets
+// many lines and rectangles and two counters of the counting tool (200 measured-value rows) and
+// the statistics report is printed: tables over several pages and the charts. Nothing is written to the
 // operator's settings; the run keeps its own profile in a temporary folder.
 
 #include "TaDeviceSetManager.h"
 #include "TaReportKernelData.h"
 #include "TaReportPrinter.h"
+#include "TaGsManipCounter.h"
 #include "TaSampleReport.h"
+#include "TaStatisticsEngine.h"
 #include "ZuAppSettings.h"
 #include "ZuAtomicFile.h"
 #include "ZuDeviceDirector.h"
@@ -58,7 +63,15 @@ struct Options
     QString pagesDir;
     int dpi = 0;
     QString objective;
+    bool statistics = false;
 };
+
+// The objects of the statistics report: lines (one row each), rectangles (area and perimeter)
+// and counters of 5 and 2 marks (count and share each): with the still's own line and rectangle,
+// 200 rows.
+constexpr int kStatisticLines = 59;
+constexpr int kStatisticRectangles = 67;
+const int kCounterMarks[] = {5, 2};
 
 void printLine(FILE* stream, const QString& text)
 {
@@ -87,7 +100,9 @@ bool parseOptions(const QCoreApplication& app, Options& options, QString& error)
                                  QStringLiteral("n"), QStringLiteral("50"));
     const QCommandLineOption objective(QStringLiteral("objective"), QStringLiteral("Objective: 4x, 10x, 20x or 40x."),
                                        QStringLiteral("name"), QStringLiteral("10x"));
-    parser.addOptions({templateFile, pages, dpi, objective});
+    const QCommandLineOption statistics(QStringLiteral("statistics"),
+                                        QStringLiteral("Print the statistics report on many measurements and counters."));
+    parser.addOptions({templateFile, pages, dpi, objective, statistics});
     parser.process(app);
     if (parser.positionalArguments().size() != 1) {
         error = QStringLiteral("Name one PDF file to write (see --help)");
@@ -97,6 +112,11 @@ bool parseOptions(const QCoreApplication& app, Options& options, QString& error)
     options.templatePath = parser.value(templateFile);
     options.pagesDir = parser.value(pages);
     options.objective = parser.value(objective);
+    options.statistics = parser.isSet(statistics);
+    if (options.statistics && !options.templatePath.isEmpty()) {
+        error = QStringLiteral("--statistics prints its own template; leave out --template");
+        return false;
+    }
     bool dpiOk = false;
     options.dpi = parser.value(dpi).toInt(&dpiOk);
     if (!dpiOk || options.dpi < kMinDpi || options.dpi > kMaxDpi) {
@@ -123,6 +143,7 @@ public:
     }
     ~Microscope()
     {
+        m_counters.reset();
         m_lines.reset();
         m_rectangles.reset();
         TaDeviceSetManager::release();
@@ -200,6 +221,30 @@ public:
 
     const QStringList& measuredValues() const { return m_values; }
 
+    // Lines and rectangles spread over the still, each a little larger than the one before, and
+    // the counters of the counting tool.
+    void addStatisticObjects()
+    {
+        const QSize size = ZuKernelData::getInstance()->getCurrentImageSize();
+        const double w = size.width();
+        const double h = size.height();
+        for (int i = 0; i < kStatisticLines; ++i) {
+            const double x = w * (0.05 + 0.9 * i / kStatisticLines);
+            m_lines->createLine(QLineF(x, h * 0.1, x + w * 0.002 * i, h * (0.2 + 0.005 * i)), Qt::yellow);
+        }
+        for (int i = 0; i < kStatisticRectangles; ++i) {
+            const double x = w * (0.05 + 0.9 * i / kStatisticRectangles);
+            m_rectangles->createRect(QRectF(x, h * 0.5, w * 0.01 + i, h * 0.02 + 0.5 * i), Qt::cyan);
+        }
+        m_counters = std::make_unique<TaGsManipCounter>(nullptr, nullptr, &m_undo);
+        for (int counter = 0; counter < int(std::size(kCounterMarks)); ++counter) {
+            // Without a current mark the next click starts a new counter.
+            ZuGsEditor::getInstance()->setCurrentObject(nullptr, false);
+            for (int mark = 0; mark < kCounterMarks[counter]; ++mark)
+                m_counters->addOrRemoveMark(QPointF(w * (0.1 + 0.1 * mark), h * (0.8 + 0.1 * counter)), false);
+        }
+    }
+
 private:
     static QString valueText(ZuGsManipMeasure* tool, int index)
     {
@@ -214,6 +259,7 @@ private:
     QUndoStack m_undo;
     std::unique_ptr<ZuGsManipLine> m_lines;
     std::unique_ptr<ZuGsManipRect> m_rectangles;
+    std::unique_ptr<TaGsManipCounter> m_counters;
     QStringList m_values;
 };
 
@@ -243,6 +289,22 @@ ZuAppStatus drawPages(const TaReportPrinter& printer, const QString& folder, int
     return ZuAppStatus();
 }
 
+// The data source lists the editor's objects once it is active, after its batching delay.
+ZuAppStatus awaitRows(TaReportKernelData& source)
+{
+    if (source.measuredValues().isEmpty() && source.pendingUpdateWaitMs() >= 0) {
+        QEventLoop rebuilt;
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        QObject::connect(&deadline, &QTimer::timeout, &rebuilt, &QEventLoop::quit);
+        QObject::connect(&source, &TaReportKernelData::signalMeasuredValuesChanged, &rebuilt, &QEventLoop::quit);
+        deadline.start(kWaitMs);
+        rebuilt.exec();
+    }
+    printLine(stdout, QStringLiteral("%1 measured-value row(s)").arg(source.measuredValues().size()));
+    return ZuAppStatus();
+}
+
 ZuAppStatus run(const Options& options, const QTemporaryDir& scratch)
 {
     Microscope microscope;
@@ -250,13 +312,19 @@ ZuAppStatus run(const Options& options, const QTemporaryDir& scratch)
     if (!status.isOk())
         return status;
 
+    if (options.statistics)
+        microscope.addStatisticObjects();
+
     TaReportKernelData source;
+    // The statistic blocks read the rows through the process's engine.
+    TaStatisticsEngine::getInstance()->setKernelData(&source);
     TaSampleReport report(&source);
     QString templatePath = options.templatePath;
     if (templatePath.isEmpty()) {
         templatePath = scratch.filePath(QStringLiteral("sample.rtp"));
-        status = ZuAtomicFile::writeAtomically(
-            templatePath, QJsonDocument(TaSampleReport::sampleTemplate(microscope.measuredValues())).toJson(), kSource);
+        const QJsonObject sample = options.statistics ? TaSampleReport::statisticsTemplate()
+                                                      : TaSampleReport::sampleTemplate(microscope.measuredValues());
+        status = ZuAtomicFile::writeAtomically(templatePath, QJsonDocument(sample).toJson(), kSource);
         if (!status.isOk())
             return status;
     }
@@ -266,6 +334,9 @@ ZuAppStatus run(const Options& options, const QTemporaryDir& scratch)
 
     // The camera blocks show the data source's picture while the template is active.
     report.model().activateContext();
+    status = awaitRows(source);
+    if (!status.isOk())
+        return status;
     TaReportPrinter printer(&report.model());
     const bool printed = printer.print(options.output);
     report.model().deactivateContext();

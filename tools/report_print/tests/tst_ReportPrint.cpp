@@ -162,6 +162,53 @@ private slots:
         QVERIFY2(shifted.worstCell > kWorstCell || shifted.mean > kMean, qPrintable(QString::number(shifted.worstCell)));
     }
 
+    // Many measurements and two counters through a template holding every statistic block: the
+    // measurements table flows over several pages, and each block shows its cells with units.
+    void printsTheStatisticsReport()
+    {
+        const QString pdf = m_folder.filePath(QStringLiteral("statistics.pdf"));
+        const Run print = runProgram(QStringLiteral(ORVANTA_REPORT_PRINT), {pdf, QStringLiteral("--statistics")});
+        QVERIFY2(print.exitCode == 0, qPrintable(print.output + print.errors));
+        QVERIFY2(print.output.contains(QStringLiteral("200 measured-value row(s)")), qPrintable(print.output));
+
+        const QStringList pages = runProgram(tool("pdftotext"), {pdf, QStringLiteral("-")}).output.split(QLatin1Char('\f'),
+                                                                                                        Qt::SkipEmptyParts);
+        // 200 rows at 40 a page after the statistics table and the charts.
+        QVERIFY2(pages.size() >= 7, qPrintable(QString::number(pages.size())));
+        int tablePages = 0;
+        for (const QString& page : pages) {
+            if (page.contains(QStringLiteral("Object Name")) && page.contains(QString::fromUtf8("µm")))
+                ++tablePages;
+        }
+        QVERIFY2(tablePages >= 5, qPrintable(QString::number(tablePages)));
+        const QString text = pages.join(QLatin1Char('\n'));
+        for (const char* cell : {"Line 60", "Rectangle 68", "Perimeter", "Measurement Type", "3 Sigma", "6 Sigma",
+                                 "5 pcs", "2 pcs", "3.500 pcs", "Counters", "Min / Median / Max Box", "Trend",
+                                 "Line/Length(μm)", "Rectangle/Area(μm²)"})
+            QVERIFY2(text.contains(QString::fromUtf8(cell)), cell);
+        // Count marks make slices, never boxes or series.
+        QVERIFY(!text.contains(QStringLiteral("Counter/Count(")));
+
+        const QString rendered = m_folder.filePath(QStringLiteral("statistics"));
+        QCOMPARE(runProgram(tool("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-png"), pdf,
+                                               rendered})
+                     .exitCode,
+                 0);
+        for (int page = 1; page <= pages.size(); ++page) {
+            const QImage picture(QStringLiteral("%1-%2.png").arg(rendered).arg(page));
+            QVERIFY2(!picture.isNull(), qPrintable(QString::number(page)));
+            // Every page carries a dark table or chart besides the header and footer.
+            const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+            qint64 dark = 0;
+            for (int y = 0; y < grey.height(); ++y) {
+                const uchar* line = grey.constScanLine(y);
+                for (int x = 0; x < grey.width(); ++x)
+                    dark += line[x] < 100;
+            }
+            QVERIFY2(dark > qint64(grey.width()) * grey.height() / 10, qPrintable(QString::number(page)));
+        }
+    }
+
     // A file that is no template prints nothing.
     void refusesWhatIsNoTemplate()
     {

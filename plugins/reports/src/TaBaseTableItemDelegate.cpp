@@ -1,0 +1,46 @@
+#include "TaBaseTableItemDelegate.h"
+
+#include "TaChartThemes.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QTextOption>
+
+namespace {
+constexpr int kCellBackgroundSlot = 9;
+constexpr int kCellTextSlot = 10;
+} // namespace
+
+TaBaseTableItemDelegate::TaBaseTableItemDelegate(taCharts::TaChartThemes* themes)
+    : m_themes(themes)
+{
+}
+
+void TaBaseTableItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const
+{
+    const auto& colors = m_themes->currentColors();
+    painter->save();
+    const QColor background = index.data(Qt::BackgroundRole).value<QColor>();
+    painter->fillRect(option.rect, background.isValid() ? background : colors[kCellBackgroundSlot]);
+
+    QTextOption textOption(Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()));
+    const QVariant fontData = index.data(Qt::FontRole);
+    const QFont font = fontData.isValid() ? fontData.value<QFont>() : QFont();
+    painter->setFont(font);
+    const QColor foreground = index.data(Qt::ForegroundRole).value<QColor>();
+    painter->setPen(foreground.isValid() ? foreground : colors[kCellTextSlot]);
+    const QRect textRect = option.rect.adjusted(m_cellMargin, 0, -m_cellMargin, 0);
+    const QString text = index.data(Qt::DisplayRole).toString();
+    // A clip costs much on a PDF page and fitted columns hold their texts: only a text that
+    // would run past its cell is clipped to it.
+    if (QFontMetrics(font).horizontalAdvance(text) > textRect.width())
+        painter->setClipRect(option.rect);
+    painter->drawText(QRectF(textRect), text, textOption);
+    painter->restore();
+}
+
+QSize TaBaseTableItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    return QStyledItemDelegate::sizeHint(option, index) + QSize(2 * m_cellMargin, 0);
+}

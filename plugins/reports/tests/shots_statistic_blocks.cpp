@@ -1,0 +1,113 @@
+// The statistic blocks of the report templates: a page of the measurements table and of the
+// statistics table, the counter pie, the min/median/max box and the trend, each block's options
+// pane, and a table in the light theme.
+#include "QtAdvancedStylesheet.h"
+#include "StatisticsTestSupport.h"
+#include "TaScreenshotSession.h"
+#include "TaStatisticSubTable.h"
+#include "TaStatisticsChartNodeFactories.h"
+#include "TaStatisticsMeasurementsTableNodeFactory.h"
+#include "TaStatisticsStatsTableNodeFactory.h"
+#include "ZuAppSettings.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QRadioButton>
+#include <QSettings>
+#include <memory>
+
+namespace {
+
+TaMeasuredValues sampleRows()
+{
+    TaMeasuredValues rows;
+    for (int i = 0; i < 12; ++i)
+        rows << measuredRow(QStringLiteral("Line"), i, QStringLiteral("Length"), 40.0 + 7.5 * i + (i % 3) * 11.0);
+    for (int i = 0; i < 6; ++i) {
+        rows << measuredRow(QStringLiteral("Rectangle"), i, QStringLiteral("Area"), 900.0 + 250.0 * i,
+                            ZuGsManipulator::UnitArea);
+        rows << measuredRow(QStringLiteral("Rectangle"), i, QStringLiteral("Perimeter"), 120.0 + 9.0 * i);
+    }
+    rows << counterRow(QStringLiteral("Cells"), 0, 1, 14) << counterRow(QStringLiteral("Cells"), 0, 2, 58.3)
+         << counterRow(QStringLiteral("Spores"), 1, 1, 7) << counterRow(QStringLiteral("Spores"), 1, 2, 29.2)
+         << counterRow(QStringLiteral("Debris"), 2, 1, 3) << counterRow(QStringLiteral("Debris"), 2, 2, 12.5);
+    for (TaMeasuredValue& row : rows)
+        row.text = TaStatisticsUnitConverter::valueText(row.value, row.unit, TaStatisticsUnitConverter::UnitAuto);
+    return rows;
+}
+
+// A block's page part on white, as the page view shows it.
+void shootOnPage(TaScreenshotSession& session, QWidget* part, const QString& name)
+{
+    QWidget page;
+    page.setStyleSheet(QStringLiteral("background: white;"));
+    auto* layout = new QHBoxLayout(&page);
+    layout->addWidget(part, 0, Qt::AlignTop);
+    page.resize(part->sizeHint().width() + 20, part->sizeHint().height() + 20);
+    session.shoot(&page, name);
+    layout->removeWidget(part);
+    part->setParent(nullptr);
+}
+
+void shootPane(TaScreenshotSession& session, TaBaseDisplayWidget* display, const QString& name)
+{
+    QWidget side;
+    side.resize(340, 360);
+    (new QHBoxLayout(&side))->addWidget(display->createOptionsWidget(&side, true), 0, Qt::AlignTop);
+    session.shoot(&side, name);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    TaScreenshotSession session(QStringLiteral("statistic_blocks"), app.arguments());
+    if (!session.isValid())
+        return 2;
+    ZuAppSettings::initialize(QStringLiteral("Pelmora"), QStringLiteral("Orvanta"), 2, 3, 0, 455,
+                              QStringLiteral("PELMORA ORVANTA"), false);
+    ZuAppSettings::setProfile(new QSettings(session.dataFolder() + QStringLiteral("/current.ini"), QSettings::IniFormat));
+    acss::QtAdvancedStylesheet* style = acss::QtAdvancedStylesheet::getInstance();
+    style->setStylesDirPath(QStringLiteral(ORVANTA_STYLES_DIR));
+    style->setCurrentStyle(QStringLiteral("Windows"));
+    style->updateStylesheet(true, true);
+
+    StatisticsFixture fixture;
+    fixture.source.setRows(sampleRows());
+
+    TaStatisticsMeasurementsTableNodeFactory measurementsFactory;
+    TaStatisticsStatsTableNodeFactory statsFactory;
+    TaStatisticsCounterPieNodeFactory pieFactory;
+    TaStatisticsMinMedMaxBoxNodeFactory boxFactory;
+    TaStatisticsTrendNodeFactory trendFactory;
+    struct Block
+    {
+        TaBaseEditorNodeFactory* factory;
+        const char* name;
+    };
+    const Block blocks[] = {{&measurementsFactory, "measurements-table"},
+                            {&statsFactory, "statistics-table"},
+                            {&pieFactory, "counter-pie"},
+                            {&boxFactory, "min-median-max-box"},
+                            {&trendFactory, "trend"}};
+    for (const Block& block : blocks) {
+        std::unique_ptr<TaBaseEditorNodeCfg> cfg(block.factory->createConfig(&fixture.context));
+        TaBaseDisplayWidget* display = block.factory->createDisplayWidget(nullptr, cfg.get());
+        std::unique_ptr<QObject> owner(dynamic_cast<QObject*>(display));
+        std::unique_ptr<QWidget> part(display->widget(0));
+        // A chart block is its own part and goes with its owner.
+        if (part.get() == dynamic_cast<QWidget*>(display))
+            part.release();
+        shootOnPage(session, part ? part.get() : dynamic_cast<QWidget*>(display), QLatin1String(block.name));
+        shootPane(session, display, QLatin1String(block.name) + QStringLiteral("-options"));
+        if (block.factory == &statsFactory) {
+            QWidget host;
+            auto* pane = static_cast<TaStatisticsOptionsWidget*>(display->createOptionsWidget(&host, false));
+            pane->lightButton()->click();
+            std::unique_ptr<QWidget> light(display->widget(0));
+            shootOnPage(session, light.get(), QStringLiteral("statistics-table-light"));
+        }
+    }
+    return session.exitCode();
+}
