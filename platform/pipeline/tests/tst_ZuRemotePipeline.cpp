@@ -302,6 +302,10 @@ void tst_ZuRemotePipeline::attachesOnlyBackToThePeer()
     const ZuAppStatus peer = session.pipeline->attachToPipeline(kLocal, 1, true);
     QVERIFY(peer.isError());
     QVERIFY(peer.getCode() != int(ZuPipelineError::Refused));
+    // The session's own address is the one the server attaches back to; none once it has ended.
+    QCOMPARE(session.pipeline->getLocalAddress(), kLocal);
+    session.pipeline->disconnectFromHost();
+    QVERIFY(session.pipeline->getLocalAddress().isNull());
 }
 
 void tst_ZuRemotePipeline::scriptsAreBoundedAndSeeOnlyTheirNodes()
