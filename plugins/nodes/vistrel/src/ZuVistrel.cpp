@@ -75,6 +75,7 @@ ZuVistrel::ZuVistrel()
     ZuGsEditor* editor = ZuGsEditor::getInstance();
     if (editor->scene() || editor->getEditorWindow())
         throw failure(QStringLiteral("The image editor of this process belongs to a window already"), source);
+    setName(classDescription());
     // The one step that may fail comes first, before anything has been taken.
     auto kernelImage = std::make_unique<ZUKernelImage>(kBlackFrameSize.width(), kBlackFrameSize.height(), 3,
                                                        ZuImage::Depth8);

@@ -30,8 +30,12 @@ namespace {
 const QColor kLabelColour(128, 128, 128, 255);
 constexpr int kLabelPixelSize = 16;
 
+// The style's magnifying glass; a program without a style (the camera server chooses none) gets
+// the cross without asking the style manager, which would log the icon it lacks.
 QCursor glassCursor()
 {
+    if (acss::QtAdvancedStylesheet::getInstance()->currentStyle().isEmpty())
+        return QCursor(Qt::CrossCursor);
     const QPixmap pixmap = acss::createPixmap(acss::AppIcons, QStringLiteral("glass.svg"), QSize(24, 20), acss::ButtonPlain);
     return pixmap.isNull() ? QCursor(Qt::CrossCursor) : QCursor(pixmap, -1, -1);
 }
