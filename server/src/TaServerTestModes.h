@@ -58,7 +58,9 @@ public:
 
     // The session with the other server: null before discovery found one.
     std::shared_ptr<ZuRemotePipeline> remotePipeline() const { return m_remote; }
+    std::weak_ptr<ZuPipelineNode> localMicroscope() const { return m_microscope; }
     std::weak_ptr<ZuPipelineNode> localDisplay() const { return m_display; }
+    std::weak_ptr<ZuPipelineNode> localWriter() const { return m_writer; }
     std::weak_ptr<ZuRemoteNode> remoteMicroscope() const { return m_remoteMicroscope; }
     std::weak_ptr<ZuRemoteNode> remoteStorage() const { return m_remoteStorage; }
 
