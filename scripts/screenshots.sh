@@ -20,6 +20,7 @@ SHOTS=(
   camera_driver   # Preferences on the "Network camera" page
   halvec  # Prior stage drivers: the port dialog, the XY home-run question, both Z activation questions
   window  # main window in its frameless strip (normal, maximized, two measurements and the group trash), header pages, tool bar
+  vistrel  # display window of "OrvantaServer -local": live image fitted, zoom, "fps:" and "lat:"
 )
 
 failed=0

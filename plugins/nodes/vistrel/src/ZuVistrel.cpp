@@ -10,6 +10,7 @@
 #include "ZuMediaInfo.h"
 #include "ZuPipelineError.h"
 #include "ZuSignalCenter.h"
+#include "ZuVistrelOverlay.h"
 #include "ZuVistrelWindowBounds.h"
 #include "ZurGsManipMain.h"
 #include "ZurGsView.h"
@@ -18,7 +19,6 @@
 #include <QFrame>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
-#include <QPen>
 #include <QScreen>
 #include <QThread>
 #include <chrono>
@@ -32,8 +32,6 @@ namespace {
 ZuVistrel* s_display = nullptr;
 
 const QSize kBlackFrameSize(640, 480);
-const QColor kLabelColour(128, 128, 128, 255);
-constexpr int kLabelPixelSize = 16;
 const QString kZero = QStringLiteral("0");
 
 const QList<Qt::GestureType> kGestures{Qt::TapGesture, Qt::TapAndHoldGesture, Qt::PanGesture, Qt::PinchGesture,
@@ -108,8 +106,8 @@ ZuVistrel::ZuVistrel()
         m_view->viewport()->grabGesture(gesture);
     }
 
-    m_frameRateLabel = makeLabel(QPointF(10, 30));
-    m_latencyLabel = makeLabel(QPointF(10, 45));
+    m_frameRateLabel = makeVistrelOverlay(editor->getEditorWindow(), QPointF(10, 30));
+    m_latencyLabel = makeVistrelOverlay(editor->getEditorWindow(), QPointF(10, 45));
     addParameters();
     s_display = this;
 }
@@ -131,18 +129,6 @@ ZuVistrel::~ZuVistrel()
             m_scene->removeItem(editor);
     }
     m_pendingRecord.reset();
-}
-
-QGraphicsSimpleTextItem* ZuVistrel::makeLabel(const QPointF& pos)
-{
-    auto* label = new QGraphicsSimpleTextItem(ZuGsEditor::getInstance()->getEditorWindow());
-    label->setPen(QPen(kLabelColour));
-    label->setBrush(kLabelColour);
-    QFont font = QApplication::font();
-    font.setPixelSize(kLabelPixelSize);
-    label->setFont(font);
-    label->setPos(pos);
-    return label;
 }
 
 void ZuVistrel::addParameters()

@@ -72,7 +72,6 @@ private:
     void showWaiting();
     void showFrame(const std::shared_ptr<ZuImage>& image, const std::shared_ptr<ZuMediaInfo>& media);
     void showBlack();
-    QGraphicsSimpleTextItem* makeLabel(const QPointF& pos);
     QRect screenGeometry() const;
 
     QFrame* m_window = nullptr;

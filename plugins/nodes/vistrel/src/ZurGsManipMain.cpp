@@ -7,8 +7,8 @@
 #include "ZuGsEditor.h"
 #include "ZuGsEditorWindow.h"
 #include "ZuSignalCenter.h"
+#include "ZuVistrelOverlay.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QGestureEvent>
 #include <QGraphicsRectItem>
@@ -18,7 +18,6 @@
 #include <QGraphicsView>
 #include <QKeyEvent>
 #include <QLineF>
-#include <QPen>
 #include <QResizeEvent>
 #include <QScreen>
 #include <cmath>
@@ -26,9 +25,6 @@
 using namespace TaZoomArithmetic;
 
 namespace {
-
-const QColor kLabelColour(128, 128, 128, 255);
-constexpr int kLabelPixelSize = 16;
 
 // The style's magnifying glass; a program without a style (the camera server chooses none) gets
 // the cross without asking the style manager, which would log the icon it lacks.
@@ -276,14 +272,8 @@ void ZurGsManipMain::slotMediaLoadedInKernel()
         return;
     ZuGsEditorWindow* window = edit->getEditorWindow();
     if ((!m_zoomLabel || !m_labelWindow) && window) {
-        m_zoomLabel = new QGraphicsSimpleTextItem(window);
+        m_zoomLabel = makeVistrelOverlay(window, QPointF(10, 10));
         m_labelWindow = window;
-        m_zoomLabel->setPen(QPen(kLabelColour));
-        m_zoomLabel->setBrush(kLabelColour);
-        QFont font = QApplication::font();
-        font.setPixelSize(kLabelPixelSize);
-        m_zoomLabel->setFont(font);
-        m_zoomLabel->setPos(10, 10);
     }
     m_zoomMode = FitToWindow;
     fitToWindow();
