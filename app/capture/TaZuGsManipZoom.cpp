@@ -105,7 +105,7 @@ const QCursor& TaZuGsManipZoom::getCursor() const
 
 bool TaZuGsManipZoom::isScaleAnimationRunning() const
 {
-    return m_scaleAnimation->state() == QAbstractAnimation::Running;
+    return m_scaleAnimation->isRunning();
 }
 
 QSize TaZuGsManipZoom::frameSize() const
@@ -173,14 +173,7 @@ QPointF TaZuGsManipZoom::windowCentre() const
 
 void TaZuGsManipZoom::animateScale(double from, double to)
 {
-    {
-        const QSignalBlocker blocker(m_scaleAnimation);
-        m_scaleAnimation->stop();
-        m_scaleAnimation->setStartValue(from);
-        m_scaleAnimation->setEndValue(to);
-    }
-    m_scaleAnimation->setDuration(kAnimationMs);
-    m_scaleAnimation->start();
+    m_scaleAnimation->animate(from, to, kAnimationMs);
 }
 
 void TaZuGsManipZoom::setZoomMode(int mode, double scale, bool animated)
@@ -533,28 +526,9 @@ void TaZuGsManipZoom::slotAnimatedScale(QVariant aValue)
 
 void TaZuGsManipZoom::keyPressEvent(QKeyEvent* event)
 {
-    if (event->modifiers() == Qt::ControlModifier) {
-        event->accept();
-        return;
-    }
-    const double scale = editor() ? editor()->scale() : 1.0;
-    switch (event->key()) {
-    case Qt::Key_Slash:
-        zoomOneToOne(QPoint(0, 0), true);
-        break;
-    case Qt::Key_0:
-        zoomToFit();
-        break;
-    case Qt::Key_Plus:
-        zoomTo(scale * kKeyStep, QPointF(0, 0), false);
-        break;
-    case Qt::Key_Minus:
-        zoomTo(scale / kKeyStep, QPointF(0, 0), false);
-        break;
-    default:
-        return;
-    }
-    event->accept();
+    TaZoomArithmetic::applyZoomKey(
+        event, editor() ? editor()->scale() : 1.0, [this] { zoomOneToOne(QPoint(0, 0), true); },
+        [this] { zoomToFit(); }, [this](double scale) { zoomTo(scale, QPointF(0, 0), false); });
 }
 
 void TaZuGsManipZoom::keyReleaseEvent(QKeyEvent* event)

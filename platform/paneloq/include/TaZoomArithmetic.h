@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QKeyEvent>
 #include <QPointF>
 #include <QSize>
 #include <QSizeF>
 #include <QtMath>
+#include <functional>
 
 // The arithmetic the image views' zoom manipulators share: how a picture fits a room, how the
 // wheel and the keys change a zoom, when two zooms count as one, and where the picture must go
@@ -63,6 +65,36 @@ inline bool exceeds(const QSizeF& content, double scale, const QSize& room)
 inline QPointF anchoredPos(const QPointF& pos, const QPointF& anchor, double from, double to)
 {
     return pos + anchor * from - anchor * to;
+}
+
+// A key press on a zoom manipulator: with exactly Control held it is only accepted (Control
+// belongs to the other manipulators); the zoom keys are carried out and accepted ("/" one picture
+// pixel per screen pixel, "0" fit, "+" and "-" the scale times or divided by kKeyStep); any other
+// key is left unaccepted.
+inline void applyZoomKey(QKeyEvent* event, double scale, const std::function<void()>& oneToOne,
+                         const std::function<void()>& fit, const std::function<void(double)>& zoomTo)
+{
+    if (event->modifiers() == Qt::ControlModifier) {
+        event->accept();
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Slash:
+        oneToOne();
+        break;
+    case Qt::Key_0:
+        fit();
+        break;
+    case Qt::Key_Plus:
+        zoomTo(scale * kKeyStep);
+        break;
+    case Qt::Key_Minus:
+        zoomTo(scale / kKeyStep);
+        break;
+    default:
+        return;
+    }
+    event->accept();
 }
 
 } // namespace TaZoomArithmetic

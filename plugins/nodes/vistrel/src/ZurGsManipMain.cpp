@@ -72,7 +72,7 @@ bool ZurGsManipMain::isActive() const
 
 bool ZurGsManipMain::isAnimating() const
 {
-    return m_animation->state() == QAbstractAnimation::Running;
+    return m_animation->isRunning();
 }
 
 void ZurGsManipMain::showCursor(const QCursor& cursor)
@@ -136,14 +136,7 @@ void ZurGsManipMain::fixFrameToWindow()
 
 void ZurGsManipMain::animateScale(double to)
 {
-    {
-        const QSignalBlocker blocker(m_animation);
-        m_animation->stop();
-        m_animation->setStartValue(editor()->scale());
-        m_animation->setEndValue(to);
-    }
-    m_animation->setDuration(kAnimationMs);
-    m_animation->start();
+    m_animation->animate(editor()->scale(), to, kAnimationMs);
 }
 
 void ZurGsManipMain::stopAnimation()
@@ -389,28 +382,9 @@ void ZurGsManipMain::wheelEvent(QGraphicsSceneWheelEvent* event)
 
 void ZurGsManipMain::keyPressEvent(QKeyEvent* event)
 {
-    if (event->modifiers() == Qt::ControlModifier) {
-        event->accept();
-        return;
-    }
-    const double scale = editor() ? editor()->scale() : 1.0;
-    switch (event->key()) {
-    case Qt::Key_Slash:
-        zoomToActualSize(QPoint(0, 0), true);
-        break;
-    case Qt::Key_0:
-        fitToWindow();
-        break;
-    case Qt::Key_Plus:
-        zoomTo(scale * kKeyStep, QPointF(0, 0), false);
-        break;
-    case Qt::Key_Minus:
-        zoomTo(scale / kKeyStep, QPointF(0, 0), false);
-        break;
-    default:
-        return;
-    }
-    event->accept();
+    applyZoomKey(
+        event, editor() ? editor()->scale() : 1.0, [this] { zoomToActualSize(QPoint(0, 0), true); },
+        [this] { fitToWindow(); }, [this](double scale) { zoomTo(scale, QPointF(0, 0), false); });
 }
 
 void ZurGsManipMain::keyReleaseEvent(QKeyEvent* event)
