@@ -1,6 +1,7 @@
 #include "VistrelFixture.h"
 
 #include "ZuGsEditorWindow.h"
+#include "TaZoomArithmetic.h"
 #include "ZurGsManipMain.h"
 
 #include <QGraphicsRectItem>
@@ -140,6 +141,19 @@ private slots:
         manipulator()->keyPressEvent(&control);
         QVERIFY(control.isAccepted());
         QCOMPARE(VistrelFixture::editor()->scale(), 1.0);
+    }
+
+    void aFitEndsAZoomUnderWay()
+    {
+        QKeyEvent actualSize(QEvent::KeyPress, Qt::Key_Slash, Qt::NoModifier);
+        manipulator()->keyPressEvent(&actualSize);
+        QVERIFY(manipulator()->isAnimating());
+        QKeyEvent fit(QEvent::KeyPress, Qt::Key_0, Qt::NoModifier);
+        manipulator()->keyPressEvent(&fit);
+        QVERIFY(!manipulator()->isAnimating());
+        QTest::qWait(2 * TaZoomArithmetic::kAnimationMs);
+        QCOMPARE(VistrelFixture::editor()->scale(), 0.5);
+        QCOMPARE(manipulator()->zoomMode(), int(ZurGsManipMain::FitToWindow));
     }
 
     void clicksAndSwipes_data()
