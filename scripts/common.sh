@@ -15,6 +15,7 @@ ORVANTA_PACKAGES=(
   clang libclang-rt-dev
   xvfb xauth
   fonts-dejavu-core
+  libvips-tools
 )
 
 orvanta_install_packages() {

@@ -17,10 +17,15 @@ orvanta_build
 # "<module>-<name>.png" for each of them.
 SHOTS=(
   recording   # time-lapse, video and slow-motion panels; video panel and main window while recording
-  camera_driver   # Preferences on the "Network camera" page
+  camera_driver   # main window on the network camera (starts OrvantaServer: run under the ports lock); Preferences on "Network camera" and "Device Configuration"
   halvec  # Prior stage drivers: the port dialog, the XY home-run question, both Z activation questions
+  big_image  # main window showing a tiled big image, fitted and at one image pixel per screen pixel
   window  # main window in its frameless strip (normal, maximized, two measurements and the group trash), header pages, tool bar
   vistrel  # display window of "OrvantaServer -local": live image fitted, zoom, "fps:" and "lat:"
+  reports  # add-link and add-image dialogs, a text block shown and edited, its options pane, the title bar
+  shell  # main window live, after a still, each capture mode; preferences pages; file-save options; About box
+  clip_export  # "Video Export" dialog on a video medium, and the export's progress dialog
+  stage_tools  # XYZ stage tool: basic and expert pages before Home and active, expert page moving and after a break, a "current" stored position, the calibration dialog and its failure box; the illumination panel
 )
 
 failed=0

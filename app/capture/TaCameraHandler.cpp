@@ -2,6 +2,7 @@
 
 #include "TaCameraIds.h"
 #include "TaCaptureRules.h"
+#include "TaCaptureSettings.h"
 #include "TaDeviceSetManager.h"
 #include "TaGuiHeaderWindow.h"
 #include "TaGuiMainWindow.h"
@@ -171,7 +172,7 @@ void TaCameraHandler::setCurrentMode(int mode, bool startLive)
         }
         if (editor)
             editor->slotHideAllGsItems();
-        if (ZuAppSettings::value(QStringLiteral("ST_VidBitrate"), 4000000).toUInt() > 20000000u)
+        if (TaCaptureSettings::videoBitrate() > 20000000u)
             m_mainWindow->displayHelp(
                 tr("High video quality is activated. Video frame rate may decrease if not enough hardware resources!"),
                 10);
@@ -336,7 +337,8 @@ void TaCameraHandler::slotDeviceSetModified(int aFlag)
     m_videoMode->tool()->setEnabled(m_videoAvailable, false);
     m_videoMode->setResolution(imageSize);
     m_sloMoVideo->tool()->setGuiWidget(m_sloMoVideo);
-    m_sloMoAvailable = m_sloMoAvailable && TaCaptureRules::isSlowMotionAvailable(
+    // Each device set's camera decides; only missing video writers keep it off for the run.
+    m_sloMoAvailable = m_videoAvailable && TaCaptureRules::isSlowMotionAvailable(
                                                m_cameraParams.get(kParamCapabilities),
                                                m_cameraParams.maximum(kParamFpsLimit));
     m_sloMoVideo->tool()->setEnabled(m_sloMoAvailable, false);

@@ -6,6 +6,7 @@
 #include "TaCameraIds.h"
 #include "TaCaptureRules.h"
 #include "TaCaptureWarning.h"
+#include "TaCaptureSettings.h"
 #include "TaDeviceSetManager.h"
 #include "TaFragmentWait.h"
 #include "TaGuiCustomStatBox.h"
@@ -18,6 +19,7 @@
 #include "TaStillCrop.h"
 #include "ZUKernelImage.h"
 #include "ZuAppSettings.h"
+#include "ZuCloseRequest.h"
 #include "ZuGsEditor.h"
 #include "ZuGsManipulator.h"
 #include "ZuGsObject.h"
@@ -101,7 +103,7 @@ void TaCameraHandler::startSingleShot()
     }
     if (showImage) {
         const int exposureMs = m_cameraParams.get(kParamExposureTimeMs).toInt();
-        const int reviewSeconds = ZuAppSettings::value(QStringLiteral("ST_RevDuration"), 3).toInt();
+        const int reviewSeconds = TaCaptureSettings::reviewSeconds();
         TaDeviceSetManager::setCameraNotificationDelay(TaCaptureRules::stillNotificationDelayMs(exposureMs, reviewSeconds));
     }
     m_headerWindow->theRecLabel->setText(tr("Single shot"));
@@ -169,11 +171,11 @@ void TaCameraHandler::resumeLiveAfterDroppedStill()
 {
     breakProgress();
     holdSharedControl();
-    const int state = m_cameraParams.get(kParamState).toInt();
-    if (state == 0)
-        manager()->startLiveVideo(true);
-    else if (state & kStatePaused)
-        manager()->pauseLiveVideo(false);
+    switch (TaCaptureRules::liveResume(m_cameraParams.get(kParamState).toInt())) {
+    case TaCaptureRules::LiveResume::Start: manager()->startLiveVideo(true); break;
+    case TaCaptureRules::LiveResume::Unpause: manager()->pauseLiveVideo(false); break;
+    case TaCaptureRules::LiveResume::None: break;
+    }
 }
 
 void TaCameraHandler::finishTransfer()
@@ -256,7 +258,9 @@ void TaCameraHandler::slotTransferComplete(ZuImage* aImage, const QVector<QVaria
 
     if (ZuAppSettings::value(QStringLiteral("ST_AutoSave"), 1).toInt() == 2) {
         auto* options = qobject_cast<PrefStorageIndividualOptions*>(m_mainWindow->getStorageOptionsDialog());
-        if (options && options->isShowAfterCapture() && !options->isVisible() && options->exec() != QDialog::Accepted) {
+        // A dialog ended because the program closes keeps the still under the stored options.
+        if (options && options->isShowAfterCapture() && !options->isVisible() && options->exec() != QDialog::Accepted
+            && !ZuCloseRequest::isRequested()) {
             // The still is dropped: free it and let the saved state follow the editor again.
             kernel->freezeCurrentSavedState(false);
             resumeLiveAfterDroppedStill();

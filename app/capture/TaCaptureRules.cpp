@@ -41,3 +41,12 @@ int TaCaptureRules::recordingResolution(const QList<QPair<QSize, int>>& videoSiz
     }
     return best;
 }
+
+TaCaptureRules::LiveResume TaCaptureRules::liveResume(int cameraState)
+{
+    if (cameraState == 0)
+        return LiveResume::Start;
+    if (cameraState & kStatePaused)
+        return LiveResume::Unpause;
+    return LiveResume::None;
+}

@@ -23,6 +23,12 @@ public:
     static int recordingResolution(const QList<QPair<QSize, int>>& videoSizes, int currentResolution,
                                    const QSize& imageSize);
 
+    // What brings live view back after a still was saved or dropped, by the camera state: live
+    // view starts when it is off (0) and is unpaused when the paused bit is set; it is left alone
+    // in any other state.
+    enum class LiveResume { Start, Unpause, None };
+    static LiveResume liveResume(int cameraState);
+
     // A colour is grey when its red, green and blue are equal.
     static bool isGrey(int red, int green, int blue) { return red == green && green == blue; }
 };

@@ -1,19 +1,25 @@
 #include "TaSnapshotMediaSaver.h"
 
 #include "PrefStorageIndividualOptions.h"
+#include "TaCameraIds.h"
+#include "TaCaptureRules.h"
+#include "TaCaptureSettings.h"
 #include "TaDeviceSetManager.h"
 #include "TaGuiMainWindowBase.h"
 #include "TaProgressIndicator.h"
 #include "TaStillBitmap.h"
 #include "TaStillNaming.h"
 #include "ZuAppSettings.h"
+#include "ZuCloseRequest.h"
 #include "ZuGsEditor.h"
 #include "ZuImage.h"
+#include "ZuImageFile.h"
 #include "ZuImageTools.h"
 #include "ZuKernelData.h"
 #include "ZuMetadata.h"
 #include "ZuSignalCenter.h"
 #include "iZUKernelImage.h"
+#include "uniqueCopyFileName.h"
 
 #include <FreeImage.h>
 
@@ -48,7 +54,7 @@ QString folderSetting(const char* key)
 
 int effectiveQuality(ZuMediaInfo::MediaFormatQuality quality)
 {
-    return quality == ZuMediaInfo::QualityDefault ? setting("ST_ImgQuality", 3).toInt() : int(quality);
+    return quality == ZuMediaInfo::QualityDefault ? TaCaptureSettings::imageQuality() : int(quality);
 }
 
 // Quality, capture time, creator and a new identity: what every saved still's record carries.
@@ -91,6 +97,18 @@ bool waitProcessingEvents(int timeoutMs, Condition done)
     }
 }
 
+// A still saved without the answer it was waiting for, because the program closes.
+void logKeptStill(const QString& path)
+{
+    ZuAppStatus status(ZuAppStatus::Warning, 0,
+                       QCoreApplication::translate("TaSnapshotMediaSaver", "The program closed before the still was "
+                                                                           "named; it is saved as %1")
+                           .arg(path),
+                       QStringLiteral("TaSnapshotMediaSaver::saveImageMediaFile"));
+    status.setPreferredDestination(ZuAppStatus::DestLogFile | ZuAppStatus::DestConsole);
+    status.logStatus();
+}
+
 ZuAppStatus fileSaveError(const QString& path, const QString& source, const ZuAppStatus& cause)
 {
     ZuAppStatus status;
@@ -127,9 +145,11 @@ TaSnapshotMediaSaver::TaSnapshotMediaSaver(QUndoStack* undoStack, QWidget* mainW
     , m_queue(kQueueCapacity)
     , m_undoStack(undoStack)
     , m_mainWindow(mainWindow)
-    , m_writer(&ZuImageTools::genericSaver)
+    , m_writer([](const QString& path, FIBITMAP* bitmap, int saveFlags, int format) {
+        return ZuImageFile::writeBitmap(bitmap, path, format, saveFlags);
+    })
 {
-    connect(this, &TaSnapshotMediaSaver::signalWriteFailed, this, &TaSnapshotMediaSaver::slotWriteFailed,
+    connect(this, &TaSnapshotMediaSaver::signalWriteFinished, this, &TaSnapshotMediaSaver::slotWriteFinished,
             Qt::QueuedConnection);
 }
 
@@ -197,28 +217,51 @@ void TaSnapshotMediaSaver::run()
         if (!item)
             continue;
         std::unique_ptr<SaveQueueEntry> entry(item);
-        if (m_writer(entry->path, entry->bitmap, entry->saveFlags, entry->imageFormat)) {
+        const ZuAppStatus written = m_writer(entry->path, entry->bitmap, entry->saveFlags, entry->imageFormat);
+        if (written.isOk()) {
             ++m_writtenCount;
         } else {
             // Logged here, so that a failure while the program closes is reported as well; the
-            // log hands dialogs to the GUI thread.
+            // log hands dialogs to the GUI thread. The message names the file and the reason.
             ZuAppStatus status(ZuAppStatus::Error, -1,
-                               QCoreApplication::translate("TaSnapshotMediaSaver", "Image save error"),
+                               QCoreApplication::translate("TaSnapshotMediaSaver", "Image save error: %1")
+                                   .arg(written.getMessage()),
                                QStringLiteral("TaSnapshotMediaSaver::run"));
             status.setPreferredDestination(ZuAppStatus::DestDialog);
             status.logStatus();
-            emit signalWriteFailed(entry->path);
         }
+        emit signalWriteFinished(entry->path, written.isOk());
         ++m_doneCount;
     }
 }
 
-void TaSnapshotMediaSaver::slotWriteFailed(const QString& path)
+void TaSnapshotMediaSaver::slotWriteFinished(const QString& path, bool written)
 {
-    // The still on screen was marked saved when it was handed over; its file is not there.
+    auto pending = m_pendingWrites.find(path);
+    if (pending != m_pendingWrites.end() && --pending.value() <= 0)
+        m_pendingWrites.erase(pending);
+    const bool isReviewed = path == m_reviewedPath;
+    if (isReviewed && !m_pendingWrites.contains(path))
+        m_reviewedPath.clear();
+    // Only the still on screen is concerned; a later one has replaced any other.
     ZuKernelData* kernel = ZuKernelData::getInstance();
-    if (kernel->getMediaInfo().getParameter(ZuMediaInfo::ParamFilePath).toString() == path)
+    if (kernel->getMediaInfo().getParameter(ZuMediaInfo::ParamFilePath).toString() != path)
+        return;
+    if (!written) {
+        // The still was marked saved when it was handed over; its file is not there. It stays on
+        // screen, unsaved, so that the operator can save it elsewhere.
+        if (isReviewed && !m_reviewTimeUp) {
+            stopReview();
+            TaProgressIndicator::getInstance()->breakProgress(false);
+        }
+        m_reviewTimeUp = false;
         kernel->setSavedState(false);
+        return;
+    }
+    if (isReviewed && m_reviewTimeUp) {
+        m_reviewTimeUp = false;
+        endReview();
+    }
 }
 
 void TaSnapshotMediaSaver::slotAppAboutToStart()
@@ -284,14 +327,22 @@ QString TaSnapshotMediaSaver::chooseStillPath(int mode, const QString& folder, c
                                    ? m_saveDialog(parent, folder, filters, &selected)
                                    : QFileDialog::getSaveFileName(parent, tr("Save"), folder, filters, &selected,
                                                                   QFileDialog::DontUseNativeDialog);
-        if (chosen.isEmpty()) {
+        if (!chosen.isEmpty()) {
+            ZuAppSettings::setValue(QStringLiteral("LastSavePath"),
+                                    QDir::toNativeSeparators(QFileInfo(chosen).absolutePath()));
+            return TaStillNaming::dialogPath(chosen, selected);
+        }
+        if (!ZuCloseRequest::isRequested()) {
             if (aStartLive)
                 resumeLiveView();
             return QString();
         }
-        ZuAppSettings::setValue(QStringLiteral("LastSavePath"),
-                                QDir::toNativeSeparators(QFileInfo(chosen).absolutePath()));
-        return TaStillNaming::dialogPath(chosen, selected);
+        // The program closes under the dialog: the still is kept under its automatic name.
+        const QString kept = TaStillNaming::automaticPath(
+            folderSetting("MediaPath"), aFile, QDateTime::currentDateTime(),
+            TaStillNaming::isKnownImageSuffix(format) ? format : QStringLiteral("jpg"));
+        logKeptStill(kept);
+        return kept;
     }
     // Without a name (a mode above 2) there is no format either.
     if (mode > 2 || (mode == 1 && !TaStillNaming::isKnownImageSuffix(format))) {
@@ -312,14 +363,18 @@ QString TaSnapshotMediaSaver::chooseStillPath(int mode, const QString& folder, c
     const QString target = options->getTargetFolder();
     if (options->isCreateFolderTarget() && !QDir(target).exists())
         QDir().mkdir(target);
-    const QString path = TaStillNaming::individualPath(target, options->getFileName());
+    QString path = TaStillNaming::individualPath(target, options->getFileName());
     if (path.isEmpty()) {
         anErr.setAndLogStatus(ZuAppStatus::Error, -1, tr("Invalid file name: %1").arg(options->getFileName()), source);
         return QString();
     }
     options->incrementStartNumber();
     emit options->signalNewIndividualFileName(options->getFileBaseName());
-    if (QFileInfo::exists(path)) {
+    if (QFileInfo::exists(path) && ZuCloseRequest::isRequested()) {
+        // Nobody can be asked while the program closes: the existing file stays, the still is kept beside it.
+        path = uniqueCopyFileName(QFileInfo(path));
+        logKeptStill(path);
+    } else if (QFileInfo::exists(path)) {
         const bool overwrite =
             m_overwriteQuestion
                 ? m_overwriteQuestion(path)
@@ -538,6 +593,7 @@ ZuAppStatus TaSnapshotMediaSaver::saveImageFile(const ZuImage* image, ZuMediaInf
         return result;
     }
     entry.release();
+    ++m_pendingWrites[path];
     if (!image)
         kernel->setSavedState(true);
     return result;
@@ -550,10 +606,12 @@ void TaSnapshotMediaSaver::afterStillSaved(bool passedImage, bool showImage)
         resumeLiveView();
         return;
     }
-    const int reviewMs = setting("ST_RevDuration", 3).toInt() * 1000;
+    const int reviewMs = TaCaptureSettings::reviewSeconds() * 1000;
     if (reviewMs <= 0)
         return;
     stopReview();
+    m_reviewedPath = ZuKernelData::getInstance()->getMediaInfo().getParameter(ZuMediaInfo::ParamFilePath).toString();
+    m_reviewTimeUp = false;
     TaProgressIndicator* indicator = TaProgressIndicator::getInstance();
     indicator->startProgress(unsigned(reviewMs), true);
     m_reviewStopped = connect(indicator, &TaProgressIndicator::signalProgressStopped, this,
@@ -574,11 +632,11 @@ void TaSnapshotMediaSaver::clearSavedStill()
 void TaSnapshotMediaSaver::resumeLiveView()
 {
     TaDeviceSetManager* devices = TaDeviceSetManager::getInstance();
-    const int state = devices->getCameraParam(4).toInt();
-    if (state == 0)
-        devices->startLiveVideo(true);
-    else if (state & 0x10)
-        devices->pauseLiveVideo(false);
+    switch (TaCaptureRules::liveResume(devices->getCameraParam(TaCameraIds::kParamState).toInt())) {
+    case TaCaptureRules::LiveResume::Start: devices->startLiveVideo(true); break;
+    case TaCaptureRules::LiveResume::Unpause: devices->pauseLiveVideo(false); break;
+    case TaCaptureRules::LiveResume::None: break;
+    }
 }
 
 void TaSnapshotMediaSaver::stopReview()
@@ -592,6 +650,17 @@ void TaSnapshotMediaSaver::slotReviewTimeElapsed(int aPercent, double)
     if (aPercent < 100)
         return;
     stopReview();
+    // A still whose file is still being written stays until the worker says how that went.
+    if (m_pendingWrites.contains(m_reviewedPath)) {
+        m_reviewTimeUp = true;
+        return;
+    }
+    endReview();
+}
+
+void TaSnapshotMediaSaver::endReview()
+{
+    m_reviewedPath.clear();
     clearSavedStill();
     TaDeviceSetManager::getInstance()->startLiveVideo(true);
 }
@@ -599,5 +668,7 @@ void TaSnapshotMediaSaver::slotReviewTimeElapsed(int aPercent, double)
 void TaSnapshotMediaSaver::slotNewMediaReady(const ZuMediaInfo&, bool&)
 {
     stopReview();
+    m_reviewedPath.clear();
+    m_reviewTimeUp = false;
     TaProgressIndicator::getInstance()->breakProgress(false);
 }

@@ -49,8 +49,8 @@ public:
     static constexpr int kFragmentWaitMs = 10000;
     static constexpr int kQueueWaitMs = 3000;
 
-    // Writes one bitmap; ZuImageTools::genericSaver unless a test replaces it.
-    using Writer = std::function<bool(const QString& path, FIBITMAP* bitmap, int saveFlags, int format)>;
+    // Writes one bitmap and says why it could not; ZuImageFile::writeBitmap unless a test replaces it.
+    using Writer = std::function<ZuAppStatus(const QString& path, FIBITMAP* bitmap, int saveFlags, int format)>;
     // The save dialog: parent, folder, filter list and the selected filter in and out; the chosen
     // path, empty when cancelled.
     using SaveDialog = std::function<QString(QWidget* parent, const QString& folder, const QString& filters,
@@ -74,8 +74,8 @@ public:
     int writtenCount() const { return m_writtenCount.load(); }
 
 signals:
-    // From the worker to the GUI thread: the file could not be written (already logged).
-    void signalWriteFailed(const QString& path);
+    // From the worker to the GUI thread: the file was written, or not (that is logged already).
+    void signalWriteFinished(const QString& path, bool written);
 
 protected:
     void run() override;
@@ -89,7 +89,7 @@ private slots:
     void slotImageCompleted(FrameData aData, bool& aHandled);
     void slotReviewTimeElapsed(int aPercent, double aValue);
     void slotNewMediaReady(const ZuMediaInfo& aMediaInfo, bool& aCleanedUp);
-    void slotWriteFailed(const QString& path);
+    void slotWriteFinished(const QString& path, bool written);
 
 private:
     TaSnapshotMediaSaver(QUndoStack* undoStack, QWidget* mainWindow);
@@ -114,6 +114,8 @@ private:
     void clearSavedStill();
     static void resumeLiveView();
     void stopReview();
+    // The review is over: the editor is cleared and live view restarts.
+    void endReview();
 
     ZuProConQueue<SaveQueueEntry> m_queue;
     QUndoStack* m_undoStack;
@@ -128,6 +130,12 @@ private:
     // Fragments awaited by saves in progress, by number. A save that waits processes events, so
     // a second save may start inside it: each waits for its own number and keeps its own image.
     QHash<int, ZuImage*> m_fragments;
+    // Files handed to the worker and not yet written or failed, by path (a count, as a name can
+    // come twice).
+    QHash<QString, int> m_pendingWrites;
+    // The file of the still under review; its review ends only once its write has succeeded.
+    QString m_reviewedPath;
+    bool m_reviewTimeUp = false;
     QMetaObject::Connection m_reviewStopped;
     QMetaObject::Connection m_reviewNewMedia;
     static TaSnapshotMediaSaver* s_instance;

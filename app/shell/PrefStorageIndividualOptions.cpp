@@ -12,15 +12,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QSpinBox>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -55,11 +51,12 @@ PrefStorageIndividualOptions::PrefStorageIndividualOptions(QWidget* mainWindow)
         box.exec();
     })
 {
-    buildForm();
+    setupUi(this);
+    connectForm();
     loadSettings();
     QFont comboFont = font();
     comboFont.setPixelSize(16);
-    for (QComboBox* combo : {theOrderCB[0], theOrderCB[1], theOrderCB[2], theImageFormatCB, theImageOptionsCB}) {
+    for (QComboBox* combo : {m_order[0], m_order[1], m_order[2], theImageFormatCB, theImageOptionsCB}) {
         combo->setFont(comboFont);
         combo->setIconSize(QSize(12, 12));
     }
@@ -79,143 +76,52 @@ void PrefStorageIndividualOptions::setMessageBox(MessageBox messageBox)
 
 PrefStorageIndividualOptions::~PrefStorageIndividualOptions() = default;
 
-void PrefStorageIndividualOptions::buildForm()
+void PrefStorageIndividualOptions::connectForm()
 {
-    setObjectName(QStringLiteral("PrefStorageIndividualOptionsUi"));
-    setWindowModality(Qt::ApplicationModal);
-    setWindowTitle(QCoreApplication::translate("PrefStorageIndividualOptionsUi", "File Save Settings"));
-    resize(703, 409);
-    auto* layout = new QVBoxLayout(this);
-
-    auto* location = new QGroupBox(QCoreApplication::translate("PrefStorageIndividualOptionsUi", "Location"), this);
-    auto* locationRow = new QHBoxLayout(location);
-    theLocationLB = new QLabel(location);
-    theLocationLB->setObjectName(QStringLiteral("theLocationLB"));
-    theLocationPB = new QPushButton(QCoreApplication::translate("PrefStorageIndividualOptionsUi", "Browse..."), location);
-    theLocationPB->setObjectName(QStringLiteral("theLocationPB"));
-    theLocationPB->setFixedSize(90, 24);
-    locationRow->addWidget(theLocationLB, 1);
-    locationRow->addWidget(theLocationPB);
-    layout->addWidget(location);
-
-    auto* name = new QGroupBox(
-        QCoreApplication::translate("PrefStorageIndividualOptionsUi", "File Name (Prefix + 3-digit number)"), this);
-    auto* grid = new QGridLayout(name);
-    const QString descriptions[kFields] = {QCoreApplication::translate("PrefStorageIndividualOptionsUi", "Barcode"),
-                                           QCoreApplication::translate("PrefStorageIndividualOptionsUi", "Letters | Numbers"),
-                                           QCoreApplication::translate("PrefStorageIndividualOptionsUi", "Name")};
+    m_order[0] = theOrder1CB;
+    m_order[1] = theOrder2CB;
+    m_order[2] = theOrder3CB;
+    m_field[0] = theField1TE;
+    m_field[1] = theField2TE;
+    m_field[2] = theField3TE;
     for (int field = 0; field < kFields; ++field) {
-        const QString number = QString::number(field + 1);
-        theOrderCB[field] = new QComboBox(name);
-        theOrderCB[field]->setObjectName(QStringLiteral("theOrder%1CB").arg(number));
-        theOrderCB[field]->addItems({"0", "1", "2", "3"});
-        theDescrLE[field] = new QLineEdit(descriptions[field], name);
-        theDescrLE[field]->setObjectName(QStringLiteral("theDescr%1LE").arg(number));
-        theDescrLE[field]->setReadOnly(true);
-        theDescrLE[field]->setAcceptDrops(false);
-        theDescrLE[field]->setFixedWidth(125);
-        theFieldTE[field] = new QLineEdit(name);
-        theFieldTE[field]->setObjectName(QStringLiteral("theField%1TE").arg(number));
-        grid->addWidget(theOrderCB[field], field, 0);
-        grid->addWidget(theDescrLE[field], field, 1);
-        grid->addWidget(theFieldTE[field], field, 2);
-        connect(theOrderCB[field], QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+        connect(m_order[field], QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                 [this, field](int) { slotOrderChanged(field); });
-        connect(theFieldTE[field], &QLineEdit::textChanged, this,
+        connect(m_field[field], &QLineEdit::textChanged, this,
                 [this, field](const QString& text) { slotFieldEdited(field, text); });
     }
-    theStartNbSB = new QSpinBox(name);
-    theStartNbSB->setObjectName(QStringLiteral("theStartNbSB"));
-    theStartNbSB->setRange(1, 999);
-    theStartNbSB->setAlignment(Qt::AlignRight);
-    theStartNbSB->setFixedWidth(45);
-    grid->addWidget(new QLabel(QCoreApplication::translate("PrefStorageIndividualOptionsUi", "Start Number:"), name), 0, 3);
-    grid->addWidget(theStartNbSB, 0, 4);
-    layout->addWidget(name);
-
-    auto* format = new QGroupBox(QCoreApplication::translate("PrefStorageIndividualOptionsUi", "Image Format"), this);
-    auto* formatRow = new QHBoxLayout(format);
-    theImageFormatCB = new QComboBox(format);
-    theImageFormatCB->setObjectName(QStringLiteral("theImageFormatCB"));
-    theImageFormatCB->setMinimumWidth(80);
-    theImageFormatCB->addItems({"bmp", "jpg", "tif", "png"});
-    theImageOptionsCB = new QComboBox(format);
-    theImageOptionsCB->setObjectName(QStringLiteral("theImageOptionsCB"));
-    formatRow->addWidget(new QLabel(QCoreApplication::translate("PrefStorageIndividualOptionsUi", "Type:"), format));
-    formatRow->addWidget(theImageFormatCB);
-    formatRow->addStretch();
-    formatRow->addWidget(new QLabel(QCoreApplication::translate("PrefStorageIndividualOptionsUi", "Options:"), format));
-    formatRow->addWidget(theImageOptionsCB);
-    layout->addWidget(format);
     connect(theImageFormatCB, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &PrefStorageIndividualOptions::slotImageType);
-
-    theShowDialogCB = new QCheckBox(QCoreApplication::translate("PrefStorageIndividualOptionsUi", "Show this dialog after capture"), this);
-    theCreateDirCB = new QCheckBox(
-        QCoreApplication::translate("PrefStorageIndividualOptionsUi", "Create new target folder from file name"), this);
-    theShowDialogCB->setObjectName(QStringLiteral("theShowDialogCB"));
-    theCreateDirCB->setObjectName(QStringLiteral("theCreateDirCB"));
     connect(theCreateDirCB, &QCheckBox::clicked, this, &PrefStorageIndividualOptions::slotCreateFolderTarget);
-    layout->addWidget(theShowDialogCB);
-    layout->addWidget(theCreateDirCB);
-    layout->addStretch();
-
-    auto* buttons = new QHBoxLayout;
-    theOKPB = new QPushButton(QCoreApplication::translate("PrefStorageIndividualOptionsUi", "OK"), this);
-    theCancelPB = new QPushButton(QCoreApplication::translate("PrefStorageIndividualOptionsUi", "Cancel"), this);
-    theHelpPB = new QPushButton(QCoreApplication::translate("PrefStorageIndividualOptionsUi", "Help"), this);
-    theOKPB->setObjectName(QStringLiteral("theOKPB"));
-    theCancelPB->setObjectName(QStringLiteral("theCancelPB"));
-    theHelpPB->setObjectName(QStringLiteral("theHelpPB"));
-    for (QPushButton* button : {theOKPB, theCancelPB, theHelpPB}) {
-        button->setAutoDefault(false);
-        buttons->addWidget(button);
-    }
-    layout->addLayout(buttons);
     connect(theLocationPB, &QPushButton::clicked, this, &PrefStorageIndividualOptions::slotLocationBrowse);
     connect(theOKPB, &QPushButton::clicked, this, &PrefStorageIndividualOptions::slotOK);
     connect(theCancelPB, &QPushButton::clicked, this, &PrefStorageIndividualOptions::slotCancel);
     connect(theHelpPB, &QPushButton::clicked, this, &PrefStorageIndividualOptions::slotHelp);
-    setTabOrder(theLocationPB, theOrderCB[0]);
-    setTabOrder(theOrderCB[0], theDescrLE[0]);
-    setTabOrder(theDescrLE[0], theFieldTE[0]);
-    setTabOrder(theFieldTE[0], theStartNbSB);
-    setTabOrder(theStartNbSB, theOrderCB[1]);
-    setTabOrder(theOrderCB[1], theDescrLE[1]);
-    setTabOrder(theDescrLE[1], theFieldTE[1]);
-    setTabOrder(theFieldTE[1], theOrderCB[2]);
-    setTabOrder(theOrderCB[2], theDescrLE[2]);
-    setTabOrder(theDescrLE[2], theFieldTE[2]);
-    setTabOrder(theFieldTE[2], theImageFormatCB);
-    setTabOrder(theImageFormatCB, theImageOptionsCB);
-    setTabOrder(theImageOptionsCB, theShowDialogCB);
-    setTabOrder(theShowDialogCB, theCreateDirCB);
-    setTabOrder(theCreateDirCB, theOKPB);
-    setTabOrder(theOKPB, theCancelPB);
-    setTabOrder(theCancelPB, theHelpPB);
 }
 
 void PrefStorageIndividualOptions::loadSettings()
 {
     const QString mediaPath = ZuAppSettings::value(QStringLiteral("MediaPath"), ZuAppSettings::getUserImagesPath()).toString();
-    const int width = ZuAppSettings::value(QStringLiteral("SIO_Dialog_Width"), 0).toInt();
-    const int height = ZuAppSettings::value(QStringLiteral("SIO_Dialog_Height"), 0).toInt();
-    if (qint64(width) * height >= 1 && ZuAppSettings::value(QStringLiteral("SIO_Dialog_Scale"), 0).toInt() == 100)
+    // Every number is used within its range only (ZuAppSettings logs and drops one outside it).
+    const int width = ZuAppSettings::boundedValue(QStringLiteral("SIO_Dialog_Width"), 0, 0, kMaxDialogSide);
+    const int height = ZuAppSettings::boundedValue(QStringLiteral("SIO_Dialog_Height"), 0, 0, kMaxDialogSide);
+    if (qint64(width) * height >= 1 && ZuAppSettings::choiceValue(QStringLiteral("SIO_Dialog_Scale"), 0, 100, 100) == 100)
         resize(width, height);
     const QList<QWidget*> quiet{theLocationLB, theStartNbSB, theImageFormatCB, theImageOptionsCB, theShowDialogCB,
-                                theCreateDirCB, theOrderCB[0], theOrderCB[1], theOrderCB[2], theFieldTE[0],
-                                theFieldTE[1], theFieldTE[2]};
+                                theCreateDirCB, m_order[0], m_order[1], m_order[2], m_field[0],
+                                m_field[1], m_field[2]};
     for (QWidget* widget : quiet)
         widget->blockSignals(true);
     theLocationLB->setText(ZuAppSettings::value(QStringLiteral("SIO_Location"), mediaPath).toString());
     for (int field = 0; field < kFields; ++field) {
-        theOrderCB[field]->setCurrentIndex(ZuAppSettings::value(key("Order", field), field + 1).toInt());
-        theFieldTE[field]->setText(ZuAppSettings::value(key("Text", field), QString()).toString());
-        theFieldTE[field]->setVisible(theOrderCB[field]->currentIndex() != 0);
+        m_order[field]->setCurrentIndex(ZuAppSettings::choiceValue(key("Order", field), field + 1, 0, kFields));
+        m_field[field]->setText(ZuAppSettings::value(key("Text", field), QString()).toString());
+        m_field[field]->setVisible(m_order[field]->currentIndex() != 0);
     }
-    theStartNbSB->setValue(ZuAppSettings::value(QStringLiteral("SIO_StartNumber"), 1).toInt());
-    slotImageType(ZuAppSettings::value(QStringLiteral("SIO_ImageType"), 1).toInt());
-    theImageOptionsCB->setCurrentIndex(ZuAppSettings::value(QStringLiteral("SIO_ImageOption"), 0).toInt());
+    theStartNbSB->setValue(ZuAppSettings::boundedValue(QStringLiteral("SIO_StartNumber"), 1, 1, 999));
+    slotImageType(ZuAppSettings::choiceValue(QStringLiteral("SIO_ImageType"), 1, 0, 3));
+    theImageOptionsCB->setCurrentIndex(
+        ZuAppSettings::choiceValue(QStringLiteral("SIO_ImageOption"), 0, 0, theImageOptionsCB->count() - 1));
     theShowDialogCB->setChecked(ZuAppSettings::value(QStringLiteral("SIO_ShowDialog"), false).toBool());
     theCreateDirCB->setChecked(ZuAppSettings::value(QStringLiteral("SIO_CreateFolder"), false).toBool());
     for (QWidget* widget : quiet)
@@ -226,9 +132,9 @@ void PrefStorageIndividualOptions::storeSettings()
 {
     ZuAppSettings::setValue(QStringLiteral("SIO_Location"), theLocationLB->text());
     for (int field = 0; field < kFields; ++field)
-        ZuAppSettings::setValue(key("Order", field), theOrderCB[field]->currentIndex());
+        ZuAppSettings::setValue(key("Order", field), m_order[field]->currentIndex());
     for (int field = 0; field < kFields; ++field)
-        ZuAppSettings::setValue(key("Text", field), theFieldTE[field]->text());
+        ZuAppSettings::setValue(key("Text", field), m_field[field]->text());
     ZuAppSettings::setValue(QStringLiteral("SIO_StartNumber"), theStartNbSB->value());
     ZuAppSettings::setValue(QStringLiteral("SIO_ImageType"), theImageFormatCB->currentIndex());
     ZuAppSettings::setValue(QStringLiteral("SIO_ImageOption"), theImageOptionsCB->currentIndex());
@@ -241,10 +147,10 @@ QStringList PrefStorageIndividualOptions::partsInPositionOrder() const
     QStringList parts;
     for (int position = 1; position <= kFields; ++position) {
         for (int field = 0; field < kFields; ++field) {
-            if (theOrderCB[field]->currentIndex() != position)
+            if (m_order[field]->currentIndex() != position)
                 continue;
             // A part goes into a file or folder name: "." and ".." are dropped like empty texts.
-            const QString part = TaStillNaming::safeComponent(theFieldTE[field]->text());
+            const QString part = TaStillNaming::safeComponent(m_field[field]->text());
             if (!part.isEmpty())
                 parts << part;
             break;
@@ -341,8 +247,8 @@ void PrefStorageIndividualOptions::slotImageType(int index)
 
 void PrefStorageIndividualOptions::slotOrderChanged(int field)
 {
-    const int order = theOrderCB[field]->currentIndex();
-    theFieldTE[field]->setVisible(order != 0);
+    const int order = m_order[field]->currentIndex();
+    m_field[field]->setVisible(order != 0);
     if (order == 0)
         return;
     // Two fields never share a position: the other one moves to the lowest free position.
@@ -350,14 +256,14 @@ void PrefStorageIndividualOptions::slotOrderChanged(int field)
     const int b = (field + 2) % kFields;
     const int first = qMin(a, b);
     const int second = qMax(a, b);
-    const int moved = theOrderCB[first]->currentIndex() == order ? first
-                      : theOrderCB[second]->currentIndex() == order ? second : -1;
+    const int moved = m_order[first]->currentIndex() == order ? first
+                      : m_order[second]->currentIndex() == order ? second : -1;
     if (moved < 0)
         return;
     const int other = moved == first ? second : first;
     for (int candidate = 1; candidate <= kFields; ++candidate) {
-        if (candidate != order && candidate != theOrderCB[other]->currentIndex()) {
-            theOrderCB[moved]->setCurrentIndex(candidate);
+        if (candidate != order && candidate != m_order[other]->currentIndex()) {
+            m_order[moved]->setCurrentIndex(candidate);
             return;
         }
     }
@@ -371,9 +277,9 @@ void PrefStorageIndividualOptions::slotFieldEdited(int field, const QString& tex
         cleaned.replace(forbidden, QLatin1Char('_'));
     if (cleaned != text) {
         QApplication::beep();
-        const bool blocked = theFieldTE[field]->blockSignals(true);
-        theFieldTE[field]->setText(cleaned);
-        theFieldTE[field]->blockSignals(blocked);
+        const bool blocked = m_field[field]->blockSignals(true);
+        m_field[field]->setText(cleaned);
+        m_field[field]->blockSignals(blocked);
     }
     runWriteTest();
 }
@@ -508,10 +414,10 @@ void PrefStorageIndividualOptions::slotTextChangedByBarcodeScener(QString aText)
     if (ZuAppSettings::value(QStringLiteral("ST_AutoSave"), 1).toInt() != 2)
         return;
     if (!isVisible()) {
-        theFieldTE[0]->setText(aText);
+        m_field[0]->setText(aText);
         exec();
         return;
     }
-    QLineEdit* target = theFieldTE[1]->hasFocus() ? theFieldTE[1] : theFieldTE[2]->hasFocus() ? theFieldTE[2] : theFieldTE[0];
+    QLineEdit* target = m_field[1]->hasFocus() ? m_field[1] : m_field[2]->hasFocus() ? m_field[2] : m_field[0];
     target->setText(aText);
 }

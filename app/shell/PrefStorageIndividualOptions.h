@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PrefStorageIndividualOptionsUi.h"
+
 #include <QDialog>
 #include <QMessageBox>
 #include <QString>
@@ -7,12 +9,6 @@
 
 #include <functional>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QSpinBox;
 class TaBarcodeEventFilter;
 
 // The one "File Save Settings" dialog of a run: the individual file names of captured stills,
@@ -22,7 +18,7 @@ class TaBarcodeEventFilter;
 //
 // Barcode mode: while "ST_AutoSave" is 2 a barcode filter on the main window's title-bar strip
 // (or the main window) puts scanned texts into a name field and opens the dialog; F4 opens it.
-class PrefStorageIndividualOptions : public QDialog
+class PrefStorageIndividualOptions : public QDialog, public Ui_PrefStorageIndividualOptionsUi
 {
     Q_OBJECT
 
@@ -69,7 +65,7 @@ protected:
 
 private:
     static QString helpText();
-    void buildForm();
+    void connectForm();
     void loadSettings();
     void storeSettings();
     void slotOrderChanged(int field);
@@ -83,19 +79,11 @@ private:
     QObject* barcodeWatched() const;
 
     static constexpr int kFields = 3;
-    QLabel* theLocationLB = nullptr;
-    QPushButton* theLocationPB = nullptr;
-    QComboBox* theOrderCB[kFields] = {};
-    QLineEdit* theDescrLE[kFields] = {};
-    QLineEdit* theFieldTE[kFields] = {};
-    QSpinBox* theStartNbSB = nullptr;
-    QComboBox* theImageFormatCB = nullptr;
-    QComboBox* theImageOptionsCB = nullptr;
-    QCheckBox* theShowDialogCB = nullptr;
-    QCheckBox* theCreateDirCB = nullptr;
-    QPushButton* theOKPB = nullptr;
-    QPushButton* theCancelPB = nullptr;
-    QPushButton* theHelpPB = nullptr;
+    // A stored dialog size beyond any screen is not used.
+    static constexpr int kMaxDialogSide = 16384;
+    // Field N of the name: the form's order combo box and text line edit N, by index.
+    QComboBox* m_order[kFields] = {};
+    QLineEdit* m_field[kFields] = {};
     QString m_lastBarcode;
     const QString m_forbiddenCharacters = QStringLiteral("<>\":/\\|?*");
     TaBarcodeEventFilter* m_barcodeFilter = nullptr;

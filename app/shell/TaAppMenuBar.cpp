@@ -2,6 +2,7 @@
 
 #include "QtAdvancedStylesheet.h"
 #include "TaAppLook.h"
+#include "TaGridOverlay.h"
 #include "TaGuiMainWindowBase.h"
 #include "TaQuestionBox.h"
 #include "ZuAppSettings.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QOperatingSystemVersion>
+#include <QSysInfo>
 #include <QPainter>
 #include <QPushButton>
 #include <QSvgRenderer>
@@ -91,7 +93,7 @@ void TaAppMenuBar::buildMenus(QWidget* mainWindow)
     m_gridAction->setShortcut(QKeySequence(Qt::Key_G));
     m_crossAction = view->addAction(check, tr("Cross"));
     m_crossAction->setShortcut(QKeySequence(Qt::Key_C));
-    const int gridMode = ZuAppSettings::value(QStringLiteral("ST_GridMode"), 0).toInt();
+    const int gridMode = TaGridOverlay::storedMode();
     for (QAction* overlay : {m_gridAction, m_crossAction}) {
         overlay->setCheckable(true);
         const bool blocked = overlay->blockSignals(true);
@@ -176,13 +178,15 @@ void TaAppMenuBar::slotAboutDlg()
     auto* logoLabel = new QLabel(&dialog);
     logoLabel->setPixmap(logo);
 
+    // Qt gives version numbers for Windows only; elsewhere the system's own name says more than
+    // "Unknown OS" with -1 for each number.
     const QOperatingSystemVersion os = QOperatingSystemVersion::current();
-    const QString system = QStringLiteral("%1%2.%3.%4")
-                               .arg(os.type() == QOperatingSystemVersion::Windows ? QStringLiteral("Windows ")
-                                                                                  : QStringLiteral("Unknown OS"))
-                               .arg(os.majorVersion())
-                               .arg(os.minorVersion())
-                               .arg(os.microVersion());
+    const QString system = os.type() == QOperatingSystemVersion::Windows
+                               ? QStringLiteral("Windows %1.%2.%3")
+                                     .arg(os.majorVersion())
+                                     .arg(os.minorVersion())
+                                     .arg(os.microVersion())
+                               : QSysInfo::prettyProductName();
     auto* text = new QVBoxLayout;
     text->addWidget(new QLabel(ZuAppSettings::getProgramName() + QChar(0x00AE), &dialog));
     text->addWidget(new QLabel(tr("Version:") + QLatin1Char(' ') + ZuAppSettings::getProgramVersion() + QLatin1Char(' ')

@@ -17,6 +17,8 @@ TaCommandLineOptions TaCommandLineOptions::parse(const QStringList& arguments)
             options.debug = true;
         } else if (argument == QLatin1String("-nogui")) {
             options.noGui = true;
+        } else {
+            options.unknown << arguments.at(i);
         }
     }
     return options;

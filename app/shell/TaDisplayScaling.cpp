@@ -1,10 +1,17 @@
 #include "TaDisplayScaling.h"
 
+#include "ZuAppSettings.h"
+
 #include <QGuiApplication>
 
 QString TaDisplayScaling::scaleFactorText(int percent)
 {
     return QString::number(percent / 100.0, 'g', 6);
+}
+
+int TaDisplayScaling::configuredPercent()
+{
+    return ZuAppSettings::boundedValue(QStringLiteral("GuiScalingFactor"), 0, kMinPercent, kMaxPercent);
 }
 
 void TaDisplayScaling::apply(int percent)

@@ -6,6 +6,7 @@
 #include "TaAppLook.h"
 #include "TaAppMenuBar.h"
 #include "TaCameraHandler.h"
+#include "TaCloseCoordinator.h"
 #include "TaCloseQuestion.h"
 #include "TaDeviceSetManager.h"
 #include "TaGridOverlay.h"
@@ -26,6 +27,7 @@
 #include "TaZuGsView.h"
 #include "ZUKernelImage.h"
 #include "ZuAppSettings.h"
+#include "ZuCloseRequest.h"
 #include "ZuDeviceDirector.h"
 #include "ZuGsEditor.h"
 #include "ZuGsManipulator.h"
@@ -103,6 +105,10 @@ TaGuiMainWindow::TaGuiMainWindow(QSplashScreen* splash, QWidget* parent, Qt::Win
         centralWidget()->layout()->setContentsMargins(0, 0, 0, 0);
     m_presentationMode = false;
 
+    // Before the camera handler and the tool plug-ins connect theirs: the tool state is stored
+    // first when the profile changes.
+    connect(ZuAppSettings::getInstance(), &ZuAppSettings::signalProfileAboutToChange, this,
+            &TaGuiMainWindow::slotSettingsProfileAboutToChange);
     m_cameraHandler = new TaCameraHandler(this, m_headerWindow, m_statusBar, m_undoStack);
     setupShortcuts();
     m_preferencesDialog = new PreferencesDialog(this);
@@ -123,8 +129,6 @@ TaGuiMainWindow::TaGuiMainWindow(QSplashScreen* splash, QWidget* parent, Qt::Win
     connect(devices, &TaDeviceSetManager::signalFullCameraControlGranted, this,
             &TaGuiMainWindow::slotFullCameraControlGranted);
     connect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalMediaLoaded, this, &TaGuiMainWindow::slotMediaLoaded);
-    connect(ZuAppSettings::getInstance(), &ZuAppSettings::signalProfileAboutToChange, this,
-            &TaGuiMainWindow::slotSettingsProfileAboutToChange);
 
     // Never shown under -nogui, so the start-up of the devices cannot wait for a show.
     if (noGuiMode)
@@ -242,7 +246,7 @@ void TaGuiMainWindow::setupLayout()
             &TaGuiMainWindow::slotNewIndividualFileName);
     m_gridLayout->addWidget(m_statusBar, 2, 0, 1, 3);
     m_mainLayout->addLayout(m_gridLayout);
-    m_gridMode = quint8(ZuAppSettings::value(QStringLiteral("ST_GridMode"), 0).toInt());
+    m_gridMode = TaGridOverlay::storedMode();
 }
 
 void TaGuiMainWindow::setupShortcuts()
@@ -344,6 +348,11 @@ bool TaGuiMainWindow::askCloseQuestion()
         TaCloseQuestion::ask(state, ZuKernelData::getInstance()->isSavedState(), objects);
     if (kind == TaCloseQuestion::Kind::None)
         return true;
+    // A close requested by the system is not put to the operator: it goes on as with "Yes".
+    if (ZuCloseRequest::isRequested()) {
+        devices->breakSnapshot();
+        return true;
+    }
     TaQuestionBox::Question question;
     question.icon = QMessageBox::Warning;
     question.title = TaCloseQuestion::title();
@@ -360,6 +369,16 @@ bool TaGuiMainWindow::askCloseQuestion()
 
 void TaGuiMainWindow::closeEvent(QCloseEvent* event)
 {
+    if (m_shutDown) {
+        event->accept();
+        return;
+    }
+    // Under a modal box the code that opened it still runs: the close waits until it has finished.
+    if (TaCloseCoordinator::mustWait()) {
+        event->ignore();
+        TaCloseCoordinator::requestClose();
+        return;
+    }
     if (!askCloseQuestion()) {
         event->ignore();
         return;
@@ -378,6 +397,7 @@ void TaGuiMainWindow::closeEvent(QCloseEvent* event)
     ZuDeviceDirector::release();
     progress->slotSetProgress(100, true, 0);
     progress->breakProgress(false);
+    m_shutDown = true;
     event->accept();
 }
 

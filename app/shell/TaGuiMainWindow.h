@@ -137,4 +137,6 @@ private:
     QPointer<TaGuiTitleBarStrip> m_titleBarStrip;
     TaGsGrid* m_grid = nullptr;
     PrefStorageIndividualOptions* m_storageOptionsDialog = nullptr;
+    // Set once the close has released the devices: a later close changes nothing.
+    bool m_shutDown = false;
 };

@@ -7,7 +7,11 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 QMutex& logMutex()
@@ -58,15 +62,22 @@ void TaLogFile::rotate(const QString& folder)
     const QString oldPath = dir.filePath(oldLogFileName());
     if (QFileInfo(logPath).size() <= kRotateAboveBytes)
         return;
-    ZuAppStatus status;
-    if (QFile::exists(oldPath) && !QFile::remove(oldPath)) {
-        status.setAndLogStatus(ZuAppStatus::Error, 0, QStringLiteral("Cannot remove old log file"),
-                               QStringLiteral("cleanLogFile"));
-        return;
+    QMutexLocker lock(&logMutex());
+    // The log reaches the disk before it changes its name, and one rename replaces the old log in
+    // a single step: at every moment each name holds a whole log, whatever happens meanwhile.
+    const QByteArray log = QFile::encodeName(logPath);
+    const int fd = ::open(log.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
     }
-    if (!QFile::rename(logPath, oldPath))
-        status.setAndLogStatus(ZuAppStatus::Error, 0, QStringLiteral("Cannot rename log file"),
-                               QStringLiteral("cleanLogFile"));
+    if (::rename(log.constData(), QFile::encodeName(oldPath).constData()) == 0)
+        return;
+    const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+    lock.unlock();
+    ZuAppStatus status;
+    status.setAndLogStatus(ZuAppStatus::Error, 0, QStringLiteral("Cannot rename log file to %1: %2").arg(oldPath, reason),
+                           QStringLiteral("cleanLogFile"));
 }
 
 void cleanLogFile()

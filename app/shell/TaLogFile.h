@@ -27,8 +27,9 @@ public:
     static bool appendLine(const QString& path, const QString& line);
     static void writeConsole(const QString& line);
 
-    // Moves the log to "errlog.old" once it has grown above the limit; a file of exactly the
-    // limit stays. Failures are logged as statuses without destination and leave both files.
+    // Moves the log to "errlog.old" once it has grown above the limit, replacing the old log in
+    // one rename; a file of exactly the limit stays. Failures are logged as statuses without
+    // destination and leave both files.
     static void rotate(const QString& folder);
 };
 

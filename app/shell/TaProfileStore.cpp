@@ -3,6 +3,7 @@
 #include "TaAppGlobals.h"
 #include "TaQuestionBox.h"
 #include "ZuAppSettings.h"
+#include "ZuProfileSettings.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -10,13 +11,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QSettings>
 
-namespace {
+#include <memory>
 
-// A profile is a small INI file; anything larger is not one of ours and is not copied.
-constexpr qint64 kMaxProfileBytes = 64 * 1024 * 1024;
+namespace {
 
 const QString kRestoreSource = QStringLiteral("TaAppMenuBar::restoreProfileFromFile");
 const QString kStoreSource = QStringLiteral("TaAppMenuBar::storeProfileInFile");
@@ -24,6 +23,15 @@ const QString kStoreSource = QStringLiteral("TaAppMenuBar::storeProfileInFile");
 ZuAppStatus logError(const QString& message, const QString& source)
 {
     ZuAppStatus status;
+    status.setAndLogStatus(ZuAppStatus::Error, 0, message, source);
+    return status;
+}
+
+// A failure the operator must hear of: a box (or the log alone without a window) besides the log.
+ZuAppStatus tellOperator(const QString& message, const QString& source)
+{
+    ZuAppStatus status;
+    status.setPreferredDestination(ZuAppStatus::DestDialog | ZuAppStatus::DestLogFile);
     status.setAndLogStatus(ZuAppStatus::Error, 0, message, source);
     return status;
 }
@@ -60,27 +68,6 @@ private:
 bool samePath(const QString& first, const QString& second)
 {
     return QDir::toNativeSeparators(first) == QDir::toNativeSeparators(second);
-}
-
-// Copies through a temporary file beside the target, renamed into place when complete.
-bool copyFileSafely(const QString& source, const QString& target, QString& error)
-{
-    QFile input(source);
-    if (!input.open(QIODevice::ReadOnly)) {
-        error = input.errorString();
-        return false;
-    }
-    if (input.size() > kMaxProfileBytes) {
-        error = QStringLiteral("file larger than %1 bytes").arg(kMaxProfileBytes);
-        return false;
-    }
-    QSaveFile output(target);
-    if (!output.open(QIODevice::WriteOnly) || output.write(input.readAll()) < 0 || !output.commit()) {
-        error = output.errorString();
-        return false;
-    }
-    TaProfileStore::setOwnerPermissions(target);
-    return true;
 }
 
 void setProtectedValue(const QByteArray& digest)
@@ -239,48 +226,54 @@ void loadIntoWorkingProfile(const QString& profileFile, bool showWaitCursor, boo
 
     QSettings* old = ZuAppSettings::getProfile();
     if (old) {
-        if (samePath(profileFile, old->fileName()))
+        if (samePath(profileFile, ZuProfileSettings::fileOf(old)))
             return;
         cursor.hide();
         if (askFirst && !askOverwriteQuestion())
             return;
         cursor.show();
-        // Lent to the application object so that detaching it does not destroy it.
+        // Lent to the application object so that detaching it does not destroy it; detaching
+        // writes its values to the working file one last time.
         old->setParent(QCoreApplication::instance());
         setProfileSilently(nullptr);
-        TaProfileStore::setOwnerPermissions(workingFile);
-        if (QFileInfo::exists(workingFile) && !QFile::remove(workingFile)) {
-            logError(QStringLiteral("Cannot remove file: %1").arg(workingFile), kRestoreSource);
+    }
+
+    auto fresh = std::make_unique<ZuProfileSettings>(workingFile);
+    if (!profileFile.isEmpty()) {
+        const ZuAppStatus read = fresh->loadFrom(profileFile);
+        if (read.isError() && old) {
+            // The operator's current settings are not traded for the defaults.
+            tellOperator(QStringLiteral("Cannot read settings profile: %1").arg(read.getMessage()), kRestoreSource);
             giveBack(old);
             return;
         }
+        if (read.isError())
+            tellOperator(QStringLiteral("Cannot read settings profile: %1. This session uses the default settings "
+                                        "and does not replace the stored ones.")
+                             .arg(read.getMessage()),
+                         kRestoreSource);
     }
 
-    if (!samePath(profileFile, workingFile)) {
-        bool made = false;
-        QString error;
-        if (!profileFile.isEmpty()) {
-            made = copyFileSafely(profileFile, workingFile, error);
-        } else {
-            QSaveFile empty(workingFile);
-            made = empty.open(QIODevice::WriteOnly) && empty.commit();
-            error = empty.errorString();
-            TaProfileStore::setOwnerPermissions(workingFile);
+    // The working profile never carries a password digest; cleared before the first write, so that
+    // the working file is written once.
+    fresh->setValue(ZuAppSettings::getVersionGroup() + QStringLiteral("/protected"), QByteArray());
+    // The working file is replaced whole: when that fails it keeps what it held.
+    const ZuAppStatus written = fresh->commit();
+    if (written.isError()) {
+        const QString message = QStringLiteral("Cannot create profile file: %1 (%2)").arg(workingFile, written.getMessage());
+        if (old) {
+            logError(message, kRestoreSource);
+            giveBack(old);
+            return;
         }
-        if (!made) {
-            logError(QStringLiteral("Cannot create profile file: %1 (%2)").arg(workingFile, error), kRestoreSource);
-            if (old) {
-                giveBack(old);
-                return;
-            }
-        }
+        tellOperator(message, kRestoreSource);
     }
 
     if (old) {
         old->setParent(nullptr);
         delete old;
     }
-    ZuAppSettings::setProfile(new QSettings(workingFile, QSettings::IniFormat));
+    ZuAppSettings::setProfile(fresh.release());
     cursor.hide();
     setProtectedValue(QByteArray());
 }
@@ -326,17 +319,17 @@ ZuAppStatus TaProfileStore::storeProfileInFile(const QString& profileFile, bool 
     const bool lent = !profile->parent();
     if (lent)
         profile->setParent(QCoreApplication::instance());
-    const QString workingFile = profile->fileName();
-    // Listeners store their state into the working profile while it is detached, and detaching
-    // writes it out, so the file holds everything when it is copied.
+    // Listeners store their state into the working profile while it is detached, so it holds
+    // everything when it is written.
     ZuAppSettings::setProfile(nullptr);
 
+    // The target is replaced whole, only once its new content is complete: a failure leaves it as
+    // it was, read-only or not.
     ZuAppStatus result;
-    QString error;
-    if (!QFileInfo::exists(workingFile))
-        result = logError(QStringLiteral("Cannot find the working profile %1").arg(workingFile), kStoreSource);
-    else if (!copyFileSafely(workingFile, profileFile, error))
-        result = logError(QStringLiteral("Cannot write profile file: %1 (%2)").arg(profileFile, error), kStoreSource);
+    const ZuAppStatus written = ZuProfileSettings::writeProfile(profile, profileFile);
+    if (written.isError())
+        result = logError(QStringLiteral("Cannot write profile file: %1 (%2)").arg(profileFile, written.getMessage()),
+                          kStoreSource);
 
     if (lent && profile->parent() == QCoreApplication::instance())
         profile->setParent(nullptr);
@@ -344,6 +337,43 @@ ZuAppStatus TaProfileStore::storeProfileInFile(const QString& profileFile, bool 
     // The digest belongs to the stored file only, never to the working profile.
     setProtectedValue(QByteArray());
     return result;
+}
+
+void TaProfileStore::storeSessionAtExit()
+{
+    // The working profile is removed only once the last session is safely stored: a failed store
+    // keeps it, and the next start offers it. A session whose profile could not be read ran on the
+    // defaults, which never replace the operator's stored settings.
+    const ZuAppStatus stored =
+        workingProfileWasRead()
+            ? storeProfileInFile(lastSessionPath(), false)
+            : ZuAppStatus(ZuAppStatus::Error, 0,
+                          QStringLiteral("The settings profile could not be read at start-up; the stored settings "
+                                         "are kept unchanged"),
+                          QStringLiteral("main"));
+    const QString workingFile = ZuProfileSettings::fileOf(ZuAppSettings::getProfile());
+    if (stored.isOk() && !workingFile.isEmpty()) {
+        // Detached first, so that nothing writes the file back after it is gone.
+        ZuAppSettings* settings = ZuAppSettings::getInstance();
+        settings->blockSignals(true);
+        ZuAppSettings::setProfile(nullptr);
+        settings->blockSignals(false);
+        if (!QFile::remove(workingFile))
+            logError(QStringLiteral("Cannot remove file: %1").arg(workingFile), QStringLiteral("main"));
+    } else if (!stored.isOk()) {
+        // What the session changed last reaches the working file that is kept.
+        ZuAppSettings::sync();
+        ZuAppStatus kept;
+        kept.setAndLogStatus(ZuAppStatus::Error, 0,
+                             QStringLiteral("The last session was not stored; the working profile is kept"),
+                             QStringLiteral("main"), stored);
+    }
+}
+
+bool TaProfileStore::workingProfileWasRead()
+{
+    const auto* profile = qobject_cast<const ZuProfileSettings*>(ZuAppSettings::getProfile());
+    return !profile || profile->loadStatus().isOk();
 }
 
 void loadSettingsProfile()

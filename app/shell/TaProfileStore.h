@@ -9,9 +9,10 @@
 // the last clean session "lastsession.ini", the operator's stored profiles and the optional
 // read-only "Settings/default.ini" beside the program.
 //
-// A "current.ini" found at start-up means that the previous run did not end properly. Files are
-// written under a temporary name beside the target and renamed into place, and they stay
-// readable and writable for their owner only. GUI thread only.
+// A "current.ini" found at start-up means that the previous run did not end properly. The working
+// profile lives in memory (ZuProfileSettings); every profile file is replaced whole through the
+// checked atomic write, so a full disk leaves the previous file intact, and files stay readable and
+// writable for their owner only. GUI thread only.
 class TaProfileStore
 {
 public:
@@ -24,7 +25,8 @@ public:
 
     // Loads a profile file into the working profile; an empty name loads an empty working profile
     // (the defaults). Replacing an existing working profile asks first. Failures are logged and
-    // leave the previous working profile in place.
+    // leave the previous working profile in place; without one, an unreadable file gives the
+    // defaults and the operator is told.
     static void restoreProfileFromFile(const QString& profileFile, bool showWaitCursor);
     // The same without the overwrite question, for callers that restore a copy they made.
     static void replaceWorkingProfile(const QString& profileFile, bool showWaitCursor);
@@ -32,6 +34,14 @@ public:
     // Writes the working profile to a file, optionally protected by a password. Ok when the file
     // was written; otherwise the reason (logged, or shown when the target is protected).
     static ZuAppStatus storeProfileInFile(const QString& profileFile, bool askPassword);
+
+    // The end of a clean run: the working profile is stored as the last session, and removed once
+    // that copy is complete; otherwise it is kept (and written out) and the reason logged.
+    static void storeSessionAtExit();
+
+    // False when the working profile holds the defaults because its file could not be read: such a
+    // run must not replace the operator's stored settings.
+    static bool workingProfileWasRead();
 
     // Whether the file's version group (the running version's, else the highest) holds a
     // password digest; the chosen group goes to versionGroup (empty when none).

@@ -4,8 +4,8 @@
 #include "TaAppGlobals.h"
 #include "TaAppLogCallback.h"
 #include "TaAppLook.h"
-#include "TaAppMenuBar.h"
 #include "TaAppStyle.h"
+#include "TaCloseCoordinator.h"
 #include "TaCommandLineOptions.h"
 #include "TaDisplayScaling.h"
 #include "TaGuiMainWindow.h"
@@ -21,15 +21,14 @@
 #include "ZuAppSettings.h"
 #include "ZuImage.h"
 #include "ZuUnattendedRun.h"
+#include "ZuCloseRequest.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
-#include <QSettings>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPointer>
 #include <QScreen>
 #include <QSplashScreen>
 #include <QStyleFactory>
@@ -92,6 +91,15 @@ int startupExitCode(const ZuAppStatus& status)
     return status.getCode() != 0 ? status.getCode() : 1;
 }
 
+// The event loop until the window closes or a close is requested (then the window is closed after
+// the loop); a close requested while the program still started skips the loop.
+int runEventLoop(QApplication& application, QWidget* window)
+{
+    const int result = ZuCloseRequest::isRequested() ? 0 : application.exec();
+    TaCloseCoordinator::finishRequestedClose(window);
+    return result;
+}
+
 } // namespace
 
 int orvantaMain(int argc, char** argv)
@@ -114,6 +122,14 @@ int orvantaMain(int argc, char** argv)
     ZuAppStatus::logMessage(QCoreApplication::translate("main", "\n\n******************* Session started: ")
                             + sessionTime() + QStringLiteral(" *******************"));
     programFolder = findProgramFolder(argc, argv);
+    if (!options.unknown.isEmpty()) {
+        ZuAppStatus ignored(ZuAppStatus::Warning, 0,
+                            QStringLiteral("Unknown command-line arguments are ignored: %1")
+                                .arg(options.unknown.join(QLatin1Char(' '))),
+                            QStringLiteral("main"));
+        ignored.setPreferredDestination(ZuAppStatus::DestLogFile | ZuAppStatus::DestConsole);
+        ignored.logStatus();
+    }
 
     auto firstApplication = std::make_unique<QApplication>(argc, argv);
     // Held until this function returns.
@@ -125,7 +141,7 @@ int orvantaMain(int argc, char** argv)
     loadSettingsProfile();
     firstApplication.reset();
 
-    TaDisplayScaling::apply(ZuAppSettings::value(QStringLiteral("GuiScalingFactor"), 0).toInt());
+    TaDisplayScaling::apply(TaDisplayScaling::configuredPercent());
 
     const TaStyleChoice style = TaStyleChoice::choose(
         programFolder + QStringLiteral("/styles"), ZuAppSettings::value(QStringLiteral("StyleName"), QStringLiteral("Windows")).toString(),
@@ -165,13 +181,11 @@ int orvantaMain(int argc, char** argv)
     mainWindow->setWindowTitle(ZuAppSettings::getProgramName());
     const bool serviceModeAtStart = ZuAppSettings::value(QStringLiteral("ServiceMode"), false).toBool();
 
-    // SIGTERM and SIGINT close the program the way a closed window does.
+    // SIGTERM and SIGINT close the program the way a closed window does, once the work in progress
+    // has finished: the main loop ends, and the window is closed after it.
     TaTerminationSignals termination;
-    QPointer<QWidget> topLevel = mainWindow;
-    QObject::connect(&termination, &TaTerminationSignals::terminationRequested, &application, [&topLevel] {
-        if (!topLevel || topLevel->close())
-            QCoreApplication::quit();
-    });
+    QObject::connect(&termination, &TaTerminationSignals::terminationRequested, &application,
+                     [] { TaCloseCoordinator::requestClose(); });
 
     int result = 0;
     if (!options.noTitleBar) {
@@ -185,7 +199,6 @@ int orvantaMain(int argc, char** argv)
         strip->setContentWindow(mainWindow);
         mainWindow->setMinimumSize(0, 0);
         mainWindow->setTitleBarStrip(strip);
-        topLevel = strip;
         if (!noGuiMode)
             strip->show();
         const QScreen* screen = QGuiApplication::primaryScreen();
@@ -196,7 +209,7 @@ int orvantaMain(int argc, char** argv)
                         QStringLiteral("main"));
         dpi.logStatus();
         QGuiApplication::restoreOverrideCursor();
-        result = application.exec();
+        result = runEventLoop(application, strip);
         ZuAppSettings::setValue(QStringLiteral("MW_rect"), strip->geometry());
         ZuAppSettings::setValue(QStringLiteral("MW_maximized"), strip->isWindowMaximized());
         delete strip;
@@ -206,7 +219,7 @@ int orvantaMain(int argc, char** argv)
         if (!noGuiMode)
             mainWindow->show();
         QGuiApplication::restoreOverrideCursor();
-        result = application.exec();
+        result = runEventLoop(application, mainWindow);
         ZuAppSettings::setValue(QStringLiteral("MW_rect"), mainWindow->saveGeometry());
         delete mainWindow;
     }
@@ -214,28 +227,7 @@ int orvantaMain(int argc, char** argv)
     if (serviceModeAtStart)
         ZuAppSettings::setValue(QStringLiteral("ServiceMode"), false);
 
-    // The working profile is removed only once the last session is safely stored: a failed store
-    // keeps it, and the next start offers it.
-    const ZuAppStatus stored = TaAppMenuBar::storeProfileInFile(TaProfileStore::lastSessionPath(), false);
-    QSettings* profile = ZuAppSettings::getProfile();
-    if (stored.isOk() && profile && !profile->fileName().isEmpty()) {
-        // Detached first, so that nothing writes the file back after it is gone.
-        const QString workingFile = profile->fileName();
-        ZuAppSettings* settings = ZuAppSettings::getInstance();
-        settings->blockSignals(true);
-        ZuAppSettings::setProfile(nullptr);
-        settings->blockSignals(false);
-        if (!QFile::remove(workingFile)) {
-            ZuAppStatus status;
-            status.setAndLogStatus(ZuAppStatus::Error, 0, QStringLiteral("Cannot remove file: %1").arg(workingFile),
-                                   QStringLiteral("main"));
-        }
-    } else if (!stored.isOk()) {
-        ZuAppStatus kept;
-        kept.setAndLogStatus(ZuAppStatus::Error, 0,
-                             QStringLiteral("The last session was not stored; the working profile is kept"),
-                             QStringLiteral("main"), stored);
-    }
+    TaProfileStore::storeSessionAtExit();
 
     ZuAppStatus::logMessage(QCoreApplication::translate("main", "------------------- Session finished: ") + sessionTime()
                             + QStringLiteral(" -------------------"));

@@ -6,7 +6,7 @@
 //   and queueing it, inside the emission of the bus's save request;
 // - a burst of 25 stills: the GUI time of each request, with the queue's fill before it. While
 //   fewer than 20 are queued a request must not wait for the writer.
-// Run it offscreen: QT_QPA_PLATFORM=offscreen bench/bench_still_saver
+// Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise, so it needs no display.
 
 #include "TaSnapshotMediaSaver.h"
 #include "TaStillBitmap.h"
@@ -90,6 +90,8 @@ bool request(const ZuImage& image, const QString& name)
 
 int main(int argc, char** argv)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dataDir;
     QTemporaryDir media;

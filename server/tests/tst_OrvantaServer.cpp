@@ -86,7 +86,10 @@ void TestOrvantaServer::servesTheSimulatedMicroscopeToTheProbe()
     QVERIFY(probe.waitForFinished(kProbeMs));
     const QString report = QString::fromUtf8(probe.readAll());
     QVERIFY2(probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0, qPrintable(report));
-    QVERIFY2(report.contains(QStringLiteral("100 live frames")), qPrintable(report));
+    // Frames already on their way when the probe has its 100 and says stop arrive too.
+    const QRegularExpressionMatch received =
+        QRegularExpression(QStringLiteral("Received (\\d+) live frames")).match(report);
+    QVERIFY2(received.hasMatch() && received.captured(1).toInt() >= 100, qPrintable(report));
     QVERIFY2(report.contains(QStringLiteral("match the simulated specimen")), qPrintable(report));
     QVERIFY2(report.contains(QStringLiteral("Still")), qPrintable(report));
     QVERIFY2(report.contains(QStringLiteral("Move finished")), qPrintable(report));

@@ -49,6 +49,15 @@ void TaScreenshotSession::settle(int ms)
     } while (clock.elapsed() < ms);
 }
 
+bool TaScreenshotSession::waitFor(const std::function<bool()>& condition, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition() && clock.elapsed() < ms)
+        settle(50);
+    return condition();
+}
+
 bool TaScreenshotSession::shoot(QWidget* widget, const QString& name, int settleMs)
 {
     if (!widget) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -35,6 +36,8 @@ public:
 
     // Lets the event loop run for the time given (animations, timers, frames arriving).
     static void settle(int ms);
+    // Lets the event loop run until the condition holds, at most the time given; the condition.
+    static bool waitFor(const std::function<bool()>& condition, int ms);
 
     // 0 when every shot was written, else 1: the program's exit code.
     int exitCode() const { return m_failures == 0 && isValid() ? 0 : 1; }

@@ -119,8 +119,8 @@ bool parseOptions(const QCoreApplication& app, Options& options, QString& error)
         error = QStringLiteral("--bits takes 8 or 16");
         return false;
     }
-    if (!QDir(options.outputDir).exists()) {
-        error = QStringLiteral("The output folder %1 does not exist").arg(options.outputDir);
+    if (!QDir().mkpath(options.outputDir)) {
+        error = QStringLiteral("Cannot create the output folder %1").arg(options.outputDir);
         return false;
     }
     return true;

@@ -20,12 +20,25 @@ struct ControllerName
 {
     const char* name;
     SimStageChoice::Controller controller;
+    // The X speed of the jog, in the unit of the driver's "X Speed".
+    int jogSpeed;
+    const char* speedUnit;
 };
 
 // One row per vendor whose controller the simulated microscope can carry.
 constexpr ControllerName kControllers[] = {
-    {"prior", SimStageChoice::Controller::Prior},
+    {"prior", SimStageChoice::Controller::Prior, 2000, "um/s"},
+    {"tango", SimStageChoice::Controller::Tango, 2, "mm/s"},
 };
+
+const ControllerName& rowOf(SimStageChoice::Controller controller)
+{
+    for (const ControllerName& entry : kControllers) {
+        if (entry.controller == controller)
+            return entry;
+    }
+    return kControllers[0];
+}
 
 // Waits for a signal, counting it from the moment the waiter is made: a driver may report the end of
 // a move within the call that starts it.
@@ -156,6 +169,7 @@ ZuAppStatus TaStageDemo::activate()
     const auto connection = QObject::connect(m_xy, &ZuAccessoryDriver::signalDeviceActivated,
                                              [&result](ZuAppStatus status) { result = status; });
     SignalWaiter activated(m_xy, &ZuAccessoryDriver::signalDeviceActivated);
+    m_print(QStringLiteral("Activating XY"));
     const int xy = m_xy->activateDevice(true);
     if (xy == ZuAccessoryDriver::AccessoryActivationPending) {
         m_print(QStringLiteral("XY home run started"));
@@ -205,8 +219,9 @@ ZuAppStatus TaStageDemo::moveXY(int id, const QPoint& value, const QString& what
 
 ZuAppStatus TaStageDemo::jogAndStop()
 {
-    m_print(QStringLiteral("Jog X at %1 um/s for %2 ms").arg(m_options.jogUmPerS).arg(m_options.jogMs));
-    const ZuAppStatus status = m_xy->setParamValue(ZuAccessoryDriver::AccParamXSpeed, m_options.jogUmPerS);
+    const ControllerName& row = rowOf(m_options.controller);
+    m_print(QStringLiteral("Jog X at %1 %2 for %3 ms").arg(row.jogSpeed).arg(QLatin1String(row.speedUnit)).arg(m_options.jogMs));
+    const ZuAppStatus status = m_xy->setParamValue(ZuAccessoryDriver::AccParamXSpeed, row.jogSpeed);
     if (status.isError())
         return status;
     QEventLoop loop;

@@ -17,8 +17,7 @@ struct TaStageDemoOptions
     // Absolute XY target, then a relative step, in micrometres.
     QPoint targetUm{2000, 1500};
     QPoint stepUm{-500, 250};
-    // X speed of the jog and how long it runs before the stop.
-    int jogUmPerS = 2000;
+    // How long X jogs before the stop; the controller decides the speed.
     int jogMs = 500;
     int focusUm = 200;
 };

@@ -1,7 +1,7 @@
 // orvanta-stage-demo: drives the stage of a vendor's controller on the simulated microscope the
 // way the program does, and prints every position and finished move the drivers report.
 //
-//   orvanta-stage-demo --controller prior [--move X,Y] [--step DX,DY] [--jog-ms MS] [--focus Z]
+//   orvanta-stage-demo --controller prior|tango [--move X,Y] [--step DX,DY] [--jog-ms MS] [--focus Z]
 //
 // The run uses a profile of its own (the data folder is $ORVANTA_DATA_DIR, else a temporary folder
 // that it removes at the end); the drivers' questions are answered with Ok. Exit code 0 when every

@@ -1,4 +1,4 @@
-// Slow-motion availability and the still's notification delay.
+// Slow-motion availability, the still's notification delay and how live view comes back.
 #include "TaCameraIds.h"
 #include "TaCaptureRules.h"
 
@@ -74,6 +74,28 @@ private slots:
         QFETCH(QSize, imageSize);
         QFETCH(int, chosen);
         QCOMPARE(TaCaptureRules::recordingResolution(videoSizes, current, imageSize), chosen);
+    }
+
+    // After a still was saved or dropped (a cancelled Save dialog, a Discard, an unsupported
+    // format) live view comes back from every state it can be in.
+    void liveResumePerCameraState_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("resume");
+        using Resume = TaCaptureRules::LiveResume;
+        QTest::newRow("off") << 0 << int(Resume::Start);
+        QTest::newRow("paused") << kStatePaused << int(Resume::Unpause);
+        QTest::newRow("live and paused") << (kStateLive | kStatePaused) << int(Resume::Unpause);
+        QTest::newRow("live") << kStateLive << int(Resume::None);
+        QTest::newRow("transfer") << kStateTransfer << int(Resume::None);
+        QTest::newRow("live and transfer") << (kStateLive | kStateTransfer) << int(Resume::None);
+        QTest::newRow("unknown bit 0x10") << 0x10 << int(Resume::None);
+    }
+    void liveResumePerCameraState()
+    {
+        QFETCH(int, state);
+        QFETCH(int, resume);
+        QCOMPARE(int(TaCaptureRules::liveResume(state)), resume);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "ZuAppSettings.h"
 #include "ZuImage.h"
 #include "ZUKernelImage.h"
+#include "ZuImageFile.h"
 #include "ZuImageTools.h"
 #include "ZuKernelData.h"
 #include "ZuSignalCenter.h"
@@ -119,6 +120,7 @@ private:
     QUndoStack m_undoStack;
     std::mutex m_logMutex;
     QList<ZuAppStatus> m_log;
+    std::shared_ptr<QSemaphore> m_gate;
 
     TaSnapshotMediaSaver* saver() { return TaSnapshotMediaSaver::instance(); }
 
@@ -130,6 +132,20 @@ private:
                                                                    false);
         if (handled)
             *handled = isHandled;
+        return status;
+    }
+
+    // A still with an annotation (one undo step), saved as the live button saves it: shown for the
+    // review time, then live view again.
+    ZuAppStatus requestReviewedStill(int reviewSeconds)
+    {
+        ZuAppSettings::setValue("ST_ShowImage", true);
+        ZuAppSettings::setValue("ST_RevDuration", reviewSeconds);
+        m_undoStack.push(new QUndoCommand(QStringLiteral("mark")));
+        bool handled = false;
+        ZuAppStatus status;
+        emit ZuSignalCenter::getInstance()->signalMediaSaveRequest("Image", handled, status,
+                                                                   ZuMediaInfo::QualityDefault, true);
         return status;
     }
 
@@ -147,13 +163,19 @@ private:
         return QDir(m_media->filePath(subfolder)).entryList(QDir::Files | QDir::Hidden, QDir::Name);
     }
 
-    // Every write waits for a permit of the gate, so that tests can fill the queue.
-    void holdWritesAt(QSemaphore& gate)
+    // Every write waits for a permit of the gate, so that tests can fill the queue; each write
+    // then fails with the reason given, if any. The worker shares the gate, and cleanup() opens it
+    // whatever the test's outcome, so the worker never waits on a gate that is gone.
+    QSemaphore& holdWrites(const QString& failure = QString())
     {
-        saver()->setWriter([&gate](const QString& path, FIBITMAP* bitmap, int flags, int format) {
-            gate.acquire();
-            return ZuImageTools::genericSaver(path, bitmap, flags, format);
+        m_gate = std::make_shared<QSemaphore>();
+        saver()->setWriter([gate = m_gate, failure](const QString& path, FIBITMAP* bitmap, int flags, int format) {
+            gate->acquire();
+            if (!failure.isEmpty())
+                return ZuAppStatus(ZuAppStatus::Error, -1, "Cannot write " + path + ": " + failure, "test");
+            return ZuImageFile::writeBitmap(bitmap, path, format, flags);
         });
+        return *m_gate;
     }
 
     // The record of a time-lapse shot.
@@ -173,14 +195,15 @@ private:
         return saver()->writtenCount() >= count;
     }
 
-    bool logged(const QString& message)
+    // The first logged status whose message starts so; an Ok status when there is none.
+    ZuAppStatus loggedStartingWith(const QString& start)
     {
         std::lock_guard<std::mutex> lock(m_logMutex);
         for (const ZuAppStatus& status : qAsConst(m_log)) {
-            if (status.getMessage() == message)
-                return true;
+            if (status.getMessage().startsWith(start))
+                return status;
         }
-        return false;
+        return ZuAppStatus();
     }
 
 private slots:
@@ -212,6 +235,9 @@ private slots:
 
     void cleanup()
     {
+        if (m_gate)
+            m_gate->release(1000);
+        m_gate.reset();
         delete m_window;
         QVERIFY(!saver());
         delete m_media;
@@ -288,14 +314,7 @@ private slots:
 
     void reviewKeepsTheStillUntilItEnds()
     {
-        ZuAppSettings::setValue("ST_ShowImage", true);
-        ZuAppSettings::setValue("ST_RevDuration", 60);
-        m_undoStack.push(new QUndoCommand(QStringLiteral("mark")));
-        bool handled = false;
-        ZuAppStatus status;
-        emit ZuSignalCenter::getInstance()->signalMediaSaveRequest("Image", handled, status,
-                                                                   ZuMediaInfo::QualityDefault, true);
-        QVERIFY(status.isOk());
+        QVERIFY(requestReviewedStill(60).isOk());
         QVERIFY(TaProgressIndicator::getInstance()->isRunning());
         QCOMPARE(m_undoStack.count(), 1);
         // New media during the review ends it without clearing anything.
@@ -487,8 +506,7 @@ private slots:
 
     void queueFullThenFreed()
     {
-        QSemaphore gate;
-        holdWritesAt(gate);
+        QSemaphore& gate = holdWrites();
         ZuAppSettings::setValue("ST_ImgFormat", "bmp");
         std::unique_ptr<ZuImage> image(makeStill(16, 8));
         ZuMediaInfo info = sequenceRecord(*image);
@@ -500,6 +518,10 @@ private slots:
         QVERIFY(refused.isError());
         QCOMPARE(refused.getCause().getMessage(),
                  QStringLiteral("Timeout reached while trying to push image into the save queue"));
+        // The still on screen that could not be handed over is not marked saved.
+        ZuKernelData::getInstance()->setSavedState(false);
+        QVERIFY(requestStill().isError());
+        QVERIFY(!ZuKernelData::getInstance()->isSavedState());
         gate.release(1000);
         QVERIFY(waitWritten(TaSnapshotMediaSaver::kQueueCapacity + 1));
         QVERIFY(requestImage(*image, info, QStringLiteral("full/after")).isOk());
@@ -509,8 +531,7 @@ private slots:
 
     void secondRequestDuringAWaitKeepsBothImages()
     {
-        QSemaphore gate;
-        holdWritesAt(gate);
+        QSemaphore& gate = holdWrites();
         ZuAppSettings::setValue("ST_ImgFormat", "png");
         std::unique_ptr<ZuImage> filler(makeStill(8, 4));
         std::unique_ptr<ZuImage> first(makeStill(8, 4, 100));
@@ -537,8 +558,7 @@ private slots:
 
     void closingWritesEveryQueuedStill()
     {
-        QSemaphore gate;
-        holdWritesAt(gate);
+        QSemaphore& gate = holdWrites();
         ZuAppSettings::setValue("ST_ImgFormat", "jpg");
         std::unique_ptr<ZuImage> image(makeStill(64, 32));
         ZuMediaInfo info = sequenceRecord(*image);
@@ -559,20 +579,49 @@ private slots:
 
     void failingWriteIsReportedAndLeavesTheStillUnsaved()
     {
-        saver()->setWriter([](const QString&, FIBITMAP*, int, int) { return false; });
+        saver()->setWriter([](const QString& path, FIBITMAP*, int, int) {
+            return ZuAppStatus(ZuAppStatus::Error, -1, "Cannot write " + path + ": No space left on device", "test");
+        });
         QVERIFY(requestStill().isOk());
-        QTRY_VERIFY(logged(QStringLiteral("Image save error")));
-        {
-            std::lock_guard<std::mutex> lock(m_logMutex);
-            for (const ZuAppStatus& status : qAsConst(m_log)) {
-                if (status.getMessage() == QStringLiteral("Image save error")) {
-                    QVERIFY(status.isError());
-                    QCOMPARE(status.getPreferredDestination(), int(ZuAppStatus::DestDialog));
-                }
-            }
-        }
+        const QString path = ZuKernelData::getInstance()->getMediaInfo().getParameter(ZuMediaInfo::ParamFilePath).toString();
+        QTRY_VERIFY(loggedStartingWith(QStringLiteral("Image save error")).isError());
+        const ZuAppStatus reported = loggedStartingWith(QStringLiteral("Image save error"));
+        QCOMPARE(reported.getPreferredDestination(), int(ZuAppStatus::DestDialog));
+        QVERIFY2(reported.getMessage().contains(path) && reported.getMessage().contains("No space left on device"),
+                 qPrintable(reported.getMessage()));
         QTRY_VERIFY(!ZuKernelData::getInstance()->isSavedState());
         QVERIFY(mediaFiles().isEmpty());
+    }
+
+    // The review time ends while the still's file is still being written: the still stays until
+    // the write is done, and stays for good (unsaved, with its annotations) when it fails.
+    void reviewWaitsForTheWrite_data()
+    {
+        QTest::addColumn<bool>("writeSucceeds");
+        QTest::newRow("write succeeds late") << true;
+        QTest::newRow("write fails") << false;
+    }
+    void reviewWaitsForTheWrite()
+    {
+        QFETCH(bool, writeSucceeds);
+        QSemaphore& gate = holdWrites(writeSucceeds ? QString() : QStringLiteral("disk full"));
+        QVERIFY(requestReviewedStill(1).isOk());
+        const QString path = ZuKernelData::getInstance()->getMediaInfo().getParameter(ZuMediaInfo::ParamFilePath).toString();
+        QVERIFY(!path.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!TaProgressIndicator::getInstance()->isRunning(), 5000);
+        // The time is up, the file is not written yet: nothing is cleared.
+        QCOMPARE(m_undoStack.count(), 1);
+        gate.release();
+        if (writeSucceeds) {
+            QTRY_COMPARE(m_undoStack.count(), 0);
+            QVERIFY(ZuKernelData::getInstance()->isSavedState());
+        } else {
+            QTRY_VERIFY(!ZuKernelData::getInstance()->isSavedState());
+            QTest::qWait(50);
+            QCOMPARE(m_undoStack.count(), 1);
+            QCOMPARE(ZuKernelData::getInstance()->getMediaInfo().getParameter(ZuMediaInfo::ParamFilePath).toString(), path);
+        }
+        m_undoStack.clear();
     }
 };
 

@@ -193,7 +193,7 @@ private slots:
 
     void rotationFailureKeepsBothFiles()
     {
-        // A folder named like the old log cannot be removed as a file.
+        // A folder named like the old log cannot be replaced by a file.
         const QString oldPath = m_dataDir.filePath(TaLogFile::oldLogFileName());
         QVERIFY(QDir().mkpath(oldPath + "/blocker"));
         {
@@ -207,7 +207,7 @@ private slots:
         QVERIFY(QFileInfo(oldPath).isDir());
         const QStringList lines = readLines(logPath());
         QVERIFY(!lines.isEmpty());
-        QVERIFY(lines.last().endsWith("Cannot remove old log file"));
+        QVERIFY2(lines.last().contains("Cannot rename log file to " + oldPath), qPrintable(lines.last()));
         QDir(oldPath).removeRecursively();
     }
 };

@@ -15,21 +15,26 @@ private slots:
         QTest::addColumn<int>("logLimit");
         QTest::addColumn<bool>("debug");
         QTest::addColumn<bool>("noGui");
+        QTest::addColumn<QStringList>("unknown");
 
-        QTest::newRow("none") << QStringList{"Orvanta"} << "" << false << 3 << false << false;
-        QTest::newRow("-nogui") << QStringList{"Orvanta", "-nogui"} << "" << false << 3 << false << true;
-        QTest::newRow("-NoGui is the same") << QStringList{"Orvanta", "-NoGui"} << "" << false << 3 << false << true;
+        const QStringList none;
+        QTest::newRow("none") << QStringList{"Orvanta"} << "" << false << 3 << false << false << none;
+        QTest::newRow("-nogui") << QStringList{"Orvanta", "-nogui"} << "" << false << 3 << false << true << none;
+        QTest::newRow("-NoGui is the same")
+            << QStringList{"Orvanta", "-NoGui"} << "" << false << 3 << false << true << none;
         QTest::newRow("-lang takes -nogui as its value")
-            << QStringList{"Orvanta", "-lang", "-nogui"} << "-nogui" << false << 3 << false << false;
+            << QStringList{"Orvanta", "-lang", "-nogui"} << "-nogui" << false << 3 << false << false << none;
         QTest::newRow("-lang value lower-cased")
-            << QStringList{"Orvanta", "-LANG", "German", "-debug"} << "german" << false << 3 << true << false;
+            << QStringList{"Orvanta", "-LANG", "German", "-debug"} << "german" << false << 3 << true << false << none;
         QTest::newRow("trailing -lang ignored")
-            << QStringList{"Orvanta", "-warnings", "-lang"} << "" << false << 1 << false << false;
-        QTest::newRow("program name is no option") << QStringList{"-nogui"} << "" << false << 3 << false << false;
-        QTest::newRow("unknown arguments ignored")
-            << QStringList{"Orvanta", "--nogui", "nogui", "-NOTITLEBAR"} << "" << true << 3 << false << false;
+            << QStringList{"Orvanta", "-warnings", "-lang"} << "" << false << 1 << false << false << none;
+        QTest::newRow("program name is no option")
+            << QStringList{"-nogui"} << "" << false << 3 << false << false << none;
+        QTest::newRow("unknown arguments ignored and kept")
+            << QStringList{"Orvanta", "--nogui", "nogui", "-NOTITLEBAR"} << "" << true << 3 << false << false
+            << QStringList{"--nogui", "nogui"};
         QTest::newRow("all") << QStringList{"Orvanta", "-notitlebar", "-warnings", "-debug", "-nogui"} << ""
-                             << true << 1 << true << true;
+                             << true << 1 << true << true << none;
     }
 
     void options()
@@ -41,6 +46,7 @@ private slots:
         QTEST(options.logLimit(), "logLimit");
         QTEST(options.debug, "debug");
         QTEST(options.noGui, "noGui");
+        QTEST(options.unknown, "unknown");
     }
 
     void argvForm()

@@ -23,29 +23,59 @@
 
 namespace {
 
-// An in-process tool plug-in with three ordinary tools, each with a panel.
-class PanelToolPlugin : public QObject, public ZuPluginInterface
-{
-    Q_OBJECT
-    Q_INTERFACES(ZuPluginInterface)
-
-public:
-    QStringList toolNames() override { return {"ToolA", "ToolB", "ToolC"}; }
-    bool createTool(const QString& toolName, TaGuiMainWindowBase* mainWindow, QUndoStack*) override
-    {
-        auto* tool = new TaToolBase(mainWindow, QStringLiteral("xyz.svg"), toolName, toolName, false);
-        tool->setGuiWidget(new QLabel(toolName));
-        return true;
-    }
-    int loadOrder() override { return 5; }
-};
-
 QStringList toolSetting(const char* key)
 {
     ZuAppSettings::beginGroup(TaToolBase::kKeyTools);
     const QStringList value = ZuAppSettings::value(QLatin1String(key)).toStringList();
     ZuAppSettings::endGroup();
     return value;
+}
+
+// An in-process tool plug-in with three ordinary tools, each with a panel. Like a real plug-in it
+// connects its own handler to the profile change while its tools are created; the handler notes
+// the tool state stored in the profile at the moment it runs.
+class PanelToolPlugin : public QObject, public ZuPluginInterface
+{
+    Q_OBJECT
+    Q_INTERFACES(ZuPluginInterface)
+
+public:
+    QStringList activeSeenAtProfileChange;
+
+    QStringList toolNames() override { return {"ToolA", "ToolB", "ToolC"}; }
+    bool createTool(const QString& toolName, TaGuiMainWindowBase* mainWindow, QUndoStack*) override
+    {
+        auto* tool = new TaToolBase(mainWindow, QStringLiteral("xyz.svg"), toolName, toolName, false);
+        tool->setGuiWidget(new QLabel(toolName));
+        if (toolName == QLatin1String("ToolA"))
+            connect(ZuAppSettings::getInstance(), &ZuAppSettings::signalProfileAboutToChange, this,
+                    [this] { activeSeenAtProfileChange = toolSetting("active"); });
+        return true;
+    }
+    int loadOrder() override { return 5; }
+};
+
+// How many receivers the settings object's profile change has, read from Qt's own account of the
+// object's connections.
+int profileChangedReceivers()
+{
+    static QStringList dumped;
+    dumped.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        dumped << text.split('\n');
+    });
+    ZuAppSettings::getInstance()->dumpObjectInfo();
+    qInstallMessageHandler(previous);
+    int receivers = 0;
+    bool inSignal = false;
+    for (const QString& line : qAsConst(dumped)) {
+        const QString text = line.trimmed();
+        if (text.startsWith("signal:") || text.startsWith("SIGNALS"))
+            inSignal = text == QLatin1String("signal: signalProfileChanged()");
+        else if (inSignal)
+            ++receivers;
+    }
+    return receivers;
 }
 
 } // namespace
@@ -175,10 +205,22 @@ private slots:
         QCOMPARE(int(m_window->gridMode()), 0);
     }
 
+    // The tool state is stored before the plug-ins' handlers of a profile change run.
+    void toolStateIsStoredBeforePluginsHearOfAProfileChange()
+    {
+        TaToolBase::getTool("ToolC")->slotActivate(true);
+        emit ZuAppSettings::getInstance()->signalProfileAboutToChange();
+        emit ZuAppSettings::getInstance()->signalProfileChanged();
+        QVERIFY2(m_plugin.activeSeenAtProfileChange.contains("ToolC"),
+                 qPrintable(m_plugin.activeSeenAtProfileChange.join(',')));
+    }
+
     void storesDoNotPileUpRestores()
     {
+        const int others = profileChangedReceivers();
         m_window->slotSettingsProfileAboutToChange();
         m_window->slotSettingsProfileAboutToChange();
+        QCOMPARE(profileChangedReceivers(), others + 1);
         ZuAppSettings::beginGroup(TaToolBase::kKeyTools);
         ZuAppSettings::setValue("active", QStringList{"ToolA"});
         ZuAppSettings::endGroup();

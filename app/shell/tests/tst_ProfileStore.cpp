@@ -1,16 +1,23 @@
 #include "TaProfileStore.h"
 
+#include "FileSizeLimit.h"
 #include "TaAppGlobals.h"
 #include "TaQuestionBox.h"
+#include "TestFiles.h"
 #include "ZuAppSettings.h"
+#include "ZuProfileSettings.h"
 
 #include <QtTest>
 #include <QSettings>
 #include <QTemporaryDir>
 
+using TestFiles::readAll;
+
 namespace {
 
 QStringList s_logged;
+// The messages meant for the operator's eyes.
+QStringList s_told;
 
 void writeProfile(const QString& path, const QMap<QString, QVariant>& values)
 {
@@ -45,7 +52,11 @@ private slots:
     {
         ZuAppSettings::initialize("Marvedel", "ORVANTA", 2, 3, 0, 455, "PELMORA ORVANTA", false);
         ZuAppStatus::setLogLimit(3);
-        ZuAppStatus::setLogCB([](ZuAppStatus status) { s_logged << status.getMessage(); });
+        ZuAppStatus::setLogCB([](ZuAppStatus status) {
+            s_logged << status.getMessage();
+            if (status.getPreferredDestination() & ZuAppStatus::DestDialog)
+                s_told << status.getMessage();
+        });
         TaQuestionBox::setAnswerer([this](const TaQuestionBox::Question& question) {
             m_questions << question.title;
             return question.buttons.testFlag(m_answer) ? m_answer : QMessageBox::Ok;
@@ -67,6 +78,7 @@ private slots:
         ZuAppSettings::getInstance()->blockSignals(false);
         ZuAppSettings::setDefaultProfile(nullptr);
         s_logged.clear();
+        s_told.clear();
         m_questions.clear();
         m_answer = QMessageBox::No;
         m_password = QString();
@@ -78,7 +90,7 @@ private slots:
         loadSettingsProfile();
         QVERIFY(m_questions.isEmpty());
         QVERIFY(ZuAppSettings::getProfile());
-        QCOMPARE(ZuAppSettings::getProfile()->fileName(), TaProfileStore::workingProfilePath());
+        QCOMPARE(ZuProfileSettings::fileOf(ZuAppSettings::getProfile()), TaProfileStore::workingProfilePath());
         QVERIFY(QFileInfo::exists(TaProfileStore::workingProfilePath()));
         // Keys missing from the empty working profile are answered by the default profile.
         QCOMPARE(ZuAppSettings::value("StyleTheme", "light").toString(), QString("dark"));
@@ -101,7 +113,7 @@ private slots:
         loadSettingsProfile();
         QCOMPARE(m_questions, QStringList{"Warning"});
         QTEST(ZuAppSettings::value("StyleTheme").toString(), "expectedTheme");
-        QCOMPARE(ZuAppSettings::getProfile()->fileName(), TaProfileStore::workingProfilePath());
+        QCOMPARE(ZuProfileSettings::fileOf(ZuAppSettings::getProfile()), TaProfileStore::workingProfilePath());
     }
 
     void uncleanExitWithoutLastSession()
@@ -168,6 +180,70 @@ private slots:
         QVERIFY(!TaProfileStore::storeProfileInFile(target, true).isOk());
         QCOMPARE(m_questions, QStringList{"Warning"});
         QCOMPARE(fileValue(target, "ver.2.3/StyleTheme").toString(), QString("first"));
+    }
+
+    // A profile that cannot be read: at start-up the run takes the defaults and says so, and it
+    // may not replace the stored settings; during a run the operator's settings stay.
+    void unreadableProfile()
+    {
+        QFile garbage(TaProfileStore::lastSessionPath());
+        QDir().mkpath(TaProfileStore::profilesFolder());
+        QVERIFY(garbage.open(QIODevice::WriteOnly));
+        garbage.write(QByteArray::fromHex("5b9f00ff0a3d5d0d0a5b5b3d3d0a00"));
+        garbage.close();
+        loadSettingsProfile();
+        QVERIFY(ZuAppSettings::getProfile());
+        QVERIFY(!TaProfileStore::workingProfileWasRead());
+        QCOMPARE(s_told.size(), 1);
+        QVERIFY2(s_told.first().startsWith("Cannot read settings profile") && s_told.first().contains("lastsession.ini"),
+                 qPrintable(s_told.first()));
+        QVERIFY(!s_logged.join("\n").contains("Cannot write"));
+
+        ZuAppSettings::setValue("StyleTheme", "mine");
+        s_told.clear();
+        TaProfileStore::replaceWorkingProfile(TaProfileStore::lastSessionPath(), false);
+        QCOMPARE(s_told.size(), 1);
+        QCOMPARE(ZuAppSettings::value("StyleTheme").toString(), QString("mine"));
+    }
+
+    // The disk is full when the program starts: the working file cannot be written, but the run
+    // has the operator's settings, the stored file stays intact and the operator is told.
+    void fullDiskAtStartUp()
+    {
+        writeProfile(TaProfileStore::lastSessionPath(), {{"ver.2.3/StyleTheme", "operator"}});
+        const QByteArray stored = readAll(TaProfileStore::lastSessionPath());
+        {
+            const FileSizeLimit full(0);
+            loadSettingsProfile();
+        }
+        QCOMPARE(ZuAppSettings::value("StyleTheme").toString(), QString("operator"));
+        QVERIFY(TaProfileStore::workingProfileWasRead());
+        QVERIFY(!QFileInfo::exists(TaProfileStore::workingProfilePath()));
+        QCOMPARE(s_told.size(), 1);
+        QVERIFY2(s_told.first().startsWith("Cannot create profile file"), qPrintable(s_told.first()));
+        QCOMPARE(readAll(TaProfileStore::lastSessionPath()), stored);
+    }
+
+    // The disk fills while the last session is stored: the stored file stays as it was, the
+    // failure is reported and the working profile goes on.
+    void fullDiskWhileStoring()
+    {
+        writeProfile(defaultIni(), {{"ver.2.3/GridSize", 100}});
+        writeProfile(TaProfileStore::lastSessionPath(), {{"ver.2.3/StyleTheme", "operator"}});
+        loadSettingsProfile();
+        ZuAppSettings::setValue("StyleTheme", "changed");
+        const QByteArray stored = readAll(TaProfileStore::lastSessionPath());
+        ZuAppStatus status;
+        {
+            const FileSizeLimit full(20);
+            status = TaProfileStore::storeProfileInFile(TaProfileStore::lastSessionPath(), false);
+        }
+        QVERIFY(status.isError());
+        QVERIFY2(status.getMessage().contains("lastsession.ini"), qPrintable(status.getMessage()));
+        QCOMPARE(readAll(TaProfileStore::lastSessionPath()), stored);
+        QCOMPARE(ZuAppSettings::value("StyleTheme").toString(), QString("changed"));
+        QCOMPARE(QDir(TaProfileStore::profilesFolder()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({"current.ini", "lastsession.ini"}));
     }
 
     void protectionVersionGroup_data()

@@ -1,11 +1,13 @@
 #include "PrefStorageIndividualOptions.h"
 
 #include "TaBarcodeEventFilter.h"
+#include "TaProgramTranslator.h"
 #include "ZuAppSettings.h"
 #include "ZuSignalCenter.h"
 
 #include <QtTest>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,6 +72,46 @@ private slots:
         QCOMPARE(m_dialog->getFileName(), QStringLiteral("001.jpg"));
         QVERIFY(!m_dialog->isCreateFolderTarget() && !m_dialog->isShowAfterCapture());
         QCOMPARE(m_dialog->size(), QSize(703, 409));
+    }
+
+    // The form's widgets carry the names the rest of the program looks them up by.
+    void formObjectNames()
+    {
+        const QStringList names {"theLocationGP", "theLocationLB", "theLocationPB", "theFileNameGP", "theOrderLb",
+                                 "theOrder1CB", "theDescr1LE", "theField1TE", "theOrder2CB", "theDescr2LE",
+                                 "theField2TE", "theOrder3CB", "theDescr3LE", "theField3TE", "theStartNbLB",
+                                 "theStartNbSB", "theImageFormatGP", "label", "theImageFormatCB", "label_2",
+                                 "theImageOptionsCB", "theShowDialogCB", "theCreateDirCB", "theOKPB", "theCancelPB",
+                                 "theHelpPB"};
+        for (const QString& name : names)
+            QVERIFY2(child<QWidget>(name), qPrintable(name));
+        for (const char* layout : {"verticalLayout_6", "verticalLayout_5", "horizontalLayout_5", "verticalLayout_4",
+                                   "verticalLayout_3", "horizontalLayout_4", "gridLayout", "horizontalLayout_3",
+                                   "verticalLayout_2", "horizontalLayout_2", "verticalLayout", "horizontalLayout"})
+            QVERIFY2(m_dialog->findChild<QLayout*>(layout), layout);
+        QCOMPARE(child<QLabel>("theOrderLb")->text(), QStringLiteral("Order:"));
+    }
+
+    // With the program's English translation the dialog shows the English wording.
+    void englishWording()
+    {
+        initOrvantaTranslationResources();
+        TaProgramTranslator english;
+        QVERIFY(english.setLanguage("English"));
+        PrefStorageIndividualOptions dialog(m_window);
+        dialog.setMessageBox([this](QMessageBox::Icon, const QString&, const QString& text) { m_boxes << text; });
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Individual File Save Settings"));
+        QCOMPARE(dialog.findChild<QGroupBox*>("theFileNameGP")->title(),
+                 QStringLiteral("File Name (file name composition + 3-digit number)"));
+        QCOMPARE(dialog.findChild<QLineEdit*>("theDescr1LE")->text(), QStringLiteral("Barcode | QR-code"));
+        QCOMPARE(dialog.findChild<QLineEdit*>("theDescr2LE")->text(), QStringLiteral("Letters | Numbers"));
+        QCOMPARE(dialog.findChild<QLineEdit*>("theDescr3LE")->text(), QStringLiteral("Name | Date of Birth"));
+        auto* options = dialog.findChild<QComboBox*>("theImageOptionsCB");
+        QCOMPARE(QStringList({options->itemText(0), options->itemText(1), options->itemText(2)}),
+                 QStringList({"high", "middle", "low"}));
+        dialog.findChild<QLabel*>("theLocationLB")->setText(m_media->path() + "/missing");
+        dialog.findChild<QLineEdit*>("theField2TE")->setText("x");
+        QCOMPARE(m_boxes, QStringList {"No permision to write file or incorrect character(s) in the file components."});
     }
 
     void helpExplainsTheDialogWithoutATranslation()

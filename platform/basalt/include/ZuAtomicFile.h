@@ -25,6 +25,9 @@ public:
     ~ZuAtomicFile() override;
 
     QString targetPath() const { return m_targetPath; }
+    // The temporary file while it is open (empty otherwise), for a reader that checks what was
+    // written before commit() puts it in place; nobody but this object may write or remove it.
+    QString temporaryPath() const { return m_temporaryPath; }
 
     // Permissions the file gets when it is renamed into place; by default those of the file it
     // replaces, or those of a new file under the process's umask.

@@ -1,49 +1,12 @@
 #include "ZuAtomicFile.h"
 
+#include "FileSizeLimit.h"
+#include "TestFiles.h"
+
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
-
-namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-// Only the target (and what the test put there) may remain: never a temporary.
-QStringList entries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-// Lowers this process's file size limit for the scope, with SIGXFSZ ignored so that a write past
-// the limit fails with EFBIG instead of ending the process: a disk that fills part-way.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_savedHandler);
-    }
-
-private:
-    rlimit m_saved {};
-    void (*m_savedHandler)(int) = nullptr;
-};
-
-} // namespace
+using TestFiles::entries;
+using TestFiles::readAll;
 
 class TestZuAtomicFile : public QObject
 {

@@ -68,6 +68,13 @@ public:
     static QVariant value(const QString& key, const QVariant& defaultValue = QVariant());
     // Writes into the working profile, then emits signalValueSet and signalValuesModified.
     static void setValue(const QString& key, const QVariant& value);
+    // Numbers read from a profile, used only within their range. A value outside it (or one that is
+    // no whole number) is logged as a warning naming the key and removed from the working profile,
+    // so that it is never stored again; the caller gets, for a quantity, the nearest bound, and for
+    // a choice among numbered options, the default. The default itself is always accepted (0 for
+    // "automatic", say, beside a range of 50 to 400); a missing key gives it silently.
+    static int boundedValue(const QString& key, int defaultValue, int minimum, int maximum);
+    static int choiceValue(const QString& key, int defaultValue, int minimum, int maximum);
     // Removes the key from the working profile (the default profile answers for it again).
     static void remove(const QString& key);
 

@@ -107,6 +107,8 @@ public:
     // The current medium's micrometres per pixel (horizontal); 0 when it is not calibrated.
     double getCurrentUmPerPixel() const;
 
+    // Every object: object type -> index -> data, types and indexes ascending.
+    const QMap<int, QMap<int, ZuKernelObjectData*>>& getObjects() const { return m_objects; }
     // The objects of a type, by index; an empty map for a type without objects.
     const QMap<int, ZuKernelObjectData*>& getObjectsOfType(int type) const;
     // Null when there is no such object.

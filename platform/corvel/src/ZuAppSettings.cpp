@@ -1,7 +1,9 @@
 #include "ZuAppSettings.h"
 
 #include "ZuAppStatus.h"
+#include "ZuProfileSettings.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -103,13 +105,25 @@ void restrictPermissions(const QString& fileName)
 
 ZuAppStatus writeOut(QSettings* profile, const QString& source)
 {
+    if (auto* own = qobject_cast<ZuProfileSettings*>(profile)) {
+        ZuAppStatus committed = own->commit();
+        if (committed.isError())
+            committed.logStatus();
+        return committed;
+    }
     profile->sync();
     restrictPermissions(profile->fileName());
-    if (profile->status() == QSettings::NoError)
-        return ZuAppStatus();
+    // QSettings keeps a failed read in its status: say which of the two went wrong.
+    QString message;
+    switch (profile->status()) {
+    case QSettings::NoError: return ZuAppStatus();
+    case QSettings::FormatError:
+        message = QStringLiteral("Cannot read settings profile %1: it is not an INI file").arg(profile->fileName());
+        break;
+    default: message = QStringLiteral("Cannot write settings profile %1").arg(profile->fileName()); break;
+    }
     ZuAppStatus status;
-    status.setAndLogStatus(ZuAppStatus::Error, -1,
-                           QStringLiteral("Cannot write settings profile %1").arg(profile->fileName()), source);
+    status.setAndLogStatus(ZuAppStatus::Error, -1, message, source);
     return status;
 }
 
@@ -130,15 +144,32 @@ QStringList childKeysOf(QSettings* profile, const QString& fullGroup)
     return keys;
 }
 
-// INI files give every plain value back as text, while a profile still in memory keeps the type
-// it was written with; the same value in both forms counts as equal.
+// The text a value is compared by: INI files give every plain value back as text, an empty list as
+// no value and a one-element list as its element, while a profile still in memory keeps the type
+// it was written with.
+QString comparableText(const QVariant& value)
+{
+    const int type = value.userType();
+    if (type == QMetaType::QStringList || type == QMetaType::QVariantList) {
+        QStringList parts;
+        const QVariantList list = value.toList();
+        for (const QVariant& element : list)
+            parts << comparableText(element);
+        return parts.join(QChar(0x1f));
+    }
+    if (!value.isValid())
+        return QString();
+    if (value.canConvert<QString>())
+        return value.toString();
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << value;
+    return QString::fromLatin1(bytes.toHex());
+}
+
 bool sameValue(const QVariant& first, const QVariant& second)
 {
-    if (first == second)
-        return true;
-    const bool eitherIsText = first.userType() == QMetaType::QString || second.userType() == QMetaType::QString;
-    return eitherIsText && first.canConvert<QString>() && second.canConvert<QString>()
-        && first.toString() == second.toString();
+    return first == second || comparableText(first) == comparableText(second);
 }
 
 } // namespace
@@ -324,6 +355,49 @@ void ZuAppSettings::setValue(const QString& key, const QVariant& value)
     ZuAppSettings* signalObject = getInstance();
     emit signalObject->signalValueSet(key, value);
     emit signalObject->signalValuesModified(QStringList{key}, QList<QVariant>{value});
+}
+
+namespace {
+
+enum class OutOfRange { NearestBound, Default };
+
+int checkedValue(const QString& key, int defaultValue, int minimum, int maximum, OutOfRange outOfRange)
+{
+    const QVariant stored = ZuAppSettings::value(key);
+    if (!stored.isValid())
+        return defaultValue;
+    bool isNumber = false;
+    const qlonglong number = stored.toLongLong(&isNumber);
+    if (isNumber && ((number >= minimum && number <= maximum) || number == defaultValue))
+        return int(number);
+    int used = defaultValue;
+    if (isNumber && outOfRange == OutOfRange::NearestBound)
+        used = number < minimum ? minimum : maximum;
+    // The value is not carried into the stored profiles: read again, the key gives what is used now
+    // (or what the default profile holds).
+    ZuAppSettings::remove(key);
+    ZuAppStatus warning(ZuAppStatus::Warning, 0,
+                        QStringLiteral("Setting \"%1\" holds %2, outside %3 to %4; %5 is used")
+                            .arg(key, stored.toString().left(40))
+                            .arg(minimum)
+                            .arg(maximum)
+                            .arg(used),
+                        QStringLiteral("ZuAppSettings::value"));
+    warning.setPreferredDestination(ZuAppStatus::DestLogFile | ZuAppStatus::DestConsole);
+    warning.logStatus();
+    return used;
+}
+
+} // namespace
+
+int ZuAppSettings::boundedValue(const QString& key, int defaultValue, int minimum, int maximum)
+{
+    return checkedValue(key, defaultValue, minimum, maximum, OutOfRange::NearestBound);
+}
+
+int ZuAppSettings::choiceValue(const QString& key, int defaultValue, int minimum, int maximum)
+{
+    return checkedValue(key, defaultValue, minimum, maximum, OutOfRange::Default);
 }
 
 void ZuAppSettings::remove(const QString& key)

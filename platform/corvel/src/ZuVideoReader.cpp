@@ -115,6 +115,9 @@ ZuAppStatus ZuVideoReader::open(const QString& path)
     if (!decoder->codec || !decoder->frame || !decoder->packet
         || avcodec_parameters_to_context(decoder->codec, parameters) < 0)
         return FfmpegStatus::failure(QStringLiteral("No memory to decode %1").arg(path), kSourceOpen);
+    // As many decoding threads as the decoder finds useful: a video stepped frame by frame (an
+    // export) is decoded on as fast as the frames are taken.
+    decoder->codec->thread_count = 0;
     result = avcodec_open2(decoder->codec, codec, nullptr);
     if (result < 0)
         return FfmpegStatus::failure(QStringLiteral("Cannot decode %1: %2").arg(path, FfmpegStatus::text(result)), kSourceOpen);
@@ -192,7 +195,8 @@ std::unique_ptr<ZuImage> ZuVideoReader::readFrame(qint64 frame, ZuAppStatus& sta
             continue;
         break;
     }
-    auto image = std::make_unique<ZuImage>(m_frameSize.width(), m_frameSize.height(), 3, ZuImage::Depth8);
+    // The conversion below writes every pixel.
+    auto image = std::make_unique<ZuImage>(ZuImage::uninitialized(m_frameSize.width(), m_frameSize.height(), 3, ZuImage::Depth8));
     d.converter = sws_getCachedContext(d.converter, d.frame->width, d.frame->height, AVPixelFormat(d.frame->format),
                                        m_frameSize.width(), m_frameSize.height(), AV_PIX_FMT_RGB24, SWS_BILINEAR,
                                        nullptr, nullptr, nullptr);

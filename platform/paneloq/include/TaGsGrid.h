@@ -19,6 +19,8 @@ public:
     enum GridModeBit { GridBit = 0x1, CrossBit = 0x2 };
     // The grid spacing when the setting "GridSize" holds none or a value not above 0.
     static constexpr int kDefaultGridSizeUm = 100;
+    // "GridSize" in micrometres is used from 1 to 100 mm.
+    static constexpr int kMaxGridSizeUm = 100000;
     // Finer grids would draw one line per pixel or worse; the spacing never goes below this.
     static constexpr double kMinGridSizePx = 2.0;
 

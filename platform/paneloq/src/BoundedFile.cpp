@@ -1,11 +1,11 @@
 #include "BoundedFile.h"
 
 #include "QtAdvancedStylesheet.h"
+#include "ZuAtomicFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace acss {
 
@@ -40,11 +40,8 @@ ZuAppStatus BoundedFile::writeAtomically(const QString& path, const QByteArray& 
     if (!QDir().mkpath(info.absolutePath()))
         return ZuAppStatus(ZuAppStatus::Error, FileNotWritten,
                            QStringLiteral("Cannot create the folder %1").arg(info.absolutePath()), source);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return ZuAppStatus(ZuAppStatus::Error, FileNotWritten,
-                           QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()), source);
-    if (file.write(data) != data.size() || !file.commit())
+    ZuAtomicFile file(path);
+    if (!file.open() || file.write(data) != data.size() || !file.commit())
         return ZuAppStatus(ZuAppStatus::Error, FileNotWritten,
                            QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()), source);
     return ZuAppStatus();

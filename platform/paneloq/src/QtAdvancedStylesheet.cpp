@@ -12,6 +12,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <csignal>
+#include <unistd.h>
+
 namespace acss {
 
 namespace {
@@ -37,6 +41,37 @@ QString substitute(const QString& text, const QMap<QString, QString>& variables,
                                .arg(what, result.unknownVariables.join(QStringLiteral(", "))),
                            source));
     return result.text;
+}
+
+// Themed icon copies live in a folder of the temporary folder named after the process, so that the
+// folders a crashed process left behind can be told from those of running ones.
+const QString kThemedFolderPrefix = QStringLiteral("orvanta-icons-");
+
+bool isProcessGone(qint64 pid)
+{
+    return pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+}
+
+// Removes this user's themed-icon folders whose process has ended; a folder of a running process
+// (or of a process id that has been given to another process) stays.
+void removeFoldersOfEndedProcesses()
+{
+    const QDir temporary(QDir::tempPath());
+    const QFileInfoList folders =
+        temporary.entryInfoList({kThemedFolderPrefix + QStringLiteral("*")}, QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QFileInfo& folder : folders) {
+        bool isNumber = false;
+        const qint64 pid = folder.fileName().mid(kThemedFolderPrefix.size()).section(QLatin1Char('-'), 0, 0).toLongLong(&isNumber);
+        if (isNumber && folder.ownerId() == ::getuid() && !folder.isSymLink() && isProcessGone(pid))
+            QDir(folder.absoluteFilePath()).removeRecursively();
+    }
+}
+
+std::unique_ptr<QTemporaryDir> makeThemedFilesFolder()
+{
+    removeFoldersOfEndedProcesses();
+    return std::make_unique<QTemporaryDir>(QDir::tempPath() + QLatin1Char('/') + kThemedFolderPrefix
+                                           + QString::number(QCoreApplication::applicationPid()) + QStringLiteral("-XXXXXX"));
 }
 
 bool isSvgPath(const QString& path)
@@ -116,7 +151,7 @@ public:
 
         QtAdvancedStylesheet::Private& d = *QtAdvancedStylesheet::getInstance()->d;
         if (!d.themedFiles) {
-            d.themedFiles = std::make_unique<QTemporaryDir>();
+            d.themedFiles = makeThemedFilesFolder();
             if (!d.themedFiles->isValid()) {
                 logged(ZuAppStatus(ZuAppStatus::Error, FileNotWritten,
                                    QStringLiteral("No temporary folder for themed icons: %1")

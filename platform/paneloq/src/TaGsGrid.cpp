@@ -24,7 +24,7 @@ double TaGsGrid::computeGridSize(int gridSizeUm, const QVariant& umPerPixel)
 
 double TaGsGrid::currentGridSize()
 {
-    const int gridSizeUm = ZuAppSettings::value(QStringLiteral("GridSize"), kDefaultGridSizeUm).toInt();
+    const int gridSizeUm = ZuAppSettings::boundedValue(QStringLiteral("GridSize"), kDefaultGridSizeUm, 1, kMaxGridSizeUm);
     return computeGridSize(gridSizeUm,
                            ZuKernelData::getInstance()->getMediaInfo().getParameter(ZuMediaInfo::ParamPixelSize));
 }

@@ -227,15 +227,9 @@ void ZuStreamWriterNode::peersChanged()
 
 bool ZuStreamWriterNode::liveFrameDue(int fps)
 {
-    if (fps <= 0)
-        return true;
-    // A frame is due once 1/fps has passed since the last one sent; slightly early frames of
-    // a source at exactly that rate still count as due (5 % slack for timer jitter).
-    const qint64 intervalUs = 1000000 / fps;
-    if (m_sinceLastLive.isValid() && m_sinceLastLive.nsecsElapsed() / 1000 < intervalUs * 95 / 100)
-        return false;
-    m_sinceLastLive.start();
-    return true;
+    if (!m_liveClock.isValid())
+        m_liveClock.start();
+    return m_livePacer.admit(m_liveClock.nsecsElapsed() / 1000, fps);
 }
 
 void ZuStreamWriterNode::adaptJpegQuality(qint64 frameBytes, const Settings& settings)

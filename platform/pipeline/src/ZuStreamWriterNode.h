@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ZuFramePacer.h"
 #include "ZuFrameStreamSender.h"
 #include "ZuImageFrameCodec.h"
 #include "ZuLogThrottle.h"
@@ -68,7 +69,8 @@ private:
     ZuFrameStreamSender m_sender;
     QMutex m_mutex;
     Settings m_settings;                            // guarded by m_mutex
-    QElapsedTimer m_sinceLastLive;                   // guarded by m_mutex
+    QElapsedTimer m_liveClock;                       // guarded by m_mutex
+    ZuFramePacer m_livePacer;                        // guarded by m_mutex
     std::shared_ptr<ZuMediaInfo> m_lastLiveRecord;   // guarded by m_mutex
     int m_jpegQuality = DefaultJpegQuality;          // guarded by m_mutex
     std::atomic<bool> m_peerAdded{false};

@@ -53,6 +53,9 @@ public:
     // Replaces image by the file's pixels (grey, RGB or RGBA, 8 or 16 bits as stored; palette
     // images become RGB or RGBA), filling info when given. On failure image is left untouched.
     static ZuAppStatus load(const QString& path, ZuImage& image, Info* info = nullptr);
+    // The same, reduced while it is decoded where the format allows it (JPEG: to 1/2, 1/4 or 1/8,
+    // the smallest whose longer side still holds minSide pixels); other formats come whole.
+    static ZuAppStatus loadReduced(const QString& path, ZuImage& image, int minSide);
 
     // Writes a bitmap that the caller built and keeps owning, in the given FreeImage format,
     // to a temporary file that replaces path only on success.
@@ -64,4 +67,7 @@ public:
 
     // FreeImage's format number for the path's suffix, -1 when there is none.
     static int findImageFormat(const QString& path);
+
+private:
+    static ZuAppStatus loadWithReduction(const QString& path, ZuImage& image, Info* info, int reducedSide);
 };

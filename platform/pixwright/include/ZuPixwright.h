@@ -13,6 +13,12 @@
 class PIXWRIGHT_EXPORT ZuPixwright
 {
 public:
+    // Methods of findPattern.
+    enum PatternMethod {
+        // The correlation coefficient of ZuNccSearch: -1..1, 0 for a featureless pattern.
+        PatternCorrelationCoefficient = 2
+    };
+
     static ZuPixwright* getInstance();
     virtual ~ZuPixwright();
 
@@ -36,6 +42,13 @@ public:
     // channels or depth is converted on the way. An error when nothing of the source lands on
     // the target.
     virtual ZuAppStatus paste(const ZuImage& source, ZuImage& target, const QPoint& pos);
+    // Where the pattern's region of interest lies best inside the image's region of interest:
+    // location gets the top left of the best match in image pixels, score its quality (see
+    // ZuNccSearch: coarse to fine, exact at full resolution; a featureless pattern scores 0 at
+    // the first place). Any channel count and depth, grey or luma. An error, with location and
+    // score untouched, for a null image, a pattern larger than the image or an unknown method.
+    virtual ZuAppStatus findPattern(const ZuImage& image, const ZuImage& pattern, int method, QPoint& location,
+                                    float& score);
 
 protected:
     ZuPixwright() = default;

@@ -5,7 +5,7 @@
 
 class QIODevice;
 
-// Lets FreeImage read and write through a QIODevice (a QFile to read, a QSaveFile to write)
+// Lets FreeImage read and write through a QIODevice (a QFile to read, a ZuAtomicFile to write)
 // and notes what went wrong on the way: a read that found the data at an end, a write that
 // did not take all its bytes. FreeImage itself fills the missing part of a truncated file and
 // reports success, so the owner checks ranOutOfData() after every load.

@@ -67,9 +67,21 @@ ZuImage ZuImage::uninitialized(int width, int height, int channelNum, BitDepth b
 ZuImage::ZuImage(const ZuImage& other)
     : m_hasRoi(other.m_hasRoi), m_roi(other.m_roi), m_timestampUs(other.m_timestampUs)
 {
-    allocate(other.m_geometry, "ZuImage::ZuImage");
-    if (m_data)
+    const Geometry& from = other.m_geometry;
+    // A wrapper may view part of a larger picture: its copy gets rows of its own width, and
+    // nothing past its last row is read.
+    allocate(other.isWrapper() ? makeGeometry(from.width, from.height, from.channelNum, from.bitDepth, 4, "ZuImage::ZuImage")
+                               : from,
+             "ZuImage::ZuImage");
+    if (!m_data)
+        return;
+    if (m_geometry.stepBytes == from.stepBytes) {
         std::memcpy(m_data, other.m_data, size_t(getByteSize()));
+        return;
+    }
+    const size_t rowBytes = size_t(from.width) * size_t(getBytesPerPixel());
+    for (int y = 0; y < from.height; ++y)
+        std::memcpy(getScanLine(y), other.getScanLine(y), rowBytes);
 }
 
 ZuImage::ZuImage(ZuImage&& other) noexcept

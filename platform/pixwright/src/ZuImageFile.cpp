@@ -2,11 +2,13 @@
 
 #include "FreeImageBitmap.h"
 #include "FreeImageDevice.h"
+#include "ZuAtomicFile.h"
 #include "ZuImage.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QMutex>
+#include <QMutexLocker>
 
 namespace {
 
@@ -48,6 +50,10 @@ int ZuImageFile::findImageFormat(const QString& path)
     if (suffix.isEmpty())
         return -1;
     const QByteArray name = QByteArrayLiteral("image.") + suffix.toUtf8();
+    // FreeImage matches the suffix with strtok, whose state is shared by every thread: one
+    // thread at a time, or files written side by side crash the process.
+    static QMutex lookup;
+    QMutexLocker locker(&lookup);
     return int(FreeImage_GetFIFFromFilename(name.constData()));
 }
 
@@ -87,17 +93,19 @@ ZuAppStatus ZuImageFile::writeBitmap(FIBITMAP* bitmap, const QString& path, int 
     if (!bitmap || format < 0 || !FreeImage_FIFSupportsWriting(FREE_IMAGE_FORMAT(format)))
         return ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("No bitmap or no writable format for %1").arg(path),
                            source);
-    // The temporary beside the target is removed by QSaveFile unless commit() renames it.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Written unbuffered to a temporary beside the target, which is renamed into place only once
+    // every byte is known to be on the disk; on any failure the target stays as it was.
+    ZuAtomicFile file(path);
+    if (!file.open())
         return ZuAppStatus(ZuAppStatus::Error, -1,
                            QStringLiteral("Cannot create %1: %2").arg(path, file.errorString()), source);
     FreeImageDevice device(&file);
     FreeImageDevice::clearLastMessage();
     const bool encoded = FreeImage_SaveToHandle(FREE_IMAGE_FORMAT(format), bitmap, device.io(), device.handle(), saveFlags);
-    if (!encoded || device.writeFailed()) {
-        const QString reason = device.writeFailed() ? file.errorString() : QStringLiteral("the encoder failed");
-        file.cancelWriting();
+    if (!encoded || device.writeFailed() || file.hasFailed()) {
+        const QString reason = device.writeFailed() || file.hasFailed() ? file.errorString()
+                                                                        : QStringLiteral("the encoder failed");
+        file.cancel();
         return ZuAppStatus(ZuAppStatus::Error, -1,
                            withFreeImageMessage(QStringLiteral("Cannot write %1: %2").arg(path, reason)), source);
     }
@@ -132,6 +140,16 @@ ZuAppStatus ZuImageFile::save(const ZuImage& image, const QString& path, const S
 
 ZuAppStatus ZuImageFile::load(const QString& path, ZuImage& image, Info* info)
 {
+    return loadWithReduction(path, image, info, 0);
+}
+
+ZuAppStatus ZuImageFile::loadReduced(const QString& path, ZuImage& image, int minSide)
+{
+    return loadWithReduction(path, image, nullptr, qBound(1, minSide, 0xFFFF));
+}
+
+ZuAppStatus ZuImageFile::loadWithReduction(const QString& path, ZuImage& image, Info* info, int reducedSide)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return loadFailure(QStringLiteral("Cannot open %1: %2").arg(path, file.errorString()));
@@ -157,7 +175,9 @@ ZuAppStatus ZuImageFile::load(const QString& path, ZuImage& image, Info* info)
         return loadFailure(QStringLiteral("%1 is refused: %2").arg(path, fits.getMessage()));
 
     device.rewind();
-    const FreeImageBitmap bitmap(FreeImage_LoadFromHandle(format, device.io(), device.handle(), loadFlags(format)));
+    // FreeImage's JPEG decoder takes the size it may reduce to in the flags' upper half.
+    const int flags = loadFlags(format) | (format == FIF_JPEG && reducedSide > 0 ? reducedSide << 16 : 0);
+    const FreeImageBitmap bitmap(FreeImage_LoadFromHandle(format, device.io(), device.handle(), flags));
     if (!bitmap || !FreeImage_HasPixels(bitmap.get()) || device.ranOutOfData())
         return loadFailure(QStringLiteral("%1 is malformed or truncated").arg(path));
 

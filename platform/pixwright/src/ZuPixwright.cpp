@@ -2,6 +2,7 @@
 
 #include "PixelResize.h"
 #include "PixelRows.h"
+#include "ZuNccSearch.h"
 
 #include <cstring>
 
@@ -184,5 +185,24 @@ ZuAppStatus ZuPixwright::paste(const ZuImage& source, ZuImage& target, const QPo
     } catch (const ZuAppStatus& status) {
         return failure(status.getMessage(), where);
     }
+    return ZuAppStatus();
+}
+
+ZuAppStatus ZuPixwright::findPattern(const ZuImage& image, const ZuImage& pattern, int method, QPoint& location,
+                                     float& score)
+{
+    const char* where = "ZuPixwright::findPattern";
+    if (method != PatternCorrelationCoefficient)
+        return failure(QStringLiteral("Unsupported pattern method %1").arg(method), where);
+    if (image.isNull() || pattern.isNull())
+        return failure(QStringLiteral("No image to search"), where);
+    const ZuNccPlane imagePlane = ZuNccPlane::fromImage(image);
+    const ZuNccPlane patternPlane = ZuNccPlane::fromImage(pattern);
+    ZuNccMatch best;
+    if (imagePlane.isEmpty() || patternPlane.isEmpty()
+        || !ZuNccSearch::search(imagePlane, patternPlane, QRect(), best))
+        return failure(QStringLiteral("The pattern does not fit into the image"), where);
+    location = best.offset + image.getQRoi().topLeft();
+    score = best.score;
     return ZuAppStatus();
 }

@@ -5,6 +5,7 @@
 #include "support/ImagePattern.h"
 
 #include <QtTest>
+#include <cstring>
 #include <vector>
 
 using ImagePattern::sampleOf;
@@ -184,6 +185,23 @@ private slots:
         QCOMPARE(ZuImageMemPool::getInstance().getIdleBufferCount(), 1);
         QVERIFY_EXCEPTION_THROWN(ZuImage::wrap(3, 4, 3, ZuImage::Depth16, foreign.data(), 17), ZuAppStatus);
         QVERIFY_EXCEPTION_THROWN(ZuImage::wrap(3, 4, 3, ZuImage::Depth8, nullptr, 12), ZuAppStatus);
+    }
+
+    // A view of the bottom right of a larger picture: its rows run on to the picture's end.
+    void aCopyOfAViewHoldsTheViewOnly()
+    {
+        const ZuImage picture = ImagePattern::make(8, 4, 3, ZuImage::Depth8);
+        std::vector<uchar> foreign(size_t(picture.getStep()) * 4);
+        std::memcpy(foreign.data(), picture.getData(), foreign.size());
+        const ZuImage view = ZuImage::wrap(2, 2, 3, ZuImage::Depth8, foreign.data() + 2 * picture.getStep() + 6 * 3,
+                                           picture.getStep());
+        const ZuImage copy(view);
+        QCOMPARE(copy.getStep(), 8);
+        QCOMPARE(copy.getByteSize(), qint64(16));
+        QCOMPARE(ImagePattern::maxDifference(copy, view), 0);
+        ZuImage assigned;
+        assigned = view;
+        QCOMPARE(assigned.getStep(), 8);
     }
 
     void regionOfInterestIsClipped()

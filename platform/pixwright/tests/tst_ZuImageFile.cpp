@@ -3,8 +3,11 @@
 #include "ZuImage.h"
 #include "ZuPixwright.h"
 #include "support/ImagePattern.h"
+#include "FileSizeLimit.h"
 
 #include <QtTest>
+#include <atomic>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -54,6 +57,19 @@ ZuImage markedImage()
     image.setQRoi(QRect(29, 15, 8, 8));
     image.fillColor(0.0f, 0.0f, 1.0f, true);
     image.resetRoi();
+    return image;
+}
+
+// Noise, which no encoder can shrink much: files of a predictable, large size.
+ZuImage noiseImage(int width, int height)
+{
+    ZuImage image(width, height, 3, ZuImage::Depth8);
+    QRandomGenerator random(11);
+    for (int y = 0; y < height; ++y) {
+        uchar* row = image.getScanLine(y);
+        for (int x = 0; x < width * 3; ++x)
+            row[x] = uchar(random.bounded(256));
+    }
     return image;
 }
 
@@ -335,6 +351,100 @@ private slots:
         QCOMPARE(entriesBelow(folder), before);
         QVERIFY(!ZuImage(4, 4, 1, ZuImage::Depth8).saveImage(path));
         QCOMPARE(entriesBelow(folder), before);
+    }
+
+    // The disk fills while a still is written, also in its last 16 KiB: the error is reported and
+    // the file it replaces stays as it was, with nothing else beside it.
+    void fullDiskKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<int>("bytesShort");
+        QTest::newRow("tif, full at once") << "tif" << -1;
+        QTest::newRow("tif, last 16 KiB") << "tif" << 16 * 1024;
+        QTest::newRow("tif, last bytes") << "tif" << 100;
+        QTest::newRow("png, last bytes") << "png" << 100;
+        QTest::newRow("jpg, last 16 KiB") << "jpg" << 16 * 1024;
+    }
+    void fullDiskKeepsTheOldFile()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(int, bytesShort);
+        const ZuImage image = noiseImage(320, 240);
+        const QString folder = freshFolder(QStringLiteral("full/%1").arg(QTest::currentDataTag()));
+        const QString path = folder + QStringLiteral("/still.") + suffix;
+        QVERIFY(ZuImageFile::save(image, path).isOk());
+        QFile whole(path);
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        const QByteArray complete = whole.readAll();
+        whole.close();
+        QVERIFY(complete.size() > 2 * 16 * 1024);
+        // The file it replaces: a smaller image of the same format.
+        QVERIFY(ZuImageFile::save(ImagePattern::make(8, 8, 3, ZuImage::Depth8), path).isOk());
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        const QByteArray old = whole.readAll();
+        whole.close();
+
+        ZuAppStatus status;
+        {
+            const FileSizeLimit limit {rlim_t(bytesShort < 0 ? 0 : complete.size() - bytesShort)};
+            status = ZuImageFile::save(image, path);
+        }
+        QVERIFY(status.isError());
+        QVERIFY2(status.getMessage().contains(path), qPrintable(status.getMessage()));
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        QCOMPARE(whole.readAll(), old);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList {QStringLiteral("still.") + suffix});
+    }
+
+    void reducedWhileDecoded_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<int>("minSide");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("JPEG halved") << "jpg" << 32 << QSize(32, 24);
+        QTest::newRow("JPEG to an eighth") << "jpg" << 8 << QSize(8, 6);
+        QTest::newRow("JPEG not reduced below the side asked for") << "jpg" << 33 << QSize(64, 48);
+        QTest::newRow("PNG whole") << "png" << 32 << QSize(64, 48);
+    }
+
+    void reducedWhileDecoded()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(int, minSide);
+        QFETCH(QSize, size);
+        const QString path = m_dir.filePath(QStringLiteral("reduced.") + suffix);
+        ZuImage grey(64, 48, 3, ZuImage::Depth8);
+        grey.fillColor(0.5f, 0.5f, 0.5f);
+        QVERIFY(ZuImageFile::save(grey, path).isOk());
+        ZuImage loaded;
+        QVERIFY(ZuImageFile::loadReduced(path, loaded, minSide).isOk());
+        QCOMPARE(loaded.getSize(), size);
+        float red = 0, green = 0, blue = 0;
+        QVERIFY(loaded.getDataAt(size.width() / 2, size.height() / 2, red, green, blue));
+        QVERIFY(qAbs(red - 0.5f) < 0.02f);
+    }
+
+    // Tiles are written side by side: the format of each is looked up on its own thread.
+    void findImageFormatFromManyThreads()
+    {
+        const QStringList names{"a.jpg", "b.png", "c.tif", "d.bmp", "e.jpeg", "f.tiff"};
+        QVector<int> expected;
+        for (const QString& name : names)
+            expected << ZuImageFile::findImageFormat(name);
+        std::atomic<int> wrong{0};
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 8; ++t) {
+            threads.emplace_back([&, t] {
+                for (int i = 0; i < 20000; ++i) {
+                    const int n = (i + t) % names.size();
+                    if (ZuImageFile::findImageFormat(names[n]) != expected[n])
+                        ++wrong;
+                }
+            });
+        }
+        for (std::thread& thread : threads)
+            thread.join();
+        QCOMPARE(wrong.load(), 0);
     }
 
     void findImageFormat_data()

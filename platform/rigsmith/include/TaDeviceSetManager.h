@@ -36,6 +36,10 @@ struct TaControlChange;
 // the camera of the same name, else the first camera; it starts with the camera's own objective
 // table.
 //
+// A set whose camera is missing when it is activated, or whose camera the driver reports lost
+// while the set is active (the set is then deactivated), is awaited: when its camera appears
+// and no set is active, the set is activated again with live video.
+//
 // Calibrations are kept in micrometres per pixel at the camera's largest resolution and scaled to
 // the resolution asked for. Singleton of the GUI thread; every operation that returns a status
 // logs nothing itself unless stated, the caller decides.
@@ -64,11 +68,15 @@ public:
     static void setCameraNotificationDelay(int delayMs);
 
     // Deactivates the active set first. Fails when no camera is available, when the set's camera is
-    // not connected or refuses to start; nothing is then active.
+    // not connected or refuses to start; nothing is then active. A set whose camera is missing is
+    // awaited.
     ZuAppStatus activateDeviceSet(const QString& name);
+    // Also ends the wait for a set.
     ZuAppStatus deactivateDeviceSet();
     // Empty when no set is active.
     QString getActiveDeviceSetName() const { return m_activeSetName; }
+    // The set that comes back by itself when its camera appears; empty when none is awaited.
+    QString getAwaitedDeviceSetName() const { return m_awaitedSetName; }
 
     // Null when no camera is active.
     ZuPhotoDevice* getActiveCamera() const;
@@ -148,6 +156,13 @@ private:
     void slotTransferComplete(ZuImage* image, const QVector<QVariant>& cameraParams, bool formatKnown, int result);
     void slotCameraStateChanged(int state);
     void slotCameraDestroyed();
+    void slotCameraDisconnected();
+    // Activates the awaited set, with live video, once its camera is there.
+    void slotCamerasChanged();
+    void awaitDeviceSet(const QString& name);
+    void stopAwaiting();
+    // The camera the set would take now; null when it is not connected.
+    ZuPhotoDevice* cameraForSet(const QString& name) const;
     void slotLiveFrame(ZuImage* frame, qulonglong frameNumber);
     void loadObjectives(ZuPhotoDevice* camera);
     void applyOverrideParameters();
@@ -159,6 +174,8 @@ private:
     void detachHolders();
 
     QString m_activeSetName;
+    QString m_awaitedSetName;
+    QList<QMetaObject::Connection> m_awaitConnections;
     QPointer<ZuPhotoDevice> m_camera;
     std::unique_ptr<TaObjectiveTable> m_objectives;
     QString m_currentObjective;

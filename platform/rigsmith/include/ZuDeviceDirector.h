@@ -43,7 +43,8 @@ public:
     static ZuDeviceDirector* getInstance();
     // The main window hands itself over before the tool plug-ins load. The plug-ins not loaded
     // yet are loaded and their drivers created (cameras are enumerated by createPhotoDevices);
-    // every plug-in gets the window through its setMainWindow. A null window only clears it.
+    // every plug-in gets the window through its setMainWindow. The window's preferences get the
+    // "Device Configuration" page once the tool plug-ins are loaded. A null window only clears it.
     static void setMainWindow(TaGuiMainWindowBase* mainWindow, QUndoStack* undoStack);
     static TaGuiMainWindowBase* getMainWindow();
     static QUndoStack* getUndoStack();

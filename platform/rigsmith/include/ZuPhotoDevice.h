@@ -26,8 +26,8 @@ class iZuExclusiveDeviceControler;
 // operations through it without naming the device id. Lives on the GUI thread.
 //
 // While the camera is activated it relays its driver's state, exposure, progress, transfer and
-// recording signals (a driver activates one device at a time) and the parameter changes of its
-// own device id.
+// recording signals (a driver activates one device at a time), the parameter changes of its
+// own device id and the driver's report that this camera went away.
 class RIGSMITH_EXPORT ZuPhotoDevice : public QObject
 {
     Q_OBJECT
@@ -99,6 +99,8 @@ signals:
                                            int result);
     void signalPhotoDeviceParameterChanged(int id, const QVariant& value);
     void signalPhotoDeviceBckgrRecStatus(int progress, int remainingSeconds, ZuAppStatus status);
+    // The driver lost this activated camera (its server went away, it was unplugged).
+    void signalPhotoDeviceDisconnected();
 
 private:
     void slotDriverTransferComplete(TransferData* data, const QVector<QVariant>& cameraParams, int result);

@@ -5,6 +5,7 @@
 
 #include <QMatrix>
 #include <QPointF>
+#include <QVector>
 
 // The base of XY stage drivers. Setting 204 (absolute) or 205 (relative) starts a move, 206 and
 // 207 a continuous motion; while a move runs the driver reports positions, and when it ends it
@@ -27,7 +28,12 @@ public:
     virtual bool stop() = 0;
     // Positions that differ by no more than this many micrometres count as equal.
     virtual unsigned int getPosTolerance();
+    // Direction corrections measured by a stage calibration: the image shift per micrometre of a
+    // move in +X (the reference, 1.0), +Y, -X and -Y, each relative to +X. The base keeps them for
+    // the driver and anyone else to read; what a driver makes of them is its own business.
     virtual void setOptionalModifiers(double first, double second, double third, double fourth);
+    // The four factors last set, in the same order; 1.0 each until then.
+    QVector<double> getOptionalModifiers() const { return m_optionalModifiers; }
 
     const QMatrix& getCoordinateMatrix() const { return m_coordinateMatrix; }
     // False, keeping the matrix it had, for a matrix without inverse: read positions could not be
@@ -51,4 +57,5 @@ protected:
 private:
     QMatrix m_coordinateMatrix;
     QMatrix m_inverseMatrix;
+    QVector<double> m_optionalModifiers{1.0, 1.0, 1.0, 1.0};
 };

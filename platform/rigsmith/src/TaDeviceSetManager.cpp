@@ -89,19 +89,20 @@ ZuAppStatus TaDeviceSetManager::activateDeviceSet(const QString& name)
     if (!status.isOk())
         status.logStatus();
 
-    const QMap<QString, ZuPhotoDevice*>& cameras = ZuDeviceDirector::getInstance()->getPhotoDevices();
-    if (cameras.isEmpty())
-        return error(QStringLiteral("No camera available for device set \"%1\"").arg(name), source);
-    const TaDeviceSetStore store(name);
-    const QString cameraName = store.cameraName();
-    ZuPhotoDevice* camera = cameras.value(cameraName.isEmpty() ? name : cameraName);
-    if (!camera && !cameraName.isEmpty())
+    ZuPhotoDevice* camera = cameraForSet(name);
+    if (!camera) {
+        awaitDeviceSet(name);
+        const QString cameraName = TaDeviceSetStore(name).cameraName();
+        if (ZuDeviceDirector::getInstance()->getPhotoDevices().isEmpty())
+            return error(QStringLiteral("No camera available for device set \"%1\"").arg(name), source);
         return error(QStringLiteral("Camera \"%1\" of device set \"%2\" is not connected").arg(cameraName, name),
                      source);
-    if (!camera)
-        camera = cameras.first();
-    if (!camera->activateDevice(true, name))
+    }
+    if (!camera->activateDevice(true, name)) {
+        awaitDeviceSet(name);
         return error(QStringLiteral("Camera \"%1\" could not be activated").arg(camera->getName()), source);
+    }
+    const TaDeviceSetStore store(name);
     store.setCameraName(camera->getName());
 
     m_camera = camera;
@@ -115,8 +116,21 @@ ZuAppStatus TaDeviceSetManager::activateDeviceSet(const QString& name)
     return ZuAppStatus();
 }
 
+ZuPhotoDevice* TaDeviceSetManager::cameraForSet(const QString& name) const
+{
+    const QMap<QString, ZuPhotoDevice*>& cameras = ZuDeviceDirector::getInstance()->getPhotoDevices();
+    if (cameras.isEmpty())
+        return nullptr;
+    const QString cameraName = TaDeviceSetStore(name).cameraName();
+    // A set that has no camera yet takes the one of its own name, else the first.
+    if (cameraName.isEmpty())
+        return cameras.value(name, cameras.first());
+    return cameras.value(cameraName);
+}
+
 ZuAppStatus TaDeviceSetManager::deactivateDeviceSet()
 {
+    stopAwaiting();
     if (m_activeSetName.isEmpty() && !m_camera)
         return ZuAppStatus();
     ZuAppStatus status;
@@ -135,6 +149,56 @@ ZuAppStatus TaDeviceSetManager::deactivateDeviceSet()
     m_liveReceiver->resetFrameRate();
     emit signalDeviceSetModified(DeviceSetDeactivated);
     return status;
+}
+
+void TaDeviceSetManager::awaitDeviceSet(const QString& name)
+{
+    stopAwaiting();
+    m_awaitedSetName = name;
+    // Both come from the event loop, after the device library has brought its camera map up to
+    // date: a camera added, or a camera server heard again (whose camera may never have left the
+    // map).
+    ZuDeviceDirector* director = ZuDeviceDirector::getInstance();
+    m_awaitConnections.append(connect(director, &ZuDeviceDirector::signalPhotoDevicesChanged, this,
+                                      &TaDeviceSetManager::slotCamerasChanged, Qt::QueuedConnection));
+    for (ZuPhotoDeviceDriver* driver : director->getPhotoDeviceDrivers())
+        m_awaitConnections.append(connect(driver, &ZuPhotoDeviceDriver::signalPhotoDeviceConnected, this,
+                                          &TaDeviceSetManager::slotCamerasChanged, Qt::QueuedConnection));
+}
+
+void TaDeviceSetManager::stopAwaiting()
+{
+    m_awaitedSetName.clear();
+    for (const QMetaObject::Connection& connection : qAsConst(m_awaitConnections))
+        disconnect(connection);
+    m_awaitConnections.clear();
+}
+
+void TaDeviceSetManager::slotCamerasChanged()
+{
+    if (m_camera || m_awaitedSetName.isEmpty() || !cameraForSet(m_awaitedSetName))
+        return;
+    // A copy: activation ends the wait, and the name with it.
+    const QString name = m_awaitedSetName;
+    ZuAppStatus status = activateDeviceSet(name);
+    if (status.isOk())
+        status = startLiveVideo(true);
+    if (!status.isOk())
+        status.logStatus();
+}
+
+void TaDeviceSetManager::slotCameraDisconnected()
+{
+    const QString name = m_activeSetName;
+    ZuAppStatus lost;
+    lost.setAndLogStatus(ZuAppStatus::Warning, 0,
+                         QStringLiteral("Camera \"%1\" of device set \"%2\" was disconnected")
+                             .arg(m_camera ? m_camera->getName() : QString(), name),
+                         QStringLiteral("TaDeviceSetManager::slotCameraDisconnected"));
+    const ZuAppStatus status = deactivateDeviceSet();
+    if (!status.isOk())
+        status.logStatus();
+    awaitDeviceSet(name);
 }
 
 ZuPhotoDevice* TaDeviceSetManager::getActiveCamera() const
@@ -378,6 +442,7 @@ void TaDeviceSetManager::connectCamera(ZuPhotoDevice* camera)
     connect(camera, &ZuPhotoDevice::signalPhotoDeviceStateChanged, this, &TaDeviceSetManager::slotCameraStateChanged);
     connect(camera, &ZuPhotoDevice::signalPhotoDeviceTransferComplete, this, &TaDeviceSetManager::slotTransferComplete);
     connect(camera, &QObject::destroyed, this, &TaDeviceSetManager::slotCameraDestroyed);
+    connect(camera, &ZuPhotoDevice::signalPhotoDeviceDisconnected, this, &TaDeviceSetManager::slotCameraDisconnected);
 }
 
 void TaDeviceSetManager::slotTransferComplete(ZuImage* image, const QVector<QVariant>& cameraParams, bool formatKnown,

@@ -1,5 +1,6 @@
 #include "ZuDeviceDirector.h"
 
+#include "TaDeviceConfigurationPage.h"
 #include "TaDeviceSetStore.h"
 #include "ZuAccessoryDriver.h"
 #include "ZuAppSettings.h"
@@ -55,6 +56,7 @@ void ZuDeviceDirector::setMainWindow(TaGuiMainWindowBase* mainWindow, QUndoStack
     s_undoStack = undoStack;
     if (!mainWindow)
         return;
+    TaDeviceConfigurationPage::addWhenPluginsLoaded(mainWindow);
     // Drivers exist from here on, before the tool plug-ins load, so that a driver plug-in can
     // add its preferences page when they are loaded; cameras are enumerated later.
     ZuDeviceDirector* director = getInstance();

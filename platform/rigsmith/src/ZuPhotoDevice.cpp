@@ -37,6 +37,10 @@ void ZuPhotoDevice::connectDriver()
             &ZuPhotoDevice::slotDriverTransferComplete);
     connect(m_driver, &ZuPhotoDeviceDriver::signalPhotoDeviceParameterChanged, this,
             &ZuPhotoDevice::slotDriverParameterChanged);
+    connect(m_driver, &ZuPhotoDeviceDriver::signalPhotoDeviceDisconnected, this, [this](int device) {
+        if (m_activated && device == m_deviceId)
+            emit signalPhotoDeviceDisconnected();
+    });
 }
 
 bool ZuPhotoDevice::activateDevice(bool on, const QString& deviceSetName)

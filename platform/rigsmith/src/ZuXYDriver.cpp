@@ -17,8 +17,9 @@ unsigned int ZuXYDriver::getPosTolerance()
     return 1;
 }
 
-void ZuXYDriver::setOptionalModifiers(double, double, double, double)
+void ZuXYDriver::setOptionalModifiers(double first, double second, double third, double fourth)
 {
+    m_optionalModifiers = {first, second, third, fourth};
 }
 
 bool ZuXYDriver::setCoordinateMatrix(const QMatrix& matrix)

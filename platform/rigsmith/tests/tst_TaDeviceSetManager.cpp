@@ -30,6 +30,18 @@ private:
         return camera ? static_cast<FakeCameraDriver*>(camera->getDriver()) : nullptr;
     }
 
+    static FakeCameraDriver* fakeDriver()
+    {
+        return static_cast<FakeCameraDriver*>(ZuDeviceDirector::getInstance()->getPhotoDeviceDrivers().first());
+    }
+
+    static bool liveOn(const QString& cameraName)
+    {
+        const ZuPhotoDevice* camera = manager()->getActiveCamera();
+        return camera && camera->getName() == cameraName
+               && (manager()->getCameraParam(ZuPhotoDeviceDriver::CamParamState).toInt() & ZuPhotoDeviceDriver::CamStateLive);
+    }
+
     static QList<int> flagsOf(const QSignalSpy& spy)
     {
         QList<int> flags;
@@ -240,6 +252,63 @@ private slots:
         activeDriver()->postLiveFrame(24.5f);
         QCoreApplication::processEvents();
         QCOMPARE(frames.size(), 4);
+    }
+
+    // A camera that the driver reports lost ends its set; once it is back, the set comes back by
+    // itself, with live video. Another camera coming is no reason.
+    void lostCameraComesBackWithItsSet()
+    {
+        QVERIFY(manager()->activateDeviceSet(QStringLiteral("Fake B")).isOk());
+        QVERIFY(manager()->startLiveVideo(true).isOk());
+        QSignalSpy modified(manager(), &TaDeviceSetManager::signalDeviceSetModified);
+        fakeDriver()->unplug(FakeCameraDriver::kDeviceB);
+        QCOMPARE(manager()->getActiveCamera(), nullptr);
+        QCOMPARE(flagsOf(modified), QList<int>{TaDeviceSetManager::DeviceSetDeactivated});
+        QCOMPARE(fakeDriver()->activeDevice(), -1);
+        QCOMPARE(manager()->getAwaitedDeviceSetName(), QStringLiteral("Fake B"));
+        QTRY_VERIFY(!ZuDeviceDirector::getInstance()->getPhotoDevice(QStringLiteral("Fake B")));
+
+        fakeDriver()->plugIn(FakeCameraDriver::kDeviceA);
+        QTest::qWait(20);
+        QCOMPARE(manager()->getActiveCamera(), nullptr);
+
+        fakeDriver()->plugIn(FakeCameraDriver::kDeviceB);
+        QTRY_VERIFY(liveOn(QStringLiteral("Fake B")));
+        QCOMPARE(manager()->getActiveDeviceSetName(), QStringLiteral("Fake B"));
+        QVERIFY(manager()->getAwaitedDeviceSetName().isEmpty());
+    }
+
+    void missingCameraIsAwaited_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QString>("activeAtTheEnd");
+        QTest::newRow("nothing else") << QString() << QStringLiteral("Fake A");
+        QTest::newRow("another set chosen") << QStringLiteral("Fake B") << QStringLiteral("Fake B");
+    }
+    // A set whose camera is not there at its activation comes once the camera does, unless
+    // another set was chosen meanwhile.
+    void missingCameraIsAwaited()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(QString, activeAtTheEnd);
+        fakeDriver()->unplug(FakeCameraDriver::kDeviceA);
+        QTRY_VERIFY(!ZuDeviceDirector::getInstance()->getPhotoDevice(QStringLiteral("Fake A")));
+        ZuAppSettings::beginGroupAbsolute(TaDeviceSetManager::kKeyDeviceSets);
+        ZuAppSettings::beginGroup(QStringLiteral("Bench"));
+        ZuAppSettings::setValue(QStringLiteral("Camera"), QStringLiteral("Fake A"));
+        ZuAppSettings::endGroup();
+        ZuAppSettings::endGroup();
+
+        QVERIFY(manager()->activateDeviceSet(QStringLiteral("Bench")).isError());
+        QCOMPARE(manager()->getAwaitedDeviceSetName(), QStringLiteral("Bench"));
+        if (!meanwhile.isEmpty())
+            QVERIFY(manager()->activateDeviceSet(meanwhile).isOk());
+        fakeDriver()->plugIn(FakeCameraDriver::kDeviceA);
+        QTRY_VERIFY(ZuDeviceDirector::getInstance()->getPhotoDevice(QStringLiteral("Fake A")));
+        if (meanwhile.isEmpty())
+            QTRY_VERIFY(liveOn(activeAtTheEnd));
+        QTest::qWait(20);
+        QCOMPARE(manager()->getActiveCamera()->getName(), activeAtTheEnd);
     }
 
     // With a notification delay, the states a still passes through are not announced as lasting.

@@ -3,7 +3,7 @@
 #include <QtTest>
 
 // The XY base's coordinate matrix: positions go to the stage through it and come back through its
-// inverse; speeds and distances take only its linear part.
+// inverse; speeds and distances take only its linear part. The direction corrections it keeps.
 class TestZuXYDriver : public QObject
 {
     Q_OBJECT
@@ -37,6 +37,15 @@ private slots:
         QVERIFY(!driver.setCoordinateMatrix(QMatrix(1, 2, 2, 4, 0, 0)));
         QCOMPARE(driver.getCoordinateMatrix(), shift);
         QCOMPARE(driver.mapFromStage(QPointF(7, 0)), QPointF(0, 0));
+    }
+
+    // The direction corrections of a calibration are kept as given, readable by anyone.
+    void optionalModifiersAreKept()
+    {
+        FakeXYDriver driver(QStringLiteral("XY"), 0);
+        QCOMPARE(driver.getOptionalModifiers(), QVector<double>({1.0, 1.0, 1.0, 1.0}));
+        driver.setOptionalModifiers(1.0, 0.98, 1.02, 0.5);
+        QCOMPARE(driver.getOptionalModifiers(), QVector<double>({1.0, 0.98, 1.02, 0.5}));
     }
 };
 

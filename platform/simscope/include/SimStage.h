@@ -93,6 +93,9 @@ public:
     // once and any motion of the axis ends.
     ZuAppStatus setTravelLimits(SimAxis axis, double minUm, double maxUm);
     SimAxisRange travelLimits(SimAxis axis) const;
+    // Moves the travel to start at 0, keeping its length, as for a stage that counts from its lower
+    // end; as setTravelLimits otherwise.
+    ZuAppStatus startTravelAtZero(SimAxis axis);
     // kMinSpeedUmPerS to kMaxSpeedUmPerS. A running move (not a jog) continues to its target at the new
     // speed.
     ZuAppStatus setSpeed(SimAxis axis, double speedUmPerS);

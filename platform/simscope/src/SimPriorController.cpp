@@ -140,11 +140,8 @@ public:
     // A Prior stage counts from its home corner: the XY travel starts at 0 and keeps its length.
     void startTravelAtHome()
     {
-        for (SimAxis axis : {SimAxis::X, SimAxis::Y}) {
-            const SimAxisRange range = stage.travelLimits(axis);
-            if (range.minUm != 0.0)
-                stage.setTravelLimits(axis, 0.0, range.maxUm - range.minUm);
-        }
+        stage.startTravelAtZero(SimAxis::X);
+        stage.startTravelAtZero(SimAxis::Y);
     }
 
     int connectOn(int& portInOut)

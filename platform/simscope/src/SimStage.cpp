@@ -188,6 +188,14 @@ SimAxisRange SimStage::travelLimits(SimAxis axis) const
     return d->axis(axis).limits;
 }
 
+ZuAppStatus SimStage::startTravelAtZero(SimAxis axis)
+{
+    const SimAxisRange range = travelLimits(axis);
+    if (range.minUm == 0.0)
+        return ZuAppStatus();
+    return setTravelLimits(axis, 0.0, range.maxUm - range.minUm);
+}
+
 ZuAppStatus SimStage::setSpeed(SimAxis axis, double speedUmPerS)
 {
     if (!isSpeedInBounds(speedUmPerS))

@@ -17,10 +17,13 @@ namespace {
 const QString kCommon = QStringLiteral("Common");
 const QString kBigImage = QStringLiteral("Big_Image");
 
-ZuAppStatus refused(const QString& message, const QString& source)
+ZuAppStatus refused(const QString& message, const QString& source, bool log = true)
 {
     ZuAppStatus status;
-    status.setAndLogStatus(ZuAppStatus::Error, -1, message, source);
+    if (log)
+        status.setAndLogStatus(ZuAppStatus::Error, -1, message, source);
+    else
+        status.setStatus(ZuAppStatus::Error, -1, message, source);
     return status;
 }
 
@@ -37,16 +40,21 @@ bool isPlainName(const QString& name)
            && !name.contains(QLatin1Char(':')) && !name.contains(QChar(0));
 }
 
-// Decimal text as an int of 1 .. int max; false for anything else.
-bool positiveInt(const QString& text, int& value, bool& isNumber)
+// Decimal text as an int; false for anything else, isNumber telling whether it was a number.
+bool decimalInt(const QString& text, int& value, bool& isNumber)
 {
     qint64 parsed = text.toLongLong(&isNumber, 10);
-    if (!isNumber)
-        return false;
-    if (parsed < 1 || parsed > std::numeric_limits<int>::max())
+    if (!isNumber || parsed < std::numeric_limits<int>::min() || parsed > std::numeric_limits<int>::max())
         return false;
     value = int(parsed);
     return true;
+}
+
+QString outsideRange(const QString& attribute, const QString& value)
+{
+    return QStringLiteral(".msvi description refused: \"%1\" is %2, outside 1 to %3")
+        .arg(attribute, value)
+        .arg(std::numeric_limits<int>::max());
 }
 
 QString escapedAttribute(const QString& value)
@@ -73,19 +81,19 @@ QString escapedAttribute(const QString& value)
 
 const char* const TaBigImageDescription::kTileExtensions[] = {"jpg", "jpeg", "png", "tif", "tiff", "bmp", nullptr};
 
-ZuAppStatus TaBigImageDescription::readText(const QString& path, QString& text, const QString& source)
+ZuAppStatus TaBigImageDescription::readText(const QString& path, QString& text, const QString& source, bool log)
 {
     QFile file(path);
+    const QString tooLarge =
+        QStringLiteral("%1 is refused: a description file holds at most %2 bytes").arg(path).arg(kMaxFileBytes);
     if (QFileInfo(path).size() > kMaxFileBytes)
-        return refused(QStringLiteral("%1 is refused: a description file holds at most %2 bytes").arg(path).arg(kMaxFileBytes),
-                       source);
+        return refused(tooLarge, source, log);
     if (!file.open(QIODevice::ReadOnly))
-        return refused(QStringLiteral("Cannot open ") + path + QStringLiteral(" file."), source);
+        return refused(QStringLiteral("Cannot open ") + path + QStringLiteral(" file."), source, log);
     // A file that grows while it is read is still read no further than the limit.
     const QByteArray bytes = file.read(kMaxFileBytes + 1);
     if (bytes.size() > kMaxFileBytes)
-        return refused(QStringLiteral("%1 is refused: a description file holds at most %2 bytes").arg(path).arg(kMaxFileBytes),
-                       source);
+        return refused(tooLarge, source, log);
     QTextStream stream(bytes);
     stream.setCodec("UTF-8");
     stream.setAutoDetectUnicode(true);
@@ -107,6 +115,13 @@ ZuAppStatus TaBigImageDescription::parse(const QString& text, int channels, int 
 
     TaBigImageDescription read = description;
     read.media.clear(); // without "Common" the tile folder is the description's own
+    const struct {
+        const char* name;
+        int* value;
+    } numbers[] = {{"width", &read.width},          {"height", &read.height},
+                   {"tilewidth", &read.tileWidth},  {"tileheight", &read.tileHeight},
+                   {"levels", &read.levels}};
+    bool seenBigImage = false;
     for (QDomElement child = document.documentElement().firstChildElement(); !child.isNull();
          child = child.nextSiblingElement()) {
         if (child.tagName() == kCommon) {
@@ -115,22 +130,15 @@ ZuAppStatus TaBigImageDescription::parse(const QString& text, int channels, int 
         }
         if (child.tagName() != kBigImage)
             continue;
+        seenBigImage = true;
         read.imageName = child.attribute(QStringLiteral("name"));
         read.tileName = child.attribute(QStringLiteral("tilename"));
         read.tileExtension = child.attribute(QStringLiteral("tileext"));
-        const struct {
-            const char* name;
-            int* value;
-        } numbers[] = {{"width", &read.width},          {"height", &read.height},
-                       {"tilewidth", &read.tileWidth},  {"tileheight", &read.tileHeight},
-                       {"levels", &read.levels}};
         for (const auto& number : numbers) {
             const QString attribute = QLatin1String(number.name);
             bool isNumber = false;
-            if (!positiveInt(child.attribute(attribute), *number.value, isNumber)) {
-                return refused(isNumber ? QStringLiteral(".msvi description refused: \"%1\" is %2, outside 1 to %3")
-                                              .arg(attribute, child.attribute(attribute))
-                                              .arg(std::numeric_limits<int>::max())
+            if (!decimalInt(child.attribute(attribute), *number.value, isNumber)) {
+                return refused(isNumber ? outsideRange(attribute, child.attribute(attribute))
                                         : QStringLiteral(".msvi description refused: \"%1\" is not an integer")
                                               .arg(attribute),
                                source);
@@ -138,6 +146,11 @@ ZuAppStatus TaBigImageDescription::parse(const QString& text, int channels, int 
         }
         if (child.attribute(QStringLiteral("orientation")).toLower() == QLatin1String("bottomleft"))
             read.orientation = TaTilePyramid::BottomLeft;
+    }
+    // A later "Big_Image" overwrites an earlier one: only the values that stay must be sizes.
+    for (const auto& number : numbers) {
+        if (seenBigImage && *number.value < 1)
+            return refused(outsideRange(QLatin1String(number.name), QString::number(*number.value)), source);
     }
     const ZuAppStatus checked = read.checkValues(channels, bitDepth);
     if (!checked.isOk())

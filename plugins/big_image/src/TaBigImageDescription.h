@@ -31,8 +31,8 @@ struct TaBigImageDescription
     int orientation = 0;    // TaTilePyramid::Orientation
 
     // The description's text: at most kMaxFileBytes, UTF-8 (a Unicode byte-order mark is
-    // followed). The failure is logged under source.
-    static ZuAppStatus readText(const QString& path, QString& text, const QString& source);
+    // followed). The failure is logged under source unless log is false.
+    static ZuAppStatus readText(const QString& path, QString& text, const QString& source, bool log = true);
 
     // Reads a description's text over the values that description holds (so an absent
     // "orientation" keeps the one it had): "Common" sets media, each "Big_Image" the names and

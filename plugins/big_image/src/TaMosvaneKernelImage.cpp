@@ -4,21 +4,26 @@
 #include "TaAvailableScreen.h"
 #include "TaBigImageDescription.h"
 #include "TaPictureBuilder.h"
+#include "TaPyramidBuilder.h"
 #include "ZuAppSettings.h"
 #include "ZuCloseRequest.h"
 #include "ZuGsEditor.h"
 #include "ZuImageFilterPipe.h"
+#include "ZuImageTools.h"
 #include "ZuKernelData.h"
 #include "ZuPixwright.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QPointer>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -86,11 +91,14 @@ void TaMosvaneKernelImage::setUpWorker()
     m_composeTimer.setSingleShot(true);
     connect(&m_composeTimer, &QTimer::timeout, this, &TaMosvaneKernelImage::slotComposeTimerTimeout);
     m_composeThread = std::make_unique<TaComposeThread>(this, &m_requestQueue, &m_caches);
+    m_tileWriter = std::make_unique<TaTileWriter>(&m_caches);
 }
 
 TaMosvaneKernelImage::~TaMosvaneKernelImage()
 {
-    // The worker reads the queue and the caches and posts to this object: it ends first.
+    // The worker reads the queue and the caches and posts to this object: it ends first, and
+    // the tile writes that still hold tiles in the caches end before them.
+    m_tileWriter->waitForAll();
     if (m_connectionsEnabled)
         wireKernelSignals(false);
     stopWorker();
@@ -325,10 +333,222 @@ void TaMosvaneKernelImage::update(const QString& text, bool isFile, bool refresh
         refreshEditor(0, refresh);
 }
 
-void TaMosvaneKernelImage::update(ZuImage*, const QPoint&, bool)
+// ---- Stitching and finishing ---------------------------------------------------------------
+
+void TaMosvaneKernelImage::update(ZuImage* image, const QPoint& pos, bool refresh)
 {
-    logError(QStringLiteral("Pictures cannot be stitched into this tiled image"),
-             QStringLiteral("TaMosvaneKernelImage::update"));
+    if (!image || image->isNull() || !m_pyramid.hasTiles() || m_pyramid.tileFolder.isEmpty()) {
+        logError(QStringLiteral("No picture to stitch, or no tile folder to stitch it into"),
+                 QStringLiteral("TaMosvaneKernelImage::update"));
+        return;
+    }
+    if (stitchAtLevel(*image, pos, 1) && m_currentLevel != 1)
+        stitchAtLevel(*image, pos, m_currentLevel);
+    // The next view request rebuilds the picture, so that the new tiles show.
+    m_currentScale = 2.0;
+    if (refresh)
+        refreshEditor(processedImageType(), true);
+}
+
+bool TaMosvaneKernelImage::stitchAtLevel(const ZuImage& picture, const QPoint& pos, int level)
+{
+    const QString source = QStringLiteral("TaMosvaneKernelImage::update");
+    const QRect placed(pos, picture.getSize());
+    const QRect tiles = tilesOfRect(placed, level);
+    // Tiles beyond the image have no file of their own: their numbers would name other tiles.
+    const QRect kept = tiles & m_pyramid.validTiles(level);
+    if (kept.isEmpty())
+        return true;
+    const QRect area = rectOfTiles(tiles, level);
+    // A picture that covers every tile under it leaves nothing of them to show: they need not be
+    // composed, the picture's part is the whole of them.
+    const bool covering = level == 1 && placed.contains(area);
+    std::unique_ptr<ZuImage> composed =
+        covering ? partOf(picture, area.translated(-pos))
+                 : composeAndWait(nullptr, placed, QRect(), level, TaComposeRequest::Auxiliary, kStitchWaitMs);
+    if (!composed) {
+        const QString why = QStringLiteral("The picture at (%1, %2) was not stitched: the tiles under it were not composed")
+                                .arg(pos.x())
+                                .arg(pos.y());
+        logError(why, source);
+        if (level == 1) {
+            for (int row = kept.top(); row <= kept.bottom(); ++row) {
+                for (int column = kept.left(); column <= kept.right(); ++column)
+                    m_tileWriter->markMissing(tilePath(column, row, 1), why);
+            }
+        }
+        return false;
+    }
+    const double k = levelFactor(level);
+    ZuPixwright* pixwright = ZuPixwright::getInstance();
+    try {
+        const QPoint at(nearest((pos.x() - double(area.left())) * k), nearest((pos.y() - double(area.top())) * k));
+        if (covering) {
+            // The picture is in already.
+        } else if (level == 1) {
+            pixwright->paste(picture, *composed, at);
+        } else {
+            // The caller keeps its picture: a reduced copy goes in.
+            ZuImage reduced = ZuImage::uninitialized(qMax(1, nearest(picture.getWidth() * k)),
+                                                     qMax(1, nearest(picture.getHeight() * k)), m_channels,
+                                                     ZuImage::BitDepth(m_bitDepth));
+            pixwright->resize(picture, reduced);
+            pixwright->paste(reduced, *composed, at);
+        }
+        const QSize tileSize = m_pyramid.tileSize;
+        const QRect whole(QPoint(0, 0), composed->getSize());
+        // Full-resolution tiles are views of the composed picture, which lives as long as any of
+        // them: nothing is copied on this thread; the writer copies a tile into the cache once its
+        // file is written.
+        const std::shared_ptr<ZuImage> shared(composed.release());
+        const int pixelBytes = shared->getBytesPerPixel();
+        QMutexLocker locker(m_caches.mutex());
+        std::vector<std::tuple<QString, QString, std::shared_ptr<const ZuImage>>> writes;
+        for (int column = kept.left(); column <= kept.right(); ++column) {
+            for (int row = kept.top(); row <= kept.bottom(); ++row) {
+                const QRect region(QPoint(tileSize.width() * (column - tiles.left()), tileSize.height() * (row - tiles.top())),
+                                   tileSize);
+                const QString key = TaTileCaches::key(level, row, column);
+                if (level == 1 && whole.contains(region)) {
+                    struct View
+                    {
+                        std::shared_ptr<ZuImage> picture;
+                        ZuImage tile;
+                    };
+                    auto view = std::make_shared<View>();
+                    view->picture = shared;
+                    view->tile = ZuImage::wrap(tileSize.width(), tileSize.height(), shared->getChannelNum(),
+                                               shared->getBitDepth(),
+                                               shared->getScanLine(region.top()) + region.left() * pixelBytes,
+                                               shared->getStep());
+                    std::shared_ptr<const ZuImage> tile(view, &view->tile);
+                    m_caches.holdUnwritten(key, tile);
+                    writes.emplace_back(key, tilePath(column, row, 1), std::move(tile));
+                    continue;
+                }
+                auto tile = std::make_unique<ZuImage>(ZuImage::uninitialized(tileSize.width(), tileSize.height(),
+                                                                             m_channels, ZuImage::BitDepth(m_bitDepth)));
+                // What the composed picture does not cover (it covers every tile it was asked for) is white.
+                if (!whole.contains(region))
+                    tile->fillColor(1.0f, 1.0f, 1.0f);
+                shared->setQRoi(region);
+                pixwright->paste(*shared, *tile, QPoint(0, 0));
+                shared->resetRoi();
+                if (level != 1) {
+                    m_caches.insertStitched(key, std::move(tile));
+                    continue;
+                }
+                std::shared_ptr<const ZuImage> owned(tile.release());
+                m_caches.holdUnwritten(key, owned);
+                writes.emplace_back(key, tilePath(column, row, 1), std::move(owned));
+            }
+        }
+        locker.unlock();
+        // The writer blocks while it has enough to do; the caches' mutex is free meanwhile.
+        for (auto& [key, path, tile] : writes)
+            m_tileWriter->write(key, path, std::move(tile));
+    } catch (const ZuAppStatus& failure) {
+        logError(QStringLiteral("No memory to stitch the picture at (%1, %2)").arg(pos.x()).arg(pos.y()), source,
+                 failure);
+        return false;
+    } catch (const std::bad_alloc&) {
+        logError(QStringLiteral("No memory to stitch the picture at (%1, %2)").arg(pos.x()).arg(pos.y()), source);
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<ZuImage> TaMosvaneKernelImage::partOf(const ZuImage& picture, const QRect& part) const
+{
+    try {
+        // A view of the part (the picture is only read), copied in the image's format.
+        const ZuImage view = ZuImage::wrap(part.width(), part.height(), picture.getChannelNum(), picture.getBitDepth(),
+                                           const_cast<uchar*>(picture.getScanLine(part.top()))
+                                               + part.left() * picture.getBytesPerPixel(),
+                                           picture.getStep());
+        auto copy = std::make_unique<ZuImage>(
+            ZuImage::uninitialized(part.width(), part.height(), m_channels, ZuImage::BitDepth(m_bitDepth)));
+        if (ZuPixwright::getInstance()->paste(view, *copy, QPoint(0, 0)).isOk())
+            return copy;
+    } catch (const ZuAppStatus& failure) {
+        logError(QStringLiteral("No memory to stitch a picture"), QStringLiteral("TaMosvaneKernelImage::update"), failure);
+    }
+    return nullptr;
+}
+
+void TaMosvaneKernelImage::buildTile(int level, int column, int row)
+{
+    TaPyramidBuilder builder(m_pyramid, &TaPyramidBuilder::loadTileFile, m_tileWriter->fileWriter());
+    builder.buildTile(level, column, row);
+}
+
+void TaMosvaneKernelImage::finalize(bool refresh)
+{
+    const QString source = QStringLiteral("TaMosvaneKernelImage::finalize");
+    // The coarser tiles are made from the full-resolution files: all of them are written first.
+    m_tileWriter->waitForAll();
+    int coarserMissing = 0;
+    if (m_pyramid.hasTiles() && !m_pyramid.tileFolder.isEmpty()) {
+        TaPyramidBuilder builder(m_pyramid, &TaPyramidBuilder::loadTileFile, m_tileWriter->fileWriter());
+        coarserMissing = builder.buildMissing(m_tileWriter->pool()).failed.size();
+    }
+    updateThumbnail();
+    if (refresh) {
+        m_currentScale = 2.0;
+        refreshEditor(processedImageType(), true);
+    }
+    {
+        // The worker may be composing the overview just asked for.
+        QMutexLocker locker(m_caches.mutex());
+        m_caches.clearStitched();
+    }
+    const int missing = m_tileWriter->missingFiles().size() + coarserMissing;
+    if (missing > 0) {
+        ZuAppStatus status(ZuAppStatus::Error, -1, tr("%1 tiles missing").arg(missing), source);
+        status.setPreferredDestination(ZuAppStatus::DestLogFile | ZuAppStatus::DestDialog);
+        status.logStatus();
+    }
+    const QString path = writeOwnDescription(source);
+    ZuKernelData* kernel = ZuKernelData::getInstance();
+    const bool isCurrent = kernel->getImage() == this;
+    if (path.isEmpty() || missing > 0) {
+        if (isCurrent)
+            kernel->setSavedState(false);
+        return;
+    }
+    ZuMediaInfo info;
+    if (isCurrent) {
+        info = kernel->getMediaInfo();
+    } else {
+        info = ZuMediaInfo::createImageInfo(m_imageSize, 1.0, QString());
+        info.setParameter(ZuMediaInfo::ParamMediaKind, int(ZuMediaInfo::MediaTiledBigImage));
+    }
+    info.setParameter(ZuMediaInfo::ParamFilePath, path);
+    if (isCurrent)
+        kernel->setMediaInfo(info);
+    emit ZuSignalCenter::getInstance()->signalMediaSaved(path, info);
+    if (isCurrent)
+        kernel->setSavedState(true);
+}
+
+QString TaMosvaneKernelImage::writeOwnDescription(const QString& source)
+{
+    const QString path = m_pyramid.tileFolder + QLatin1Char('/') + m_pyramid.imageName + QStringLiteral(".msvi");
+    QString text;
+    const ZuAppStatus composed =
+        TaBigImageDescription::fromPyramid(m_pyramid, QString()).composeText(ZuImageTools::codeMetadata(false), text);
+    if (!composed.isOk()) {
+        ZuAppStatus status;
+        status.setAndLogStatus(ZuAppStatus::Error, -1, composed.getMessage(), source);
+        return QString();
+    }
+    const ZuAppStatus written = TaBigImageDescription::writeFile(path, text, source);
+    if (!written.isOk()) {
+        ZuAppStatus status;
+        status.setAndLogStatus(ZuAppStatus::Error, -1, QStringLiteral("File open error."), source, written);
+        return QString();
+    }
+    return path;
 }
 
 void TaMosvaneKernelImage::updateWithFrame(ZuImage*, qint64 frameNumber, bool refresh, bool)
@@ -446,9 +666,9 @@ std::unique_ptr<TaComposeRequest> TaMosvaneKernelImage::makeRequest(std::unique_
     return request;
 }
 
-bool TaMosvaneKernelImage::queueRequest(std::unique_ptr<TaComposeRequest> request)
+bool TaMosvaneKernelImage::queueRequest(std::unique_ptr<TaComposeRequest> request, int waitMs)
 {
-    if (!m_requestQueue.pushAndRelease(request.get()))
+    if (!m_requestQueue.push(request.get(), waitMs))
         return false; // the request stays here and goes with the pointer
     request.release();
     return true;
@@ -461,8 +681,12 @@ std::unique_ptr<ZuImage> TaMosvaneKernelImage::composeAndWait(std::unique_ptr<Zu
     if (!m_composeThread->isRunning())
         return nullptr;
     const int tag = nextTag();
-    if (!queueRequest(makeRequest(std::move(base), source, target, level, flags, tag)))
+    // A full queue empties as the worker goes on: the wait for room counts against the timeout.
+    QElapsedTimer clock;
+    clock.start();
+    if (!queueRequest(makeRequest(std::move(base), source, target, level, flags, tag), timeoutMs))
         return nullptr;
+    timeoutMs = int(qMax<qint64>(0, timeoutMs - clock.elapsed()));
     m_awaitedTags.insert(tag);
     QPointer<TaMosvaneKernelImage> alive(this);
     waitWithEvents(timeoutMs, [&] { return !alive || m_auxiliaryResults.count(tag) > 0; });
@@ -544,8 +768,13 @@ void TaMosvaneKernelImage::customEvent(QEvent* event)
         return;
     const bool partial = (data.flags & FrameData::PartialResult) != 0;
     if (data.flags & (FrameData::ThumbnailRequest | FrameData::FragmentRequest)) {
-        if (!partial && (data.flags & FrameData::ThumbnailRequest))
+        // A caller gets the placeholder at once or the whole fragment later, never a part.
+        if (partial)
+            return;
+        if (data.flags & FrameData::ThumbnailRequest)
             takeThumbnailResult(data, std::move(image));
+        else
+            fragmentReady(data, std::move(image));
         return;
     }
     if (data.flags & FrameData::AuxiliaryRequest) {
@@ -705,9 +934,101 @@ iZUKernelImage::ProxyData TaMosvaneKernelImage::getCurrentImage(bool processed)
     return answer;
 }
 
-iZUKernelImage::ProxyData TaMosvaneKernelImage::getImageFragment(const QRect&, double, bool)
+// ---- Fragments for other users ----------------------------------------------------------------
+
+iZUKernelImage::ProxyData TaMosvaneKernelImage::getImageFragment(const QRect& region, double scale, bool processed)
 {
+    if (isNull())
+        return ProxyData();
+    const QRect r = region.isNull() ? m_imageArea : region.translated(m_imageArea.topLeft());
+    int level = 1;
+    if (levelForScale(r, scale, level).isEmpty() || r.isEmpty())
+        return ProxyData();
+    try {
+        const bool shownNow = processed ? m_processedImage && level == m_currentLevel && m_processedArea.contains(r)
+                                        : level == m_pictureLevel && m_pictureArea.contains(r);
+        return shownNow ? cutFragment(r, processed) : requestFragment(r, level, processed);
+    } catch (const ZuAppStatus& failure) {
+        logError(QStringLiteral("No memory for a part of the image"),
+                 QStringLiteral("TaMosvaneKernelImage::getImageFragment"), failure);
+    } catch (const std::bad_alloc&) {
+        logError(QStringLiteral("No memory for a part of the image"),
+                 QStringLiteral("TaMosvaneKernelImage::getImageFragment"));
+    }
     return ProxyData();
+}
+
+iZUKernelImage::ProxyData TaMosvaneKernelImage::cutFragment(const QRect& r, bool processed) const
+{
+    ZuImage* picture = processed ? m_processedImage.get() : m_currentImage.get();
+    const Coords system = processed ? CoordsView : CoordsPicture;
+    const QRect part = translate(r, CoordsImage, system) & QRect(QPoint(0, 0), picture->getSize());
+    if (part.isEmpty())
+        return ProxyData();
+    auto fragment = std::make_unique<ZuImage>(
+        ZuImage::uninitialized(part.width(), part.height(), picture->getChannelNum(), picture->getBitDepth()));
+    picture->setQRoi(part);
+    const ZuAppStatus copied = ZuPixwright::getInstance()->copyRoi(*picture, *fragment);
+    picture->resetRoi();
+    if (!copied.isOk())
+        return ProxyData();
+    ProxyData answer;
+    answer.rect = QRect(QPoint(0, 0), part.size());
+    answer.scale = processed ? m_currentScale : levelFactor(m_pictureLevel);
+    answer.offset = translate(part.topLeft(), system, CoordsArea);
+    answer.image = fragment.release();
+    return answer;
+}
+
+iZUKernelImage::ProxyData TaMosvaneKernelImage::requestFragment(const QRect& r, int level, bool processed)
+{
+    const double k = levelFactor(level);
+    const QRect area = rectOfTiles(tilesOfRect(r, level), level);
+    const QRect wanted = r & area;
+    const QSize size(int(area.width() * k), int(area.height() * k));
+    TaPictureBuilder::Placement target;
+    target.area = area;
+    target.factor = k;
+    ZuImage* overview = processed ? m_processedOverview.get() : m_overviewImage.get();
+    std::unique_ptr<ZuImage> placeholder =
+        TaPictureBuilder::build(size.expandedTo(QSize(1, 1)), m_channels, ZuImage::BitDepth(m_bitDepth), target,
+                                TaPictureBuilder::Placement(), overview, m_imageArea, m_pyramid.background);
+    ProxyData answer;
+    answer.rect = TaPictureBuilder::scaledRect(wanted.translated(-area.topLeft()), k)
+                  & QRect(QPoint(0, 0), placeholder->getSize());
+    answer.scale = k;
+    // The placeholder's origin is the area's top left: so rect finds the part asked for.
+    answer.offset = area.topLeft() - m_imageArea.topLeft();
+    const int flags = TaComposeRequest::Fragment | (processed ? TaComposeRequest::ToFilterPipe : 0);
+    const int tag = nextTag();
+    if (isComposing() && queueRequest(makeRequest(nullptr, area, answer.rect, level, flags, tag)))
+        answer.tag = tag;
+    answer.image = placeholder.release();
+    return answer;
+}
+
+void TaMosvaneKernelImage::fragmentReady(const FrameData& data, std::unique_ptr<ZuImage> image)
+{
+    const QRect part = data.region & QRect(QPoint(0, 0), image->getSize());
+    if (part.isEmpty())
+        return;
+    auto fragment = std::make_unique<ZuImage>(
+        ZuImage::uninitialized(part.width(), part.height(), image->getChannelNum(), image->getBitDepth()));
+    image->setQRoi(part);
+    if (!ZuPixwright::getInstance()->copyRoi(*image, *fragment).isOk())
+        return;
+    image.reset();
+    const FrameData out(fragment.get(), data.frame, data.flags, levelFactor(int(data.scale)),
+                        QRect(QPoint(0, 0), part.size()), data.tag);
+    if (data.flags & FrameData::ToFilterPipe) {
+        // The pipe takes the image or leaves it here to be freed.
+        if (ZuKernelData::getInstance()->getImageFilterPipe()->pushImageToInput(out))
+            fragment.release();
+        return;
+    }
+    // Nobody taking it frees it.
+    fragment.release();
+    deliverFragment(out);
 }
 
 const ZuImage* TaMosvaneKernelImage::getThumbnail(bool processed)

@@ -4,6 +4,7 @@
 #include "TaComposeThread.h"
 #include "TaTileCaches.h"
 #include "TaTilePyramid.h"
+#include "TaTileWriter.h"
 #include "TaViewCoordinates.h"
 #include "ZuSignalCenter.h"
 #include "iZUKernelImage.h"
@@ -21,6 +22,13 @@ class ZuKernelObjectData;
 // overview of the whole image area of at most 480 pixels a side, and two tile caches. Pictures are
 // composed from tiles on its compose thread; a view change is answered at once from the overview
 // and the previous picture, and the composed picture follows 250 ms after the last change.
+//
+// A new image is built by stitching pictures in at their full-resolution places (update with a
+// picture: the full-resolution tiles under it are composed, the picture pasted over them and the
+// tiles written back) and completed by finalize (the coarser tiles and the description file).
+// That is how the scan makes a big mosaic: the create request of the big image plug-in makes the
+// image, the scan initialises it, sets it as the kernel's image, enables its connections, stitches
+// each picture and finalises it.
 //
 // Coordinates: see iZUKernelImage and TaViewCoordinates. Full-resolution rectangles (system 0) are
 // used inside; the editor speaks in image-area coordinates.
@@ -42,6 +50,8 @@ public:
     static constexpr int kInitialCacheLimitMB = 100;
     static constexpr int kOpenWaitMs = 10000;
     static constexpr int kFilterWaitMs = 500;
+    // How long stitching waits for the tiles under a picture (and for room in the queue).
+    static constexpr int kStitchWaitMs = 5000;
     // Display scales closer than this count as equal.
     static constexpr double kScaleTolerance = 0.0001;
 
@@ -53,13 +63,22 @@ public:
 
     iZUKernelImage* clone() const override;
     void initialize(const QColor& colour, bool refresh) override;
+    // Builds the coarser tiles that are missing and writes the description into the tile folder
+    // as "<image name>.msvi"; the medium then counts as saved. Tiles that could not be made are
+    // reported to the operator ("%1 tiles missing") and the medium stays unsaved.
+    void finalize(bool refresh) override;
     void enableConnections(bool enable, int flags) override;
     // Opens a description file (isFile) or the description text itself.
     void update(const QString& text, bool isFile, bool refresh) override;
-    // Stitching pictures into the pyramid is not available: logged as an error.
+    // Stitches a picture in with its top left at pos (full-resolution pixels): composed onto the
+    // tiles under it, which are written back (level 1) and kept for the view (the current level).
+    // The caller keeps the picture. Parts outside the image are dropped.
     void update(ZuImage* image, const QPoint& pos, bool refresh) override;
     void updateWithFrame(ZuImage* frame, qint64 frameNumber, bool refresh, bool processed) override;
-    // Parts of the image for other users are not available: an empty answer.
+    // A part of the image at (about) a scale for another user; the answer's image is the
+    // caller's. Cut at once from the view's picture when that shows it at the level the scale
+    // asks for; else a placeholder from the overview with a tag, and the fragment follows by
+    // signalImageCompleted (or, processed, through the image filter pipe) with that tag.
     ProxyData getImageFragment(const QRect& region, double scale, bool processed) override;
     ProxyData getCurrentImage(bool processed) override;
     const ZuImage* getThumbnail(bool processed) override;
@@ -87,6 +106,15 @@ public:
     bool readDescription(const QString& text);
     // Sizes the overview to the image area and asks the worker for its picture.
     void updateThumbnail();
+    // Builds tile (column, row) of level from its children, building the missing ones above
+    // level 1 first, and writes it. Nothing for level 1 and below.
+    void buildTile(int level, int column, int row);
+    // The tile files that are missing now (a failed write or stitch), with the reason of each.
+    QMap<QString, QString> missingTiles() const { return m_tileWriter->missingFiles(); }
+    // Waits until every stitched tile is written.
+    void waitForTileWrites() { m_tileWriter->waitForAll(); }
+    // Only while no tile is being written.
+    void setTileFileWriter(TaTileWriter::FileWriter writer) { m_tileWriter->setFileWriter(std::move(writer)); }
     // Queues a request (flags as TaComposeRequest) and waits for its complete picture, running
     // the GUI thread's events meanwhile, at most timeoutMs; null without one. Requests carry a
     // number of their own, so that a late answer to an earlier wait is never taken for this one.
@@ -121,8 +149,9 @@ public:
     // Only while the worker does not run.
     void setTileLoader(TileLoader loader) { m_composeThread->setTileLoader(std::move(loader)); }
     void setComposeTimeBudgetMs(int budgetMs) { m_composeThread->setTimeBudgetMs(budgetMs); }
-    // Queues a request for the worker; false (the request is freed) when the queue refuses it.
-    bool queueRequest(std::unique_ptr<TaComposeRequest> request);
+    // Queues a request for the worker, waiting up to waitMs for room; false (the request is
+    // freed) when the queue refuses it.
+    bool queueRequest(std::unique_ptr<TaComposeRequest> request, int waitMs = 0);
     // A request for the current pyramid and cache generation; without a tag (0) it gets the next
     // request number, so that every request carries one of 1 or more.
     std::unique_ptr<TaComposeRequest> makeRequest(std::unique_ptr<ZuImage> base, const QRect& source,
@@ -164,6 +193,16 @@ private:
     void setPicture(std::unique_ptr<ZuImage> picture, const QRect& area, int level);
     void takeViewResult(const FrameData& data, std::unique_ptr<ZuImage> image);
     void takeThumbnailResult(const FrameData& data, std::unique_ptr<ZuImage> image);
+    // A complete fragment: its target part goes to signalImageCompleted or the filter pipe.
+    void fragmentReady(const FrameData& data, std::unique_ptr<ZuImage> image);
+    ProxyData cutFragment(const QRect& r, bool processed) const;
+    ProxyData requestFragment(const QRect& r, int level, bool processed);
+    // A copy of a part of a picture in this image's channels and depth; null when it cannot be made.
+    std::unique_ptr<ZuImage> partOf(const ZuImage& picture, const QRect& part) const;
+    // One level of a stitch; false when the tiles under the picture could not be composed.
+    bool stitchAtLevel(const ZuImage& picture, const QPoint& pos, int level);
+    // Writes the description into the tile folder; its path, or empty when that failed (logged).
+    QString writeOwnDescription(const QString& source);
     // The editor shows this image: refresh it with the image type.
     void refreshEditor(int imageType, bool refresh) const;
     // Editor image type of the display mode: 2 for mode 1, 3 for mode 2, else 0.
@@ -196,4 +235,6 @@ private:
     QSet<int> m_awaitedTags;
     int m_lastTag = 0;
     std::unique_ptr<TaComposeThread> m_composeThread;
+    // After the caches: it is destroyed, and so waits for its writes, before them.
+    std::unique_ptr<TaTileWriter> m_tileWriter;
 };

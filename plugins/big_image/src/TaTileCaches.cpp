@@ -17,6 +17,10 @@ int TaTileCaches::costMB(const ZuImage& tile)
 
 const ZuImage* TaTileCaches::findTile(const QString& key)
 {
+    // A tile being written is newer than any cached one of its key.
+    const auto unwritten = m_unwritten.constFind(key);
+    if (unwritten != m_unwritten.constEnd())
+        return unwritten->get();
     if (const ZuImage* tile = m_tiles.object(key))
         return tile;
     return m_stitched.object(key);
@@ -43,6 +47,28 @@ void TaTileCaches::clearStitched()
     m_stitched.clear();
 }
 
+void TaTileCaches::holdUnwritten(const QString& key, std::shared_ptr<const ZuImage> tile)
+{
+    if (!tile)
+        return;
+    // The cached tile of the key is older now.
+    m_tiles.remove(key);
+    m_unwritten.insert(key, std::move(tile));
+}
+
+void TaTileCaches::forgetUnwritten(const QString& key, const ZuImage* tile)
+{
+    const auto found = m_unwritten.find(key);
+    if (found != m_unwritten.end() && found->get() == tile)
+        m_unwritten.erase(found);
+}
+
+bool TaTileCaches::isUnwritten(const QString& key, const ZuImage* tile) const
+{
+    const auto found = m_unwritten.constFind(key);
+    return found != m_unwritten.constEnd() && found->get() == tile;
+}
+
 void TaTileCaches::clear()
 {
     m_tiles.clear();
@@ -59,4 +85,5 @@ void TaTileCaches::startGeneration()
 {
     ++m_generation;
     clear();
+    m_unwritten.clear();
 }

@@ -3,13 +3,15 @@
 #include "ZuImage.h"
 
 #include <QCache>
+#include <QHash>
 #include <QMutex>
 #include <QString>
 #include <memory>
 
 // The two tile caches of a big image, shared by its GUI thread and its compose thread under one
 // mutex: tiles read from files (and full-resolution tiles stitched in), and tiles of coarser
-// levels stitched in but not yet written. Keys are "level,row,column"; an entry costs its byte size
+// levels stitched in but not yet written. Beside them, outside any limit, the tiles whose files
+// are being written: until its file is complete a tile is found here, whatever the caches dropped. Keys are "level,row,column"; an entry costs its byte size
 // in whole megabytes, rounded up, and each cache keeps at most its limit, dropping the least
 // recently used tiles first. The caches own their tiles.
 //
@@ -30,8 +32,8 @@ public:
     // Byte size in megabytes, rounded up.
     static int costMB(const ZuImage& tile);
 
-    // The tile from the file cache, else from the stitched tiles; null when neither holds it.
-    // Makes it the most recently used.
+    // The tile being written, else the one from the file cache, else from the stitched tiles;
+    // null when none holds it. Makes a cached tile the most recently used.
     const ZuImage* findTile(const QString& key);
     // Into the file cache. False when the cache refused it (larger than the limit); the tile is
     // freed then.
@@ -40,6 +42,14 @@ public:
     bool insertStitched(const QString& key, std::unique_ptr<ZuImage> tile);
     // Empties the cache of stitched tiles (they are on disk now).
     void clearStitched();
+    // A tile whose file is being written; it replaces the cached tile of its key and stays
+    // findable until forgetUnwritten with the same tile (a newer tile of the key replaces it).
+    void holdUnwritten(const QString& key, std::shared_ptr<const ZuImage> tile);
+    void forgetUnwritten(const QString& key, const ZuImage* tile);
+    // The tile is the one held for key.
+    bool isUnwritten(const QString& key, const ZuImage* tile) const;
+    int unwrittenCount() const { return m_unwritten.size(); }
+    // Empties both caches; tiles being written stay findable until their files are complete.
     void clear();
 
     // The limit of each cache, at least 1; the caches are trimmed to it.
@@ -50,12 +60,13 @@ public:
     int tileCount() const { return m_tiles.count(); }
 
     quint64 generation() const { return m_generation; }
-    // Starts a new generation and empties both caches.
+    // Starts a new generation and empties both caches and the tiles being written.
     void startGeneration();
 
 private:
     mutable QMutex m_mutex;
     QCache<QString, ZuImage> m_tiles;
     QCache<QString, ZuImage> m_stitched;
+    QHash<QString, std::shared_ptr<const ZuImage>> m_unwritten;
     quint64 m_generation = 1;
 };

@@ -478,6 +478,96 @@ private slots:
         }
         QVERIFY(thrown);
     }
+
+    // A part the view shows is cut at once; any other part comes as a placeholder first and
+    // then whole, with the placeholder's tag, by signalImageCompleted.
+    void fragments_data()
+    {
+        QTest::addColumn<QRect>("region");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<bool>("atOnce");
+        QTest::addColumn<int>("level");
+        QTest::newRow("inside the view") << QRect(100, 200, 300, 150) << 1.0 << true << 1;
+        QTest::newRow("beside the view") << QRect(2000, 1500, 400, 300) << 1.0 << false << 1;
+        QTest::newRow("the view at another level") << QRect(100, 200, 300, 150) << 0.5 << false << 2;
+    }
+
+    void fragments()
+    {
+        QFETCH(QRect, region);
+        QFETCH(double, scale);
+        QFETCH(bool, atOnce);
+        QFETCH(int, level);
+        auto image = open(m_description);
+        QList<FrameData> completed;
+        connect(image.get(), &iZUKernelImage::signalImageCompleted, this, [&](FrameData data, bool& handled) {
+            completed << data;
+            handled = true;
+        });
+        const iZUKernelImage::ProxyData answer = image->getImageFragment(region, scale, false);
+        std::unique_ptr<ZuImage> placeholder(answer.image);
+        QVERIFY(placeholder);
+        const int factor = 1 << (level - 1);
+        const QRect levelRegion(region.left() / factor, region.top() / factor, region.width() / factor,
+                                region.height() / factor);
+        ZuImage expected = SpecimenPyramid::expectedPart(levelPicture(level), region, level);
+        QCOMPARE(answer.scale, 1.0 / factor);
+        if (atOnce) {
+            QCOMPARE(answer.tag, 0);
+            QCOMPARE(answer.rect, QRect(QPoint(0, 0), levelRegion.size()));
+            QCOMPARE(answer.offset, region.topLeft());
+            QCOMPARE(SpecimenPyramid::maxDifference(*placeholder, expected), 0);
+            QCoreApplication::processEvents();
+            QVERIFY(completed.isEmpty());
+            return;
+        }
+        QVERIFY(answer.tag > 0);
+        // The placeholder's part answers the region: where it lies, and what size.
+        QCOMPARE(answer.offset / factor + answer.rect.topLeft(), levelRegion.topLeft());
+        QCOMPARE(answer.rect.size(), levelRegion.size());
+        QTRY_COMPARE(completed.size(), 1);
+        std::unique_ptr<ZuImage> fragment(completed.first().image);
+        QCOMPARE(completed.first().tag, answer.tag);
+        QCOMPARE(completed.first().scale, 1.0 / factor);
+        QCOMPARE(fragment->getSize(), levelRegion.size());
+        QCOMPARE(SpecimenPyramid::maxDifference(*fragment, expected), 0);
+    }
+
+    void fragmentTagsAreNeverShared()
+    {
+        auto image = open(m_description);
+        QSet<int> tags;
+        for (int i = 0; i < 5; ++i) {
+            const iZUKernelImage::ProxyData answer = image->getImageFragment(QRect(2000, 1500, 100, 100), 1.0, false);
+            delete answer.image;
+            tags.insert(answer.tag);
+        }
+        QCOMPARE(tags.size(), 5);
+        QVERIFY(!tags.contains(0));
+    }
+
+    // A fragment of the processed pictures goes through the image filter pipe before it is handed on.
+    void processedFragmentsPassTheFilterPipe()
+    {
+        auto image = open(m_description);
+        QList<int> piped;
+        QObject listener;
+        connect(filterPipe(), &ZuImageFilterPipe::signalImageProcessed, &listener,
+                [&](FrameData data) { piped << data.flags; });
+        QList<FrameData> completed;
+        connect(image.get(), &iZUKernelImage::signalImageCompleted, this, [&](FrameData data, bool& handled) {
+            completed << data;
+            handled = true;
+        });
+        const iZUKernelImage::ProxyData answer = image->getImageFragment(QRect(2000, 1500, 400, 300), 1.0, true);
+        delete answer.image;
+        QVERIFY(answer.tag > 0);
+        QTRY_COMPARE(completed.size(), 1);
+        std::unique_ptr<ZuImage> fragment(completed.first().image);
+        QCOMPARE(completed.first().tag, answer.tag);
+        QCOMPARE(fragment->getSize(), QSize(400, 300));
+        QVERIFY(std::any_of(piped.begin(), piped.end(), [](int flags) { return (flags & 0x300) == 0x300; }));
+    }
 };
 
 QTEST_MAIN(TestTaMosvaneKernelImage)

@@ -43,7 +43,8 @@ QList<Entry> read(ZuPipelineNode& cameraNode)
             entry.form = Form::NamedValues;
             entry.namedValues = descr->getRange();
         }
-        entry.value = descr->getValue();
+        // The state tells what this desktop runs on the camera: nothing yet.
+        entry.value = id == ZuPhotoDeviceDriver::CamParamState ? QVariant(0) : descr->getValue();
         entries.append(entry);
     }
     return entries;

@@ -10,7 +10,8 @@ class ZuPipelineNode;
 // Reads the parameters that the server's camera node describes into what the network camera
 // registers for its device. The driver's own identity (type name, serial number), the live
 // resolution (registered by the streaming set-up), the frame-rate limit (kept locally, sent to
-// the stream writer) and ids of 49 or more are not taken.
+// the stream writer) and ids of 49 or more are not taken. The state (4) is registered as the
+// server describes it but starts at 0: it is the driver's own account of what it runs.
 namespace DvCameraParamImport {
 
 // How a parameter is registered: a valid minimum wins over named values, named values over a

@@ -4,15 +4,12 @@
 #include "DvRemotePipelineHolder.h"
 #include "PrefCameraPage.h"
 #include "TaGuiMainWindowBase.h"
+#include "TaPreferencePages.h"
 #include "ZuAppSettings.h"
 #include "ZuSignalCenter.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QListWidget>
-#include <QMenu>
-#include <QStackedLayout>
 #include <QTranslator>
 
 static void initDravikDriverResources()
@@ -24,12 +21,6 @@ const QString DvPipelineDriverPlugin::kCameraDriverName = QStringLiteral("Remote
 const QString DvPipelineDriverPlugin::kZDriverName = QStringLiteral("Remote Pipeline Z Driver");
 const QString DvPipelineDriverPlugin::kXYDriverName = QStringLiteral("Remote Pipeline XY Driver");
 const QString DvPipelineDriverPlugin::kLightDriverName = QStringLiteral("Remote Pipeline Illumination Driver");
-
-namespace {
-
-constexpr int kListItemHeight = 25;
-
-} // namespace
 
 DvPipelineDriverPlugin::AccessoryKind DvPipelineDriverPlugin::accessoryKindOf(const QString& name)
 {
@@ -116,27 +107,10 @@ void DvPipelineDriverPlugin::slotPluginsLoaded()
 {
     if (!m_mainWindow || m_page)
         return;
-    QListWidget* pageList = m_mainWindow->getPreferencesPageList();
-    QStackedLayout* pageStack = m_mainWindow->getPreferencesPageStack();
-    QDialog* dialog = m_mainWindow->getPreferencesDialog();
-    if (!pageList || !pageStack || !dialog)
-        return;
-
-    auto* item = new QListWidgetItem(tr("Network camera"));
-    // A new item has no size hint of its own, and an invalid one would drop the height too.
-    item->setSizeHint(QSize(qMax(0, item->sizeHint().width()), kListItemHeight));
-    item->setWhatsThis(QStringLiteral("Network camera settings"));
-    pageList->insertItem(pageList->count(), item);
-    if (QMenu* menu = m_mainWindow->getPreferencesMenu()) {
-        QAction* action = menu->addAction(tr("Network camera"));
-        action->setShortcut(QKeySequence());
-        connect(action, &QAction::triggered, dialog, [pageList, item, dialog] {
-            pageList->setCurrentItem(item);
-            dialog->show();
-        });
-    }
-    m_page = new PrefCameraPage(dialog, m_mainWindow);
-    pageStack->addWidget(m_page);
-    if (m_cameraDriver)
+    TaGuiMainWindowBase* mainWindow = m_mainWindow;
+    m_page = static_cast<PrefCameraPage*>(TaPreferencePages::add(
+        mainWindow, tr("Network camera"), QStringLiteral("Network camera settings"),
+        [mainWindow](QDialog* dialog) { return new PrefCameraPage(dialog, mainWindow); }));
+    if (m_page && m_cameraDriver)
         m_cameraDriver->setPreferencesPage(m_page);
 }

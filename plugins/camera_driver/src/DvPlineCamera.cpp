@@ -2,18 +2,27 @@
 
 #include "DvCameraParamImport.h"
 #include "DvDiscoveryControl.h"
+#include "DvImgDispatcher.h"
 #include "DvParamChangeRule.h"
 #include "DvRemotePipelineHolder.h"
 #include "DvResolutionLists.h"
 #include "PrefCameraPage.h"
 #include "TransferCompleteEvent.h"
+#include "ZuAppSettings.h"
 #include "ZuEvent.h"
 #include "ZuLocalPipeline.h"
+#include "ZuMediaInfo.h"
+#include "ZuPipelinePorts.h"
 #include "ZuRemoteNode.h"
 #include "ZuRemotePipeline.h"
+#include "ZuStreamNodes.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPoint>
 #include <QThread>
 
 namespace {
@@ -23,11 +32,68 @@ namespace {
 constexpr int kFindServerPollMs = 20;
 // Automatic exposure needs this long to let go before the exposure is set back.
 constexpr int kAutoExposureSettleMs = 100;
+// Camera parameters whose meaning the camera gives: one with named values, one int; a still's
+// record carries the name of the first and the value of the second.
+constexpr int kNamedValueParam = 12;
+constexpr int kIntValueParam = 13;
 
 const QString kFpsParam = QStringLiteral("fps");
 const QString kFullscreenParam = QStringLiteral("Fullscreen");
 const QString kStillSizesParam = QStringLiteral("S_sizes");
 const QString kFullStillSizesParam = QStringLiteral("FS_sizes");
+const QString kVideoSizesParam = QStringLiteral("V_sizes");
+const QString kLiveSizesParam = QStringLiteral("L_sizes");
+const QString kMaxSizeParam = QStringLiteral("max size");
+const QString kCodecParam = QStringLiteral("codec");
+const QString kBitrateParam = QStringLiteral("bitrate");
+const QString kTcpPortParam = QStringLiteral("tcp_port");
+const QString kLiveResolutionName = QStringLiteral("Live res");
+
+// Bit rates of the stream by the page's streaming quality.
+constexpr int kBitrateLow = 3000000;
+constexpr int kBitrateMedium = 6000000;
+constexpr int kBitrateHigh = 10000000;
+
+// The stream starts at the quality of the page's index, medium without a page.
+int bitrateAtSetUp(int qualityIndex)
+{
+    switch (qualityIndex) {
+    case 0:
+        return kBitrateLow;
+    case 2:
+        return kBitrateHigh;
+    default:
+        return kBitrateMedium;
+    }
+}
+
+// A quality chosen on the page.
+int bitrateOfChoice(int qualityIndex)
+{
+    switch (qualityIndex) {
+    case 1:
+        return kBitrateMedium;
+    case 2:
+        return kBitrateHigh;
+    default:
+        return kBitrateLow;
+    }
+}
+
+// EXIF orientation of a rotation in degrees.
+int orientationOf(int rotationDegrees)
+{
+    switch (rotationDegrees) {
+    case -90:
+        return 8;
+    case 90:
+        return 6;
+    case 180:
+        return 3;
+    default:
+        return 1;
+    }
+}
 
 ZuAppStatus error(const QString& message, const QString& source)
 {
@@ -47,6 +113,12 @@ DvPlineCamera::DvPlineCamera(DvRemotePipelineHolder* holder) : m_holder(holder)
 DvPlineCamera::~DvPlineCamera()
 {
     ZuLocalPipeline::getInstance()->monitorRemotePipelines(false, QString(), DvDiscoveryControl::kDiscoveryPort);
+    // The dispatcher posts to this driver: it leaves the reader before the driver goes.
+    if (m_dispatcher) {
+        if (const std::shared_ptr<ZuPipelineNode> reader = m_readerNode.lock())
+            reader->disconnectOutputNode(m_dispatcher->getInstanceId());
+        m_dispatcher.reset();
+    }
     clearNodes();
     m_readerNode.reset();
 }
@@ -117,6 +189,7 @@ bool DvPlineCamera::activate(int device)
     ZuLocalPipeline* local = ZuLocalPipeline::getInstance();
     const bool wasBlocked = local->blockSignals(true);
     m_activeDevice = device;
+    m_lostDevice = -1;
     ZuAppStatus status = m_holder->connectToHost(server.host, server.controlPort);
     local->blockSignals(wasBlocked);
     if (!isRemoteConnected()) {
@@ -135,19 +208,22 @@ bool DvPlineCamera::activate(int device)
     }
     if (const std::shared_ptr<ZuRemoteNode> camera = m_cameraNode.lock()) {
         connect(camera.get(), &ZuPipelineNode::signalParamChanged, this, &DvPlineCamera::slotCameraParamChanged);
-        if (isRemoteConnected())
+        if (isRemoteConnected()) {
             importCameraParams(device, *camera);
+            const ZuAppStatus streaming = setupStreaming();
+            if (streaming.isError())
+                streaming.logStatus();
+        }
     }
     return true;
 }
 
 bool DvPlineCamera::findServer(int device, ZuLocalPipeline::RemotePipelineDescr& server)
 {
-    ZuLocalPipeline* local = ZuLocalPipeline::getInstance();
     QElapsedTimer elapsed;
     elapsed.start();
     for (;;) {
-        if (m_catalog.find(local->findRemotePipelines(), device, server))
+        if (m_catalog.find(ZuLocalPipeline::getInstance()->findRemotePipelines(), device, server))
             return true;
         if (elapsed.elapsed() >= kFindServerMs)
             return false;
@@ -165,6 +241,11 @@ void DvPlineCamera::dropConnection()
 
 bool DvPlineCamera::deactivate(int device)
 {
+    if (device == m_lostDevice && m_activeDevice < 0) {
+        // Its server went away; what was left to undo here was undone then.
+        m_lostDevice = -1;
+        return true;
+    }
     if (device != m_activeDevice)
         return false;
     if (!isRemoteConnected())
@@ -172,13 +253,27 @@ bool DvPlineCamera::deactivate(int device)
     setLiveVideo(device, false, nullptr, nullptr);
     if (const std::shared_ptr<ZuRemoteNode> camera = m_cameraNode.lock())
         disconnect(camera.get(), nullptr, this, nullptr);
-    if (const std::shared_ptr<ZuPipelineNode> reader = m_readerNode.lock())
-        disconnect(reader.get(), nullptr, this, nullptr);
     dropConnection();
+    releaseLocalStream();
+    return true;
+}
+
+void DvPlineCamera::releaseLocalStream()
+{
+    const std::shared_ptr<ZuPipelineNode> reader = m_readerNode.lock();
+    if (reader)
+        disconnect(reader.get(), nullptr, this, nullptr);
+    if (m_dispatcher) {
+        // A frame on its way from the reader's thread still uses the dispatcher: the
+        // disconnection waits for it, so the dispatcher never goes on that thread.
+        if (reader)
+            reader->disconnectOutputNode(m_dispatcher->getInstanceId());
+        m_dispatcher->setPreviewTarget(nullptr);
+        m_dispatcher.reset();
+    }
     clearNodes();
     ZuLocalPipeline::getInstance()->resetPipeline();
     m_readerNode.reset();
-    return true;
 }
 
 void DvPlineCamera::clearNodes()
@@ -362,16 +457,26 @@ bool DvPlineCamera::pauseLiveVideo(int, bool paused)
 {
     if (!isRemoteConnected())
         return false;
-    const int state = ZuPhotoDeviceDriver::getCameraParam(m_activeDevice, CamParamState).toInt();
+    const int state = stateOf(m_activeDevice);
     if (state == 0 || bool(state & CamStatePaused) == paused)
         return true;
+    // The dispatcher follows the paused bit (setState): frames are dropped while it is set.
     setState(m_activeDevice, paused ? state | CamStatePaused : state & ~CamStatePaused);
     return true;
+}
+
+int DvPlineCamera::stateOf(int device) const
+{
+    return ZuPhotoDeviceDriver::getCameraParam(device, CamParamState).toInt();
 }
 
 void DvPlineCamera::setState(int device, int state)
 {
     setParamValueDirect(device, CamParamState, state);
+    if (m_dispatcher) {
+        m_dispatcher->setPaused(state & CamStatePaused);
+        m_dispatcher->setCameraState(state);
+    }
     emit signalPhotoDeviceStateChanged(state);
 }
 
@@ -448,7 +553,15 @@ bool DvPlineCamera::isDriverAvailable()
 
 void DvPlineCamera::setPreferencesPage(PrefCameraPage* page)
 {
+    if (m_preferencesPage) {
+        disconnect(m_preferencesPage->theQualityCB, nullptr, this, nullptr);
+        disconnect(m_preferencesPage->theRemoteDisplayChB, nullptr, this, nullptr);
+    }
     m_preferencesPage = page;
+    if (!page)
+        return;
+    connect(page->theQualityCB, SIGNAL(activated(int)), this, SLOT(slotQualitySelected(int)));
+    connect(page->theRemoteDisplayChB, &QCheckBox::stateChanged, this, &DvPlineCamera::slotRemoteDisplayState);
 }
 
 PrefCameraPage* DvPlineCamera::getPreferencesPage() const
@@ -465,7 +578,10 @@ void DvPlineCamera::customEvent(QEvent* event)
         ZuPhotoDeviceDriver::customEvent(event);
         return;
     }
-    const int state = ZuPhotoDeviceDriver::getCameraParam(m_activeDevice, CamParamState).toInt();
+    const int state = stateOf(m_activeDevice);
+    // A still nobody waits for any more (broken off, or its camera went away) goes with the event.
+    if (!(state & CamStateTransfer))
+        return;
     setState(m_activeDevice, state & ~CamStateTransfer);
     if (transfer->keepsData())
         emit signalPhotoDeviceTransferComplete(transfer->getTransferData(), transfer->getCameraParams(), TransferDone);
@@ -488,19 +604,283 @@ void DvPlineCamera::slotRemoteLost(QString aHost)
 void DvPlineCamera::slotCurrentRemoteLost()
 {
     const int device = m_activeDevice;
-    if (ZuPhotoDeviceDriver::getCameraParam(device, CamParamState).toInt() != 0)
+    const int state = stateOf(device);
+    const bool stillAwaited = state & CamStateTransfer;
+    if (state != 0)
         setState(device, 0);
     disconnect(m_holder, &DvRemotePipelineHolder::signalPipelineDisconnected, this,
                &DvPlineCamera::slotCurrentRemoteLost);
     m_holder->disconnectFromHost();
-    emit signalPhotoDeviceDisconnected(device);
+    releaseLocalStream();
     m_activeDevice = -1;
+    m_lostDevice = device;
+    if (stillAwaited)
+        emit signalPhotoDeviceTransferComplete(nullptr, {}, TransferFailed);
+    emit signalPhotoDeviceDisconnected(device);
 }
 
 void DvPlineCamera::slotCameraParamChanged(int aParamId, QVariant aVal)
 {
+    // The server's camera state is not this driver's: what it reports would undo a still or a
+    // pause that this desktop is waiting for.
+    if (aParamId == CamParamState)
+        return;
     setParamValueDirect(m_activeDevice, aParamId, aVal);
     emit signalSettingsChanged();
     if (aParamId == CamParamExposureTime)
         emit signalPhotoDeviceExposureChanged(aVal.toDouble());
+}
+
+void DvPlineCamera::slotReaderParamChanged(int aParamId, QVariant aVal)
+{
+    if (aParamId == ZuStreamNodes::ReaderProgress)
+        emit signalPhotoDeviceTransferProgress(aVal.toInt());
+}
+
+void DvPlineCamera::slotQualitySelected(int aQuality)
+{
+    if (const std::shared_ptr<ZuRemoteNode> writer = m_writerNode.lock())
+        writer->setNodeParameter(kBitrateParam, bitrateOfChoice(aQuality), 0);
+}
+
+void DvPlineCamera::slotRemoteDisplayState(int aState)
+{
+    const std::shared_ptr<ZuRemoteNode> camera = m_cameraNode.lock();
+    const std::shared_ptr<ZuRemotePipeline> pipeline = remotePipeline();
+    if (!camera || !pipeline)
+        return;
+    if (aState != Qt::Checked) {
+        if (!m_displayNode.expired())
+            pipeline->removeNode(m_displayNode);
+        return;
+    }
+    // A copy: the creation waits for the server, and events run meanwhile.
+    const ZuNodeClassList classes = pipeline->getNodeClasses();
+    for (const std::shared_ptr<ZuNodeProxy>& nodeClass : classes) {
+        if (nodeClass->getNodeSubtype() != ZuNodeProxy::Display)
+            continue;
+        if (m_preferencesPage && m_preferencesPage->theRemoteDisplayChB->isChecked()
+            && pipeline->createNode(nodeClass->getClassId(), m_displayNode).isOk()) {
+            if (const std::shared_ptr<ZuRemoteNode> display = m_displayNode.lock())
+                display->setNodeParameter(kFullscreenParam, true, 0);
+            pipeline->connectNodes(m_cameraNode, m_displayNode);
+        }
+        return;
+    }
+}
+
+ZuAppStatus DvPlineCamera::setupStreaming()
+{
+    const QString source = QStringLiteral("DvPlineCamera::setupStreaming");
+    const std::shared_ptr<ZuRemoteNode> camera = m_cameraNode.lock();
+    const std::shared_ptr<ZuRemoteNode> writer = m_writerNode.lock();
+    if (!camera || !writer || m_activeDevice < 0)
+        return error(QStringLiteral("Camera or writer node not found"), source);
+    const std::shared_ptr<DeviceParamDescr> videoSizes = camera->getParamDescription(kVideoSizesParam).lock();
+    if (!videoSizes || !videoSizes->hasNamedValues())
+        return error(QStringLiteral("No video rec sizes received from server"), source);
+    const std::shared_ptr<DeviceParamDescr> liveSizes = camera->getParamDescription(kLiveSizesParam).lock();
+    if (!liveSizes || !liveSizes->hasNamedValues())
+        return error(QStringLiteral("No live video sizes received from server"), source);
+
+    ZuAppStatus status = writer->setNodeParameter(kMaxSizeParam, QPoint(kMaxStreamWidth, kMaxStreamHeight), 0);
+    if (status.isError())
+        return status;
+    registerLiveResolution(*camera, *liveSizes);
+    status = configureWriter(*writer);
+    if (status.isOk() && m_readerNode.expired())
+        status = createReader();
+    const std::shared_ptr<ZuRemotePipeline> pipeline = remotePipeline();
+    if (status.isOk() && !pipeline)
+        status = error(QStringLiteral("The camera server is not connected"), source);
+    if (status.isOk())
+        status = ZuLocalPipeline::getInstance()->attachToPipeline(pipeline->getHostAddress(), ZuPipelinePorts::Stream,
+                                                                  true);
+    if (status.isOk())
+        status = connectDispatcher();
+    return status;
+}
+
+void DvPlineCamera::registerLiveResolution(ZuRemoteNode& camera, const DeviceParamDescr& liveSizes)
+{
+    const std::shared_ptr<DeviceParamDescr> serverResolution =
+        camera.getParamDescription(int(CamParamLiveResolution)).lock();
+    const DvResolutionLists::LiveOffer offer =
+        DvResolutionLists::liveOffer(liveSizes, serverResolution.get(), QSize(kMaxStreamWidth, kMaxStreamHeight));
+    m_liveSizes = offer.sizes;
+    addParam(m_activeDevice, CamParamLiveResolution, kLiveResolutionName, QVariant::Int,
+             serverResolution ? serverResolution->getDefault() : QVariant(), offer.names, -1);
+    const QVariant current = serverResolution ? serverResolution->getValue() : QVariant();
+    setParamValueDirect(m_activeDevice, CamParamLiveResolution, current);
+    updateImageSize(m_activeDevice, current.toInt());
+}
+
+ZuAppStatus DvPlineCamera::configureWriter(ZuRemoteNode& writer)
+{
+    ZuAppStatus status;
+    // Without a codec to choose the writer keeps its own.
+    const std::shared_ptr<DeviceParamDescr> codecs = writer.getParamDescription(kCodecParam).lock();
+    if (codecs && codecs->hasNamedValues())
+        status = writer.setNodeParameter(kCodecParam, codecs->getRange().first().second.toString(), 0);
+    if (status.isOk()) {
+        const int bitrate = m_preferencesPage ? bitrateAtSetUp(m_preferencesPage->theQualityCB->currentIndex())
+                                              : bitrateAtSetUp(-1);
+        status = writer.setNodeParameter(kBitrateParam, bitrate, 0);
+    }
+    if (status.isOk())
+        status = writer.setNodeParameter(kFpsParam, ZuPhotoDeviceDriver::getCameraParam(m_activeDevice, CamParamFpsLimit).toInt(), 0);
+    if (status.isOk())
+        status = writer.setNodeParameter(kTcpPortParam, int(ZuPipelinePorts::Stream), 0);
+    return status;
+}
+
+ZuAppStatus DvPlineCamera::createReader()
+{
+    ZuLocalPipeline* local = ZuLocalPipeline::getInstance();
+    for (const std::shared_ptr<ZuNodeProxy>& nodeClass : local->getNodeClasses()) {
+        if (nodeClass->getNodeSubtype() != ZuNodeProxy::StreamReader)
+            continue;
+        const ZuAppStatus status = local->createNode(nodeClass->getClassId(), m_readerNode);
+        if (const std::shared_ptr<ZuPipelineNode> reader = m_readerNode.lock())
+            connect(reader.get(), &ZuPipelineNode::signalParamChanged, this, &DvPlineCamera::slotReaderParamChanged);
+        return status;
+    }
+    return error(QStringLiteral("The local pipeline offers no stream reader"),
+                 QStringLiteral("DvPlineCamera::setupStreaming"));
+}
+
+ZuAppStatus DvPlineCamera::connectDispatcher()
+{
+    const std::shared_ptr<ZuPipelineNode> reader = m_readerNode.lock();
+    if (!reader)
+        return error(QStringLiteral("The stream reader is gone"), QStringLiteral("DvPlineCamera::setupStreaming"));
+    if (!m_dispatcher) {
+        m_dispatcher = std::make_shared<DvImgDispatcher>(this);
+        m_dispatcher->setCameraState(stateOf(m_activeDevice));
+        m_dispatcher->setPaused(stateOf(m_activeDevice) & CamStatePaused);
+    }
+    for (const std::weak_ptr<ZuPipelineNode>& output : reader->getOutputNodes()) {
+        if (output.lock() == m_dispatcher)
+            return ZuAppStatus();
+    }
+    return reader->connectOutputNode(m_dispatcher);
+}
+
+ZuAppStatus DvPlineCamera::sendCommand(ZuRemoteNode& camera, const QString& command)
+{
+    const QString text = QStringLiteral("{\"node_id\":\"%1\",\"command\":{\"cmd\":\"%2\"}}")
+                             .arg(camera.getInstanceId().toString(), command);
+    return camera.setControlData(QJsonDocument::fromJson(text.toUtf8()).object());
+}
+
+std::shared_ptr<ZuRemoteNode> DvPlineCamera::cameraNodeOrLog(const QString& source) const
+{
+    std::shared_ptr<ZuRemoteNode> camera = m_cameraNode.lock();
+    if (!camera) {
+        ZuAppStatus status;
+        status.setAndLogStatus(ZuAppStatus::Error, 0, QStringLiteral("No active camera"), source);
+    }
+    return camera;
+}
+
+bool DvPlineCamera::setLiveVideo(int device, bool on, QObject* receiver, QWidget*)
+{
+    const QString source = QStringLiteral("DvPlineCamera::setLiveVideo");
+    if (!isRemoteConnected())
+        return false;
+    const std::shared_ptr<ZuRemoteNode> camera = cameraNodeOrLog(source);
+    if (!camera)
+        return false;
+    const int state = stateOf(device);
+    if (!on) {
+        if (!(state & CamStateLive))
+            return true;
+        const ZuAppStatus status = sendCommand(*camera, QStringLiteral("stop"));
+        if (status.isError()) {
+            ZuAppStatus failure;
+            failure.setAndLogStatus(ZuAppStatus::Error, 0, QStringLiteral("Cannot stop live video"), source, status);
+            return false;
+        }
+        // A recording through the dispatcher's feed ends here, once the driver records.
+        if (m_dispatcher)
+            m_dispatcher->setPreviewTarget(nullptr);
+        setState(device, state & ~(CamStateLive | CamStateTransfer | CamStatePaused));
+        return true;
+    }
+    if (state & CamStateLive)
+        return true;
+    ZuAppStatus status;
+    if (!m_dispatcher) {
+        status = error(QStringLiteral("No image dispatcher"), source);
+    } else {
+        m_dispatcher->setPreviewTarget(receiver, getFrameQueue());
+        status = sendCommand(*camera, QStringLiteral("play"));
+    }
+    if (status.isOk()) {
+        setState(device, (state | CamStateLive) & ~CamStatePaused);
+        return true;
+    }
+    if (m_dispatcher)
+        m_dispatcher->setPreviewTarget(nullptr);
+    ZuAppStatus failure;
+    failure.setAndLogStatus(ZuAppStatus::Error, 0, QStringLiteral("Cannot start live video"), source, status);
+    return false;
+}
+
+bool DvPlineCamera::snapshotPicture(int device)
+{
+    if (!isRemoteConnected())
+        return false;
+    const std::shared_ptr<ZuRemoteNode> camera = cameraNodeOrLog(QStringLiteral("DvPlineCamera::snapshotPicture"));
+    if (!camera || !setLiveVideo(device, false, nullptr, nullptr))
+        return false;
+    // Awaited before it is asked for: the command waits for the server's answer, and the still
+    // may come while it does.
+    setState(device, stateOf(device) | CamStateTransfer);
+    camera->executeCommand(QStringLiteral("shot"), 0);
+    return true;
+}
+
+void DvPlineCamera::breakSnapshot(int)
+{
+    if (!isRemoteConnected())
+        return;
+    const std::shared_ptr<ZuRemoteNode> camera = cameraNodeOrLog(QStringLiteral("DvPlineCamera::breakSnapshot"));
+    if (!camera)
+        return;
+    camera->executeCommand(QStringLiteral("break_shot"), 0);
+    setState(m_activeDevice, stateOf(m_activeDevice) & ~CamStateTransfer);
+    emit signalPhotoDeviceTransferComplete(nullptr, {}, TransferCancelled);
+}
+
+void DvPlineCamera::updateMediaInfo(int device, ZuMediaInfo& info)
+{
+    const auto param = [&](int id) { return ZuPhotoDeviceDriver::getCameraParam(device, id); };
+    info.setParameter(ZuMediaInfo::ParamMaker, ZuAppSettings::getVendor());
+    info.setParameter(ZuMediaInfo::ParamModel,
+                      QStringLiteral("Marvedel %1 camera").arg(param(CamParamFriendlyName).toString()));
+    info.setParameter(ZuMediaInfo::ParamOrientation, orientationOf(param(CamParamRotation).toInt()));
+    info.setParameter(ZuMediaInfo::ParamExposureTime, param(CamParamExposureTime));
+    info.setParameter(ZuMediaInfo::ParamExposureMode, param(CamParamAutoExposure).toBool() ? 2 : 1);
+    if (hasParam(device, CamParamBlackLevel))
+        info.setParameter(ZuMediaInfo::ParamBlackLevel, param(CamParamBlackLevel));
+    if (hasParam(device, kNamedValueParam)) {
+        const QVariant current = param(kNamedValueParam);
+        for (const auto& entry : getParamRange(device, kNamedValueParam)) {
+            if (entry.second == current) {
+                info.setParameter(ZuMediaInfo::ParamNamedValueText, entry.first);
+                break;
+            }
+        }
+    }
+    info.setParameter(ZuMediaInfo::ParamCameraIntValue, param(kIntValueParam).toInt());
+    info.setParameter(ZuMediaInfo::ParamGain, param(CamParamGain));
+    if (hasParam(device, CamParamColorSkew))
+        info.setParameter(ZuMediaInfo::ParamSkew, param(CamParamColorSkew));
+    info.setParameter(ZuMediaInfo::ParamResolutionIndex, param(CamParamLiveResolution));
+    if (hasParam(device, CamParamGamma))
+        info.setParameter(ZuMediaInfo::ParamGamma, param(CamParamGamma));
+    info.setParameter(ZuMediaInfo::ParamPixelTransform,
+                      QVariant::fromValue(getPixelTransform(device, param(CamParamLiveResolution).toInt())));
+    info.setParameter(ZuMediaInfo::ParamSerialNumber, param(CamParamSerialNumber));
 }

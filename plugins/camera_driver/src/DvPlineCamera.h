@@ -10,6 +10,7 @@
 #include <QSize>
 #include <memory>
 
+class DvImgDispatcher;
 class DvRemotePipelineHolder;
 class PrefCameraPage;
 class ZuPipelineNode;
@@ -21,7 +22,11 @@ class ZuRemotePipeline;
 // plug-in's shared remote pipeline to its server, builds the camera and stream writer nodes
 // there and copies the server camera's parameters into this driver's table, which from then on
 // mirrors the server's camera node both ways: settings go to the node, the node's changes come
-// back through slotCameraParamChanged.
+// back through slotCameraParamChanged. The camera's frames come back over the stream into the
+// local pipeline: a stream reader with the image dispatcher behind it (setupStreaming).
+//
+// Camera parameter 4 (live, transfer, paused) is this driver's own: it tells what this desktop
+// asked of the camera, so the state the server's camera reports is not taken over.
 //
 // Created by the driver plug-in, owned by the device library; GUI thread. The pipeline library's
 // signals reach it queued when they are raised elsewhere.
@@ -34,6 +39,9 @@ public:
     static constexpr int kFindServerMs = 5000;
     // The server must confirm a new rotation or live resolution within this time.
     static constexpr int kConfirmMs = 5000;
+    // The largest live frame the stream carries.
+    static constexpr int kMaxStreamWidth = 2560;
+    static constexpr int kMaxStreamHeight = 1440;
 
     explicit DvPlineCamera(DvRemotePipelineHolder* holder);
     ~DvPlineCamera() override;
@@ -46,13 +54,23 @@ public:
     bool activateDevice(int device, bool on) override;
     ResolutionNames getResolutionNames(int device, int modes) override;
     ResolutionSizes getResolutionSizes(int device, ZuPhotoDevice::DeviceResolutionMode modes) override;
+    bool snapshotPicture(int device) override;
+    // Acts on the active device.
+    void breakSnapshot(int device) override;
+    // receiver gets the live frames (PreviewReadyEvent); the widget is not used.
+    bool setLiveVideo(int device, bool on, QObject* receiver, QWidget* widget) override;
     bool pauseLiveVideo(int device, bool paused) override;
+    void updateMediaInfo(int device, ZuMediaInfo& info) override;
     void resetDeviceSettings(int device, int groups) override;
     bool isDriverAvailable() override;
 
     // Builds camera node, stream writer and (when the preferences page asks for it) the remote
     // display on the server and connects them. Needs a connected holder.
     ZuAppStatus setupRemotePipeline();
+    // Offers the live resolutions the stream can carry, configures the stream writer and hangs
+    // the local stream reader with the dispatcher behind it onto the server's stream. Needs the
+    // camera and writer nodes and an active device.
+    ZuAppStatus setupStreaming();
     // True while the holder's pipeline exists and is connected.
     bool isRemoteConnected() const;
     // Sets parameter 23 (image size) of the device to the live size of that resolution index.
@@ -64,6 +82,9 @@ public:
     std::weak_ptr<ZuRemoteNode> getCameraNode() const { return m_cameraNode; }
     std::weak_ptr<ZuRemoteNode> getWriterNode() const { return m_writerNode; }
     std::weak_ptr<ZuRemoteNode> getDisplayNode() const { return m_displayNode; }
+    std::weak_ptr<ZuPipelineNode> getReaderNode() const { return m_readerNode; }
+    // Null while no stream is set up.
+    std::shared_ptr<DvImgDispatcher> getDispatcher() const { return m_dispatcher; }
 
 signals:
     // Parameter values changed; the camera setting pages refresh.
@@ -74,6 +95,11 @@ public slots:
     void slotRemoteLost(QString aHost);
     void slotCurrentRemoteLost();
     void slotCameraParamChanged(int aParamId, QVariant aVal);
+    void slotReaderParamChanged(int aParamId, QVariant aVal);
+    // Index of the page's streaming quality: the stream's bit rate.
+    void slotQualitySelected(int aQuality);
+    // State of the page's remote display check box: adds or removes the server's display node.
+    void slotRemoteDisplayState(int aState);
 
 protected:
     void customEvent(QEvent* event) override;
@@ -87,9 +113,24 @@ private:
     bool findServer(int device, ZuLocalPipeline::RemotePipelineDescr& server);
     // Undoes a connection whose remote set-up failed.
     void dropConnection();
+    // The local half of a deactivation: the dispatcher leaves the reader (after a frame on its
+    // way) and goes, the local pipeline is emptied, the node references are cleared.
+    void releaseLocalStream();
+    ZuAppStatus configureWriter(ZuRemoteNode& writer);
+    ZuAppStatus createReader();
+    ZuAppStatus connectDispatcher();
+    void registerLiveResolution(ZuRemoteNode& camera, const DeviceParamDescr& liveSizes);
+    // Sends a node command message ({"node_id", "command": {"cmd"}}) to the camera node.
+    static ZuAppStatus sendCommand(ZuRemoteNode& camera, const QString& command);
+    // The camera node, or null with `message` logged from `source`.
+    std::shared_ptr<ZuRemoteNode> cameraNodeOrLog(const QString& source) const;
+
     void registerIdentity(const DvDeviceCatalog::Device& device);
     void clearNodes();
     std::shared_ptr<ZuRemotePipeline> remotePipeline() const;
+    // Parameter 4 of the device, read without the missing-parameter warning.
+    int stateOf(int device) const;
+    // Stores the state, lets the dispatcher follow it and signals it.
     void setState(int device, int state);
     void resetColor(int device);
     void resetExposure(int device);
@@ -97,11 +138,14 @@ private:
     void resetToDefaultIfPresent(int device, int id);
 
     int m_activeDevice = -1;
+    // The device whose server went away while it was active: deactivating it is still Ok.
+    int m_lostDevice = -1;
     DvRemotePipelineHolder* m_holder;
     std::weak_ptr<ZuRemoteNode> m_cameraNode;
     std::weak_ptr<ZuRemoteNode> m_writerNode;
     std::weak_ptr<ZuRemoteNode> m_displayNode;
     std::weak_ptr<ZuPipelineNode> m_readerNode;
+    std::shared_ptr<DvImgDispatcher> m_dispatcher;
     // The live resolutions offered: frame size and resolution index.
     QList<QPair<QSize, int>> m_liveSizes;
     QPointer<PrefCameraPage> m_preferencesPage;

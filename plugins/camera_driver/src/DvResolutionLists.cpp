@@ -1,5 +1,7 @@
 #include "DvResolutionLists.h"
 
+#include <QPoint>
+
 namespace DvResolutionLists {
 
 namespace {
@@ -50,6 +52,33 @@ Sizes sizes(const Sizes& liveSizes, const DeviceParamDescr* stillSizes, const De
     if (modes & kFullStill)
         appendSizes(sizes, fullStillSizes);
     return sizes;
+}
+
+LiveOffer liveOffer(const DeviceParamDescr& liveSizes, const DeviceParamDescr* liveResolution, const QSize& maxSize)
+{
+    LiveOffer offer;
+    if (!liveResolution)
+        return offer;
+    for (const auto& entry : liveSizes.getRange()) {
+        QSize size(-1, -1);
+        if (liveSizes.getValueType() == QVariant::Size) {
+            size = entry.second.toSize();
+        } else if (liveSizes.getValueType() == QVariant::Point) {
+            const QPoint point = entry.second.toPoint();
+            size = QSize(point.x(), point.y());
+        }
+        if (size.width() > maxSize.width() || size.height() > maxSize.height())
+            continue;
+        const int index = entry.first.toInt(nullptr, 10);
+        for (const auto& name : liveResolution->getRange()) {
+            if (name.second.toInt() != index)
+                continue;
+            offer.names.append({name.first, index});
+            offer.sizes.append({size, index});
+            break;
+        }
+    }
+    return offer;
 }
 
 } // namespace DvResolutionLists

@@ -26,4 +26,17 @@ Names names(const DeviceParamDescr* liveResolution, const DeviceParamDescr* stil
 Sizes sizes(const Sizes& liveSizes, const DeviceParamDescr* stillSizes, const DeviceParamDescr* fullStillSizes,
             int modes);
 
+// The live resolutions a stream offers: every entry of the server's live sizes ("L_sizes": the
+// name is the resolution index in decimal, the value the frame size, a QSize for value type 21
+// or a QPoint of width and height for type 25, else no valid size) that is no larger than
+// maxSize and whose index one of the server's live resolution names ("Live res": display text
+// and index) carries. In "L_sizes" order; entries without a name are left out.
+struct LiveOffer
+{
+    // Display text and index, as the network camera registers its live resolution.
+    DeviceParamDescr::NamedValues names;
+    Sizes sizes;
+};
+LiveOffer liveOffer(const DeviceParamDescr& liveSizes, const DeviceParamDescr* liveResolution, const QSize& maxSize);
+
 } // namespace DvResolutionLists

@@ -1,22 +1,60 @@
-// Screenshots of the network camera's windows: the preferences dialog on its "Network camera"
-// page, opened from the File > Preferences menu of the program's own main window.
+// Screenshots of the network camera's windows: the program's own main window showing the live
+// image of the camera server program (started here on 127.0.0.1, so run it under the ports
+// lock), and the preferences dialog on its "Network camera" and "Device Configuration" pages,
+// each opened from the File > Preferences menu.
 //   shots_camera_driver OUT [LANGUAGE]
 
 #include "DvPipelineDriverPlugin.h"
+#include "DvServerProcess.h"
 #include "QtAdvancedStylesheet.h"
 #include "TaAppStyle.h"
 #include "TaGuiMainWindow.h"
 #include "TaScreenshotSession.h"
 #include "TaStyleChoice.h"
 #include "ZuAppSettings.h"
+#include "TaDeviceSetManager.h"
 #include "ZuDeviceDirector.h"
+#include "ZuPhotoDevice.h"
+#include "ZuPhotoDeviceDriver.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QMenu>
 #include <QSettings>
+#include <QElapsedTimer>
 #include <QStyleFactory>
+#include <cstdio>
+
+namespace {
+
+const QString kCameraName = QStringLiteral("NetworkCam:127.0.0.1");
+constexpr int kLiveWaitMs = 30000;
+
+// The preferences dialog on the page of that menu entry; false when the menu has none.
+bool openPreferences(TaGuiMainWindow* window, const QString& entry)
+{
+    if (QMenu* menu = window->getPreferencesMenu()) {
+        for (QAction* action : menu->actions()) {
+            if (action->text() == entry) {
+                action->trigger();
+                return true;
+            }
+        }
+    }
+    std::fprintf(stderr, "No \"%s\" entry in the preferences menu\n", qPrintable(entry));
+    return false;
+}
+
+bool liveOnTheNetworkCamera()
+{
+    TaDeviceSetManager* manager = TaDeviceSetManager::getInstance();
+    const ZuPhotoDevice* camera = manager->getActiveCamera();
+    return camera && camera->getName() == kCameraName
+           && (manager->getCameraParam(ZuPhotoDeviceDriver::CamParamState).toInt() & ZuPhotoDeviceDriver::CamStateLive);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -37,32 +75,43 @@ int main(int argc, char** argv)
     acss::QtAdvancedStylesheet::getInstance()->updateStylesheet(false, false);
     application.setStyleSheet(acss::getStylesheet());
 
-    // The plug-in in process, and no other device plug-in: the page is what is shot.
+    // The network camera chosen last time, found on the loopback network.
+    ZuAppSettings::setValue(QStringLiteral("Active_device_set"), kCameraName);
+    ZuAppSettings::beginGroup(QStringLiteral("NetworkCamera"));
+    ZuAppSettings::setValue(QStringLiteral("Network"), QStringLiteral("lo"));
+    ZuAppSettings::endGroup();
+    DvServerProcess server(QStringLiteral(ORVANTA_SERVER));
+    if (!server.start()) {
+        std::fprintf(stderr, "The camera server did not start\n");
+        return 1;
+    }
+
+    // The plug-in in process, and no other device plug-in: its camera is what is shown.
     DvPipelineDriverPlugin plugin;
     ZuDeviceDirector::registerPlugin(&plugin);
     auto* window = new TaGuiMainWindow(nullptr, nullptr, Qt::Window);
     window->resize(1280, 800);
     window->show();
-    session.settle(500);
+    QElapsedTimer waited;
+    waited.start();
+    while (!liveOnTheNetworkCamera() && waited.elapsed() < kLiveWaitMs)
+        session.settle(100);
+    if (!liveOnTheNetworkCamera())
+        std::fprintf(stderr, "No live video from %s\n", qPrintable(kCameraName));
+    session.shoot(window, QStringLiteral("main-window-network-camera"), 1500);
 
-    QAction* networkCamera = nullptr;
-    if (QMenu* menu = window->getPreferencesMenu()) {
-        for (QAction* action : menu->actions()) {
-            if (action->text() == QCoreApplication::translate("DvPipelineDriverPlugin", "Network camera"))
-                networkCamera = action;
-        }
-    }
-    if (!networkCamera) {
-        std::fprintf(stderr, "No \"Network camera\" entry in the preferences menu\n");
-        return 1;
-    }
-    networkCamera->trigger();
-    session.shoot(window->getPreferencesDialog(), QStringLiteral("preferences-network-camera"), 800);
+    const char* context = "DvPipelineDriverPlugin";
+    if (openPreferences(window, QCoreApplication::translate(context, "Network camera")))
+        session.shoot(window->getPreferencesDialog(), QStringLiteral("preferences-network-camera"), 800);
+    window->getPreferencesDialog()->reject();
+    if (openPreferences(window, QCoreApplication::translate("TaDeviceConfigurationPage", "Device Configuration")))
+        session.shoot(window->getPreferencesDialog(), QStringLiteral("preferences-device-configuration"), 800);
     window->getPreferencesDialog()->reject();
 
     window->close();
     delete window;
     ZuDeviceDirector::release();
     ZuDeviceDirector::unregisterPlugin(&plugin);
+    server.stop();
     return session.exitCode();
 }

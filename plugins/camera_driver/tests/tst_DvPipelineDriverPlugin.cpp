@@ -1,6 +1,6 @@
 #include "DvPipelineDriverPlugin.h"
 #include "DvPlineCamera.h"
-#include "DvTestMainWindow.h"
+#include "TestMainWindow.h"
 #include "DvGroupSettings.h"
 #include "TestProfile.h"
 #include "PrefCameraPage.h"
@@ -85,7 +85,7 @@ private slots:
     // adds none.
     void noPageWithoutMainWindow()
     {
-        DvTestMainWindow window;
+        TestMainWindow window;
         DvPipelineDriverPlugin plugin;
         QVERIFY(!plugin.setMainWindow(nullptr));
         emit ZuSignalCenter::getInstance()->signalPluginsLoaded();
@@ -99,7 +99,7 @@ private slots:
     // every camera driver follows the page, also one made after it.
     void pageAndMenuEntry()
     {
-        DvTestMainWindow window;
+        TestMainWindow window;
         window.getPreferencesPageList()->addItem(QStringLiteral("General"));
         window.getPreferencesPageStack()->addWidget(new QWidget);
         DvPipelineDriverPlugin plugin;
@@ -139,7 +139,7 @@ private slots:
     // Without a preferences menu the page is still added.
     void pageWithoutMenu()
     {
-        DvTestMainWindow window(false);
+        TestMainWindow window(false);
         DvPipelineDriverPlugin plugin;
         QVERIFY(plugin.setMainWindow(&window));
         emit ZuSignalCenter::getInstance()->signalPluginsLoaded();

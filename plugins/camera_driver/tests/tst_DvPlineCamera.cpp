@@ -4,6 +4,9 @@
 #include "DvTestCameraNode.h"
 #include "DvGroupSettings.h"
 #include "TestProfile.h"
+#include "ZuAppSettings.h"
+#include "ZuImage.h"
+#include "ZuMediaInfo.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -92,7 +95,9 @@ private slots:
         QCOMPARE(camera.getParamRange(kDevice, 20).size(), 2);
         QVERIFY(!camera.getParamMinMax(kDevice, 20).first.isValid());
         QCOMPARE(camera.getCameraParam(kDevice, 10), QVariant(false));
-        QCOMPARE(camera.getCameraParam(kDevice, 4).toInt(), 1);
+        // The server's camera runs live (state 1); this driver has started nothing yet.
+        QVERIFY(camera.hasParam(kDevice, 4));
+        QCOMPARE(camera.getCameraParam(kDevice, 4).toInt(), 0);
     }
 
     // Without a server a setting stays in the table, the pages hear of it, and it succeeds; a
@@ -205,6 +210,46 @@ private slots:
         const QStringList lines = log.linesWith({QStringLiteral("Unsupported parameter type: 46 for device id: ")});
         QCOMPARE(lines.size(), 2);
         QVERIFY(lines.filter(QStringLiteral("DvPlineCamera::getCameraParam")).size() == 2);
+    }
+
+    void mediaInfoOrientation_data()
+    {
+        QTest::addColumn<int>("rotation");
+        QTest::addColumn<int>("orientation");
+        QTest::newRow("none") << 0 << 1;
+        QTest::newRow("-90") << -90 << 8;
+        QTest::newRow("90") << 90 << 6;
+        QTest::newRow("180") << 180 << 3;
+        QTest::newRow("270 is not mapped") << 270 << 1;
+    }
+    // A still's record gets the camera's identity and settings.
+    void mediaInfoOrientation()
+    {
+        QFETCH(int, rotation);
+        QFETCH(int, orientation);
+        auto camera = importedCamera();
+        camera->add(kDevice, 2, QStringLiteral("FriendlyName"), QVariant::String, QString(), -1);
+        camera->setParamValueDirect(kDevice, 2, QStringLiteral("NetworkCam:10.0.0.5"));
+        camera->add(kDevice, 1, QStringLiteral("serial_num"), QVariant::String, QString(), -1);
+        camera->setParamValueDirect(kDevice, 1, QStringLiteral("10.0.0.5"));
+        camera->add(kDevice, 12, QStringLiteral("mode"), QVariant::Int, 0,
+                    DeviceParamDescr::NamedValues{{QStringLiteral("Fast"), 0}, {QStringLiteral("Fine"), 1}}, -1);
+        camera->setParamValueDirect(kDevice, 12, 1);
+        camera->setParamValueDirect(kDevice, 15, rotation);
+        ZuMediaInfo info;
+        camera->updateMediaInfo(kDevice, info);
+
+        QCOMPARE(info.getParameter(ZuMediaInfo::ParamOrientation).toInt(), orientation);
+        QCOMPARE(info.getParameter(ZuMediaInfo::ParamMaker).toString(), ZuAppSettings::getVendor());
+        QCOMPARE(info.getParameter(ZuMediaInfo::ParamModel).toString(), QStringLiteral("Marvedel NetworkCam:10.0.0.5 camera"));
+        QCOMPARE(info.getParameter(ZuMediaInfo::ParamExposureTime).toDouble(), 10.0);
+        QCOMPARE(info.getParameter(ZuMediaInfo::ParamExposureMode).toInt(), 1);
+        QCOMPARE(info.getParameter(ZuMediaInfo::ParamNamedValueText).toString(), QStringLiteral("Fine"));
+        QCOMPARE(info.getParameter(ZuMediaInfo::ParamGain).toInt(), 5);
+        QCOMPARE(info.getParameter(ZuMediaInfo::ParamGamma).toDouble(), 1.0);
+        QVERIFY(!info.getParameter(ZuMediaInfo::ParamBlackLevel).isValid());
+        QCOMPARE(info.getParameter(ZuMediaInfo::ParamSerialNumber).toString(), QStringLiteral("10.0.0.5"));
+        QCOMPARE(info.getParameter(ZuMediaInfo::ParamPixelTransform).value<QTransform>(), QTransform());
     }
 
     // No discovered server has the id: activation gives up after its search time, without

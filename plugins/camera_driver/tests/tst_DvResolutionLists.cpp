@@ -61,6 +61,49 @@ private slots:
         QFETCH(Sizes, expected);
         QCOMPARE(DvResolutionLists::sizes({{QSize(1280, 720), 1}}, &m_stillSizes, &m_fullSizes, modes), expected);
     }
+
+    void liveOffer_data()
+    {
+        using Named = DeviceParamDescr::NamedValues;
+        QTest::addColumn<int>("valueType");
+        QTest::addColumn<Named>("liveSizes");
+        QTest::addColumn<bool>("withNames");
+        QTest::addColumn<Named>("expectedNames");
+        QTest::addColumn<Sizes>("expectedSizes");
+        const Named sizes{{QStringLiteral("0"), QSize(3840, 2160)},
+                          {QStringLiteral("1"), QSize(2560, 1440)},
+                          {QStringLiteral("2"), QSize(1280, 720)},
+                          {QStringLiteral("9"), QSize(640, 360)}};
+        QTest::newRow("sizes: the largest the stream carries, and only named ones")
+            << int(QVariant::Size) << sizes << true
+            << Named{{QStringLiteral("2560 x 1440"), 1}, {QStringLiteral("1280 x 720"), 2}}
+            << Sizes{{QSize(2560, 1440), 1}, {QSize(1280, 720), 2}};
+        QTest::newRow("points as width and height")
+            << int(QVariant::Point) << Named{{QStringLiteral("2"), QPoint(1280, 720)}, {QStringLiteral("0"), QPoint(2561, 10)}}
+            << true << Named{{QStringLiteral("1280 x 720"), 2}} << Sizes{{QSize(1280, 720), 2}};
+        QTest::newRow("another type gives no size")
+            << int(QVariant::String) << Named{{QStringLiteral("2"), QStringLiteral("1280x720")}} << true
+            << Named{{QStringLiteral("1280 x 720"), 2}} << Sizes{{QSize(-1, -1), 2}};
+        QTest::newRow("no live resolution names") << int(QVariant::Size) << sizes << false << Named() << Sizes();
+    }
+    void liveOffer()
+    {
+        using Named = DeviceParamDescr::NamedValues;
+        QFETCH(int, valueType);
+        QFETCH(Named, liveSizes);
+        QFETCH(bool, withNames);
+        QFETCH(Named, expectedNames);
+        QFETCH(Sizes, expectedSizes);
+        const DeviceParamDescr lSizes(304, QStringLiteral("L_sizes"), valueType, QVariant(), liveSizes, 0);
+        const DeviceParamDescr liveRes(19, QStringLiteral("live_resolution"), QVariant::Int, 1,
+                                       Named{{QStringLiteral("3840 x 2160"), 0}, {QStringLiteral("2560 x 1440"), 1},
+                                             {QStringLiteral("1280 x 720"), 2}},
+                                       0);
+        const DvResolutionLists::LiveOffer offer =
+            DvResolutionLists::liveOffer(lSizes, withNames ? &liveRes : nullptr, QSize(2560, 1440));
+        QCOMPARE(offer.names, expectedNames);
+        QCOMPARE(offer.sizes, expectedSizes);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDvResolutionLists)

@@ -1,5 +1,6 @@
-#include "DvTestMainWindow.h"
+#include "TestMainWindow.h"
 #include "DvGroupSettings.h"
+#include "DvServerProcess.h"
 #include "TestProfile.h"
 #include "ZuDeviceDirector.h"
 #include "ZuLocalPipeline.h"
@@ -7,7 +8,6 @@
 #include "ZuPhotoDeviceDriver.h"
 #include "ZuSignalCenter.h"
 
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -18,11 +18,8 @@ namespace {
 const QString kDeviceName = QStringLiteral("NetworkCam:127.0.0.1");
 constexpr int kDeviceId = 1;
 constexpr quint16 kStreamPort = 49681;
-// The server makes its first specimen tiles before it serves; discovery hears a server within
-// about a second and misses a silent one after five.
-constexpr int kStartMs = 30000;
+// Discovery hears a server within about a second and misses a silent one after five.
 constexpr int kFoundMs = 15000;
-constexpr int kStopMs = 20000;
 
 // A stream writer listens on the server's stream port while it exists.
 bool streamWriterListens()
@@ -46,29 +43,10 @@ class TestNetworkCamera : public QObject
 private:
     TestProfile m_profile;
     QTemporaryDir m_pluginFolder;
-    QTemporaryDir m_serverData;
-    QProcess m_server;
-    std::unique_ptr<DvTestMainWindow> m_window;
+    DvServerProcess m_server{QStringLiteral(ORVANTA_SERVER)};
+    std::unique_ptr<TestMainWindow> m_window;
 
-    void startServer()
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("ORVANTA_DATA_DIR"), m_serverData.path());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        m_server.setProgram(QStringLiteral(ORVANTA_SERVER));
-        m_server.setArguments({QStringLiteral("127.0.0.1"), QStringLiteral("64200")});
-        m_server.setProcessEnvironment(environment);
-        m_server.setProcessChannelMode(QProcess::MergedChannels);
-        m_server.start();
-        QVERIFY(m_server.waitForStarted(kStartMs));
-        QTRY_VERIFY_WITH_TIMEOUT(serverLog().contains(QStringLiteral("Serving on 127.0.0.1")), kStartMs);
-    }
-
-    QString serverLog() const
-    {
-        QFile log(m_serverData.filePath(QStringLiteral("errlog.txt")));
-        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
-    }
+    QString serverLog() const { return m_server.log(); }
 
     static ZuDeviceDirector* director() { return ZuDeviceDirector::getInstance(); }
     static ZuPhotoDevice* camera() { return director()->getPhotoDevice(kDeviceName); }
@@ -76,20 +54,21 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_profile.isValid() && m_pluginFolder.isValid() && m_serverData.isValid());
+        QVERIFY(m_profile.isValid() && m_pluginFolder.isValid() && m_server.isValid());
         m_profile.renew();
         QVERIFY(QFile::copy(QStringLiteral(PICTAVO_PLUGIN_FILE), m_pluginFolder.filePath(QStringLiteral("libPictavo.so"))));
         qputenv(ZuDeviceDirector::kPluginPathVariable, m_pluginFolder.path().toUtf8());
         DvGroupSettings::setValue(QStringLiteral("NetworkCamera"), QStringLiteral("Network"), QStringLiteral("lo"));
-        startServer();
+        QVERIFY(m_server.start());
 
         // As in the program: the main window first, then the tool plug-ins, then the devices.
-        m_window = std::make_unique<DvTestMainWindow>();
+        m_window = std::make_unique<TestMainWindow>();
         ZuDeviceDirector::setMainWindow(m_window.get(), nullptr);
         QCOMPARE(director()->getPhotoDeviceDrivers().size(), 1);
         QCOMPARE(director()->getPhotoDeviceDrivers().first()->getDriverName(), QStringLiteral("Remote camera"));
         emit ZuSignalCenter::getInstance()->signalPluginsLoaded();
-        QCOMPARE(m_window->getPreferencesPageList()->count(), 1);
+        // The device library's "Device Configuration" and this plug-in's page.
+        QCOMPARE(m_window->getPreferencesPageList()->count(), 2);
         QVERIFY(director()->createPhotoDevices().isOk());
     }
 
@@ -98,11 +77,7 @@ private slots:
         ZuDeviceDirector::release();
         ZuDeviceDirector::setMainWindow(nullptr, nullptr);
         m_window.reset();
-        if (m_server.state() != QProcess::NotRunning) {
-            m_server.terminate();
-            if (!m_server.waitForFinished(kStopMs))
-                m_server.kill();
-        }
+        m_server.stop();
     }
 
     void discoveryListsTheServer()
@@ -155,13 +130,12 @@ private slots:
     {
         QVERIFY(camera());
         ZuPhotoDeviceDriver* driver = camera()->getDriver();
-        m_server.terminate();
-        QVERIFY(m_server.waitForFinished(kStopMs));
+        QVERIFY(m_server.stop());
         QTRY_VERIFY_WITH_TIMEOUT(!camera(), kFoundMs);
         QVERIFY(!driver->hasParam(kDeviceId, 0));
         QVERIFY(!driver->getDevicesWithParams().contains(kDeviceId));
 
-        startServer();
+        QVERIFY(m_server.start());
         QTRY_VERIFY_WITH_TIMEOUT(camera(), kFoundMs);
         QVERIFY(camera()->activateDevice(true, kDeviceName));
         QVERIFY(camera()->getCameraParam(8).toDouble() > 0.0);

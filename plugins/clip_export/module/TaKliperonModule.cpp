@@ -4,7 +4,7 @@
 class TaKliperonModule : public TaKliperon
 {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID "TaKliperon" FILE "Kliperon.json")
+    Q_PLUGIN_METADATA(IID ZuPluginInterface_iid FILE "Kliperon.json")
     Q_INTERFACES(ZuPluginInterface)
 };
 

@@ -1,15 +1,32 @@
 #include "TaKliperon.h"
 
+#include "TaGuiClipExport.h"
+#include "TaQuestionBox.h"
 #include "ZuSignalCenter.h"
 
+#include <QFileInfo>
+
+// The translation files live among the static core's resources, which a plug-in file must
+// register itself (outside any namespace, as the resource's own initialiser is).
+static void initKliperonResources()
+{
+    Q_INIT_RESOURCE(kliperon_translations);
+}
+
 const QString TaKliperon::kToolName = QStringLiteral("Kliperon");
+const QString TaKliperon::kTranslationPrefix = QStringLiteral(":/kliperon/");
 
 TaKliperon::TaKliperon()
 {
+    initKliperonResources();
     ZuSignalCenter* bus = ZuSignalCenter::getInstance();
-    connect(bus, &ZuSignalCenter::signalGetExportExtensions, this, &TaKliperon::slotGetExportExtensions);
-    connect(bus, &ZuSignalCenter::signalGetVideoRecordExtensions, this, &TaKliperon::slotGetVideoRecordExtensions);
-    connect(bus, &ZuSignalCenter::signalPluginsLoaded, this, &TaKliperon::slotPluginsLoaded);
+    connect(bus, SIGNAL(signalMediaExportRequest(QString, bool&, ZuAppStatus&, ZuMediaInfo::MediaFormatQuality)), this,
+            SLOT(slotMediaExportRequest(QString, bool&, ZuAppStatus&, ZuMediaInfo::MediaFormatQuality)));
+    connect(bus, SIGNAL(signalGetExportExtensions(QMap<QString, QStringList>&)), this,
+            SLOT(slotGetExportExtensions(QMap<QString, QStringList>&)));
+    connect(bus, SIGNAL(signalGetVideoRecordExtensions(QStringList&)), this,
+            SLOT(slotGetVideoRecordExtensions(QStringList&)));
+    connect(bus, SIGNAL(signalPluginsLoaded()), this, SLOT(slotPluginsLoaded()));
 }
 
 QStringList TaKliperon::toolNames()
@@ -22,6 +39,7 @@ bool TaKliperon::createTool(const QString& toolName, TaGuiMainWindowBase*, QUndo
     if (toolName != kToolName)
         return false;
     m_undoStack = undoStack;
+    m_translation.update();
     return true;
 }
 
@@ -55,4 +73,17 @@ void TaKliperon::slotGetVideoRecordExtensions(QStringList& aList)
         if (!aList.contains(extension, Qt::CaseSensitive))
             aList << extension;
     }
+}
+
+void TaKliperon::slotMediaExportRequest(QString aFile, bool& isHandled, ZuAppStatus&, ZuMediaInfo::MediaFormatQuality)
+{
+    if (isHandled)
+        return;
+    const QString suffix = QFileInfo(aFile).suffix().toLower();
+    if (ZuMediaInfo::findMediaFileFormat(suffix) == ZuMediaInfo::FormatUnknown || !m_exportExtensions.contains(suffix))
+        return;
+    TaGuiClipExport dialog(aFile);
+    dialog.setUndoStack(m_undoStack);
+    TaQuestionBox::execDialog(dialog, tr("A clip is exported only with an operator at the screen."));
+    isHandled = true;
 }

@@ -17,7 +17,12 @@ FakeCameraDriver::FakeCameraDriver() : m_queue(QSharedPointer<ZuFrameQueue>::cre
 void FakeCameraDriver::registerParams(int device, const QString& name)
 {
     addParam(device, CamParamTypeName, QStringLiteral("type_name"), QVariant::String, name, -1);
-    addParam(device, CamParamCapabilities, QStringLiteral("capabilities"), QVariant::Int, 0, -1);
+    // Fake B can record slow motion: the capability and a frame rate of up to 120 per second.
+    addParam(device, CamParamCapabilities, QStringLiteral("capabilities"), QVariant::Int,
+             device == kDeviceB ? int(CamCapSlowMotion) : 0, -1);
+    if (device == kDeviceB)
+        addParam(device, CamParamFpsLimit, QStringLiteral("fps_limit"), QVariant::Int, 30,
+                 qMakePair(QVariant(1), QVariant(120)), 0);
     addParam(device, CamParamState, QStringLiteral("state"), QVariant::Int, 0, -1);
     addParam(device, CamParamExposureTime, QStringLiteral("exposure"), QVariant::Double, 10.0,
              qMakePair(QVariant(0.1), QVariant(1000.0)), 0);
@@ -30,13 +35,30 @@ void FakeCameraDriver::registerParams(int device, const QString& name)
 
 QMap<QString, int> FakeCameraDriver::enumerateDevices()
 {
-    return {{QStringLiteral("Fake A"), kDeviceA}, {QStringLiteral("Fake B"), kDeviceB}};
+    QMap<QString, int> devices;
+    if (!m_unplugged.contains(kDeviceA))
+        devices.insert(QStringLiteral("Fake A"), kDeviceA);
+    if (!m_unplugged.contains(kDeviceB))
+        devices.insert(QStringLiteral("Fake B"), kDeviceB);
+    return devices;
+}
+
+void FakeCameraDriver::unplug(int device)
+{
+    m_unplugged.insert(device);
+    emit signalPhotoDeviceDisconnected(device);
+}
+
+void FakeCameraDriver::plugIn(int device)
+{
+    m_unplugged.remove(device);
+    emit signalPhotoDeviceConnected();
 }
 
 bool FakeCameraDriver::activateDevice(int device, bool on)
 {
     if (on) {
-        if (refuseActivation || (m_activeDevice >= 0 && m_activeDevice != device))
+        if (refuseActivation || m_unplugged.contains(device) || (m_activeDevice >= 0 && m_activeDevice != device))
             return false;
         m_activeDevice = device;
         return true;

@@ -3,10 +3,12 @@
 #include "ZuPhotoDeviceDriver.h"
 
 #include <QPointer>
+#include <QSet>
 
-// A camera driver for the device library's tests: two cameras ("Fake A" id 7, "Fake B" id 9), a
-// resolution table with a 3840 wide still, live sizes of 1920 and 960, and stills and live frames
-// that the test releases when it wants them, through the same events a real camera posts.
+// A camera driver for the device library's tests: two cameras ("Fake A" id 7, "Fake B" id 9, which
+// alone can record slow motion), a resolution table with a 3840 wide still, live sizes of 1920 and
+// 960, and stills and live frames that the test releases when it wants them, through the same
+// events a real camera posts.
 class FakeCameraDriver : public ZuPhotoDeviceDriver
 {
     Q_OBJECT
@@ -30,6 +32,11 @@ public:
     void finishSnapshot(int result);
     // Posts one live frame to the live receiver through a frame queue of 5.
     void postLiveFrame(float frameRate);
+    // Takes the camera away as if it were unplugged: it is enumerated no more, cannot be
+    // activated, and the driver reports it disconnected.
+    void unplug(int device);
+    // Brings it back and reports a camera connected.
+    void plugIn(int device);
 
     int activeDevice() const { return m_activeDevice; }
     bool refuseActivation = false;
@@ -43,6 +50,7 @@ private:
     void registerParams(int device, const QString& name);
 
     int m_activeDevice = -1;
+    QSet<int> m_unplugged;
     QPointer<QObject> m_receiver;
     QSharedPointer<ZuFrameQueue> m_queue;
     quint64 m_frameNumber = 0;

@@ -3,6 +3,7 @@
 #include "ZuAppStatus.h"
 
 #include <QMutex>
+#include <QList>
 #include <QMutexLocker>
 #include <QStringList>
 
@@ -18,6 +19,7 @@ public:
         ZuAppStatus::setLogCB([this](ZuAppStatus status) {
             QMutexLocker lock(&m_mutex);
             m_lines << status.getSource() + QStringLiteral(": ") + status.getMessage();
+            m_statuses << status;
         });
     }
     ~LogLines()
@@ -43,8 +45,21 @@ public:
         return false;
     }
 
+    // The first status whose message contains the text, destinations and all; an Ok status when
+    // none does.
+    ZuAppStatus find(const QString& text) const
+    {
+        QMutexLocker lock(&m_mutex);
+        for (const ZuAppStatus& status : m_statuses) {
+            if (status.getMessage().contains(text))
+                return status;
+        }
+        return ZuAppStatus();
+    }
+
 private:
     mutable QMutex m_mutex;
     QStringList m_lines;
+    QList<ZuAppStatus> m_statuses;
     int m_previousLimit = ZuAppStatus::Error;
 };

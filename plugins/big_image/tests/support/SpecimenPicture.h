@@ -14,23 +14,35 @@
 // Pictures of the simulated specimen for tiled images: the full-resolution picture and its levels.
 namespace SpecimenPicture {
 
-inline ZuImage render(const QSize& size)
+// A camera picture of the simulated specimen with the stage at stageUm (the specimen point seen
+// at the picture's centre), at umPerPixel, with noise of that standard deviation (noise differs
+// from frame to frame).
+inline ZuImage cameraPicture(SimCameraRenderer& camera, const QSize& size, const QPointF& stageUm, double umPerPixel,
+                             double noise = 0.0, quint64 frame = 0)
 {
     ZuImage image(size.width(), size.height(), 3, ZuImage::Depth8);
     SimCameraSettings settings;
-    settings.umPerPixel = 0.5;
+    settings.umPerPixel = umPerPixel;
+    settings.noiseStdDev = noise;
     SimStageSnapshot stage;
+    stage.xUm = stageUm.x();
+    stage.yUm = stageUm.y();
     stage.illumination.leds.append(SimLed());
     SimFrameBuffer target;
     target.data = image.getData();
     target.width = size.width();
     target.height = size.height();
     target.rowStepBytes = image.getStep();
-    SimCameraRenderer renderer(SimVirtualSpecimen::shared());
-    const ZuAppStatus status = renderer.render(settings, stage, 0, target);
+    const ZuAppStatus status = camera.render(settings, stage, frame, target);
     if (!status.isOk())
         qFatal("%s", qPrintable(status.getMessage()));
     return image;
+}
+
+inline ZuImage render(const QSize& size)
+{
+    SimCameraRenderer renderer(SimVirtualSpecimen::shared());
+    return cameraPicture(renderer, size, QPointF(0.0, 0.0), 0.5);
 }
 
 // The picture of a level: the full picture reduced by 2^(level - 1), each pixel the mean of its block.

@@ -1,21 +1,47 @@
 #include "DvTestCameraNode.h"
 
+#include "ZuImage.h"
+#include "ZuMediaInfo.h"
+
 #include <QSize>
+#include <atomic>
+#include <chrono>
 
 const QUuid DvTestCameraNode::kClassId{QStringLiteral("{c4d7a2e9-5b13-4f86-9e0a-71b3d8c25f64}")};
+const QUuid DvTestDisplayNode::kClassId{QStringLiteral("{8e2b61d0-37a4-4c9f-b5e8-0d14f92c6a37}")};
+const QSize DvTestCameraNode::kLiveFrameSize(64, 48);
+const QSize DvTestCameraNode::kStillSize(96, 64);
 
 namespace {
 
 using Named = DeviceParamDescr::NamedValues;
 using MinMax = DeviceParamDescr::MinMax;
 
+constexpr int kState = 4;
 constexpr int kRotation = 15;
 constexpr int kExposure = 8;
 
+std::atomic<bool> s_stillsSent{true};
+
+qint64 steadyNowUs()
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+std::shared_ptr<ZuMediaInfo> recordOf(int mediaKind, const QSize& size)
+{
+    auto record = std::make_shared<ZuMediaInfo>();
+    record->setParameter(ZuMediaInfo::ParamMediaKind, mediaKind);
+    record->setParameter(ZuMediaInfo::ParamImageSize, size);
+    return record;
+}
+
 } // namespace
 
-DvTestCameraNode::DvTestCameraNode(std::function<void(int, const QVariant&)> onSet)
-    : ZuPipelineNode(MicroscopeNode, Microscope, true, kClassId, QStringLiteral("Test camera")), m_onSet(std::move(onSet))
+DvTestCameraNode::DvTestCameraNode(std::function<void(int, const QVariant&)> onSet, DvTestTeller tell)
+    : ZuPipelineNode(MicroscopeNode, Microscope, true, kClassId, QStringLiteral("Test camera")),
+      m_onSet(std::move(onSet)), m_tell(std::move(tell))
 {
     setName(QStringLiteral("Test camera"));
     describe(DeviceParamDescr(0, QStringLiteral("type_name"), QVariant::String, QStringLiteral("Test camera"), 0),
@@ -33,11 +59,14 @@ DvTestCameraNode::DvTestCameraNode(std::function<void(int, const QVariant&)> onS
              0);
     describe(DeviceParamDescr(18, QStringLiteral("gamma"), QVariant::Double, 1.0, MinMax(0.1, 4.0), 0), 1.0);
     describe(DeviceParamDescr(19, QStringLiteral("Live res"), QVariant::Int, 0,
-                              Named{{QStringLiteral("1920 x 1080"), 0}, {QStringLiteral("1280 x 720"), 1}}, 0),
+                              Named{{QStringLiteral("1920 x 1080"), 0}, {QStringLiteral("1280 x 720"), 1},
+                                    {QStringLiteral("3840 x 2160"), 5}},
+                              0),
              1);
     describe(DeviceParamDescr(20, QStringLiteral("Still res"), QVariant::Int, 0,
                               Named{{QStringLiteral("3840 x 2160"), 0}, {QStringLiteral("1920 x 1080"), 1}}, 0),
              0);
+    describe(DeviceParamDescr(23, QStringLiteral("image_size"), QVariant::Size, QSize(1920, 1080), 0), QSize(1920, 1080));
     describe(DeviceParamDescr(24, QStringLiteral("gain"), QVariant::Int, 0, MinMax(0, 100), 0), 5);
     describe(DeviceParamDescr(45, QStringLiteral("fps_limit"), QVariant::Int, 25, MinMax(1, 120), 0), 25);
     describe(DeviceParamDescr(50, QStringLiteral("beyond"), QVariant::Int, 7, 0), 7);
@@ -47,6 +76,74 @@ DvTestCameraNode::DvTestCameraNode(std::function<void(int, const QVariant&)> onS
     describe(DeviceParamDescr(306, QStringLiteral("FS_sizes"), QVariant::Size, QSize(7680, 4320),
                               Named{{QStringLiteral("2"), QSize(7680, 4320)}}, 0),
              QSize(7680, 4320));
+    describe(DeviceParamDescr(304, QStringLiteral("L_sizes"), QVariant::Size, QSize(1920, 1080),
+                              Named{{QStringLiteral("0"), QSize(1920, 1080)},
+                                    {QStringLiteral("1"), QSize(1280, 720)},
+                                    {QStringLiteral("5"), QSize(3840, 2160)},
+                                    {QStringLiteral("7"), QSize(640, 360)}},
+                              0),
+             QSize(1920, 1080));
+    describe(DeviceParamDescr(307, QStringLiteral("V_sizes"), QVariant::Size, QSize(1920, 1080),
+                              Named{{QStringLiteral("0"), QSize(1920, 1080)}}, 0),
+             QSize(1920, 1080));
+    m_liveTimer.setInterval(kLiveFrameMs);
+    connect(&m_liveTimer, &QTimer::timeout, this, &DvTestCameraNode::sendLiveFrame);
+}
+
+ZuAppStatus DvTestCameraNode::connectOutputNode(std::weak_ptr<ZuPipelineNode> node)
+{
+    const std::shared_ptr<ZuPipelineNode> output = node.lock();
+    if (m_tell && output)
+        m_tell("output " + output->getName().toUtf8());
+    return ZuPipelineNode::connectOutputNode(node);
+}
+
+void DvTestCameraNode::setStillsSent(bool sent)
+{
+    s_stillsSent = sent;
+}
+
+ZuAppStatus DvTestCameraNode::executeCommand(const QString& command, int)
+{
+    if (m_tell)
+        m_tell("command " + command.toUtf8());
+    if (command == QLatin1String("play")) {
+        m_recordSent = false;
+        m_liveTimer.start();
+        reportParam(kState, 1);
+    } else if (command == QLatin1String("stop")) {
+        m_liveTimer.stop();
+        reportParam(kState, 0);
+    } else if (command == QLatin1String("shot")) {
+        reportParam(kState, 2);
+        // A camera delivers its still after the command has been answered.
+        if (s_stillsSent)
+            QTimer::singleShot(0, this, &DvTestCameraNode::sendStill);
+    } else if (command != QLatin1String("break_shot")) {
+        return ZuAppStatus(ZuAppStatus::Error, 0, QStringLiteral("Unknown command"),
+                           QStringLiteral("DvTestCameraNode::executeCommand"));
+    }
+    return ZuAppStatus();
+}
+
+void DvTestCameraNode::sendLiveFrame()
+{
+    auto image = std::make_shared<ZuImage>(kLiveFrameSize.width(), kLiveFrameSize.height(), 3, ZuImage::Depth8);
+    image->fillColor(0.2f, 0.4f, 0.6f);
+    image->setTimestampUs(steadyNowUs());
+    std::shared_ptr<ZuMediaInfo> record;
+    if (!m_recordSent)
+        record = recordOf(ZuMediaInfo::MediaLiveFrame, kLiveFrameSize);
+    m_recordSent = true;
+    deliverToOutputs(image, record);
+}
+
+void DvTestCameraNode::sendStill()
+{
+    auto image = std::make_shared<ZuImage>(kStillSize.width(), kStillSize.height(), 3, ZuImage::Depth8);
+    image->fillColor(0.9f, 0.1f, 0.1f);
+    deliverToOutputs(image, recordOf(ZuMediaInfo::MediaCameraStill, kStillSize));
+    reportParam(kState, 0);
 }
 
 void DvTestCameraNode::describe(const DeviceParamDescr& descr, const QVariant& value)
@@ -71,18 +168,56 @@ ZuAppStatus DvTestCameraNode::setNodeParamInternal(std::weak_ptr<DeviceParamDesc
     return status;
 }
 
-DvTestCameraPlugin::DvTestCameraPlugin(bool cameraFails, std::function<void(int, const QVariant&)> onSet)
-    : m_cameraFails(cameraFails), m_onSet(std::move(onSet))
+DvTestDisplayNode::DvTestDisplayNode(DvTestTeller tell)
+    : ZuPipelineNode(DisplayNode, Display, true, kClassId, QStringLiteral("Test display")), m_tell(std::move(tell))
+{
+    setName(QStringLiteral("Test display"));
+    auto fullscreen = std::make_shared<DeviceParamDescr>(0, QStringLiteral("Fullscreen"), QVariant::Bool, false, 0);
+    fullscreen->setValueDirect(false);
+    addParam(fullscreen);
+    if (m_tell)
+        m_tell("display created");
+}
+
+DvTestDisplayNode::~DvTestDisplayNode()
+{
+    if (m_tell)
+        m_tell("display gone");
+}
+
+ZuAppStatus DvTestDisplayNode::setNodeParamInternal(std::weak_ptr<DeviceParamDescr> parameter, const QVariant& value)
+{
+    const ZuAppStatus status = ZuPipelineNode::setNodeParamInternal(parameter, value);
+    if (m_tell)
+        m_tell("display fullscreen " + value.toString().toUtf8());
+    return status;
+}
+
+ZuAppStatus DvTestDisplayNode::setImageDataInternal(std::shared_ptr<ZuImage>, std::shared_ptr<ZuMediaInfo>)
+{
+    return ZuAppStatus();
+}
+
+DvTestCameraPlugin::DvTestCameraPlugin(bool cameraFails, std::function<void(int, const QVariant&)> onSet,
+                                       DvTestTeller tell, bool withDisplay)
+    : m_cameraFails(cameraFails), m_onSet(std::move(onSet)), m_tell(std::move(tell))
 {
     m_classes = {std::make_shared<ZuNodeProxy>(ZuNodeProxy::MicroscopeNode, ZuNodeProxy::Microscope, true,
                                                DvTestCameraNode::kClassId, QStringLiteral("Test camera"))};
+    if (withDisplay)
+        m_classes.append(std::make_shared<ZuNodeProxy>(ZuNodeProxy::DisplayNode, ZuNodeProxy::Display, true,
+                                                       DvTestDisplayNode::kClassId, QStringLiteral("Test display")));
 }
 
 ZuAppStatus DvTestCameraPlugin::createNodeInstance(QUuid classId, std::shared_ptr<ZuPipelineNode>& node)
 {
+    if (classId == DvTestDisplayNode::kClassId) {
+        node = std::make_shared<DvTestDisplayNode>(m_tell);
+        return ZuAppStatus();
+    }
     if (classId != DvTestCameraNode::kClassId || m_cameraFails)
         return ZuAppStatus(ZuAppStatus::Error, 0, QStringLiteral("No camera is connected"),
                            QStringLiteral("DvTestCameraPlugin::createNodeInstance"));
-    node = std::make_shared<DvTestCameraNode>(m_onSet);
+    node = std::make_shared<DvTestCameraNode>(m_onSet, m_tell);
     return ZuAppStatus();
 }

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QtTest>
+#include <csignal>
 
 // Runs the network camera's test server (DV_TEST_SERVER) as a child process on an address of
 // the loopback network and reads what it prints. Every wait is bounded; the process is killed
@@ -45,20 +46,42 @@ public:
 
     // The "set <id> <value>" lines (values set on its camera nodes) not read yet, up to and
     // including the first line that starts with the prefix.
-    QByteArrayList setsUntil(const QByteArray& prefix)
+    QByteArrayList setsUntil(const QByteArray& prefix) { return linesUntil("set ", prefix); }
+    // The "command <cmd>" lines likewise.
+    QByteArrayList commandsUntil(const QByteArray& prefix) { return linesUntil("command ", prefix); }
+
+    // The lines of that kind not read yet, up to and including the first line that starts with
+    // the prefix.
+    QByteArrayList linesUntil(const QByteArray& kind, const QByteArray& prefix)
     {
         QElapsedTimer timer;
         timer.start();
-        QByteArrayList sets;
+        QByteArrayList lines;
         QByteArray line;
         while (nextLine(timer, line)) {
-            if (line.startsWith("set "))
-                sets.append(line);
+            if (line.startsWith(kind))
+                lines.append(line);
             if (line.startsWith(prefix))
                 break;
         }
-        return sets;
+        return lines;
     }
+
+    // Forgets what it printed so far, after a moment for lines on their way.
+    void skipPrinted()
+    {
+        QTest::qWait(50);
+        while (m_process.canReadLine())
+            m_process.readLine();
+        m_lines.clear();
+    }
+
+    // A line for its standard input ("stills off", ...).
+    void send(const QByteArray& line) { m_process.write(line + '\n'); }
+
+    // Stops the process where it stands, as a server that no longer answers; resume() lets it go on.
+    void pause() { ::kill(pid_t(m_process.processId()), SIGSTOP); }
+    void resume() { ::kill(pid_t(m_process.processId()), SIGCONT); }
 
     int nodeCount()
     {
@@ -71,6 +94,7 @@ public:
     {
         if (m_process.state() == QProcess::NotRunning)
             return;
+        resume();
         m_process.kill();
         m_process.waitForFinished(kWaitMs);
     }

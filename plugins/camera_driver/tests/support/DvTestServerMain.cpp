@@ -1,9 +1,11 @@
 // A camera server for the network camera's loopback tests, in a process of its own: it serves
 // the test camera node (with the pipeline library's own stream nodes) on the address given and
 // an ephemeral control port, announces itself on the discovery port when one is given, prints
-// "ready <control port>", prints "set <id> <value>" for every value set on a camera node, and
-// answers the line "nodes" on its standard input with "nodes <count>".
-//   dv_test_server <address> <discovery port or 0> [--camera-fails]
+// "ready <control port>", prints "set <id> <value>" for every value set on a camera node and
+// what the test nodes tell ("command <cmd>", "display created", ...). On its standard input it
+// answers the line "nodes" with "nodes <count>"; "stills off" and "stills on" switch the stills
+// of "shot".
+//   dv_test_server <address> <discovery port or 0> [--camera-fails] [--display]
 
 #include "DvTestCameraNode.h"
 #include "ZuLocalPipeline.h"
@@ -32,10 +34,11 @@ int main(int argc, char** argv)
     const QHostAddress address(arguments.value(1));
     const int discoveryPort = arguments.value(2).toInt();
     const bool cameraFails = arguments.contains(QStringLiteral("--camera-fails"));
+    const bool withDisplay = arguments.contains(QStringLiteral("--display"));
 
-    DvTestCameraPlugin plugin(cameraFails, [](int id, const QVariant& value) {
-        say("set " + QByteArray::number(id) + ' ' + value.toString().toUtf8());
-    });
+    DvTestCameraPlugin plugin(
+        cameraFails, [](int id, const QVariant& value) { say("set " + QByteArray::number(id) + ' ' + value.toString().toUtf8()); },
+        say, withDisplay);
     ZuLocalPipeline* pipeline = ZuLocalPipeline::getInstance();
     pipeline->addNodePlugin(&plugin);
     if (pipeline->setRemoteCtrlConnection(address, 0).isError())
@@ -55,6 +58,8 @@ int main(int argc, char** argv)
             app.quit();
         else if (command.trimmed() == "nodes")
             say("nodes " + QByteArray::number(pipeline->getNodeInstances(ZuNodeProxy::AnyNodeType, ZuNodeProxy::AnySubtype).size()));
+        else if (command.trimmed() == "stills off" || command.trimmed() == "stills on")
+            DvTestCameraNode::setStillsSent(command.trimmed() == "stills on");
     });
     return app.exec();
 }

@@ -79,6 +79,22 @@ TaStatisticsEngine::TaStatisticsEngine() = default;
 
 TaStatisticsEngine::~TaStatisticsEngine() = default;
 
+void TaStatisticsEngine::setKernelData(TaMeasuredValuesSource* kernelData)
+{
+    if (m_kernelData)
+        disconnect(m_kernelData, &TaMeasuredValuesSource::signalMeasuredValuesChanged, this,
+                   &TaStatisticsEngine::slotMeasurementsListUpdated);
+    m_kernelData = kernelData;
+    if (m_kernelData)
+        connect(m_kernelData, &TaMeasuredValuesSource::signalMeasuredValuesChanged, this,
+                &TaStatisticsEngine::slotMeasurementsListUpdated);
+}
+
+void TaStatisticsEngine::slotMeasurementsListUpdated()
+{
+    regroup(m_kernelData ? m_kernelData->measuredValues() : kNoRows);
+}
+
 void TaStatisticsEngine::regroup(const TaMeasuredValues& rows)
 {
     emit signalMeasurementsListUpdating();

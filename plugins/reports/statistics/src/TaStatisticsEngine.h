@@ -1,11 +1,13 @@
 #pragma once
 
 #include "TaMeasuredValue.h"
+#include "TaMeasuredValuesSource.h"
 
 #include <QMap>
 #include <QObject>
 #include <QPair>
 #include <QPointF>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QVector>
@@ -35,6 +37,12 @@ public:
 
     TaStatisticsEngine();
     ~TaStatisticsEngine() override;
+
+    // The rows to group from now on: each of the source's signalMeasuredValuesChanged() regroups
+    // them. The source is not owned; nothing is regrouped before its first signal. Meant to be
+    // called once; a later call follows the new source instead.
+    void setKernelData(TaMeasuredValuesSource* kernelData);
+    TaMeasuredValuesSource* kernelData() const { return m_kernelData; }
 
     // Replaces both groupings by the groups of rows: signalMeasurementsListUpdating() before the old
     // groups go, signalMeasurementsListUpdated() once the new ones are complete.
@@ -72,11 +80,16 @@ public:
     // directions.
     static void orderByValue(TaMeasuredValues& rows, bool ascending);
 
+public slots:
+    // Regroups the rows of the data source (none once the source is gone).
+    void slotMeasurementsListUpdated();
+
 signals:
     void signalMeasurementsListUpdating();
     void signalMeasurementsListUpdated();
 
 private:
+    QPointer<TaMeasuredValuesSource> m_kernelData;
     Groups m_valuesByName;
     GroupsByType m_valuesByTypeAndName;
 };

@@ -107,7 +107,6 @@ bool TaPriorScanDevice::askForPort(int failedPort, int& nextPort)
 
 TaPriorScanDevice::TaPriorScanDevice(int port) : m_port(port)
 {
-    m_timer.setInterval(kPollIntervalMs);
     m_scan = TaPriorAutomation::create<prior::Scan>(prior::scanIds());
     if (!m_scan) {
         ZuAppStatus status;
@@ -197,24 +196,14 @@ TaPriorScanDevice::~TaPriorScanDevice()
                                      QStringLiteral("TaPriorScanDevice::~TaPriorScanDevice"));
         m_scan.reset();
     }
-    m_timer.stop();
 }
 
 void TaPriorScanDevice::addTimerClient(QObject* client)
 {
-    if (!client || m_clients.contains(client))
-        return;
-    m_clients.insert(client);
-    if (m_clients.size() == 1)
-        m_timer.start(kPollIntervalMs);
-    QObject::connect(&m_timer, SIGNAL(timeout()), client, SLOT(slotTimerElapsed()));
+    m_pollTimer.addClient(client);
 }
 
 void TaPriorScanDevice::removeTimerClient(QObject* client)
 {
-    if (!m_clients.remove(client))
-        return;
-    QObject::disconnect(&m_timer, SIGNAL(timeout()), client, SLOT(slotTimerElapsed()));
-    if (m_clients.isEmpty())
-        m_timer.stop();
+    m_pollTimer.removeClient(client);
 }

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "PriorAutomation.h"
+#include "TaDriverPollTimer.h"
 #include "ZuAppStatus.h"
 
-#include <QSet>
-#include <QTimer>
 #include <memory>
 
 class QObject;
@@ -47,8 +46,8 @@ public:
     // twice, or removing one that is none, changes nothing.
     void addTimerClient(QObject* client);
     void removeTimerClient(QObject* client);
-    bool isTimerRunning() const { return m_timer.isActive(); }
-    int getTimerClientCount() const { return m_clients.size(); }
+    bool isTimerRunning() const { return m_pollTimer.isRunning(); }
+    int getTimerClientCount() const { return m_pollTimer.getClientCount(); }
 
     // The cause of a failed connection, from the last answer of Connect.
     static ZuAppStatus connectionCause(int result, int port);
@@ -64,8 +63,7 @@ private:
     int m_port;
     double m_micrometresPerRevolution = 100.0;
     std::shared_ptr<prior::Scan> m_scan;
-    QTimer m_timer;
-    QSet<QObject*> m_clients;
+    TaDriverPollTimer m_pollTimer{kPollIntervalMs};
 };
 
 // One use of the shared connection, taken at construction and given back at destruction, so that a

@@ -324,7 +324,7 @@ ZuAppStatus TaPriorXYDevice::moveTo(const QVariant& value)
         return TaPriorAutomation::resultStatus(result, QStringLiteral("GetPosition() failed"), kSetSource);
     if (near(x, stageTarget.x()) && near(y, stageTarget.y())) {
         // Already there: the next poll reports the end of this move.
-        m_movePending = true;
+        m_moveWatch.expectEnd();
         return ZuAppStatus();
     }
     if (!getParamValue(AccParamXYNoInterrupt).toBool()) {
@@ -343,7 +343,7 @@ ZuAppStatus TaPriorXYDevice::moveBy(const QVariant& value)
     const QVariantList step = value.toList();
     const QPointF distance(step.at(0).toInt(), step.at(1).toInt());
     if (std::abs(distance.x()) < kPosToleranceUm && std::abs(distance.y()) < kPosToleranceUm) {
-        m_movePending = true;
+        m_moveWatch.expectEnd();
         return ZuAppStatus();
     }
     const QPointF stageDistance = mapVectorToStage(distance);
@@ -409,21 +409,8 @@ void TaPriorXYDevice::slotTimerElapsed()
     const QPointF at = mapFromStage(QPointF(x, y));
     const int xUm = TaPriorAutomation::truncated(at.x());
     const int yUm = TaPriorAutomation::truncated(at.y());
-    if (std::abs(at.x() - m_lastX) > kPosToleranceUm || std::abs(at.y() - m_lastY) > kPosToleranceUm) {
-        m_lastX = at.x();
-        m_lastY = at.y();
-        m_movePending = true;
-        setParamValueDirect(AccParamXYPos, QVariantList{xUm, yUm});
-        emit signalXYPosition(xUm, yUm);
-        return;
-    }
-    if (m_movePending) {
-        const bool broken = getParamValue(AccParamBreak).toBool();
-        setParamValue(AccParamBreak, false);
-        emit signalXYMoveFinished(xUm, yUm, broken);
-    }
     setParamValueDirect(AccParamXYPos, QVariantList{xUm, yUm});
-    m_movePending = false;
+    m_moveWatch.report(*this, at);
 }
 
 bool TaPriorXYDevice::stop()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PriorAutomation.h"
+#include "TaMoveWatch.h"
 #include "TaPriorScanDevice.h"
 #include "ZuXYDriver.h"
 
@@ -70,9 +71,7 @@ private:
 
     TaPriorScanUse m_scanUse;
     int m_resolution = 0;
-    bool m_movePending = false;
-    double m_lastX = 0.0;
-    double m_lastY = 0.0;
+    TaMoveWatch m_moveWatch{kPosToleranceUm};
     bool m_encodersPresent = false;
     std::shared_ptr<prior::Stage> m_stage;
     std::shared_ptr<prior::Encoders> m_encoders;

@@ -371,7 +371,7 @@ ZuAppStatus TaPriorZDevice::setParamValue(int id, const QVariant& value)
         const double target = value.toDouble();
         if (std::abs(height - target) < kPosToleranceUm) {
             // Already there: the next poll reports the end of this move.
-            m_movePending = true;
+            m_moveWatch.expectEnd();
             return ZuAppStatus();
         }
         if (!getParamValue(AccParamZNoInterrupt).toBool()
@@ -419,20 +419,8 @@ void TaPriorZDevice::slotTimerElapsed()
     }
     m_pollFailing = false;
     const int heightUm = TaPriorAutomation::truncated(height);
-    if (std::abs(height - m_lastHeight) > kPosToleranceUm) {
-        m_lastHeight = height;
-        m_movePending = true;
-        setParamValueDirect(AccParamZPos, heightUm);
-        emit signalZPosition(heightUm);
-        return;
-    }
-    if (m_movePending) {
-        const bool broken = getParamValue(AccParamBreak).toBool();
-        setParamValueDirect(AccParamBreak, false);
-        emit signalZMoveFinished(heightUm, broken);
-    }
-    m_movePending = false;
     setParamValueDirect(AccParamZPos, heightUm);
+    m_moveWatch.report(*this, height);
 }
 
 bool TaPriorZDevice::stop()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PriorAutomation.h"
+#include "TaMoveWatch.h"
 #include "TaPriorScanDevice.h"
 #include "ZuZDriver.h"
 
@@ -70,8 +71,7 @@ private:
 
     TaPriorScanUse m_scanUse;
     std::shared_ptr<prior::Z> m_z;
-    bool m_movePending = false;
-    double m_lastHeight = 0.0;
+    TaMoveWatch m_moveWatch{kPosToleranceUm};
     bool m_encoderPresent = false;
     std::shared_ptr<prior::Encoders> m_encoders;
     bool m_constructed = false;

@@ -8,13 +8,13 @@
 #include <QMenu>
 #include <QStackedLayout>
 
-// A main window with what a driver plug-in uses of it: the preferences dialog with its page
-// list and page stack (paired by index, as the program's dialog pairs them) and the
-// "Preferences" menu; without the menu when asked.
-class DvTestMainWindow : public TaGuiMainWindowBase
+// A main window with what driver plug-ins and the device library use of it: the preferences
+// dialog with its page list and page stack (paired by index, as the program's dialog pairs them)
+// and the "Preferences" menu; without the menu when asked.
+class TestMainWindow : public TaGuiMainWindowBase
 {
 public:
-    explicit DvTestMainWindow(bool withMenu = true) : m_menu(withMenu ? new QMenu(this) : nullptr)
+    explicit TestMainWindow(bool withMenu = true) : m_menu(withMenu ? new QMenu(this) : nullptr)
     {
         auto* layout = new QHBoxLayout(&m_dialog);
         m_list = new QListWidget(&m_dialog);

@@ -1,0 +1,148 @@
+// Closing the program (SIGTERM, SIGINT or the window closed by the window system) while a still's
+// modal box is open: the box ends, the work under it finishes, the program shuts down without a
+// crash, the still is written and the last session stored. Each case runs in a child process of
+// this test, wired as the program is, since a close ends that process's event loops for good.
+#include "SimProgramEnvironment.h"
+#include "TaCloseCoordinator.h"
+#include "TaDeviceSetManager.h"
+#include "TaGuiMainWindow.h"
+#include "TaProfileStore.h"
+#include "TaTerminationSignals.h"
+#include "ZuAppSettings.h"
+#include "ZuCloseRequest.h"
+
+#include <FreeImage.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <csignal>
+#include <cstdlib>
+
+namespace {
+
+const char kScenarioOption[] = "--scenario";
+
+bool boxIsOpen(const QString& box)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    return box == QLatin1String("save") ? qobject_cast<QFileDialog*>(modal) != nullptr
+                                        : qobject_cast<QMessageBox*>(modal) != nullptr;
+}
+
+// The child: the program's main window on the simulated microscope, a still whose box opens, and
+// the close asked for while it is open. Exit code 0 when the program shut down as it should.
+int runScenario(int argc, char** argv, const QString& trigger, const QString& box, const QString& dataDir)
+{
+    QApplication application(argc, argv);
+    QTemporaryDir noTools;
+    setUpSimProgramEnvironment(dataDir, noTools.path());
+    QDir().mkpath(TaProfileStore::profilesFolder());
+    TaProfileStore::replaceWorkingProfile(QString(), false);
+    QDir().mkpath(dataDir + "/media");
+    ZuAppSettings::setValue("MediaPath", dataDir + "/media");
+    ZuAppSettings::setValue("ST_AutoSave", box == QLatin1String("save") ? 0 : 1);
+    ZuAppSettings::setValue("ST_RevDuration", 0);
+    ZuAppSettings::setValue("SimulatedMicroscope/Camera/FailTransfer", box == QLatin1String("failed"));
+
+    TaTerminationSignals termination;
+    QObject::connect(&termination, &TaTerminationSignals::terminationRequested, &application,
+                     [] { TaCloseCoordinator::requestClose(); });
+    auto* window = new TaGuiMainWindow(nullptr, nullptr, Qt::Window);
+    window->show();
+    QElapsedTimer clock;
+    clock.start();
+    while (!(TaDeviceSetManager::getInstance()->getCameraParam(4).toInt() & 1) && clock.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+
+    bool triggered = false;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (triggered || !boxIsOpen(box))
+            return;
+        triggered = true;
+        if (trigger == QLatin1String("sigterm"))
+            std::raise(SIGTERM);
+        else if (trigger == QLatin1String("sigint"))
+            std::raise(SIGINT);
+        else
+            window->close();
+    });
+    watcher.start(20);
+    QTimer::singleShot(0, window, [window] { window->getLiveButton()->click(); });
+    // A program that never closes fails the case instead of holding the test.
+    QTimer::singleShot(60000, [] { std::_Exit(3); });
+
+    const int result = ZuCloseRequest::isRequested() ? 0 : application.exec();
+    watcher.stop();
+    TaCloseCoordinator::finishRequestedClose(window);
+    delete window;
+    TaProfileStore::storeSessionAtExit();
+    return triggered ? result : 4;
+}
+
+} // namespace
+
+class TestCloseUnderModalBox : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void closeWhileTheBoxIsOpen_data()
+    {
+        QTest::addColumn<QString>("trigger");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("SIGTERM under the Save dialog") << "sigterm" << "save";
+        QTest::newRow("SIGINT under the Save dialog") << "sigint" << "save";
+        QTest::newRow("window closed under the Save dialog") << "close" << "save";
+        QTest::newRow("SIGTERM under the failed-still box") << "sigterm" << "failed";
+        QTest::newRow("window closed under the failed-still box") << "close" << "failed";
+    }
+    void closeWhileTheBoxIsOpen()
+    {
+        QFETCH(QString, trigger);
+        QFETCH(QString, box);
+        QTemporaryDir data;
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {kScenarioOption, trigger, box, data.path()});
+        QVERIFY(child.waitForFinished(90000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+
+        // The still under the Save dialog is written under its automatic name, whole.
+        const QStringList stills = QDir(data.filePath("media")).entryList({"Image_*.jpg"}, QDir::Files);
+        QCOMPARE(stills.size(), box == "save" ? 1 : 0);
+        if (!stills.isEmpty()) {
+            const QByteArray path = QFile::encodeName(data.filePath("media/" + stills.first()));
+            FIBITMAP* bitmap = FreeImage_Load(FIF_JPEG, path.constData(), 0);
+            QVERIFY(bitmap);
+            QVERIFY(FreeImage_GetWidth(bitmap) > 0);
+            FreeImage_Unload(bitmap);
+        }
+        // The last session is stored whole and the working profile is gone: a clean exit.
+        const QString profiles = data.filePath("profiles");
+        QSettings lastSession(profiles + "/lastsession.ini", QSettings::IniFormat);
+        QCOMPARE(lastSession.status(), QSettings::NoError);
+        QCOMPARE(lastSession.value("ver.2.3/MediaPath").toString(), data.filePath("media"));
+        QVERIFY(!QFileInfo::exists(profiles + "/current.ini"));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    if (argc == 5 && qstrcmp(argv[1], kScenarioOption) == 0)
+        return runScenario(argc, argv, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                           QString::fromLocal8Bit(argv[4]));
+    QCoreApplication application(argc, argv);
+    TestCloseUnderModalBox test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_CloseUnderModalBox.moc"

@@ -1,0 +1,216 @@
+#include "ZuProfileSettings.h"
+
+#include "ZuAppSettings.h"
+#include "ZuAtomicFile.h"
+
+#include <QAtomicInt>
+#include <QCryptographicHash>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QSet>
+#include <QTemporaryFile>
+
+namespace {
+
+const QString kCommitSource = QStringLiteral("ZuProfileSettings::commit");
+const QString kLoadSource = QStringLiteral("ZuProfileSettings::loadFrom");
+
+// QSettings caches what it read per file name for the whole process, so every profile object
+// needs a name of its own; none of them can ever exist on the disk.
+QString memoryOnlyName()
+{
+    static QAtomicInt counter;
+    return QStringLiteral("/dev/null/orvanta-profile-%1.ini").arg(counter.fetchAndAddRelaxed(1));
+}
+
+ZuAppStatus error(const QString& message, const QString& source)
+{
+    return ZuAppStatus(ZuAppStatus::Error, -1, message, source);
+}
+
+// Reads a whole file that may not be larger than the limit.
+ZuAppStatus readBounded(const QString& path, QByteArray& bytes, const QString& source)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return error(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()), source);
+    if (file.size() > ZuProfileSettings::kMaxFileBytes)
+        return error(QStringLiteral("%1 holds more than %2 bytes").arg(path).arg(ZuProfileSettings::kMaxFileBytes),
+                     source);
+    bytes = file.read(ZuProfileSettings::kMaxFileBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return error(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()), source);
+    if (bytes.size() > ZuProfileSettings::kMaxFileBytes)
+        return error(QStringLiteral("%1 holds more than %2 bytes").arg(path).arg(ZuProfileSettings::kMaxFileBytes),
+                     source);
+    return ZuAppStatus();
+}
+
+// QSettings keeps what it parsed of a file for the whole process and parses it again only when the
+// file's size or time changes, and only the object that parsed it learns of a format error. The
+// contents found unparsable are remembered here, so that reading such a file a second time fails
+// as the first time did.
+bool isParsableProfile(const QSettings& file, const QByteArray& bytes)
+{
+    static QMutex mutex;
+    static QSet<QByteArray> unparsable;
+    const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    QMutexLocker locker(&mutex);
+    if (file.status() == QSettings::FormatError)
+        unparsable.insert(digest);
+    return file.status() == QSettings::NoError && !unparsable.contains(digest);
+}
+
+} // namespace
+
+ZuProfileSettings::ZuProfileSettings(const QString& profilePath, QObject* parent)
+    : QSettings(memoryOnlyName(), QSettings::IniFormat, parent)
+    , m_profilePath(profilePath)
+{
+}
+
+QString ZuProfileSettings::fileOf(const QSettings* profile)
+{
+    if (!profile)
+        return QString();
+    if (auto* own = qobject_cast<const ZuProfileSettings*>(profile))
+        return own->profilePath();
+    return profile->fileName();
+}
+
+ZuAppStatus ZuProfileSettings::loadFrom(const QString& iniPath)
+{
+    clear();
+    QByteArray bytes;
+    m_loadStatus = readBounded(iniPath, bytes, kLoadSource);
+    if (m_loadStatus.isError())
+        return m_loadStatus;
+    const QSettings file(iniPath, QSettings::IniFormat);
+    if (!isParsableProfile(file, bytes)) {
+        m_loadStatus = error(QStringLiteral("%1 is not a settings profile (an INI file)").arg(iniPath), kLoadSource);
+        return m_loadStatus;
+    }
+    const QStringList keys = file.allKeys();
+    for (const QString& key : keys)
+        setValue(key, file.value(key));
+    return m_loadStatus;
+}
+
+namespace {
+
+// Where Qt writes the scratch copy: a folder in memory when there is one (Qt forces every file it
+// writes to the disk, which a scratch copy does not need), else beside the target.
+QString scratchFolder(const QString& besidePath)
+{
+    for (const QString& folder : {qEnvironmentVariable("XDG_RUNTIME_DIR"), QStringLiteral("/dev/shm")}) {
+        const QFileInfo info(folder);
+        if (!folder.isEmpty() && info.isDir() && info.isWritable())
+            return folder;
+    }
+    return QFileInfo(besidePath).absolutePath();
+}
+
+} // namespace
+
+ZuAppStatus ZuProfileSettings::serialize(const QString& besidePath, QByteArray& bytes) const
+{
+    const QFileInfo target(besidePath);
+    QTemporaryFile scratch(scratchFolder(besidePath) + QStringLiteral("/.") + target.fileName()
+                           + QStringLiteral(".out-XXXXXX"));
+    if (!scratch.open())
+        return error(QStringLiteral("Cannot create a scratch file beside %1: %2").arg(besidePath, scratch.errorString()),
+                     kCommitSource);
+    scratch.close();
+    {
+        QSettings out(scratch.fileName(), QSettings::IniFormat);
+        const QStringList keys = allKeys();
+        for (const QString& key : keys)
+            out.setValue(key, value(key));
+        out.sync();
+        if (out.status() != QSettings::NoError)
+            return error(QStringLiteral("Cannot write a scratch copy of %1").arg(besidePath), kCommitSource);
+    }
+    return readBounded(scratch.fileName(), bytes, kCommitSource);
+}
+
+bool ZuProfileSettings::holdsSameValuesAs(const QString& iniPath) const
+{
+    QSettings written(iniPath, QSettings::IniFormat);
+    return written.status() == QSettings::NoError
+        && ZuAppSettings::compareProfiles(const_cast<ZuProfileSettings*>(this), &written);
+}
+
+ZuAppStatus ZuProfileSettings::writeTo(const QString& path) const
+{
+    QByteArray bytes;
+    const ZuAppStatus serialized = serialize(path, bytes);
+    if (serialized.isError())
+        return serialized;
+    return writeBytes(path, bytes);
+}
+
+ZuAppStatus ZuProfileSettings::writeBytes(const QString& path, const QByteArray& bytes) const
+{
+    ZuAtomicFile file(path);
+    file.setPermissions(kFilePermissions);
+    if (!file.open() || file.write(bytes) != bytes.size())
+        return error(QStringLiteral("Cannot write settings profile %1: %2").arg(path, file.errorString()),
+                     kCommitSource);
+    // Qt reports no error when the disk fills while it writes a file: what was written is read
+    // back before it may replace anything.
+    if (!holdsSameValuesAs(file.temporaryPath())) {
+        file.cancel();
+        return error(QStringLiteral("Cannot write settings profile %1: the written file is incomplete (is the disk full?)")
+                         .arg(path),
+                     kCommitSource);
+    }
+    if (!file.commit())
+        return error(QStringLiteral("Cannot write settings profile %1: %2").arg(path, file.errorString()),
+                     kCommitSource);
+    return ZuAppStatus();
+}
+
+ZuAppStatus ZuProfileSettings::commit()
+{
+    // Lets QSettings forget its pending changes; its own file cannot be written.
+    sync();
+    QByteArray bytes;
+    const ZuAppStatus serialized = serialize(m_profilePath, bytes);
+    if (serialized.isError())
+        return serialized;
+    // Nothing new to write: the file holds these bytes already.
+    if (bytes == m_committedBytes && QFileInfo::exists(m_profilePath))
+        return ZuAppStatus();
+    const ZuAppStatus written = writeBytes(m_profilePath, bytes);
+    if (written.isOk())
+        m_committedBytes = bytes;
+    return written;
+}
+
+ZuAppStatus ZuProfileSettings::writeProfile(QSettings* profile, const QString& path)
+{
+    if (auto* own = qobject_cast<ZuProfileSettings*>(profile))
+        return own->writeTo(path);
+    profile->sync();
+    QByteArray bytes;
+    const ZuAppStatus read = readBounded(profile->fileName(), bytes, kCommitSource);
+    if (read.isError())
+        return read;
+    return ZuAtomicFile::writeAtomically(path, bytes, kCommitSource, kFilePermissions);
+}
+
+bool ZuProfileSettings::event(QEvent* event)
+{
+    if (event->type() != QEvent::UpdateRequest)
+        return QSettings::event(event);
+    QSettings::event(event);
+    const ZuAppStatus committed = commit();
+    if (committed.isError() && committed.getMessage() != m_lastAutoCommitError) {
+        ZuAppStatus logged;
+        logged.setAndLogStatus(ZuAppStatus::Error, -1, committed.getMessage(), kCommitSource);
+    }
+    m_lastAutoCommitError = committed.isError() ? committed.getMessage() : QString();
+    return true;
+}

@@ -1,0 +1,168 @@
+#include "ZuProfileSettings.h"
+
+#include "FileSizeLimit.h"
+#include "TestFiles.h"
+#include "ZuAppSettings.h"
+
+#include <QColor>
+#include <QRect>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using TestFiles::entries;
+using TestFiles::readAll;
+
+namespace {
+
+// A profile of about the size given, in keys of 100-byte values.
+void fill(QSettings& profile, int bytes)
+{
+    for (int index = 0; index < bytes / 110; ++index)
+        profile.setValue(QStringLiteral("ver.2.3/Key%1").arg(index, 5, 10, QLatin1Char('0')), QString(100, QLatin1Char('v')));
+}
+
+} // namespace
+
+class TestZuProfileSettings : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_folder;
+    QStringList m_logged;
+
+    QString path(const QString& name) const { return m_folder->filePath(name); }
+
+private slots:
+    void initTestCase()
+    {
+        ZuAppSettings::initialize("Marvedel", "ORVANTA", 2, 3, 0, 455, "PELMORA ORVANTA", false);
+        ZuAppStatus::setLogLimit(3);
+        ZuAppStatus::setLogCB([this](ZuAppStatus status) { m_logged << status.getMessage(); });
+    }
+
+    void init()
+    {
+        m_folder = std::make_unique<QTemporaryDir>();
+        m_logged.clear();
+    }
+
+    // Values whose INI form reads back in another type still count as written.
+    void commitWritesEveryValueAndNothingElse_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("text") << QVariant("dark");
+        QTest::newRow("number") << QVariant(125);
+        QTest::newRow("flag") << QVariant(true);
+        QTest::newRow("empty list") << QVariant(QStringList());
+        QTest::newRow("one-element list") << QVariant(QStringList {"Stagora"});
+        QTest::newRow("colours") << QVariant(QVariantList {QColor(Qt::red), QColor(Qt::blue)});
+        QTest::newRow("empty digest") << QVariant(QByteArray());
+        QTest::newRow("rectangle") << QVariant(QRect(10, 20, 800, 600));
+    }
+    void commitWritesEveryValueAndNothingElse()
+    {
+        QFETCH(QVariant, value);
+        ZuProfileSettings profile(path("current.ini"));
+        profile.setValue("ver.2.3/Key", value);
+        profile.setValue("ver.2.3/Other", "x");
+        const ZuAppStatus status = profile.commit();
+        QVERIFY2(status.isOk(), qPrintable(status.fullStatusMsg()));
+        QSettings written(path("current.ini"), QSettings::IniFormat);
+        QCOMPARE(written.allKeys(), QStringList({"ver.2.3/Key", "ver.2.3/Other"}));
+        QVERIFY(ZuAppSettings::compareProfiles(&profile, &written));
+        QCOMPARE(QFile::permissions(path("current.ini")) & 0x0777, QFileDevice::ReadUser | QFileDevice::WriteUser);
+        QCOMPARE(entries(m_folder->path()), QStringList {"current.ini"});
+    }
+
+    // The disk filling up while the profile is written. Qt writes a profile smaller than its
+    // 16 KiB buffer at the last flush and reports no failure there, so its own write would put a
+    // cut-off file in place; the stored profile stays as it was and the failure names the file.
+    void fullDiskKeepsTheStoredProfile_data()
+    {
+        QTest::addColumn<int>("profileBytes");
+        QTest::addColumn<int>("limitBytes");
+        QTest::newRow("full at once") << 8000 << 0;
+        QTest::newRow("full half-way") << 8000 << 4000;
+        QTest::newRow("last bytes missing") << 8000 << 7800;
+        QTest::newRow("large profile") << 64 * 1024 << 48 * 1024;
+    }
+    void fullDiskKeepsTheStoredProfile()
+    {
+        QFETCH(int, profileBytes);
+        QFETCH(int, limitBytes);
+        const QString stored = path("lastsession.ini");
+        {
+            QSettings old(stored, QSettings::IniFormat);
+            old.setValue("ver.2.3/StyleTheme", "operator");
+        }
+        const QByteArray before = readAll(stored);
+        ZuProfileSettings profile(path("current.ini"));
+        fill(profile, profileBytes);
+        ZuAppStatus status;
+        {
+            const FileSizeLimit limit {rlim_t(limitBytes)};
+            status = profile.writeTo(stored);
+        }
+        QVERIFY(status.isError());
+        QVERIFY2(status.getMessage().contains(stored), qPrintable(status.getMessage()));
+        QCOMPARE(readAll(stored), before);
+        QCOMPARE(entries(m_folder->path()), QStringList {"lastsession.ini"});
+        // Once there is room again the same profile is written whole.
+        QVERIFY(profile.writeTo(stored).isOk());
+        QSettings written(stored, QSettings::IniFormat);
+        QVERIFY(ZuAppSettings::compareProfiles(&profile, &written));
+    }
+
+    void loadFromReadsOnlyProfiles_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("loaded");
+        QTest::newRow("profile") << QByteArray("[ver.2.3]\nStyleTheme=dark\n") << true;
+        QTest::newRow("empty file") << QByteArray() << true;
+        QTest::newRow("random bytes") << QByteArray::fromHex("5b9f00ff0a3d5d0d0a5b5b3d3d0a00") << false;
+        QTest::newRow("missing") << QByteArray("<none>") << false;
+        QTest::newRow("too large") << QByteArray("<large>") << false;
+    }
+    void loadFromReadsOnlyProfiles()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, loaded);
+        const QString file = path("profile.ini");
+        if (content == "<large>") {
+            QFile large(file);
+            QVERIFY(large.open(QIODevice::WriteOnly) && large.resize(ZuProfileSettings::kMaxFileBytes + 1));
+        } else if (content != "<none>") {
+            QFile written(file);
+            QVERIFY(written.open(QIODevice::WriteOnly));
+            written.write(content);
+        }
+        ZuProfileSettings profile(path("current.ini"));
+        profile.setValue("ver.2.3/Before", 1);
+        QCOMPARE(profile.loadFrom(file).isOk(), loaded);
+        // Read again (Qt then answers from what it keeps of the file) with the same outcome.
+        const ZuAppStatus status = profile.loadFrom(file);
+        QCOMPARE(status.isOk(), loaded);
+        QCOMPARE(profile.loadStatus().isOk(), loaded);
+        QVERIFY(!profile.contains("ver.2.3/Before"));
+        if (!loaded)
+            QVERIFY2(status.getMessage().contains(file), qPrintable(status.getMessage()));
+        if (loaded && !content.isEmpty())
+            QCOMPARE(profile.value("ver.2.3/StyleTheme").toString(), QString("dark"));
+        if (!loaded)
+            QVERIFY(profile.allKeys().isEmpty());
+    }
+
+    void changesReachTheFileOnTheirOwn()
+    {
+        ZuProfileSettings profile(path("current.ini"));
+        profile.setValue("ver.2.3/GridSize", 150);
+        QTRY_COMPARE(QSettings(path("current.ini"), QSettings::IniFormat).value("ver.2.3/GridSize").toInt(), 150);
+        // The object's own file lies where nothing can be created.
+        QVERIFY(!QFileInfo::exists(profile.fileName()));
+        QCOMPARE(ZuProfileSettings::fileOf(&profile), path("current.ini"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestZuProfileSettings)
+#include "tst_ZuProfileSettings.moc"

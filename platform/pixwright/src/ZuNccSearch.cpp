@@ -1,0 +1,299 @@
+#include "ZuNccSearch.h"
+
+#include "PixelRows.h"
+#include "ZuImage.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A window whose spread per sample is below this (in squared 0..1 units, far under one step of
+// an 8-bit or 16-bit sample) counts as flat: rounding, not a feature.
+constexpr double kFlatSpreadPerSample = 1e-12;
+// Coarse levels stop before the pattern's shorter side falls below this: a smaller pattern has
+// too little texture left to tell places apart.
+constexpr int kMinCoarseSidePx = 16;
+constexpr int kMaxLevels = 6;
+// A window this small is scored at full resolution at once.
+constexpr qint64 kDirectOffsets = 64;
+// Peaks followed down from the coarsest level, and how far apart (coarse pixels) they must be.
+constexpr int kCandidates = 6;
+constexpr int kPeakSeparationPx = 2;
+// A coarse offset o stands for the finer offsets 2o and 2o + 1; the finer step looks this much
+// further on each side.
+constexpr int kRefineMarginPx = 2;
+
+// Eight running sums, so that the compiler may keep them in one vector register.
+float dot(const float* a, const float* b, int count)
+{
+    float lanes[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        for (int k = 0; k < 8; ++k)
+            lanes[k] += a[i + k] * b[i + k];
+    }
+    float total = ((lanes[0] + lanes[1]) + (lanes[2] + lanes[3])) + ((lanes[4] + lanes[5]) + (lanes[6] + lanes[7]));
+    for (; i < count; ++i)
+        total += a[i] * b[i];
+    return total;
+}
+
+QRect scaledDown(const QRect& window, int levels)
+{
+    return QRect(QPoint(window.left() >> levels, window.top() >> levels),
+                 QPoint(window.right() >> levels, window.bottom() >> levels));
+}
+
+bool betterThan(const ZuNccMatch& a, const ZuNccMatch& b)
+{
+    if (a.score != b.score)
+        return a.score > b.score;
+    if (a.offset.y() != b.offset.y())
+        return a.offset.y() < b.offset.y();
+    return a.offset.x() < b.offset.x();
+}
+
+// The best scores of the window that lie at least kPeakSeparationPx apart, best first.
+std::vector<ZuNccMatch> separatePeaks(const ZuNccPlane& image, const ZuNccPattern& pattern, const QRect& window)
+{
+    std::vector<ZuNccMatch> all;
+    all.reserve(size_t(window.width()) * size_t(window.height()));
+    for (int y = window.top(); y <= window.bottom(); ++y) {
+        for (int x = window.left(); x <= window.right(); ++x)
+            all.push_back({QPoint(x, y), pattern.scoreAt(image, QPoint(x, y))});
+    }
+    std::sort(all.begin(), all.end(), betterThan);
+    std::vector<ZuNccMatch> peaks;
+    for (const ZuNccMatch& match : all) {
+        const bool apart = std::none_of(peaks.begin(), peaks.end(), [&match](const ZuNccMatch& peak) {
+            return std::abs(peak.offset.x() - match.offset.x()) <= kPeakSeparationPx
+                && std::abs(peak.offset.y() - match.offset.y()) <= kPeakSeparationPx;
+        });
+        if (apart)
+            peaks.push_back(match);
+        if (int(peaks.size()) == kCandidates)
+            break;
+    }
+    return peaks;
+}
+
+// How many halvings the search uses: while the halved pattern keeps its shorter side and some
+// texture, and the window is worth it.
+int coarseLevels(const std::vector<ZuNccPlane>& patterns, const QRect& window)
+{
+    if (qint64(window.width()) * window.height() <= kDirectOffsets)
+        return 0;
+    int levels = 0;
+    while (levels + 1 < int(patterns.size())) {
+        const ZuNccPlane& next = patterns.at(size_t(levels) + 1);
+        if (qMin(next.width(), next.height()) < kMinCoarseSidePx || ZuNccPattern(next).isFeatureless())
+            break;
+        ++levels;
+    }
+    return levels;
+}
+
+} // namespace
+
+ZuNccPlane::ZuNccPlane(int width, int height, std::vector<float> samples)
+{
+    if (width <= 0 || height <= 0 || samples.size() != size_t(width) * size_t(height))
+        return;
+    m_width = width;
+    m_height = height;
+    m_samples = std::move(samples);
+    buildSums();
+}
+
+ZuNccPlane ZuNccPlane::fromImage(const ZuImage& image)
+{
+    if (image.isNull())
+        return ZuNccPlane();
+    const QRect roi = image.getQRoi();
+    if (roi.isEmpty())
+        return ZuNccPlane();
+    const int channels = image.getChannelNum();
+    const int depth = image.getBitDepth();
+    const float scale = 1.0f / (depth == ZuImage::Depth16 ? 65535.0f : 255.0f);
+    std::vector<float> samples(size_t(roi.width()) * size_t(roi.height()));
+    float* out = samples.data();
+    for (int y = roi.top(); y <= roi.bottom(); ++y) {
+        const uchar* row = image.getScanLine(y);
+        for (int x = roi.left(); x <= roi.right(); ++x) {
+            const int first = x * channels;
+            quint32 value = PixelRows::sampleAt(row, first, depth);
+            if (channels >= 3)
+                value = PixelRows::luma(value, PixelRows::sampleAt(row, first + 1, depth),
+                                        PixelRows::sampleAt(row, first + 2, depth));
+            *out++ = float(value) * scale;
+        }
+    }
+    return ZuNccPlane(roi.width(), roi.height(), std::move(samples));
+}
+
+ZuNccPlane ZuNccPlane::halved() const
+{
+    const int width = m_width / 2;
+    const int height = m_height / 2;
+    if (width <= 0 || height <= 0)
+        return ZuNccPlane();
+    std::vector<float> samples(size_t(width) * size_t(height));
+    for (int y = 0; y < height; ++y) {
+        const float* upper = row(2 * y);
+        const float* lower = row(2 * y + 1);
+        float* out = samples.data() + size_t(y) * size_t(width);
+        for (int x = 0; x < width; ++x)
+            out[x] = 0.25f * ((upper[2 * x] + upper[2 * x + 1]) + (lower[2 * x] + lower[2 * x + 1]));
+    }
+    return ZuNccPlane(width, height, std::move(samples));
+}
+
+void ZuNccPlane::buildSums()
+{
+    const size_t stride = size_t(m_width) + 1;
+    m_sums.assign(stride * (size_t(m_height) + 1), 0.0);
+    m_squareSums.assign(m_sums.size(), 0.0);
+    for (int y = 0; y < m_height; ++y) {
+        const float* samples = row(y);
+        double rowSum = 0.0;
+        double rowSquares = 0.0;
+        const size_t above = size_t(y) * stride;
+        const size_t here = above + stride;
+        for (int x = 0; x < m_width; ++x) {
+            const double value = samples[x];
+            rowSum += value;
+            rowSquares += value * value;
+            m_sums[here + size_t(x) + 1] = m_sums[above + size_t(x) + 1] + rowSum;
+            m_squareSums[here + size_t(x) + 1] = m_squareSums[above + size_t(x) + 1] + rowSquares;
+        }
+    }
+}
+
+double ZuNccPlane::tableSum(const std::vector<double>& table, const QRect& area) const
+{
+    const size_t stride = size_t(m_width) + 1;
+    const size_t top = size_t(area.top()) * stride;
+    const size_t bottom = (size_t(area.bottom()) + 1) * stride;
+    const size_t left = size_t(area.left());
+    const size_t right = size_t(area.right()) + 1;
+    return (table[bottom + right] - table[bottom + left]) - (table[top + right] - table[top + left]);
+}
+
+double ZuNccPlane::sum(const QRect& area) const
+{
+    return tableSum(m_sums, area);
+}
+
+double ZuNccPlane::squareSum(const QRect& area) const
+{
+    return tableSum(m_squareSums, area);
+}
+
+ZuNccPattern::ZuNccPattern(const ZuNccPlane& plane) : m_width(plane.width()), m_height(plane.height())
+{
+    if (plane.isEmpty())
+        return;
+    const QRect whole(0, 0, m_width, m_height);
+    const double count = double(m_width) * double(m_height);
+    const double mean = plane.sum(whole) / count;
+    m_centred.resize(size_t(m_width) * size_t(m_height));
+    for (int y = 0; y < m_height; ++y) {
+        const float* samples = plane.row(y);
+        float* out = m_centred.data() + size_t(y) * size_t(m_width);
+        for (int x = 0; x < m_width; ++x) {
+            out[x] = float(double(samples[x]) - mean);
+            m_centredSum += double(out[x]);
+            m_energy += double(out[x]) * double(out[x]);
+        }
+    }
+    m_featureless = m_energy <= kFlatSpreadPerSample * count;
+}
+
+float ZuNccPattern::scoreAt(const ZuNccPlane& image, const QPoint& offset) const
+{
+    if (m_featureless)
+        return 0.0f;
+    const QRect window(offset, size());
+    const double count = double(m_width) * double(m_height);
+    const double sum = image.sum(window);
+    const double spread = image.squareSum(window) - sum * sum / count;
+    if (spread <= kFlatSpreadPerSample * count)
+        return 0.0f;
+    double cross = 0.0;
+    for (int y = 0; y < m_height; ++y)
+        cross += double(dot(m_centred.data() + size_t(y) * size_t(m_width), image.row(offset.y() + y) + offset.x(),
+                            m_width));
+    // The stored centred samples do not sum to exactly 0; the window's mean times their sum is
+    // what that rest adds.
+    cross -= m_centredSum * sum / count;
+    const double score = cross / std::sqrt(m_energy * spread);
+    return float(qBound(-1.0, score, 1.0));
+}
+
+QRect ZuNccSearch::validOffsets(const QSize& image, const QSize& pattern)
+{
+    if (pattern.isEmpty() || image.width() < pattern.width() || image.height() < pattern.height())
+        return QRect();
+    return QRect(QPoint(0, 0), QPoint(image.width() - pattern.width(), image.height() - pattern.height()));
+}
+
+bool ZuNccSearch::bestInWindow(const ZuNccPlane& image, const ZuNccPattern& pattern, const QRect& offsets,
+                               ZuNccMatch& best)
+{
+    const QRect window = offsets & validOffsets(image.size(), pattern.size());
+    if (window.isEmpty())
+        return false;
+    best = {window.topLeft(), pattern.scoreAt(image, window.topLeft())};
+    for (int y = window.top(); y <= window.bottom(); ++y) {
+        for (int x = window.left(); x <= window.right(); ++x) {
+            const float score = pattern.scoreAt(image, QPoint(x, y));
+            if (score > best.score)
+                best = {QPoint(x, y), score};
+        }
+    }
+    return true;
+}
+
+bool ZuNccSearch::search(const ZuNccPlane& image, const ZuNccPlane& pattern, const QRect& offsets, ZuNccMatch& best)
+{
+    const QRect valid = validOffsets(image.size(), pattern.size());
+    const QRect window = offsets.isNull() ? valid : offsets & valid;
+    if (window.isEmpty())
+        return false;
+
+    std::vector<ZuNccPlane> patterns{pattern};
+    std::vector<ZuNccPlane> images{image};
+    while (int(patterns.size()) <= kMaxLevels && qMin(patterns.back().width(), patterns.back().height()) >= 2 * kMinCoarseSidePx) {
+        patterns.push_back(patterns.back().halved());
+        images.push_back(images.back().halved());
+    }
+    const int levels = coarseLevels(patterns, window);
+    if (levels == 0)
+        return bestInWindow(image, ZuNccPattern(pattern), window, best);
+
+    std::vector<ZuNccPattern> prepared;
+    for (int level = 0; level <= levels; ++level)
+        prepared.emplace_back(patterns.at(size_t(level)));
+    const auto levelWindow = [&](int level) {
+        return scaledDown(window, level) & validOffsets(images.at(size_t(level)).size(), patterns.at(size_t(level)).size());
+    };
+
+    bool found = false;
+    for (const ZuNccMatch& peak : separatePeaks(images.at(size_t(levels)), prepared.at(size_t(levels)), levelWindow(levels))) {
+        ZuNccMatch followed = peak;
+        bool lost = false;
+        for (int level = levels - 1; level >= 0 && !lost; --level) {
+            const QPoint centre = followed.offset * 2;
+            const QRect around(centre - QPoint(kRefineMarginPx, kRefineMarginPx),
+                               centre + QPoint(kRefineMarginPx + 1, kRefineMarginPx + 1));
+            lost = !bestInWindow(images.at(size_t(level)), prepared.at(size_t(level)), around & levelWindow(level),
+                                 followed);
+        }
+        if (!lost && (!found || betterThan(followed, best))) {
+            best = followed;
+            found = true;
+        }
+    }
+    return found;
+}

@@ -1,0 +1,90 @@
+// shots_big_image OUT [LANGUAGE]: the main window on the simulated microscope showing a tiled big
+// image of the simulated specimen (6400 x 4800 pixels in JPEG tiles of 800 x 600, 4 levels),
+// opened as the program opens files: fitted to the window, and at one image pixel per screen pixel.
+#include "SimProgramEnvironment.h"
+#include "support/SpecimenPicture.h"
+#include "TaAvailableScreen.h"
+#include "TaDeviceSetManager.h"
+#include "TaGuiHeaderWindow.h"
+#include "TaGuiMainWindow.h"
+#include "TaMosvanePlugin.h"
+#include "TaQuestionBox.h"
+#include "TaScreenshotSession.h"
+#include "TaZuGsManipZoom.h"
+#include "ZuKernelData.h"
+#include "ZuSignalCenter.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+bool waitUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!done() && !deadline.hasExpired())
+        TaScreenshotSession::settle(50);
+    return done();
+}
+
+bool liveRuns()
+{
+    return TaDeviceSetManager::getInstance()->getCameraParam(4).toInt() & 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    TaScreenshotSession session(QStringLiteral("big_image"), app.arguments());
+    if (!session.isValid())
+        return 1;
+    QTemporaryDir noTools;
+    setUpSimProgramEnvironment(session.dataFolder(), noTools.path());
+    ZuAppSettings::setValue(QStringLiteral("GEN_Language"), session.language());
+    TaQuestionBox::setAnswerer([](const TaQuestionBox::Question&) { return QMessageBox::No; });
+
+    // The image on disk, as a finished scan leaves it.
+    TaTilePyramid pyramid;
+    TaTilePyramid::forRequestedSize(QSize(6400, 4800), TaAvailableScreen::size(), pyramid);
+    pyramid.tileFolder = session.dataFolder() + QStringLiteral("/slide7");
+    pyramid.tileName = QStringLiteral("bi");
+    pyramid.imageName = QStringLiteral("slide7");
+    pyramid.tileExtension = QStringLiteral("jpg");
+    const QString description = pyramid.tileFolder + QStringLiteral("/slide7.msvi");
+    if (!SpecimenPicture::writeTiles(SpecimenPicture::render(pyramid.imageSize), pyramid)
+        || !SpecimenPicture::writeDescription(pyramid, QString(), description)) {
+        std::fprintf(stderr, "shots_big_image: the image could not be written\n");
+        return 1;
+    }
+
+    TaToolPluginLoader::registerInstance(new TaMosvanePlugin);
+    auto* window = new TaGuiMainWindow(nullptr, nullptr, Qt::Window);
+    window->setGeometry(80, 60, 1400, 860);
+    window->show();
+    // The camera's live image is the medium at first; it stops before the file is opened.
+    waitUntil(liveRuns, 20000);
+    TaDeviceSetManager::getInstance()->startLiveVideo(false);
+    waitUntil([] { return !liveRuns(); }, 10000);
+    TaScreenshotSession::settle(500);
+
+    bool handled = false;
+    ZuAppStatus status;
+    emit ZuSignalCenter::getInstance()->signalMediaLoadRequest(description, true, handled, status);
+    if (!handled || !status.isOk())
+        std::fprintf(stderr, "shots_big_image: %s not opened: %s\n", qPrintable(description),
+                     qPrintable(status.fullStatusMsg()));
+
+    TaZuGsManipZoom* zoom = window->findChild<TaGuiHeaderWindow*>()->zoomManipulator();
+    zoom->zoomToFit();
+    session.shoot(window, QStringLiteral("fitted"), 2000);
+    zoom->zoomOneToOne(QPoint(), false);
+    session.shoot(window, QStringLiteral("one-to-one"), 2000);
+
+    window->close();
+    delete window;
+    return session.exitCode();
+}

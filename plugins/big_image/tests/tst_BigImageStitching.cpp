@@ -1,0 +1,349 @@
+// Stitching pictures into a new tiled image, finishing it, and what happens to tiles that
+// cannot be made.
+#include "TaAvailableScreen.h"
+#include "TaMosvaneKernelImage.h"
+#include "ZuImageFile.h"
+#include "ZuKernelData.h"
+#include "support/LogLines.h"
+#include "support/TileFixtures.h"
+
+#include <QtTest>
+#include <thread>
+
+namespace {
+
+const QColor kBackground(10, 200, 30);
+
+ZuImage solid(const QSize& size, const QColor& colour)
+{
+    ZuImage image(size.width(), size.height(), 3, ZuImage::Depth8);
+    image.fillColor(float(colour.redF()), float(colour.greenF()), float(colour.blueF()));
+    return image;
+}
+
+QColor colourAt(const QString& path, const QPoint& at)
+{
+    ZuImage tile;
+    if (!ZuImageFile::load(path, tile).isOk())
+        return QColor();
+    return pixelColour(tile, at.x(), at.y());
+}
+
+// Counts the tile files written, by path, and fails those a test names.
+struct CountingWriter
+{
+    QMutex mutex;
+    QMap<QString, int> writes;
+    QStringList failing;   // parts of paths whose writes fail
+    int failuresLeft = -1; // failures before writes succeed again; -1: always
+
+    TaTileWriter::FileWriter writer()
+    {
+        return [this](const ZuImage& tile, const QString& path) {
+            {
+                QMutexLocker lock(&mutex);
+                for (const QString& part : qAsConst(failing)) {
+                    if (path.contains(part) && failuresLeft != 0) {
+                        if (failuresLeft > 0)
+                            --failuresLeft;
+                        return ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("disk full"), QStringLiteral("test"));
+                    }
+                }
+                ++writes[path];
+            }
+            return TaTileWriter::saveTile(tile, path);
+        };
+    }
+    int count(const QString& part)
+    {
+        QMutexLocker lock(&mutex);
+        int total = 0;
+        for (auto it = writes.cbegin(); it != writes.cend(); ++it)
+            total += it.key().contains(part) ? it.value() : 0;
+        return total;
+    }
+};
+
+} // namespace
+
+class TestBigImageStitching : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_folder;
+    CountingWriter m_files;
+
+    // A new image of 1024 x 1024 pixels in tiles of 256 x 256 (3 levels) with PNG tiles, set up
+    // as the scan sets it up, its folders made as the create request makes them.
+    std::unique_ptr<TaMosvaneKernelImage> newImage(const QString& name = QStringLiteral("scan"))
+    {
+        auto image = std::make_unique<TaMosvaneKernelImage>(1024, 1024, 3, 8);
+        const QString folder = m_folder->filePath(name);
+        image->setTileFiles(folder, QStringLiteral("bi"), name, QStringLiteral("png"));
+        for (int level = 1; level <= 3; ++level)
+            QDir().mkpath(folder + QStringLiteral("/L") + QString::number(level));
+        image->setTileFileWriter(m_files.writer());
+        image->initialize(kBackground, false);
+        image->enableConnections(true, 0);
+        return image;
+    }
+
+    QString tile(const QString& name, int level, int index)
+    {
+        return m_folder->filePath(QStringLiteral("%1/L%2/bi%3.png").arg(name).arg(level).arg(index, 4, 10, QLatin1Char('0')));
+    }
+
+    QStringList files(const QString& name, int level)
+    {
+        return QDir(m_folder->filePath(name + QStringLiteral("/L") + QString::number(level))).entryList(QDir::Files);
+    }
+
+    // Fills every full-resolution tile: four pictures of 512 x 512, one colour each.
+    void stitchQuarters(TaMosvaneKernelImage& image)
+    {
+        const QColor colours[] = {Qt::red, Qt::blue, Qt::yellow, Qt::white};
+        for (int i = 0; i < 4; ++i) {
+            ZuImage picture = solid(QSize(512, 512), colours[i]);
+            image.update(&picture, QPoint(512 * (i % 2), 512 * (i / 2)), true);
+        }
+    }
+
+private slots:
+    void initTestCase() { TaAvailableScreen::setOverride(QSize(512, 512)); }
+    void cleanupTestCase()
+    {
+        ZuKernelData::getInstance()->setImage(nullptr);
+        TaAvailableScreen::setOverride(QSize());
+    }
+
+    void init()
+    {
+        m_folder = std::make_unique<QTemporaryDir>();
+        QMutexLocker lock(&m_files.mutex);
+        m_files.writes.clear();
+        m_files.failing.clear();
+        m_files.failuresLeft = -1;
+    }
+
+    void aPictureGoesIntoTheTilesUnderIt()
+    {
+        auto image = newImage();
+        QCOMPARE(image->pyramid().tileSize, QSize(256, 256));
+        QCOMPARE(image->pyramid().levels, 3);
+        ZuImage small = solid(QSize(50, 50), Qt::red);
+        image->update(&small, QPoint(100, 100), true);
+        image->waitForTileWrites();
+        QCOMPARE(files(QStringLiteral("scan"), 1), QStringList{"bi0000.png"});
+        QCOMPARE(colourAt(tile("scan", 1, 0), QPoint(100, 100)), QColor(Qt::red));
+        QCOMPARE(colourAt(tile("scan", 1, 0), QPoint(149, 149)), QColor(Qt::red));
+        QCOMPARE(colourAt(tile("scan", 1, 0), QPoint(99, 99)), kBackground);
+        QCOMPARE(colourAt(tile("scan", 1, 0), QPoint(150, 150)), kBackground);
+        // The next picture overlaps it: both show, whether the first is still being written or not.
+        ZuImage beside = solid(QSize(300, 30), Qt::blue);
+        image->update(&beside, QPoint(120, 140), true);
+        image->waitForTileWrites();
+        QCOMPARE(files(QStringLiteral("scan"), 1), (QStringList{"bi0000.png", "bi0001.png"}));
+        QCOMPARE(colourAt(tile("scan", 1, 0), QPoint(110, 110)), QColor(Qt::red));
+        QCOMPARE(colourAt(tile("scan", 1, 0), QPoint(130, 150)), QColor(Qt::blue));
+        QCOMPARE(colourAt(tile("scan", 1, 1), QPoint(419 - 256, 169)), QColor(Qt::blue));
+        QVERIFY(image->missingTiles().isEmpty());
+        QCOMPARE(image->currentScale(), 2.0);
+    }
+
+    // A tile whose file is still being written is what the next picture is composed onto, not
+    // the older tile the cache kept from the write before.
+    void aTileBeingWrittenIsNewerThanTheCachedOne()
+    {
+        auto image = newImage();
+        ZuImage red = solid(QSize(256, 256), Qt::red);
+        image->update(&red, QPoint(0, 0), true);
+        image->waitForTileWrites();
+        QSemaphore gate;
+        image->setTileFileWriter([&gate](const ZuImage& tile, const QString& path) {
+            gate.tryAcquire(1, 5000);
+            return TaTileWriter::saveTile(tile, path);
+        });
+        ZuImage blue = solid(QSize(100, 100), Qt::blue);
+        image->update(&blue, QPoint(0, 0), true);
+        // The green picture is composed while the blue tile is held; its own write then waits
+        // for the blue one, which the gate lets go a little later.
+        std::thread opener([&gate] {
+            QThread::msleep(300);
+            gate.release(2);
+        });
+        ZuImage green = solid(QSize(50, 50), Qt::green);
+        image->update(&green, QPoint(150, 150), true);
+        image->waitForTileWrites();
+        opener.join();
+        QCOMPARE(colourAt(tile("scan", 1, 0), QPoint(50, 50)), QColor(Qt::blue));
+        QCOMPARE(colourAt(tile("scan", 1, 0), QPoint(170, 170)), QColor(Qt::green));
+        QCOMPARE(colourAt(tile("scan", 1, 0), QPoint(200, 20)), QColor(Qt::red));
+    }
+
+    // Tile numbers run row after row: a column beyond the image would name the first tile of the
+    // next row, and one left of it the last of the row above.
+    void picturesPastTheEdgesLeaveOtherTilesAlone()
+    {
+        auto image = newImage();
+        ZuImage blue = solid(QSize(1024, 1024), Qt::blue);
+        image->update(&blue, QPoint(0, 0), true);
+        ZuImage red = solid(QSize(300, 50), Qt::red);
+        image->update(&red, QPoint(900, 100), true);
+        image->update(&red, QPoint(-100, 300), true);
+        image->update(&red, QPoint(500, -40), true);
+        image->update(&red, QPoint(2000, 2000), true);
+        image->waitForTileWrites();
+        QCOMPARE(files(QStringLiteral("scan"), 1).size(), 16);
+        QCOMPARE(colourAt(tile("scan", 1, 3), QPoint(255, 100)), QColor(Qt::red));  // (3, 0)
+        QCOMPARE(colourAt(tile("scan", 1, 4), QPoint(0, 100)), QColor(Qt::blue));   // (0, 1)
+        QCOMPARE(colourAt(tile("scan", 1, 4), QPoint(150, 50)), QColor(Qt::red));   // (0, 1)
+        QCOMPARE(colourAt(tile("scan", 1, 3), QPoint(255, 50)), QColor(Qt::blue));  // (3, 0), from the row below
+        QCOMPARE(colourAt(tile("scan", 1, 1), QPoint(250, 5)), QColor(Qt::red));    // (1, 0)
+    }
+
+    void finishingWritesEachCoarserTileOnce()
+    {
+        auto image = newImage();
+        ZuKernelData* kernel = ZuKernelData::getInstance();
+        ZuMediaInfo record = ZuMediaInfo::createImageInfo(QSize(1024, 1024), 1.0, QString());
+        record.setParameter(ZuMediaInfo::ParamMediaKind, 31);
+        TaMosvaneKernelImage* shown = image.release();
+        kernel->setImage(shown);
+        kernel->setMediaInfo(record);
+        kernel->setSavedState(false);
+        stitchQuarters(*shown);
+        QSignalSpy saved(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalMediaSaved);
+        shown->finalize(true);
+        const QString description = m_folder->filePath(QStringLiteral("scan/scan.msvi"));
+        QCOMPARE(m_files.count(QStringLiteral("/L1/")), 16);
+        QCOMPARE(m_files.count(QStringLiteral("/L2/")), 4);
+        QCOMPARE(m_files.count(QStringLiteral("/L3/")), 1);
+        QCOMPARE(m_files.writes.value(tile("scan", 2, 3)), 1);
+        // The top tile is the whole image halved twice: a quarter in each colour.
+        QCOMPARE(colourAt(tile("scan", 3, 0), QPoint(10, 10)), QColor(Qt::red));
+        QCOMPARE(colourAt(tile("scan", 3, 0), QPoint(200, 10)), QColor(Qt::blue));
+        QCOMPARE(colourAt(tile("scan", 3, 0), QPoint(10, 200)), QColor(Qt::yellow));
+        QCOMPARE(colourAt(tile("scan", 2, 1), QPoint(10, 10)), QColor(Qt::blue));
+        QCOMPARE(saved.count(), 1);
+        QCOMPARE(saved.first().first().toString(), description);
+        QCOMPARE(kernel->getMediaInfo().getParameter(ZuMediaInfo::ParamFilePath).toString(), description);
+        QVERIFY(kernel->isSavedState());
+        QVERIFY(QFileInfo(description).isFile());
+
+        shown->finalize(true);
+        QCOMPARE(m_files.count(QStringLiteral("/L2/")) + m_files.count(QStringLiteral("/L3/")), 5);
+        QCOMPARE(saved.count(), 2);
+        kernel->setImage(nullptr);
+    }
+
+    // A full-resolution tile nobody stitched stays missing: its quarter of the coarser tiles is
+    // background, and no background tile is written in its place.
+    void missingFullResolutionTilesStayMissing()
+    {
+        auto image = newImage();
+        ZuImage red = solid(QSize(256, 256), Qt::red);
+        image->update(&red, QPoint(0, 0), true);
+        image->buildTile(1, 1, 0);
+        image->finalize(false);
+        QCOMPARE(files(QStringLiteral("scan"), 1), QStringList{"bi0000.png"});
+        QCOMPARE(files(QStringLiteral("scan"), 2).size(), 4);
+        QCOMPARE(colourAt(tile("scan", 2, 0), QPoint(10, 10)), QColor(Qt::red));
+        QCOMPARE(colourAt(tile("scan", 2, 0), QPoint(200, 10)), kBackground);
+        QCOMPARE(colourAt(tile("scan", 2, 3), QPoint(100, 100)), kBackground);
+    }
+
+    void finishingReportsWhatIsMissing_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("error");   // the message of the error logged; empty: none
+        QTest::addColumn<bool>("described");  // the description file is written
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("all there") << QString() << QString() << true << true;
+        QTest::newRow("the description cannot be written") << "description" << "File open error." << false << false;
+        QTest::newRow("a level folder refuses its tiles") << "level" << "4 tiles missing" << true << false;
+        QTest::newRow("a tile write fails") << "tile" << "1 tiles missing" << true << false;
+        QTest::newRow("a tile write fails, then succeeds") << "retried" << QString() << true << true;
+        QTest::newRow("a stitch finds no tiles") << "stitch" << "9 tiles missing" << true << false;
+    }
+
+    void finishingReportsWhatIsMissing()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, error);
+        QFETCH(bool, described);
+        QFETCH(bool, saved);
+        LogLines log;
+        auto image = newImage();
+        const QString description = m_folder->filePath(QStringLiteral("scan/scan.msvi"));
+        {
+            QMutexLocker lock(&m_files.mutex);
+            if (fault == QLatin1String("level"))
+                m_files.failing << QStringLiteral("/L2/");
+            if (fault == QLatin1String("tile") || fault == QLatin1String("retried"))
+                m_files.failing << QStringLiteral("/L1/bi0005.png");
+            if (fault == QLatin1String("retried"))
+                m_files.failuresLeft = 1;
+        }
+        // Nothing can be renamed over a folder.
+        if (fault == QLatin1String("description"))
+            QVERIFY(QDir().mkpath(description));
+        stitchQuarters(*image);
+        if (fault == QLatin1String("retried")) {
+            ZuImage again = solid(QSize(256, 256), Qt::red);
+            image->update(&again, QPoint(256, 256), true);
+        }
+        if (fault == QLatin1String("stitch")) {
+            // Without its worker the image composes nothing: the picture cannot go in.
+            image->enableConnections(false, 0);
+            ZuImage late = solid(QSize(512, 512), Qt::black);
+            image->update(&late, QPoint(100, 100), true);
+            QVERIFY(log.find(QStringLiteral("The picture at (100, 100) was not stitched")).isError());
+            QCOMPARE(image->missingTiles().size(), 9); // 3 x 3 tiles under the picture
+        }
+        QSignalSpy savedSignal(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalMediaSaved);
+        image->finalize(false);
+        QCOMPARE(savedSignal.count(), saved ? 1 : 0);
+        QCOMPARE(QFileInfo(description).isFile(), described);
+        if (error.isEmpty()) {
+            QVERIFY(log.find(QStringLiteral("missing")).isOk());
+            QVERIFY(log.find(QStringLiteral("File open error.")).isOk());
+            return;
+        }
+        const ZuAppStatus reported = log.find(error);
+        QVERIFY2(reported.isError(), qPrintable(error));
+        QCOMPARE(reported.getSource(), QStringLiteral("TaMosvaneKernelImage::finalize"));
+        if (error.endsWith(QLatin1String("missing")))
+            QVERIFY(reported.getPreferredDestination() & ZuAppStatus::DestDialog);
+        if (fault == QLatin1String("tile"))
+            QVERIFY(log.find(QStringLiteral("Tile not written: ") + tile("scan", 1, 5)).isError());
+    }
+
+    // While the worker is busy and its queue full, a stitch waits for room instead of losing
+    // the picture.
+    void aStitchWaitsForRoomInAFullQueue()
+    {
+        auto image = newImage();
+        image->enableConnections(false, 0);
+        MemoryTiles tiles;
+        tiles.tileSize = QSize(256, 256);
+        image->setTileLoader(tiles.loader());
+        image->enableConnections(true, 0);
+        QTRY_COMPARE(image->queuedRequests(), 0);
+        tiles.closeGate(400);
+        image->queueRequest(image->makeRequest(nullptr, QRect(0, 0, 256, 256), QRect(0, 0, 256, 256), 1,
+                                               TaComposeRequest::Fragment));
+        QVERIFY(tiles.waitUntilAtGate());
+        while (image->queuedRequests() < TaMosvaneKernelImage::kRequestQueueCapacity)
+            QVERIFY(image->queueRequest(image->makeRequest(nullptr, QRect(0, 0, 256, 256), QRect(0, 0, 256, 256), 1,
+                                                           TaComposeRequest::Fragment)));
+        ZuImage red = solid(QSize(100, 100), Qt::red);
+        image->update(&red, QPoint(10, 10), true);
+        image->waitForTileWrites();
+        QVERIFY(image->missingTiles().isEmpty());
+        QCOMPARE(colourAt(tile("scan", 1, 0), QPoint(50, 50)), QColor(Qt::red));
+    }
+};
+
+QTEST_MAIN(TestBigImageStitching)
+#include "tst_BigImageStitching.moc"

@@ -1,0 +1,209 @@
+// The desktop program on the network camera, as an operator meets it: the program's own main
+// window with the driver plug-in file loaded by the device library, and the camera server program
+// serving the simulated microscope on 127.0.0.1.
+#include "DvServerProcess.h"
+#include "QtAdvancedStylesheet.h"
+#include "TaDeviceSetManager.h"
+#include "TaGuiMainWindow.h"
+#include "TaQuestionBox.h"
+#include "TaSpecimenCheck.h"
+#include "TaToolPluginLoader.h"
+#include "ZuAppSettings.h"
+#include "ZuDeviceDirector.h"
+#include "ZuImage.h"
+#include "ZuKernelData.h"
+#include "ZuMediaInfo.h"
+#include "ZuPhotoDevice.h"
+#include "ZuPhotoDeviceDriver.h"
+
+#include <QDir>
+#include <QImageReader>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+const QString kCameraName = QStringLiteral("NetworkCam:127.0.0.1");
+constexpr int kCamParamGamma = 18;
+constexpr int kCamParamLiveResolution = 19;
+constexpr int kCamParamImageSize = 23;
+// Discovery hears a server within about a second; the still of 3840 x 2160 travels raw.
+constexpr int kCameraMs = 30000;
+constexpr int kFramesMs = 15000;
+constexpr QSize kStillSize(3840, 2160);
+
+TaDeviceSetManager* manager()
+{
+    return TaDeviceSetManager::getInstance();
+}
+
+bool liveOnTheNetworkCamera()
+{
+    const ZuPhotoDevice* camera = manager()->getActiveCamera();
+    return camera && camera->getName() == kCameraName
+           && (manager()->getCameraParam(ZuPhotoDeviceDriver::CamParamState).toInt() & ZuPhotoDeviceDriver::CamStateLive);
+}
+
+} // namespace
+
+class TestNetworkCameraProgram : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dataDir;
+    QTemporaryDir m_noTools;
+    QTemporaryDir m_plugins;
+    DvServerProcess m_server{QStringLiteral(ORVANTA_SERVER)};
+    QStringList m_questions;
+    std::unique_ptr<TaGuiMainWindow> m_window;
+
+    // Live frames as the program shows them: how many, of which size, and how many of those
+    // checked against the specimen matched.
+    TaSpecimenCheck m_check;
+    int m_frames = 0;
+    int m_checked = 0;
+    int m_matched = 0;
+    QSize m_lastFrameSize;
+
+    QString mediaFolder() const { return m_dataDir.filePath(QStringLiteral("Media")); }
+
+    // Expects the next frames of the live resolution's size, showing the specimen where the
+    // server's stage stands (its start, the origin).
+    void checkLiveFrames()
+    {
+        const QSize size = manager()->getCameraParam(kCamParamImageSize).toSize();
+        QVERIFY2(size.isValid(), "no image size");
+        int widest = 0;
+        for (const auto& entry : manager()->getActiveCamera()->getResolutionSizes(
+                 ZuPhotoDevice::ResModeStill | ZuPhotoDevice::ResModeLive | ZuPhotoDevice::ResModeFullScreen))
+            widest = qMax(widest, entry.first.width());
+        TaSpecimenCheck::View view;
+        view.frameSize = size;
+        view.widestWidth = widest;
+        view.gamma = manager()->getCameraParam(kCamParamGamma).toDouble();
+        QVERIFY(m_check.prepare(view).isOk());
+        m_checked = 0;
+        m_matched = 0;
+        QTRY_VERIFY_WITH_TIMEOUT(m_checked >= 3, kFramesMs);
+        QCOMPARE(m_matched, m_checked);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dataDir.isValid() && m_noTools.isValid() && m_plugins.isValid() && m_server.isValid());
+        QVERIFY(QFile::copy(QStringLiteral(PICTAVO_PLUGIN_FILE), m_plugins.filePath(QStringLiteral("libPictavo.so"))));
+        qputenv("ORVANTA_DATA_DIR", m_dataDir.path().toUtf8());
+        qputenv(ZuDeviceDirector::kPluginPathVariable, m_plugins.path().toUtf8());
+        ZuAppSettings::initialize("Marvedel", "ORVANTA", 2, 3, 0, 455, "PELMORA ORVANTA", false);
+        ZuAppSettings::setProfile(new QSettings(m_dataDir.filePath(QStringLiteral("current.ini")), QSettings::IniFormat));
+        acss::QtAdvancedStylesheet::getInstance()->setStylesDirPath(ORVANTA_STYLES_DIR);
+        acss::QtAdvancedStylesheet::getInstance()->setCurrentStyle(QStringLiteral("WindowsStyle"));
+        TaToolPluginLoader::setPluginFolder(m_noTools.path());
+        // The operator chose the network camera last time, on the loopback network.
+        ZuAppSettings::setValue(QStringLiteral("Active_device_set"), kCameraName);
+        ZuAppSettings::beginGroup(QStringLiteral("NetworkCamera"));
+        ZuAppSettings::setValue(QStringLiteral("Network"), QStringLiteral("lo"));
+        ZuAppSettings::endGroup();
+        // A still is shown for a second, then live view comes back.
+        ZuAppSettings::setValue(QStringLiteral("ST_RevDuration"), 1);
+        ZuAppSettings::setValue(QStringLiteral("ST_AutoSave"), 1);
+        ZuAppSettings::setValue(QStringLiteral("MediaPath"), mediaFolder());
+        QVERIFY(QDir().mkpath(mediaFolder()));
+        TaQuestionBox::setAnswerer([this](const TaQuestionBox::Question& question) {
+            m_questions << question.title + QStringLiteral(": ") + question.text;
+            return QMessageBox::No;
+        });
+        connect(manager(), &TaDeviceSetManager::signalLiveFrameReady, this, [this](ZuImage* frame, qulonglong) {
+            ++m_frames;
+            m_lastFrameSize = frame->getSize();
+            if (m_check.isPrepared() && frame->getSize() == m_check.frameSize() && m_checked < 3) {
+                ++m_checked;
+                const double correlation = m_check.correlation(*frame);
+                if (correlation >= TaSpecimenCheck::kMatchThreshold)
+                    ++m_matched;
+                else
+                    qWarning("Correlation with the specimen %f", correlation);
+            }
+        });
+        QVERIFY(m_server.start());
+
+        m_window = std::make_unique<TaGuiMainWindow>(nullptr, nullptr, Qt::Window);
+        m_window->resize(1280, 800);
+        m_window->show();
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_window)
+            m_window->close();
+        m_window.reset();
+        m_server.stop();
+    }
+
+    // The camera chosen last time is found on the network after the program has started, and
+    // its live frames are the specimen under the server's camera.
+    void liveMediaShowsTheSpecimen()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(liveOnTheNetworkCamera(), kCameraMs);
+        QTRY_VERIFY_WITH_TIMEOUT(ZuKernelData::getInstance()->getMediaInfo().getMediaKind() == ZuMediaInfo::MediaLiveFrame,
+                                 kFramesMs);
+        checkLiveFrames();
+        QVERIFY2(m_questions.isEmpty(), qPrintable(m_questions.join('\n')));
+    }
+
+    // A new live resolution gives the image size of its frames, and the frames follow.
+    void framesFollowTheLiveResolution()
+    {
+        QVERIFY(liveOnTheNetworkCamera());
+        int index = -1;
+        for (const auto& entry : manager()->getActiveCamera()->getResolutionSizes(ZuPhotoDevice::ResModeLive)) {
+            if (entry.first == QSize(1280, 720))
+                index = entry.second;
+        }
+        QVERIFY(index >= 0);
+        QVERIFY(manager()->setCameraParam(kCamParamLiveResolution, index).isOk());
+        QCOMPARE(manager()->getCameraParam(kCamParamImageSize).toSize(), QSize(1280, 720));
+        QTRY_COMPARE_WITH_TIMEOUT(m_lastFrameSize, QSize(1280, 720), kFramesMs);
+        checkLiveFrames();
+    }
+
+    // The live button takes a still of the camera's full size, which the media saver writes;
+    // live view comes back after it.
+    void stillThroughTheLiveButton()
+    {
+        QVERIFY(liveOnTheNetworkCamera());
+        QVERIFY(m_window->getLiveButton()->isEnabled());
+        m_window->getLiveButton()->click();
+        QStringList files;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !(files = QDir(mediaFolder()).entryList({QStringLiteral("*.jpg")}, QDir::Files)).isEmpty(), kCameraMs);
+        QCOMPARE(files.size(), 1);
+        // Written under a temporary name and renamed: once there, the file is whole.
+        QImageReader still(QDir(mediaFolder()).filePath(files.first()));
+        QCOMPARE(still.size(), kStillSize);
+        QTRY_VERIFY_WITH_TIMEOUT(liveOnTheNetworkCamera(), kFramesMs);
+        QVERIFY2(m_questions.isEmpty(), qPrintable(m_questions.join('\n')));
+    }
+
+    // The server going away ends the device set; back again, live view returns by itself.
+    void serverLostAndBack()
+    {
+        QVERIFY(liveOnTheNetworkCamera());
+        m_server.kill();
+        QTRY_VERIFY_WITH_TIMEOUT(!manager()->getActiveCamera(), kCameraMs);
+        QCOMPARE(manager()->getAwaitedDeviceSetName(), kCameraName);
+
+        QVERIFY(m_server.start());
+        QTRY_VERIFY_WITH_TIMEOUT(liveOnTheNetworkCamera(), kCameraMs);
+        const int frames = m_frames;
+        QTRY_VERIFY_WITH_TIMEOUT(m_frames >= frames + 3, kFramesMs);
+    }
+};
+
+QTEST_MAIN(TestNetworkCameraProgram)
+#include "tst_NetworkCameraProgram.moc"

@@ -1,0 +1,6 @@
+#include "TaBaseDisplayWidget.h"
+
+TaBaseDisplayWidget::~TaBaseDisplayWidget()
+{
+    delete m_signals;
+}

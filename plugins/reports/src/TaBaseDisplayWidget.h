@@ -1,0 +1,36 @@
+#pragma once
+
+#include "TaBaseDisplayWidgetSignals.h"
+
+class QWidget;
+class TaBaseOptionsWidget;
+
+// The display side of a node type, inherited as a second base beside the widget (or QObject) base.
+// The concrete widget's constructor creates the signals object; this destructor deletes it, before
+// the widget base goes, so that holders hear destroyed() while the widget still exists.
+class TaBaseDisplayWidget
+{
+public:
+    virtual ~TaBaseDisplayWidget();
+
+    // The node type's translated name, a constant of the type.
+    virtual const QString& displayName() const = 0;
+    // The number of page parts the node produces.
+    virtual int widgetCount() const { return 1; }
+    // The widget of part index; null beyond the parts.
+    virtual QWidget* widget(int index) = 0;
+    // A new options pane, owned through its parent, already showing this widget's configuration
+    // and connected to it; null for widgets without options. The statistic panes show their
+    // placement group (width, alignment) only with showPlacementOptions.
+    virtual TaBaseOptionsWidget* createOptionsWidget(QWidget* parent, bool showPlacementOptions) = 0;
+
+    // Never null once the concrete constructor has run.
+    TaBaseDisplayWidgetSignals* widgetSignals() const { return m_signals; }
+
+protected:
+    TaBaseDisplayWidget() = default;
+    TaBaseDisplayWidget(const TaBaseDisplayWidget&) = delete;
+    TaBaseDisplayWidget& operator=(const TaBaseDisplayWidget&) = delete;
+
+    TaBaseDisplayWidgetSignals* m_signals = nullptr;
+};

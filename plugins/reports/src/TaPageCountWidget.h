@@ -1,0 +1,27 @@
+#pragma once
+
+#include "TaBaseDisplayWidget.h"
+
+#include <QLabel>
+
+// The page number of one report page: "k" when built, "k/N" once the number of pages is known.
+class TaPageCountWidget : public QLabel, public TaBaseDisplayWidget
+{
+    Q_OBJECT
+
+public:
+    // pageIndex is 0-based.
+    TaPageCountWidget(QWidget* parent, int pageIndex);
+    ~TaPageCountWidget() override;
+
+    const QString& displayName() const override;
+    QWidget* widget(int index) override;
+    // The page number has no options: null.
+    TaBaseOptionsWidget* createOptionsWidget(QWidget* parent, bool showPlacementOptions) override;
+
+    int pageIndex() const { return m_pageIndex; }
+    void setPageCount(int count);
+
+private:
+    int m_pageIndex;
+};

@@ -1,0 +1,5 @@
+#include "TaMeasuredValuesSource.h"
+
+TaMeasuredValuesSource::TaMeasuredValuesSource() = default;
+
+TaMeasuredValuesSource::~TaMeasuredValuesSource() = default;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "TaCalibSelDialogUi.h"
+
+#include <QDialog>
+
+// Ends a successful stage calibration: the operator chooses the objective whose calibration the
+// measured scale becomes. The list holds the preset magnifications, each after a small square of
+// its colour, then every calibrated objective that is not a preset. The caller runs the dialog
+// and reads the choice as the current text of magnificationsComboBox.
+class TaCalibSelDialog : public QDialog, public Ui::TaCalibSelDialogUi
+{
+    Q_OBJECT
+
+public:
+    explicit TaCalibSelDialog(QWidget* parent);
+    ~TaCalibSelDialog() override;
+
+    // User data of the list's items.
+    int presetData() const { return m_presetData; }
+    int calibratedData() const { return m_calibratedData; }
+
+private:
+    void addItem(const QString& text, const QColor& colour, int data);
+
+    int m_presetData = 1;
+    int m_calibratedData = 2;
+};

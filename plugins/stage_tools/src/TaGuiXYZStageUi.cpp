@@ -1,0 +1,404 @@
+#include "TaGuiXYZStageUi.h"
+
+#include "QShadowLabel.h"
+#include "QtThumbWheel.h"
+#include "TaCustomSpinBox.h"
+
+#include <QCoreApplication>
+
+namespace Ui {
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("TaGuiXYZStageUi", text);
+}
+
+template <typename Widget>
+Widget* named(Widget* widget, const char* name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QVBoxLayout* groupLayout(QGroupBox* group, const char* name)
+{
+    auto* layout = named(new QVBoxLayout(group), name);
+    layout->setSpacing(4);
+    layout->setContentsMargins(4, 2, 4, 2);
+    return layout;
+}
+
+QSpacerItem* makeHorizontalSpacer()
+{
+    return new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+}
+
+QSpacerItem* makeVerticalSpacer()
+{
+    return new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
+}
+
+// A title of an axis row.
+QShadowLabel* axisTitle(QWidget* parent, const char* name)
+{
+    return named(new QShadowLabel(QStringLiteral("Segoe UI"), 12, parent), name);
+}
+
+QLabel* positionReadOut(QWidget* parent, const char* name)
+{
+    QLabel* label = named(new QLabel(parent), name);
+    label->setMinimumSize(QSize(30, 0));
+    return label;
+}
+
+QSlider* speedSlider(QWidget* parent, const char* name)
+{
+    QSlider* slider = named(new QSlider(parent), name);
+    slider->setOrientation(Qt::Horizontal);
+    slider->setRange(-9, 9);
+    slider->setPageStep(0);
+    slider->setFocusPolicy(Qt::NoFocus);
+    slider->setMinimumSize(QSize(120, 16));
+    slider->setMaximumSize(QSize(QWIDGETSIZE_MAX, 16));
+    return slider;
+}
+
+// The fields of the expert page: frameless, right aligned, without arrows, 0 to 100 until a drive
+// is activated.
+TaCustomSpinBox* field(QWidget* parent, const char* name)
+{
+    TaCustomSpinBox* box = named(new TaCustomSpinBox(parent), name);
+    box->setFrame(false);
+    box->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
+    box->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    box->setRange(0, 100);
+    box->setProperty("decimals", 0);
+    return box;
+}
+
+QPushButton* positionButton(QWidget* parent, const char* name)
+{
+    QPushButton* button = named(new QPushButton(parent), name);
+    button->setMinimumSize(QSize(24, 24));
+    return button;
+}
+
+QToolButton* stopButton(QWidget* parent, const char* name)
+{
+    QToolButton* button = named(new QToolButton(parent), name);
+    button->setMaximumSize(QSize(24, 24));
+    return button;
+}
+
+QHBoxLayout* row(QVBoxLayout* column, const char* name)
+{
+    auto* layout = named(new QHBoxLayout(), name);
+    column->addLayout(layout);
+    return layout;
+}
+
+void setTexts(QWidget* widget, const char* toolTip, const char* statusTip)
+{
+    widget->setToolTip(tr(toolTip));
+    widget->setStatusTip(tr(statusTip));
+}
+
+} // namespace
+
+void TaGuiXYZStageUi::setupUi(QWidget* panel)
+{
+    if (panel->objectName().isEmpty())
+        panel->setObjectName(QStringLiteral("TaGuiXYZStageUi"));
+    panel->resize(152, 350);
+    panel->setMinimumSize(QSize(152, 0));
+    panel->setMaximumSize(QSize(152, 350));
+
+    verticalLayout = named(new QVBoxLayout(panel), "verticalLayout");
+    verticalLayout->setSpacing(4);
+    verticalLayout->setContentsMargins(4, 4, 4, 4);
+    horizontalLayout = row(verticalLayout, "horizontalLayout");
+    thePbBasic = named(new QPushButton(panel), "thePbBasic");
+    thePbBasic->setCheckable(true);
+    thePbBasic->setChecked(true);
+    thePbBasic->setAutoExclusive(true);
+    horizontalLayout->addWidget(thePbBasic);
+    thePbExpert = named(new QPushButton(panel), "thePbExpert");
+    thePbExpert->setCheckable(true);
+    thePbExpert->setAutoExclusive(true);
+    horizontalLayout->addWidget(thePbExpert);
+
+    theStackWidget = named(new QStackedWidget(panel), "theStackWidget");
+    setupBasicPage();
+    setupExpertPage();
+    verticalLayout->addWidget(theStackWidget);
+
+    retranslateUi(panel);
+    theStackWidget->setCurrentIndex(1);
+    QMetaObject::connectSlotsByName(panel);
+}
+
+void TaGuiXYZStageUi::setupBasicPage()
+{
+    basicPage = named(new QWidget(), "basicPage");
+    verticalLayout_2 = named(new QVBoxLayout(basicPage), "verticalLayout_2");
+    verticalLayout_2->setSpacing(4);
+    verticalLayout_2->setContentsMargins(0, 0, 0, 0);
+
+    groupBox_2 = named(new QGroupBox(basicPage), "groupBox_2");
+    verticalLayout_3 = groupLayout(groupBox_2, "verticalLayout_3");
+    horizontalLayout_2 = row(verticalLayout_3, "horizontalLayout_2");
+    theLBX = axisTitle(groupBox_2, "theLBX");
+    horizontalLayout_2->addWidget(theLBX);
+    horizontalSpacer = makeHorizontalSpacer();
+    horizontalLayout_2->addItem(horizontalSpacer);
+    theLBXPos = positionReadOut(groupBox_2, "theLBXPos");
+    horizontalLayout_2->addWidget(theLBXPos);
+    theTWXPos = named(new QtThumbWheel(groupBox_2), "theTWXPos");
+    verticalLayout_3->addWidget(theTWXPos);
+    theSLXSpeed = speedSlider(groupBox_2, "theSLXSpeed");
+    verticalLayout_3->addWidget(theSLXSpeed);
+    horizontalLayout_3 = row(verticalLayout_3, "horizontalLayout_3");
+    theLBY = axisTitle(groupBox_2, "theLBY");
+    horizontalLayout_3->addWidget(theLBY);
+    horizontalSpacer_2 = makeHorizontalSpacer();
+    horizontalLayout_3->addItem(horizontalSpacer_2);
+    theLBYPos = positionReadOut(groupBox_2, "theLBYPos");
+    horizontalLayout_3->addWidget(theLBYPos);
+    theTWYPos = named(new QtThumbWheel(groupBox_2), "theTWYPos");
+    verticalLayout_3->addWidget(theTWYPos);
+    theSLYSpeed = speedSlider(groupBox_2, "theSLYSpeed");
+    verticalLayout_3->addWidget(theSLYSpeed);
+    horizontalLayout_4 = row(verticalLayout_3, "horizontalLayout_4");
+    thePBHomeXY = named(new QPushButton(groupBox_2), "thePBHomeXY");
+    horizontalLayout_4->addWidget(thePBHomeXY);
+    thePBCalibrate = named(new QPushButton(groupBox_2), "thePBCalibrate");
+    horizontalLayout_4->addWidget(thePBCalibrate);
+    verticalLayout_2->addWidget(groupBox_2);
+
+    groupBox_4 = named(new QGroupBox(basicPage), "groupBox_4");
+    verticalLayout_4 = groupLayout(groupBox_4, "verticalLayout_4");
+    horizontalLayout_5 = row(verticalLayout_4, "horizontalLayout_5");
+    theLBZ = axisTitle(groupBox_4, "theLBZ");
+    horizontalLayout_5->addWidget(theLBZ);
+    horizontalSpacer_3 = makeHorizontalSpacer();
+    horizontalLayout_5->addItem(horizontalSpacer_3);
+    theLBZPos = positionReadOut(groupBox_4, "theLBZPos");
+    horizontalLayout_5->addWidget(theLBZPos);
+    theTWZPos = named(new QtThumbWheel(groupBox_4), "theTWZPos");
+    verticalLayout_4->addWidget(theTWZPos);
+    theSLZSpeed = speedSlider(groupBox_4, "theSLZSpeed");
+    verticalLayout_4->addWidget(theSLZSpeed);
+    horizontalLayout_6 = row(verticalLayout_4, "horizontalLayout_6");
+    horizontalSpacer_4 = makeHorizontalSpacer();
+    horizontalLayout_6->addItem(horizontalSpacer_4);
+    thePBHomeZ = named(new QPushButton(groupBox_4), "thePBHomeZ");
+    horizontalLayout_6->addWidget(thePBHomeZ);
+    horizontalSpacer_5 = makeHorizontalSpacer();
+    horizontalLayout_6->addItem(horizontalSpacer_5);
+    verticalLayout_2->addWidget(groupBox_4);
+
+    horizontalLayout_7 = row(verticalLayout_2, "horizontalLayout_7");
+    thePbPos1 = positionButton(basicPage, "thePbPos1");
+    horizontalLayout_7->addWidget(thePbPos1);
+    thePbPos2 = positionButton(basicPage, "thePbPos2");
+    horizontalLayout_7->addWidget(thePbPos2);
+    thePbPos3 = positionButton(basicPage, "thePbPos3");
+    horizontalLayout_7->addWidget(thePbPos3);
+    thePbPosCent = positionButton(basicPage, "thePbPosCent");
+    horizontalLayout_7->addWidget(thePbPosCent);
+    horizontalSpacer_6 = makeHorizontalSpacer();
+    horizontalLayout_7->addItem(horizontalSpacer_6);
+    thePbPosSet = positionButton(basicPage, "thePbPosSet");
+    thePbPosSet->setCheckable(true);
+    horizontalLayout_7->addWidget(thePbPosSet);
+    verticalSpacer = makeVerticalSpacer();
+    verticalLayout_2->addItem(verticalSpacer);
+    theStackWidget->addWidget(basicPage);
+}
+
+void TaGuiXYZStageUi::setupExpertPage()
+{
+    expertPage = named(new QWidget(), "expertPage");
+    verticalLayout_5 = named(new QVBoxLayout(expertPage), "verticalLayout_5");
+    verticalLayout_5->setSpacing(4);
+    verticalLayout_5->setContentsMargins(0, 0, 0, 0);
+
+    groupBox = named(new QGroupBox(expertPage), "groupBox");
+    verticalLayout_6 = groupLayout(groupBox, "verticalLayout_6");
+    horizontalLayout_8 = row(verticalLayout_6, "horizontalLayout_8");
+    label = named(new QLabel(groupBox), "label");
+    horizontalLayout_8->addWidget(label);
+    theSbXVel = field(groupBox, "theSbXVel");
+    horizontalLayout_8->addWidget(theSbXVel);
+    horizontalLayout_9 = row(verticalLayout_6, "horizontalLayout_9");
+    label_2 = named(new QLabel(groupBox), "label_2");
+    horizontalLayout_9->addWidget(label_2);
+    theSbXPos = field(groupBox, "theSbXPos");
+    horizontalLayout_9->addWidget(theSbXPos);
+    horizontalLayout_10 = row(verticalLayout_6, "horizontalLayout_10");
+    theLBXPosStatus = named(new QLabel(groupBox), "theLBXPosStatus");
+    theLBXPosStatus->setAlignment(Qt::AlignLeading | Qt::AlignLeft | Qt::AlignVCenter);
+    horizontalLayout_10->addWidget(theLBXPosStatus);
+    theChBXRev = named(new QCheckBox(groupBox), "theChBXRev");
+    horizontalLayout_10->addWidget(theChBXRev);
+    horizontalSpacer_7 = makeHorizontalSpacer();
+    horizontalLayout_10->addItem(horizontalSpacer_7);
+    theLBXPosAdv = named(new QLabel(groupBox), "theLBXPosAdv");
+    theLBXPosAdv->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
+    horizontalLayout_10->addWidget(theLBXPosAdv);
+
+    horizontalLayout_11 = row(verticalLayout_6, "horizontalLayout_11");
+    label_4 = named(new QLabel(groupBox), "label_4");
+    horizontalLayout_11->addWidget(label_4);
+    theSbYVel = field(groupBox, "theSbYVel");
+    horizontalLayout_11->addWidget(theSbYVel);
+    horizontalLayout_12 = row(verticalLayout_6, "horizontalLayout_12");
+    label_3 = named(new QLabel(groupBox), "label_3");
+    horizontalLayout_12->addWidget(label_3);
+    theSbYPos = field(groupBox, "theSbYPos");
+    horizontalLayout_12->addWidget(theSbYPos);
+    horizontalLayout_13 = row(verticalLayout_6, "horizontalLayout_13");
+    theLBYPosStatus = named(new QLabel(groupBox), "theLBYPosStatus");
+    theLBYPosStatus->setAlignment(Qt::AlignLeading | Qt::AlignLeft | Qt::AlignVCenter);
+    horizontalLayout_13->addWidget(theLBYPosStatus);
+    theChBYRev = named(new QCheckBox(groupBox), "theChBYRev");
+    horizontalLayout_13->addWidget(theChBYRev);
+    horizontalSpacer_8 = makeHorizontalSpacer();
+    horizontalLayout_13->addItem(horizontalSpacer_8);
+    theLBYPosAdv = named(new QLabel(groupBox), "theLBYPosAdv");
+    theLBYPosAdv->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
+    horizontalLayout_13->addWidget(theLBYPosAdv);
+
+    horizontalLayout_14 = row(verticalLayout_6, "horizontalLayout_14");
+    theTbStopXY = stopButton(groupBox, "theTbStopXY");
+    theTbStopXY->setIconSize(QSize(16, 16));
+    theTbStopXY->setAutoRaise(false);
+    horizontalLayout_14->addWidget(theTbStopXY);
+    theTbStopXYe = stopButton(groupBox, "theTbStopXYe");
+    horizontalLayout_14->addWidget(theTbStopXYe);
+    horizontalSpacer_9 = makeHorizontalSpacer();
+    horizontalLayout_14->addItem(horizontalSpacer_9);
+    thePbHomeXYAdv = named(new QPushButton(groupBox), "thePbHomeXYAdv");
+    horizontalLayout_14->addWidget(thePbHomeXYAdv);
+    verticalLayout_5->addWidget(groupBox);
+
+    groupBox_3 = named(new QGroupBox(expertPage), "groupBox_3");
+    verticalLayout_7 = groupLayout(groupBox_3, "verticalLayout_7");
+    horizontalLayout_15 = row(verticalLayout_7, "horizontalLayout_15");
+    label_15 = named(new QLabel(groupBox_3), "label_15");
+    horizontalLayout_15->addWidget(label_15);
+    theSbZVel = field(groupBox_3, "theSbZVel");
+    horizontalLayout_15->addWidget(theSbZVel);
+    horizontalLayout_16 = row(verticalLayout_7, "horizontalLayout_16");
+    label_16 = named(new QLabel(groupBox_3), "label_16");
+    horizontalLayout_16->addWidget(label_16);
+    theSbZPos = field(groupBox_3, "theSbZPos");
+    horizontalLayout_16->addWidget(theSbZPos);
+    horizontalLayout_17 = row(verticalLayout_7, "horizontalLayout_17");
+    theLBZPosStatus = named(new QLabel(groupBox_3), "theLBZPosStatus");
+    theLBZPosStatus->setAlignment(Qt::AlignLeading | Qt::AlignLeft | Qt::AlignVCenter);
+    horizontalLayout_17->addWidget(theLBZPosStatus);
+    horizontalSpacer_10 = makeHorizontalSpacer();
+    horizontalLayout_17->addItem(horizontalSpacer_10);
+    theLBZPosAdv = named(new QLabel(groupBox_3), "theLBZPosAdv");
+    theLBZPosAdv->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
+    horizontalLayout_17->addWidget(theLBZPosAdv);
+    horizontalLayout_18 = row(verticalLayout_7, "horizontalLayout_18");
+    theTbStopZ = stopButton(groupBox_3, "theTbStopZ");
+    horizontalLayout_18->addWidget(theTbStopZ);
+    theTbStopZe = stopButton(groupBox_3, "theTbStopZe");
+    horizontalLayout_18->addWidget(theTbStopZe);
+    horizontalSpacer_11 = makeHorizontalSpacer();
+    horizontalLayout_18->addItem(horizontalSpacer_11);
+    thePbHomeZAdv = named(new QPushButton(groupBox_3), "thePbHomeZAdv");
+    horizontalLayout_18->addWidget(thePbHomeZAdv);
+    verticalLayout_5->addWidget(groupBox_3);
+    verticalSpacer_2 = makeVerticalSpacer();
+    verticalLayout_5->addItem(verticalSpacer_2);
+    theStackWidget->addWidget(expertPage);
+}
+
+void TaGuiXYZStageUi::retranslateUi(QWidget* panel)
+{
+    panel->setWindowTitle(tr("XYZ"));
+    thePbBasic->setText(tr("Basic"));
+    setTexts(thePbBasic, "Basic mode", "Basic control mode.");
+    thePbExpert->setText(tr("Expert"));
+    setTexts(thePbExpert, "Expert mode", "Advanced control mode");
+
+    groupBox_2->setTitle(tr("XY"));
+    theLBX->setText(tr("X Position"));
+    theSLXSpeed->setToolTip(tr("Move in X"));
+    theSLXSpeed->setWhatsThis(tr("Use to move the stage in X."));
+    theLBY->setText(tr("Y Position"));
+    theSLYSpeed->setToolTip(tr("Move in Y"));
+    theSLYSpeed->setWhatsThis(tr("Use to move the stage in Y."));
+    thePBHomeXY->setText(tr("Home"));
+    setTexts(thePBHomeXY, "Reset XY", "Activates XY stage and moves to reference position.");
+    thePBCalibrate->setText(tr("Calibrate"));
+    setTexts(thePBCalibrate, "Create calibration", "Creates new lens calibration using the XY stage.");
+
+    groupBox_4->setTitle(tr("Z"));
+    theLBZ->setText(tr("Z Position"));
+    theSLZSpeed->setToolTip(tr("Move in Z"));
+    theSLZSpeed->setWhatsThis(tr("Use to move the stage in Z."));
+    thePBHomeZ->setText(tr("Home"));
+    setTexts(thePBHomeZ, "Reset Z", "Activates Z stage and moves to reference position.");
+
+    thePbPos1->setText(tr("1"));
+    setTexts(thePbPos1, "Go to position 1",
+             "Go to predefined position 1. To define the position, press 'S' button and then this button.");
+    thePbPos2->setText(tr("2"));
+    setTexts(thePbPos2, "Go to position 2",
+             "Go to predefined position 2. To define the position, press 'S' button and then this button.");
+    thePbPos3->setText(tr("3"));
+    setTexts(thePbPos3, "Go to position 3",
+             "Go to predefined position 3. To define the position, press 'S' button and then this button.");
+    thePbPosCent->setText(tr("C"));
+    setTexts(thePbPosCent, "Go to center position",
+             "Go to center position of the whole XY stage area. This position is fixed and cannot be adjusted.");
+    thePbPosSet->setText(tr("S"));
+    setTexts(thePbPosSet, "Store current position as 1, 2, or 3",
+             "To store the current position, press the button and then press button 1, 2, or 3.");
+    thePbPosSet->setShortcut(QKeySequence(tr("Ctrl+S")));
+
+    groupBox->setTitle(tr("XY"));
+    label->setText(tr("X vel."));
+    setTexts(theSbXVel, "X velocity", "X velocity in um/s");
+    label_2->setText(tr("X pos."));
+    setTexts(theSbXPos, "Go to X position", "Go to X position");
+    theChBXRev->setText(tr("Reverse"));
+    setTexts(theChBXRev, "Reverse X axis", "If checked, X axis values and speed will be reversed.");
+    setTexts(theLBXPosAdv, "Current X pos.", "Current X position");
+    label_4->setText(tr("Y vel."));
+    setTexts(theSbYVel, "Y velocity", "Y velocity in um/s");
+    label_3->setText(tr("Y pos."));
+    setTexts(theSbYPos, "Go to Y position", "Go to Y position");
+    theChBYRev->setText(tr("Reverse"));
+    setTexts(theChBYRev, "Reverse Y axis", "If checked, Y axis values and speed will be reversed.");
+    setTexts(theLBYPosAdv, "Current Y pos.", "Current Y position");
+    theTbStopXY->setText(tr("..."));
+    setTexts(theTbStopXY, "Stop XY", "Stops moving in X and Y");
+    theTbStopXYe->setText(tr("..."));
+    setTexts(theTbStopXYe, "Break stop XY", "Immediately stops movement in XY. May cause position error.");
+    thePbHomeXYAdv->setText(tr("Home"));
+    setTexts(thePbHomeXYAdv, "Reset XY", "Activates XY stage and moves to reference position.");
+
+    groupBox_3->setTitle(tr("Z"));
+    label_15->setText(tr("Z vel."));
+    setTexts(theSbZVel, "Z velocity", "Z velocity in um/s");
+    label_16->setText(tr("Z pos."));
+    setTexts(theSbZPos, "Go to Z position", "Go to Z position");
+    theSbZPos->setWhatsThis(tr("Go to Z position"));
+    setTexts(theLBZPosAdv, "Current Z pos.", "Current Z position");
+    theTbStopZ->setText(tr("..."));
+    setTexts(theTbStopZ, "Stop Z", "Stops moving in Z");
+    theTbStopZe->setText(tr("..."));
+    setTexts(theTbStopZe, "Break stop Z", "Immediately stops movement in Z. May cause position error.");
+    thePbHomeZAdv->setText(tr("Home"));
+    setTexts(thePbHomeZAdv, "Reset Z", "Activates Z stage and moves to reference position.");
+}
+
+} // namespace Ui

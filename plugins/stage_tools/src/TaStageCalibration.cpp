@@ -1,0 +1,65 @@
+#include "TaStageCalibration.h"
+
+#include <cstdlib>
+
+const std::array<TaStageCalibration::Move, 4>& TaStageCalibration::moves()
+{
+    static const std::array<Move, 4> table = {Move{0, 40}, Move{0, -40}, Move{50, 0}, Move{-50, 0}};
+    return table;
+}
+
+QSize TaStageCalibration::templateSize(const QSize& image)
+{
+    return QSize(image.width() / 10, image.height() / 10);
+}
+
+QPoint TaStageCalibration::templatePosition(const QSize& image)
+{
+    const QSize size = templateSize(image);
+    return QPoint((image.width() - size.width()) / 2, (image.height() - size.height()) / 2);
+}
+
+QRect TaStageCalibration::searchStrip(const QSize& frame, const QSize& templateSize, const QPoint& templatePos,
+                                      const Move& move)
+{
+    if (move.dxUm != 0)
+        return QRect(0, templatePos.y() - kStripMarginPx, frame.width(), templateSize.height() + 2 * kStripMarginPx);
+    if (move.dyUm != 0)
+        return QRect(templatePos.x() - kStripMarginPx, 0, templateSize.width() + 2 * kStripMarginPx, frame.height());
+    return QRect();
+}
+
+QSize TaStageCalibration::shiftOf(const QPoint& location, const QPoint& templatePos, const Move& move)
+{
+    if (move.dxUm != 0)
+        return QSize(location.x() - templatePos.x(), 0);
+    return QSize(0, location.y() - templatePos.y());
+}
+
+bool TaStageCalibration::isLargeEnough(const QSize& shift)
+{
+    return std::abs(shift.width()) >= kMinShiftPx || std::abs(shift.height()) >= kMinShiftPx;
+}
+
+bool TaStageCalibration::flipsReverse(int moveUm, int shiftPx)
+{
+    return shiftPx != 0 && moveUm / shiftPx > 0;
+}
+
+// The quotients are formed from int products, as the moves and shifts are whole numbers.
+TaStageCalibration::Result TaStageCalibration::evaluate(const QList<QSize>& shifts)
+{
+    Result result;
+    if (shifts.size() != int(moves().size()))
+        return result;
+    const std::array<Move, 4>& m = moves();
+    if (shifts.at(2).width() != 0) {
+        result.yForward = double(shifts.at(0).height() * m[2].dxUm) / double(shifts.at(2).width() * m[0].dyUm);
+        result.yBackward = double(shifts.at(1).height() * m[2].dxUm) / double(shifts.at(2).width() * m[1].dyUm);
+        result.xBackward = double(shifts.at(3).width() * m[2].dxUm) / double(shifts.at(2).width() * m[3].dxUm);
+        result.umPerPixel = double(std::abs(m[2].dxUm)) / double(std::abs(shifts.at(2).width()));
+    }
+    result.flipY = flipsReverse(m[0].dyUm, shifts.at(0).height());
+    result.flipX = flipsReverse(m[2].dxUm, shifts.at(2).width());
+    return result;
+}

@@ -1,0 +1,141 @@
+// Screenshots of the stage tools on the simulated microscope, in the program's dark theme: the
+// basic and expert pages before Home and once both drives are active, the expert page while the
+// stage moves and after a break, the basic page with a stored position marked "current", the
+// dialog that ends a calibration and the box of a failed one, and the illumination panel.
+#include "QtAdvancedStylesheet.h"
+#include "SimDevicePlugin.h"
+#include "TaDeviceSetManager.h"
+#include "TaGuiMainWindowBase.h"
+#include "TaScreenshotSession.h"
+#include "TaStagora.h"
+#include "TaToolBase.h"
+#include "ZuAppSettings.h"
+#include "ZuDeviceDirector.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+
+namespace {
+
+template <typename Part>
+Part* part(QWidget* panel, const char* name)
+{
+    return panel->findChild<Part*>(QLatin1String(name));
+}
+
+// Shoots the modal window the action opens, then closes it the way Cancel (or Ok) would.
+void shootModal(TaScreenshotSession& session, const QString& name, const std::function<void()>& action)
+{
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&session, &poll, name] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        poll.stop();
+        session.shoot(modal, name);
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            box->done(QMessageBox::Ok);
+        else if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+    });
+    poll.start(100);
+    action();
+    poll.stop();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    TaScreenshotSession session(QStringLiteral("stage_tools"), application.arguments());
+    if (!session.isValid())
+        return 2;
+    ZuAppSettings::initialize(QStringLiteral("Marvedel"), QStringLiteral("ORVANTA"), 2, 3, 0, 455,
+                              QStringLiteral("PELMORA ORVANTA"), false);
+    ZuAppSettings::setProfile(new QSettings(session.dataFolder() + QStringLiteral("/current.ini"), QSettings::IniFormat));
+    ZuAppSettings::setValue(QStringLiteral("GEN_Language"), session.language());
+    acss::QtAdvancedStylesheet* styles = acss::QtAdvancedStylesheet::getInstance();
+    styles->setStylesDirPath(QStringLiteral(ORVANTA_STYLES_DIR));
+    styles->setCurrentStyle(QStringLiteral("Windows"));
+    styles->setCurrentTheme(QStringLiteral("dark"));
+    styles->updateStylesheet(false, false);
+    application.setStyleSheet(acss::getStylesheet());
+
+    SimDevicePlugin devices;
+    ZuDeviceDirector::registerPlugin(&devices);
+    ZuDeviceDirector::getInstance()->createPhotoDevices();
+    TaGuiMainWindowBase window;
+    TaStagora plugin;
+    plugin.createTool(TaStagora::kXYZStageName, &window, nullptr);
+    plugin.createTool(TaStagora::kIlluminationName, &window, nullptr);
+    TaToolBase* tool = TaToolBase::getTool(QStringLiteral("XYZ"));
+    QWidget* panel = tool ? tool->getGuiWidget() : nullptr;
+    TaDeviceSetManager* manager = TaDeviceSetManager::getInstance();
+    const QStringList cameras = ZuDeviceDirector::getInstance()->getPhotoDevices().keys();
+    if (!panel || cameras.isEmpty() || !manager->activateDeviceSet(cameras.first()).isOk()
+        || !manager->startLiveVideo(true).isOk() || !TaScreenshotSession::waitFor([tool] { return tool->isEnabled(); }, 20000)) {
+        qWarning("the stage tool did not become usable");
+        return 1;
+    }
+    tool->slotActivate(true);
+    // The tool's panel with its title row, as the tool area shows it.
+    QWidget* shown = panel->window();
+
+    session.shoot(shown, QStringLiteral("basic-before-home"));
+    part<QPushButton>(panel, "thePbExpert")->click();
+    session.shoot(shown, QStringLiteral("expert-before-home"));
+
+    part<QPushButton>(panel, "thePbHomeZAdv")->click();
+    part<QPushButton>(panel, "thePbHomeXYAdv")->click();
+    session.shoot(shown, QStringLiteral("expert-active"));
+    part<QPushButton>(panel, "thePbBasic")->click();
+    session.shoot(shown, QStringLiteral("basic-active"));
+
+    // A long move in X: the LEDs turn orange while it runs, red after the break.
+    part<QPushButton>(panel, "thePbExpert")->click();
+    QSpinBox* x = part<QSpinBox>(panel, "theSbXPos");
+    x->setValue(x->value() + 20000);
+    emit x->editingFinished();
+    QLabel* xStatus = part<QLabel>(panel, "theLBXPosAdv");
+    const QString start = xStatus->text();
+    TaScreenshotSession::waitFor([xStatus, start] { return xStatus->text() != start; }, 5000);
+    session.shoot(shown, QStringLiteral("expert-moving"), 50);
+    part<QToolButton>(panel, "theTbStopXYe")->click();
+    TaScreenshotSession::settle(500);
+    session.shoot(shown, QStringLiteral("expert-break"));
+
+    // Position 1 stored where the stage stands: its button is the current one.
+    part<QPushButton>(panel, "thePbBasic")->click();
+    part<QPushButton>(panel, "thePbPosSet")->click();
+    part<QPushButton>(panel, "thePbPos1")->click();
+    session.shoot(shown, QStringLiteral("basic-current-position"));
+
+    // A calibration on the simulated stage ends in the objective dialog; one that looks before
+    // the stage has arrived measures no shift and fails.
+    QPushButton* calibrate = part<QPushButton>(panel, "thePBCalibrate");
+    panel->setProperty("calibrationWaitMs", 600);
+    shootModal(session, QStringLiteral("calibration-dialog"), [calibrate] { calibrate->click(); });
+    panel->setProperty("calibrationWaitMs", 0);
+    shootModal(session, QStringLiteral("calibration-failed"), [calibrate] { calibrate->click(); });
+
+    TaToolBase* illumination = TaToolBase::getTool(QStringLiteral("Illumination"));
+    if (illumination && illumination->getGuiWidget()) {
+        illumination->slotActivate(true);
+        session.shoot(illumination->getGuiWidget()->window(), QStringLiteral("illumination"));
+    }
+
+    manager->startLiveVideo(false);
+    TaDeviceSetManager::release();
+    ZuDeviceDirector::release();
+    ZuDeviceDirector::unregisterPlugin(&devices);
+    return session.exitCode();
+}

@@ -1,0 +1,439 @@
+// The stage-based objective calibration: its arithmetic, whole runs of the panel on a scripted
+// XY stage whose moves slide a textured view through the kernel image, and the objective dialog.
+#include "CalibrationWorld.h"
+#include "StagePanelRig.h"
+#include "TaCalibSelDialog.h"
+#include "TaProgressIndicator.h"
+#include "TaQuestionBox.h"
+#include "TaStageCalibration.h"
+#include "ZuCloseRequest.h"
+#include "ZuGsEditor.h"
+
+#include <QComboBox>
+#include <QGraphicsRectItem>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QtTest>
+
+using TaStageCalibration::Move;
+
+namespace {
+
+const QString kXY = QStringLiteral("Scripted XY");
+
+// What the operator was asked during a run.
+struct Questions
+{
+    QStringList boxes;
+    QStringList dialogs;
+};
+
+QList<QGraphicsRectItem*> markers()
+{
+    QList<QGraphicsRectItem*> found;
+    for (QGraphicsItem* item : ZuGsEditor::getInstance()->childItems()) {
+        if (auto* rect = qgraphicsitem_cast<QGraphicsRectItem*>(item))
+            found << rect;
+    }
+    return found;
+}
+
+QStringList moveCalls(const QStringList& calls)
+{
+    return calls.filter(QRegularExpression(QStringLiteral("^set 20[5]|^set 21[01]")));
+}
+
+} // namespace
+
+class TestStageCalibration : public QObject
+{
+    Q_OBJECT
+
+private:
+    StagePanelRig m_rig;
+    std::unique_ptr<CalibrationWorld> m_world;
+    Questions m_asked;
+    // The dialog's answer: the objective to choose, or empty to cancel.
+    QString m_objective = QStringLiteral("10x");
+    std::function<void()> m_whileAsked;
+    // The objectives as the camera brought them.
+    QStringList m_calibratedBefore;
+    double m_tenXBefore = 0.0;
+    QString m_objectiveBefore;
+
+    TaGuiXYZStage* panel() const { return m_rig.panel; }
+    ScriptedXYDriver* xy() const { return m_rig.plugin.xy(kXY); }
+    TaDeviceSetManager* devices() const { return StagePanelRig::devices(); }
+
+    // The panel with an active XY stage, a live camera and the view in the kernel image.
+    void startLive(bool reverseX = false, bool reverseY = false)
+    {
+        m_rig.start({xyEntry(kXY)});
+        QVERIFY(StagePanelRig::activateSet());
+        QVERIFY(devices()->startLiveVideo(true).isOk());
+        QTRY_VERIFY(devices()->getCameraParam(ZuPhotoDeviceDriver::CamParamState).toInt() & 1);
+        ZuKernelData::getInstance()->setImage(nullptr);
+        m_calibratedBefore = devices()->getCalibratedObjectiveNames();
+        m_tenXBefore = devices()->getMeasurementCalibration(QStringLiteral("10x"), -1);
+        m_objectiveBefore = devices()->getCurrentObjective();
+        panel()->thePBHomeXY->click();
+        QVERIFY(panel()->thePBCalibrate->isEnabled());
+        xy()->setReported(ZuAccessoryDriver::AccParamXReverse, reverseX);
+        xy()->setReported(ZuAccessoryDriver::AccParamYReverse, reverseY);
+        m_world = std::make_unique<CalibrationWorld>(xy());
+        panel()->setCalibrationWaitMs(0);
+        xy()->calls.clear();
+    }
+
+    void calibrate()
+    {
+        m_world->show();
+        panel()->thePBCalibrate->click();
+    }
+
+    // After a run that failed or was cancelled: the calibrations as the camera brought them.
+    void verifyCalibrationsUntouched()
+    {
+        QCOMPARE(devices()->getCalibratedObjectiveNames(), m_calibratedBefore);
+        QCOMPARE(devices()->getMeasurementCalibration(QStringLiteral("10x"), -1), m_tenXBefore);
+        QCOMPARE(devices()->getCurrentObjective(), m_objectiveBefore);
+    }
+
+    // The button itself; the tool entry may disable the panel as a whole.
+    bool calibrateButtonEnabled() const { return panel()->thePBCalibrate->isEnabledTo(panel()); }
+
+    void verifyRunEnded()
+    {
+        QVERIFY(calibrateButtonEnabled());
+        QVERIFY(!TaProgressIndicator::getInstance()->isRunning());
+        QVERIFY(markers().isEmpty());
+    }
+
+private slots:
+    void init()
+    {
+        m_asked = Questions();
+        m_objective = QStringLiteral("10x");
+        m_whileAsked = nullptr;
+        TaQuestionBox::setAnswerer([this](const TaQuestionBox::Question& question) {
+            m_asked.boxes << question.title + QStringLiteral(": ") + question.text;
+            return QMessageBox::Ok;
+        });
+        TaQuestionBox::setDialogAnswerer([this](QDialog& dialog) {
+            m_asked.dialogs << dialog.windowTitle();
+            if (m_whileAsked)
+                m_whileAsked();
+            auto* choice = dialog.findChild<QComboBox*>(QStringLiteral("magnificationsComboBox"));
+            if (m_objective.isEmpty() || !choice)
+                return int(QDialog::Rejected);
+            choice->setCurrentText(m_objective);
+            return int(QDialog::Accepted);
+        });
+    }
+    void cleanup()
+    {
+        m_world.reset();
+        m_rig.stop();
+        TaQuestionBox::setAnswerer(nullptr);
+        TaQuestionBox::setDialogAnswerer(nullptr);
+    }
+
+    void templateAndStrips_data()
+    {
+        QTest::addColumn<QSize>("image");
+        QTest::addColumn<QRect>("templateArea");
+        QTest::addColumn<QRect>("yStrip");
+        QTest::addColumn<QRect>("xStrip");
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080) << QRect(864, 486, 192, 108) << QRect(854, 0, 212, 1080)
+                                     << QRect(0, 476, 1920, 128);
+        QTest::newRow("odd sizes truncate") << QSize(1001, 333) << QRect(450, 150, 100, 33) << QRect(440, 0, 120, 333)
+                                            << QRect(0, 140, 1001, 53);
+    }
+    void templateAndStrips()
+    {
+        QFETCH(QSize, image);
+        QFETCH(QRect, templateArea);
+        QFETCH(QRect, yStrip);
+        QFETCH(QRect, xStrip);
+        QCOMPARE(QRect(TaStageCalibration::templatePosition(image), TaStageCalibration::templateSize(image)),
+                 templateArea);
+        const QSize size = templateArea.size();
+        const QPoint at = templateArea.topLeft();
+        QCOMPARE(TaStageCalibration::searchStrip(image, size, at, Move{0, 40}), yStrip);
+        QCOMPARE(TaStageCalibration::searchStrip(image, size, at, Move{-50, 0}), xStrip);
+        QVERIFY(TaStageCalibration::searchStrip(image, size, at, Move{0, 0}).isNull());
+        QCOMPARE(TaStageCalibration::shiftOf(QPoint(700, 3), at, Move{50, 0}), QSize(700 - at.x(), 0));
+        QCOMPARE(TaStageCalibration::shiftOf(QPoint(3, 700), at, Move{0, -40}), QSize(0, 700 - at.y()));
+    }
+
+    // What four shifts give: the scale from the +X move, the direction corrections relative to
+    // +X, and a reverse flag flipped only where the image followed the move by at most a pixel
+    // per micrometre.
+    void shiftsGiveScaleDirectionsAndFlips_data()
+    {
+        QTest::addColumn<QList<QSize>>("shifts");
+        QTest::addColumn<double>("umPerPixel");
+        QTest::addColumn<QList<double>>("modifiers");
+        QTest::addColumn<bool>("flipX");
+        QTest::addColumn<bool>("flipY");
+        const auto shifts = [](int y0, int y1, int x2, int x3) {
+            return QList<QSize>{QSize(0, y0), QSize(0, y1), QSize(x2, 0), QSize(x3, 0)};
+        };
+        QTest::newRow("0.5 um per pixel") << shifts(-80, 80, -100, 100) << 0.5 << QList<double>{1.0, 1.0, 1.0}
+                                          << false << false;
+        QTest::newRow("0.5 um per pixel, following") << shifts(80, -80, 100, -100) << 0.5
+                                                     << QList<double>{1.0, 1.0, 1.0} << false << false;
+        QTest::newRow("uneven directions") << shifts(-88, 72, -100, 90) << 0.5 << QList<double>{1.1, 0.9, 0.9}
+                                           << false << false;
+        QTest::newRow("1.2 um per pixel, X following") << shifts(-33, 33, 42, -42) << 50.0 / 42.0
+                                                       << QList<double>{-33.0 * 50 / (42 * 40), 1.0, -33.0 * 50 / (42 * 40)}
+                                                       << true << false;
+        QTest::newRow("a pixel per um, Y following") << shifts(40, -40, -50, 50) << 1.0
+                                                     << QList<double>{-1.0, 1.0, -1.0} << false << true;
+        QTest::newRow("just finer than 1 um per pixel") << shifts(41, -41, 51, -51) << 50.0 / 51.0
+                                                        << QList<double>{41.0 * 50 / (51 * 40), 1.0, 41.0 * 50 / (51 * 40)}
+                                                        << false << false;
+    }
+    void shiftsGiveScaleDirectionsAndFlips()
+    {
+        QFETCH(QList<QSize>, shifts);
+        QFETCH(double, umPerPixel);
+        QFETCH(QList<double>, modifiers);
+        QFETCH(bool, flipX);
+        QFETCH(bool, flipY);
+        const TaStageCalibration::Result result = TaStageCalibration::evaluate(shifts);
+        QCOMPARE(result.umPerPixel, umPerPixel);
+        QCOMPARE(result.yForward, modifiers.at(0));
+        QCOMPARE(result.xBackward, modifiers.at(1));
+        QCOMPARE(result.yBackward, modifiers.at(2));
+        QCOMPARE(result.flipX, flipX);
+        QCOMPARE(result.flipY, flipY);
+    }
+
+    void smallShiftsTellNothing_data()
+    {
+        QTest::addColumn<QSize>("shift");
+        QTest::addColumn<bool>("enough");
+        QTest::newRow("4 px") << QSize(4, 0) << false;
+        QTest::newRow("-4 px") << QSize(0, -4) << false;
+        QTest::newRow("5 px") << QSize(5, 0) << true;
+        QTest::newRow("-5 px") << QSize(0, -5) << true;
+        QTest::newRow("none") << QSize(0, 0) << false;
+    }
+    void smallShiftsTellNothing()
+    {
+        QFETCH(QSize, shift);
+        QFETCH(bool, enough);
+        QCOMPARE(TaStageCalibration::isLargeEnough(shift), enough);
+    }
+
+    // A whole run at 0.5 um per pixel: four moves, the marker on the template's place while it
+    // runs, the scale 50 / 100 stored for the chosen objective, which becomes current; a reverse
+    // flag is not touched.
+    void aRunStoresTheScaleOfTheChosenObjective()
+    {
+        startLive();
+        QList<QRectF> markerPlaces;
+        m_world->afterMove = [&markerPlaces](int) {
+            const QList<QGraphicsRectItem*> shown = markers();
+            markerPlaces << (shown.size() == 1 ? shown.first()->mapRectToParent(shown.first()->rect()) : QRectF());
+        };
+        calibrate();
+        QCOMPARE(moveCalls(xy()->calls.calls()),
+                 QStringList({"set 205 [0,40]", "set 205 [0,-40]", "set 205 [50,0]", "set 205 [-50,0]"}));
+        QCOMPARE(markerPlaces, QList<QRectF>({QRectF(864, 486, 192, 108), QRectF(864, 406, 192, 108),
+                                              QRectF(864, 486, 192, 108), QRectF(764, 486, 192, 108)}));
+        QCOMPARE(m_asked.dialogs, QStringList{"Calibration successful"});
+        QVERIFY(m_asked.boxes.isEmpty());
+        QCOMPARE(devices()->getMeasurementCalibration(QStringLiteral("10x"), -1), 0.5);
+        QCOMPARE(devices()->getCurrentObjective(), QStringLiteral("10x"));
+        QCOMPARE(xy()->getOptionalModifiers(), QVector<double>({1.0, 1.0, 1.0, 1.0}));
+        verifyRunEnded();
+    }
+
+    // The measured directions reach the driver and the reverse check boxes.
+    void directionsReachTheDriver_data()
+    {
+        QTest::addColumn<QList<double>>("pixelsPerUm"); // +X, -X, +Y, -Y
+        QTest::addColumn<bool>("reverseX");
+        QTest::addColumn<bool>("reverseY");
+        QTest::addColumn<QVector<double>>("modifiers");
+        QTest::addColumn<QStringList>("flagSets");
+        QTest::addColumn<double>("umPerPixel");
+        QTest::newRow("uneven directions") << QList<double>{2.0, 1.8, 2.2, 1.8} << false << false
+                                           << QVector<double>{1.0, 1.1, 0.9, 0.9} << QStringList() << 0.5;
+        // The image follows X by 42 px for 50 um: q = 50 / 42 = 1 flips 210.
+        QTest::newRow("X reversed at 1.2 um per pixel") << QList<double>{0.84, 0.84, 1.0, 1.0} << true << false
+                                                        << QVector<double>{1.0, -40.0 * 50 / (42 * 40), 1.0, -40.0 * 50 / (42 * 40)}
+                                                        << QStringList{"set 210 false"} << 50.0 / 42;
+        // 104 px for 50 um: q = 0 leaves 210.
+        QTest::newRow("X reversed at 0.48 um per pixel") << QList<double>{2.08, 2.08, 2.0, 2.0} << true << false
+                                                         << QVector<double>{1.0, -80.0 * 50 / (104 * 40), 1.0, -80.0 * 50 / (104 * 40)}
+                                                         << QStringList() << 50.0 / 104;
+        QTest::newRow("Y reversed at 1 um per pixel") << QList<double>{2.0, 2.0, 1.0, 1.0} << false << true
+                                                      << QVector<double>{1.0, -40.0 * 50 / (100 * 40), 1.0, -40.0 * 50 / (100 * 40)}
+                                                      << QStringList{"set 211 false"} << 0.5;
+    }
+    void directionsReachTheDriver()
+    {
+        QFETCH(QList<double>, pixelsPerUm);
+        QFETCH(bool, reverseX);
+        QFETCH(bool, reverseY);
+        QFETCH(QVector<double>, modifiers);
+        QFETCH(QStringList, flagSets);
+        QFETCH(double, umPerPixel);
+        startLive(reverseX, reverseY);
+        std::copy(pixelsPerUm.begin(), pixelsPerUm.end(), m_world->pixelsPerUm.begin());
+        calibrate();
+        QVERIFY2(m_asked.boxes.isEmpty(), qPrintable(m_asked.boxes.join(", ")));
+        QCOMPARE(moveCalls(xy()->calls.calls()).filter(QStringLiteral("set 21")), flagSets);
+        QCOMPARE(xy()->getOptionalModifiers(), modifiers);
+        QCOMPARE(panel()->theChBXRev->isChecked(), xy()->getParamValue(ZuAccessoryDriver::AccParamXReverse).toBool());
+        QCOMPARE(panel()->theChBYRev->isChecked(), xy()->getParamValue(ZuAccessoryDriver::AccParamYReverse).toBool());
+        QCOMPARE(devices()->getMeasurementCalibration(QStringLiteral("10x"), -1), umPerPixel);
+    }
+
+    // A cancelled dialog stores no calibration; the directions the run measured stay set.
+    void aCancelledDialogStoresNothing()
+    {
+        startLive(true, false);
+        std::copy_n(std::array<double, 4>{0.84, 0.84, 1.0, 1.0}.begin(), 4, m_world->pixelsPerUm.begin());
+        m_objective.clear();
+        calibrate();
+        QCOMPARE(m_asked.dialogs, QStringList{"Calibration successful"});
+        verifyCalibrationsUntouched();
+        QVERIFY(xy()->getOptionalModifiers() != QVector<double>({1.0, 1.0, 1.0, 1.0}));
+        QCOMPARE(xy()->getParamValue(ZuAccessoryDriver::AccParamXReverse).toBool(), false);
+        QVERIFY(!panel()->theChBXRev->isChecked());
+        verifyRunEnded();
+    }
+
+    // A run that cannot measure fails: "Calibration failed", the marker and the template gone,
+    // the button enabled, the progress stopped, nothing handed to the driver or stored.
+    void failedRunsChangeNothing_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("a shift of 4 px for 50 um") << "4 px";
+        QTest::newRow("no image") << "no image";
+        QTest::newRow("a featureless view") << "flat";
+        QTest::newRow("the template leaves the frame") << "small frame";
+        QTest::newRow("the search column leaves a narrowed frame") << "narrowed";
+        QTest::newRow("the XY drive is switched off during a wait") << "switched off";
+        QTest::newRow("the XY driver is destroyed during a wait") << "destroyed";
+        QTest::newRow("the program closes during a wait") << "closing";
+    }
+    void failedRunsChangeNothing()
+    {
+        QFETCH(QString, fault);
+        startLive();
+        ScriptedXYDriver* driver = xy();
+        if (fault == QLatin1String("4 px"))
+            m_world->pixelsPerUm = {0.08, 0.08, 2.0, 2.0};
+        else if (fault == QLatin1String("flat"))
+            m_world->flat = true;
+        else if (fault == QLatin1String("small frame"))
+            m_world->frameSize = QSize(960, 540);
+        else if (fault == QLatin1String("narrowed"))
+            // The live image narrows to 1060 px: the template still fits, its search column
+            // (854 .. 1065) no longer does.
+            m_world->afterMove = [this](int) { m_world->frameSize = QSize(1060, 1080); };
+        // The last move is made and the view moves, but the drive is gone by the end of the wait.
+        else if (fault == QLatin1String("switched off"))
+            m_world->afterMove = [driver](int move) {
+                if (move == 4)
+                    driver->activateDevice(false);
+            };
+        else if (fault == QLatin1String("destroyed")) {
+            // The device library lets go of its drivers while the run waits.
+            panel()->setCalibrationWaitMs(50);
+            m_world->afterMove = [](int move) {
+                if (move == 4)
+                    QTimer::singleShot(0, [] { ZuDeviceDirector::release(); });
+            };
+        } else if (fault == QLatin1String("closing")) {
+            // The close waits for the run: it gives up at once and without a word.
+            panel()->setCalibrationWaitMs(50);
+            m_world->afterMove = [](int move) {
+                if (move == 4)
+                    QTimer::singleShot(0, [] { ZuCloseRequest::request(); });
+            };
+        }
+        if (fault == QLatin1String("no image"))
+            panel()->thePBCalibrate->click();
+        else
+            calibrate();
+
+        const bool closing = ZuCloseRequest::isRequested();
+        ZuCloseRequest::reset();
+        QCOMPARE(m_asked.boxes, closing ? QStringList() : QStringList{"Warning: Calibration failed"});
+        QVERIFY(m_asked.dialogs.isEmpty());
+        verifyRunEnded();
+        if (fault == QLatin1String("destroyed"))
+            return;
+        verifyCalibrationsUntouched();
+        QCOMPARE(xy()->getOptionalModifiers(), QVector<double>({1.0, 1.0, 1.0, 1.0}));
+        QVERIFY(xy()->calls.calls().filter(QRegularExpression(QStringLiteral("^set 21[01]"))).isEmpty());
+    }
+
+    // The click does nothing unless the camera shows live video without a transfer running.
+    void aRunNeedsALiveIdleCamera_data()
+    {
+        QTest::addColumn<QString>("camera");
+        QTest::newRow("no active camera") << "none";
+        QTest::newRow("not live") << "stopped";
+    }
+    void aRunNeedsALiveIdleCamera()
+    {
+        QFETCH(QString, camera);
+        startLive();
+        if (camera == QLatin1String("none"))
+            QVERIFY(devices()->deactivateDeviceSet().isOk());
+        else
+            QVERIFY(devices()->startLiveVideo(false).isOk());
+        panel()->thePBCalibrate->setEnabled(true);
+        calibrate();
+        QVERIFY(xy()->calls.calls().isEmpty());
+        QVERIFY(m_asked.boxes.isEmpty() && m_asked.dialogs.isEmpty());
+        QVERIFY(calibrateButtonEnabled());
+    }
+
+    // A store that the device library refuses is reported.
+    void aRefusedCalibrationIsReported()
+    {
+        startLive();
+        m_whileAsked = [this] { QVERIFY(devices()->deactivateDeviceSet().isOk()); };
+        calibrate();
+        QCOMPARE(m_asked.boxes, QStringList{"Warning: Couldn't set calibration"});
+    }
+
+    // The presets with their colours, then the calibrated objectives that are no preset.
+    void theDialogListsPresetsThenCalibratedObjectives()
+    {
+        m_rig.start({xyEntry(kXY)});
+        QVERIFY(StagePanelRig::activateSet());
+        QVERIFY(devices()->setMeasurementCalibration(QStringLiteral("Custom 7x"), 0.7).isOk());
+        TaCalibSelDialog dialog(panel());
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Calibration successful"));
+        QCOMPARE(dialog.label->text(), QStringLiteral("Stage calibration finished.\nRedefine calibration for the selected objective?"));
+        QCOMPARE(dialog.size(), QSize(494, 143));
+        const QComboBox* list = dialog.magnificationsComboBox;
+        const QList<QPair<QString, QColor>> expected = {
+            {"1x", "#313131"},  {"1,25x", "#313131"}, {"2,5x", "#B08206"}, {"4x", "#E3000F"},  {"5x", "#E3000F"},
+            {"6,3x", "#F07D24"}, {"10x", "#FFED00"},  {"16x", "#00A64A"},  {"20x", "#00A64A"}, {"25x", "#00A64A"},
+            {"32x", "#00A64A"},  {"40x", "#008ECF"},  {"50x", "#008ECF"},  {"63x", "#005CA9"}, {"100x", "#000000"},
+            {"150x", "#000000"}, {"Custom 7x", "black"}};
+        QCOMPARE(list->count(), expected.size());
+        for (int i = 0; i < expected.size(); ++i) {
+            QCOMPARE(list->itemText(i), expected.at(i).first);
+            QCOMPARE(list->itemData(i).toInt(), i < 16 ? 1 : 2);
+            const QImage square = list->itemData(i, Qt::DecorationRole).value<QPixmap>().toImage();
+            QCOMPARE(square.size(), QSize(8, 10));
+            QCOMPARE(square.pixelColor(4, 5), expected.at(i).second);
+        }
+        QCOMPARE(list->currentIndex(), 0);
+        QVERIFY(!list->isEditable());
+    }
+};
+
+QTEST_MAIN(TestStageCalibration)
+#include "tst_StageCalibration.moc"

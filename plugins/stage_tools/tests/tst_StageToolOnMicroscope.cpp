@@ -1,0 +1,561 @@
+// The stage tools in the program, started as an operator starts it on the simulated microscope:
+// the program's own start-up (single instance, profile, style, the tool plug-ins of its folder,
+// the driver plug-ins), each run in a process of its own with a fresh data folder. Inside the run
+// a scenario works the panels through their widgets, as the operator would, and checks what the
+// camera shows: stage moves, the objective calibration against the renderer's true scale, and
+// the illumination against the renderer's brightness.
+//
+// The test executable is both: without arguments it is the test that starts the runs; with
+// "--run SCENARIO" it is one run of the program, whose scenario starts once the program is up.
+#include "StageLedColour.h"
+#include "TaDeviceSetManager.h"
+#include "TaProgramMain.h"
+#include "TaProgressIndicator.h"
+#include "TaQuestionBox.h"
+#include "TaToolBase.h"
+#include "TaToolPluginLoader.h"
+#include "ZuAtomicFile.h"
+#include "ZuDeviceDirector.h"
+#include "ZuImage.h"
+#include "ZuKernelData.h"
+#include "ZuPhotoDeviceDriver.h"
+#include "ZuSignalCenter.h"
+#include "ZuXYDriver.h"
+#include "iZUKernelImage.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStyleOptionSlider>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr int kStartMs = 30000;
+constexpr int kMoveMs = 20000;
+
+QStringList& seenDialogs()
+{
+    static QStringList titles;
+    return titles;
+}
+
+// The objective the operator names in the dialog that ends a calibration.
+QString& objectiveToChoose()
+{
+    static QString objective;
+    return objective;
+}
+
+// The calibration's wait after each move, for the simulated stages, which arrive within
+// milliseconds; the program waits 4000 ms.
+constexpr int kCalibrationWaitMs = 600;
+// The simulated camera: 2.4 um sensor pixels, read out at half the 3840 px sensor width in live
+// view, so an objective of magnification m shows 4.8 / m um per live pixel.
+constexpr double kLiveSensorUmPerPixel = 4.8;
+
+// The panel's widgets, found by their object names: the panel lives in the plug-in file.
+class StagePanel
+{
+public:
+    QWidget* widget() const
+    {
+        TaToolBase* tool = TaToolBase::getTool(QStringLiteral("XYZ"));
+        return tool ? tool->getGuiWidget() : nullptr;
+    }
+    template <typename Part>
+    Part* part(const char* name) const
+    {
+        QWidget* panel = widget();
+        Part* found = panel ? panel->findChild<Part*>(QLatin1String(name)) : nullptr;
+        if (!found)
+            qWarning("no %s in the stage panel", name);
+        return found;
+    }
+    QString text(const char* name) const { return part<QWidget>(name)->property("text").toString(); }
+    QString led(const char* name) const { return ledColour(part<QLabel>(name)); }
+};
+
+TaDeviceSetManager* devices()
+{
+    return TaDeviceSetManager::getInstance();
+}
+
+// The live frame the program shows now, as an 8-bit grey image.
+QImage shownFrame()
+{
+    iZUKernelImage::ProxyData fragment = ZuKernelData::getInstance()->getImage()->getImageFragment(QRect(), 1.0, false);
+    std::unique_ptr<ZuImage> frame(fragment.image);
+    return frame ? frame->getQImage().convertToFormat(QImage::Format_Grayscale8) : QImage();
+}
+
+// Waits for frames rendered after this moment.
+bool waitForFreshFrames(int count)
+{
+    QSignalSpy frames(devices(), &TaDeviceSetManager::signalLiveFrameReady);
+    for (int waited = 0; frames.count() < count && waited < 100; ++waited)
+        frames.wait(200);
+    return frames.count() >= count;
+}
+
+// The mean grey value of a frame, and the share of its pixels at full scale.
+double meanOf(const QImage& frame, double& saturated)
+{
+    double sum = 0.0;
+    qint64 full = 0;
+    for (int y = 0; y < frame.height(); ++y) {
+        const uchar* row = frame.constScanLine(y);
+        for (int x = 0; x < frame.width(); ++x) {
+            sum += row[x];
+            full += row[x] == 255 ? 1 : 0;
+        }
+    }
+    const double count = double(frame.width()) * frame.height();
+    saturated = full / count;
+    return sum / count;
+}
+
+double normalisedCorrelation(const QImage& a, const QRect& patch, const QImage& b, const QPoint& offset)
+{
+    double sumA = 0.0, sumB = 0.0, sumAA = 0.0, sumBB = 0.0, sumAB = 0.0;
+    const int n = patch.width() * patch.height();
+    for (int y = patch.top(); y <= patch.bottom(); ++y) {
+        const uchar* rowA = a.constScanLine(y);
+        const uchar* rowB = b.constScanLine(y + offset.y());
+        for (int x = patch.left(); x <= patch.right(); ++x) {
+            const double va = rowA[x];
+            const double vb = rowB[x + offset.x()];
+            sumA += va;
+            sumB += vb;
+            sumAA += va * va;
+            sumBB += vb * vb;
+            sumAB += va * vb;
+        }
+    }
+    const double covariance = sumAB - sumA * sumB / n;
+    const double spread = std::sqrt((sumAA - sumA * sumA / n) * (sumBB - sumB * sumB / n));
+    return spread > 0.0 ? covariance / spread : 0.0;
+}
+
+// Where a patch of the first frame lies in the second, searched around the expected shift; the
+// score is the correlation found there.
+QPoint measuredShift(const QImage& before, const QImage& after, const QPointF& expected, double& best)
+{
+    const QRect patch(before.width() / 2 - 160, before.height() / 2 - 80, 320, 160);
+    best = -2.0;
+    QPoint bestShift;
+    for (int dy = qRound(expected.y()) - 4; dy <= qRound(expected.y()) + 4; ++dy) {
+        for (int dx = qRound(expected.x()) - 4; dx <= qRound(expected.x()) + 4; ++dx) {
+            const double score = normalisedCorrelation(before, patch, after, QPoint(dx, dy));
+            if (score > best) {
+                best = score;
+                bestShift = QPoint(dx, dy);
+            }
+        }
+    }
+    return bestShift;
+}
+
+// A drag of a slider's handle by the mouse, ended by the release.
+class SliderDrag
+{
+public:
+    explicit SliderDrag(QSlider* slider) : m_slider(slider)
+    {
+        QStyleOptionSlider option;
+        option.initFrom(slider);
+        option.orientation = slider->orientation();
+        option.minimum = slider->minimum();
+        option.maximum = slider->maximum();
+        option.sliderPosition = slider->sliderPosition();
+        option.sliderValue = slider->value();
+        option.subControls = QStyle::SC_All;
+        m_at = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
+        send(QEvent::MouseButtonPress, m_at, Qt::LeftButton);
+    }
+    void moveBy(int dx)
+    {
+        m_at += QPoint(dx, 0);
+        send(QEvent::MouseMove, m_at, Qt::LeftButton);
+    }
+    void release() { send(QEvent::MouseButtonRelease, m_at, Qt::NoButton); }
+
+private:
+    void send(QEvent::Type type, const QPoint& at, Qt::MouseButtons held)
+    {
+        QMouseEvent event(type, at, m_slider->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(m_slider, &event);
+    }
+
+    QSlider* m_slider;
+    QPoint m_at;
+};
+
+// The operator types a value into a field of the expert page and leaves it with Tab, which
+// confirms it. (Return in the main window belongs to the live button.)
+bool typeInto(QSpinBox* field, int value)
+{
+    QApplication::setActiveWindow(field->window());
+    field->setFocus();
+    if (!QTest::qWaitFor([field] { return field->hasFocus(); }, 5000))
+        return false;
+    field->selectAll();
+    QTest::keyClicks(field, QString::number(value));
+    QTest::keyClick(field, Qt::Key_Tab);
+    return !field->hasFocus() && field->value() == value;
+}
+
+} // namespace
+
+// Inside a run: waits for the program to show live video with the stage tool enabled, opens the
+// tool and works it.
+class StageScenario : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit StageScenario(const QString& controller) : m_controller(controller) {}
+
+private:
+    QString m_controller;
+    StagePanel m_panel;
+
+    bool isPrior() const { return m_controller == QLatin1String("Prior"); }
+    bool isTango() const { return m_controller == QLatin1String("Tango"); }
+
+    // Calibrates through the panel while the objective shows the live image, naming it in the
+    // dialog; the calibrated shift of the +X move in pixels comes back.
+    bool calibrateWith(const QString& objective, double& shiftPx)
+    {
+        if (!devices()->setCurrentObjective(objective).isOk() || !waitForFreshFrames(3))
+            return false;
+        seenDialogs().clear();
+        objectiveToChoose() = objective;
+        m_panel.widget()->setProperty("calibrationWaitMs", kCalibrationWaitMs);
+        m_panel.part<QPushButton>("thePBCalibrate")->click();
+        objectiveToChoose().clear();
+        const double umPerPixel = devices()->getMeasurementCalibration(objective, -1);
+        shiftPx = 50.0 / umPerPixel;
+        if (seenDialogs() != QStringList{QStringLiteral("Calibration successful")}) {
+            qWarning("asked: %s", qPrintable(seenDialogs().join(", ")));
+            return false;
+        }
+        return devices()->getCurrentObjective() == objective;
+    }
+
+    static double trueShiftPx(const QString& objective)
+    {
+        const double magnification = QString(objective).remove(QLatin1Char('x')).toDouble();
+        return 50.0 / (kLiveSensorUmPerPixel / magnification);
+    }
+
+private slots:
+    void theToolIsEnabledOnceTheCameraIsLive()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(devices()->getCameraParam(4).toInt() & 1, kStartMs);
+        TaToolBase* tool = TaToolBase::getTool(QStringLiteral("XYZ"));
+        QVERIFY(tool);
+        QTRY_VERIFY_WITH_TIMEOUT(tool->isEnabled(), kStartMs);
+        tool->getToolButton()->click();
+        QVERIFY(tool->isActive());
+        QTRY_VERIFY(m_panel.widget()->isVisible());
+        QCOMPARE(m_panel.text("thePBHomeXY"), QStringLiteral("Init"));
+    }
+
+    void homeActivatesBothDrives()
+    {
+        seenDialogs().clear();
+        // What the cursor shows while Home runs (a Tango stage calibrates within the press).
+        QList<Qt::CursorShape> cursors;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&cursors] {
+            if (const QCursor* cursor = QGuiApplication::overrideCursor())
+                cursors << cursor->shape();
+        });
+        watch.start(10);
+        m_panel.part<QPushButton>("thePBHomeXY")->click();
+        watch.stop();
+        if (isTango()) {
+            QVERIFY(cursors.contains(Qt::WaitCursor));
+            QVERIFY(!QGuiApplication::overrideCursor());
+            QCOMPARE(m_panel.text("thePBHomeXY"), QStringLiteral("Home"));
+        }
+        if (isPrior()) {
+            // The home run waits on the pool: the question first, then "Stop" while it runs.
+            QVERIFY2(seenDialogs().contains(QStringLiteral("Initializing stage")), qPrintable(seenDialogs().join(", ")));
+            QCOMPARE(m_panel.text("thePBHomeXY"), QStringLiteral("Stop"));
+            QCOMPARE(m_panel.text("thePbHomeXYAdv"), QStringLiteral("Stop"));
+            QVERIFY(TaProgressIndicator::getInstance()->isRunning());
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(m_panel.text("thePBHomeXY"), QStringLiteral("Home"), kMoveMs);
+        m_panel.part<QPushButton>("thePBHomeZ")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(m_panel.text("thePBHomeZ"), QStringLiteral("Home"), kMoveMs);
+        QVERIFY(!TaProgressIndicator::getInstance()->isRunning());
+        QCOMPARE(m_panel.led("theLBXPosStatus"), QStringLiteral("green"));
+        QCOMPARE(m_panel.led("theLBZPosStatus"), QStringLiteral("green"));
+        QVERIFY(m_panel.part<QSlider>("theSLXSpeed")->isEnabled());
+        m_panel.part<QPushButton>("thePbExpert")->click();
+    }
+
+    // A move of 100 um in X slides the picture by 100 / (um per pixel) to the left: the
+    // renderer's law, within a pixel.
+    void anXFieldMoveShiftsTheLiveImage()
+    {
+        const double umPerPixel = devices()->getMeasurementCalibration(devices()->getCurrentObjective(), -1);
+        QVERIFY(umPerPixel > 0.0001);
+        QVERIFY(waitForFreshFrames(3));
+        const QImage before = shownFrame();
+        QVERIFY(!before.isNull());
+        const int x = m_panel.text("theLBXPosAdv").toInt();
+        const int y = m_panel.text("theLBYPosAdv").toInt();
+
+        QVERIFY(typeInto(m_panel.part<QSpinBox>("theSbXPos"), x + 100));
+        QTRY_COMPARE_WITH_TIMEOUT(m_panel.text("theLBXPosAdv"), QString::number(x + 100), kMoveMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_panel.led("theLBXPosStatus"), QStringLiteral("green"), kMoveMs);
+        QCOMPARE(m_panel.led("theLBYPosStatus"), QStringLiteral("green"));
+        QCOMPARE(m_panel.text("theLBYPosAdv").toInt(), y);
+        QVERIFY(waitForFreshFrames(3));
+        const QImage after = shownFrame();
+
+        const QPointF expected(-100.0 / umPerPixel, 0.0);
+        double score = 0.0;
+        const QPoint shift = measuredShift(before, after, expected, score);
+        const QString found = QStringLiteral("shift (%1, %2) at correlation %3, expected (%4, 0)")
+                                  .arg(shift.x())
+                                  .arg(shift.y())
+                                  .arg(score)
+                                  .arg(expected.x());
+        QVERIFY2(score > 0.9, qPrintable(found));
+        QVERIFY2(std::abs(shift.x() - expected.x()) <= 1.0 && shift.y() == 0, qPrintable(found));
+        qDebug("%s", qPrintable(found));
+    }
+
+    // Dragging a speed slider moves the stage; releasing it springs it back, which stops it.
+    void aSliderDragMovesAndItsReleaseStops()
+    {
+        m_panel.part<QPushButton>("thePbBasic")->click();
+        QSlider* slider = m_panel.part<QSlider>("theSLXSpeed");
+        const int middle = (slider->minimum() + slider->maximum()) / 2;
+        QCOMPARE(slider->value(), middle);
+        const int start = m_panel.text("theLBXPos").toInt();
+        SliderDrag drag(slider);
+        drag.moveBy(slider->width() / 6);
+        QVERIFY(slider->value() > middle);
+        QTRY_VERIFY_WITH_TIMEOUT(m_panel.text("theLBXPos").toInt() > start + 20, kMoveMs);
+        drag.release();
+        QCOMPARE(slider->value(), middle);
+        QTRY_COMPARE_WITH_TIMEOUT(m_panel.led("theLBXPosStatus"), QStringLiteral("green"), kMoveMs);
+        const QString stoppedAt = m_panel.text("theLBXPos");
+        QTest::qWait(400);
+        QCOMPARE(m_panel.text("theLBXPos"), stoppedAt);
+    }
+
+    // Break ends a running move at once; the finished move turns the XY LEDs red.
+    void breakTurnsTheLedsRed()
+    {
+        m_panel.part<QPushButton>("thePbExpert")->click();
+        QToolButton* breakButton = m_panel.part<QToolButton>("theTbStopXYe");
+        QVERIFY(!breakButton->isHidden());
+        QSpinBox* field = m_panel.part<QSpinBox>("theSbXPos");
+        const int x = m_panel.text("theLBXPosAdv").toInt();
+        const int target = x + 20000 <= field->maximum() ? x + 20000 : x - 20000;
+        QVERIFY(typeInto(field, target));
+        QTRY_COMPARE_WITH_TIMEOUT(m_panel.led("theLBXPosStatus"), QStringLiteral("orange"), kMoveMs);
+        breakButton->click();
+        QTRY_COMPARE_WITH_TIMEOUT(m_panel.led("theLBXPosStatus"), QStringLiteral("red"), kMoveMs);
+        QCOMPARE(m_panel.led("theLBYPosStatus"), QStringLiteral("red"));
+        QVERIFY(m_panel.text("theLBXPosAdv").toInt() != target);
+    }
+
+    // Each objective's calibration is 50 um over the image shift the +X move measured, within a
+    // pixel of the renderer's true shift; the named objective becomes the current one. The
+    // simulated stage moves as asked: no reverse flag changes.
+    void calibrationMeasuresEachObjective()
+    {
+        if (isPrior() || isTango())
+            QSKIP("measured on the simulated microscope's own stage");
+        m_panel.part<QPushButton>("thePbBasic")->click();
+        for (const QString& objective : {QStringLiteral("4x"), QStringLiteral("10x"), QStringLiteral("20x"),
+                                         QStringLiteral("40x")}) {
+            double shift = 0.0;
+            QVERIFY2(calibrateWith(objective, shift), qPrintable(objective));
+            const QString found =
+                QStringLiteral("%1: shift %2 px, true %3 px").arg(objective).arg(shift).arg(trueShiftPx(objective));
+            qDebug("%s", qPrintable(found));
+            QVERIFY2(std::abs(shift - trueShiftPx(objective)) <= 1.0, qPrintable(found));
+            QVERIFY2(std::abs(shift - std::round(shift)) < 1e-6, qPrintable(found));
+            QVERIFY(!m_panel.part<QCheckBox>("theChBXRev")->isChecked());
+        }
+    }
+
+    // A Prior stage whose X runs reversed moves the image with the stage: at 4x (1.2 um per
+    // pixel) the image follows by fewer pixels than micrometres and the run sets the reversal
+    // back; at 10x it follows by more and the reversal stays.
+    void calibrationSetsAReversedStageBack()
+    {
+        if (!isPrior())
+            QSKIP("a Prior stage's reversal");
+        m_panel.part<QPushButton>("thePbExpert")->click();
+        QCheckBox* reverse = m_panel.part<QCheckBox>("theChBXRev");
+        struct Case
+        {
+            QString objective;
+            bool reversedAfter;
+        };
+        for (const Case& c : {Case{QStringLiteral("4x"), false}, Case{QStringLiteral("10x"), true}}) {
+            reverse->setChecked(true);
+            double shift = 0.0;
+            QVERIFY2(calibrateWith(c.objective, shift), qPrintable(c.objective));
+            QVERIFY2(std::abs(shift - trueShiftPx(c.objective)) <= 1.0,
+                     qPrintable(QStringLiteral("%1: %2 px").arg(c.objective).arg(shift)));
+            QCOMPARE(reverse->isChecked(), c.reversedAfter);
+            const auto* xy = qobject_cast<ZuXYDriver*>(
+                ZuDeviceDirector::getInstance()->getLocalAccessoryDrivers().value(ZuAccessoryDriver::AccTypeXY));
+            QVERIFY(xy);
+            QCOMPARE(xy->getParamValue(ZuAccessoryDriver::AccParamXReverse).toBool(), c.reversedAfter);
+        }
+        reverse->setChecked(false);
+    }
+
+    // The illumination tool's slider sets the LED: doubling its intensity brightens the next
+    // live frames as the renderer forms them, linearly before the camera's gamma.
+    void raisingAnLedBrightensTheLiveImage()
+    {
+        if (isPrior() || isTango())
+            QSKIP("measured on the simulated microscope's own stage");
+        TaToolBase* tool = TaToolBase::getTool(QStringLiteral("Illumination"));
+        QVERIFY(tool);
+        QTRY_VERIFY_WITH_TIMEOUT(tool->isEnabled(), kStartMs);
+        tool->getToolButton()->click();
+        QVERIFY(tool->isActive());
+        QList<QSlider*> sliders = tool->getGuiWidget()->findChildren<QSlider*>();
+        QCOMPARE(sliders.size(), 1);
+        QSlider* led = sliders.first();
+        QCOMPARE(led->maximum(), 100);
+
+        led->setValue(30);
+        QVERIFY(waitForFreshFrames(3));
+        double saturated = 0.0;
+        const double dim = meanOf(shownFrame(), saturated);
+        led->setValue(60);
+        QVERIFY(waitForFreshFrames(3));
+        const double bright = meanOf(shownFrame(), saturated);
+        const double gamma = devices()->getCameraParam(ZuPhotoDeviceDriver::CamParamGamma).toDouble();
+        const double predicted = dim * std::pow(2.0, 1.0 / gamma);
+        const QString found = QStringLiteral("mean %1 at 30 %, %2 at 60 %, predicted %3 (gamma %4, %5 % saturated)")
+                                  .arg(dim)
+                                  .arg(bright)
+                                  .arg(predicted)
+                                  .arg(gamma)
+                                  .arg(saturated * 100.0);
+        qDebug("%s", qPrintable(found));
+        QVERIFY2(saturated < 0.001, qPrintable(found));
+        QVERIFY2(dim > 5.0 && std::abs(bright - predicted) <= 0.03 * predicted, qPrintable(found));
+    }
+};
+
+namespace {
+
+// One run of the program with the scenario for the controller.
+int runProgram(const QString& controller)
+{
+    TaToolPluginLoader::setPluginFolder(QStringLiteral(ORVANTA_TOOL_PLUGIN_DIR));
+    // The operator answers every question of the run with Ok.
+    TaQuestionBox::setDialogAnswerer([](QDialog& dialog) {
+        seenDialogs() << dialog.windowTitle();
+        if (auto* objectives = dialog.findChild<QComboBox*>(QStringLiteral("magnificationsComboBox"))) {
+            objectives->setCurrentText(objectiveToChoose());
+            return int(objectives->currentText() == objectiveToChoose() ? QDialog::Accepted : QDialog::Rejected);
+        }
+        return int(QDialog::Accepted);
+    });
+    TaQuestionBox::setAnswerer([](const TaQuestionBox::Question& question) {
+        seenDialogs() << question.title;
+        return question.buttons.testFlag(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::Yes;
+    });
+    static int failures = -1;
+    QObject::connect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalAppAboutToStart, [controller] {
+        QTimer::singleShot(0, qApp, [controller] {
+            StageScenario scenario(controller);
+            failures = QTest::qExec(&scenario, {QStringLiteral("scenario-") + controller});
+            // The operator closes the window: the program ends the way it always does.
+            QApplication::closeAllWindows();
+        });
+    });
+    // The program's own file names its folder: styles and settings are found beside it.
+    QByteArray program(ORVANTA_PROGRAM);
+    char* arguments[] = {program.data(), nullptr};
+    const int exitCode = orvantaMain(1, arguments);
+    return exitCode != 0 ? exitCode : failures == 0 ? 0 : 1;
+}
+
+} // namespace
+
+class TestStageToolOnMicroscope : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Runs the program with the scenario; the profile of the "last session" names the stage.
+    void run(const QString& controller)
+    {
+        QTemporaryDir data;
+        QVERIFY(data.isValid());
+        if (!controller.isEmpty()) {
+            QVERIFY(QDir().mkpath(data.filePath(QStringLiteral("profiles"))));
+            const QByteArray profile = "[ver.2.3]\nSimulatedMicroscope\\StageController=" + controller.toLatin1() + "\n";
+            QVERIFY(ZuAtomicFile::writeAtomically(data.filePath(QStringLiteral("profiles/lastsession.ini")), profile,
+                                                  QStringLiteral("TestStageToolOnMicroscope"))
+                        .isOk());
+        }
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("ORVANTA_DATA_DIR"), data.path());
+        environment.insert(QStringLiteral("ORVANTA_DEVICE_PLUGIN_PATH"), QStringLiteral(ORVANTA_DRIVER_PLUGIN_DIR));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("--run"), controller.isEmpty() ? QStringLiteral("Simulated") : controller});
+        QVERIFY(program.waitForStarted());
+        const bool finished = program.waitForFinished(150000);
+        if (!finished)
+            program.kill();
+        program.waitForFinished(10000);
+        const QByteArray output = program.readAll();
+        QVERIFY2(finished && program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0,
+                 output.constData());
+        QVERIFY2(output.contains("Totals:") && output.contains(" 0 failed"), output.constData());
+    }
+
+private slots:
+    void onTheMicroscopesOwnStage() { run(QString()); }
+    void onAPriorStage() { run(QStringLiteral("Prior")); }
+    void onATangoStage() { run(QStringLiteral("Tango")); }
+};
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 && qstrcmp(argv[1], "--run") == 0) {
+        const QString controller = QString::fromLatin1(argv[2]);
+        return runProgram(controller == QLatin1String("Simulated") ? QString() : controller);
+    }
+    QApplication application(argc, argv);
+    TestStageToolOnMicroscope test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_StageToolOnMicroscope.moc"

@@ -1,0 +1,797 @@
+// The XYZ stage panel on scripted stage drivers: lookup, device-set and camera changes, the Home
+// state machine, the set-up of the controls, the motion controls and the position feedback.
+#include "QtThumbWheel.h"
+#include "StagePanelRig.h"
+#include "TaCustomSpinBox.h"
+#include "TaProgressIndicator.h"
+#include "TaToolBase.h"
+#include "ZuAppSettings.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+const QString kXY = QStringLiteral("Scripted XY");
+const QString kZ = QStringLiteral("Scripted Z");
+const QString kRemoteXY = QStringLiteral("Remote scripted XY");
+const QString kRemoteZ = QStringLiteral("Remote scripted Z");
+
+ScriptedSetup withActivation(int activation)
+{
+    ScriptedSetup setup;
+    setup.activation = activation;
+    return setup;
+}
+
+ScriptedSetup remote(int activation = 0)
+{
+    ScriptedSetup setup = withActivation(activation);
+    setup.remote = true;
+    return setup;
+}
+
+bool progressRunning()
+{
+    return TaProgressIndicator::getInstance()->isRunning();
+}
+
+} // namespace
+
+class TestTaGuiXYZStage : public QObject
+{
+    Q_OBJECT
+
+private:
+    StagePanelRig m_rig;
+    StatusCapture m_log;
+
+    TaGuiXYZStage* panel() const { return m_rig.panel; }
+    ScriptedXYDriver* xy(const QString& name = kXY) const { return m_rig.plugin.xy(name); }
+    ScriptedZDriver* z(const QString& name = kZ) const { return m_rig.plugin.z(name); }
+
+    void start(const QList<ScriptedStagePlugin::Entry>& entries, bool remoteCamera = false)
+    {
+        m_rig.start(entries);
+        QVERIFY(StagePanelRig::activateSet(remoteCamera));
+        m_log.clear();
+    }
+
+    // Both drives active on the plain scripted drivers.
+    void startActive(const ScriptedSetup& xySetup = ScriptedSetup(), const ScriptedSetup& zSetup = ScriptedSetup())
+    {
+        start({xyEntry(kXY, xySetup), zEntry(kZ, zSetup)});
+        activateBoth();
+    }
+
+    // Z first, so that the XY activation's centre takes the middle of the Z range.
+    void activateBoth()
+    {
+        panel()->thePBHomeZ->click();
+        panel()->thePBHomeXY->click();
+        QCOMPARE(panel()->thePBHomeXY->text(), QStringLiteral("Home"));
+        QCOMPARE(panel()->thePBHomeZ->text(), QStringLiteral("Home"));
+        xy()->calls.clear();
+        z()->calls.clear();
+    }
+
+    QPushButton* homeButton(const QString& drive, bool expert) const
+    {
+        if (drive == QLatin1String("XY"))
+            return expert ? panel()->thePbHomeXYAdv : panel()->thePBHomeXY;
+        return expert ? panel()->thePbHomeZAdv : panel()->thePBHomeZ;
+    }
+
+    QStringList homeTexts(const QString& drive) const
+    {
+        return {homeButton(drive, false)->text(), homeButton(drive, true)->text()};
+    }
+
+    static QStringList both(const QString& text) { return {text, text}; }
+
+    ScriptedCalls& callsOf(const QString& drive) const
+    {
+        return drive == QLatin1String("XY") ? xy()->calls : z()->calls;
+    }
+
+private slots:
+    void init() { TaProgressIndicator::getInstance()->breakProgress(false); }
+    void cleanup() { m_rig.stop(); }
+
+    void constructionLeavesEverythingToTheActivation()
+    {
+        start({xyEntry(kXY), zEntry(kZ)});
+        TaGuiXYZStage* p = panel();
+        QCOMPARE(p->tool()->getToolIdName(), QStringLiteral("XYZ"));
+        QCOMPARE(p->tool()->getTitle(), QStringLiteral("XYZ Stage"));
+        QCOMPARE(p->tool()->getGuiWidget(), static_cast<QWidget*>(p));
+        QVERIFY(p->theTWXPos->isHidden() && p->theTWYPos->isHidden() && p->theTWZPos->isHidden());
+        for (QWidget* control : {static_cast<QWidget*>(p->theLBXPos), static_cast<QWidget*>(p->theChBXRev),
+                                 static_cast<QWidget*>(p->theSLXSpeed), static_cast<QWidget*>(p->theSLZSpeed),
+                                 static_cast<QWidget*>(p->theSbXVel), static_cast<QWidget*>(p->theSbZPos),
+                                 static_cast<QWidget*>(p->thePBCalibrate), static_cast<QWidget*>(p->thePbPosSet)})
+            QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
+        for (QToolButton* stop : {p->theTbStopXY, p->theTbStopXYe, p->theTbStopZ, p->theTbStopZe})
+            QVERIFY(stop->isHidden());
+        QCOMPARE(homeTexts("XY"), both("Init"));
+        QCOMPARE(homeTexts("Z"), both("Init"));
+        QCOMPARE(ledColour(p->theLBXPosStatus), QStringLiteral("grey"));
+        QCOMPARE(p->theStackWidget->currentIndex(), 0);
+        QCOMPARE(p->maximumSize(), QSize(152, 350));
+        QCOMPARE(p->minimumWidth(), 152);
+    }
+
+    void homeRunsTheActivationMachine_data()
+    {
+        QTest::addColumn<QString>("drive");
+        QTest::addColumn<int>("activation");
+        // The result a pending activation ends with: "ok", "error" or "none".
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<QString>("pendingText");
+        QTest::addColumn<QString>("finalText");
+        QTest::addColumn<bool>("active");
+        for (const QString& drive : {QStringLiteral("XY"), QStringLiteral("Z")}) {
+            const QByteArray name = drive.toLatin1();
+            QTest::newRow((name + " done at once").constData()) << drive << 0 << "none" << "" << "Home" << true;
+            QTest::newRow((name + " pending, then ok").constData()) << drive << 2 << "ok" << "Stop" << "Home" << true;
+            QTest::newRow((name + " pending, then failed").constData()) << drive << 2 << "error" << "Stop" << "Init" << false;
+            QTest::newRow((name + " failed at once").constData()) << drive << 1 << "none" << "" << "Init" << false;
+        }
+    }
+    void homeRunsTheActivationMachine()
+    {
+        QFETCH(QString, drive);
+        QFETCH(int, activation);
+        QFETCH(QString, ending);
+        QFETCH(QString, pendingText);
+        QFETCH(QString, finalText);
+        QFETCH(bool, active);
+        start({xyEntry(kXY, withActivation(activation)), zEntry(kZ, withActivation(activation))});
+        homeButton(drive, true)->click();
+        QCOMPARE(callsOf(drive).calls(), QStringList({"activate 1"}));
+        if (!pendingText.isEmpty()) {
+            QCOMPARE(homeTexts(drive), both(pendingText));
+            QVERIFY(progressRunning());
+            const ZuAppStatus result = ending == QLatin1String("ok")
+                ? ZuAppStatus()
+                : ZuAppStatus(ZuAppStatus::Error, 5, QStringLiteral("home run lost"), QStringLiteral("driver"));
+            if (drive == QLatin1String("XY"))
+                xy()->finishActivation(result);
+            else
+                z()->finishActivation(result);
+        }
+        QCOMPARE(homeTexts(drive), both(finalText));
+        QVERIFY(!progressRunning());
+        const bool xyDrive = drive == QLatin1String("XY");
+        QCOMPARE((xyDrive ? panel()->theSbXPos : panel()->theSbZPos)->isEnabled(), active);
+        QCOMPARE(!(xyDrive ? panel()->theTbStopXY : panel()->theTbStopZ)->isHidden(), active);
+        QCOMPARE(ledColour(xyDrive ? panel()->theLBXPosStatus : panel()->theLBZPosStatus),
+                 active ? QStringLiteral("green") : QStringLiteral("grey"));
+        // The other drive is untouched.
+        QCOMPARE(homeTexts(xyDrive ? "Z" : "XY"), both("Init"));
+
+        const QList<ZuAppStatus> failures = m_log.withMessage(QStringLiteral("Device activation failed."));
+        if (active) {
+            QVERIFY(failures.isEmpty());
+            return;
+        }
+        QCOMPARE(failures.size(), 1);
+        const ZuAppStatus& failure = failures.first();
+        QCOMPARE(failure.getSource(), QStringLiteral("TaGuiXYZStage::slotDevice%1Activated").arg(drive));
+        // XY asks for a dialog, Z goes to the log file only.
+        QCOMPARE(failure.getPreferredDestination(), xyDrive ? int(ZuAppStatus::DestDialog) : 0);
+        QCOMPARE(failure.getCause().getMessage(),
+                 activation == 1 ? QStringLiteral("Zu%1Driver::activateDevice() failed.").arg(drive)
+                                 : QStringLiteral("home run lost"));
+
+        // Not active again: the next Home tries anew.
+        homeButton(drive, false)->click();
+        QCOMPARE(callsOf(drive).calls(), QStringList({"activate 1", "activate 1"}));
+    }
+
+    void homeWhilePendingStopsTheDrive()
+    {
+        start({xyEntry(kXY, withActivation(2)), zEntry(kZ, withActivation(2))});
+        panel()->thePBHomeXY->click();
+        panel()->thePbHomeXYAdv->click();
+        QCOMPARE(xy()->calls.calls(), QStringList({"activate 1", "stop"}));
+        QCOMPARE(homeTexts("XY"), both("Stop"));
+        QVERIFY(progressRunning());
+        // The other drive stays usable meanwhile.
+        panel()->thePBHomeZ->click();
+        QCOMPARE(z()->calls.calls(), QStringList({"activate 1"}));
+        xy()->finishActivation(ZuAppStatus());
+        QCOMPARE(homeTexts("XY"), both("Home"));
+    }
+
+    void homeOfAnActiveDriveRunsTheReference()
+    {
+        startActive();
+        panel()->theSbXPos->setValue(1200);
+        panel()->theSbZPos->setValue(300);
+        panel()->thePBHomeXY->click();
+        panel()->thePbHomeZAdv->click();
+        QCOMPARE(xy()->calls.calls(), QStringList({"reference"}));
+        QCOMPARE(z()->calls.calls(), QStringList({"reference"}));
+        QCOMPARE(panel()->theSbXPos->value(), 0);
+        QCOMPARE(panel()->theSbYPos->value(), 0);
+        QCOMPARE(panel()->theSbZPos->value(), 0);
+    }
+
+    // A drive without a driver, or with one that cannot be reached, is disabled; the other drive
+    // stays usable.
+    void driveWithoutDriverIsDisabled_data()
+    {
+        QTest::addColumn<bool>("xyPresent");
+        QTest::newRow("no XY driver") << false;
+        QTest::newRow("XY driver not connected") << true;
+    }
+    void driveWithoutDriverIsDisabled()
+    {
+        QFETCH(bool, xyPresent);
+        ScriptedSetup unplugged;
+        unplugged.connected = false;
+        QList<ScriptedStagePlugin::Entry> entries{zEntry(kZ)};
+        if (xyPresent)
+            entries.prepend(xyEntry(kXY, unplugged));
+        start(entries);
+        panel()->thePBHomeXY->click();
+        QVERIFY(!progressRunning());
+        QCOMPARE(homeTexts("XY"), both("Init"));
+        for (QWidget* control : {static_cast<QWidget*>(panel()->theLBXPos), static_cast<QWidget*>(panel()->theTWXPos),
+                                 static_cast<QWidget*>(panel()->theSLXSpeed),
+                                 static_cast<QWidget*>(panel()->theSLYSpeed)})
+            QVERIFY(!control->isEnabled());
+        QVERIFY(panel()->theTbStopXY->isHidden() && panel()->theTbStopXYe->isHidden());
+        if (xyPresent)
+            QVERIFY(xy()->calls.calls().isEmpty());
+
+        panel()->thePBHomeZ->click();
+        QCOMPARE(homeTexts("Z"), both("Home"));
+        QVERIFY(panel()->theSLZSpeed->isEnabled());
+        // Motion slots of the drive without a driver do nothing.
+        panel()->theTbStopXY->click();
+        panel()->slotSetSpeedX(3);
+        panel()->slotBreakXY();
+    }
+
+    void speedSlidersFollowTheDriver_data()
+    {
+        QTest::addColumn<QList<int>>("presets");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("step");
+        QTest::newRow("5 presets: an index slider") << QList<int>{-300, -100, 0, 100, 300} << 1000 << true << 0 << 4
+                                                    << 2 << 1;
+        QTest::newRow("4 presets: centred below the middle") << QList<int>{1, 2, 3, 4} << 1000 << true << 0 << 3 << 1
+                                                             << 1;
+        QTest::newRow("no presets: the speed range") << QList<int>() << 1000 << true << -1000 << 1000 << 0 << 100;
+        QTest::newRow("a range of 50") << QList<int>() << 50 << true << -50 << 50 << 0 << 5;
+        QTest::newRow("two presets and no range") << QList<int>{5, 6} << 50 << false << -9 << 9 << 0 << 1;
+        QTest::newRow("an empty range disables it") << QList<int>() << 0 << false << -9 << 9 << 0 << 1;
+    }
+    void speedSlidersFollowTheDriver()
+    {
+        QFETCH(QList<int>, presets);
+        QFETCH(int, limit);
+        QFETCH(bool, enabled);
+        QFETCH(int, minimum);
+        QFETCH(int, maximum);
+        QFETCH(int, value);
+        QFETCH(int, step);
+        ScriptedSetup setup;
+        setup.presets = presets;
+        setup.speedLimit = limit;
+        startActive(setup, setup);
+        for (QSlider* slider : {panel()->theSLXSpeed, panel()->theSLYSpeed, panel()->theSLZSpeed}) {
+            QCOMPARE(slider->isEnabled(), enabled);
+            QCOMPARE(slider->minimum(), minimum);
+            QCOMPARE(slider->maximum(), maximum);
+            QCOMPARE(slider->value(), value);
+            QCOMPARE(slider->singleStep(), step);
+            QCOMPARE(slider->pageStep(), 0);
+            QCOMPARE(slider->focusPolicy(), Qt::NoFocus);
+        }
+        // Setting up sent nothing.
+        QVERIFY(xy()->calls.calls().isEmpty());
+        QVERIFY(z()->calls.calls().isEmpty());
+    }
+
+    // A drag sends speeds; the release springs back to the middle, which stops the drive (a plain
+    // slider sends stop and 0) or sends the middle preset (an index slider).
+    void speedSlidersSpringBack_data()
+    {
+        QTest::addColumn<QList<int>>("presets");
+        QTest::addColumn<int>("dragTo");
+        QTest::addColumn<QStringList>("whileDragging");
+        QTest::addColumn<QStringList>("atRelease");
+        QTest::newRow("plain") << QList<int>() << 700 << QStringList{"set %1 700"} << QStringList{"stop", "set %1 0"};
+        QTest::newRow("index") << QList<int>{10, 20, 30, 40, 50} << 4 << QStringList{"set %1 50"}
+                               << QStringList{"set %1 30"};
+        QTest::newRow("index 0 stops first") << QList<int>{10, 20, 30, 40, 50} << 0
+                                             << QStringList{"stop", "set %1 10"} << QStringList{"set %1 30"};
+    }
+    void speedSlidersSpringBack()
+    {
+        QFETCH(QList<int>, presets);
+        QFETCH(int, dragTo);
+        QFETCH(QStringList, whileDragging);
+        QFETCH(QStringList, atRelease);
+        ScriptedSetup setup;
+        setup.presets = presets;
+        startActive(setup, setup);
+        struct Case
+        {
+            QSlider* slider;
+            ScriptedCalls* calls;
+            int id;
+        };
+        for (const Case& c : {Case{panel()->theSLXSpeed, &xy()->calls, 206}, Case{panel()->theSLYSpeed, &xy()->calls, 207},
+                              Case{panel()->theSLZSpeed, &z()->calls, 215}}) {
+            c.calls->clear();
+            c.slider->setSliderDown(true);
+            c.slider->setValue(dragTo);
+            const auto withId = [&c](const QString& call) {
+                return call.contains(QLatin1String("%1")) ? call.arg(c.id) : call;
+            };
+            QStringList expected;
+            for (const QString& call : whileDragging)
+                expected << withId(call);
+            QCOMPARE(c.calls->calls(), expected);
+            c.slider->setSliderDown(false);
+            for (const QString& call : atRelease)
+                expected << withId(call);
+            QCOMPARE(c.calls->calls(), expected);
+            QCOMPARE(c.slider->value(), (c.slider->minimum() + c.slider->maximum()) / 2);
+        }
+    }
+
+    // A value set by the mouse wheel ends without a release: nothing springs back.
+    void theMouseWheelDoesNotSpringBack()
+    {
+        startActive();
+        QSlider* slider = panel()->theSLXSpeed;
+        QSignalSpy released(slider, &QSlider::sliderReleased);
+        slider->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        const QPointF at(slider->width() / 2.0, slider->height() / 2.0);
+        QWheelEvent wheel(at, slider->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(slider, &wheel);
+        QCOMPARE(released.count(), 0);
+        QCOMPARE(slider->value(), 100);
+        QCOMPARE(xy()->calls.calls(), QStringList({"set 206 100"}));
+    }
+
+    void anIndexOutsideThePresetsSendsNothing()
+    {
+        ScriptedSetup setup;
+        setup.presets = {10, 20, 30, 40, 50};
+        startActive(setup, setup);
+        panel()->slotSetSpeedX(5);
+        panel()->slotSetSpeedY(-1);
+        panel()->slotSetSpeedZ(99);
+        QVERIFY(xy()->calls.calls().isEmpty());
+        QVERIFY(z()->calls.calls().isEmpty());
+    }
+
+    void positionFieldsSendTargets_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QStringList>("sent");
+        // The stage stands at (100, -200), z 40.
+        QTest::newRow("X equal to the position sends nothing") << "X" << 100 << QStringList();
+        QTest::newRow("X elsewhere") << "X" << 150 << QStringList{"set 204 [150,-200]"};
+        QTest::newRow("Y equal to the position sends nothing") << "Y" << -200 << QStringList();
+        QTest::newRow("Y elsewhere") << "Y" << 75 << QStringList{"set 204 [100,75]"};
+        QTest::newRow("Z equal to the position still sends") << "Z" << 40 << QStringList{"set 214 40"};
+        QTest::newRow("Z elsewhere") << "Z" << -60 << QStringList{"set 214 -60"};
+    }
+    void positionFieldsSendTargets()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, value);
+        QFETCH(QStringList, sent);
+        startActive();
+        xy()->finish(100, -200, false);
+        z()->finish(40, false);
+        TaCustomSpinBox* box = field == QLatin1String("X") ? panel()->theSbXPos
+            : field == QLatin1String("Y")                  ? panel()->theSbYPos
+                                                           : panel()->theSbZPos;
+        box->setValue(value);
+        emit box->editingFinished();
+        const QStringList calls = field == QLatin1String("Z") ? z()->calls.calls() : xy()->calls.calls();
+        QCOMPARE(calls, sent);
+    }
+
+    void velocityReverseStopAndBreakReachTheDriver()
+    {
+        startActive();
+        TaGuiXYZStage* p = panel();
+        QCOMPARE(p->theSbXVel->minimum(), 1);
+        QCOMPARE(p->theSbXVel->maximum(), 20000);
+        QCOMPARE(p->theSbXVel->value(), 500);
+        p->theSbXVel->setValue(800);
+        p->theSbYVel->setValue(900);
+        p->theSbZVel->setValue(50);
+        p->theChBXRev->setChecked(true);
+        p->theChBYRev->setChecked(true);
+        p->theChBYRev->setChecked(false);
+        p->theTbStopXY->click();
+        p->theTbStopXYe->click();
+        p->theTbStopZ->click();
+        p->theTbStopZe->click();
+        QCOMPARE(xy()->calls.calls(), QStringList({"set 208 800", "set 209 900", "set 210 true", "set 211 true",
+                                                   "set 211 false", "stop", "set 217 true"}));
+        QCOMPARE(z()->calls.calls(), QStringList({"set 212 50", "stop", "set 217 true"}));
+        QVERIFY(m_log.statuses().isEmpty());
+    }
+
+    void optionalParametersDecideTheControls()
+    {
+        ScriptedSetup bare;
+        bare.velocity = false;
+        bare.reverse = false;
+        bare.breaks = false;
+        startActive(bare, bare);
+        TaGuiXYZStage* p = panel();
+        QVERIFY(!p->theSbXVel->isEnabled() && !p->theSbYVel->isEnabled() && !p->theSbZVel->isEnabled());
+        QVERIFY(!p->theChBXRev->isEnabled() && !p->theChBYRev->isEnabled());
+        QVERIFY(p->theTbStopXYe->isHidden() && p->theTbStopZe->isHidden());
+        QVERIFY(!p->theTbStopXY->isHidden() && !p->theTbStopZ->isHidden());
+        QVERIFY(p->theSbXPos->isEnabled() && p->thePBCalibrate->isEnabled());
+        QCOMPARE(p->theSbXPos->minimum(), -5000);
+        QCOMPARE(p->theSbZPos->maximum(), 5000);
+    }
+
+    void aRefusedReversalIsLogged()
+    {
+        ScriptedSetup refusing;
+        refusing.refused = {210};
+        startActive(refusing);
+        panel()->theChBXRev->setChecked(true);
+        QCOMPARE(m_log.withMessage(QStringLiteral("Refused by the script")).size(), 1);
+    }
+
+    void ledsShowTheReports()
+    {
+        startActive();
+        TaGuiXYZStage* p = panel();
+        xy()->report(1500, -200);
+        QCOMPARE(p->theLBXPos->text(), QStringLiteral("1500"));
+        QCOMPARE(p->theLBYPosAdv->text(), QStringLiteral("-200"));
+        QCOMPARE(p->theSbXPos->value(), 1500);
+        QCOMPARE(p->theTWYPos->value(), -200);
+        QCOMPARE(ledColour(p->theLBXPosStatus), QStringLiteral("orange"));
+        QCOMPARE(ledColour(p->theLBYPosStatus), QStringLiteral("orange"));
+        // Showing a report sends nothing back.
+        QVERIFY(xy()->calls.calls().isEmpty());
+        xy()->finish(1500, -200, false);
+        QCOMPARE(ledColour(p->theLBXPosStatus), QStringLiteral("green"));
+        QCOMPARE(ledColour(p->theLBYPosStatus), QStringLiteral("green"));
+        xy()->finish(1400, -200, true);
+        QCOMPARE(ledColour(p->theLBXPosStatus), QStringLiteral("red"));
+        QCOMPARE(ledColour(p->theLBYPosStatus), QStringLiteral("red"));
+
+        z()->report(-30);
+        QCOMPARE(p->theLBZPos->text(), QStringLiteral("-30"));
+        QCOMPARE(ledColour(p->theLBZPosStatus), QStringLiteral("orange"));
+        z()->finish(-31, false);
+        QCOMPARE(ledColour(p->theLBZPosStatus), QStringLiteral("green"));
+        z()->finish(-31, true);
+        QCOMPARE(ledColour(p->theLBZPosStatus), QStringLiteral("red"));
+        QVERIFY(z()->calls.calls().isEmpty());
+    }
+
+    // A move from an expert field that ends off its target turns that axis red (X first).
+    void fieldMovesEndingOffTargetTurnRed_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QPoint>("end");
+        QTest::addColumn<QString>("xLed");
+        QTest::addColumn<QString>("yLed");
+        // From (0, 0): X to 300 or Y to 300; tolerance 2.
+        QTest::newRow("X on target") << "X" << QPoint(302, 0) << "green" << "green";
+        QTest::newRow("X off target") << "X" << QPoint(310, 0) << "red" << "orange";
+        QTest::newRow("Y off target") << "Y" << QPoint(0, 290) << "orange" << "red";
+        QTest::newRow("both off: X is looked at first") << "X" << QPoint(310, 9) << "red" << "orange";
+    }
+    void fieldMovesEndingOffTargetTurnRed()
+    {
+        QFETCH(QString, field);
+        QFETCH(QPoint, end);
+        QFETCH(QString, xLed);
+        QFETCH(QString, yLed);
+        startActive();
+        TaCustomSpinBox* box = field == QLatin1String("X") ? panel()->theSbXPos : panel()->theSbYPos;
+        box->setValue(300);
+        emit box->editingFinished();
+        xy()->finish(end.x(), end.y(), false);
+        QCOMPARE(ledColour(panel()->theLBXPosStatus), xLed);
+        QCOMPARE(ledColour(panel()->theLBYPosStatus), yLed);
+        // The next move of another origin is judged by its break flag alone.
+        xy()->finish(end.x() + 500, end.y(), false);
+        QCOMPARE(ledColour(panel()->theLBXPosStatus), QStringLiteral("green"));
+    }
+
+    void zFieldMoveEndingOffTargetTurnsRed()
+    {
+        ScriptedSetup zSetup;
+        zSetup.tolerance = 100;
+        startActive(ScriptedSetup(), zSetup);
+        panel()->theSbZPos->setValue(1000);
+        emit panel()->theSbZPos->editingFinished();
+        z()->finish(1100, false);
+        QCOMPARE(ledColour(panel()->theLBZPosStatus), QStringLiteral("green"));
+        panel()->theSbZPos->setValue(1000);
+        emit panel()->theSbZPos->editingFinished();
+        z()->finish(1101, false);
+        QCOMPARE(ledColour(panel()->theLBZPosStatus), QStringLiteral("red"));
+    }
+
+    // "current" marks the stored-position buttons at whose point a finished move ended, within
+    // the drivers' tolerances (XY 2, Z 100 here).
+    void finishedMovesMarkTheCurrentPosition()
+    {
+        ScriptedSetup zSetup;
+        zSetup.tolerance = 100;
+        start({xyEntry(kXY), zEntry(kZ, zSetup)});
+        ZuAppSettings::beginGroup(kXY);
+        ZuAppSettings::setValue(TaGuiXYZStage::kPositionKeys.at(1), QVariantList{100, 200, 50});
+        ZuAppSettings::endGroup();
+        activateBoth();
+        TaGuiXYZStage* p = panel();
+        xy()->finish(102, 198, false);
+        QCOMPARE(p->thePbPos2->property("current"), QVariant(true));
+        QCOMPARE(p->thePbPosCent->property("current"), QVariant(false));
+        // Empty entries keep their property.
+        QCOMPARE(p->thePbPos1->property("current"), QVariant());
+        xy()->finish(103, 200, false);
+        QCOMPARE(p->thePbPos2->property("current"), QVariant(false));
+        xy()->finish(0, 0, false);
+        QCOMPARE(p->thePbPosCent->property("current"), QVariant(true));
+
+        xy()->finish(100, 200, false);
+        z()->finish(150, false);
+        QCOMPARE(p->thePbPos2->property("current"), QVariant(true));
+        z()->finish(151, false);
+        QCOMPARE(p->thePbPos2->property("current"), QVariant(false));
+        // The centre's z is the middle of the Z range (0), its XY the middle of the XY range.
+        xy()->finish(0, 0, false);
+        z()->finish(-99, false);
+        QCOMPARE(p->thePbPosCent->property("current"), QVariant(true));
+        // A finished Z move compares the XY position only while the XY stage is active.
+        xy()->finish(4000, 4000, false);
+        z()->finish(50, false);
+        QCOMPARE(p->thePbPos2->property("current"), QVariant(false));
+        xy()->activateDevice(false);
+        z()->finish(50, false);
+        QCOMPARE(p->thePbPos2->property("current"), QVariant(true));
+    }
+
+    // An XY value of fewer than two elements is ignored, never indexed.
+    void shortXYValuesAreIgnored()
+    {
+        startActive();
+        xy()->finish(10, 20, false);
+        xy()->setReported(204, QVariantList{5});
+        panel()->theSbXPos->setValue(99);
+        emit panel()->theSbXPos->editingFinished();
+        QVERIFY(xy()->calls.calls().isEmpty());
+        z()->finish(0, false);
+        emit ZuAppSettings::getInstance()->signalProfileChanged();
+        QVERIFY(xy()->calls.calls().isEmpty());
+    }
+
+    // A driver whose XY position and limits are lists of one element: the drive becomes active,
+    // its position controls, ranges and position buttons are left alone.
+    void shortXYDescriptionsLeaveTheirControlsAlone()
+    {
+        ScriptedSetup broken;
+        broken.position = {7};
+        broken.shortLimits = true;
+        start({xyEntry(kXY, broken)});
+        panel()->thePBHomeXY->click();
+        QCOMPARE(homeTexts("XY"), both("Home"));
+        QVERIFY(!panel()->theSbXPos->isEnabled() && !panel()->thePBCalibrate->isEnabled());
+        QVERIFY(!panel()->thePbPos1->isEnabled() && !panel()->thePbPosSet->isEnabled());
+        QCOMPARE(panel()->theSbXPos->maximum(), 100);
+        QVERIFY(panel()->theSLXSpeed->isEnabled());
+        emit ZuAppSettings::getInstance()->signalProfileChanged();
+        xy()->finish(1, 2, false);
+        QCOMPARE(panel()->theLBXPos->text(), QStringLiteral("1"));
+    }
+
+    // The camera decides the map: remote drivers while it is reached through a camera server,
+    // local ones otherwise, looked up anew at every Home press.
+    void theCameraChoosesLocalOrRemoteDrivers()
+    {
+        start({xyEntry(kXY, withActivation(1)), xyEntry(kRemoteXY, remote(1))}, true);
+        panel()->thePBHomeXY->click();
+        QCOMPARE(xy(kRemoteXY)->calls.calls(), QStringList({"activate 1"}));
+        QVERIFY(xy()->calls.calls().isEmpty());
+        QVERIFY(StagePanelRig::setRemoteCamera(false));
+        panel()->thePBHomeXY->click();
+        QCOMPARE(xy()->calls.calls(), QStringList({"activate 1"}));
+        QCOMPARE(xy(kRemoteXY)->calls.calls(), QStringList({"activate 1"}));
+    }
+
+    // The tool entry is enabled exactly while a stage of the camera's map is connected and the
+    // camera shows live video.
+    void toolEnabledWhileAStageIsConnectedAndLive_data()
+    {
+        QTest::addColumn<QString>("drivers");
+        QTest::addColumn<bool>("remoteCamera");
+        QTest::addColumn<bool>("live");
+        // A stage of the camera's map is connected.
+        QTest::addColumn<bool>("connected");
+        QTest::newRow("XY, live") << "xy" << false << true << true;
+        QTest::newRow("only Z, live") << "z" << false << true << true;
+        QTest::newRow("XY, not live") << "xy" << false << false << true;
+        QTest::newRow("no driver, live") << "" << false << true << false;
+        QTest::newRow("unplugged XY, live") << "unplugged" << false << true << false;
+        QTest::newRow("local XY, remote camera") << "xy" << true << true << false;
+        QTest::newRow("remote XY, remote camera") << "remote" << true << true << true;
+        QTest::newRow("remote XY, local camera") << "remote" << false << true << false;
+    }
+    void toolEnabledWhileAStageIsConnectedAndLive()
+    {
+        QFETCH(QString, drivers);
+        QFETCH(bool, remoteCamera);
+        QFETCH(bool, live);
+        QFETCH(bool, connected);
+        ScriptedSetup unplugged;
+        unplugged.connected = false;
+        QList<ScriptedStagePlugin::Entry> entries;
+        if (drivers == QLatin1String("xy"))
+            entries << xyEntry(kXY);
+        else if (drivers == QLatin1String("z"))
+            entries << zEntry(kZ);
+        else if (drivers == QLatin1String("unplugged"))
+            entries << xyEntry(kXY, unplugged);
+        else if (drivers == QLatin1String("remote"))
+            entries << xyEntry(kRemoteXY, remote());
+        m_rig.start(entries);
+        TaToolBase* tool = panel()->tool();
+        QVERIFY(!tool->isEnabled());
+        // The device set's activation enables the entry for a connected stage, live video keeps it.
+        QVERIFY(StagePanelRig::activateSet(remoteCamera));
+        QCOMPARE(tool->isEnabled(), connected);
+        QSignalSpy states(StagePanelRig::devices(), &TaDeviceSetManager::signalCameraStatePermanentlyChanged);
+        QVERIFY(StagePanelRig::devices()->startLiveVideo(true).isOk());
+        QTRY_VERIFY(!states.isEmpty());
+        QCOMPARE(tool->isEnabled(), connected);
+        if (!live) {
+            QVERIFY(StagePanelRig::devices()->startLiveVideo(false).isOk());
+            QTRY_COMPARE(states.last().first().toInt() & 1, 0);
+        }
+        QCOMPARE(tool->isEnabled(), connected && live);
+    }
+
+    // A device-set deactivation forgets remote drivers (switched off, back to Not active) and
+    // keeps local ones; the next activation enables only the controls of active drives.
+    void deactivationForgetsOnlyRemoteDrivers()
+    {
+        start({zEntry(kZ), xyEntry(kRemoteXY, remote())});
+        panel()->thePBHomeZ->click();
+        QVERIFY(StagePanelRig::setRemoteCamera(true));
+        panel()->thePBHomeXY->click();
+        QCOMPARE(homeTexts("XY"), both("Home"));
+        QCOMPARE(homeTexts("Z"), both("Home"));
+        z()->calls.clear();
+
+        QVERIFY(StagePanelRig::devices()->deactivateDeviceSet().isOk());
+        QVERIFY(!panel()->tool()->isEnabled());
+        QCOMPARE(xy(kRemoteXY)->calls.calls(), QStringList({"activate 1", "activate 0"}));
+        QVERIFY(z()->calls.calls().isEmpty());
+        QCOMPARE(homeTexts("XY"), both("Init"));
+        QCOMPARE(homeTexts("Z"), both("Home"));
+        // A report of the forgotten driver reaches nothing.
+        xy(kRemoteXY)->finish(77, 77, false);
+        QVERIFY(panel()->theLBXPos->text() != QStringLiteral("77"));
+
+        QVERIFY(StagePanelRig::activateSet(false));
+        QVERIFY(panel()->tool()->isEnabled());
+        QVERIFY(!panel()->theSbXPos->isEnabled() && !panel()->theSLXSpeed->isEnabled());
+        QVERIFY(panel()->theSbZPos->isEnabled() && panel()->theSLZSpeed->isEnabled());
+        QVERIFY(panel()->theTbStopXY->isHidden() && !panel()->theTbStopZ->isHidden());
+        QCOMPARE(ledColour(panel()->theLBZPosStatus), QStringLiteral("grey"));
+    }
+
+    // A remote driver forgotten while its activation is pending: the progress stops, Home reads
+    // "Init" and the late result changes nothing.
+    void aDriverForgottenWhilePendingIsLetGo()
+    {
+        start({xyEntry(kRemoteXY, remote(2))}, true);
+        panel()->thePBHomeXY->click();
+        QVERIFY(progressRunning());
+        QVERIFY(StagePanelRig::devices()->deactivateDeviceSet().isOk());
+        QVERIFY(!progressRunning());
+        QCOMPARE(homeTexts("XY"), both("Init"));
+        xy(kRemoteXY)->finishActivation(ZuAppStatus());
+        QCOMPARE(homeTexts("XY"), both("Init"));
+        QVERIFY(!panel()->theSbXPos->isEnabled());
+        QVERIFY(m_log.withMessage(QStringLiteral("Device activation failed.")).isEmpty());
+    }
+
+    // Drivers belong to the device library: once it destroys them the panel holds none.
+    void destroyedDriversAreGoneForThePanel()
+    {
+        start({xyEntry(kXY), zEntry(kZ, withActivation(2))});
+        panel()->thePBHomeXY->click();
+        panel()->thePBHomeZ->click();
+        QVERIFY(progressRunning());
+        ZuDeviceDirector::release();
+        QVERIFY(!progressRunning());
+        QCOMPARE(homeTexts("XY"), both("Init"));
+        QCOMPARE(homeTexts("Z"), both("Init"));
+        QVERIFY(panel()->theTbStopXY->isHidden());
+        // Nothing addresses a driver any more.
+        panel()->slotStopXY();
+        panel()->slotSetSpeedZ(0);
+        panel()->slotResetToolClicked();
+        emit ZuAppSettings::getInstance()->signalProfileChanged();
+        panel()->thePBHomeXY->click();
+        QCOMPARE(homeTexts("XY"), both("Init"));
+    }
+
+    void resetReachesBothDrivers()
+    {
+        startActive();
+        emit panel()->tool()->resetButtonClicked();
+        QCOMPARE(xy()->calls.calls(), QStringList({"reset"}));
+        QCOMPARE(z()->calls.calls(), QStringList({"reset"}));
+    }
+
+    // After a profile change the stored positions of the new profile's group are loaded at once.
+    void aProfileChangeReloadsTheStoredPositions()
+    {
+        startActive();
+        xy()->finish(300, 300, false);
+        QCOMPARE(panel()->thePbPos1->property("current"), QVariant());
+        ZuAppSettings::beginGroup(kXY);
+        ZuAppSettings::setValue(TaGuiXYZStage::kPositionKeys.at(0), QVariantList{300, 300, 0});
+        // Outside the range of -5000 .. 5000: left empty.
+        ZuAppSettings::setValue(TaGuiXYZStage::kPositionKeys.at(2), QVariantList{5001, 0, 0});
+        ZuAppSettings::endGroup();
+        emit ZuAppSettings::getInstance()->signalProfileChanged();
+        xy()->finish(300, 300, false);
+        QCOMPARE(panel()->thePbPos1->property("current"), QVariant(true));
+        QCOMPARE(panel()->thePbPos3->property("current"), QVariant());
+    }
+
+    void basicAndExpertAreExclusive()
+    {
+        start({xyEntry(kXY)});
+        TaGuiXYZStage* p = panel();
+        p->thePbExpert->click();
+        QVERIFY(p->thePbExpert->isChecked() && !p->thePbBasic->isChecked());
+        QCOMPARE(p->theStackWidget->currentIndex(), 1);
+        p->thePbExpert->click();
+        QVERIFY(p->thePbExpert->isChecked());
+        p->thePbBasic->click();
+        QVERIFY(p->thePbBasic->isChecked() && !p->thePbExpert->isChecked());
+        QCOMPARE(p->theStackWidget->currentIndex(), 0);
+    }
+
+    void ctrlSTogglesTheStoreButton()
+    {
+        startActive();
+        QWidget* window = panel()->window();
+        window->show();
+        QApplication::setActiveWindow(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(!panel()->thePbPosSet->isChecked());
+        // A shortcut clicks its button the animated way: the toggle comes with the release.
+        QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(panel()->thePbPosSet->isChecked());
+        QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(!panel()->thePbPosSet->isChecked());
+    }
+};
+
+QTEST_MAIN(TestTaGuiXYZStage)
+#include "tst_TaGuiXYZStage.moc"

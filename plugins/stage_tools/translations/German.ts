@@ -1,0 +1,342 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>TaGuiXYZStage</name>
+    <message>
+        <source>XYZ Stage</source>
+        <translation>XYZ-Tisch</translation>
+    </message>
+    <message>
+        <source>Init</source>
+        <translation>Init</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Calibration failed</source>
+        <translation>Kalibrierung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t set calibration</source>
+        <translation>Kalibrierung konnte nicht gesetzt werden</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiXYZStageUi</name>
+    <message>
+        <source>XYZ</source>
+        <translation>XYZ</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Basis</translation>
+    </message>
+    <message>
+        <source>Basic mode</source>
+        <translation>Einfacher Modus</translation>
+    </message>
+    <message>
+        <source>Basic control mode.</source>
+        <translation>Einfache Steuerung.</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Profi</translation>
+    </message>
+    <message>
+        <source>Expert mode</source>
+        <translation>Expertenmodus</translation>
+    </message>
+    <message>
+        <source>Advanced control mode</source>
+        <translation>Erweiterte Steuerung</translation>
+    </message>
+    <message>
+        <source>XY</source>
+        <translation>XY</translation>
+    </message>
+    <message>
+        <source>X Position</source>
+        <translation>X-Position</translation>
+    </message>
+    <message>
+        <source>Move in X</source>
+        <translation>In X bewegen</translation>
+    </message>
+    <message>
+        <source>Use to move the stage in X.</source>
+        <translation>Bewegt den Tisch in X.</translation>
+    </message>
+    <message>
+        <source>Y Position</source>
+        <translation>Y-Position</translation>
+    </message>
+    <message>
+        <source>Move in Y</source>
+        <translation>In Y bewegen</translation>
+    </message>
+    <message>
+        <source>Use to move the stage in Y.</source>
+        <translation>Bewegt den Tisch in Y.</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Reset XY</source>
+        <translation>XY zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Activates XY stage and moves to reference position.</source>
+        <translation>Aktiviert den XY-Tisch und fährt die Referenzposition an.</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Kalibr.</translation>
+    </message>
+    <message>
+        <source>Create calibration</source>
+        <translation>Kalibrierung erstellen</translation>
+    </message>
+    <message>
+        <source>Creates new lens calibration using the XY stage.</source>
+        <translation>Erstellt mit dem XY-Tisch eine neue Objektivkalibrierung.</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>Z Position</source>
+        <translation>Z-Position</translation>
+    </message>
+    <message>
+        <source>Move in Z</source>
+        <translation>In Z bewegen</translation>
+    </message>
+    <message>
+        <source>Use to move the stage in Z.</source>
+        <translation>Bewegt den Tisch in Z.</translation>
+    </message>
+    <message>
+        <source>Reset Z</source>
+        <translation>Z zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Activates Z stage and moves to reference position.</source>
+        <translation>Aktiviert den Z-Trieb und fährt die Referenzposition an.</translation>
+    </message>
+    <message>
+        <source>Go to position 1</source>
+        <translation>Zu Position 1</translation>
+    </message>
+    <message>
+        <source>Go to position 2</source>
+        <translation>Zu Position 2</translation>
+    </message>
+    <message>
+        <source>Go to position 3</source>
+        <translation>Zu Position 3</translation>
+    </message>
+    <message>
+        <source>Go to predefined position 1. To define the position, press 'S' button and then this button.</source>
+        <translation>Fährt die gespeicherte Position 1 an. Zum Speichern erst 'S' und dann diese Taste drücken.</translation>
+    </message>
+    <message>
+        <source>Go to predefined position 2. To define the position, press 'S' button and then this button.</source>
+        <translation>Fährt die gespeicherte Position 2 an. Zum Speichern erst 'S' und dann diese Taste drücken.</translation>
+    </message>
+    <message>
+        <source>Go to predefined position 3. To define the position, press 'S' button and then this button.</source>
+        <translation>Fährt die gespeicherte Position 3 an. Zum Speichern erst 'S' und dann diese Taste drücken.</translation>
+    </message>
+    <message>
+        <source>Go to center position</source>
+        <translation>Zur Mitte</translation>
+    </message>
+    <message>
+        <source>Go to center position of the whole XY stage area. This position is fixed and cannot be adjusted.</source>
+        <translation>Fährt die Mitte des ganzen XY-Verfahrbereichs an. Diese Position ist fest und kann nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>Store current position as 1, 2, or 3</source>
+        <translation>Aktuelle Position als 1, 2 oder 3 speichern</translation>
+    </message>
+    <message>
+        <source>To store the current position, press the button and then press button 1, 2, or 3.</source>
+        <translation>Zum Speichern der aktuellen Position diese Taste und dann 1, 2 oder 3 drücken.</translation>
+    </message>
+    <message>
+        <source>X vel.</source>
+        <translation>X-Geschw.</translation>
+    </message>
+    <message>
+        <source>X velocity</source>
+        <translation>X-Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>X velocity in um/s</source>
+        <translation>X-Geschwindigkeit in um/s</translation>
+    </message>
+    <message>
+        <source>X pos.</source>
+        <translation>X-Pos.</translation>
+    </message>
+    <message>
+        <source>Go to X position</source>
+        <translation>X-Position anfahren</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Umkehren</translation>
+    </message>
+    <message>
+        <source>Reverse X axis</source>
+        <translation>X-Achse umkehren</translation>
+    </message>
+    <message>
+        <source>If checked, X axis values and speed will be reversed.</source>
+        <translation>Wenn aktiviert, werden Werte und Geschwindigkeit der X-Achse umgekehrt.</translation>
+    </message>
+    <message>
+        <source>Current X pos.</source>
+        <translation>Aktuelle X-Pos.</translation>
+    </message>
+    <message>
+        <source>Current X position</source>
+        <translation>Aktuelle X-Position</translation>
+    </message>
+    <message>
+        <source>Y vel.</source>
+        <translation>Y-Geschw.</translation>
+    </message>
+    <message>
+        <source>Y velocity</source>
+        <translation>Y-Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Y velocity in um/s</source>
+        <translation>Y-Geschwindigkeit in um/s</translation>
+    </message>
+    <message>
+        <source>Y pos.</source>
+        <translation>Y-Pos.</translation>
+    </message>
+    <message>
+        <source>Go to Y position</source>
+        <translation>Y-Position anfahren</translation>
+    </message>
+    <message>
+        <source>Reverse Y axis</source>
+        <translation>Y-Achse umkehren</translation>
+    </message>
+    <message>
+        <source>If checked, Y axis values and speed will be reversed.</source>
+        <translation>Wenn aktiviert, werden Werte und Geschwindigkeit der Y-Achse umgekehrt.</translation>
+    </message>
+    <message>
+        <source>Current Y pos.</source>
+        <translation>Aktuelle Y-Pos.</translation>
+    </message>
+    <message>
+        <source>Current Y position</source>
+        <translation>Aktuelle Y-Position</translation>
+    </message>
+    <message>
+        <source>Stop XY</source>
+        <translation>XY stoppen</translation>
+    </message>
+    <message>
+        <source>Stops moving in X and Y</source>
+        <translation>Hält die Bewegung in X und Y an</translation>
+    </message>
+    <message>
+        <source>Break stop XY</source>
+        <translation>XY sofort stoppen</translation>
+    </message>
+    <message>
+        <source>Immediately stops movement in XY. May cause position error.</source>
+        <translation>Hält die Bewegung in XY sofort an. Kann einen Positionsfehler verursachen.</translation>
+    </message>
+    <message>
+        <source>Z vel.</source>
+        <translation>Z-Geschw.</translation>
+    </message>
+    <message>
+        <source>Z velocity</source>
+        <translation>Z-Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Z velocity in um/s</source>
+        <translation>Z-Geschwindigkeit in um/s</translation>
+    </message>
+    <message>
+        <source>Z pos.</source>
+        <translation>Z-Pos.</translation>
+    </message>
+    <message>
+        <source>Go to Z position</source>
+        <translation>Z-Position anfahren</translation>
+    </message>
+    <message>
+        <source>Current Z pos.</source>
+        <translation>Aktuelle Z-Pos.</translation>
+    </message>
+    <message>
+        <source>Current Z position</source>
+        <translation>Aktuelle Z-Position</translation>
+    </message>
+    <message>
+        <source>Stop Z</source>
+        <translation>Z stoppen</translation>
+    </message>
+    <message>
+        <source>Stops moving in Z</source>
+        <translation>Hält die Bewegung in Z an</translation>
+    </message>
+    <message>
+        <source>Break stop Z</source>
+        <translation>Z sofort stoppen</translation>
+    </message>
+    <message>
+        <source>Immediately stops movement in Z. May cause position error.</source>
+        <translation>Hält die Bewegung in Z sofort an. Kann einen Positionsfehler verursachen.</translation>
+    </message>
+</context>
+<context>
+    <name>TaCalibSelDialogUi</name>
+    <message>
+        <source>Calibration successful</source>
+        <translation>Kalibrierung erfolgreich</translation>
+    </message>
+    <message>
+        <source>Stage calibration finished.
+Redefine calibration for the selected objective?</source>
+        <translation>Tischkalibrierung beendet.
+Kalibrierung für das gewählte Objektiv neu festlegen?</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiIllumination</name>
+    <message>
+        <source>Illumination</source>
+        <translation>Beleuchtung</translation>
+    </message>
+    <message>
+        <source>LED%1</source>
+        <translation>LED%1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,342 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>TaGuiXYZStage</name>
+    <message>
+        <source>XYZ Stage</source>
+        <translation>Tavolino XYZ</translation>
+    </message>
+    <message>
+        <source>Init</source>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Calibration failed</source>
+        <translation>Calibrazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t set calibration</source>
+        <translation>Impossibile impostare la calibrazione</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiXYZStageUi</name>
+    <message>
+        <source>XYZ</source>
+        <translation>XYZ</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Basic mode</source>
+        <translation>Modalità base</translation>
+    </message>
+    <message>
+        <source>Basic control mode.</source>
+        <translation>Modalità di controllo base.</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Esperto</translation>
+    </message>
+    <message>
+        <source>Expert mode</source>
+        <translation>Modalità esperto</translation>
+    </message>
+    <message>
+        <source>Advanced control mode</source>
+        <translation>Modalità di controllo avanzata</translation>
+    </message>
+    <message>
+        <source>XY</source>
+        <translation>XY</translation>
+    </message>
+    <message>
+        <source>X Position</source>
+        <translation>Posizione X</translation>
+    </message>
+    <message>
+        <source>Move in X</source>
+        <translation>Muovi in X</translation>
+    </message>
+    <message>
+        <source>Use to move the stage in X.</source>
+        <translation>Muove il tavolino in X.</translation>
+    </message>
+    <message>
+        <source>Y Position</source>
+        <translation>Posizione Y</translation>
+    </message>
+    <message>
+        <source>Move in Y</source>
+        <translation>Muovi in Y</translation>
+    </message>
+    <message>
+        <source>Use to move the stage in Y.</source>
+        <translation>Muove il tavolino in Y.</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Reset XY</source>
+        <translation>Azzera XY</translation>
+    </message>
+    <message>
+        <source>Activates XY stage and moves to reference position.</source>
+        <translation>Attiva il tavolino XY e lo porta alla posizione di riferimento.</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibra</translation>
+    </message>
+    <message>
+        <source>Create calibration</source>
+        <translation>Crea calibrazione</translation>
+    </message>
+    <message>
+        <source>Creates new lens calibration using the XY stage.</source>
+        <translation>Crea una nuova calibrazione dell'obiettivo con il tavolino XY.</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>Z Position</source>
+        <translation>Posizione Z</translation>
+    </message>
+    <message>
+        <source>Move in Z</source>
+        <translation>Muovi in Z</translation>
+    </message>
+    <message>
+        <source>Use to move the stage in Z.</source>
+        <translation>Muove il tavolino in Z.</translation>
+    </message>
+    <message>
+        <source>Reset Z</source>
+        <translation>Azzera Z</translation>
+    </message>
+    <message>
+        <source>Activates Z stage and moves to reference position.</source>
+        <translation>Attiva l'asse Z e lo porta alla posizione di riferimento.</translation>
+    </message>
+    <message>
+        <source>Go to position 1</source>
+        <translation>Vai alla posizione 1</translation>
+    </message>
+    <message>
+        <source>Go to position 2</source>
+        <translation>Vai alla posizione 2</translation>
+    </message>
+    <message>
+        <source>Go to position 3</source>
+        <translation>Vai alla posizione 3</translation>
+    </message>
+    <message>
+        <source>Go to predefined position 1. To define the position, press 'S' button and then this button.</source>
+        <translation>Va alla posizione memorizzata 1. Per definirla premere 'S' e poi questo pulsante.</translation>
+    </message>
+    <message>
+        <source>Go to predefined position 2. To define the position, press 'S' button and then this button.</source>
+        <translation>Va alla posizione memorizzata 2. Per definirla premere 'S' e poi questo pulsante.</translation>
+    </message>
+    <message>
+        <source>Go to predefined position 3. To define the position, press 'S' button and then this button.</source>
+        <translation>Va alla posizione memorizzata 3. Per definirla premere 'S' e poi questo pulsante.</translation>
+    </message>
+    <message>
+        <source>Go to center position</source>
+        <translation>Vai al centro</translation>
+    </message>
+    <message>
+        <source>Go to center position of the whole XY stage area. This position is fixed and cannot be adjusted.</source>
+        <translation>Va al centro dell'intera area del tavolino XY. Questa posizione è fissa e non può essere modificata.</translation>
+    </message>
+    <message>
+        <source>Store current position as 1, 2, or 3</source>
+        <translation>Memorizza la posizione attuale come 1, 2 o 3</translation>
+    </message>
+    <message>
+        <source>To store the current position, press the button and then press button 1, 2, or 3.</source>
+        <translation>Per memorizzare la posizione attuale premere questo pulsante e poi 1, 2 o 3.</translation>
+    </message>
+    <message>
+        <source>X vel.</source>
+        <translation>Vel. X</translation>
+    </message>
+    <message>
+        <source>X velocity</source>
+        <translation>Velocità X</translation>
+    </message>
+    <message>
+        <source>X velocity in um/s</source>
+        <translation>Velocità X in um/s</translation>
+    </message>
+    <message>
+        <source>X pos.</source>
+        <translation>Pos. X</translation>
+    </message>
+    <message>
+        <source>Go to X position</source>
+        <translation>Vai alla posizione X</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Inverti</translation>
+    </message>
+    <message>
+        <source>Reverse X axis</source>
+        <translation>Inverti l'asse X</translation>
+    </message>
+    <message>
+        <source>If checked, X axis values and speed will be reversed.</source>
+        <translation>Se attivo, valori e velocità dell'asse X sono invertiti.</translation>
+    </message>
+    <message>
+        <source>Current X pos.</source>
+        <translation>Pos. X attuale</translation>
+    </message>
+    <message>
+        <source>Current X position</source>
+        <translation>Posizione X attuale</translation>
+    </message>
+    <message>
+        <source>Y vel.</source>
+        <translation>Vel. Y</translation>
+    </message>
+    <message>
+        <source>Y velocity</source>
+        <translation>Velocità Y</translation>
+    </message>
+    <message>
+        <source>Y velocity in um/s</source>
+        <translation>Velocità Y in um/s</translation>
+    </message>
+    <message>
+        <source>Y pos.</source>
+        <translation>Pos. Y</translation>
+    </message>
+    <message>
+        <source>Go to Y position</source>
+        <translation>Vai alla posizione Y</translation>
+    </message>
+    <message>
+        <source>Reverse Y axis</source>
+        <translation>Inverti l'asse Y</translation>
+    </message>
+    <message>
+        <source>If checked, Y axis values and speed will be reversed.</source>
+        <translation>Se attivo, valori e velocità dell'asse Y sono invertiti.</translation>
+    </message>
+    <message>
+        <source>Current Y pos.</source>
+        <translation>Pos. Y attuale</translation>
+    </message>
+    <message>
+        <source>Current Y position</source>
+        <translation>Posizione Y attuale</translation>
+    </message>
+    <message>
+        <source>Stop XY</source>
+        <translation>Ferma XY</translation>
+    </message>
+    <message>
+        <source>Stops moving in X and Y</source>
+        <translation>Ferma il movimento in X e Y</translation>
+    </message>
+    <message>
+        <source>Break stop XY</source>
+        <translation>Arresto immediato XY</translation>
+    </message>
+    <message>
+        <source>Immediately stops movement in XY. May cause position error.</source>
+        <translation>Ferma subito il movimento in XY. Può causare un errore di posizione.</translation>
+    </message>
+    <message>
+        <source>Z vel.</source>
+        <translation>Vel. Z</translation>
+    </message>
+    <message>
+        <source>Z velocity</source>
+        <translation>Velocità Z</translation>
+    </message>
+    <message>
+        <source>Z velocity in um/s</source>
+        <translation>Velocità Z in um/s</translation>
+    </message>
+    <message>
+        <source>Z pos.</source>
+        <translation>Pos. Z</translation>
+    </message>
+    <message>
+        <source>Go to Z position</source>
+        <translation>Vai alla posizione Z</translation>
+    </message>
+    <message>
+        <source>Current Z pos.</source>
+        <translation>Pos. Z attuale</translation>
+    </message>
+    <message>
+        <source>Current Z position</source>
+        <translation>Posizione Z attuale</translation>
+    </message>
+    <message>
+        <source>Stop Z</source>
+        <translation>Ferma Z</translation>
+    </message>
+    <message>
+        <source>Stops moving in Z</source>
+        <translation>Ferma il movimento in Z</translation>
+    </message>
+    <message>
+        <source>Break stop Z</source>
+        <translation>Arresto immediato Z</translation>
+    </message>
+    <message>
+        <source>Immediately stops movement in Z. May cause position error.</source>
+        <translation>Ferma subito il movimento in Z. Può causare un errore di posizione.</translation>
+    </message>
+</context>
+<context>
+    <name>TaCalibSelDialogUi</name>
+    <message>
+        <source>Calibration successful</source>
+        <translation>Calibrazione riuscita</translation>
+    </message>
+    <message>
+        <source>Stage calibration finished.
+Redefine calibration for the selected objective?</source>
+        <translation>Calibrazione del tavolino terminata.
+Ridefinire la calibrazione per l’obiettivo selezionato?</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiIllumination</name>
+    <message>
+        <source>Illumination</source>
+        <translation>Illuminazione</translation>
+    </message>
+    <message>
+        <source>LED%1</source>
+        <translation>LED%1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,342 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>TaGuiXYZStage</name>
+    <message>
+        <source>XYZ Stage</source>
+        <translation>Stolik XYZ</translation>
+    </message>
+    <message>
+        <source>Init</source>
+        <translation>Inicj.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Baza</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>Calibration failed</source>
+        <translation>Kalibracja nie powiodła się</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t set calibration</source>
+        <translation>Nie można ustawić kalibracji</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiXYZStageUi</name>
+    <message>
+        <source>XYZ</source>
+        <translation>XYZ</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Podst.</translation>
+    </message>
+    <message>
+        <source>Basic mode</source>
+        <translation>Tryb podstawowy</translation>
+    </message>
+    <message>
+        <source>Basic control mode.</source>
+        <translation>Podstawowy tryb sterowania.</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Eksp.</translation>
+    </message>
+    <message>
+        <source>Expert mode</source>
+        <translation>Tryb eksperta</translation>
+    </message>
+    <message>
+        <source>Advanced control mode</source>
+        <translation>Zaawansowany tryb sterowania</translation>
+    </message>
+    <message>
+        <source>XY</source>
+        <translation>XY</translation>
+    </message>
+    <message>
+        <source>X Position</source>
+        <translation>Pozycja X</translation>
+    </message>
+    <message>
+        <source>Move in X</source>
+        <translation>Ruch w osi X</translation>
+    </message>
+    <message>
+        <source>Use to move the stage in X.</source>
+        <translation>Przesuwa stolik w osi X.</translation>
+    </message>
+    <message>
+        <source>Y Position</source>
+        <translation>Pozycja Y</translation>
+    </message>
+    <message>
+        <source>Move in Y</source>
+        <translation>Ruch w osi Y</translation>
+    </message>
+    <message>
+        <source>Use to move the stage in Y.</source>
+        <translation>Przesuwa stolik w osi Y.</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Baza</translation>
+    </message>
+    <message>
+        <source>Reset XY</source>
+        <translation>Zeruj XY</translation>
+    </message>
+    <message>
+        <source>Activates XY stage and moves to reference position.</source>
+        <translation>Aktywuje stolik XY i przesuwa go do pozycji referencyjnej.</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Kalibr.</translation>
+    </message>
+    <message>
+        <source>Create calibration</source>
+        <translation>Utwórz kalibrację</translation>
+    </message>
+    <message>
+        <source>Creates new lens calibration using the XY stage.</source>
+        <translation>Tworzy nową kalibrację obiektywu przy użyciu stolika XY.</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>Z Position</source>
+        <translation>Pozycja Z</translation>
+    </message>
+    <message>
+        <source>Move in Z</source>
+        <translation>Ruch w osi Z</translation>
+    </message>
+    <message>
+        <source>Use to move the stage in Z.</source>
+        <translation>Przesuwa stolik w osi Z.</translation>
+    </message>
+    <message>
+        <source>Reset Z</source>
+        <translation>Zeruj Z</translation>
+    </message>
+    <message>
+        <source>Activates Z stage and moves to reference position.</source>
+        <translation>Aktywuje oś Z i przesuwa ją do pozycji referencyjnej.</translation>
+    </message>
+    <message>
+        <source>Go to position 1</source>
+        <translation>Idź do pozycji 1</translation>
+    </message>
+    <message>
+        <source>Go to position 2</source>
+        <translation>Idź do pozycji 2</translation>
+    </message>
+    <message>
+        <source>Go to position 3</source>
+        <translation>Idź do pozycji 3</translation>
+    </message>
+    <message>
+        <source>Go to predefined position 1. To define the position, press 'S' button and then this button.</source>
+        <translation>Przechodzi do zapisanej pozycji 1. Aby ją zapisać, naciśnij 'S', a potem ten przycisk.</translation>
+    </message>
+    <message>
+        <source>Go to predefined position 2. To define the position, press 'S' button and then this button.</source>
+        <translation>Przechodzi do zapisanej pozycji 2. Aby ją zapisać, naciśnij 'S', a potem ten przycisk.</translation>
+    </message>
+    <message>
+        <source>Go to predefined position 3. To define the position, press 'S' button and then this button.</source>
+        <translation>Przechodzi do zapisanej pozycji 3. Aby ją zapisać, naciśnij 'S', a potem ten przycisk.</translation>
+    </message>
+    <message>
+        <source>Go to center position</source>
+        <translation>Idź do środka</translation>
+    </message>
+    <message>
+        <source>Go to center position of the whole XY stage area. This position is fixed and cannot be adjusted.</source>
+        <translation>Przechodzi do środka całego obszaru stolika XY. Ta pozycja jest stała i nie można jej zmienić.</translation>
+    </message>
+    <message>
+        <source>Store current position as 1, 2, or 3</source>
+        <translation>Zapisz bieżącą pozycję jako 1, 2 lub 3</translation>
+    </message>
+    <message>
+        <source>To store the current position, press the button and then press button 1, 2, or 3.</source>
+        <translation>Aby zapisać bieżącą pozycję, naciśnij ten przycisk, a potem 1, 2 lub 3.</translation>
+    </message>
+    <message>
+        <source>X vel.</source>
+        <translation>Pręd. X</translation>
+    </message>
+    <message>
+        <source>X velocity</source>
+        <translation>Prędkość X</translation>
+    </message>
+    <message>
+        <source>X velocity in um/s</source>
+        <translation>Prędkość X w um/s</translation>
+    </message>
+    <message>
+        <source>X pos.</source>
+        <translation>Poz. X</translation>
+    </message>
+    <message>
+        <source>Go to X position</source>
+        <translation>Idź do pozycji X</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Odwróć</translation>
+    </message>
+    <message>
+        <source>Reverse X axis</source>
+        <translation>Odwróć oś X</translation>
+    </message>
+    <message>
+        <source>If checked, X axis values and speed will be reversed.</source>
+        <translation>Gdy zaznaczone, wartości i prędkość osi X są odwrócone.</translation>
+    </message>
+    <message>
+        <source>Current X pos.</source>
+        <translation>Bieżąca poz. X</translation>
+    </message>
+    <message>
+        <source>Current X position</source>
+        <translation>Bieżąca pozycja X</translation>
+    </message>
+    <message>
+        <source>Y vel.</source>
+        <translation>Pręd. Y</translation>
+    </message>
+    <message>
+        <source>Y velocity</source>
+        <translation>Prędkość Y</translation>
+    </message>
+    <message>
+        <source>Y velocity in um/s</source>
+        <translation>Prędkość Y w um/s</translation>
+    </message>
+    <message>
+        <source>Y pos.</source>
+        <translation>Poz. Y</translation>
+    </message>
+    <message>
+        <source>Go to Y position</source>
+        <translation>Idź do pozycji Y</translation>
+    </message>
+    <message>
+        <source>Reverse Y axis</source>
+        <translation>Odwróć oś Y</translation>
+    </message>
+    <message>
+        <source>If checked, Y axis values and speed will be reversed.</source>
+        <translation>Gdy zaznaczone, wartości i prędkość osi Y są odwrócone.</translation>
+    </message>
+    <message>
+        <source>Current Y pos.</source>
+        <translation>Bieżąca poz. Y</translation>
+    </message>
+    <message>
+        <source>Current Y position</source>
+        <translation>Bieżąca pozycja Y</translation>
+    </message>
+    <message>
+        <source>Stop XY</source>
+        <translation>Zatrzymaj XY</translation>
+    </message>
+    <message>
+        <source>Stops moving in X and Y</source>
+        <translation>Zatrzymuje ruch w osiach X i Y</translation>
+    </message>
+    <message>
+        <source>Break stop XY</source>
+        <translation>Natychmiastowe zatrzymanie XY</translation>
+    </message>
+    <message>
+        <source>Immediately stops movement in XY. May cause position error.</source>
+        <translation>Natychmiast zatrzymuje ruch w XY. Może spowodować błąd pozycji.</translation>
+    </message>
+    <message>
+        <source>Z vel.</source>
+        <translation>Pręd. Z</translation>
+    </message>
+    <message>
+        <source>Z velocity</source>
+        <translation>Prędkość Z</translation>
+    </message>
+    <message>
+        <source>Z velocity in um/s</source>
+        <translation>Prędkość Z w um/s</translation>
+    </message>
+    <message>
+        <source>Z pos.</source>
+        <translation>Poz. Z</translation>
+    </message>
+    <message>
+        <source>Go to Z position</source>
+        <translation>Idź do pozycji Z</translation>
+    </message>
+    <message>
+        <source>Current Z pos.</source>
+        <translation>Bieżąca poz. Z</translation>
+    </message>
+    <message>
+        <source>Current Z position</source>
+        <translation>Bieżąca pozycja Z</translation>
+    </message>
+    <message>
+        <source>Stop Z</source>
+        <translation>Zatrzymaj Z</translation>
+    </message>
+    <message>
+        <source>Stops moving in Z</source>
+        <translation>Zatrzymuje ruch w osi Z</translation>
+    </message>
+    <message>
+        <source>Break stop Z</source>
+        <translation>Natychmiastowe zatrzymanie Z</translation>
+    </message>
+    <message>
+        <source>Immediately stops movement in Z. May cause position error.</source>
+        <translation>Natychmiast zatrzymuje ruch w Z. Może spowodować błąd pozycji.</translation>
+    </message>
+</context>
+<context>
+    <name>TaCalibSelDialogUi</name>
+    <message>
+        <source>Calibration successful</source>
+        <translation>Kalibracja zakończona powodzeniem</translation>
+    </message>
+    <message>
+        <source>Stage calibration finished.
+Redefine calibration for the selected objective?</source>
+        <translation>Kalibracja stolika zakończona.
+Zdefiniować ponownie kalibrację wybranego obiektywu?</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiIllumination</name>
+    <message>
+        <source>Illumination</source>
+        <translation>Oświetlenie</translation>
+    </message>
+    <message>
+        <source>LED%1</source>
+        <translation>LED%1</translation>
+    </message>
+</context>
+</TS>
