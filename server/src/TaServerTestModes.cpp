@@ -273,15 +273,18 @@ ZuAppStatus TaServerTestModes::sendPlay(const std::weak_ptr<ZuPipelineNode>& nod
 // This computer streams its own camera, and the server found shows it on its display node.
 ZuAppStatus TaServerTestModes::testClient()
 {
-    // The server attaches its readers back to the address it sees this session come from, so
-    // the session comes first and the stream writer listens on that address.
-    ZuAppStatus status = discover(kClient, true);
-    if (stepFailed(status))
-        return status;
-    const QHostAddress localAddress = m_remote->getLocalAddress();
+    // The microscope node takes its camera before discovery has heard of any server: a camera
+    // server found on the network is no camera of this computer's. The server attaches its
+    // readers back to the address it sees this session come from, so the session comes before
+    // the stream writer, which listens on that address.
+    QHostAddress localAddress;
     const std::function<ZuAppStatus()> steps[] = {
-        [&] { return m_pipeline->setRemoteCtrlConnection(localAddress, kClientControlPort); },
         [&] { return createLocal(ZuNodeProxy::Microscope, m_microscope, kClient); },
+        [&] { return discover(kClient, true); },
+        [&] {
+            localAddress = m_remote->getLocalAddress();
+            return m_pipeline->setRemoteCtrlConnection(localAddress, kClientControlPort);
+        },
         [&] { return createLocal(ZuNodeProxy::StreamWriter, m_writer, kClient); },
         [&] { return m_microscope.lock()->setNodeParameter(kLedIntensity, kLedIntensityPercent); },
         [&] { return m_microscope.lock()->setNodeParameter(kAutoExposure, true); },
@@ -294,6 +297,7 @@ ZuAppStatus TaServerTestModes::testClient()
         [&] { return m_remote->connectNodes(m_remoteReader, m_remoteDisplay); },
         [&] { return m_remote->attachToPipeline(localAddress, kStreamPort, true); },
     };
+    ZuAppStatus status;
     for (const auto& step : steps) {
         status = step();
         if (stepFailed(status))
