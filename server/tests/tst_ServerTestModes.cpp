@@ -1,5 +1,6 @@
 #include "TaServerTestModes.h"
 
+#include "ZuAtomicFile.h"
 #include "ZuGsEditor.h"
 #include "ZuGsEditorWindow.h"
 #include "ZuImage.h"
@@ -249,15 +250,15 @@ private slots:
         QVERIFY(watcher->createNode(kMicroscopeClass, watched).isOk());
 
         QTemporaryDir scriptFolder;
-        QFile script(QDir(scriptFolder.path()).filePath(QStringLiteral("test.js")));
-        QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write("var nodes = pipeline.nodes();\n"
-                     "for (var i = 0; i < nodes.length; ++i) {\n"
-                     "    if (nodes[i].subtype === 1 && pipeline.setParameter(nodes[i].id, \"XY Pos um\", [1200, -800]))\n"
-                     "        pipeline.log(\"test.js moves the stage of \" + nodes.length + \" nodes\");\n"
-                     "}\n"
-                     "return \"moved\";\n");
-        script.close();
+        const QByteArray script = "var nodes = pipeline.nodes();\n"
+                                  "for (var i = 0; i < nodes.length; ++i) {\n"
+                                  "    if (nodes[i].subtype === 1 && pipeline.setParameter(nodes[i].id, \"XY Pos um\", [1200, -800]))\n"
+                                  "        pipeline.log(\"test.js moves the stage of \" + nodes.length + \" nodes\");\n"
+                                  "}\n"
+                                  "return \"moved\";\n";
+        QVERIFY(ZuAtomicFile::writeAtomically(QDir(scriptFolder.path()).filePath(QStringLiteral("test.js")), script,
+                                              QStringLiteral("test"))
+                    .isOk());
 
         TaServerTestModes modes(ZuLocalPipeline::getInstance());
         QVERIFY(modes.testScript(scriptFolder.path()).isOk());
