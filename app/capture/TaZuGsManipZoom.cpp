@@ -31,7 +31,6 @@
 namespace {
 
 constexpr double kLoupeZ = 3000.0;
-constexpr double kSameScale = 0.001;
 constexpr double kModeTolerance = 0.01;
 
 QCursor glassCursor()
@@ -106,7 +105,7 @@ const QCursor& TaZuGsManipZoom::getCursor() const
 
 bool TaZuGsManipZoom::isScaleAnimationRunning() const
 {
-    return m_scaleAnimation->state() == QAbstractAnimation::Running;
+    return m_scaleAnimation->isRunning();
 }
 
 QSize TaZuGsManipZoom::frameSize() const
@@ -125,13 +124,7 @@ void TaZuGsManipZoom::showCursor(const QCursor& cursor)
 double TaZuGsManipZoom::fitScale() const
 {
     const ZuGsEditor* edit = editor();
-    const QSize frame = frameSize();
-    if (!edit || frame.isEmpty())
-        return 0.0;
-    const QRectF image = edit->boundingRect();
-    if (!(image.width() > 0.0) || !(image.height() > 0.0))
-        return 0.0;
-    return qMin(frame.width() / image.width(), frame.height() / image.height());
+    return edit ? TaZoomArithmetic::fitScale(frameSize(), edit->boundingRect().size()) : 0.0;
 }
 
 double TaZuGsManipZoom::capScale(double target, double pixelRatio)
@@ -180,14 +173,7 @@ QPointF TaZuGsManipZoom::windowCentre() const
 
 void TaZuGsManipZoom::animateScale(double from, double to)
 {
-    {
-        const QSignalBlocker blocker(m_scaleAnimation);
-        m_scaleAnimation->stop();
-        m_scaleAnimation->setStartValue(from);
-        m_scaleAnimation->setEndValue(to);
-    }
-    m_scaleAnimation->setDuration(kAnimationMs);
-    m_scaleAnimation->start();
+    m_scaleAnimation->animate(from, to, kAnimationMs);
 }
 
 void TaZuGsManipZoom::setZoomMode(int mode, double scale, bool animated)
@@ -214,14 +200,14 @@ void TaZuGsManipZoom::zoomTo(double target, const QPointF& centre, bool animated
     if (!edit)
         return;
     const double scale = edit->scale();
-    if (qAbs(scale - target) < kSameScale)
+    if (TaZoomArithmetic::sameScale(scale, target))
         return;
     const double fit = fitScale();
-    if (fit >= target || qAbs(fit - target) < kSameScale) {
+    if (fit >= target || TaZoomArithmetic::sameScale(fit, target)) {
         zoomToFit(); // a zoom to or below the fit scale fits the image
         return;
     }
-    if (qAbs(1.0 - target) < kSameScale) {
+    if (TaZoomArithmetic::sameScale(1.0, target)) {
         zoomOneToOne(QPoint(0, 0), animated);
         return;
     }
@@ -235,7 +221,7 @@ void TaZuGsManipZoom::zoomTo(double target, const QPointF& centre, bool animated
         edit->setEditorWindowFixedSize(frameSize());
         if (m_view)
             m_view->adjustView(QRectF());
-        edit->setPos(fixedPoint * scale + startPos - fixedPoint * edit->scale());
+        edit->setPos(TaZoomArithmetic::anchoredPos(startPos, fixedPoint, scale, edit->scale()));
     }
     if (isLocalMagnifier())
         removeLocalMagnifier();
@@ -295,8 +281,7 @@ bool TaZuGsManipZoom::eventFilter(QObject* watched, QEvent* event)
 bool TaZuGsManipZoom::handleWheel(QEvent* event)
 {
     auto* wheel = static_cast<QGraphicsSceneWheelEvent*>(event);
-    const int notches = wheel->delta() / 120;
-    zoomTo(editor()->scale() * qPow(kWheelStep, notches), wheel->pos(), false);
+    zoomTo(TaZoomArithmetic::wheelScale(editor()->scale(), wheel->delta()), wheel->pos(), false);
     wheel->accept();
     return true;
 }
@@ -311,20 +296,13 @@ bool TaZuGsManipZoom::handleResize(QResizeEvent* event)
     const double scale = edit->scale();
     if (m_zoomMode == Fit) {
         edit->setEditorWindowVariableSize(true);
-        double fit = 1.0;
-        if (content.width() > 0)
-            fit = newSize.width() / content.width();
-        if (content.height() > 0)
-            fit = qMin(fit, newSize.height() / content.height());
-        if (qAbs(fit - scale) > kSameScale)
+        const double fit = TaZoomArithmetic::resizedFitScale(newSize, content);
+        if (qAbs(fit - scale) > TaZoomArithmetic::kSameScale)
             applyScale(fit);
     } else {
         edit->setEditorWindowFixedSize(newSize);
-        const auto exceeds = [&](const QSize& size) {
-            return content.width() * scale > size.width() || content.height() * scale > size.height();
-        };
-        const bool exceededBefore = exceeds(event->oldSize());
-        const bool exceedsNow = exceeds(newSize);
+        const bool exceededBefore = TaZoomArithmetic::exceeds(content, scale, event->oldSize());
+        const bool exceedsNow = TaZoomArithmetic::exceeds(content, scale, newSize);
         if (exceededBefore && !exceedsNow) {
             showCursor(m_glassCursor);
             m_zoomMode = Fit;
@@ -539,7 +517,7 @@ void TaZuGsManipZoom::slotAnimatedScale(QVariant aValue)
     applyScale(value);
     if (m_view)
         m_view->adjustView(QRectF());
-    if (qAbs(m_scaleAnimation->endValue().toDouble() - value) < kSameScale && editor()) {
+    if (TaZoomArithmetic::sameScale(m_scaleAnimation->endValue().toDouble(), value) && editor()) {
         editor()->setEditorWindowFixedSize(frameSize());
         if (m_view)
             m_view->adjustView(QRectF());
@@ -548,28 +526,9 @@ void TaZuGsManipZoom::slotAnimatedScale(QVariant aValue)
 
 void TaZuGsManipZoom::keyPressEvent(QKeyEvent* event)
 {
-    if (event->modifiers() == Qt::ControlModifier) {
-        event->accept();
-        return;
-    }
-    const double scale = editor() ? editor()->scale() : 1.0;
-    switch (event->key()) {
-    case Qt::Key_Slash:
-        zoomOneToOne(QPoint(0, 0), true);
-        break;
-    case Qt::Key_0:
-        zoomToFit();
-        break;
-    case Qt::Key_Plus:
-        zoomTo(scale * kKeyStep, QPointF(0, 0), false);
-        break;
-    case Qt::Key_Minus:
-        zoomTo(scale / kKeyStep, QPointF(0, 0), false);
-        break;
-    default:
-        return;
-    }
-    event->accept();
+    TaZoomArithmetic::applyZoomKey(
+        event, editor() ? editor()->scale() : 1.0, [this] { zoomOneToOne(QPoint(0, 0), true); },
+        [this] { zoomToFit(); }, [this](double scale) { zoomTo(scale, QPointF(0, 0), false); });
 }
 
 void TaZuGsManipZoom::keyReleaseEvent(QKeyEvent* event)

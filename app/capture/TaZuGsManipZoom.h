@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FrameData.h"
+#include "TaZoomArithmetic.h"
 #include "ZuGsManipulator.h"
 
 #include <QCursor>
@@ -40,11 +41,11 @@ class TaZuGsManipZoom : public ZuGsManipulator
 public:
     enum ZoomMode { OneToOne = 0, Fit = 1, Free = 2 };
 
-    static constexpr double kMaxScale = 2.0;
-    static constexpr int kAnimationMs = 250;
+    static constexpr double kMaxScale = TaZoomArithmetic::kMaxScale;
+    static constexpr int kAnimationMs = TaZoomArithmetic::kAnimationMs;
     static constexpr int kFadeMs = 500;
-    static constexpr double kWheelStep = 1.1;
-    static constexpr double kKeyStep = 1.3;
+    static constexpr double kWheelStep = TaZoomArithmetic::kWheelStep;
+    static constexpr double kKeyStep = TaZoomArithmetic::kKeyStep;
 
     // The view's parent widget must be a QFrame: the area the image is fitted to.
     TaZuGsManipZoom(TaZuGsView* view, QObject* parent, QUndoStack* undoStack);

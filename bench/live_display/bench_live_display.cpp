@@ -7,6 +7,7 @@
 //  - GUI-thread CPU time per shown frame, beside a memcpy of one frame measured in the same run.
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
+#include "BenchReference.h"
 #include "SimProgramEnvironment.h"
 #include "TaCameraHandler.h"
 #include "TaDeviceSetManager.h"
@@ -23,9 +24,6 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <cstring>
-#include <ctime>
-#include <vector>
 
 namespace {
 
@@ -34,29 +32,6 @@ constexpr int kHeight = 1080;
 constexpr int kWarmUpMs = 1500;
 constexpr int kRunMs = 4000;
 constexpr int kLiveResolution = 1; // 1920 x 1080 on the simulated camera
-
-double threadCpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
-double memcpyMsPerFrame()
-{
-    const size_t bytes = size_t(kWidth) * kHeight * 3;
-    std::vector<unsigned char> source(bytes, 7);
-    std::vector<unsigned char> target(bytes);
-    QElapsedTimer timer;
-    timer.start();
-    int copies = 0;
-    while (timer.elapsed() < 1000) {
-        std::memcpy(target.data(), source.data(), bytes);
-        source[size_t(copies) % bytes] = static_cast<unsigned char>(target[bytes - 1 - size_t(copies) % bytes] + 1);
-        ++copies;
-    }
-    return timer.nsecsElapsed() / 1e6 / copies;
-}
 
 // Counts repaints of the view's viewport.
 class PaintCounter : public QObject
@@ -102,12 +77,12 @@ void measure(const char* label, TaGuiMainWindow& window, PaintCounter& painter, 
     const QMetaObject::Connection shown = QObject::connect(
         ZuSignalCenter::getInstance(), &ZuSignalCenter::signalFrameReadyPlayout, [&counts](qint64) { ++counts.shown; });
     const long paintsBefore = painter.paints;
-    const double cpuBefore = threadCpuMs();
+    const double cpuBefore = BenchReference::threadCpuMs();
     QElapsedTimer timer;
     timer.start();
     runFor(kRunMs);
     const double seconds = timer.nsecsElapsed() / 1e9;
-    const double cpuMs = threadCpuMs() - cpuBefore;
+    const double cpuMs = BenchReference::threadCpuMs() - cpuBefore;
     QObject::disconnect(delivered);
     QObject::disconnect(shown);
     Q_UNUSED(window);
@@ -137,7 +112,7 @@ int main(int argc, char* argv[])
     setUpSimProgramEnvironment(dataDir.path(), noTools.path());
     TaQuestionBox::setAnswerer([](const TaQuestionBox::Question&) { return QMessageBox::No; });
 
-    const double copyMs = memcpyMsPerFrame();
+    const double copyMs = BenchReference::memcpyMs(size_t(kWidth) * kHeight * 3);
     PaintCounter painter;
     int highestFps = 0;
     {

@@ -5,6 +5,8 @@
 #include "TaServerLog.h"
 #include "TaServerProfile.h"
 #include "TaServerSignalQuit.h"
+#include "TaServerStep.h"
+#include "TaServerTestModes.h"
 #include "ZuAppSettings.h"
 #include "ZuDeviceDirector.h"
 #include "ZuImage.h"
@@ -14,26 +16,16 @@
 #include <QApplication>
 #include <QDateTime>
 
-namespace {
-
-// A step of the start-up: an error ends it, a warning is logged and start-up goes on.
-bool failed(const ZuAppStatus& status)
-{
-    if (status.isError())
-        return true;
-    if (status.isWarning())
-        status.logStatus();
-    return false;
-}
-
-} // namespace
-
 void TaServerProgram::prepareHeadless()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
         && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
+
+TaServerProgram::TaServerProgram(TaServerLog& log) : m_log(log) {}
+
+TaServerProgram::~TaServerProgram() = default;
 
 int TaServerProgram::exitCodeOf(const ZuAppStatus& failure)
 {
@@ -71,13 +63,11 @@ int TaServerProgram::run(QApplication& app)
 
 ZuAppStatus TaServerProgram::start(const TaServerArguments& arguments)
 {
-    ZuLocalPipeline::getInstance();
-    if (arguments.mode() != TaServerArguments::Mode::Serve)
-        return ZuAppStatus(ZuAppStatus::Error, 0,
-                           QStringLiteral("The test mode %1 is not part of this build")
-                               .arg(TaServerArguments::modeOption(arguments.mode())),
-                           QStringLiteral("TaServerProgram::start"));
-    return serve(arguments);
+    ZuLocalPipeline* pipeline = ZuLocalPipeline::getInstance();
+    if (arguments.mode() == TaServerArguments::Mode::Serve)
+        return serve(arguments);
+    m_testModes = std::make_unique<TaServerTestModes>(pipeline);
+    return m_testModes->run(arguments.mode());
 }
 
 ZuAppStatus TaServerProgram::serve(const TaServerArguments& arguments)
@@ -92,10 +82,10 @@ ZuAppStatus TaServerProgram::serve(const TaServerArguments& arguments)
         note.logStatus();
 
     ZuAppStatus status = pipeline->setRemoteCtrlConnection(target.address(), target.port());
-    if (failed(status))
+    if (stepFailed(status))
         return status;
     status = pipeline->startRemoteControl(kDiscoveryPort);
-    if (failed(status))
+    if (stepFailed(status))
         return status;
     ZuAppStatus::logMessage(QStringLiteral("Serving on %1, control port %2, discovery port %3")
                                 .arg(target.address().toString())
@@ -108,6 +98,8 @@ void TaServerProgram::shutDown()
 {
     // Sessions end with a goodbye on the network; then every node goes while the cameras and
     // drivers it holds still exist, and the devices after them.
+    // A test mode's session with another server ends first: its nodes there go with it.
+    m_testModes.reset();
     ZuLocalPipeline* pipeline = ZuLocalPipeline::getInstance();
     pipeline->stopRemoteControl();
     pipeline->resetPipeline();

@@ -2,14 +2,17 @@
 
 #include "ZuAppStatus.h"
 
+#include <memory>
+
 class QApplication;
 class TaServerArguments;
 class TaServerLog;
+class TaServerTestModes;
 
 // The camera server's run from start-up to exit: log, settings and profile, image memory, the
-// session lines, serving the process's pipeline on the chosen address and port with discovery,
-// the event loop, and an orderly end (sessions closed, nodes and devices released, settings
-// written).
+// session lines, serving the process's pipeline on the chosen address and port with discovery
+// (or running a test mode), the event loop, and an orderly end (sessions closed, nodes and
+// devices released, settings written).
 class TaServerProgram
 {
 public:
@@ -25,8 +28,8 @@ public:
     static int exitCodeOf(const ZuAppStatus& failure);
 
     // The log must outlive the application object: the pipeline logs while it goes down.
-    explicit TaServerProgram(TaServerLog& log) : m_log(log) {}
-    virtual ~TaServerProgram() = default;
+    explicit TaServerProgram(TaServerLog& log);
+    virtual ~TaServerProgram();
 
     int run(QApplication& app);
 
@@ -40,4 +43,6 @@ private:
     void shutDown();
 
     TaServerLog& m_log;
+    // The test mode's nodes and sessions, kept for the whole run.
+    std::unique_ptr<TaServerTestModes> m_testModes;
 };

@@ -55,6 +55,10 @@ public:
     // Editor window and frame. addEditorWindow does nothing before the editor is in a scene or
     // when the window exists.
     void addEditorWindow();
+    // The reverse: the editor leaves its window and stays in its scene as a top-level item; the
+    // window goes, with every item that was put into it besides the editor. Nothing without a
+    // window.
+    void removeEditorWindow();
     ZuGsEditorWindow* getEditorWindow() const;
     QGraphicsRectItem* getEditorWindowFrame() const;
     void setEditorWindowFixedSize(const QSize& size);

@@ -150,6 +150,16 @@ void ZuGsEditor::addEditorWindow()
     updateEditorWindow();
 }
 
+void ZuGsEditor::removeEditorWindow()
+{
+    if (!m_window)
+        return;
+    ZuGsEditorWindow* window = m_window;
+    m_window = nullptr;
+    setParentItem(nullptr);
+    delete window;
+}
+
 ZuGsEditorWindow* ZuGsEditor::getEditorWindow() const
 {
     return m_window;

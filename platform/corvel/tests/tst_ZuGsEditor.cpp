@@ -415,6 +415,30 @@ private slots:
         QCOMPARE(editor()->pos(), expectedPos);
         QCOMPARE(gain, expectedGain);
     }
+
+    // Last: it takes the window away and gives the editor a new one.
+    void removedWindowTakesItsItemsAndLeavesTheEditorInItsScene()
+    {
+        QPointer<ZuGsEditorWindow> window = editor()->getEditorWindow();
+        QVERIFY(window);
+        auto* label = new QGraphicsSimpleTextItem(QStringLiteral("label"), window);
+        QPointer<QGraphicsObject> labelGuard(new QGraphicsTextItem(QStringLiteral("guard"), label));
+        ZuGsObject* object = addRect(kTypeA, QStringLiteral("kept"), m_tool.get());
+
+        editor()->removeEditorWindow();
+        QVERIFY(!window);
+        QVERIFY(!labelGuard);
+        QVERIFY(!editor()->getEditorWindow());
+        QVERIFY(!editor()->getEditorWindowFrame());
+        QCOMPARE(editor()->scene(), m_scene);
+        QVERIFY(!editor()->parentItem());
+        QCOMPARE(editor()->getAllChildGsObjects(), QList<ZuGsObject*>({object}));
+        editor()->removeEditorWindow(); // nothing left to remove
+
+        editor()->addEditorWindow();
+        QVERIFY(editor()->getEditorWindow());
+        QCOMPARE(editor()->parentItem(), editor()->getEditorWindow());
+    }
 };
 
 QTEST_MAIN(TestZuGsEditor)

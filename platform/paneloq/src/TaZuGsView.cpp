@@ -1,7 +1,7 @@
 #include "TaZuGsView.h"
 
+#include "TaViewLayout.h"
 #include "ZuGsEditor.h"
-#include "ZuGsEditorWindow.h"
 
 #include <QWheelEvent>
 
@@ -21,29 +21,7 @@ TaZuGsView::TaZuGsView(QGraphicsScene* scene, QWidget* parent) : QGraphicsView(s
 
 void TaZuGsView::adjustView(QRectF rect)
 {
-    ZuGsEditor* editor = ZuGsEditor::getInstance();
-    if (rect.isNull() && editor->boundingRect().isValid() && editor->getEditorWindow()) {
-        const ZuGsEditorWindow* window = editor->getEditorWindow();
-        rect = window->mapRectToScene(window->boundingRect());
-    }
-    setSceneRect(rect);
-    QSize size = rect.toAlignedRect().size();
-    setMaximumSize(size);
-    const QSize room = parentWidget() ? parentWidget()->size() : size;
-    int x = 0;
-    int y = 0;
-    if (room.width() >= size.width())
-        x = (room.width() - size.width()) / 2;
-    else
-        size.setWidth(room.width());
-    y = (room.height() - size.height()) / 2;
-    if (y < 0) {
-        y = 0;
-        size.setHeight(room.height());
-    }
-    setGeometry(x, y, size.width(), size.height());
-    setSceneRect(rect);
-    editor->scrollEditorBy(QPointF(0, 0));
+    layoutView(this, rect);
 }
 
 void TaZuGsView::updateNavigator()

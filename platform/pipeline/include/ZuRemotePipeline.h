@@ -42,6 +42,9 @@ public:
 
     QHostAddress getHostAddress() const { return m_host; }
     int getControlPort() const { return m_port; }
+    // The address of this computer that the session runs from: the one the server sees it come
+    // from, and so the only one its stream readers attach back to. Null while not connected.
+    QHostAddress getLocalAddress() const;
     const ZuNodeClassList& getNodeClasses() const { return m_classes; }
     bool isConnected() const;
     // Ends the session from this side (the server removes its nodes); no signal follows.

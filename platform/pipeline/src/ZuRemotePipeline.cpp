@@ -55,6 +55,11 @@ bool ZuRemotePipeline::isConnected() const
     return m_connection->isConnected();
 }
 
+QHostAddress ZuRemotePipeline::getLocalAddress() const
+{
+    return m_connection->isConnected() ? m_connection->localAddress() : QHostAddress();
+}
+
 void ZuRemotePipeline::disconnectFromHost()
 {
     m_closing = true;

@@ -5,6 +5,8 @@
 #include "ZuPipelineFailure.h"
 #include "ZuPipelineNode.h"
 
+#include <QJSValue>
+#include <QJSValueIterator>
 #include <QJsonObject>
 #include <climits>
 #include <cmath>
@@ -13,6 +15,8 @@ namespace {
 constexpr int kMaxLoggedChars = 500;
 // Lists and maps in a script's value, one inside the other.
 constexpr int kMaxPlainDepth = 8;
+// Elements of one list or map a script passes, as a control message may carry.
+constexpr quint32 kMaxPlainItems = 65536;
 
 // A parameter named by a number is an id; JavaScript numbers arrive as doubles.
 bool asId(const QVariant& parameter, int& id)
@@ -140,6 +144,9 @@ void ZuScriptApi::log(const QString& text)
 
 QVariant ZuScriptApi::plainValue(const QVariant& value, int depth)
 {
+    // The engine hands arrays and objects of a script over as its own values.
+    if (value.userType() == qMetaTypeId<QJSValue>())
+        return plainScriptValue(value.value<QJSValue>(), depth);
     switch (value.userType()) {
     case QMetaType::Bool:
     case QMetaType::Int:
@@ -170,6 +177,40 @@ QVariant ZuScriptApi::plainValue(const QVariant& value, int depth)
     default:
         return QVariant();
     }
+}
+
+QVariant ZuScriptApi::plainScriptValue(const QJSValue& value, int depth)
+{
+    if (value.isBool())
+        return value.toBool();
+    if (value.isNumber())
+        return value.toNumber();
+    if (value.isString())
+        return value.toString();
+    // Walked here, bounded in depth and size: the engine's own conversion recurses without end.
+    if (depth >= kMaxPlainDepth || value.isCallable() || value.isQObject() || value.isDate() || value.isRegExp()
+        || value.isVariant())
+        return QVariant();
+    if (value.isArray()) {
+        const quint32 length = value.property(QStringLiteral("length")).toUInt();
+        if (length > kMaxPlainItems)
+            return QVariant();
+        QVariantList list;
+        for (quint32 i = 0; i < length; ++i)
+            list.append(plainScriptValue(value.property(i), depth + 1));
+        return list;
+    }
+    if (value.isObject()) {
+        QVariantMap map;
+        for (QJSValueIterator it(value); it.hasNext();) {
+            it.next();
+            if (map.size() >= int(kMaxPlainItems))
+                return QVariant();
+            map.insert(it.name(), plainScriptValue(it.value(), depth + 1));
+        }
+        return map;
+    }
+    return QVariant();
 }
 
 ZuScriptCall ZuScriptApi::call(std::function<ZuScriptCall(const ZuScriptNodeAccess&)> work)

@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <functional>
 
+class QJSValue;
 class ZuPipelineCore;
 class ZuPipelineNode;
 
@@ -65,6 +66,8 @@ public:
     // The value as plain data: numbers, truth values, text, and lists and maps of them (a few
     // levels deep); anything else of a script (functions, objects of the engine) is invalid.
     static QVariant plainValue(const QVariant& value, int depth = 0);
+    // The same of a value of the engine (arrays and objects of a script).
+    static QVariant plainScriptValue(const QJSValue& value, int depth = 0);
 
 private:
     ZuScriptCall call(std::function<ZuScriptCall(const ZuScriptNodeAccess&)> work);

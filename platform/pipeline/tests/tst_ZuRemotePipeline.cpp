@@ -302,6 +302,10 @@ void tst_ZuRemotePipeline::attachesOnlyBackToThePeer()
     const ZuAppStatus peer = session.pipeline->attachToPipeline(kLocal, 1, true);
     QVERIFY(peer.isError());
     QVERIFY(peer.getCode() != int(ZuPipelineError::Refused));
+    // The session's own address is the one the server attaches back to; none once it has ended.
+    QCOMPARE(session.pipeline->getLocalAddress(), kLocal);
+    session.pipeline->disconnectFromHost();
+    QVERIFY(session.pipeline->getLocalAddress().isNull());
 }
 
 void tst_ZuRemotePipeline::scriptsAreBoundedAndSeeOnlyTheirNodes()
@@ -314,11 +318,19 @@ void tst_ZuRemotePipeline::scriptsAreBoundedAndSeeOnlyTheirNodes()
     QVERIFY(session.pipeline->evaluateScript(QStringLiteral("MyScript"),
                                              QStringLiteral("var nodes = pipeline.nodes();\n"
                                                             "pipeline.setParameter(nodes[0].id, 8, 12.5);\n"
+                                                            "pipeline.setParameter(nodes[0].id, 204, [3, -4]);\n"
+                                                            "var position = pipeline.getParameter('%1', 204);\n"
+                                                            "var deep = [];\n"
+                                                            "for (var i = 0; i < 200000; ++i) deep = [deep];\n"
+                                                            "pipeline.setParameter(nodes[0].id, 204, deep);\n"
                                                             "return nodes.length + ':' + pipeline.getParameter('%1', 'Exposure')"
-                                                            " + ':' + typeof Qt + ':' + typeof console;").arg(id)).isOk());
+                                                            " + ':' + typeof Qt + ':' + typeof console + ':' + position;")
+                                                 .arg(id))
+                .isOk());
     QString result;
     QVERIFY(session.pipeline->executeScript(QStringLiteral("MyScript"), &result).isOk());
-    QCOMPARE(result, QStringLiteral("1:12.5:undefined:undefined"));
+    // A list from the script reaches the node as a list; one nested without end is cut short.
+    QCOMPARE(result, QStringLiteral("1:12.5:undefined:undefined:3,-4"));
 
     QVERIFY(session.pipeline->evaluateScript(QStringLiteral("Forever"), QStringLiteral("while (true) {}")).isOk());
     QCOMPARE(session.pipeline->executeScript(QStringLiteral("Forever")).getCode(), int(ZuPipelineError::Timeout));

@@ -79,7 +79,7 @@ void SimCameraDriver::registerParams()
              limits(kMinExposureMs, kMaxExposureMs), 0);
     addParam(d, CamParamExposureLimits, QStringLiteral("exposure_limits"), QVariant::List,
              QVariantList{kMinExposureMs, kMaxExposureMs}, -1);
-    addParam(d, CamParamAutoExposure, QStringLiteral("auto_exposure"), QVariant::Bool, false, 0);
+    addParam(d, CamParamAutoExposure, QStringLiteral("AutoExp"), QVariant::Bool, false, 0);
     addParam(d, CamParamIntensity, QStringLiteral("intensity"), QVariant::Double, 45.0, limits(1.0, 99.0), 0);
     addParam(d, CamParamGamma, QStringLiteral("gamma"), QVariant::Double, 1.0, limits(0.3, 3.0), 0);
     addParam(d, CamParamLiveResolution, QStringLiteral("live_resolution"), QVariant::Int,

@@ -40,7 +40,7 @@ void SimLightDriver::registerDeviceParams()
     DeviceParamTable& table = paramTable();
     table.insert(DeviceParamDescr(AccParamLedIndex, QStringLiteral("LED Index"), QVariant::Int, 0,
                                   qMakePair(QVariant(0), QVariant(m_link.stage().ledCount() - 1)), 0));
-    table.insert(DeviceParamDescr(AccParamLightIntensity, QStringLiteral("Intensity"), QVariant::Int, 100,
+    table.insert(DeviceParamDescr(AccParamLightIntensity, QStringLiteral("LED Int"), QVariant::Int, 100,
                                   qMakePair(QVariant(0), QVariant(100)), 0));
     table.insert(DeviceParamDescr(AccParamSourceColor, QStringLiteral("Source Color"), QVariant::Int, 0, colorNames, 0));
     showLed(0);

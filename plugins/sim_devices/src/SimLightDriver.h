@@ -7,7 +7,7 @@
 
 // The illumination of the simulated microscope: the virtual stage's LEDs. Parameters once
 // activated: 221 "LED Index" (which LED 223 and 224 address; its maximum plus one is the number
-// of LEDs), 223 "Intensity" (percent; 0 switches the LED off) and 224 "Source Color" (named
+// of LEDs), 223 "LED Int" (percent; 0 switches the LED off) and 224 "Source Color" (named
 // colours).
 class SimLightDriver : public SimAccessoryDriver<ZuLightDriver>
 {

@@ -2,7 +2,8 @@
 // (SIGSTOP) or kill it while a request waits. It serves its pipeline with the test nodes on
 // 127.0.0.1 and the given control port (0: any), announces it on the loopback interface when
 // given a discovery port, prints "ready <control port>" and then answers lines on its standard
-// input: "nodes" prints "nodes <count>", "quit" stops serving (saying goodbye) and ends.
+// input: "nodes" prints "nodes <count>", "quit" stops serving (saying goodbye) and ends. With a
+// third argument "library-only" it offers the library's own nodes only.
 
 #include "ZuLocalPipeline.h"
 #include "ZuPipelineNode.h"
@@ -33,7 +34,8 @@ int main(int argc, char** argv)
 
     ZuTestNodes::Plugin plugin;
     ZuLocalPipeline* pipeline = ZuLocalPipeline::getInstance();
-    pipeline->addNodePlugin(&plugin);
+    if (arguments.value(3) != QLatin1String("library-only"))
+        pipeline->addNodePlugin(&plugin);
     if (pipeline->setRemoteCtrlConnection(QHostAddress(QHostAddress::LocalHost), controlPort).isError())
         return 2;
     if (discoveryPort > 0 && pipeline->startRemoteControl(discoveryPort).isError())

@@ -20,11 +20,13 @@ public:
         }
     }
 
-    // Starts it on an ephemeral control port; announces on loopback when discoveryPort > 0.
-    bool start(int discoveryPort = 0)
+    // Starts it on an ephemeral control port; announces on loopback when discoveryPort > 0. A
+    // library-only server offers none of the test nodes.
+    bool start(int discoveryPort = 0, bool libraryOnly = false)
     {
         m_process.setProgram(QStringLiteral(ZU_TEST_SERVER));
-        m_process.setArguments({QStringLiteral("0"), QString::number(discoveryPort)});
+        m_process.setArguments({QStringLiteral("0"), QString::number(discoveryPort),
+                                libraryOnly ? QStringLiteral("library-only") : QString()});
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start();
         const QByteArray line = readLine();

@@ -1,0 +1,7 @@
+#include "ZurGsView.h"
+
+#include <QFrame>
+
+ZurGsView::ZurGsView(QGraphicsScene* scene, QFrame* window) : TaZuGsView(scene, window), m_window(window)
+{
+}

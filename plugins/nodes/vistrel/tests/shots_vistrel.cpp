@@ -1,0 +1,59 @@
+// The display node's window as the camera server's local test mode shows it on the server's
+// screen: the simulated camera's live image fitted into the window, with the zoom, the frame rate
+// and the latency written over it. The server program runs beside this one on the same screen.
+
+#include "TaScreenshotSession.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kStartMs = 30000;
+// Long enough for a frame rate to be measured and shown.
+constexpr int kFramesMs = 3000;
+
+QString logText(const QString& dataFolder)
+{
+    QFile log(QDir(dataFolder).filePath(QStringLiteral("errlog.txt")));
+    return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    TaScreenshotSession session(QStringLiteral("vistrel"), app.arguments());
+    if (!session.isValid())
+        return 1;
+
+    QProcess server;
+    server.setProgram(QStringLiteral(ORVANTA_SERVER));
+    server.setArguments({QStringLiteral("-local")});
+    server.setProcessChannelMode(QProcess::ForwardedChannels);
+    server.start();
+    if (!server.waitForStarted(kStartMs)) {
+        std::fprintf(stderr, "vistrel: the server did not start\n");
+        return 1;
+    }
+    QElapsedTimer waited;
+    waited.start();
+    // Both rounds of the mode have run when the second one plays.
+    while (logText(session.dataFolder()).count(QStringLiteral("plays to the display node")) < 2
+           && waited.elapsed() < kStartMs && server.state() == QProcess::Running)
+        TaScreenshotSession::settle(200);
+    if (server.state() != QProcess::Running) {
+        std::fprintf(stderr, "vistrel: the server ended: %s\n", qPrintable(logText(session.dataFolder())));
+        return 1;
+    }
+    session.shootScreen(QStringLiteral("local-display"), kFramesMs);
+    server.terminate();
+    server.waitForFinished(kStartMs);
+    return session.exitCode();
+}
