@@ -128,10 +128,19 @@ double TaZuGsManipZoom::fitScale() const
     const QSize frame = frameSize();
     if (!edit || frame.isEmpty())
         return 0.0;
-    const QRectF image = edit->boundingRect();
-    if (!(image.width() > 0.0) || !(image.height() > 0.0))
+    return fitScaleOf(frame, edit->boundingRect().size());
+}
+
+double TaZuGsManipZoom::fitScaleOf(const QSizeF& frame, const QSizeF& image)
+{
+    if (frame.isEmpty() || !(image.width() > 0.0) || !(image.height() > 0.0))
         return 0.0;
     return qMin(frame.width() / image.width(), frame.height() / image.height());
+}
+
+double TaZuGsManipZoom::wheelScale(double scale, int delta)
+{
+    return scale * qPow(kWheelStep, delta / 120);
 }
 
 double TaZuGsManipZoom::capScale(double target, double pixelRatio)
@@ -295,8 +304,7 @@ bool TaZuGsManipZoom::eventFilter(QObject* watched, QEvent* event)
 bool TaZuGsManipZoom::handleWheel(QEvent* event)
 {
     auto* wheel = static_cast<QGraphicsSceneWheelEvent*>(event);
-    const int notches = wheel->delta() / 120;
-    zoomTo(editor()->scale() * qPow(kWheelStep, notches), wheel->pos(), false);
+    zoomTo(wheelScale(editor()->scale(), wheel->delta()), wheel->pos(), false);
     wheel->accept();
     return true;
 }

@@ -64,6 +64,10 @@ public:
     double fitScale() const;
     // A target scale cut to kMaxScale, and to kMaxScale x pixelRatio when that is smaller.
     static double capScale(double target, double pixelRatio);
+    // The scale at which an image fills a frame; 0 when either has no size.
+    static double fitScaleOf(const QSizeF& frame, const QSizeF& image);
+    // The scale after a wheel turn of delta (120 a notch, cut towards zero) from scale.
+    static double wheelScale(double scale, int delta);
 
     int getGsObjectType() override { return 0; }
     bool eventFilter(QObject* watched, QEvent* event) override;

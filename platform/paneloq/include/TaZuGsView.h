@@ -18,6 +18,9 @@ public:
     // centres it in the parent widget; a parent smaller than the rectangle clips it. Then lets the
     // editor clamp its position to the frame.
     void adjustView(QRectF rect);
+    // Shows the scene rectangle in the view, sized to it and centred in the view's parent widget
+    // (clipped where the parent is smaller); what every image view of the program does.
+    static void placeOnRect(QGraphicsView* view, const QRectF& rect);
     // Refreshes what shows the editor's position (the view itself: it has no navigator overlay).
     void updateNavigator();
     // Scrolls the editor by the distance between two scene points.

@@ -26,10 +26,16 @@ void TaZuGsView::adjustView(QRectF rect)
         const ZuGsEditorWindow* window = editor->getEditorWindow();
         rect = window->mapRectToScene(window->boundingRect());
     }
-    setSceneRect(rect);
+    placeOnRect(this, rect);
+    editor->scrollEditorBy(QPointF(0, 0));
+}
+
+void TaZuGsView::placeOnRect(QGraphicsView* view, const QRectF& rect)
+{
+    view->setSceneRect(rect);
     QSize size = rect.toAlignedRect().size();
-    setMaximumSize(size);
-    const QSize room = parentWidget() ? parentWidget()->size() : size;
+    view->setMaximumSize(size);
+    const QSize room = view->parentWidget() ? view->parentWidget()->size() : size;
     int x = 0;
     int y = 0;
     if (room.width() >= size.width())
@@ -41,9 +47,8 @@ void TaZuGsView::adjustView(QRectF rect)
         y = 0;
         size.setHeight(room.height());
     }
-    setGeometry(x, y, size.width(), size.height());
-    setSceneRect(rect);
-    editor->scrollEditorBy(QPointF(0, 0));
+    view->setGeometry(x, y, size.width(), size.height());
+    view->setSceneRect(rect);
 }
 
 void TaZuGsView::updateNavigator()
