@@ -47,7 +47,9 @@ TaSecPanelGsEditor::TaSecPanelGsEditor() : m_boundingRect(kNoImageRect)
 
 TaSecPanelGsEditor::~TaSecPanelGsEditor()
 {
-    setImage(nullptr);
+    // Only the pixels: the window (and its frame) may be on its way out already, as the editor is
+    // its child.
+    delete m_image;
 }
 
 QRectF TaSecPanelGsEditor::boundingRect() const

@@ -216,7 +216,9 @@ void TaSplitViewHandler::toggleSplitView()
     const bool shown = !m_secWindow->isVisible();
     m_secWindow->setVisible(shown);
     if (shown) {
-        m_mainWindow->getSplitter()->setSizes({1, 1});
+        QSplitter* splitter = m_mainWindow->getSplitter();
+        const int half = qMax(1, splitter->width() / 2);
+        splitter->setSizes({half, half});
         m_leftLink->setEnabled(false);
         m_rightLink->setEnabled(false);
         uncheckLinkButtons();
@@ -403,14 +405,23 @@ void TaSplitViewHandler::slotSecEditorScrolled()
 {
     if (!m_linked || m_scrollSyncBusy)
         return;
-    ZuGsEditor::getInstance()->setPos(secondaryEditor()->pos());
+    moveMainToSecondary();
 }
 
 void TaSplitViewHandler::slotMainEditorWindowUpdated()
 {
     if (m_scrollSyncBusy)
         return;
+    moveMainToSecondary();
+}
+
+void TaSplitViewHandler::moveMainToSecondary()
+{
+    // Placing the main editor updates its window, which reports back here: without the mark that
+    // report would place it again, without end.
+    m_scrollSyncBusy = true;
     ZuGsEditor::getInstance()->setPos(secondaryEditor()->pos());
+    m_scrollSyncBusy = false;
 }
 
 void TaSplitViewHandler::slotLeftClosePressed()

@@ -88,6 +88,7 @@ private:
     // Asks the secondary view for the main view's zoom (and position, unless it fits).
     void followMainZoom(bool copyPosition);
     double getMainFitScale() const;
+    void moveMainToSecondary();
     TaSecPanelGsEditor* secondaryEditor() const;
     ZuAppStatus writeComposite(const QString& path);
 
