@@ -24,6 +24,7 @@ SHOTS=(
   reports  # add-link and add-image dialogs, a text block shown and edited, its options pane, the title bar, an image block, both picture blocks' options panes, a printed page
   shell  # main window live, after a still, each capture mode; preferences pages; file-save options; About box; Licenses; Save As; open UserProfile menu
   clip_export  # "Video Export" dialog on a video medium, and the export's progress dialog
+  splitview  # split view beside the live image: opened empty, a stored picture of the specimen beside it, linked and zoomed
   stage_tools  # XYZ stage tool: basic and expert pages before Home and active, expert page moving and after a break, a "current" stored position, the calibration dialog and its failure box; the illumination panel
 )
 
