@@ -2,7 +2,6 @@
 
 #include "ZuGsFrameRules.h"
 #include "ZuGsManipulator.h"
-#include "ZuGsObject.h"
 #include "ZuImage.h"
 
 #include <QGestureEvent>
@@ -158,13 +157,7 @@ void TaSecPanelGsEditor::setItemScale(double target)
         const QSignalBlocker blocker(this);
         QGraphicsObject::setScale(target);
     }
-    if (scene()) {
-        const QList<QGraphicsItem*> items = scene()->items(Qt::DescendingOrder);
-        for (QGraphicsItem* item : items) {
-            if (ZuGsObject::isGsObject(item))
-                static_cast<ZuGsObject*>(item)->adjustScale(target);
-        }
-    }
+    ZuGsFrameRules::tellObjectsScale(scene(), target);
     if (m_window)
         updateEditorWindow();
     emit scaleChanged();

@@ -6,6 +6,7 @@
 #include <QSizeF>
 
 class QGraphicsItem;
+class QGraphicsScene;
 class QWidget;
 
 // The rules an editor item and its clipping frame keep, shared by every editor of the program.
@@ -19,6 +20,10 @@ CORVEL_EXPORT double coverScale(double scale, const QSizeF& frame, const QSizeF&
 // scaled size and the item sits at (0, 0); a fixed frame shrinks to the scaled image where that
 // is smaller, and the position is clamped so that the image covers the frame.
 CORVEL_EXPORT void fitFrame(QSizeF& frame, QPointF& pos, const QSizeF& scaledImage, bool variable);
+
+// Tells every graphics object of the scene (none without a scene), topmost first, the editor's
+// new scale, so that labels and handles keep their screen size.
+CORVEL_EXPORT void tellObjectsScale(QGraphicsScene* scene, double scale);
 
 // Gives the keyboard focus to the first view of the item's scene whose viewport is the widget
 // the event came from (when it has not got it yet), then to the item itself.

@@ -193,13 +193,7 @@ void ZuGsEditor::setScale(double scale)
         const QSignalBlocker blocker(this);
         QGraphicsObject::setScale(scale);
     }
-    if (scene()) {
-        const QList<QGraphicsItem*> items = scene()->items(Qt::DescendingOrder);
-        for (QGraphicsItem* item : items) {
-            if (ZuGsObject::isGsObject(item))
-                static_cast<ZuGsObject*>(item)->adjustScale(scale);
-        }
-    }
+    ZuGsFrameRules::tellObjectsScale(scene(), scale);
     updateEditorWindow();
     emit scaleChanged();
 }

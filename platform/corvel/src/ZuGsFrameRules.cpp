@@ -1,5 +1,7 @@
 #include "ZuGsFrameRules.h"
 
+#include "ZuGsObject.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QGraphicsItem>
@@ -32,6 +34,17 @@ void fitFrame(QSizeF& frame, QPointF& pos, const QSizeF& scaledImage, bool varia
         pos.setX(frame.width() - scaledImage.width());
     if (frame.height() > pos.y() + scaledImage.height())
         pos.setY(frame.height() - scaledImage.height());
+}
+
+void tellObjectsScale(QGraphicsScene* scene, double scale)
+{
+    if (!scene)
+        return;
+    const QList<QGraphicsItem*> items = scene->items(Qt::DescendingOrder);
+    for (QGraphicsItem* item : items) {
+        if (ZuGsObject::isGsObject(item))
+            static_cast<ZuGsObject*>(item)->adjustScale(scale);
+    }
 }
 
 void takeFocus(QGraphicsItem* item, QWidget* eventWidget)
