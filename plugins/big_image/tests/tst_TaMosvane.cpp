@@ -185,7 +185,8 @@ private slots:
         QTest::newRow("the tile folder") << QStringLiteral("run7") << false << true << true;
         QTest::newRow("the description") << QStringLiteral("run7/run7.msvi") << false << true << true;
         QTest::newRow("a suffix in capitals") << QStringLiteral("RUN7.MSVI") << false << true << true;
-        QTest::newRow("a still") << QStringLiteral("run7/L3/bi0000.jpg") << false << false << false;
+        // Stills are the kernel's own loader's, which answers in every process.
+        QTest::newRow("another kind of file") << QStringLiteral("run7/notes.txt") << false << false << false;
         QTest::newRow("a video") << QStringLiteral("clip.avi") << false << false << false;
         QTest::newRow("handled already") << QStringLiteral("run7/run7.msvi") << true << true << false;
         QTest::newRow("a missing description") << QStringLiteral("gone.msvi") << false << true << false;
