@@ -3,10 +3,11 @@
 #include "LiveImageFile.h"
 #include "SimProgramEnvironment.h"
 #include "TaDeviceSetManager.h"
+#include "TaGuiHeaderWindow.h"
 #include "TaGuiMainWindow.h"
+#include "TaZuGsManipZoom.h"
 #include "TaQuestionBox.h"
 #include "TaScreenshotSession.h"
-#include "TaZuGsView.h"
 #include "ZuGsEditor.h"
 #include "ZuMediaInfo.h"
 
@@ -61,9 +62,8 @@ int main(int argc, char** argv)
     if (auto* link = window->findChild<QToolButton*>(QStringLiteral("theTbLeftLink")))
         link->click();
     ZuGsEditor* editor = ZuGsEditor::getInstance();
-    editor->setEditorWindowVariableSize(true);
-    editor->setScale(editor->scale() * 2.0);
-    window->getGsView()->adjustView(QRectF());
+    if (auto* header = window->findChild<TaGuiHeaderWindow*>())
+        header->zoomManipulator()->zoomTo(editor->scale() * 2.0, QPointF(), false);
     session.shoot(window, QStringLiteral("linked-zoomed"), 800);
 
     window->close();

@@ -4,7 +4,9 @@
 #include "LiveImageFile.h"
 #include "SimProgramEnvironment.h"
 #include "TaDeviceSetManager.h"
+#include "TaGuiHeaderWindow.h"
 #include "TaGuiMainWindow.h"
+#include "TaZuGsManipZoom.h"
 #include "TaQuestionBox.h"
 #include "TaSecPanelGsEditor.h"
 #include "TaSecPanelGsView.h"
@@ -68,11 +70,13 @@ private slots:
         QVERIFY(link->isEnabled());
         link->click();
         ZuGsEditor* main = ZuGsEditor::getInstance();
-        main->setEditorWindowVariableSize(true);
-        main->setScale(main->scale() * 1.5);
-        m_window->getGsView()->adjustView(QRectF());
-        // Half the pixels at twice the scale: both show the specimen at the same size.
+        // The operator zooms the live image in (the zoom manipulator, as the wheel or "+" would).
+        m_window->findChild<TaGuiHeaderWindow*>()->zoomManipulator()->zoomTo(main->scale() * 1.5, QPointF(), false);
+        // Half the pixels at twice the scale, at the same place: both show the same part of the
+        // specimen at the same size.
         QVERIFY(qAbs(secondary->scale() - main->scale() * 2.0) < 0.001);
+        QVERIFY((secondary->pos() - main->pos()).manhattanLength() < 0.01);
+        QVERIFY(main->pos() != QPointF(0, 0));
 
         const QString composite = m_dataDir.filePath(QStringLiteral("composite.png"));
         bool handled = false;
