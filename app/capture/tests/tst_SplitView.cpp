@@ -343,20 +343,19 @@ private slots:
 
     void exportPassesOnWhileHiddenOrEmpty()
     {
-        bool handled = false;
-        ZuAppStatus status;
-        exportComposite(status, handled); // hidden
-        QVERIFY(!handled || status.isOk()); // left to the next handler (the kernel's still export)
-        handler()->splitAction()->trigger();
         int seenByNext = 0;
-        QMetaObject::Connection next =
+        const QMetaObject::Connection next =
             connect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalMediaExportRequest, this,
                     [&seenByNext](const QString&, bool& isHandled, ZuAppStatus&, ZuMediaInfo::MediaFormatQuality) {
                         seenByNext += isHandled ? 0 : 1;
                     });
+        bool handled = false;
+        ZuAppStatus status;
+        exportComposite(status, handled); // hidden
+        handler()->splitAction()->trigger();
         exportComposite(status, handled); // shown without a file
         disconnect(next);
-        QCOMPARE(seenByNext, 1);
+        QCOMPARE(seenByNext, 2);
     }
 
     void exportFailures()
