@@ -120,11 +120,12 @@ void TaSplitViewHandler::buildSecondaryWindow()
     QSplitter* splitter = m_mainWindow->getSplitter();
     m_secWindow = new QFrame(m_mainWindow);
     m_secWindow->setObjectName(QStringLiteral("theSecImgWindow"));
+    // The splitter shares out later width changes by the stretch it finds when the window joins.
+    m_secWindow->setSizePolicy(stretchingPolicy(m_secWindow->sizePolicy()));
     splitter->insertWidget(0, m_secWindow);
     if (QSplitterHandle* seam = splitter->handle(1))
         seam->setEnabled(false);
     m_secWindow->hide();
-    m_secWindow->setSizePolicy(stretchingPolicy(m_secWindow->sizePolicy()));
     m_secWindow->setMinimumSize(0, 0);
     m_secWindow->setMaximumSize(16777215, 16777215);
     m_secWindow->setFrameShape(QFrame::NoFrame);
@@ -216,9 +217,14 @@ void TaSplitViewHandler::toggleSplitView()
     const bool shown = !m_secWindow->isVisible();
     m_secWindow->setVisible(shown);
     if (shown) {
+        // The splitter takes the newly shown window into account before the halves are set.
         QSplitter* splitter = m_mainWindow->getSplitter();
-        const int half = qMax(1, splitter->width() / 2);
-        splitter->setSizes({half, half});
+        splitter->refresh();
+        int room = 0;
+        for (int size : splitter->sizes())
+            room += size;
+        const int half = qMax(1, room / 2);
+        splitter->setSizes({half, room - half});
         m_leftLink->setEnabled(false);
         m_rightLink->setEnabled(false);
         uncheckLinkButtons();

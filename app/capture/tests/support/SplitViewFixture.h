@@ -36,6 +36,10 @@ public:
         mainLayout->addLayout(m_grid);
         m_splitter = new QSplitter(Qt::Horizontal, central);
         m_imageWindow = new QFrame;
+        QSizePolicy imagePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        imagePolicy.setHorizontalStretch(1);
+        imagePolicy.setVerticalStretch(1);
+        m_imageWindow->setSizePolicy(imagePolicy);
         m_splitter->addWidget(m_imageWindow);
         auto* scene = new QGraphicsScene(this);
         m_view = new TaZuGsView(scene, m_imageWindow);
