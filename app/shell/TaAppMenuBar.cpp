@@ -75,6 +75,11 @@ void TaAppMenuBar::updateSaveEntries(int mediaKind)
     m_saveAsAction->setEnabled(still || mediaKind == ZuMediaInfo::MediaVideo);
 }
 
+QString TaAppMenuBar::viewMenuTitle()
+{
+    return tr("View");
+}
+
 void TaAppMenuBar::buildMenus(QWidget* mainWindow)
 {
     QMenu* file = addMenu(tr("File"));
@@ -88,7 +93,7 @@ void TaAppMenuBar::buildMenus(QWidget* mainWindow)
     file->addAction(tr("Quit"), this, &TaAppMenuBar::quitTriggered);
 
     const QIcon check = checkIcon(10);
-    QMenu* view = addMenu(tr("View"));
+    QMenu* view = addMenu(viewMenuTitle());
     m_presentationAction = view->addAction(check, tr("Presentation Mode"), this, &TaAppMenuBar::presentationModeTriggered);
     m_presentationAction->setShortcuts({QKeySequence(Qt::Key_F11), QKeySequence(Qt::Key_F)});
     m_gridAction = view->addAction(check, tr("Grid"));

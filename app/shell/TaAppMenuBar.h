@@ -76,9 +76,12 @@ public slots:
     // Deletes the stored profile that has the check mark, after its password when protected.
     void deleteProfile();
 
-private:
     // The mark of checkable entries: an empty box, or a ticked one while checked.
     static QIcon checkIcon(int side);
+    // The View menu's title in the program's language; others find the menu by it.
+    static QString viewMenuTitle();
+
+private:
     void buildMenus(QWidget* mainWindow);
     void toggleServiceMode();
     void slotNewMediaReady(const ZuMediaInfo& info, bool& handled);

@@ -5,6 +5,7 @@
 #include "TaAppLogCallback.h"
 #include "TaAppLook.h"
 #include "TaAppMenuBar.h"
+#include "TaSplitViewHandler.h"
 #include "TaCameraHandler.h"
 #include "TaCloseCoordinator.h"
 #include "TaCloseQuestion.h"
@@ -98,6 +99,7 @@ TaGuiMainWindow::TaGuiMainWindow(QSplashScreen* splash, QWidget* parent, Qt::Win
     showSplashMessage(tr("Creating graphics..."));
     createGraphics();
     setupLayout();
+    new TaSplitViewHandler(this, m_view, m_undoStack);
 
     setContentsMargins(0, 0, 0, 0);
     if (layout())
@@ -218,9 +220,8 @@ void TaGuiMainWindow::setupLayout()
     m_imageWindow->setMaximumSize(16777215, 16777215);
     m_imageWindow->setFrameShape(QFrame::NoFrame);
     m_splitter->addWidget(m_imageWindow);
-    // The split view's second image is not built yet: the splitter holds the main view alone and
-    // takes all the height the status bar leaves.
-    m_gridLayout->addWidget(m_splitter, 1, 0, 1, 3);
+    // The split view places the splitter (row 1) and its title strips (row 0); the splitter takes
+    // all the height the status bar leaves.
     m_gridLayout->setRowStretch(1, 1);
 
     m_headerDock = makeDock(tr("Header"), "theTopDock", Qt::TopDockWidgetArea);

@@ -12,7 +12,7 @@ class QImage;
 class QPoint;
 class QUndoStack;
 class ZuImage;
-class iZUKernelImage;
+#include "iZUKernelImage.h"
 struct FIBITMAP;
 
 // Image services of the kernel: making an image the current medium, bringing the editor to a
@@ -44,6 +44,10 @@ public:
     // since the delivery itself needs the GUI thread. The caller owns the result; null when there
     // is no image or it did not come in time (a late fragment is then freed by the kernel image).
     static ZuImage* takeWholeImage(iZUKernelImage* image, int timeoutMs);
+    // The image of an answer of getImageFragment: at once when it holds one, else (a request tag
+    // above 0) the fragment delivered by signalImageCompleted within the time limit (a monotonic
+    // clock), processing events but not user input meanwhile. Null when nothing came.
+    static ZuImage* awaitFragment(iZUKernelImage* image, const iZUKernelImage::ProxyData& answer, int timeoutMs);
 
     // Reads an image file. The caller owns the result; null, with the status saying why (and
     // logged), when the file cannot be read.

@@ -37,6 +37,9 @@ public:
     static iZuMediaLoader* findLoader(const QString& path);
     // Every suffix that has a loader, sorted.
     static QStringList suffixes();
+    // The group of image files in the load and export extensions (signalGetLoadExtensions), in
+    // the program's language: every part that fills or reads the group takes its name from here.
+    static QString imagesGroupName();
 
     // The handler of signalMediaLoadRequest (connected by the kernel library).
     static void handleLoadRequest(const QString& path, bool activate, bool& handled, ZuAppStatus& status);

@@ -2,13 +2,13 @@
 
 #include "ManipulatorRoles.h"
 #include "ZuGsEditorWindow.h"
+#include "ZuGsFrameRules.h"
 #include "ZuGsManipulator.h"
 #include "ZuGsObject.h"
 #include "ZuKernelData.h"
 #include "iZUKernelImage.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QGestureEvent>
 #include <QGraphicsRectItem>
@@ -20,7 +20,6 @@
 #include <QGraphicsSceneWheelEvent>
 #include <QGraphicsView>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPen>
 #include <QScreen>
@@ -198,25 +197,13 @@ void ZuGsEditor::setScale(double scale)
 {
     if (!(scale > 0.0) || !qIsFinite(scale))
         return;
-    if (m_window && !m_variableFrame) {
-        // With a fixed frame the scaled image must cover the frame.
-        const QSizeF frame = m_window->getFrameSize();
-        if (m_boundingRect.width() > 0 && frame.width() > m_boundingRect.width() * scale)
-            scale = frame.width() / m_boundingRect.width();
-        if (m_boundingRect.height() > 0 && frame.height() > m_boundingRect.height() * scale)
-            scale = frame.height() / m_boundingRect.height();
-    }
+    if (m_window && !m_variableFrame)
+        scale = ZuGsFrameRules::coverScale(scale, m_window->getFrameSize(), m_boundingRect.size());
     {
         const QSignalBlocker blocker(this);
         QGraphicsObject::setScale(scale);
     }
-    if (scene()) {
-        const QList<QGraphicsItem*> items = scene()->items(Qt::DescendingOrder);
-        for (QGraphicsItem* item : items) {
-            if (ZuGsObject::isGsObject(item))
-                static_cast<ZuGsObject*>(item)->adjustScale(scale);
-        }
-    }
+    ZuGsFrameRules::tellObjectsScale(scene(), scale);
     updateEditorWindow();
     emit scaleChanged();
 }
@@ -243,24 +230,10 @@ void ZuGsEditor::updateEditorWindow()
 {
     if (!m_window)
         return;
-    const double scaled = scale();
-    const double imageWidth = m_boundingRect.width() * scaled;
-    const double imageHeight = m_boundingRect.height() * scaled;
     QSizeF frame = m_window->getFrameSize();
-    if (m_variableFrame) {
-        frame = QSizeF(imageWidth, imageHeight);
-        QGraphicsObject::setPos(0, 0);
-    } else {
-        frame = QSizeF(qMin(frame.width(), imageWidth), qMin(frame.height(), imageHeight));
-        QPointF at = pos();
-        at.setX(qMin(at.x(), 0.0));
-        at.setY(qMin(at.y(), 0.0));
-        if (frame.width() > at.x() + imageWidth)
-            at.setX(frame.width() - imageWidth);
-        if (frame.height() > at.y() + imageHeight)
-            at.setY(frame.height() - imageHeight);
-        QGraphicsObject::setPos(at);
-    }
+    QPointF at = pos();
+    ZuGsFrameRules::fitFrame(frame, at, m_boundingRect.size() * scale(), m_variableFrame);
+    QGraphicsObject::setPos(at);
     m_window->setFrameSize(frame);
     update();
     emit signalEditorWindowUpdated();
@@ -548,17 +521,7 @@ void ZuGsEditor::updateAfter(QEvent* event)
 
 void ZuGsEditor::takeFocus(QWidget* eventWidget)
 {
-    if (scene()) {
-        const QList<QGraphicsView*> views = scene()->views();
-        for (QGraphicsView* view : views) {
-            if (!view->hasFocus() && view->viewport() == eventWidget) {
-                view->setFocus(Qt::ActiveWindowFocusReason);
-                break;
-            }
-        }
-    }
-    if (!hasFocus())
-        setFocus(Qt::OtherFocusReason);
+    ZuGsFrameRules::takeFocus(this, eventWidget);
 }
 
 void ZuGsEditor::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
@@ -597,8 +560,7 @@ void ZuGsEditor::dropEvent(QGraphicsSceneDragDropEvent* event)
 
 void ZuGsEditor::hoverEnterEvent(QGraphicsSceneHoverEvent* event)
 {
-    const QWidget* focus = QApplication::focusWidget();
-    if (!qobject_cast<const QLineEdit*>(focus) && !qobject_cast<const QComboBox*>(focus))
+    if (ZuGsFrameRules::hoverMayTakeFocus())
         takeFocus(event->widget());
     if (ZuGsManipulator* current = getActiveManipulator())
         current->hoverEnterEvent(event);

@@ -94,13 +94,17 @@ ZuImage* ZuImageTools::takeWholeImage(iZUKernelImage* image, int timeoutMs)
 {
     if (!image)
         return nullptr;
-    const iZUKernelImage::ProxyData fragment = image->getImageFragment(QRect(), 1.0, false);
-    if (fragment.image || fragment.tag <= 0)
-        return fragment.image;
+    return awaitFragment(image, image->getImageFragment(QRect(), 1.0, false), timeoutMs);
+}
+
+ZuImage* ZuImageTools::awaitFragment(iZUKernelImage* image, const iZUKernelImage::ProxyData& answer, int timeoutMs)
+{
+    if (!image || answer.image || answer.tag <= 0)
+        return answer.image;
     ZuImage* delivered = nullptr;
     QObject receiver;
     QObject::connect(image, &iZUKernelImage::signalImageCompleted, &receiver,
-                     [&delivered, tag = fragment.tag](FrameData data, bool& handled) {
+                     [&delivered, tag = answer.tag](FrameData data, bool& handled) {
                          if (data.tag != tag || handled || delivered)
                              return;
                          delivered = data.image;

@@ -54,8 +54,7 @@ void connectFallbacks(ZuSignalCenter* bus, bool programStarted)
         return;
     connections << QObject::connect(bus, &ZuSignalCenter::signalGetLoadExtensions, bus,
                                     [](QMap<QString, QStringList>& groups) {
-                                        addImageSuffixes(groups,
-                                                         QCoreApplication::translate("ZuKernelServices", "Images"));
+                                        addImageSuffixes(groups, ZuMediaLoaders::imagesGroupName());
                                     })
                 << QObject::connect(bus, &ZuSignalCenter::signalGetExportExtensions, bus,
                                     [](QMap<QString, QStringList>& groups) {

@@ -1,5 +1,7 @@
 #include "ZuMediaLoaders.h"
 
+#include <QCoreApplication>
+
 #include <QFileInfo>
 #include <QMap>
 #include <QMutex>
@@ -63,4 +65,9 @@ void ZuMediaLoaders::handleLoadRequest(const QString& path, bool activate, bool&
         return;
     handled = true;
     status = loader->load(path, activate);
+}
+
+QString ZuMediaLoaders::imagesGroupName()
+{
+    return QCoreApplication::translate("ZuKernelServices", "Images");
 }

@@ -14,6 +14,12 @@ void layoutView(QGraphicsView* view, QRectF rect)
         const ZuGsEditorWindow* window = editor->getEditorWindow();
         rect = window->mapRectToScene(window->boundingRect());
     }
+    placeViewOnRect(view, rect);
+    editor->scrollEditorBy(QPointF(0, 0));
+}
+
+void placeViewOnRect(QGraphicsView* view, const QRectF& rect)
+{
     view->setSceneRect(rect);
     QSize size = rect.toAlignedRect().size();
     view->setMaximumSize(size);
@@ -30,5 +36,4 @@ void layoutView(QGraphicsView* view, QRectF rect)
     }
     view->setGeometry(x, y, size.width(), size.height());
     view->setSceneRect(rect);
-    editor->scrollEditorBy(QPointF(0, 0));
 }

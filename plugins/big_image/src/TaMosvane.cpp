@@ -7,6 +7,7 @@
 #include "ZuImageFile.h"
 #include "ZuImageTools.h"
 #include "ZuKernelData.h"
+#include "ZuMediaLoaders.h"
 #include "ZuPixwright.h"
 #include "ZuSignalCenter.h"
 
@@ -76,7 +77,7 @@ void TaMosvane::setRefusal(Refusal refusal)
 
 void TaMosvane::addSuffix(QMap<QString, QStringList>& aMap)
 {
-    aMap[tr("Images")] << QStringLiteral("msvi");
+    aMap[ZuMediaLoaders::imagesGroupName()] << QStringLiteral("msvi");
 }
 
 void TaMosvane::slotGetLoadExtensions(QMap<QString, QStringList>& aMap)

@@ -1,0 +1,72 @@
+// shots_splitview OUT [LANGUAGE]: the split view in the main window on the simulated microscope:
+// opened empty, with a stored picture of the specimen beside the live image, and linked.
+#include "LiveImageFile.h"
+#include "SimProgramEnvironment.h"
+#include "TaDeviceSetManager.h"
+#include "TaGuiHeaderWindow.h"
+#include "TaGuiMainWindow.h"
+#include "TaZuGsManipZoom.h"
+#include "TaQuestionBox.h"
+#include "TaScreenshotSession.h"
+#include "ZuGsEditor.h"
+#include "ZuMediaInfo.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QAction>
+
+namespace {
+
+bool liveRuns()
+{
+    return (TaDeviceSetManager::getInstance()->getCameraParam(4).toInt() & 1) &&
+           ZuKernelData::getInstance()->getMediaInfo().getMediaKind() == ZuMediaInfo::MediaLiveFrame;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    TaScreenshotSession session(QStringLiteral("splitview"), app.arguments());
+    if (!session.isValid())
+        return 1;
+    QTemporaryDir noTools;
+    setUpSimProgramEnvironment(session.dataFolder(), noTools.path());
+    ZuAppSettings::setValue(QStringLiteral("GEN_Language"), session.language());
+    TaQuestionBox::setAnswerer([](const TaQuestionBox::Question&) { return QMessageBox::No; });
+
+    auto* window = new TaGuiMainWindow(nullptr, nullptr, Qt::Window);
+    window->setGeometry(80, 60, 1500, 860);
+    window->show();
+    QDeadlineTimer deadline(20000);
+    while (!liveRuns() && !deadline.hasExpired())
+        TaScreenshotSession::settle(50);
+    if (!liveRuns())
+        std::fprintf(stderr, "shots_splitview: the simulated camera shows no live image\n");
+
+    for (QAction* action : window->actions()) {
+        if (action->shortcut() == QKeySequence(Qt::Key_V))
+            action->trigger();
+    }
+    session.shoot(window, QStringLiteral("empty"), 800);
+
+    const QString stored = session.dataFolder() + QStringLiteral("/specimen.png");
+    if (!writeLiveImageFile(stored, 0.5))
+        std::fprintf(stderr, "shots_splitview: no picture of the specimen\n");
+    emit window->signalDisplayOnSecondaryView(stored);
+    session.shoot(window, QStringLiteral("file-beside-live"), 800);
+
+    if (auto* link = window->findChild<QToolButton*>(QStringLiteral("theTbLeftLink")))
+        link->click();
+    ZuGsEditor* editor = ZuGsEditor::getInstance();
+    if (auto* header = window->findChild<TaGuiHeaderWindow*>())
+        header->zoomManipulator()->zoomTo(editor->scale() * 2.0, QPointF(), false);
+    session.shoot(window, QStringLiteral("linked-zoomed"), 800);
+
+    window->close();
+    delete window;
+    return session.exitCode();
+}
