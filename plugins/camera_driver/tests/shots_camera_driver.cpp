@@ -1,6 +1,6 @@
 // Screenshots of the network camera's windows: the program's own main window showing the live
 // image of the camera server program (started here on 127.0.0.1, so run it under the ports
-// lock), and the preferences dialog on its "Network camera" and "Device Configuration" pages,
+// lock) and recording it in video mode, and the preferences dialog on its "Network camera" and "Device Configuration" pages,
 // each opened from the File > Preferences menu.
 //   shots_camera_driver OUT [LANGUAGE]
 
@@ -8,7 +8,11 @@
 #include "DvServerProcess.h"
 #include "QtAdvancedStylesheet.h"
 #include "TaAppStyle.h"
+#include "TaCameraHandler.h"
 #include "TaGuiMainWindow.h"
+#include "TaToolBase.h"
+#include "VideoMode.h"
+#include "ZuSignalCenter.h"
 #include "TaScreenshotSession.h"
 #include "TaStyleChoice.h"
 #include "ZuAppSettings.h"
@@ -24,6 +28,7 @@
 #include <QSettings>
 #include <QElapsedTimer>
 #include <QStyleFactory>
+#include <QToolButton>
 #include <cstdio>
 
 namespace {
@@ -99,6 +104,24 @@ int main(int argc, char** argv)
     if (!liveOnTheNetworkCamera())
         std::fprintf(stderr, "No live video from %s\n", qPrintable(kCameraName));
     session.shoot(window, QStringLiteral("main-window-network-camera"), 1500);
+
+    // Recording in video mode: the program records what the clip-export plug-in offers.
+    QObject::connect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalGetVideoRecordExtensions, window,
+                     [](QStringList& extensions) {
+                         if (!extensions.contains(QStringLiteral("mp4")))
+                             extensions << QStringLiteral("mp4");
+                     });
+    ZuAppSettings::setValue(QStringLiteral("MediaPath"), session.dataFolder() + QStringLiteral("/Media"));
+    ZuAppSettings::setValue(QStringLiteral("ST_AutoSave"), 1);
+    TaCameraHandler* handler = window->cameraHandler();
+    handler->videoMode()->tool()->slotActivate(true);
+    session.settle(500);
+    window->getLiveButton()->click();
+    if (!handler->recording()->isRecording())
+        std::fprintf(stderr, "No recording from %s\n", qPrintable(kCameraName));
+    session.shoot(window, QStringLiteral("main-window-network-camera-recording"), 1500);
+    if (handler->recording()->isRecording())
+        window->getLiveButton()->click();
 
     const char* context = "DvPipelineDriverPlugin";
     if (openPreferences(window, QCoreApplication::translate(context, "Network camera")))
