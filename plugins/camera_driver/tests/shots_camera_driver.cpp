@@ -113,6 +113,7 @@ int main(int argc, char** argv)
                      });
     ZuAppSettings::setValue(QStringLiteral("MediaPath"), session.dataFolder() + QStringLiteral("/Media"));
     ZuAppSettings::setValue(QStringLiteral("ST_AutoSave"), 1);
+    ZuAppSettings::setValue(QStringLiteral("ST_VideoFormat"), QStringLiteral("mp4"));
     TaCameraHandler* handler = window->cameraHandler();
     handler->videoMode()->tool()->slotActivate(true);
     session.settle(500);

@@ -148,6 +148,10 @@ private:
             return nullptr;
         if (!(state() & 1) && !m_camera->setLiveVideo(kCamera, true, &m_liveFrames, nullptr))
             return nullptr;
+        // The first live frame brings the camera's record; the test's record comes after it.
+        const int seen = m_liveFrames.events;
+        if (!QTest::qWaitFor([&] { return m_liveFrames.events > seen; }, kFramesMs))
+            return nullptr;
         auto record = std::make_shared<ZuMediaInfo>();
         record->setParameter(ZuMediaInfo::ParamMediaKind, int(ZuMediaInfo::MediaLiveFrame));
         if (mediaFps > 0.0f)

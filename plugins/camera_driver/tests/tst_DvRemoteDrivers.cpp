@@ -114,9 +114,19 @@ private:
         QVERIFY(check.prepare(view).isOk());
         // Frames on their way show the stage before it stopped.
         const int seen = m_frames.count;
-        QTRY_VERIFY_WITH_TIMEOUT(m_frames.count >= seen + 3 && m_frames.frame, kFramesMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_frames.count >= seen + 5 && m_frames.frame, kFramesMs);
         const double correlation = check.correlation(*m_frames.frame);
-        QVERIFY2(correlation >= TaSpecimenCheck::kMatchThreshold, qPrintable(QString::number(correlation)));
+        if (zUm == 0.0) {
+            QVERIFY2(correlation >= TaSpecimenCheck::kMatchThreshold, qPrintable(QString::number(correlation)));
+            return;
+        }
+        // Out of focus the frame matches the blurred view less closely, but closer than the sharp one.
+        view.zUm = 0.0;
+        TaSpecimenCheck sharp;
+        QVERIFY(sharp.prepare(view).isOk());
+        const double sharpCorrelation = sharp.correlation(*m_frames.frame);
+        QVERIFY2(correlation > 0.8 && correlation > sharpCorrelation,
+                 qPrintable(QStringLiteral("%1 at %2 um, %3 in focus").arg(correlation).arg(zUm).arg(sharpCorrelation)));
     }
 
     double brightnessAt(int intensity)

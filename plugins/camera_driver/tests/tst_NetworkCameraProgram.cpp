@@ -118,6 +118,7 @@ private slots:
         // A still is shown for a second, then live view comes back.
         ZuAppSettings::setValue(QStringLiteral("ST_RevDuration"), 1);
         ZuAppSettings::setValue(QStringLiteral("ST_AutoSave"), 1);
+        ZuAppSettings::setValue(QStringLiteral("ST_VideoFormat"), QStringLiteral("mp4"));
         ZuAppSettings::setValue(QStringLiteral("MediaPath"), mediaFolder());
         QVERIFY(QDir().mkpath(mediaFolder()));
         TaQuestionBox::setAnswerer([this](const TaQuestionBox::Question& question) {
