@@ -10,6 +10,7 @@
 #include "TaAppStyle.h"
 #include "TaCameraHandler.h"
 #include "TaGuiMainWindow.h"
+#include "TaQuestionBox.h"
 #include "TaToolBase.h"
 #include "VideoMode.h"
 #include "ZuSignalCenter.h"
@@ -114,6 +115,11 @@ int main(int argc, char** argv)
     ZuAppSettings::setValue(QStringLiteral("MediaPath"), session.dataFolder() + QStringLiteral("/Media"));
     ZuAppSettings::setValue(QStringLiteral("ST_AutoSave"), 1);
     ZuAppSettings::setValue(QStringLiteral("ST_VideoFormat"), QStringLiteral("mp4"));
+    // A warning would wait for an operator who is not there: it is printed instead.
+    TaQuestionBox::setAnswerer([](const TaQuestionBox::Question& question) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(question.title), qPrintable(question.text));
+        return QMessageBox::Ok;
+    });
     TaCameraHandler* handler = window->cameraHandler();
     handler->videoMode()->tool()->slotActivate(true);
     session.settle(500);
