@@ -121,8 +121,14 @@ int main(int argc, char** argv)
         return QMessageBox::Ok;
     });
     TaCameraHandler* handler = window->cameraHandler();
+    // The capture tools are enabled once live video runs.
+    waited.restart();
+    while (!handler->videoMode()->tool()->isEnabled() && waited.elapsed() < kLiveWaitMs)
+        session.settle(100);
     handler->videoMode()->tool()->slotActivate(true);
     session.settle(500);
+    if (handler->currentMode() != 2)
+        std::fprintf(stderr, "Video mode not chosen\n");
     window->getLiveButton()->click();
     if (!handler->recording()->isRecording())
         std::fprintf(stderr, "No recording from %s\n", qPrintable(kCameraName));
