@@ -92,6 +92,16 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // Recordings: the program records what the clip-export plug-in offers, mp4 files here.
+    QObject::connect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalGetVideoRecordExtensions, &application,
+                     [](QStringList& extensions) {
+                         if (!extensions.contains(QStringLiteral("mp4")))
+                             extensions << QStringLiteral("mp4");
+                     });
+    ZuAppSettings::setValue(QStringLiteral("MediaPath"), session.dataFolder() + QStringLiteral("/Media"));
+    ZuAppSettings::setValue(QStringLiteral("ST_AutoSave"), 1);
+    ZuAppSettings::setValue(QStringLiteral("ST_VideoFormat"), QStringLiteral("mp4"));
+
     // The plug-in in process, and no other device plug-in: its camera is what is shown.
     DvPipelineDriverPlugin plugin;
     ZuDeviceDirector::registerPlugin(&plugin);
@@ -106,15 +116,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "No live video from %s\n", qPrintable(kCameraName));
     session.shoot(window, QStringLiteral("main-window-network-camera"), 1500);
 
-    // Recording in video mode: the program records what the clip-export plug-in offers.
-    QObject::connect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalGetVideoRecordExtensions, window,
-                     [](QStringList& extensions) {
-                         if (!extensions.contains(QStringLiteral("mp4")))
-                             extensions << QStringLiteral("mp4");
-                     });
-    ZuAppSettings::setValue(QStringLiteral("MediaPath"), session.dataFolder() + QStringLiteral("/Media"));
-    ZuAppSettings::setValue(QStringLiteral("ST_AutoSave"), 1);
-    ZuAppSettings::setValue(QStringLiteral("ST_VideoFormat"), QStringLiteral("mp4"));
+    // Recording in video mode.
     // A warning would wait for an operator who is not there: it is printed instead.
     TaQuestionBox::setAnswerer([](const TaQuestionBox::Question& question) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(question.title), qPrintable(question.text));
