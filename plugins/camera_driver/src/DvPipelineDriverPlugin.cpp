@@ -1,6 +1,9 @@
 #include "DvPipelineDriverPlugin.h"
 
 #include "DvPlineCamera.h"
+#include "DvPlineLightDriver.h"
+#include "DvPlineXYDriver.h"
+#include "DvPlineZDriver.h"
 #include "DvRemotePipelineHolder.h"
 #include "PrefCameraPage.h"
 #include "TaGuiMainWindowBase.h"
@@ -49,9 +52,7 @@ QStringList DvPipelineDriverPlugin::getPhotoDeviceDriverNames()
 
 QStringList DvPipelineDriverPlugin::getAccessoryDriverNames()
 {
-    // The remote stage and illumination drivers are not part of this build: nothing is offered
-    // that createAccessoryDriver could not make.
-    return {};
+    return {kXYDriverName, kZDriverName, kLightDriverName};
 }
 
 bool DvPipelineDriverPlugin::createPhotoDeviceDriver(const QString&, ZuPhotoDeviceDriver*& driver)
@@ -67,9 +68,21 @@ bool DvPipelineDriverPlugin::createPhotoDeviceDriver(const QString&, ZuPhotoDevi
     return true;
 }
 
-bool DvPipelineDriverPlugin::createAccessoryDriver(const QString&, ZuAccessoryDriver** driver, ZuAppStatus&)
+bool DvPipelineDriverPlugin::createAccessoryDriver(const QString& name, ZuAccessoryDriver** driver, ZuAppStatus&)
 {
-    // No remote accessory driver is part of this build (see getAccessoryDriverNames).
+    switch (accessoryKindOf(name)) {
+    case AccessoryKind::XY:
+        *driver = new DvPlineXYDriver(m_holder.get());
+        return true;
+    case AccessoryKind::Z:
+        *driver = new DvPlineZDriver(m_holder.get());
+        return true;
+    case AccessoryKind::Light:
+        *driver = new DvPlineLightDriver(m_holder.get());
+        return true;
+    case AccessoryKind::None:
+        break;
+    }
     *driver = nullptr;
     return false;
 }

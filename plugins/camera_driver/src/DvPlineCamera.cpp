@@ -124,6 +124,7 @@ DvPlineCamera::~DvPlineCamera()
     }
     clearNodes();
     m_readerNode.reset();
+    delete m_writerWatcher;
 }
 
 void DvPlineCamera::prepareEnumeration()
@@ -639,8 +640,10 @@ void DvPlineCamera::slotRemoteLost(QString aHost)
 void DvPlineCamera::slotCurrentRemoteLost()
 {
     const int device = m_activeDevice;
+    // What was recorded until the server went is kept.
+    const bool recorded = finishRecording();
     const int state = stateOf(device);
-    const bool stillAwaited = state & CamStateTransfer;
+    const bool stillAwaited = (state & CamStateTransfer) && !recorded;
     if (state != 0)
         setState(device, 0);
     disconnect(m_holder, &DvRemotePipelineHolder::signalPipelineDisconnected, this,
@@ -830,13 +833,16 @@ bool DvPlineCamera::setLiveVideo(int device, bool on, QObject* receiver, QWidget
     if (!on) {
         if (!(state & CamStateLive))
             return true;
+        // The file is complete before live video counts as stopped.
+        const bool recorded = finishRecording();
         const ZuAppStatus status = sendCommand(*camera, QStringLiteral("stop"));
         if (status.isError()) {
+            if (recorded)
+                setState(device, state & ~CamStateTransfer);
             ZuAppStatus failure;
             failure.setAndLogStatus(ZuAppStatus::Error, 0, QStringLiteral("Cannot stop live video"), source, status);
             return false;
         }
-        // A recording through the dispatcher's feed ends here, once the driver records.
         if (m_dispatcher)
             m_dispatcher->setPreviewTarget(nullptr);
         setState(device, state & ~(CamStateLive | CamStateTransfer | CamStatePaused));

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "DvDeviceCatalog.h"
+#include "FourCC.h"
 #include "ZuPhotoDeviceDriver.h"
 
+#include <QFutureWatcher>
 #include <QList>
 #include <QPair>
 #include <QPointer>
 #include <QSet>
 #include <QSize>
+#include <atomic>
 #include <memory>
 
 class DvImgDispatcher;
@@ -16,6 +19,7 @@ class PrefCameraPage;
 class ZuPipelineNode;
 class ZuRemoteNode;
 class ZuRemotePipeline;
+class iZuVideoWriter;
 
 // The camera driver of the network camera: every camera server that discovery hears is one
 // camera device (DvDeviceCatalog), at most one of them active. Activating a device connects the
@@ -27,6 +31,11 @@ class ZuRemotePipeline;
 //
 // Camera parameter 4 (live, transfer, paused) is this driver's own: it tells what this desktop
 // asked of the camera, so the state the server's camera reports is not taken over.
+//
+// Recording (DvPlineCameraRecording.cpp): setRenderFile chooses a video writer among those the
+// signal bus offers for the file, startVideoRecording opens and starts it and lets the image
+// dispatcher feed it the live frames, and stopping live video ends the feed, then finishes the
+// file on the global thread pool while this thread waits in an event loop without user input.
 //
 // Created by the driver plug-in, owned by the device library; GUI thread. The pipeline library's
 // signals reach it queued when they are raised elsewhere.
@@ -68,6 +77,19 @@ public:
     QWidget* createExposureGui() override;
     QWidget* createColorGui() override;
     QWidget* createEffectGui() override;
+    // Video files only; an error, changing nothing, while a still or recording is under way or a
+    // file is being finished, and leaving no recording chosen for a file no writer takes.
+    ZuAppStatus setRenderFile(const QString& file, double fps, FourCC codec) override;
+    // Needs live video alone (state exactly live) and a render file from setRenderFile.
+    bool startVideoRecording(int device) override;
+    // Chooses the compressor and the frame rate and opens the writer for the file.
+    ZuAppStatus initializeVideoWriter(const QString& file, double fps);
+    // On a pool thread, while the feed is ended: completes the file.
+    ZuAppStatus finishVideoWriterInThreadPool();
+    // 0 none, 1 a video file through the video writer.
+    int getRecordingMode() const { return m_recordingMode; }
+    float getRecordingFrameRate() const { return m_recordingFrameRate; }
+    std::shared_ptr<iZuVideoWriter> getVideoWriter() const { return m_videoWriter; }
 
     // Builds camera node, stream writer and (when the preferences page asks for it) the remote
     // display on the server and connects them. Needs a connected holder.
@@ -107,6 +129,7 @@ public slots:
     void slotRemoteDisplayState(int aState);
     // Forgets a cached page that is being destroyed.
     void slotGuiDestroyed(QObject* gui);
+    void slotVideoWriterInThreadPoolFinished();
 
 protected:
     void customEvent(QEvent* event) override;
@@ -143,6 +166,9 @@ private:
     void resetExposure(int device);
     void resetToDefault(int device, int id);
     void resetToDefaultIfPresent(int device, int id);
+    // Ends a running recording: the feed stops (after a frame being written), the file is
+    // finished on the pool and this returns once it is complete. False when none ran.
+    bool finishRecording();
 
     // Remembers a page built now and returns it.
     QWidget* cachePage(QWidget*& cache, QWidget* page);
@@ -165,4 +191,14 @@ private:
     DvDeviceCatalog m_catalog;
     // Some ids are read every frame: a missing one is reported once per device and id.
     mutable QSet<QPair<int, int>> m_reportedMissing;
+
+    // Recording.
+    QString m_renderFile;
+    double m_requestedFrameRate = 0.0;
+    FourCC m_requestedCodec;
+    std::shared_ptr<iZuVideoWriter> m_videoWriter;
+    int m_recordingMode = 0;
+    float m_recordingFrameRate = 0.0f;
+    QFutureWatcher<ZuAppStatus>* m_writerWatcher = nullptr;
+    std::atomic<bool> m_writerBusy{false};
 };

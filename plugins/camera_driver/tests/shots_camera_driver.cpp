@@ -1,9 +1,10 @@
 // Screenshots of the network camera's windows: the program's own main window showing the live
 // image of the camera server program (started here on 127.0.0.1, so run it under the ports
-// lock), and the preferences dialog on its "Network camera" and "Device Configuration" pages,
-// each opened from the File > Preferences menu; the colour, black-and-white and exposure tool
-// buttons, the colour page and the exposure page (automatic and expert) in their tools, the
-// effect page alone (no tool shows it) and the balance pipette's magnifier over the live image.
+// lock) and recording it in video mode, and the preferences dialog on its "Network camera" and
+// "Device Configuration" pages, each opened from the File > Preferences menu; the colour,
+// black-and-white and exposure tool buttons, the colour page and the exposure page (automatic and
+// expert) in their tools, the effect page alone (no tool shows it) and the balance pipette's
+// magnifier over the live image.
 //   shots_camera_driver OUT [LANGUAGE]
 
 #include "DvGuiPlineExposure.h"
@@ -11,7 +12,11 @@
 #include "DvServerProcess.h"
 #include "QtAdvancedStylesheet.h"
 #include "TaAppStyle.h"
+#include "TaCameraHandler.h"
 #include "TaGuiMainWindow.h"
+#include "TaQuestionBox.h"
+#include "VideoMode.h"
+#include "ZuSignalCenter.h"
 #include "TaScreenshotSession.h"
 #include "TaStyleChoice.h"
 #include "TaToolBase.h"
@@ -124,6 +129,16 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // Recordings: the program records what the clip-export plug-in offers, mp4 files here.
+    QObject::connect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalGetVideoRecordExtensions, &application,
+                     [](QStringList& extensions) {
+                         if (!extensions.contains(QStringLiteral("mp4")))
+                             extensions << QStringLiteral("mp4");
+                     });
+    ZuAppSettings::setValue(QStringLiteral("MediaPath"), session.dataFolder() + QStringLiteral("/Media"));
+    ZuAppSettings::setValue(QStringLiteral("ST_AutoSave"), 1);
+    ZuAppSettings::setValue(QStringLiteral("ST_VideoFormat"), QStringLiteral("mp4"));
+
     // The plug-in in process, and no other device plug-in: its camera is what is shown. The
     // camera tools' plug-in files, and no other tool plug-in.
     DvPipelineDriverPlugin plugin;
@@ -142,6 +157,28 @@ int main(int argc, char** argv)
     if (!liveOnTheNetworkCamera())
         std::fprintf(stderr, "No live video from %s\n", qPrintable(kCameraName));
     session.shoot(window, QStringLiteral("main-window-network-camera"), 1500);
+
+    // Recording in video mode.
+    // A warning would wait for an operator who is not there: it is printed instead.
+    TaQuestionBox::setAnswerer([](const TaQuestionBox::Question& question) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(question.title), qPrintable(question.text));
+        return QMessageBox::Ok;
+    });
+    TaCameraHandler* handler = window->cameraHandler();
+    // The capture tools are enabled once live video runs.
+    waited.restart();
+    while (!handler->videoMode()->tool()->isEnabled() && waited.elapsed() < kLiveWaitMs)
+        session.settle(100);
+    handler->videoMode()->tool()->slotActivate(true);
+    session.settle(500);
+    if (handler->currentMode() != 2)
+        std::fprintf(stderr, "Video mode not chosen\n");
+    window->getLiveButton()->click();
+    if (!handler->recording()->isRecording())
+        std::fprintf(stderr, "No recording from %s\n", qPrintable(kCameraName));
+    session.shoot(window, QStringLiteral("main-window-network-camera-recording"), 1500);
+    if (handler->recording()->isRecording())
+        window->getLiveButton()->click();
 
     const char* context = "DvPipelineDriverPlugin";
     if (openPreferences(window, QCoreApplication::translate(context, "Network camera")))

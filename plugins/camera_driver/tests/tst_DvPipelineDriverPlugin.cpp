@@ -9,6 +9,8 @@
 
 #include <QAction>
 #include <QPointer>
+#include "ZuAccessoryDriver.h"
+
 #include <QtTest>
 
 using Kind = DvPipelineDriverPlugin::AccessoryKind;
@@ -59,9 +61,18 @@ private slots:
         DvPipelineDriverPlugin plugin;
         ZuAccessoryDriver* driver = reinterpret_cast<ZuAccessoryDriver*>(&plugin);
         ZuAppStatus status(ZuAppStatus::Info, 5, QStringLiteral("untouched"), QStringLiteral("test"));
-        QVERIFY(!plugin.createAccessoryDriver(name, &driver, status));
-        QCOMPARE(driver, nullptr);
+        QCOMPARE(plugin.createAccessoryDriver(name, &driver, status), kind != Kind::None);
         QCOMPARE(status.getMessage(), QStringLiteral("untouched"));
+        if (kind == Kind::None) {
+            QCOMPARE(driver, nullptr);
+            return;
+        }
+        std::unique_ptr<ZuAccessoryDriver> made(driver);
+        QVERIFY(plugin.getAccessoryDriverNames().contains(name));
+        const QMap<Kind, int> types = {{Kind::XY, 1}, {Kind::Z, 2}, {Kind::Light, 6}};
+        QCOMPARE(made->getParamValue(201).toInt(), types.value(kind));
+        QVERIFY(made->isRemote());
+        QVERIFY(!made->isDeviceConnected());
     }
 
     // Every call makes a further camera driver, whatever the name; the plug-in remembers the

@@ -15,11 +15,18 @@
 #include "ZuLocalPipeline.h"
 #include "ZuRemoteNode.h"
 #include "ZuRemotePipeline.h"
+#include "ZuAppSettings.h"
+#include "ZuMediaInfo.h"
+#include "ZuSignalCenter.h"
+#include "iZuVideoWriter.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QSignalSpy>
+#include <QThread>
+#include <QTimer>
 #include <QtTest>
+#include <atomic>
 
 Q_DECLARE_METATYPE(TransferData*)
 
@@ -50,6 +57,59 @@ QVariant writerParam(DvPlineCamera& camera, const QString& name)
     return value;
 }
 
+const FourCC kTestCodec("TEST");
+
+// A video writer for "mkv" files that notes what it is given, on any thread, and can be slow to
+// finish or refuse to open.
+class NotingWriter : public iZuVideoWriter
+{
+public:
+    QString file;
+    QSize size;
+    QPair<int, int> rate;
+    quint64 bitRate = 0;
+    FourCC codec;
+    bool opens = true;
+    int finishMs = 0;
+    std::atomic<int> frames{0};
+    std::atomic<qint64> lastDurationUs{0};
+    std::atomic<bool> finishing{false};
+    std::atomic<bool> finished{false};
+    std::atomic<int> framesWhileFinishing{0};
+
+    ZuAppStatus open(const QString& aFile, const QSize& aSize, const QPair<int, int>& aRate, quint64 aBitRate,
+                     FourCC aCodec, int, const QString&) override
+    {
+        file = aFile;
+        size = aSize;
+        rate = aRate;
+        bitRate = aBitRate;
+        codec = aCodec;
+        return opens ? ZuAppStatus() : ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("disk full"), QStringLiteral("test"));
+    }
+    FormatTable getFormats() const override { return {{QStringLiteral("mkv"), {{QStringLiteral("Test"), kTestCodec}}}}; }
+    bool isFormatSupported(const QString& suffix, FourCC aCodec) const override
+    {
+        return suffix.toLower() == QLatin1String("mkv") && (aCodec.isNull() || aCodec == kTestCodec);
+    }
+    ZuAppStatus start() override { return ZuAppStatus(); }
+    ZuAppStatus finish(int) override
+    {
+        finishing = true;
+        QThread::msleep(finishMs);
+        finished = true;
+        return ZuAppStatus();
+    }
+    ZuAppStatus addFrame(ZuImage*, qint64, qint64 durationUs) override
+    {
+        if (finishing)
+            ++framesWhileFinishing;
+        lastDurationUs = durationUs;
+        ++frames;
+        return ZuAppStatus();
+    }
+};
+
 } // namespace
 
 // The network camera against test camera servers on the loopback network: one whose camera
@@ -74,6 +134,34 @@ private:
 
     int state() const { return m_camera->getCameraParam(m_camera->getActiveDevice(), 4).toInt(); }
 
+    // The writer that the test's provider offers for "mkv" files; none while null.
+    std::shared_ptr<NotingWriter> m_offered;
+    DvEventCounter m_liveFrames{ZuEventType::PreviewReady};
+
+    // Live on the test camera, with a render file of the test's writer and a live record that
+    // carries the frame rate (0: none).
+    std::shared_ptr<NotingWriter> prepareRecording(double exposureMs, double askedFps, float mediaFps)
+    {
+        activate();
+        m_offered = std::make_shared<NotingWriter>();
+        if (exposureMs > 0.0 && !m_camera->setCameraParam(kCamera, 8, exposureMs).isOk())
+            return nullptr;
+        if (!(state() & 1) && !m_camera->setLiveVideo(kCamera, true, &m_liveFrames, nullptr))
+            return nullptr;
+        // The first live frame brings the camera's record; the test's record comes after it.
+        const int seen = m_liveFrames.events;
+        if (!QTest::qWaitFor([&] { return m_liveFrames.events > seen; }, kFramesMs))
+            return nullptr;
+        auto record = std::make_shared<ZuMediaInfo>();
+        record->setParameter(ZuMediaInfo::ParamMediaKind, int(ZuMediaInfo::MediaLiveFrame));
+        if (mediaFps > 0.0f)
+            record->setParameter(ZuMediaInfo::ParamFrameRate, mediaFps);
+        m_camera->getDispatcher()->setImageData(nullptr, record);
+        if (!m_camera->setRenderFile(QStringLiteral("/tmp/clip.mkv"), askedFps, FourCC()).isOk())
+            return nullptr;
+        return m_offered;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -86,6 +174,11 @@ private slots:
         m_holder = std::make_unique<DvRemotePipelineHolder>();
         m_camera = std::make_unique<DvPlineCamera>(m_holder.get());
         QTRY_COMPARE_WITH_TIMEOUT(m_camera->enumerateDevices().size(), 3, kFoundMs);
+        connect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalVideoWriterRequest, this,
+                [this](const QString&, QList<std::shared_ptr<iZuVideoWriter>>& writers) {
+                    if (m_offered)
+                        writers.append(m_offered);
+                });
     }
 
     void cleanupTestCase()
@@ -96,6 +189,7 @@ private slots:
 
     void cleanup()
     {
+        m_offered.reset();
         if (m_camera->getActiveDevice() >= 0)
             m_camera->activateDevice(m_camera->getActiveDevice(), false);
         m_camera->setPreferencesPage(nullptr);
@@ -506,6 +600,132 @@ private slots:
     // Losing the active server while a still is awaited: the still fails, the state ends, the
     // camera is reported disconnected, nothing of the stream stays, and deactivating the device
     // is still Ok. (Last: the server is gone afterwards.)
+    // A render file that cannot be recorded leaves no recording chosen, so none can start.
+    void renderFileRefusals_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("offered");
+        QTest::addColumn<QString>("codec");
+        QTest::newRow("still format") << "/tmp/clip.tif" << true << "";
+        QTest::newRow("unknown suffix") << "/tmp/clip.xyz" << true << "";
+        QTest::newRow("no provider") << "/tmp/clip.mkv" << false << "";
+        QTest::newRow("compressor not offered") << "/tmp/clip.mkv" << true << "ABCD";
+    }
+    void renderFileRefusals()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, offered);
+        QFETCH(QString, codec);
+        QVERIFY(prepareRecording(0.0, 0.0, 0.0f));
+        QCOMPARE(m_camera->getRecordingMode(), 1);
+        if (!offered)
+            m_offered.reset();
+        const ZuAppStatus status = m_camera->setRenderFile(file, 25.0, FourCC::fromString(codec));
+        QVERIFY(status.isError());
+        QCOMPARE(status.getSource(), QStringLiteral("DvPlineCamera::setRenderFile"));
+        QCOMPARE(m_camera->getRecordingMode(), 0);
+        QVERIFY(!m_camera->startVideoRecording(kCamera));
+        QCOMPARE(state(), 1);
+    }
+
+    // While a still is on its way, or without a name, the render file stays as it was.
+    void renderFileRefusalsChangeNothing()
+    {
+        const std::shared_ptr<NotingWriter> chosen = prepareRecording(0.0, 0.0, 0.0f);
+        QVERIFY(chosen);
+        m_offered = std::make_shared<NotingWriter>();
+        QVERIFY(m_camera->setRenderFile(QString(), 25.0, FourCC()).isError());
+        QCOMPARE(m_camera->getVideoWriter(), chosen);
+        m_server.send("stills off");
+        QVERIFY(m_camera->snapshotPicture(kCamera));
+        QCOMPARE(state(), 2);
+        QVERIFY(m_camera->setRenderFile(QStringLiteral("/tmp/other.mkv"), 25.0, FourCC()).isError());
+        QCOMPARE(m_camera->getVideoWriter(), chosen);
+        QCOMPARE(m_camera->getRecordingMode(), 1);
+        m_camera->breakSnapshot(kCamera);
+        m_server.send("stills on");
+    }
+
+    // The writer opens with the rate that exposure, request and stream allow, in whole frames
+    // per second, the live size, the compressor it offers and the default bit rate; the frames
+    // last as long as that rate says, truncated to microseconds.
+    void recordingRates_data()
+    {
+        QTest::addColumn<double>("exposureMs");
+        QTest::addColumn<double>("asked");
+        QTest::addColumn<float>("media");
+        QTest::addColumn<int>("opened");
+        QTest::addColumn<qint64>("durationUs");
+        QTest::newRow("exposure limits") << 50.0 << 30.0 << 0.0f << 20 << qint64(50000);
+        QTest::newRow("request limits") << 10.0 << 25.0 << 0.0f << 25 << qint64(40000);
+        QTest::newRow("stream limits") << 10.0 << 25.0 << 15.0f << 15 << qint64(66666);
+        QTest::newRow("fraction") << 10.0 << 14.9 << 0.0f << 14 << qint64(67114);
+    }
+    void recordingRates()
+    {
+        QFETCH(double, exposureMs);
+        QFETCH(double, asked);
+        QFETCH(float, media);
+        QFETCH(int, opened);
+        QFETCH(qint64, durationUs);
+        ZuAppSettings::remove(QStringLiteral("ST_VidBitrate"));
+        const std::shared_ptr<NotingWriter> writer = prepareRecording(exposureMs, asked, media);
+        QVERIFY(writer);
+        QVERIFY(m_camera->startVideoRecording(kCamera));
+        QCOMPARE(state(), 3);
+        QCOMPARE(writer->file, QStringLiteral("/tmp/clip.mkv"));
+        QCOMPARE(writer->rate, qMakePair(opened, 1));
+        QCOMPARE(writer->bitRate, quint64(4000000));
+        QCOMPARE(writer->codec, kTestCodec);
+        QCOMPARE(writer->size, m_camera->getCameraParam(kCamera, 23).toSize());
+        QTRY_VERIFY_WITH_TIMEOUT(writer->frames >= 2, kFramesMs);
+        QCOMPARE(writer->lastDurationUs.load(), durationUs);
+        QVERIFY(m_camera->setLiveVideo(kCamera, false, nullptr, nullptr));
+        QVERIFY(writer->finished);
+    }
+
+    // Stopping live video ends the feed before the file is finished on the pool, and returns
+    // once it is complete; the program's timers go on meanwhile.
+    void stoppingFinishesTheFile()
+    {
+        const std::shared_ptr<NotingWriter> writer = prepareRecording(10.0, 0.0, 0.0f);
+        QVERIFY(writer);
+        writer->finishMs = 500;
+        QVERIFY(m_camera->startVideoRecording(kCamera));
+        QTRY_VERIFY_WITH_TIMEOUT(writer->frames >= 2, kFramesMs);
+        QSignalSpy states(m_camera.get(), &ZuPhotoDeviceDriver::signalPhotoDeviceStateChanged);
+        int ticks = 0;
+        QTimer timer;
+        connect(&timer, &QTimer::timeout, this, [&ticks] { ++ticks; });
+        timer.start(20);
+        QVERIFY(m_camera->setLiveVideo(kCamera, false, nullptr, nullptr));
+        QVERIFY(writer->finished);
+        QCOMPARE(writer->framesWhileFinishing.load(), 0);
+        QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
+        QCOMPARE(state(), 0);
+        QCOMPARE(m_camera->getRecordingMode(), 0);
+        QVERIFY(!m_camera->getVideoWriter());
+        QCOMPARE(states.size(), 1);
+        QCOMPARE(states.first().first().toInt(), 0);
+    }
+
+    // A writer that cannot open fails the start, which says why and leaves live video as it was.
+    void failedStartIsLogged()
+    {
+        const std::shared_ptr<NotingWriter> writer = prepareRecording(10.0, 0.0, 0.0f);
+        QVERIFY(writer);
+        writer->opens = false;
+        LogCapture log;
+        QVERIFY(!m_camera->startVideoRecording(kCamera));
+        QCOMPARE(state(), 1);
+        QCOMPARE(m_camera->getRecordingMode(), 0);
+        QCOMPARE(log.linesWith({QStringLiteral("Cannot start recording"), QStringLiteral("Video writer initialization failed"),
+                                QStringLiteral("disk full")})
+                     .size(),
+                 1);
+        QVERIFY(!m_camera->startVideoRecording(kCamera));
+    }
+
     void activeServerLost()
     {
         activate();

@@ -2,6 +2,7 @@
 #include "DvGroupSettings.h"
 #include "DvServerProcess.h"
 #include "TestProfile.h"
+#include "ZuAccessoryDriver.h"
 #include "ZuDeviceDirector.h"
 #include "ZuLocalPipeline.h"
 #include "ZuPhotoDevice.h"
@@ -104,6 +105,11 @@ private slots:
         QVERIFY(ZuLocalPipeline::getInstance()->hasControlSessionWith(QHostAddress(QStringLiteral("127.0.0.1"))));
         QVERIFY(streamWriterListens());
         QTRY_COMPARE(serverLog().count(QStringLiteral("Camera Simulated Camera found")), 1);
+        // The server's stage and illumination come with its camera.
+        const QMap<int, ZuAccessoryDriver*>& remote = director()->getRemoteAccessoryDrivers();
+        QCOMPARE(remote.keys(), (QList<int>{1, 2, 6}));
+        for (ZuAccessoryDriver* driver : remote)
+            QVERIFY(driver->isDeviceConnected());
         QVERIFY(camera()->getCameraParam(3).toInt() & 0x40);
         const double exposureMs = camera()->getCameraParam(8).toDouble();
         QVERIFY(exposureMs > 0.0);

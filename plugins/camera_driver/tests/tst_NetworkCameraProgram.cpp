@@ -4,7 +4,11 @@
 #include "DvServerProcess.h"
 #include "QtAdvancedStylesheet.h"
 #include "TaDeviceSetManager.h"
+#include "TaCameraHandler.h"
 #include "TaGuiMainWindow.h"
+#include "TaToolBase.h"
+#include "VideoMode.h"
+#include "ZuSignalCenter.h"
 #include "TaQuestionBox.h"
 #include "TaSpecimenCheck.h"
 #include "TaToolPluginLoader.h"
@@ -17,7 +21,9 @@
 #include "ZuPhotoDeviceDriver.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -112,6 +118,7 @@ private slots:
         // A still is shown for a second, then live view comes back.
         ZuAppSettings::setValue(QStringLiteral("ST_RevDuration"), 1);
         ZuAppSettings::setValue(QStringLiteral("ST_AutoSave"), 1);
+        ZuAppSettings::setValue(QStringLiteral("ST_VideoFormat"), QStringLiteral("mp4"));
         ZuAppSettings::setValue(QStringLiteral("MediaPath"), mediaFolder());
         QVERIFY(QDir().mkpath(mediaFolder()));
         TaQuestionBox::setAnswerer([this](const TaQuestionBox::Question& question) {
@@ -130,6 +137,12 @@ private slots:
                     qWarning("Correlation with the specimen %f", correlation);
             }
         });
+        // What the clip-export plug-in answers: the program records mp4 files.
+        connect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalGetVideoRecordExtensions, this,
+                [](QStringList& extensions) {
+                    if (!extensions.contains(QStringLiteral("mp4")))
+                        extensions << QStringLiteral("mp4");
+                });
         QVERIFY(m_server.start());
 
         m_window = std::make_unique<TaGuiMainWindow>(nullptr, nullptr, Qt::Window);
@@ -188,6 +201,52 @@ private slots:
         QCOMPARE(still.size(), kStillSize);
         QTRY_VERIFY_WITH_TIMEOUT(liveOnTheNetworkCamera(), kFramesMs);
         QVERIFY2(m_questions.isEmpty(), qPrintable(m_questions.join('\n')));
+    }
+
+    // Video mode records from the network camera: stopping returns with the file complete, and
+    // ffprobe reads the live size and about two seconds of frames with rising timestamps.
+    void videoFromTheNetworkCamera()
+    {
+        QVERIFY(liveOnTheNetworkCamera());
+        TaCameraHandler* handler = m_window->cameraHandler();
+        QTRY_VERIFY(handler->videoMode()->tool()->isEnabled());
+        handler->videoMode()->tool()->slotActivate(true);
+        QCOMPARE(handler->currentMode(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(liveOnTheNetworkCamera(), kFramesMs);
+        const QSize size = manager()->getCameraParam(kCamParamImageSize).toSize();
+        m_window->getLiveButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(handler->recording()->isRecording(), kFramesMs);
+        QCOMPARE(manager()->getCameraParam(ZuPhotoDeviceDriver::CamParamState).toInt(), 3);
+        const QString file = handler->recording()->fileName();
+        QTest::qWait(2000);
+        m_window->getLiveButton()->click();
+        QVERIFY(!handler->recording()->isRecording());
+        QVERIFY2(QFileInfo::exists(file), qPrintable(file));
+        QVERIFY2(m_questions.isEmpty(), qPrintable(m_questions.join('\n')));
+
+        QProcess ffprobe;
+        ffprobe.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+                                                  QStringLiteral("v:0"), QStringLiteral("-show_entries"),
+                                                  QStringLiteral("stream=width,height:frame=pts_time"), QStringLiteral("-of"),
+                                                  QStringLiteral("default=noprint_wrappers=1"), file});
+        QVERIFY(ffprobe.waitForFinished(30000));
+        QList<double> times;
+        QSize probed;
+        for (const QString& line : QString::fromUtf8(ffprobe.readAllStandardOutput()).split('\n')) {
+            if (line.startsWith(QLatin1String("pts_time=")))
+                times << line.mid(9).toDouble();
+            else if (line.startsWith(QLatin1String("width=")))
+                probed.setWidth(line.mid(6).toInt());
+            else if (line.startsWith(QLatin1String("height=")))
+                probed.setHeight(line.mid(7).toInt());
+        }
+        QCOMPARE(probed, size);
+        QVERIFY2(times.size() >= 10, qPrintable(QString::number(times.size())));
+        for (int i = 1; i < times.size(); ++i)
+            QVERIFY2(times.at(i) > times.at(i - 1), qPrintable(QString::number(i)));
+        const double seconds = times.last() - times.first();
+        QVERIFY2(seconds > 1.2 && seconds < 3.5, qPrintable(QString::number(seconds)));
+        QTRY_VERIFY_WITH_TIMEOUT(liveOnTheNetworkCamera(), kFramesMs);
     }
 
     // The server going away ends the device set; back again, live view returns by itself.

@@ -99,6 +99,7 @@ void SimXYDriver::slotMoving()
 {
     const QVariantList at = position();
     setParamValueDirect(AccParamXYPos, at);
+    m_lastReported = at;
     emit signalXYPosition(at.at(0).toInt(), at.at(1).toInt());
 }
 
@@ -110,5 +111,11 @@ void SimXYDriver::slotStopped()
     setParamValueDirect(AccParamBreak, false);
     setParamValueDirect(AccParamXSpeed, 0);
     setParamValueDirect(AccParamYSpeed, 0);
+    // The last position reported is where the stage stopped, so that whoever follows the
+    // reports alone sees the end as the same position twice.
+    if (m_lastReported != at) {
+        m_lastReported = at;
+        emit signalXYPosition(at.at(0).toInt(), at.at(1).toInt());
+    }
     postMoveFinished(at.at(0).toInt(), at.at(1).toInt(), broken);
 }

@@ -31,4 +31,6 @@ private:
     QVariantList position() const;
     void slotMoving();
     void slotStopped();
+    // The last position reported; empty before the first.
+    QVariantList m_lastReported;
 };

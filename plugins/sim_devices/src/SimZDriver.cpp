@@ -71,6 +71,7 @@ void SimZDriver::slotMoving()
 {
     const int z = height();
     setParamValueDirect(AccParamZPos, z);
+    m_lastReported = z;
     emit signalZPosition(z);
 }
 
@@ -81,5 +82,10 @@ void SimZDriver::slotStopped()
     setParamValueDirect(AccParamZPos, z);
     setParamValueDirect(AccParamBreak, false);
     setParamValueDirect(AccParamZSpeed, 0);
+    // The last height reported is where the drive stopped (see SimXYDriver::slotStopped).
+    if (m_lastReported != z) {
+        m_lastReported = z;
+        emit signalZPosition(z);
+    }
     postMoveFinished(z, broken);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "SimAccessoryDriver.h"
 #include "ZuZDriver.h"
 
@@ -29,4 +31,6 @@ private:
     int height() const;
     void slotMoving();
     void slotStopped();
+    // None before the first report.
+    std::optional<int> m_lastReported;
 };

@@ -34,9 +34,11 @@ private slots:
         const ZuAppStatus loaded = director->createPhotoDevices();
         QVERIFY2(loaded.isOk(), qPrintable(loaded.getMessage()));
         QVERIFY(director->getPhotoDevice(QStringLiteral("Simulated Camera")));
-        for (int type : {ZuAccessoryDriver::AccTypeXY, ZuAccessoryDriver::AccTypeZ, ZuAccessoryDriver::AccTypeLight})
+        // The simulated stage and light are local; remote drivers come from the network camera's plug-in.
+        for (int type : {ZuAccessoryDriver::AccTypeXY, ZuAccessoryDriver::AccTypeZ, ZuAccessoryDriver::AccTypeLight}) {
             QVERIFY2(director->getLocalAccessoryDrivers().contains(type), qPrintable(QString::number(type)));
-        QVERIFY(director->getRemoteAccessoryDrivers().isEmpty());
+            QVERIFY(!director->getLocalAccessoryDrivers().value(type)->isRemote());
+        }
 
         // The profile names the simulated camera's set, as a new installation's does.
         const QString setName = ZuAppSettings::value(QStringLiteral("Active_device_set")).toString();
