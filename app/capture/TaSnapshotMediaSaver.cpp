@@ -217,7 +217,9 @@ void TaSnapshotMediaSaver::run()
         if (!item)
             continue;
         std::unique_ptr<SaveQueueEntry> entry(item);
-        const ZuAppStatus written = m_writer(entry->path, entry->bitmap, entry->saveFlags, entry->imageFormat);
+        ZuAppStatus written = buildBitmap(*entry);
+        if (written.isOk())
+            written = m_writer(entry->path, entry->bitmap, entry->saveFlags, entry->imageFormat);
         if (written.isOk()) {
             ++m_writtenCount;
         } else {
@@ -233,6 +235,29 @@ void TaSnapshotMediaSaver::run()
         emit signalWriteFinished(entry->path, written.isOk());
         ++m_doneCount;
     }
+}
+
+ZuAppStatus TaSnapshotMediaSaver::buildBitmap(SaveQueueEntry& entry)
+{
+    ZuAppStatus status;
+    if (!entry.still)
+        return status;
+    const ZuAppStatus prepared = TaStillBitmap::prepare(*entry.still, entry.bitsPerChannel, entry.monochrome);
+    if (prepared.isError()) {
+        status.setStatus(ZuAppStatus::Error, -1,
+                         QCoreApplication::translate("TaSnapshotMediaSaver", "Freetype conversion returned null image"),
+                         kSaveImageFile, prepared);
+        return status;
+    }
+    TaBitmapPtr bitmap = TaStillBitmap::build(*entry.still, status);
+    entry.still.reset();
+    if (!bitmap)
+        return status;
+    if (!ZuImageTools::saveMetadata(bitmap.get(), entry.metadata) || entry.alwaysSetResolution)
+        TaStillBitmap::setResolution(bitmap.get(), entry.umPerPixel);
+    TaBitmapUnloader()(entry.bitmap);
+    entry.bitmap = bitmap.release();
+    return status;
 }
 
 void TaSnapshotMediaSaver::slotWriteFinished(const QString& path, bool written)
@@ -564,27 +589,19 @@ ZuAppStatus TaSnapshotMediaSaver::saveImageFile(const ZuImage* image, ZuMediaInf
 
     const int recordBits = record.getParameter(ZuMediaInfo::ParamBitsPerPixel).toInt();
     const bool monochrome = pending->getChannelNum() == 1 || recordBits == 8 || recordBits == 16;
-    ZuAppStatus prepared = TaStillBitmap::prepare(*pending, bitsPerChannel, monochrome);
-    TaBitmapPtr bitmap;
-    if (prepared.isError())
-        result.setStatus(ZuAppStatus::Error, -1, tr("Freetype conversion returned null image"), kSaveImageFile, prepared);
-    else
-        bitmap = TaStillBitmap::build(*pending, result);
-    if (!bitmap)
-        return result;
     if (bitsPerPixel)
-        *bitsPerPixel = pending->getChannelNum() * int(pending->getBitDepth());
-    pending.reset();
-
-    // Both let the bus's handlers add their elements (signalMetadataAboutToSave) to the record's
-    // packet; the passed record is coded itself, not the kernel's.
-    const QString metadata = image ? ZuMetadata::codeMetadata(record) : ZuImageTools::codeMetadata(false);
-    if (!ZuImageTools::saveMetadata(bitmap.get(), metadata) || formatCode == FIF_BMP)
-        TaStillBitmap::setResolution(bitmap.get(), record.getUmPerPixel());
+        *bitsPerPixel = TaStillBitmap::preparedChannels(pending->getChannelNum(), monochrome) * bitsPerChannel;
 
     auto entry = std::make_unique<SaveQueueEntry>();
+    // Both let the bus's handlers add their elements (signalMetadataAboutToSave) to the record's
+    // packet; the passed record is coded itself, not the kernel's.
+    entry->metadata = image ? ZuMetadata::codeMetadata(record) : ZuImageTools::codeMetadata(false);
+    entry->umPerPixel = record.getUmPerPixel();
+    entry->alwaysSetResolution = formatCode == FIF_BMP;
     entry->path = path;
-    entry->bitmap = bitmap.release();
+    entry->still = std::move(pending);
+    entry->bitsPerChannel = bitsPerChannel;
+    entry->monochrome = monochrome;
     entry->saveFlags = TaStillBitmap::saveFlags(formatCode, quality);
     entry->imageFormat = formatCode;
     if (!pushEntry(entry.get())) {

@@ -8,11 +8,13 @@
 #include <QHash>
 #include <QMetaObject>
 #include <QPointer>
+#include <QSizeF>
 #include <QString>
 #include <QThread>
 
 #include <atomic>
 #include <functional>
+#include <memory>
 
 class QUndoStack;
 class QWidget;
@@ -20,10 +22,20 @@ class ZuImage;
 struct FIBITMAP;
 
 // One file the saver thread writes. Made on the GUI thread; from a successful push on it and its
-// bitmap belong to the worker, which deletes the entry after the write (the bitmap goes with it).
+// still belong to the worker, which builds the bitmap from the still (TaStillBitmap), gives it the
+// metadata text and resolution, writes it and deletes the entry (still and bitmap go with it).
 struct SaveQueueEntry
 {
     QString path;
+    // The still, a copy of its own, as it came (the worker prepares it for the file).
+    std::unique_ptr<ZuImage> still;
+    int bitsPerChannel = 8;
+    bool monochrome = false;
+    // XMP packet text, coded on the GUI thread where the bus's handlers add to it.
+    QString metadata;
+    QSizeF umPerPixel;
+    // The resolution is set even when the metadata took (a BMP keeps no metadata of its own).
+    bool alwaysSetResolution = false;
     FIBITMAP* bitmap = nullptr;
     int saveFlags = 0;
     int imageFormat = -1;
@@ -31,12 +43,13 @@ struct SaveQueueEntry
 };
 
 // The media saver of the program: it claims the signal bus's save requests for stills named by
-// a key without suffix, names the file, builds the bitmap with its metadata on the GUI thread and
-// hands it to its own worker thread through a queue of 20, so that the operator can capture the
-// next still while the last one is encoded. One per process, a Qt child of the main window;
+// a key without suffix, names the file, copies the still and codes its metadata on the GUI thread
+// and hands both to its own worker thread through a queue of 20, which builds the bitmap and
+// writes it, so that the operator can capture the next still while the last one is encoded. One per process, a Qt child of the main window;
 // everybody else reaches it through the signal bus.
 //
-// Threads: every slot and the destructor on the GUI thread; run() only pops, writes and frees.
+// Threads: every slot and the destructor on the GUI thread; run() only pops, builds the bitmap,
+// writes and frees.
 class TaSnapshotMediaSaver : public QThread
 {
     Q_OBJECT
@@ -99,12 +112,14 @@ private:
     void saveSequenceMediaFile(const ZuImage* image, ZuMediaInfo& mediaInfo, const QString& aFile, bool& isHandled,
                                ZuAppStatus& anErr, ZuMediaInfo::MediaFormatQuality aQuality);
     static void attachServiceFiles();
-    // Builds the bitmap of the still (null image: the kernel's current image) and queues it.
+    // Queues the still (null image: the kernel's current image) with its metadata.
     ZuAppStatus saveImageFile(const ZuImage* image, ZuMediaInfo& mediaInfo, const QString& path, int bitsPerChannel,
                               int formatCode, int quality, int* bitsPerPixel);
     // The kernel's image at full resolution, waiting for a fragment that is computed later.
     ZuImage* takeKernelImage(ZuAppStatus& status);
     bool pushEntry(SaveQueueEntry* entry);
+    // The worker's part: the entry's bitmap from its still, with metadata and resolution.
+    static ZuAppStatus buildBitmap(SaveQueueEntry& entry);
     // Path of the still in the mode of "ST_AutoSave"; empty with nothing saved when the operator
     // cancelled or declined (live view resumed where asked), or the name was unsafe (anErr set).
     QString chooseStillPath(int mode, const QString& folder, const QString& format, const QString& aFile,

@@ -46,10 +46,15 @@ ZuAppStatus TaStillBitmap::prepare(ZuImage& image, int bitsPerChannel, bool mono
         if (converted.isError())
             return converted;
     }
-    const int channels = monochrome ? 1 : image.getChannelNum() == 4 ? 3 : image.getChannelNum();
+    const int channels = preparedChannels(image.getChannelNum(), monochrome);
     if (channels != image.getChannelNum())
         return pixwright->convertChannels(image, channels);
     return ZuAppStatus();
+}
+
+int TaStillBitmap::preparedChannels(int channels, bool monochrome)
+{
+    return monochrome ? 1 : channels == 4 ? 3 : channels;
 }
 
 TaBitmapPtr TaStillBitmap::build(ZuImage& image, ZuAppStatus& status)

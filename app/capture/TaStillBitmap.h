@@ -36,6 +36,8 @@ public:
     // Brings the image to the bits per channel (8 or 16), drops an alpha channel (stills are
     // opaque and JPEG holds none) and, for a monochrome still, reduces it to one channel.
     static ZuAppStatus prepare(ZuImage& image, int bitsPerChannel, bool monochrome);
+    // The channels of a prepared image.
+    static int preparedChannels(int channels, bool monochrome);
     // The bitmap of a prepared image; null with the status saying why for a depth other than 8
     // or 16 or a bitmap FreeImage cannot allocate. 8-bit colour images are swapped to blue,
     // green, red in place on the way.

@@ -4,7 +4,8 @@
 //  - frames shown per frame delivered by the camera (the camera numbers every frame it forms, so
 //    frames it dropped for a full hand-over queue count as delivered and not shown);
 //  - repaints of the view per frame delivered (several frames may meet one repaint);
-//  - GUI-thread CPU time per shown frame, beside a memcpy of one frame measured in the same run.
+//  - GUI-thread CPU time per shown frame, beside a memcpy of one frame measured in the same run
+//    (goal: at most 5 memcpys, every delivered frame still shown).
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
 #include "BenchReference.h"
@@ -95,9 +96,11 @@ void measure(const char* label, TaGuiMainWindow& window, PaintCounter& painter, 
                 "repaints/delivered %.3f\n",
                 label, deliveredFrames / seconds, counts.shown / seconds, ratio, ratio >= 0.95 ? "met" : "NOT met",
                 paintRatio);
-    std::printf("  %-22s GUI thread %.2f ms CPU per shown frame = %.1f x a memcpy of the frame (%.3f ms), "
+    const double copies = copyMs > 0 ? cpuPerFrame / copyMs : 0.0;
+    std::printf("  %-22s GUI thread %.2f ms CPU per shown frame = %.1f x a memcpy of the frame (%.3f ms; goal 5: %s), "
                 "%.0f %% of the GUI thread\n",
-                "", cpuPerFrame, copyMs > 0 ? cpuPerFrame / copyMs : 0.0, copyMs, cpuMs / (seconds * 10.0));
+                "", cpuPerFrame, copies, copyMs, counts.shown > 0 && copies <= 5.0 ? "met" : "not met",
+                cpuMs / (seconds * 10.0));
 }
 
 } // namespace

@@ -6,8 +6,10 @@
 // callback with frames paced at 60 frames/s; beside them raw loopback TCP between two plain
 // sockets and memcpy of the same frames, measured in the same run. Every figure is the best of
 // three rounds that take turns, so that a burst of load from other programs on the computer
-// hurts one round of one figure rather than the ratio. Goals for the node path: at least 80 % of
-// raw TCP throughput, p95 latency below one frame interval at 60 fps (16.7 ms).
+// hurts one round of one figure rather than the ratio. Goals, for the transport and the node path
+// at both sizes: at least 0.9 of raw TCP throughput in every round (each round against the raw TCP
+// of that round), and a p95 latency at 60 frames/s of at most 1.5 times that of raw TCP carrying
+// the same frames at the same pace (best of the rounds for both).
 
 #include "DeviceParamDescr.h"
 #include "ZuFrameStreamReceiver.h"
@@ -121,6 +123,65 @@ double rawTcpReference(qsizetype frameBytes)
     ::close(reader);
     ::close(listener);
     return megabytesPerSecond(received, elapsed);
+}
+
+// Raw TCP at kPacedFps: each frame carries its hand-over time in its first bytes, and its
+// latency is taken when its last byte has been read into a frame buffer. The p95 in ms.
+double rawTcpLatencyP95(qsizetype frameBytes)
+{
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    if (listener < 0 || ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0
+        || ::listen(listener, 1) != 0 || ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        return 0.0;
+    std::thread writer([address, frameBytes] {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0) {
+            std::vector<char> frame(size_t(frameBytes), 'r');
+            const qint64 intervalUs = 1000000 / kPacedFps;
+            for (int i = 0; i < kPacedFrames; ++i) {
+                const qint64 due = nowUs() + intervalUs;
+                const qint64 sentUs = nowUs();
+                std::memcpy(frame.data(), &sentUs, sizeof(sentUs));
+                for (size_t sent = 0; sent < frame.size();) {
+                    const ssize_t count = ::send(socket, frame.data() + sent, frame.size() - sent, 0);
+                    if (count <= 0)
+                        break;
+                    sent += size_t(count);
+                }
+                while (nowUs() < due)
+                    std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+        }
+        ::close(socket);
+    });
+    const int reader = ::accept(listener, nullptr, nullptr);
+    std::vector<char> frame(static_cast<size_t>(frameBytes));
+    std::vector<qint64> latencies;
+    while (reader >= 0 && int(latencies.size()) < kPacedFrames) {
+        size_t filled = 0;
+        while (filled < frame.size()) {
+            const ssize_t count = ::recv(reader, frame.data() + filled, frame.size() - filled, 0);
+            if (count <= 0)
+                break;
+            filled += size_t(count);
+        }
+        if (filled < frame.size())
+            break;
+        qint64 sentUs = 0;
+        std::memcpy(&sentUs, frame.data(), sizeof(sentUs));
+        latencies.push_back(nowUs() - sentUs);
+    }
+    writer.join();
+    ::close(reader);
+    ::close(listener);
+    if (latencies.empty())
+        return 0.0;
+    std::sort(latencies.begin(), latencies.end());
+    return latencies[std::min(latencies.size() - 1, latencies.size() * 95 / 100)] / 1000.0;
 }
 
 // What a receiving end saw. Each frame carries its number in its first four bytes and again,
@@ -404,6 +465,31 @@ Result measureNodes(NodeStream& stream, int width, int height)
     return result;
 }
 
+// The goals of one path at one size: its worst round against that round's raw TCP, and its p95
+// latency against raw TCP's.
+struct Goals
+{
+    double worstRatio = -1;
+    double latencyP95Ms = 0;
+
+    void addRound(const Result& round, double rawMBps)
+    {
+        const double ratio = rawMBps > 0 ? round.megabytesPerSecond / rawMBps : 0.0;
+        worstRatio = worstRatio < 0 ? ratio : std::min(worstRatio, ratio);
+    }
+    bool print(const char* path, int width, int height, double rawP95Ms) const
+    {
+        const bool throughputMet = worstRatio >= 0.9;
+        const double latencyRatio = rawP95Ms > 0 ? latencyP95Ms / rawP95Ms : 0.0;
+        const bool latencyMet = rawP95Ms > 0 && latencyRatio <= 1.5;
+        std::printf("%4dx%-6d %-9s worst round %.2f of raw TCP (goal 0.9: %s); p95 %.2f ms = %.2f x raw TCP's "
+                    "%.2f ms (goal 1.5: %s)\n",
+                    width, height, path, worstRatio, throughputMet ? "met" : "not met", latencyP95Ms, latencyRatio,
+                    rawP95Ms, latencyMet ? "met" : "not met");
+        return throughputMet && latencyMet;
+    }
+};
+
 void printRow(const char* path, int width, int height, const Result& result, double rawMBps, double memcpyMBps)
 {
     std::printf("%4dx%-6d %-9s %8.1f %9.1f %8.2f %8.2f %10.1f %10.1f %9.2f %9.3f%s\n", width, height, path,
@@ -431,22 +517,52 @@ int main(int argc, char** argv)
     std::printf("%-11s %-9s %8s %9s %8s %8s %10s %10s %9s %9s\n", "size", "path", "frames/s", "MB/s", "p50 ms",
                 "p95 ms", "raw TCP", "memcpy", "/raw TCP", "/memcpy");
     bool allOk = true;
+    struct SizeGoals
+    {
+        int width = 0;
+        int height = 0;
+        double rawP95Ms = 0;
+        Goals transport;
+        Goals nodes;
+    };
+    std::vector<SizeGoals> goals;
     for (const auto& size : {std::make_pair(1920, 1080), std::make_pair(2560, 1440)}) {
         const qsizetype frameBytes = qsizetype(size.first) * size.second * 3;
         double memcpyMBps = 0;
         double rawMBps = 0;
         Result transport;
         Result nodes;
+        SizeGoals sizeGoals;
+        sizeGoals.width = size.first;
+        sizeGoals.height = size.second;
         for (int round = 0; round < kRounds; ++round) {
             memcpyMBps = std::max(memcpyMBps, memcpyReference(frameBytes));
-            rawMBps = std::max(rawMBps, rawTcpReference(frameBytes));
-            transport.keepBest(measureTransport(quint32(size.first), quint32(size.second)), round == 0);
-            nodes.keepBest(measureNodes(stream, size.first, size.second), round == 0);
+            const double roundRawMBps = rawTcpReference(frameBytes);
+            rawMBps = std::max(rawMBps, roundRawMBps);
+            const double rawP95Ms = rawTcpLatencyP95(frameBytes);
+            sizeGoals.rawP95Ms = round == 0 ? rawP95Ms : std::min(sizeGoals.rawP95Ms, rawP95Ms);
+            const Result transportRound = measureTransport(quint32(size.first), quint32(size.second));
+            const Result nodesRound = measureNodes(stream, size.first, size.second);
+            sizeGoals.transport.addRound(transportRound, roundRawMBps);
+            sizeGoals.nodes.addRound(nodesRound, roundRawMBps);
+            transport.keepBest(transportRound, round == 0);
+            nodes.keepBest(nodesRound, round == 0);
         }
+        sizeGoals.transport.latencyP95Ms = transport.latencyP95Ms;
+        sizeGoals.nodes.latencyP95Ms = nodes.latencyP95Ms;
+        goals.push_back(sizeGoals);
         allOk = allOk && transport.ok && nodes.ok;
         printRow("transport", size.first, size.second, transport, rawMBps, memcpyMBps);
         printRow("nodes", size.first, size.second, nodes, rawMBps, memcpyMBps);
     }
+    std::printf("Goals (throughput against the raw TCP of the same round; p95 at %d frames/s, best of the rounds):\n",
+                kPacedFps);
+    bool allMet = true;
+    for (const SizeGoals& size : goals) {
+        allMet = size.transport.print("transport", size.width, size.height, size.rawP95Ms) && allMet;
+        allMet = size.nodes.print("nodes", size.width, size.height, size.rawP95Ms) && allMet;
+    }
+    std::printf("frame stream goals: %s\n", allMet ? "met" : "not met");
     return allOk ? 0 : 1;
 }
 

@@ -2,10 +2,12 @@
 // - worker time per file: what the saver's thread does with a queued bitmap (write to a temporary
 //   beside the target, rename into place), as a ratio to FreeImage_Save of the identical bitmap
 //   measured in the same run (goal: at most 1.1);
-// - GUI-thread time per request: naming, copying the still, building the bitmap with metadata
-//   and queueing it, inside the emission of the bus's save request;
+// - GUI-thread time per request: naming, copying the still, coding its metadata and queueing it,
+//   inside the emission of the bus's save request, as a ratio to a memcpy of the still measured
+//   in the same run (goal: at most 3);
 // - a burst of 25 stills: the GUI time of each request, with the queue's fill before it. While
-//   fewer than 20 are queued a request must not wait for the writer.
+//   fewer than 20 are queued a request must not wait for the writer, nor hold the GUI thread
+//   longer than a frame interval at 30 frames/s (goal: 33.3 ms).
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise, so it needs no display.
 
 #include "TaSnapshotMediaSaver.h"
@@ -29,6 +31,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -60,6 +63,24 @@ double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
+}
+
+// One memcpy of a still of that many bytes, the median of a few.
+double memcpyMs(size_t bytes)
+{
+    std::vector<uchar> source(bytes, 7);
+    std::vector<uchar> target(bytes);
+    std::vector<double> times;
+    for (int run = 0; run < 15; ++run) {
+        source[size_t(run) % bytes] = uchar(run);
+        QElapsedTimer clock;
+        clock.start();
+        std::memcpy(target.data(), source.data(), bytes);
+        times.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    volatile uchar sink = target[bytes / 2];
+    (void)sink;
+    return median(times);
 }
 
 double elapsedMs(const QElapsedTimer& clock)
@@ -106,7 +127,9 @@ int main(int argc, char** argv)
     TaSnapshotMediaSaver* saver = TaSnapshotMediaSaver::instance();
 
     std::printf("still %d x %d, median of %d runs\n", kWidth, kHeight, kRepeats);
-    std::printf("%-10s %12s %14s %7s %12s\n", "case", "worker ms", "FreeImage ms", "ratio", "GUI ms/req");
+    std::printf("%-10s %12s %14s %7s %12s %10s %12s\n", "case", "worker ms", "FreeImage ms", "ratio", "GUI ms/req",
+                "memcpy ms", "GUI/memcpy");
+    bool guiGoalMet = true;
     int written = 0;
     for (int bits : {8, 16}) {
         const ZuImage still = makeStill(bits);
@@ -145,10 +168,15 @@ int main(int argc, char** argv)
                 QThread::msleep(300);
             }
             const QString name = QStringLiteral("RGB%1 %2").arg(bits).arg(format);
-            std::printf("%-10s %12.1f %14.1f %7.2f %12.1f\n", qPrintable(name), median(worker), median(plain),
-                        median(worker) / median(plain), median(gui));
+            const double copyMs = memcpyMs(size_t(still.getByteSize()));
+            const double copies = median(gui) / copyMs;
+            guiGoalMet = guiGoalMet && copies <= 3.0;
+            std::printf("%-10s %12.1f %14.1f %7.2f %12.1f %10.2f %12.1f\n", qPrintable(name), median(worker),
+                        median(plain), median(worker) / median(plain), median(gui), copyMs, copies);
         }
     }
+
+    std::printf("GUI time per request at most 3 x a memcpy of the still: %s\n", guiGoalMet ? "met" : "not met");
 
     // Burst: 25 RGB8 TIFF stills as fast as the GUI can request them.
     ZuAppSettings::setValue("ST_ImgFormat", "tif");
@@ -178,8 +206,10 @@ int main(int argc, char** argv)
     waitDrained(saver, written + kBurst);
     std::printf("burst of %d RGB8 TIFF: requests took %.0f ms, all written after %.0f ms\n", kBurst, requestMs,
                 elapsedMs(total));
-    std::printf("  longest GUI time with fewer than %d queued: %.1f ms; %d requests met a full queue, longest %.1f ms\n",
-                TaSnapshotMediaSaver::kQueueCapacity, maxBelowFull, atFull, maxAtFull);
+    std::printf("  longest GUI time with fewer than %d queued: %.1f ms (goal 33.3 ms, a frame at 30 frames/s: %s); "
+                "%d requests met a full queue, longest %.1f ms\n",
+                TaSnapshotMediaSaver::kQueueCapacity, maxBelowFull, maxBelowFull <= 1000.0 / 30 ? "met" : "not met",
+                atFull, maxAtFull);
     delete mainWindow;
     return 0;
 }

@@ -529,6 +529,38 @@ private slots:
         QCOMPARE(mediaFiles("full").size(), TaSnapshotMediaSaver::kQueueCapacity + 2);
     }
 
+    // The request takes the still as it stands; the file is built from it later, on the worker,
+    // while the caller goes on with its image.
+    void fileHoldsTheStillAsRequested_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<bool>("deep");
+        QTest::addColumn<int>("imageType");
+        QTest::newRow("tif 16") << "tif" << true << int(FIT_RGB16);
+        QTest::newRow("jpg 8") << "jpg" << false << int(FIT_BITMAP);
+        QTest::newRow("bmp 8") << "bmp" << false << int(FIT_BITMAP);
+    }
+    void fileHoldsTheStillAsRequested()
+    {
+        QFETCH(QString, format);
+        QFETCH(bool, deep);
+        QFETCH(int, imageType);
+        QSemaphore& gate = holdWrites();
+        ZuAppSettings::setValue("ST_ImgFormat", format);
+        ZuAppSettings::setValue("ST_16BitColor", deep);
+        // Red rows fill the top JPEG block, so that its colour comes back as it went.
+        std::unique_ptr<ZuImage> shot(makeStill(24, 16, 120));
+        ZuMediaInfo info = sequenceRecord(*shot);
+        QVERIFY(requestImage(*shot, info, QStringLiteral("taken/1")).isOk());
+        shot->fillColor(0.f, 1.f, 0.f);
+        gate.release(1000);
+        QVERIFY(waitWritten(1));
+        LoadedFile file(m_media->filePath(QStringLiteral("taken/Image_taken_1.") + format));
+        QVERIFY(file.bitmap);
+        QCOMPARE(int(FreeImage_GetImageType(file.bitmap)), imageType);
+        QVERIFY(qAbs(file.topLeftRed() - 120) <= 4);
+    }
+
     void secondRequestDuringAWaitKeepsBothImages()
     {
         QSemaphore& gate = holdWrites();

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <memory>
 
+class EditorPictureRenderer;
 class QGraphicsRectItem;
 class QUndoStack;
 class ManipulatorRoles;
@@ -77,7 +78,19 @@ public:
 
     // Takes the image size from the kernel's current image and repaints. The image type is kept
     // for kernel images that tell which picture changed; every type repaints the whole item.
+    // While the kernel image lends its bitmap (a live stream) and the view keeps its geometry,
+    // the picture is drawn on a thread of the editor's own and the repaint follows once it is
+    // ready, so that the GUI thread only copies it to the screen.
     void refreshImage(int imageType, bool refresh);
+    // Whether pictures are drawn ahead like that (the default); off, every paint draws the image
+    // itself. The screen shows the same pixels either way.
+    void setDrawingAhead(bool enable);
+    bool isDrawingAhead() const;
+    // The part of the scene that the image covers with opaque pixels whenever the editor is
+    // painted (as far as the editor window lets it show); empty when that is not known, as for
+    // kernel images that compose their pictures or images with an alpha channel. A view need not
+    // paint its background there.
+    QRectF opaqueSceneRect() const;
 
     // Manipulators (see the class comment).
     void setManipulator(ZuGsManipulator* manipulator);
@@ -142,6 +155,9 @@ private:
     ZuGsEditor();
 
     void updateEditorWindow();
+    // Asks the renderer for the kernel image's current state; false when it cannot draw it.
+    bool drawAhead();
+    void pictureReady();
     void dispatchKeyPress(QKeyEvent* event);
     void dispatchKeyRelease(QKeyEvent* event);
     // Repaints the scene when the manipulator consumed the event.
@@ -152,6 +168,7 @@ private:
     void setSelectionList(const QList<ZuGsObject*>& selection);
 
     std::unique_ptr<ManipulatorRoles> m_roles;
+    std::unique_ptr<EditorPictureRenderer> m_renderer;
     QPointer<QUndoStack> m_undoStack;
     ZuGsEditorWindow* m_window = nullptr;
     QRectF m_boundingRect;

@@ -12,6 +12,8 @@
 #include <QSize>
 #include <QString>
 
+#include <memory>
+
 // The image the editor shows: the kernel data holds one at a time (ZuKernelData::setImage). The
 // standard one (ZUKernelImage) keeps a single bitmap; a kernel image may instead compose what is
 // asked of it from tiles, on a worker thread.
@@ -79,6 +81,9 @@ public:
     virtual void update(ZuImage* image, const QPoint& pos, bool refresh) = 0;
     // Shows one frame of a live stream or a video; the caller keeps the frame.
     virtual void updateWithFrame(ZuImage* frame, qint64 frameNumber, bool refresh, bool processed);
+    // The same for a frame whose pixels nobody writes any more: a kernel image may keep them
+    // instead of copying them (the default copies, as updateWithFrame does).
+    virtual void updateWithSharedFrame(const std::shared_ptr<const ZuImage>& frame, qint64 frameNumber, bool refresh);
 
     // (0, 0) and the image area's size.
     virtual QRect getImageArea() const;
@@ -116,6 +121,14 @@ public:
     // checked it) and announces it once it is ready (ZuSignalCenter::signalFrameReadyStop and
     // signalProcessedFrameReady). A kernel image of one picture has nothing to move: Ok.
     virtual ZuAppStatus showFrame(qint64 frame, bool refresh);
+    // The bitmap that createActiveArea's pictures come from, lent so that another thread may
+    // read it while this kernel image goes on changing: a lent bitmap is never written again (the
+    // next change goes into another one). Null for kernel images that compose their pictures.
+    virtual std::shared_ptr<const ZuImage> lendBitmap();
+
+    // Differs after every change of the pixels shown, and is unique within the process, so that a
+    // picture made from one state is never taken for another state or another kernel image.
+    quint64 getChangeStamp() const { return m_changeStamp; }
 
     QSize getImageSize() const { return m_imageSize; }
     // The image area in full-image coordinates.
@@ -135,10 +148,15 @@ protected:
     void copyFrom(const iZUKernelImage& other);
     // Emits signalImageCompleted and deletes the image when no slot took it.
     void deliverFragment(const FrameData& data);
+    // Implementations call it whenever the pixels they show change.
+    void markChanged();
 
     QSize m_imageSize;
     QRect m_imageArea;
     int m_channels = 0;
     int m_bitDepth = 0;
     bool m_connectionsEnabled = false;
+
+private:
+    quint64 m_changeStamp;
 };

@@ -7,16 +7,23 @@
 
 #include <QtMath>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
 const char* const kSourceFragment = "ZUKernelImage::getImageFragment";
 
+bool sameGeometry(const ZuImage& a, const ZuImage& b)
+{
+    return a.getSize() == b.getSize() && a.getChannelNum() == b.getChannelNum() && a.getBitDepth() == b.getBitDepth()
+        && a.getStep() == b.getStep();
+}
+
 } // namespace
 
 ZUKernelImage::ZUKernelImage(int width, int height, int channels, ZuImage::BitDepth bitDepth)
     : iZUKernelImage(width, height, channels, bitDepth),
-      m_image(std::make_unique<ZuImage>(width, height, channels, bitDepth))
+      m_image(std::make_shared<ZuImage>(width, height, channels, bitDepth))
 {
 }
 
@@ -41,7 +48,7 @@ iZUKernelImage* ZUKernelImage::clone() const
     auto* copy = new ZUKernelImage();
     copy->copyFrom(*this);
     if (m_image)
-        copy->m_image = std::make_unique<ZuImage>(*m_image);
+        copy->m_image = std::make_shared<ZuImage>(*m_image);
     return copy;
 }
 
@@ -49,7 +56,7 @@ void ZUKernelImage::initialize(const QColor& colour, bool refresh)
 {
     if (!m_image)
         return;
-    m_image->fillColor(float(colour.redF()), float(colour.greenF()), float(colour.blueF()), false);
+    writableBitmap(false).fillColor(float(colour.redF()), float(colour.greenF()), float(colour.blueF()), false);
     if (refresh)
         refreshEditor();
 }
@@ -58,7 +65,7 @@ void ZUKernelImage::update(ZuImage* image, const QPoint& pos, bool refresh)
 {
     if (!image || !m_image)
         return;
-    if (!ZuPixwright::getInstance()->paste(*image, *m_image, pos + m_imageArea.topLeft()).isOk())
+    if (!ZuPixwright::getInstance()->paste(*image, writableBitmap(true), pos + m_imageArea.topLeft()).isOk())
         return;
     if (refresh)
         refreshEditor();
@@ -68,19 +75,49 @@ void ZUKernelImage::updateWithFrame(ZuImage* frame, qint64 frameNumber, bool ref
 {
     if (!frame || frame->isNull())
         return;
-    if (!m_image || m_image->getSize() != frame->getSize() || m_image->getChannelNum() != frame->getChannelNum()
-        || m_image->getBitDepth() != frame->getBitDepth()) {
-        m_image = std::make_unique<ZuImage>(*frame);
-        m_imageSize = m_image->getSize();
-        m_imageArea = QRect(QPoint(0, 0), m_imageSize);
-        m_channels = m_image->getChannelNum();
-        m_bitDepth = m_image->getBitDepth();
+    if (!hasShapeOf(*frame)) {
+        m_image = std::make_shared<ZuImage>(*frame);
+        m_spare.reset();
+        takeGeometry();
     } else {
-        ZuPixwright::getInstance()->paste(*frame, *m_image, QPoint(0, 0));
+        ZuPixwright::getInstance()->paste(*frame, writableBitmap(false), QPoint(0, 0));
     }
     if (refresh)
         refreshEditor();
     emit ZuSignalCenter::getInstance()->signalFrameReadyPlayout(frameNumber);
+}
+
+void ZUKernelImage::updateWithSharedFrame(const std::shared_ptr<const ZuImage>& frame, qint64 frameNumber, bool refresh)
+{
+    if (!frame || frame->isNull())
+        return;
+    const bool sameShape = hasShapeOf(*frame);
+    // Nobody writes a shared frame; this kernel image does so only once it holds the frame alone
+    // (writableBitmap).
+    m_image = std::const_pointer_cast<ZuImage>(frame);
+    m_spare.reset();
+    if (sameShape)
+        markChanged();
+    else
+        takeGeometry();
+    if (refresh)
+        refreshEditor();
+    emit ZuSignalCenter::getInstance()->signalFrameReadyPlayout(frameNumber);
+}
+
+bool ZUKernelImage::hasShapeOf(const ZuImage& image) const
+{
+    return m_image && m_image->getSize() == image.getSize() && m_image->getChannelNum() == image.getChannelNum()
+        && m_image->getBitDepth() == image.getBitDepth();
+}
+
+void ZUKernelImage::takeGeometry()
+{
+    m_imageSize = m_image->getSize();
+    m_imageArea = QRect(QPoint(0, 0), m_imageSize);
+    m_channels = m_image->getChannelNum();
+    m_bitDepth = m_image->getBitDepth();
+    markChanged();
 }
 
 iZUKernelImage::ProxyData ZUKernelImage::getImageFragment(const QRect& region, double scale, bool)
@@ -100,16 +137,12 @@ iZUKernelImage::ProxyData ZUKernelImage::getImageFragment(const QRect& region, d
     const int height = qMax(1, int(std::lround(source.height() * scale)));
     try {
         auto fragment = std::make_unique<ZuImage>(width, height, m_image->getChannelNum(), m_image->getBitDepth());
-        // The bitmap's own region of interest is lent for the copy and given back.
-        const bool hadRoi = m_image->hasRoi();
-        const QRect roi = m_image->getQRoi();
-        m_image->setQRoi(source);
-        const bool resized = ZuPixwright::getInstance()->resize(*m_image, *fragment).isOk();
-        if (hadRoi)
-            m_image->setQRoi(roi);
-        else
-            m_image->resetRoi();
-        if (!resized)
+        // A view of the bitmap carries the region of interest: the bitmap itself may be lent to
+        // a thread that reads it, and is not to change meanwhile.
+        ZuImage view = ZuImage::wrap(m_image->getWidth(), m_image->getHeight(), m_image->getChannelNum(),
+                                     m_image->getBitDepth(), m_image->getData(), m_image->getStep());
+        view.setQRoi(source);
+        if (!ZuPixwright::getInstance()->resize(view, *fragment).isOk())
             return answer;
         answer.image = fragment.release();
     } catch (const ZuAppStatus& failure) {
@@ -161,6 +194,7 @@ void ZUKernelImage::reset()
 {
     iZUKernelImage::reset();
     m_image.reset();
+    m_spare.reset();
 }
 
 iZUKernelImage::ProxyData ZUKernelImage::createActiveArea(const QRect& region, double, bool)
@@ -172,6 +206,35 @@ iZUKernelImage::ProxyData ZUKernelImage::createActiveArea(const QRect& region, d
     answer.rect = areaRegion(region);
     answer.offset = -m_imageArea.topLeft();
     return answer;
+}
+
+std::shared_ptr<const ZuImage> ZUKernelImage::lendBitmap()
+{
+    return m_image;
+}
+
+ZuImage& ZUKernelImage::writableBitmap(bool keepPixels)
+{
+    markChanged();
+    if (m_image.use_count() == 1)
+        return *m_image;
+    // Only this thread hands out the bitmaps, so a count of one cannot grow behind our back.
+    std::shared_ptr<ZuImage> next;
+    if (m_spare && m_spare.use_count() == 1 && sameGeometry(*m_spare, *m_image))
+        next = std::move(m_spare);
+    else
+        next = std::make_shared<ZuImage>(ZuImage::uninitialized(m_image->getWidth(), m_image->getHeight(),
+                                                                m_image->getChannelNum(), m_image->getBitDepth(),
+                                                                m_image->getRowAlignment()));
+    if (keepPixels)
+        std::memcpy(next->getData(), m_image->getData(), size_t(m_image->getByteSize()));
+    if (m_image->hasRoi())
+        next->setQRoi(m_image->getQRoi());
+    else
+        next->resetRoi();
+    m_spare = std::move(m_image);
+    m_image = std::move(next);
+    return *m_image;
 }
 
 QRect ZUKernelImage::areaRegion(const QRect& region) const

@@ -1,10 +1,12 @@
 #include "ZuGsEditor.h"
 
+#include "EditorPictureRenderer.h"
 #include "ManipulatorRoles.h"
 #include "ZuGsEditorWindow.h"
 #include "ZuGsFrameRules.h"
 #include "ZuGsManipulator.h"
 #include "ZuGsObject.h"
+#include "ZuImage.h"
 #include "ZuKernelData.h"
 #include "iZUKernelImage.h"
 
@@ -30,6 +32,21 @@
 namespace {
 
 ZuGsEditor* s_instance = nullptr;
+
+// The bitmap the kernel image lends, when its pictures are opaque: one with an alpha channel is
+// blended by the paint itself onto what lies beneath.
+std::shared_ptr<const ZuImage> opaqueBitmap(iZUKernelImage* image)
+{
+    std::shared_ptr<const ZuImage> bitmap = image && !image->isNull() ? image->lendBitmap() : nullptr;
+    return bitmap && bitmap->getChannelNum() != 4 ? bitmap : nullptr;
+}
+
+// Where a picture of the kernel image lands, in item coordinates.
+QRectF pictureTarget(const iZUKernelImage::ProxyData& picture)
+{
+    return QRectF(QPointF(picture.offset) + QPointF(picture.rect.topLeft()) / picture.scale,
+                  QSizeF(picture.rect.size()) / picture.scale);
+}
 
 const QRectF kNoImageRect(0, 0, 1024, 768);
 
@@ -87,6 +104,7 @@ ZuGsEditor::ZuGsEditor() : m_roles(std::make_unique<ManipulatorRoles>()), m_boun
     connect(ZuKernelData::getInstance(), &ZuKernelData::signalImageChanged, this,
             [this] { refreshImage(0, true); });
     refreshImage(0, false);
+    setDrawingAhead(true);
 }
 
 ZuGsEditor::~ZuGsEditor()
@@ -113,13 +131,77 @@ void ZuGsEditor::paint(QPainter* painter, const QStyleOptionGraphicsItem* option
     if (exposed.isEmpty())
         return;
     const double displayScale = scale() * getPixelRatio();
+    const bool smooth = displayScale < 1.0;
+    if (m_renderer) {
+        const EditorPictureRenderer::Geometry geometry = EditorPictureRenderer::geometryOf(painter, exposed, smooth);
+        if (m_renderer->paint(painter, geometry, image->getChangeStamp(), image))
+            return;
+        // The pictures of later states are drawn for this paint's geometry.
+        if (geometry.isValid() && !m_renderer->followed().covers(geometry))
+            m_renderer->follow(geometry);
+    }
     const iZUKernelImage::ProxyData picture = image->createActiveArea(exposed, displayScale, false);
     if (!picture.image || picture.rect.isEmpty() || !(picture.scale > 0.0))
         return;
-    const QRectF target(QPointF(picture.offset) + QPointF(picture.rect.topLeft()) / picture.scale,
-                        QSizeF(picture.rect.size()) / picture.scale);
-    painter->setRenderHint(QPainter::SmoothPixmapTransform, displayScale < 1.0);
-    painter->drawImage(target, picture.image->getQImageWrapper(picture.rect));
+    EditorPictureRenderer::drawSource(painter, picture.image->getQImageWrapper(picture.rect),
+                                      pictureTarget(picture), smooth);
+}
+
+void ZuGsEditor::setDrawingAhead(bool enable)
+{
+    if (enable == isDrawingAhead())
+        return;
+    if (!enable) {
+        m_renderer.reset();
+        update();
+        return;
+    }
+    m_renderer = std::make_unique<EditorPictureRenderer>();
+    connect(m_renderer.get(), &EditorPictureRenderer::signalPictureReady, this, &ZuGsEditor::pictureReady);
+}
+
+bool ZuGsEditor::isDrawingAhead() const
+{
+    return m_renderer != nullptr;
+}
+
+QRectF ZuGsEditor::opaqueSceneRect() const
+{
+    if (!scene() || !isVisible() || effectiveOpacity() < 1.0 || sceneTransform().type() > QTransform::TxScale
+        || !opaqueBitmap(ZuKernelData::getInstance()->getImage()))
+        return QRectF();
+    QRectF covered = mapRectToScene(m_boundingRect);
+    if (m_window)
+        covered &= m_window->mapRectToScene(m_window->boundingRect());
+    return covered;
+}
+
+bool ZuGsEditor::drawAhead()
+{
+    iZUKernelImage* image = ZuKernelData::getInstance()->getImage();
+    const std::shared_ptr<const ZuImage> bitmap = opaqueBitmap(image);
+    if (!m_renderer || !m_renderer->followed().isValid() || !bitmap)
+        return false;
+    const double displayScale = scale() * getPixelRatio();
+    const iZUKernelImage::ProxyData picture =
+        image->createActiveArea(m_renderer->followed().exposed, displayScale, false);
+    if (picture.image != bitmap.get() || picture.rect.isEmpty() || !(picture.scale > 0.0))
+        return false;
+    EditorPictureRenderer::Source source;
+    source.bitmap = bitmap;
+    source.rect = picture.rect;
+    source.target = pictureTarget(picture);
+    source.stamp = image->getChangeStamp();
+    source.owner = image;
+    m_renderer->render(source);
+    return true;
+}
+
+void ZuGsEditor::pictureReady()
+{
+    const iZUKernelImage* image = ZuKernelData::getInstance()->getImage();
+    if (m_renderer && image && m_renderer->standsFor(image->getChangeStamp(), image))
+        update();
 }
 
 void ZuGsEditor::setUndoStack(QUndoStack* undoStack)
@@ -252,6 +334,8 @@ void ZuGsEditor::refreshImage(int, bool refresh)
         prepareGeometryChange();
         m_boundingRect = rect;
         updateEditorWindow();
+    } else if (refresh && drawAhead()) {
+        return;
     }
     if (refresh)
         update();

@@ -1,12 +1,21 @@
 #include "iZUKernelImage.h"
 
-iZUKernelImage::iZUKernelImage() = default;
+#include <atomic>
+
+namespace {
+
+std::atomic<quint64> s_lastChangeStamp{0};
+
+} // namespace
+
+iZUKernelImage::iZUKernelImage() : m_changeStamp(++s_lastChangeStamp) {}
 
 iZUKernelImage::iZUKernelImage(int width, int height, int channels, ZuImage::BitDepth bitDepth)
     : m_imageSize(qMax(0, width), qMax(0, height)),
       m_imageArea(QPoint(0, 0), m_imageSize),
       m_channels(channels),
-      m_bitDepth(bitDepth)
+      m_bitDepth(bitDepth),
+      m_changeStamp(++s_lastChangeStamp)
 {
 }
 
@@ -25,6 +34,14 @@ void iZUKernelImage::updateWithFrame(ZuImage* frame, qint64, bool refresh, bool)
 {
     if (frame)
         update(frame, QPoint(0, 0), refresh);
+}
+
+void iZUKernelImage::updateWithSharedFrame(const std::shared_ptr<const ZuImage>& frame, qint64 frameNumber,
+                                           bool refresh)
+{
+    // The frame is only read: the copy goes into this kernel image's own pixels.
+    if (frame)
+        updateWithFrame(const_cast<ZuImage*>(frame.get()), frameNumber, refresh, false);
 }
 
 QRect iZUKernelImage::getImageArea() const
@@ -73,11 +90,22 @@ ZuAppStatus iZUKernelImage::showFrame(qint64, bool)
     return ZuAppStatus();
 }
 
+std::shared_ptr<const ZuImage> iZUKernelImage::lendBitmap()
+{
+    return nullptr;
+}
+
+void iZUKernelImage::markChanged()
+{
+    m_changeStamp = ++s_lastChangeStamp;
+}
+
 void iZUKernelImage::reset()
 {
     m_imageSize = QSize();
     m_imageArea = QRect();
     m_channels = 0;
+    markChanged();
 }
 
 iZUKernelImage::ProxyData iZUKernelImage::createActiveMask(const QRect&, double)

@@ -1,7 +1,9 @@
 #include "ZUKernelImage.h"
+#include "ZuSignalCenter.h"
 
 #include <QtTest>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 Q_DECLARE_METATYPE(ZuImage::BitDepth)
@@ -170,6 +172,70 @@ private slots:
         QCOMPARE(kernelImage.getImageSize(), QSize(8, 6));
         QCOMPARE(kernelImage.getBitDepth(), 16);
         QCOMPARE(sampleAt(*kernelImage.getImage(), 3, 2, 0), pattern(3, 2, 0) * 257);
+    }
+
+    // A bitmap lent to another thread is read there while the kernel image goes on: no change
+    // may write it, and every change must show and get a new stamp.
+    void lentBitmapsNeverChange_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::newRow("fill") << 0;
+        QTest::newRow("paste") << 1;
+        QTest::newRow("frame") << 2;
+        QTest::newRow("shared frame") << 3;
+        QTest::newRow("two changes") << 4;
+    }
+
+    void lentBitmapsNeverChange()
+    {
+        QFETCH(int, change);
+        ZUKernelImage kernelImage(patternImage(8, 6, ZuImage::Depth8));
+        const std::shared_ptr<const ZuImage> lent = kernelImage.lendBitmap();
+        QCOMPARE(lent.get(), kernelImage.getImage());
+        const ZuImage before(*lent);
+        const quint64 stamp = kernelImage.getChangeStamp();
+        ZuImage white(8, 6, 3, ZuImage::Depth8);
+        white.fillColor(1.0f, 1.0f, 1.0f);
+        switch (change) {
+        case 0:
+            kernelImage.initialize(QColor(Qt::white), false);
+            break;
+        case 1:
+            kernelImage.update(&white, QPoint(0, 0), false);
+            break;
+        case 2:
+            kernelImage.updateWithFrame(&white, 1, false, false);
+            break;
+        case 3:
+            kernelImage.updateWithSharedFrame(std::make_shared<const ZuImage>(white), 1, false);
+            break;
+        default:
+            kernelImage.update(&white, QPoint(0, 0), false);
+            kernelImage.initialize(QColor(Qt::black), false);
+            kernelImage.update(&white, QPoint(0, 0), false);
+            break;
+        }
+        QCOMPARE(std::memcmp(lent->getData(), before.getData(), size_t(before.getByteSize())), 0);
+        QCOMPARE(sampleAt(*kernelImage.getImage(), 5, 4, 1), 255);
+        QVERIFY(kernelImage.getChangeStamp() != stamp);
+    }
+
+    void sharedFramesAreShownWithoutACopy()
+    {
+        ZUKernelImage kernelImage(4, 4, 3, ZuImage::Depth8);
+        QSignalSpy played(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalFrameReadyPlayout);
+        std::shared_ptr<const ZuImage> frame(patternImage(8, 6, ZuImage::Depth8));
+        kernelImage.updateWithSharedFrame(frame, 9, false);
+        QCOMPARE(kernelImage.getImage(), frame.get());
+        QCOMPARE(kernelImage.getImageSize(), QSize(8, 6));
+        QCOMPARE(played.size(), 1);
+        QCOMPARE(played.first().first().toLongLong(), 9);
+        // The frame's holder still reads it: a paste goes into a bitmap of the kernel image's own.
+        ZuImage patch(1, 1, 3, ZuImage::Depth8);
+        kernelImage.update(&patch, QPoint(0, 0), false);
+        QVERIFY(kernelImage.getImage() != frame.get());
+        QCOMPARE(sampleAt(*frame, 0, 0, 1), pattern(0, 0, 1));
+        QCOMPARE(sampleAt(*kernelImage.getImage(), 3, 2, 0), pattern(3, 2, 0));
     }
 };
 

@@ -7,6 +7,10 @@
 // The main image view: shows the editor's window, sized to the frame and centred in its parent
 // widget. The wheel and touch gestures go to the editor item (and through it to its manipulators);
 // the view never scrolls itself, as scrolling is the editor's position.
+//
+// A plain background of the viewport (one opaque colour) is painted by the view itself, around
+// the part that the editor's opaque image covers anyway, rather than under every repaint of a
+// live image.
 class PANELOQ_EXPORT TaZuGsView : public QGraphicsView
 {
     Q_OBJECT
@@ -25,4 +29,10 @@ public:
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
+
+private:
+    // The viewport's background is one opaque colour: the view paints it (see above).
+    void takeOverPlainBackground();
 };

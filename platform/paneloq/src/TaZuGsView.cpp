@@ -3,7 +3,9 @@
 #include "TaViewLayout.h"
 #include "ZuGsEditor.h"
 
+#include <QPainter>
 #include <QWheelEvent>
+#include <QtMath>
 
 TaZuGsView::TaZuGsView(QGraphicsScene* scene, QWidget* parent) : QGraphicsView(scene, parent)
 {
@@ -17,6 +19,7 @@ TaZuGsView::TaZuGsView(QGraphicsScene* scene, QWidget* parent) : QGraphicsView(s
     for (Qt::GestureType gesture : {Qt::TapGesture, Qt::TapAndHoldGesture, Qt::PanGesture, Qt::PinchGesture,
                                     Qt::SwipeGesture})
         viewport()->grabGesture(gesture);
+    takeOverPlainBackground();
 }
 
 void TaZuGsView::adjustView(QRectF rect)
@@ -43,4 +46,50 @@ void TaZuGsView::wheelEvent(QWheelEvent* event)
     // own size, so an unclaimed wheel has nothing to scroll either.
     QGraphicsView::wheelEvent(event);
     event->accept();
+}
+
+bool TaZuGsView::viewportEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+    case QEvent::Polish:
+        takeOverPlainBackground();
+        break;
+    default:
+        break;
+    }
+    return QGraphicsView::viewportEvent(event);
+}
+
+void TaZuGsView::takeOverPlainBackground()
+{
+    QWidget* port = viewport();
+    const QBrush brush = port->palette().brush(port->backgroundRole());
+    const bool plain = port->autoFillBackground() && !port->testAttribute(Qt::WA_StyledBackground)
+                       && brush.style() == Qt::SolidPattern && brush.isOpaque();
+    port->setAttribute(Qt::WA_OpaquePaintEvent, plain);
+}
+
+void TaZuGsView::drawBackground(QPainter* painter, const QRectF& rect)
+{
+    QWidget* port = viewport();
+    if (port->testAttribute(Qt::WA_OpaquePaintEvent)) {
+        // What Qt would have filled before the paint, less whole pixels that the image covers.
+        QRegion background(port->rect());
+        const QRectF covered = viewportTransform().mapRect(ZuGsEditor::getInstance()->opaqueSceneRect());
+        if (!covered.isEmpty()) {
+            const QRect inner(QPoint(qCeil(covered.left()) + 1, qCeil(covered.top()) + 1),
+                              QPoint(qFloor(covered.right()) - 2, qFloor(covered.bottom()) - 2));
+            if (inner.isValid())
+                background -= inner;
+        }
+        painter->save();
+        painter->resetTransform();
+        const QBrush brush = port->palette().brush(port->backgroundRole());
+        for (const QRect& part : background)
+            painter->fillRect(part, brush);
+        painter->restore();
+    }
+    QGraphicsView::drawBackground(painter, rect);
 }

@@ -43,6 +43,9 @@ private:
 
     void fail(const ZuAppStatus& cause);
     void headerComplete();
+    // Gives the frame an image to receive its raw pixels in, where an image can hold them as
+    // they come; false leaves the pixels to a plain buffer.
+    bool receiveIntoImage();
     void startPart(Part part);
     void finishFrame();
     QByteArray* currentBlock();

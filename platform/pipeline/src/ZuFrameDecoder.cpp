@@ -1,5 +1,6 @@
 #include "ZuFrameDecoder.h"
 
+#include "ZuImage.h"
 #include "ZuPipelineError.h"
 
 #include <algorithm>
@@ -54,7 +55,9 @@ char* ZuFrameDecoder::directBuffer(qsizetype& room)
         return nullptr;
     }
     room = block->size() - m_blockFill;
-    return block->data() + m_blockFill;
+    // The image's buffer is written through its view; data() would copy it first.
+    char* start = block == &m_frame.pixels && m_frame.pixelImage ? const_cast<char*>(block->constData()) : block->data();
+    return start + m_blockFill;
 }
 
 void ZuFrameDecoder::commitDirect(qsizetype count)
@@ -126,9 +129,37 @@ void ZuFrameDecoder::headerComplete()
     m_lastSequence = header.sequence;
     m_frame.header = header;
     // Both sizes have been validated against the limits above; only now is memory allocated.
-    m_frame.pixels.resize(int(header.payloadBytes));
+    if (!receiveIntoImage())
+        m_frame.pixels.resize(int(header.payloadBytes));
     m_frame.metadata.resize(int(header.metadataBytes));
     startPart(Part::Payload);
+}
+
+bool ZuFrameDecoder::receiveIntoImage()
+{
+    const ZuFrameHeader& header = m_frame.header;
+    if (header.codec != ZuFrameHeader::Codec::Raw || header.payloadBytes == 0
+        || (header.bitsPerChannel != 8 && header.bitsPerChannel != 16)
+        || (header.channels != 1 && header.channels != 3 && header.channels != 4))
+        return false;
+    const quint64 rowBytes = quint64(header.width) * header.channels * header.bitsPerChannel / 8;
+    if (rowBytes * header.height != header.payloadBytes)
+        return false;
+    try {
+        // Rows as the stream packs them: the image's rows are aligned only where that adds no
+        // padding.
+        auto image = std::make_shared<ZuImage>(
+            ZuImage::uninitialized(int(header.width), int(header.height), int(header.channels),
+                                   ZuImage::BitDepth(header.bitsPerChannel), rowBytes % 4 == 0 ? 4 : 1));
+        if (quint64(image->getStep()) != rowBytes)
+            return false;
+        m_frame.pixels = QByteArray::fromRawData(reinterpret_cast<const char*>(image->getData()), int(header.payloadBytes));
+        m_frame.pixelImage = std::move(image);
+    } catch (const ZuAppStatus&) {
+        // No image of that shape here: a plain buffer takes the pixels.
+        return false;
+    }
+    return true;
 }
 
 void ZuFrameDecoder::startPart(Part part)

@@ -10,10 +10,15 @@
 #include <sys/socket.h>
 
 namespace {
-// Qt's buffer in front of our frame buffers; the kernel holds the rest until we read. Kept
-// small: what Qt has not buffered is read from the kernel straight into the frame.
-constexpr qint64 kSocketReadBufferBytes = 64 * 1024;
+// Qt's buffer in front of our frame buffers; the kernel holds the rest until we read. Qt fills
+// it before every readyRead(), so it is kept to a page: what Qt has not buffered is read from the
+// kernel straight into the frame.
+constexpr qint64 kSocketReadBufferBytes = 4 * 1024;
 constexpr int kMaxStallCheckMs = 1000;
+// In the middle of a large block the socket reports readable only once this much has come (or the
+// rest of the block, or the end of the stream): a few large reads per frame rather than one per
+// packet.
+constexpr int kMaxLowWaterBytes = 256 * 1024;
 } // namespace
 
 void ZuFrameReceiverWorker::open(const QHostAddress& host, quint16 port, int timeoutMs, const Settings& settings)
@@ -22,6 +27,7 @@ void ZuFrameReceiverWorker::open(const QHostAddress& host, quint16 port, int tim
     m_settings = settings;
     m_decoder = ZuFrameDecoder(settings.limits);
     m_carrySize = m_carryUsed = 0;
+    m_lowWater = 1;
     m_peerText = QStringLiteral("%1:%2").arg(host.toString()).arg(port);
 
     m_socket = new QTcpSocket(this);
@@ -82,8 +88,10 @@ void ZuFrameReceiverWorker::readAvailable()
         char* direct = m_decoder.directBuffer(room);
         if (direct) {
             const qint64 count = readDirect(direct, room);
-            if (count <= 0)
+            if (count <= 0) {
+                awaitBlockRest();
                 return;
+            }
             m_decoder.commitDirect(count);
             reportProgress();
             if (!deliverReadyFrame())
@@ -91,8 +99,10 @@ void ZuFrameReceiverWorker::readAvailable()
             continue;
         }
         const qint64 count = m_socket->read(m_carry, sizeof(m_carry));
-        if (count <= 0)
+        if (count <= 0) {
+            awaitBlockRest();
             return;
+        }
         m_carrySize = count;
         m_carryUsed = 0;
     }
@@ -109,6 +119,20 @@ qint64 ZuFrameReceiverWorker::readDirect(char* target, qint64 room)
     // socket stays readable in both cases.
     const ssize_t count = ::recv(int(m_socket->socketDescriptor()), target, size_t(room), MSG_DONTWAIT);
     return count > 0 ? qint64(count) : 0;
+}
+
+void ZuFrameReceiverWorker::awaitBlockRest()
+{
+    if (!m_socket)
+        return;
+    qsizetype room = 0;
+    const bool inBlock = m_decoder.directBuffer(room) != nullptr;
+    const int lowWater = inBlock ? int(std::clamp<qsizetype>(room, 1, kMaxLowWaterBytes)) : 1;
+    if (lowWater == m_lowWater)
+        return;
+    // Best effort: where the mark cannot be set, every packet wakes the thread as before.
+    if (::setsockopt(int(m_socket->socketDescriptor()), SOL_SOCKET, SO_RCVLOWAT, &lowWater, sizeof(lowWater)) == 0)
+        m_lowWater = lowWater;
 }
 
 bool ZuFrameReceiverWorker::feedCarry()

@@ -44,6 +44,8 @@ private:
     bool feedCarry();
     bool deliverReadyFrame();
     void reportProgress();
+    // Wakes the thread only once the rest of the block being read, up to a bound, is there.
+    void awaitBlockRest();
     void checkStall();
     void failStream(const ZuAppStatus& cause);
 
@@ -58,4 +60,6 @@ private:
     char m_carry[4096] = {};
     qsizetype m_carrySize = 0;
     qsizetype m_carryUsed = 0;
+    // The socket's receive low-water mark as last set.
+    int m_lowWater = 1;
 };

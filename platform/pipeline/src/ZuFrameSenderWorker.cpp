@@ -4,14 +4,21 @@
 #include "ZuPipelineError.h"
 #include "ZuSocketEnd.h"
 
+#include <QSocketNotifier>
 #include <QTcpSocket>
 #include <algorithm>
+#include <cerrno>
 #include <sys/socket.h>
+#include <sys/uio.h>
 
 namespace {
-// Qt's write buffer per peer is refilled only below this mark.
-constexpr qint64 kHighWaterBytes = 1 << 20;
+// What goes through Qt when the kernel refuses the bytes outright, so that Qt reports the error.
 constexpr qint64 kSliceBytes = 256 * 1024;
+
+const QByteArray& partOf(const ZuFrameSenderWorker::Packet& packet, int part)
+{
+    return part == 0 ? packet.header : part == 1 ? packet.frame.pixels : packet.frame.metadata;
+}
 } // namespace
 
 void ZuFrameSenderWorker::addPeer(QTcpSocket* socket)
@@ -27,6 +34,12 @@ void ZuFrameSenderWorker::addPeer(QTcpSocket* socket)
     // Receivers send nothing; whatever arrives is read and dropped so it cannot pile up.
     connect(socket, &QTcpSocket::readyRead, this, [socket] { socket->readAll(); });
     connect(socket, &QTcpSocket::bytesWritten, this, [this, raw] { pump(raw); });
+    raw->writable = std::make_unique<QSocketNotifier>(socket->socketDescriptor(), QSocketNotifier::Write);
+    raw->writable->setEnabled(false);
+    connect(raw->writable.get(), &QSocketNotifier::activated, this, [this, raw] {
+        raw->writable->setEnabled(false);
+        pump(raw);
+    });
     // A receiver that leaves is no error of ours.
     zuWatchSocketEnd(socket, this, QStringLiteral("Frame stream to %1").arg(raw->address.toString()),
                      QStringLiteral("ZuFrameStreamSender::pump"), ZuAppStatus::Info,
@@ -71,6 +84,7 @@ void ZuFrameSenderWorker::enqueue(const std::shared_ptr<const Packet>& packet, b
 void ZuFrameSenderWorker::dropAll()
 {
     for (const auto& peer : m_peers) {
+        peer->writable.reset();
         peer->socket->disconnect(this);
         peer->socket->abort();
         delete peer->socket;
@@ -81,42 +95,75 @@ void ZuFrameSenderWorker::dropAll()
 
 void ZuFrameSenderWorker::pump(Peer* peer)
 {
-    while (!peer->queue.empty() && peer->socket->bytesToWrite() < kHighWaterBytes) {
-        const Packet& packet = *peer->queue.front();
-        const QByteArray& part = peer->part == 0 ? packet.header
-            : peer->part == 1                    ? packet.frame.pixels
-                                                 : packet.frame.metadata;
-        const qint64 left = part.size() - peer->offset;
-        if (left > 0) {
-            const qint64 written = write(peer->socket, part.constData() + peer->offset, left);
-            if (written < 0)
-                return; // errorOccurred() follows and drops the peer
-            peer->offset += written;
-            continue;
-        }
-        peer->offset = 0;
-        if (++peer->part == 3) {
-            peer->part = 0;
-            peer->queue.pop_front();
+    // Bytes that Qt holds (after a refusal) go first; its bytesWritten() pumps again.
+    while (!peer->queue.empty() && peer->socket->bytesToWrite() == 0) {
+        switch (writeFront(peer)) {
+        case Written::Some:
+            break;
+        case Written::Full:
+            peer->writable->setEnabled(true);
+            return;
+        case Written::Failed:
+            return; // errorOccurred() follows and drops the peer
         }
     }
 }
 
-qint64 ZuFrameSenderWorker::write(QTcpSocket* socket, const char* data, qint64 size)
+ZuFrameSenderWorker::Written ZuFrameSenderWorker::writeFront(Peer* peer)
 {
-    // While Qt holds nothing for the socket, the bytes go to the kernel at once, as many as it
-    // takes, without a copy into Qt's buffer first. A slice of the rest goes through Qt, whose
-    // bytesWritten() pumps again once it is out. (Failures go through Qt too: it reports them.)
-    qint64 sent = 0;
-    if (socket->bytesToWrite() == 0) {
-        const ssize_t count = ::send(int(socket->socketDescriptor()), data, size_t(size), MSG_DONTWAIT | MSG_NOSIGNAL);
-        if (count > 0)
-            sent = count;
-        if (sent == size)
-            return sent;
+    const Packet& packet = *peer->queue.front();
+    iovec parts[3];
+    int count = 0;
+    for (int part = peer->part; part < 3; ++part) {
+        const QByteArray& bytes = partOf(packet, part);
+        const qsizetype skip = part == peer->part ? peer->offset : 0;
+        if (bytes.size() > skip)
+            parts[count++] = iovec{const_cast<char*>(bytes.constData()) + skip, size_t(bytes.size() - skip)};
     }
-    const qint64 queued = socket->write(data + sent, std::min(size - sent, kSliceBytes));
-    return queued < 0 ? (sent > 0 ? sent : -1) : sent + queued;
+    if (count == 0) {
+        advance(peer, 0);
+        return Written::Some;
+    }
+    msghdr message{};
+    message.msg_iov = parts;
+    message.msg_iovlen = size_t(count);
+    const int descriptor = int(peer->socket->socketDescriptor());
+    ssize_t sent = -1;
+    do
+        sent = ::sendmsg(descriptor, &message, MSG_DONTWAIT | MSG_NOSIGNAL);
+    while (sent < 0 && errno == EINTR);
+    if (sent > 0) {
+        advance(peer, sent);
+        return Written::Some;
+    }
+    if (sent == 0 || errno == EAGAIN || errno == EWOULDBLOCK)
+        return Written::Full;
+    // The kernel refuses the bytes: they go through Qt, which reports why.
+    const qint64 queued =
+        peer->socket->write(static_cast<const char*>(parts[0].iov_base), std::min(qint64(parts[0].iov_len), kSliceBytes));
+    if (queued < 0)
+        return Written::Failed;
+    advance(peer, queued);
+    return Written::Some;
+}
+
+void ZuFrameSenderWorker::advance(Peer* peer, qint64 written)
+{
+    const Packet& packet = *peer->queue.front();
+    for (;;) {
+        const qint64 left = partOf(packet, peer->part).size() - peer->offset;
+        if (written < left) {
+            peer->offset += written;
+            return;
+        }
+        written -= left;
+        peer->offset = 0;
+        if (++peer->part == 3) {
+            peer->part = 0;
+            peer->queue.pop_front();
+            return;
+        }
+    }
 }
 
 void ZuFrameSenderWorker::dropPeer(Peer* peer, const ZuAppStatus& reason)
@@ -126,6 +173,7 @@ void ZuFrameSenderWorker::dropPeer(Peer* peer, const ZuAppStatus& reason)
         return;
     const QString address = peer->address.toString();
     const quint16 port = peer->port;
+    peer->writable.reset();
     peer->socket->disconnect(this);
     peer->socket->abort();
     peer->socket->deleteLater();

@@ -11,11 +11,14 @@
 #include <memory>
 #include <vector>
 
+class QSocketNotifier;
 class QTcpSocket;
 
 // The writing end of the frame stream, living on the sender's thread. Each peer has a queue of
-// shared packets (one encoding of a frame serves every peer) and is fed in slices as its socket
-// drains, so Qt's write buffer never holds more than about a megabyte per peer.
+// shared packets (one encoding of a frame serves every peer). Their header, pixels and metadata go
+// from the packet to the kernel in one call each time the socket takes bytes, without a copy into
+// Qt's write buffer or a buffer that joins them; when the socket is full, a notifier waits for it
+// to drain.
 class ZuFrameSenderWorker : public QObject
 {
     Q_OBJECT
@@ -53,11 +56,16 @@ private:
         // Position in the front packet: part 0 header, 1 pixels, 2 metadata.
         int part = 0;
         qsizetype offset = 0;
+        // Enabled while the socket is full; goes before the socket.
+        std::unique_ptr<QSocketNotifier> writable;
     };
+    enum class Written { Some, Full, Failed };
 
     void pump(Peer* peer);
-    // Writes some of the bytes, returns how many (-1 when the socket refuses them).
-    qint64 write(QTcpSocket* socket, const char* data, qint64 size);
+    // Writes what is left of the front packet, as much as the socket takes, and moves on.
+    Written writeFront(Peer* peer);
+    // Moves the peer's position on by the bytes written.
+    static void advance(Peer* peer, qint64 written);
     void dropPeer(Peer* peer, const ZuAppStatus& reason);
 
     std::vector<std::unique_ptr<Peer>> m_peers;

@@ -92,6 +92,15 @@ ZuAppStatus decodeRaw(const ZuStreamFrame& frame, std::shared_ptr<ZuImage>& imag
     const quint64 rowBytes = quint64(header.width) * header.channels * header.bitsPerChannel / 8;
     if (quint64(frame.pixels.size()) != rowBytes * header.height)
         return zuFailure(ZuPipelineError::Malformed, QStringLiteral("Raw pixels do not fill the frame"), kDecodeSource);
+    // Pixels received straight into an image are that image.
+    const std::shared_ptr<ZuImage>& received = frame.pixelImage;
+    if (received && frame.pixels.constData() == reinterpret_cast<const char*>(received->getData())
+        && received->getWidth() == int(header.width) && received->getHeight() == int(header.height)
+        && received->getChannelNum() == int(header.channels) && int(received->getBitDepth()) == int(header.bitsPerChannel)
+        && quint64(received->getStep()) == rowBytes) {
+        image = received;
+        return ZuAppStatus();
+    }
     // Rows that happen to be a multiple of 4 bytes keep the usual alignment; others stay packed,
     // so that the pixels are taken over in one copy either way.
     const unsigned alignment = rowBytes % 4 == 0 ? 4 : 1;

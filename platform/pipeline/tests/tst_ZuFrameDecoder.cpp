@@ -1,5 +1,8 @@
 #include "ZuFrameDecoder.h"
 
+#include "ZuImage.h"
+#include "ZuImageFrameCodec.h"
+#include "ZuMediaInfo.h"
 #include "ZuPipelineError.h"
 #include "support/ZuTestFrames.h"
 
@@ -58,6 +61,8 @@ private slots:
     void decodesInAnyChunks_data();
     void decodesInAnyChunks();
     void readsPayloadDirectly();
+    void rawPixelsArriveInTheirImage_data();
+    void rawPixelsArriveInTheirImage();
     void skipsLongerHeaders();
     void refusesBadHeaders_data();
     void refusesBadHeaders();
@@ -97,6 +102,48 @@ void tst_ZuFrameDecoder::decodesInAnyChunks()
     }
     QVERIFY(!received[2].header.hasImage());
     QVERIFY(!decoder.isMidFrame());
+}
+
+void tst_ZuFrameDecoder::rawPixelsArriveInTheirImage_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<int>("bits");
+    QTest::newRow("RGB8, packed rows") << 7 << 5 << 3 << 8;
+    QTest::newRow("RGB8, aligned rows") << 8 << 4 << 3 << 8;
+    QTest::newRow("mono16, packed rows") << 3 << 3 << 1 << 16;
+    QTest::newRow("RGBA8") << 6 << 2 << 4 << 8;
+}
+
+// The pixels are read into an image's buffer, and decoding hands over that very image: rows as
+// they came, whatever their alignment.
+void tst_ZuFrameDecoder::rawPixelsArriveInTheirImage()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, channels);
+    QFETCH(int, bits);
+    const ZuStreamFrame sent =
+        ZuTestFrames::rawFrame(quint32(width), quint32(height), quint16(channels), quint16(bits), 3);
+    ZuFrameDecoder decoder;
+    QList<ZuStreamFrame> received = decodeAll(decoder, ZuTestFrames::wireBytes(sent), 13);
+    QCOMPARE(received.size(), 1);
+    ZuStreamFrame& frame = received.first();
+    QVERIFY(frame.pixelImage);
+    QCOMPARE(frame.pixels.constData(), reinterpret_cast<const char*>(frame.pixelImage->getData()));
+    QCOMPARE(frame.pixels, sent.pixels);
+
+    std::shared_ptr<ZuImage> image;
+    std::shared_ptr<ZuMediaInfo> info;
+    QVERIFY(ZuImageFrameCodec::decode(frame, image, info).isOk());
+    QCOMPARE(image.get(), frame.pixelImage.get());
+    received.clear();
+    QCOMPARE(image->getSize(), QSize(width, height));
+    const int rowBytes = width * channels * bits / 8;
+    for (int y = 0; y < height; ++y)
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(image->getScanLine(y)), rowBytes),
+                 sent.pixels.mid(y * rowBytes, rowBytes));
 }
 
 void tst_ZuFrameDecoder::readsPayloadDirectly()

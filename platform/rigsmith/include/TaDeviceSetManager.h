@@ -144,7 +144,9 @@ signals:
     void signalFullCameraControlGranted(iZuExclusiveDeviceControler* holder, bool granted);
     // A live frame of the active camera, after the kernel has shown it; it belongs to the manager
     // and is freed after the signal. A handler that keeps the pixels swaps them out
-    // (ZuImage::swapData).
+    // (ZuImage::swapData). The kernel image shows these very pixels until the signal has returned
+    // and then takes a copy of its own when a handler kept them; a handler writes pixels it keeps
+    // only after it has returned.
     void signalLiveFrameReady(ZuImage* frame, qulonglong frameNumber);
 
 private:

@@ -467,6 +467,7 @@ void TaDeviceSetManager::slotLiveFrame(ZuImage* frame, qulonglong frameNumber)
     context.frameRate = m_liveReceiver->getFrameRate();
     m_liveMedia->show(*frame, frameNumber, context);
     emit signalLiveFrameReady(frame, frameNumber);
+    m_liveMedia->settle(*frame);
 }
 
 void TaDeviceSetManager::slotCameraStateChanged(int state)

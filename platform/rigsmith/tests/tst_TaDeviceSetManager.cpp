@@ -7,6 +7,7 @@
 #include "ZuKernelData.h"
 #include "ZuSignalCenter.h"
 #include "ZuPhotoDevice.h"
+#include "iZUKernelImage.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -309,6 +310,31 @@ private slots:
             QTRY_VERIFY(liveOn(activeAtTheEnd));
         QTest::qWait(20);
         QCOMPARE(manager()->getActiveCamera()->getName(), activeAtTheEnd);
+    }
+
+    // The kernel image shows a live frame's own pixels. A handler that keeps them (as the signal
+    // allows) owns them from then on: what it writes later must not reach the kernel image.
+    void pixelsKeptByAHandlerLeaveTheLiveImageAlone()
+    {
+        QVERIFY(manager()->activateDeviceSet(QStringLiteral("Bench")).isOk());
+        ZuImage kept;
+        const QMetaObject::Connection keeper = connect(manager(), &TaDeviceSetManager::signalLiveFrameReady, this,
+                                                       [&kept](ZuImage* frame, qulonglong) { frame->swapData(kept); });
+        QSignalSpy frames(manager(), &TaDeviceSetManager::signalLiveFrameReady);
+        QVERIFY(manager()->startLiveVideo(true).isOk());
+        activeDriver()->postLiveFrame(24.5f);
+        QTRY_COMPARE(frames.size(), 1);
+        disconnect(keeper);
+        QCOMPARE(kept.getSize(), QSize(8, 4));
+        kept.fillColor(1.0f, 1.0f, 1.0f);
+
+        const iZUKernelImage::ProxyData shown = ZuKernelData::getInstance()->getImage()->getCurrentImage(false);
+        QVERIFY(shown.image);
+        QVERIFY(shown.image->getData() != kept.getData());
+        float red = 1, green = 1, blue = 1;
+        QVERIFY(shown.image->getDataAt(3, 2, red, green, blue));
+        QCOMPARE(red + green + blue, 0.0f);
+        QVERIFY(manager()->startLiveVideo(false).isOk());
     }
 
     // With a notification delay, the states a still passes through are not announced as lasting.
