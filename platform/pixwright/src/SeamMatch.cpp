@@ -7,6 +7,30 @@ namespace {
 
 enum Direction { Down = 1, Up = 2, Right = 4 };
 
+// Brightness that changes over more than about this many pixels (vignetting, uneven light, a
+// defocused wash) is taken out before matching: it is the same in every tile at the same place
+// in the field, not in the specimen, and would pull the match towards the nominal offset.
+constexpr int kHighPassRadiusPx = 24;
+
+// The plane less the mean of the box of kHighPassRadiusPx around every sample (clipped).
+ZuNccPlane highPassed(const ZuNccPlane& plane)
+{
+    if (plane.isEmpty())
+        return plane;
+    std::vector<float> samples(size_t(plane.width()) * size_t(plane.height()));
+    const QRect whole(QPoint(0, 0), plane.size());
+    for (int y = 0; y < plane.height(); ++y) {
+        const float* row = plane.row(y);
+        float* out = samples.data() + size_t(y) * size_t(plane.width());
+        for (int x = 0; x < plane.width(); ++x) {
+            const QRect box = QRect(x - kHighPassRadiusPx, y - kHighPassRadiusPx, 2 * kHighPassRadiusPx + 1,
+                                    2 * kHighPassRadiusPx + 1) & whole;
+            out[x] = row[x] - float(plane.sum(box) / (double(box.width()) * box.height()));
+        }
+    }
+    return ZuNccPlane(plane.width(), plane.height(), std::move(samples));
+}
+
 ZuAppStatus failure(const QString& message)
 {
     return ZuAppStatus(ZuAppStatus::Error, -1, message, QStringLiteral("ZuPixwright::matchSeam"));
@@ -60,8 +84,8 @@ ZuAppStatus SeamMatch::match(const ZuImage& previous, const ZuImage& next, int d
     // Only the part of the previous tile that the shared part can reach is read.
     const QRect reached = QRect(shared.topLeft() + window.topLeft(), shared.bottomRight() + window.bottomRight())
                         & QRect(QPoint(0, 0), previous.getSize());
-    const ZuNccPlane image = ZuNccPlane::fromImage(previous, reached);
-    const ZuNccPlane pattern = ZuNccPlane::fromImage(next, shared);
+    const ZuNccPlane image = highPassed(ZuNccPlane::fromImage(previous, reached));
+    const ZuNccPlane pattern = highPassed(ZuNccPlane::fromImage(next, shared));
     const QPoint origin = reached.topLeft() - shared.topLeft();
     ZuNccMatch best;
     if (!ZuNccSearch::search(image, pattern, window.translated(-origin), best))
