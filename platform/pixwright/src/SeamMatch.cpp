@@ -11,6 +11,19 @@ enum Direction { Down = 1, Up = 2, Right = 4 };
 // defocused wash) is taken out before matching: it is the same in every tile at the same place
 // in the field, not in the specimen, and would pull the match towards the nominal offset.
 constexpr int kHighPassRadiusPx = 24;
+// The part of the seam compared is at most this long (its middle): plenty of specimen to tell
+// places apart, and the cost of the fine steps stays bounded for large tiles.
+constexpr int kMaxSeamLengthPx = 256;
+
+QRect middlePart(const QRect& shared)
+{
+    QRect part = shared;
+    if (part.width() > kMaxSeamLengthPx)
+        part = QRect(part.left() + (part.width() - kMaxSeamLengthPx) / 2, part.top(), kMaxSeamLengthPx, part.height());
+    if (part.height() > kMaxSeamLengthPx)
+        part = QRect(part.left(), part.top() + (part.height() - kMaxSeamLengthPx) / 2, part.width(), kMaxSeamLengthPx);
+    return part;
+}
 
 // The plane less the mean of the box of kHighPassRadiusPx around every sample (clipped).
 ZuNccPlane highPassed(const ZuNccPlane& plane)
@@ -78,7 +91,7 @@ ZuAppStatus SeamMatch::match(const ZuImage& previous, const ZuImage& next, int d
     if (overlap.width() <= 0 || overlap.height() <= 0)
         return failure(QStringLiteral("The tiles do not overlap"));
     const QRect window = offsetWindow(previous.getSize(), direction, overlap);
-    const QRect shared = sharedPart(previous.getSize(), next.getSize(), window);
+    const QRect shared = middlePart(sharedPart(previous.getSize(), next.getSize(), window));
     if (shared.isEmpty())
         return failure(QStringLiteral("The tiles do not overlap"));
     // Only the part of the previous tile that the shared part can reach is read.
