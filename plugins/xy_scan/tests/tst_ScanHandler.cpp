@@ -419,6 +419,45 @@ private slots:
         }
     }
 
+    // With strong vignetting the tiles' edges are darker than the middles of their neighbours, so
+    // the mosaic steps at every seam; devignetting makes the steps smaller. Both are printed.
+    void devignettingFlattensSeams()
+    {
+        QVERIFY(m_rig->camera()->setSwitch(QStringLiteral("Vignetting"), 0.3).isOk());
+        const SimTestRig::Still still = m_rig->takeStill();
+        QVERIFY(still.image);
+        const double um = m_rig->camera()->stillUmPerPixel();
+        double steps[2] = {0.0, 0.0};
+        for (int devignetting = 0; devignetting < 2; ++devignetting) {
+            NxScanParameters p = parameters(2, 3, true);
+            p.tileSizePx = still.image->getSize();
+            p.tileWidth = int(p.tileSizePx.width() * um);
+            p.tileHeight = int(p.tileSizePx.height() * um);
+            p.devignetting = devignetting == 1;
+            m_states.clear();
+            NxScanHandler* handler = makeHandler(p);
+            QVERIFY(handler->runScan().isOk());
+            QVERIFY(waitForEnd());
+            const iZUKernelImage::ProxyData mosaic = ZuKernelData::getInstance()->getImage()->getCurrentImage(false);
+            QVERIFY(mosaic.image);
+            const ZuImage& image = *mosaic.image;
+            const int step = p.tileSizePx.width() - int(p.tileSizePx.width() * p.overlap);
+            // The green mean of a band of columns over the whole height.
+            const auto band = [&image](int from, int to) {
+                double sum = 0.0;
+                for (int y = 0; y < image.getHeight(); ++y)
+                    for (int x = from; x <= to; ++x)
+                        sum += image.getScanLine(y)[x * image.getChannelNum() + 1];
+                return sum / (double(image.getHeight()) * (to - from + 1));
+            };
+            for (int c = 1; c < p.cols; ++c)
+                steps[devignetting] += std::abs(band(c * step + 3, c * step + 8) - band(c * step - 8, c * step - 3));
+            steps[devignetting] /= p.cols - 1;
+        }
+        qInfo("mean brightness step across the seams: %.2f without devignetting, %.2f with it", steps[0], steps[1]);
+        QVERIFY(steps[1] < steps[0]);
+    }
+
     void refusesASecondRunWhileScanning()
     {
         NxScanHandler* handler = makeHandler(parameters(1, 2, true));
