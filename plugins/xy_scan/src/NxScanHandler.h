@@ -37,6 +37,9 @@ public:
     enum State { StateNotStarted = 0, StateFinished = 1, StateRunning = 2, StateAborted = 3 };
     // Mosaics above this many pixels are requested from the big-image plug-in as tiled images.
     static constexpr qint64 kMaxPlainMosaicPixels = 300000000;
+    // Lowers the limit above which the mosaic is a tiled big image, so that tests can make one of
+    // a few tiles; 0 restores kMaxPlainMosaicPixels. The message keeps naming the real limit.
+    static void setPlainMosaicLimit(qint64 pixels);
     static constexpr int kSettleWaitMs = 1000;
     // A seam match scoring below this is not trusted: the tile goes to its nominal place.
     static constexpr float kMinSeamScore = 0.5f;
@@ -128,6 +131,8 @@ private:
     // The seams of the last placed tile: flags (the moves that meet it) and the ramped size.
     int m_lastSeamFlags = 0;
     QSize m_lastSeam;
+
+    static qint64 s_plainMosaicLimit;
 
     friend class TestMosaicAssembly;
 };

@@ -26,6 +26,13 @@ int overlapPx(int sizePx, double overlap)
 
 } // namespace
 
+qint64 NxScanHandler::s_plainMosaicLimit = NxScanHandler::kMaxPlainMosaicPixels;
+
+void NxScanHandler::setPlainMosaicLimit(qint64 pixels)
+{
+    s_plainMosaicLimit = pixels > 0 ? pixels : kMaxPlainMosaicPixels;
+}
+
 QSize NxScanHandler::mosaicSize(const NxScanParameters& p)
 {
     const double w = p.tileSizePx.width();
@@ -51,7 +58,7 @@ ZuAppStatus NxScanHandler::prepareMosaic()
     const QSize size = mosaicSize(m_params);
     m_mosaicInfo = ZuMediaInfo::createImageInfo(size, 2.2, QString());
     m_bigMosaic = nullptr;
-    if (qint64(size.width()) * qint64(size.height()) <= kMaxPlainMosaicPixels)
+    if (qint64(size.width()) * qint64(size.height()) <= s_plainMosaicLimit)
         return ZuAppStatus();
     m_mosaicInfo.setParameter(ZuMediaInfo::ParamMediaKind, int(ZuMediaInfo::MediaTiledBigImage));
     iZUKernelImage* image = nullptr;

@@ -1,12 +1,16 @@
 // The mosaic side of the scan handler without devices: sizes, the big-image request, where the
 // tiles land and which seams they get, and how the seams are drawn.
 #include "NxScanHandler.h"
+#include "TaAvailableScreen.h"
+#include "TaMosvaneKernelImage.h"
+#include "TaMosvanePlugin.h"
 #include "ZUKernelImage.h"
 #include "ZuImage.h"
 #include "ZuKernelData.h"
 #include "ZuSignalCenter.h"
 
 #include <QtTest>
+#include <cmath>
 #include <memory>
 
 class TestMosaicAssembly : public QObject
@@ -187,6 +191,58 @@ private slots:
         QCOMPARE(mosaicSample(50, 80), 0);                           // past the seam
         QCOMPARE(mosaicSample(50, 143), 0);
         QCOMPARE(mosaicSample(50, 63), 255);
+    }
+
+    // With the limit lowered, a 3 x 4 scan goes into the big-image plug-in's tiled image; its
+    // full-resolution level shows what the ordinary mosaic of the same tiles shows.
+    void bigMosaicMatchesTheOrdinaryOne()
+    {
+        TaAvailableScreen::setOverride(QSize(800, 600));
+        QTemporaryDir root;
+        TaMosvanePlugin plugin;
+        QVERIFY(plugin.createTool(QStringLiteral("Mosvane"), nullptr, nullptr));
+        std::unique_ptr<TaMosvane> mosvane(plugin.mosvane());
+        mosvane->setFolderDialog([&](QWidget*, const QString&, const QString&) { return root.filePath(QStringLiteral("scan")); });
+        const QSize tile(160, 120);
+        const NxScanParameters p = parameters(tile, 0.2, 3, 4, true);
+        const QSize size = NxScanHandler::mosaicSize(p);
+        const auto scan = [&](NxScanHandler& handler) {
+            handler.buildCommands();
+            int k = 0;
+            for (const QPoint& at : serpentine(3, 4))
+                handler.placeTile(flatTile(tile, 0.1f + 0.07f * float(k++)), at.y(), at.x());
+            handler.completeMosaic();
+        };
+
+        NxScanHandler::setPlainMosaicLimit(qint64(size.width()) * size.height() - 1);
+        NxScanHandler big(p);
+        QVERIFY(big.prepareMosaic().isOk());
+        QSignalSpy loaded(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalMediaLoaded);
+        big.installMosaic();
+        NxScanHandler::setPlainMosaicLimit(0);
+        QCOMPARE(loaded.size(), 1);
+        auto* image = qobject_cast<TaMosvaneKernelImage*>(ZuKernelData::getInstance()->getImage());
+        QVERIFY(image);
+        scan(big);
+        std::unique_ptr<ZuImage> level1 =
+            image->composeAndWait(nullptr, QRect(QPoint(0, 0), size), QRect(), 1, TaComposeRequest::Auxiliary, 20000);
+        QVERIFY(level1);
+        // The big image rounds its size up to whole tiles; the mosaic is its top left part.
+        QVERIFY(level1->getWidth() >= size.width() && level1->getHeight() >= size.height());
+
+        NxScanHandler plain(p);
+        QVERIFY(plain.prepareMosaic().isOk());
+        plain.installMosaic();
+        QVERIFY(!qobject_cast<TaMosvaneKernelImage*>(ZuKernelData::getInstance()->getImage()));
+        scan(plain);
+        const iZUKernelImage::ProxyData ordinary = ZuKernelData::getInstance()->getImage()->getCurrentImage(false);
+        QVERIFY(ordinary.image);
+        int worst = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width() * 3; ++x)
+                worst = qMax(worst, std::abs(int(level1->getScanLine(y)[x]) - int(ordinary.image->getScanLine(y)[x])));
+        QVERIFY2(worst <= 2, qPrintable(QString::number(worst)));
+        TaAvailableScreen::setOverride(QSize());
     }
 };
 
