@@ -38,6 +38,8 @@ public:
     // The image's region of interest: a grey image as it is, colour as its Rec. 601 luma
     // (alpha ignored), 8 and 16 bits alike scaled to 0..1. Empty for a null image.
     static ZuNccPlane fromImage(const ZuImage& image);
+    // The same for a region of the image (clipped to it), whatever its region of interest.
+    static ZuNccPlane fromImage(const ZuImage& image, const QRect& region);
 
     int width() const { return m_width; }
     int height() const { return m_height; }

@@ -110,7 +110,14 @@ ZuNccPlane ZuNccPlane::fromImage(const ZuImage& image)
 {
     if (image.isNull())
         return ZuNccPlane();
-    const QRect roi = image.getQRoi();
+    return fromImage(image, image.getQRoi());
+}
+
+ZuNccPlane ZuNccPlane::fromImage(const ZuImage& image, const QRect& region)
+{
+    if (image.isNull())
+        return ZuNccPlane();
+    const QRect roi = region & QRect(QPoint(0, 0), image.getSize());
     if (roi.isEmpty())
         return ZuNccPlane();
     const int channels = image.getChannelNum();

@@ -1,7 +1,9 @@
 #include "ZuPixwright.h"
 
+#include "PixelMasks.h"
 #include "PixelResize.h"
 #include "PixelRows.h"
+#include "SeamMatch.h"
 #include "ZuNccSearch.h"
 
 #include <cstring>
@@ -70,6 +72,32 @@ ZuImage convertedPart(const ZuImage& source, const QRect& region, int channelNum
     if (!status.isOk())
         throw status;
     return part;
+}
+
+// Blends rows of a 4-channel source by its alpha onto a target of 1 or 3 channels, same depth.
+void blendRows(const ZuImage& source, ZuImage& target, const QPoint& to, const QSize& size)
+{
+    const int depth = target.getBitDepth();
+    const int channels = target.getChannelNum();
+    const quint32 opaque = depth == 16 ? 65535u : 255u;
+    for (int y = 0; y < size.height(); ++y) {
+        const uchar* from = source.getScanLine(y);
+        uchar* row = target.getScanLine(to.y() + y);
+        for (int x = 0; x < size.width(); ++x) {
+            quint32 colour[3];
+            for (int c = 0; c < 3; ++c)
+                colour[c] = PixelRows::sampleAt(from, x * 4 + c, depth);
+            const quint64 alpha = PixelRows::sampleAt(from, x * 4 + 3, depth);
+            if (channels == 1)
+                colour[0] = PixelRows::luma(colour[0], colour[1], colour[2]);
+            for (int c = 0; c < channels; ++c) {
+                const int index = (to.x() + x) * channels + c;
+                const quint64 under = PixelRows::sampleAt(row, index, depth);
+                const quint64 mixed = (alpha * colour[c] + (opaque - alpha) * under + opaque / 2) / opaque;
+                PixelRows::setSample(row, index, depth, quint32(mixed));
+            }
+        }
+    }
 }
 
 } // namespace
@@ -163,6 +191,53 @@ ZuAppStatus ZuPixwright::resize(const ZuImage& source, ZuImage& target)
     return ZuAppStatus();
 }
 
+ZuAppStatus ZuPixwright::copyChannel(const ZuImage& source, int sourceChannel, ZuImage& target, int targetChannel)
+{
+    const char* where = "ZuPixwright::copyChannel";
+    if (source.isNull() || target.isNull())
+        return failure(QStringLiteral("No image to copy"), where);
+    if (source.getBitDepth() != target.getBitDepth())
+        return failure(QStringLiteral("Images differ in depth"), where);
+    if (sourceChannel < 0 || sourceChannel >= source.getChannelNum() || targetChannel < 0
+        || targetChannel >= target.getChannelNum())
+        return failure(QStringLiteral("No such channel"), where);
+    const QRect from = source.getQRoi();
+    const QRect to = target.getQRoi();
+    const int width = qMin(from.width(), to.width());
+    const int height = qMin(from.height(), to.height());
+    if (width <= 0 || height <= 0)
+        return failure(QStringLiteral("Empty region of interest"), where);
+    const int depth = source.getBitDepth();
+    const int sourceChannels = source.getChannelNum();
+    const int targetChannels = target.getChannelNum();
+    for (int y = 0; y < height; ++y) {
+        const uchar* in = source.getScanLine(from.top() + y);
+        uchar* out = target.getScanLine(to.top() + y);
+        for (int x = 0; x < width; ++x)
+            PixelRows::setSample(out, (to.left() + x) * targetChannels + targetChannel, depth,
+                                 PixelRows::sampleAt(in, (from.left() + x) * sourceChannels + sourceChannel, depth));
+    }
+    return ZuAppStatus();
+}
+
+ZuAppStatus ZuPixwright::matchSeam(const ZuImage& previous, const ZuImage& next, int direction, const QSize& overlap,
+                                   QPoint& offset, float& score)
+{
+    return SeamMatch::match(previous, next, direction, overlap, offset, score);
+}
+
+ZuAppStatus ZuPixwright::fillRamp(ZuImage& image, float startValue, float endValue, int mode, bool reversed, int shape)
+{
+    return PixelMasks::fillRamp(image, startValue, endValue, mode, reversed, shape);
+}
+
+ZuAppStatus ZuPixwright::correctVignetting(ZuImage& image, int method)
+{
+    if (method != 0)
+        return failure(QStringLiteral("Unknown vignetting method %1").arg(method), "ZuPixwright::correctVignetting");
+    return PixelMasks::correctVignetting(image);
+}
+
 ZuAppStatus ZuPixwright::paste(const ZuImage& source, ZuImage& target, const QPoint& pos)
 {
     const char* where = "ZuPixwright::paste";
@@ -173,13 +248,16 @@ ZuAppStatus ZuPixwright::paste(const ZuImage& source, ZuImage& target, const QPo
     if (placed.isEmpty())
         return failure(QStringLiteral("The pasted image lies outside the target"), where);
     const QRect landing(from.topLeft() + (placed.topLeft() - pos), placed.size());
-    // The source's samples replace the target's; a source alpha is dropped by the conversion.
-    // Blending by the source's alpha instead would take the place of these copies.
     if (sameFormat(source, target)) {
         copyRows(source, landing.topLeft(), target, placed.topLeft(), placed.size());
         return ZuAppStatus();
     }
     try {
+        if (source.getChannelNum() == 4 && target.getChannelNum() != 4) {
+            const ZuImage part = convertedPart(source, landing, 4, target.getBitDepth());
+            blendRows(part, target, placed.topLeft(), placed.size());
+            return ZuAppStatus();
+        }
         const ZuImage part = convertedPart(source, landing, target.getChannelNum(), target.getBitDepth());
         copyRows(part, QPoint(0, 0), target, placed.topLeft(), placed.size());
     } catch (const ZuAppStatus& status) {

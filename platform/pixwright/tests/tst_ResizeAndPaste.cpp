@@ -222,7 +222,8 @@ private slots:
         QTest::addColumn<int>("targetChannels");
         QTest::addColumn<int>("targetDepth");
         QTest::newRow("grey 16 into rgb 8") << 1 << 16 << 3 << 8;
-        QTest::newRow("rgba 8 into rgb 16") << 4 << 8 << 3 << 16;
+        // An alpha source onto colour is blended, not converted (tst_MosaicOperations).
+        QTest::newRow("rgba 8 into rgba 16") << 4 << 8 << 4 << 16;
         QTest::newRow("rgb 8 into grey 8") << 3 << 8 << 1 << 8;
     }
 

@@ -2,6 +2,7 @@
 
 #include "NxScanParameters.h"
 #include "ZuAppStatus.h"
+#include "ZuImage.h"
 #include "ZuMediaInfo.h"
 
 #include <QObject>
@@ -15,7 +16,6 @@
 
 class NxScanCommand;
 class QEventLoop;
-class ZuImage;
 class ZuPhotoDevice;
 class iZUKernelImage;
 
@@ -37,7 +37,13 @@ public:
     enum State { StateNotStarted = 0, StateFinished = 1, StateRunning = 2, StateAborted = 3 };
     // Mosaics above this many pixels are requested from the big-image plug-in as tiled images.
     static constexpr qint64 kMaxPlainMosaicPixels = 300000000;
+    // Lowers the limit above which the mosaic is a tiled big image, so that tests can make one of
+    // a few tiles; 0 restores kMaxPlainMosaicPixels. The message keeps naming the real limit.
+    static void setPlainMosaicLimit(qint64 pixels);
     static constexpr int kSettleWaitMs = 1000;
+    // A seam match scoring below this is not trusted: the tile goes to its nominal place.
+    static constexpr float kMinSeamScore = 0.5f;
+    static constexpr float kTrustedSeamScore = 0.95f;
     static constexpr int kTransferTimeoutMs = 10000;
     static constexpr int kStopWaitMs = 10000;
 
@@ -93,6 +99,10 @@ private:
     void completeMosaic();
     void clearMosaic();
     QRect& tileRectRef(int row, int column);
+    // The tile's offset from the previous tile: matched, or nominal when the match is not trusted.
+    QPoint matchedOffset(int row, int column, const QSize& overlap) const;
+    // Gives the tile an alpha channel that ramps in along the seams named by the flags.
+    void addSeamRamps(int seamFlags, const QSize& seam);
 
     NxScanParameters m_params;
     std::deque<std::unique_ptr<NxScanCommand>> m_commands;
@@ -115,4 +125,14 @@ private:
     int m_lastMove = 0;
     QRect m_lastRect;
     QVector<QRect> m_tileRects;
+    // The picture being placed, and a copy of the last placed one as it was before blending.
+    std::unique_ptr<ZuImage> m_tileImage;
+    std::unique_ptr<ZuImage> m_previousTile;
+    // The seams of the last placed tile: flags (the moves that meet it) and the ramped size.
+    int m_lastSeamFlags = 0;
+    QSize m_lastSeam;
+
+    static qint64 s_plainMosaicLimit;
+
+    friend class TestMosaicAssembly;
 };

@@ -1,8 +1,10 @@
 // The mosaic side of the scan handler: the white mosaic made current when the scan starts, and
-// every picture drawn into it. Tiles are placed at their nominal offsets along the serpentine.
+// every picture placed into it: matched against the previous tile in their overlap, faded in
+// along its seams when asked, and drawn.
 #include "NxScanHandler.h"
 
 #include "TaDeviceSetManager.h"
+#include "ZuAppStatus.h"
 #include "ZuImage.h"
 #include "ZuImageTools.h"
 #include "ZuKernelData.h"
@@ -23,6 +25,13 @@ int overlapPx(int sizePx, double overlap)
 }
 
 } // namespace
+
+qint64 NxScanHandler::s_plainMosaicLimit = NxScanHandler::kMaxPlainMosaicPixels;
+
+void NxScanHandler::setPlainMosaicLimit(qint64 pixels)
+{
+    s_plainMosaicLimit = pixels > 0 ? pixels : kMaxPlainMosaicPixels;
+}
 
 QSize NxScanHandler::mosaicSize(const NxScanParameters& p)
 {
@@ -49,7 +58,7 @@ ZuAppStatus NxScanHandler::prepareMosaic()
     const QSize size = mosaicSize(m_params);
     m_mosaicInfo = ZuMediaInfo::createImageInfo(size, 2.2, QString());
     m_bigMosaic = nullptr;
-    if (qint64(size.width()) * qint64(size.height()) <= kMaxPlainMosaicPixels)
+    if (qint64(size.width()) * qint64(size.height()) <= s_plainMosaicLimit)
         return ZuAppStatus();
     m_mosaicInfo.setParameter(ZuMediaInfo::ParamMediaKind, int(ZuMediaInfo::MediaTiledBigImage));
     iZUKernelImage* image = nullptr;
@@ -100,37 +109,107 @@ void NxScanHandler::installMosaic()
 
 void NxScanHandler::placeTile(ZuImage* picture, int row, int column)
 {
-    std::unique_ptr<ZuImage> tile(picture);
+    ZuPixwright* pixwright = ZuPixwright::getInstance();
+    m_tileImage.reset(picture);
+    if (m_params.devignetting)
+        pixwright->correctVignetting(*m_tileImage, 0);
     const QSize sizePx = m_params.tileSizePx;
-    const int overlapW = overlapPx(sizePx.width(), m_params.overlap);
-    const int overlapH = overlapPx(sizePx.height(), m_params.overlap);
+    const QSize overlap(overlapPx(sizePx.width(), m_params.overlap), overlapPx(sizePx.height(), m_params.overlap));
     QPoint position(0, 0);
+    QSize seam(0, 0);
+    int seamFlags = 0;
     if (row == 0 && column == 0) {
         m_lastMove = m_params.rows == 1 ? MoveRight : MoveDown;
     } else {
-        const QPoint offset = m_lastMove == MoveDown ? QPoint(0, sizePx.height() - overlapH)
-                              : m_lastMove == MoveUp ? QPoint(0, overlapH - sizePx.height())
-                                                     : QPoint(sizePx.width() - overlapW, 0);
+        seamFlags = m_lastMove;
+        const QPoint offset = matchedOffset(row, column, overlap);
+        seam = (QRect(QPoint(0, 0), sizePx) & QRect(offset, sizePx)).size();
         position = offset + m_lastRect.topLeft();
-        // The direction to the next tile along the serpentine.
-        if (m_params.rows == 1)
+        QRect neighbourSeam;
+        if (column > 0)
+            neighbourSeam = tileRect(row, column - 1) & QRect(position, sizePx);
+        // The direction to the next tile along the serpentine. A tile reached by a move to the
+        // right already has its left neighbour as the previous tile.
+        if (m_params.rows == 1) {
             m_lastMove = MoveRight;
-        else if (m_lastMove == MoveDown && row >= m_params.rows - 1)
+        } else if (m_lastMove == MoveDown && row >= m_params.rows - 1) {
             m_lastMove = MoveRight;
-        else if (m_lastMove == MoveUp && row == 0)
+        } else if (m_lastMove == MoveUp && row == 0) {
             m_lastMove = MoveRight;
-        else if (m_lastMove == MoveRight)
+        } else if (m_lastMove == MoveRight) {
             m_lastMove = row >= m_params.rows - 1 ? MoveUp : MoveDown;
+            neighbourSeam = QRect();
+        }
+        if (!neighbourSeam.isNull()) {
+            seamFlags |= MoveRight;
+            if (neighbourSeam.width() < seam.height())
+                seam.setHeight(neighbourSeam.width());
+            seam.setWidth(seam.height());
+        }
     }
+    if (m_previousTile)
+        *m_previousTile = *m_tileImage;
+    else
+        m_previousTile = std::make_unique<ZuImage>(*m_tileImage);
+    m_lastSeamFlags = seamFlags;
+    m_lastSeam = seam;
+    if (m_params.smoothSeams && seamFlags != 0)
+        addSeamRamps(seamFlags, seam);
     m_lastRect = QRect(position, sizePx);
     if (row < m_params.rows && column < m_params.cols && !m_tileRects.isEmpty())
         tileRectRef(row, column) = m_lastRect;
 
+    std::unique_ptr<ZuImage> tile = std::move(m_tileImage);
     iZUKernelImage* target = ZuKernelData::getInstance()->getImage();
     if (!target)
         return;
-    ZuPixwright::getInstance()->convertBitDepth(*tile, ZuImage::Depth8);
+    pixwright->convertBitDepth(*tile, ZuImage::Depth8);
     target->update(tile.get(), position, true);
+}
+
+QPoint NxScanHandler::matchedOffset(int row, int column, const QSize& overlap) const
+{
+    QPoint offset(0, 0);
+    float score = kTrustedSeamScore;
+    ZuPixwright::getInstance()->matchSeam(*m_previousTile, *m_tileImage, m_lastMove, overlap, offset, score);
+    if (score >= kMinSeamScore)
+        return offset;
+    ZuAppStatus::logMessage(QStringLiteral("NxScanHandler: seam of the tile at row %1, column %2 not matched "
+                                           "(score %3); placed at the nominal overlap")
+                                .arg(row)
+                                .arg(column)
+                                .arg(double(score), 0, 'f', 3));
+    const QSize sizePx = m_params.tileSizePx;
+    switch (m_lastMove) {
+    case MoveDown:
+        return QPoint(0, sizePx.height() - overlap.height());
+    case MoveUp:
+        return QPoint(0, overlap.height() - sizePx.height());
+    default:
+        return QPoint(sizePx.width() - overlap.width(), 0);
+    }
+}
+
+void NxScanHandler::addSeamRamps(int seamFlags, const QSize& seam)
+{
+    // The tile fades in from transparent at its seams, so that it blends into the tiles drawn
+    // before it; its lower edge (reached by an upward move) is drawn hard.
+    ZuPixwright* pixwright = ZuPixwright::getInstance();
+    ZuImage mask(m_params.tileSizePx.width(), m_params.tileSizePx.height(), 1, m_tileImage->getBitDepth(), nullptr, 4);
+    mask.fillColor(1.0f, 1.0f, 1.0f, false);
+    const auto ramp = [&](int width, int height, int mode) {
+        mask.setInnerRoi(0, 0, unsigned(width), unsigned(height));
+        pixwright->fillRamp(mask, 0.0f, 1.0f, mode, false, ZuPixwright::RampSmooth);
+    };
+    if ((seamFlags & MoveRight) && seam.width() > 0)
+        ramp(seam.width(), mask.getHeight(), ZuPixwright::RampFromLeft);
+    if ((seamFlags & MoveDown) && seam.height() > 0)
+        ramp(mask.getWidth(), seam.height(), ZuPixwright::RampFromTop);
+    if (seamFlags == (MoveDown | MoveRight) && seam.width() > 0 && seam.height() > 0)
+        ramp(seam.width(), seam.height(), ZuPixwright::RampFromTopLeft);
+    mask.resetRoi();
+    pixwright->convertChannels(*m_tileImage, 4);
+    pixwright->copyChannel(mask, 0, *m_tileImage, 3);
 }
 
 void NxScanHandler::completeMosaic()
@@ -145,4 +224,6 @@ void NxScanHandler::clearMosaic()
     m_bigMosaic = nullptr;
     m_tileRects.clear();
     m_lastRect = QRect();
+    m_tileImage.reset();
+    m_previousTile.reset();
 }

@@ -352,6 +352,112 @@ private slots:
         QCOMPARE(xy.moves, refusals + (endState == 1 ? 1 : 0));
     }
 
+    void matchesSeamsAgainstTheStage_data()
+    {
+        QTest::addColumn<int>("defocusUm");
+        QTest::newRow("calibration 3 % off") << 0;
+        QTest::newRow("focus far off") << 4000;
+    }
+
+    // A 3 x 4 scan whose tile size on the stage comes from a calibration 3 % off the truth, so the
+    // nominal offsets miss: every matched offset lies within a pixel of the stage's own move. Far
+    // out of focus nothing can be matched: every seam falls back to the nominal offset and is
+    // logged.
+    void matchesSeamsAgainstTheStage()
+    {
+        QFETCH(int, defocusUm);
+        const SimTestRig::Still still = m_rig->takeStill();
+        QVERIFY(still.image);
+        const double um = m_rig->camera()->stillUmPerPixel();
+        if (defocusUm != 0) {
+            QVERIFY(m_rig->camera()->setSwitch(QStringLiteral("FocusZUm"), defocusUm).isOk());
+            QVERIFY(m_rig->camera()->setSwitch(QStringLiteral("DefocusBlurUmPerUmZ"), 1.0).isOk());
+        }
+        m_snapshotsAt.clear();
+        NxScanParameters p = parameters(3, 4, true);
+        p.tileSizePx = still.image->getSize();
+        p.tileWidth = int(p.tileSizePx.width() * um * 1.03);
+        p.tileHeight = int(p.tileSizePx.height() * um * 1.03);
+        QStringList logged;
+        ZuAppStatus::setLogCB([&logged](ZuAppStatus status) {
+            if (status.getMessage().contains(QStringLiteral("not matched")))
+                logged << status.getMessage();
+        });
+        NxScanHandler* handler = makeHandler(p);
+        // When a still arrives the tiles before it are placed; the last one's place goes with the
+        // scan's end, so the first eleven are compared.
+        QList<QPoint> order;
+        for (int c = 0; c < 4; ++c)
+            for (int i = 0; i < 3; ++i)
+                order << QPoint(c, c % 2 == 0 ? i : 2 - i);
+        QList<QPoint> placedAt;
+        connect(TaDeviceSetManager::getInstance(), &TaDeviceSetManager::signalSnapshotTransferCompleted, this, [&] {
+            if (!placedAt.isEmpty() || m_snapshotsAt.size() > 1)
+                placedAt << handler->tileRect(order.at(placedAt.size()).y(), order.at(placedAt.size()).x()).topLeft();
+        });
+        QVERIFY(handler->runScan().isOk());
+        QVERIFY(waitForEnd());
+        ZuAppStatus::setLogCB(nullptr);
+        QCOMPARE(placedAt.size(), 11);
+        QCOMPARE(m_snapshotsAt.size(), 12);
+        QCOMPARE(logged.size(), defocusUm != 0 ? 11 : 0);
+        const QSize overlap(int(p.tileSizePx.width() * 0.2), int(p.tileSizePx.height() * 0.2));
+        for (int k = 1; k < 11; ++k) {
+            const QPoint step = order.at(k) - order.at(k - 1);
+            const QPointF truth = QPointF(m_snapshotsAt.at(k) - m_snapshotsAt.at(k - 1)) / um;
+            const QPoint placed = placedAt.at(k) - placedAt.at(k - 1);
+            const QPoint nominal(step.x() * (p.tileSizePx.width() - overlap.width()),
+                                 step.y() * (p.tileSizePx.height() - overlap.height()));
+            if (defocusUm != 0) {
+                QCOMPARE(placed, nominal);
+                continue;
+            }
+            QVERIFY2(std::abs(placed.x() - truth.x()) <= 1.0 && std::abs(placed.y() - truth.y()) <= 1.0,
+                     qPrintable(QStringLiteral("tile %1: placed (%2, %3), truth (%4, %5), nominal (%6, %7)")
+                                    .arg(k).arg(placed.x()).arg(placed.y()).arg(truth.x()).arg(truth.y())
+                                    .arg(nominal.x()).arg(nominal.y())));
+        }
+    }
+
+    // With strong vignetting the tiles' edges are darker than the middles of their neighbours, so
+    // the mosaic steps at every seam; devignetting makes the steps smaller. Both are printed.
+    void devignettingFlattensSeams()
+    {
+        QVERIFY(m_rig->camera()->setSwitch(QStringLiteral("Vignetting"), 0.3).isOk());
+        const SimTestRig::Still still = m_rig->takeStill();
+        QVERIFY(still.image);
+        const double um = m_rig->camera()->stillUmPerPixel();
+        double steps[2] = {0.0, 0.0};
+        for (int devignetting = 0; devignetting < 2; ++devignetting) {
+            NxScanParameters p = parameters(2, 3, true);
+            p.tileSizePx = still.image->getSize();
+            p.tileWidth = int(p.tileSizePx.width() * um);
+            p.tileHeight = int(p.tileSizePx.height() * um);
+            p.devignetting = devignetting == 1;
+            m_states.clear();
+            NxScanHandler* handler = makeHandler(p);
+            QVERIFY(handler->runScan().isOk());
+            QVERIFY(waitForEnd());
+            const iZUKernelImage::ProxyData mosaic = ZuKernelData::getInstance()->getImage()->getCurrentImage(false);
+            QVERIFY(mosaic.image);
+            const ZuImage& image = *mosaic.image;
+            const int step = p.tileSizePx.width() - int(p.tileSizePx.width() * p.overlap);
+            // The green mean of a band of columns over the whole height.
+            const auto band = [&image](int from, int to) {
+                double sum = 0.0;
+                for (int y = 0; y < image.getHeight(); ++y)
+                    for (int x = from; x <= to; ++x)
+                        sum += image.getScanLine(y)[x * image.getChannelNum() + 1];
+                return sum / (double(image.getHeight()) * (to - from + 1));
+            };
+            for (int c = 1; c < p.cols; ++c)
+                steps[devignetting] += std::abs(band(c * step + 3, c * step + 8) - band(c * step - 8, c * step - 3));
+            steps[devignetting] /= p.cols - 1;
+        }
+        qInfo("mean brightness step across the seams: %.2f without devignetting, %.2f with it", steps[0], steps[1]);
+        QVERIFY(steps[1] < steps[0]);
+    }
+
     void refusesASecondRunWhileScanning()
     {
         NxScanHandler* handler = makeHandler(parameters(1, 2, true));

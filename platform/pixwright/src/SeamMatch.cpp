@@ -1,0 +1,109 @@
+#include "SeamMatch.h"
+
+#include "ZuImage.h"
+#include "ZuNccSearch.h"
+
+namespace {
+
+enum Direction { Down = 1, Up = 2, Right = 4 };
+
+// Brightness that changes over more than about this many pixels (vignetting, uneven light, a
+// defocused wash) is taken out before matching: it is the same in every tile at the same place
+// in the field, not in the specimen, and would pull the match towards the nominal offset.
+constexpr int kHighPassRadiusPx = 24;
+// The part of the seam compared is at most this long (its middle): plenty of specimen to tell
+// places apart, and the cost of the fine steps stays bounded for large tiles.
+constexpr int kMaxSeamLengthPx = 256;
+
+QRect middlePart(const QRect& shared)
+{
+    QRect part = shared;
+    if (part.width() > kMaxSeamLengthPx)
+        part = QRect(part.left() + (part.width() - kMaxSeamLengthPx) / 2, part.top(), kMaxSeamLengthPx, part.height());
+    if (part.height() > kMaxSeamLengthPx)
+        part = QRect(part.left(), part.top() + (part.height() - kMaxSeamLengthPx) / 2, part.width(), kMaxSeamLengthPx);
+    return part;
+}
+
+// The plane less the mean of the box of kHighPassRadiusPx around every sample (clipped).
+ZuNccPlane highPassed(const ZuNccPlane& plane)
+{
+    if (plane.isEmpty())
+        return plane;
+    std::vector<float> samples(size_t(plane.width()) * size_t(plane.height()));
+    const QRect whole(QPoint(0, 0), plane.size());
+    for (int y = 0; y < plane.height(); ++y) {
+        const float* row = plane.row(y);
+        float* out = samples.data() + size_t(y) * size_t(plane.width());
+        for (int x = 0; x < plane.width(); ++x) {
+            const QRect box = QRect(x - kHighPassRadiusPx, y - kHighPassRadiusPx, 2 * kHighPassRadiusPx + 1,
+                                    2 * kHighPassRadiusPx + 1) & whole;
+            out[x] = row[x] - float(plane.sum(box) / (double(box.width()) * box.height()));
+        }
+    }
+    return ZuNccPlane(plane.width(), plane.height(), std::move(samples));
+}
+
+ZuAppStatus failure(const QString& message)
+{
+    return ZuAppStatus(ZuAppStatus::Error, -1, message, QStringLiteral("ZuPixwright::matchSeam"));
+}
+
+} // namespace
+
+QPoint SeamMatch::nominalOffset(const QSize& previous, int direction, const QSize& overlap)
+{
+    switch (direction) {
+    case Down:
+        return QPoint(0, previous.height() - overlap.height());
+    case Up:
+        return QPoint(0, overlap.height() - previous.height());
+    case Right:
+        return QPoint(previous.width() - overlap.width(), 0);
+    default:
+        return QPoint(0, 0);
+    }
+}
+
+QRect SeamMatch::offsetWindow(const QSize& previous, int direction, const QSize& overlap)
+{
+    const QPoint nominal = nominalOffset(previous, direction, overlap);
+    const QPoint reach(qMax(1, overlap.width() / 2), qMax(1, overlap.height() / 2));
+    return QRect(nominal - reach, nominal + reach);
+}
+
+QRect SeamMatch::sharedPart(const QSize& previous, const QSize& next, const QRect& window)
+{
+    // A rectangle's translates over a box of offsets share what the two extreme translates share.
+    const QRect onPrevious(QPoint(0, 0), previous);
+    return QRect(QPoint(0, 0), next) & onPrevious.translated(-window.topLeft())
+         & onPrevious.translated(-window.bottomRight());
+}
+
+ZuAppStatus SeamMatch::match(const ZuImage& previous, const ZuImage& next, int direction, const QSize& overlap,
+                             QPoint& offset, float& score)
+{
+    score = 0.0f;
+    if (previous.isNull() || next.isNull())
+        return failure(QStringLiteral("No tile to match"));
+    if (direction != Down && direction != Up && direction != Right)
+        return failure(QStringLiteral("Unknown direction %1").arg(direction));
+    if (overlap.width() <= 0 || overlap.height() <= 0)
+        return failure(QStringLiteral("The tiles do not overlap"));
+    const QRect window = offsetWindow(previous.getSize(), direction, overlap);
+    const QRect shared = middlePart(sharedPart(previous.getSize(), next.getSize(), window));
+    if (shared.isEmpty())
+        return failure(QStringLiteral("The tiles do not overlap"));
+    // Only the part of the previous tile that the shared part can reach is read.
+    const QRect reached = QRect(shared.topLeft() + window.topLeft(), shared.bottomRight() + window.bottomRight())
+                        & QRect(QPoint(0, 0), previous.getSize());
+    const ZuNccPlane image = highPassed(ZuNccPlane::fromImage(previous, reached));
+    const ZuNccPlane pattern = highPassed(ZuNccPlane::fromImage(next, shared));
+    const QPoint origin = reached.topLeft() - shared.topLeft();
+    ZuNccMatch best;
+    if (!ZuNccSearch::search(image, pattern, window.translated(-origin), best))
+        return failure(QStringLiteral("The tiles do not overlap"));
+    offset = best.offset + origin;
+    score = best.score;
+    return ZuAppStatus();
+}
