@@ -1,18 +1,21 @@
 #pragma once
 
+#include "TaReportProxyWidgetItem.h"
+
 #include <QGraphicsView>
 #include <QPointF>
 #include <QPointer>
 #include <QVector>
 #include <functional>
 
+class QDrag;
 class QGraphicsItemGroup;
 class QGraphicsRectItem;
 class QMimeData;
 class TaBaseDisplayWidget;
 class TaReportNode;
 class TaReportPage;
-class TaReportProxyWidgetItem;
+
 class TaTemplateModel;
 
 // The template editor's view of a report: a column of pages on a dark background over which the
