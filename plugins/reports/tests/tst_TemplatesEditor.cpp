@@ -1,5 +1,7 @@
 #include "TaEditorToolCombo.h"
 #include "TaEditorToolWidget.h"
+#include "TaReportPage.h"
+#include "TaReportPagedView.h"
 #include "TaReportTemplatesEditor.h"
 #include "TaTemplateModel.h"
 #include "TaTemplatesEditorWindowUi.h"
@@ -83,6 +85,27 @@ private slots:
         QCOMPARE(editor.windowTitle(), QStringLiteral("Report template editor - [new]"));
         editor.model()->slotTemplateModified();
         QCOMPARE(editor.windowTitle(), QStringLiteral("Report template editor - *[new]"));
+    }
+
+    void headerButtonFollowsTheLoadedTemplate()
+    {
+        FakeDataSource source;
+        TaReportTemplatesEditor editor(&source, nullptr);
+        editor.show();
+        const QString path = m_folder.filePath(QStringLiteral("with-header.rtp"));
+        editor.model()->setHeaderEnabled(true);
+        QVERIFY(editor.model()->saveTemplate(path));
+        editor.newTemplate();
+        auto* controls = editor.findChild<QWidget*>(QStringLiteral("pageControlsFrame"));
+        QPushButton* header = childrenOf<QPushButton>(controls).value(0);
+        QVERIFY(header && !header->isChecked());
+
+        QVERIFY(editor.loadTemplate(path));
+        QVERIFY(header->isChecked());
+        QVERIFY(editor.pageView()->pages().first()->headerItem());
+        header->click();
+        QVERIFY(!editor.model()->isHeaderEnabled());
+        QVERIFY(!editor.pageView()->pages().first()->headerItem());
     }
 
     void savingAnUntitledTemplateAddsTheSuffixAndStoresTheFolder()
