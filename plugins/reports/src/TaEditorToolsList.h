@@ -3,6 +3,10 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QVector>
+
+class QIcon;
+class TaEditorToolCombo;
 
 class QWidget;
 class TaBaseEditorNodeFactory;
@@ -23,11 +27,17 @@ public:
     // Registers the factory under its name (replacing one of that name) and adds its tool entry
     // to the frame of tools when there is one.
     void registerFactory(TaBaseEditorNodeFactory* factory);
+    // Tools registered from now on go into a new collapsible group of that name, added where the
+    // next tool would go, until endGroup.
+    void beginGroup(const QString& name, const QIcon& icon);
+    // Closes the last group: tools go where they went before it began.
+    void endGroup();
     // The factory of that name, or null.
     TaBaseEditorNodeFactory* factory(const QString& name) const;
 
 private:
     QWidget* m_rootContainer = nullptr;
     QWidget* m_currentContainer = nullptr;
+    QVector<TaEditorToolCombo*> m_openGroups;
     QMap<QString, TaBaseEditorNodeFactory*> m_factories;
 };

@@ -2,6 +2,7 @@
 
 #include "TaBaseEditorNodeFactory.h"
 #include "TaNodeWrapperWidget.h"
+#include "TaReportBlockStacker.h"
 #include "TaReportNode.h"
 #include "TaReportPage.h"
 #include "TaReportProxyWidgetItem.h"
@@ -72,9 +73,7 @@ void TaReportPrinter::layout()
     if (m_laidOut)
         return;
     m_laidOut = true;
-    QRect content = newPage();
-    QPointF cursor = content.topLeft();
-    bool pageHasBlock = false;
+    TaReportBlockStacker stacker(newPage(), [this](int) { return newPage(); });
     for (int n = 0; n < m_model->nodeCount(); ++n) {
         TaReportNode* node = m_model->nodeAt(n);
         const int parts = node->widgetCount();
@@ -87,21 +86,10 @@ void TaReportPrinter::layout()
             item->setWidget(wrapper);
             item->setNode(node);
             item->setDisplayWidget(node->displayWidget());
-            item->setPos(cursor);
             const qreal height = item->boundingRect().height();
-            qreal next = cursor.y() + height + TaReportPage::kBlockGap;
-            // The first block of a page stays even when it is taller than the page: a new page
-            // would only leave this one empty.
-            if (next > content.bottom() && pageHasBlock) {
-                content = newPage();
-                item->setPos(content.topLeft());
-                next = content.top() + height + TaReportPage::kBlockGap;
-            }
-            if (item->y() + height > content.bottom() + 1)
-                logOverflow(node, height, content);
-            cursor.setY(next);
+            if (stacker.place(item, height, TaReportPage::kBlockGap))
+                logOverflow(node, height, stacker.content());
             m_scenes.last()->addItem(item);
-            pageHasBlock = true;
         }
     }
     for (TaReportPage* page : qAsConst(m_pages))

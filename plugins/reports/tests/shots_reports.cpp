@@ -1,6 +1,6 @@
 // The report template pieces that have a face of their own before the editor exists: the
 // add-link and add-image dialogs, a text block with its options pane, the title bar, the picture
-// blocks' options panes and a printed page.
+// blocks' options panes, a printed page, and the template editor empty and with a block selected.
 #include "QtAdvancedStylesheet.h"
 #include "TaCameraImageNodeCfg.h"
 #include "TaCameraImageWidget.h"
@@ -10,7 +10,11 @@
 #include "TaImageWidget.h"
 #include "TaPageSectionsCfg.h"
 #include "TaReportNode.h"
+#include "TaReportKernelData.h"
+#include "TaReportPagedView.h"
 #include "TaReportPrinter.h"
+#include "TaReportProxyWidgetItem.h"
+#include "TaReportTemplatesEditor.h"
 #include "TaTemplateModel.h"
 #include "TaTextDocumentNodeFactory.h"
 #include "TaAddImageDialog.h"
@@ -28,6 +32,7 @@
 #include <QPainter>
 #include <QRadialGradient>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QSettings>
 
 int main(int argc, char** argv)
@@ -147,5 +152,27 @@ int main(int argc, char** argv)
     // Sized by its contents, a window is held to two thirds of the screen's height.
     printedPage.setFixedSize(printed.size());
     session.shoot(&printedPage, QStringLiteral("printed-page"));
+
+    // The template editor: empty, then with a text block and an image block, the image selected.
+    TaReportKernelData editorSource;
+    TaReportTemplatesEditor editor(&editorSource, nullptr);
+    editor.newTemplate();
+    editor.show();
+    session.settle(200);
+    session.shoot(&editor, QStringLiteral("editor-empty"));
+    editor.model()->addNode(TaTextDocumentNodeFactory::typeName());
+    editor.model()->addNode(TaImageNodeFactory::typeName());
+    editor.model()->notifyListChanged();
+    session.settle(200);
+    if (!editor.pageView()->blockItems().isEmpty()) {
+        QGraphicsWidget* last = editor.pageView()->blockItems().last();
+        const QPoint at = editor.pageView()->mapFromScene(last->pos() + QPointF(60, last->size().height() / 2));
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent click(type, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(editor.pageView()->viewport(), &click);
+        }
+    }
+    session.settle(200);
+    session.shoot(&editor, QStringLiteral("editor-image-selected"));
     return session.exitCode();
 }
