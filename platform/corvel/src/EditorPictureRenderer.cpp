@@ -2,11 +2,13 @@
 
 #include "ZuImage.h"
 
+#include <QCoreApplication>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QtMath>
 
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -21,6 +23,18 @@ bool isWhole(qreal value)
 QTransform devicePixels(const QTransform& transform, qreal pixelRatio)
 {
     return transform * QTransform::fromScale(pixelRatio, pixelRatio);
+}
+
+std::mutex& renderersMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::set<EditorPictureRenderer*>& renderers()
+{
+    static std::set<EditorPictureRenderer*> all;
+    return all;
 }
 
 } // namespace
@@ -79,9 +93,27 @@ void EditorPictureRenderer::drawSource(QPainter* painter, const QImage& picture,
     painter->drawImage(target, picture);
 }
 
-EditorPictureRenderer::EditorPictureRenderer() : m_thread([this] { run(); }) {}
+EditorPictureRenderer::EditorPictureRenderer() : m_thread([this] { run(); })
+{
+    std::lock_guard<std::mutex> lock(renderersMutex());
+    static const bool routineAdded = [] {
+        qAddPostRoutine(&EditorPictureRenderer::stopAll);
+        return true;
+    }();
+    Q_UNUSED(routineAdded)
+    renderers().insert(this);
+}
 
 EditorPictureRenderer::~EditorPictureRenderer()
+{
+    {
+        std::lock_guard<std::mutex> lock(renderersMutex());
+        renderers().erase(this);
+    }
+    stop();
+}
+
+void EditorPictureRenderer::stop()
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -89,7 +121,15 @@ EditorPictureRenderer::~EditorPictureRenderer()
         m_waiting.reset();
     }
     m_wake.notify_one();
-    m_thread.join();
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void EditorPictureRenderer::stopAll()
+{
+    std::lock_guard<std::mutex> lock(renderersMutex());
+    for (EditorPictureRenderer* renderer : renderers())
+        renderer->stop();
 }
 
 void EditorPictureRenderer::follow(const Geometry& geometry)

@@ -109,6 +109,11 @@ private:
     // A picture buffer of the renderer's thread that nobody else holds any more, or a new one.
     QImage& buffer(const QSize& size, QImage::Format format);
     void accept(const Picture& picture, quint64 generation);
+    // Ends the thread after the picture it is drawing; nothing is drawn after.
+    void stop();
+    // Painting needs the GUI application: every renderer stops before the application goes, also
+    // one that outlives it (the editor is a process-wide object).
+    static void stopAll();
 
     Geometry m_followed;
     Picture m_picture;
