@@ -40,7 +40,7 @@ class TestVideoMedium : public QObject
 private:
     QTemporaryDir m_dir;
     QString m_video;
-    VideoSpec m_spec;
+    VideoShape m_shape;
 
     static ZuKernelData* kernel() { return ZuKernelData::getInstance(); }
 
@@ -48,9 +48,9 @@ private slots:
     void initTestCase()
     {
         m_video = m_dir.filePath("clip.mp4");
-        m_spec.frames = 40;
-        m_spec.framesPerSecond = 20;
-        QVERIFY(writeVideo(m_video, m_spec).isOk());
+        m_shape.frames = 40;
+        m_shape.framesPerSecond = 20;
+        QVERIFY(writeVideo(m_video, m_shape).isOk());
     }
 
     void opensAsVideoMedium()
@@ -66,9 +66,9 @@ private slots:
         QVERIFY2(status.isOk(), qPrintable(status.getMessage()));
         const ZuMediaInfo& info = kernel()->getMediaInfo();
         QCOMPARE(info.getMediaKind(), int(ZuMediaInfo::MediaVideo));
-        QCOMPARE(info.getParameter(ZuMediaInfo::ParamFrameCount).toLongLong(), qint64(m_spec.frames));
-        QCOMPARE(info.getParameter(ZuMediaInfo::ParamFrameRate).toDouble(), double(m_spec.framesPerSecond));
-        QCOMPARE(info.getParameter(ZuMediaInfo::ParamImageSize).toSize(), m_spec.size);
+        QCOMPARE(info.getParameter(ZuMediaInfo::ParamFrameCount).toLongLong(), qint64(m_shape.frames));
+        QCOMPARE(info.getParameter(ZuMediaInfo::ParamFrameRate).toDouble(), double(m_shape.framesPerSecond));
+        QCOMPARE(info.getParameter(ZuMediaInfo::ParamImageSize).toSize(), m_shape.size);
         QCOMPARE(info.getParameter(ZuMediaInfo::ParamFilePath).toString(), m_video);
         disconnect(noting);
         QCOMPARE(newMediaKinds, QList<int>{ZuMediaInfo::MediaVideo});
@@ -159,7 +159,7 @@ private slots:
         QVERIFY(load(m_video, handled).isOk());
         QVERIFY(kernel()->changeFrame(5).isOk());
         QSignalSpy changed(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalFrameChanged);
-        for (qint64 frame : {qint64(-1), qint64(m_spec.frames)}) {
+        for (qint64 frame : {qint64(-1), qint64(m_shape.frames)}) {
             QCOMPARE(kernel()->changeFrame(frame).getCategory(), ZuAppStatus::Error);
             QCOMPARE(kernel()->getCurrentFrameNumber(), qint64(5));
         }

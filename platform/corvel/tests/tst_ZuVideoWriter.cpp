@@ -125,24 +125,24 @@ private slots:
         QFETCH(QString, codec);
         QFETCH(QSize, fileSize);
         const QString file = path(QStringLiteral("%1.mp4").arg(QTest::currentDataTag()).replace(' ', '_'));
-        VideoSpec spec;
-        spec.size = size;
-        spec.channels = channels;
-        spec.depth = ZuImage::BitDepth(depth);
-        spec.framesPerSecond = framesPerSecond;
-        spec.codec = FourCC::fromString(codec);
-        spec.frames = 12;
-        const ZuAppStatus status = writeVideo(file, spec);
+        VideoShape shape;
+        shape.size = size;
+        shape.channels = channels;
+        shape.depth = ZuImage::BitDepth(depth);
+        shape.framesPerSecond = framesPerSecond;
+        shape.codec = FourCC::fromString(codec);
+        shape.frames = 12;
+        const ZuAppStatus status = writeVideo(file, shape);
         QVERIFY2(status.isOk(), qPrintable(status.getMessage()));
 
         const ReadBack back = readBack(file);
         QVERIFY(back.ok);
         QCOMPARE(back.size, fileSize);
-        QCOMPARE(back.packets, spec.frames);
+        QCOMPARE(back.packets, shape.frames);
         QCOMPARE(back.framesPerSecond, double(framesPerSecond));
         QCOMPARE(back.codec, QString(codec == "mp4v" ? "mpeg4" : "h264"));
         QCOMPARE(probe(file), QStringLiteral("%1,%2,%3,%4/1")
-                                  .arg(spec.frames)
+                                  .arg(shape.frames)
                                   .arg(fileSize.width())
                                   .arg(fileSize.height())
                                   .arg(framesPerSecond));
@@ -188,10 +188,10 @@ private slots:
         QCOMPARE(kept.readAll(), QByteArray("an older recording"));
 
         // A finished recording replaces it.
-        VideoSpec spec;
-        QVERIFY(writeVideo(file, spec).isOk());
+        VideoShape shape;
+        QVERIFY(writeVideo(file, shape).isOk());
         QCOMPARE(filesIn(folder.path()), QStringList{"kept.mp4"});
-        QCOMPARE(readBack(file).packets, spec.frames);
+        QCOMPARE(readBack(file).packets, shape.frames);
     }
 
     void lifeOrderIsChecked()

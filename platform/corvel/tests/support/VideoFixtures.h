@@ -40,7 +40,7 @@ inline ZuImage greyFrame(const QSize& size, int channels, ZuImage::BitDepth dept
     return frame;
 }
 
-struct VideoSpec
+struct VideoShape
 {
     QSize size{64, 48};
     int frames = 10;
@@ -51,18 +51,18 @@ struct VideoSpec
 };
 
 // Writes frame k with levelOfFrame(k) at k / rate seconds; the status of the first failing step.
-inline ZuAppStatus writeVideo(const QString& path, const VideoSpec& spec)
+inline ZuAppStatus writeVideo(const QString& path, const VideoShape& shape)
 {
     const std::shared_ptr<iZuVideoWriter> writer = requestWriter(path);
     if (!writer)
         return ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("no writer"), QStringLiteral("writeVideo"));
-    ZuAppStatus status = writer->open(path, spec.size, qMakePair(spec.framesPerSecond, 1), 2000000, spec.codec, 0,
+    ZuAppStatus status = writer->open(path, shape.size, qMakePair(shape.framesPerSecond, 1), 2000000, shape.codec, 0,
                                       QString());
     if (status.isOk())
         status = writer->start();
-    const qint64 durationUs = 1000000 / spec.framesPerSecond;
-    for (int k = 0; k < spec.frames && status.isOk(); ++k) {
-        ZuImage frame = greyFrame(spec.size, spec.channels, spec.depth, levelOfFrame(k));
+    const qint64 durationUs = 1000000 / shape.framesPerSecond;
+    for (int k = 0; k < shape.frames && status.isOk(); ++k) {
+        ZuImage frame = greyFrame(shape.size, shape.channels, shape.depth, levelOfFrame(k));
         status = writer->addFrame(&frame, k * durationUs, durationUs);
     }
     const ZuAppStatus finished = writer->finish(0);
