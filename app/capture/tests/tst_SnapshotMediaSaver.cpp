@@ -268,14 +268,43 @@ private slots:
         QCOMPARE(mediaFiles().size(), claimed ? 1 : 0);
     }
 
-    void videoMediaIsNotClaimed()
+    // Only an ordinary still is saved: a video, or a mosaic too big for memory that lives in a
+    // tiled image, is left to whoever shows it, whatever the key.
+    void onlyOrdinaryStillsAreClaimed_data()
     {
-        ZuMediaInfo video = ZuMediaInfo::createVideoInfo(QSize(64, 48), 10, 25.0, 1.0, QString(), FourCC(), 0);
-        ZuKernelData::getInstance()->setMediaInfo(video);
-        bool handled = true;
-        const ZuAppStatus status = requestStill(QStringLiteral("Image"), &handled);
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("claimed");
+        QTest::newRow("video") << "Image" << -1 << false;
+        QTest::newRow("big mosaic") << "Panorama_" << int(ZuMediaInfo::MediaTiledBigImage) << false;
+        QTest::newRow("ordinary mosaic") << "Panorama_" << 0 << true;
+    }
+    void onlyOrdinaryStillsAreClaimed()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, kind);
+        QFETCH(bool, claimed);
+        ZuMediaInfo info = kind < 0
+            ? ZuMediaInfo::createVideoInfo(QSize(64, 48), 10, 25.0, 1.0, QString(), FourCC(), 0)
+            : ZuMediaInfo::createImageInfo(kind ? QSize(20000, 15001) : QSize(33, 17), 1.0, QString());
+        if (kind > 0)
+            info.setParameter(ZuMediaInfo::ParamMediaKind, kind);
+        ZuKernelData::getInstance()->setMediaInfo(info);
+        ZuKernelData::getInstance()->setSavedState(false);
+        bool handled = !claimed;
+        const ZuAppStatus status = requestStill(key, &handled);
         QVERIFY(status.isOk());
-        QVERIFY(!handled);
+        QCOMPARE(handled, claimed);
+        if (claimed)
+            QVERIFY(waitWritten(1));
+        else
+            QTest::qWait(20);
+        const QStringList files = mediaFiles();
+        QCOMPARE(files.size(), claimed ? 1 : 0);
+        QVERIFY(files.isEmpty() || files.first().startsWith(key));
+        QCOMPARE(ZuKernelData::getInstance()->isSavedState(), claimed);
+        QCOMPARE(!ZuKernelData::getInstance()->getMediaInfo().getParameter(ZuMediaInfo::ParamFilePath).toString().isEmpty(),
+                 claimed);
     }
 
     void automaticNameWritesTheStillAndRecordsIt()
