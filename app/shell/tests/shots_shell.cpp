@@ -1,6 +1,7 @@
 // The desktop program's windows on the simulated microscope, one PNG each: the main window with
-// live view, after a still and in every capture mode, the preferences with each of their pages,
-// the file-save options, the About box, the licence notes, Save As and the open UserProfile menu.
+// live view, after a still, in every capture mode and with a finished XY scan mosaic, the
+// preferences with each of their pages, the file-save options, the About box, the licence notes,
+// Save As and the open UserProfile menu.
 // Run by scripts/screenshots.sh under Xvfb.
 #include "QtAdvancedStylesheet.h"
 #include "TaAppMenuBar.h"
@@ -23,10 +24,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSettings>
 #include <QRegularExpression>
 #include <QStyleFactory>
@@ -162,6 +165,49 @@ void shootProfileMenu(TaScreenshotSession& session, TaAppMenuBar* menuBar)
     profiles->hide();
 }
 
+// A 2 x 2 XY scan from the homed stage, started with the live button: the main window then shows
+// the finished mosaic for the review time.
+void shootFinishedMosaic(TaScreenshotSession& session, QWidget* shown, TaGuiMainWindow* window)
+{
+    TaToolBase* stage = TaToolBase::getTool(QStringLiteral("XYZ"));
+    TaToolBase* scan = TaToolBase::getTool(QStringLiteral("XYScan"));
+    if (!stage || !scan || !waitFor([stage] { return stage->isEnabled(); }, 20000)) {
+        std::fprintf(stderr, "no XY stage or scan in this build\n");
+        return;
+    }
+    stage->getToolButton()->click();
+    auto* home = stage->getGuiWidget()->findChild<QPushButton*>(QStringLiteral("thePBHomeXY"));
+    if (home)
+        home->click();
+    if (!home || !waitFor([scan] { return scan->isEnabled(); }, 20000)) {
+        std::fprintf(stderr, "the XY scan did not become usable\n");
+        return;
+    }
+    scan->getToolButton()->click();
+    QWidget* panel = scan->getGuiWidget();
+    auto* corner = panel->findChild<QPushButton*>(QStringLiteral("thePbTl"));
+    auto* rows = panel->findChild<QDoubleSpinBox*>(QStringLiteral("theSbRows"));
+    auto* columns = panel->findChild<QDoubleSpinBox*>(QStringLiteral("theSbCols"));
+    if (!corner || !rows || !columns) {
+        std::fprintf(stderr, "the XY scan panel lacks its corner or grid fields\n");
+        return;
+    }
+    corner->click();
+    rows->setValue(2);
+    columns->setValue(2);
+    // The mosaic is wider than the picture shown before the scan.
+    const auto shownWidth = [] {
+        return ZuKernelData::getInstance()->getMediaInfo().getParameter(ZuMediaInfo::ParamImageSize).toSize().width();
+    };
+    const int before = shownWidth();
+    window->getLiveButton()->click();
+    if (!waitFor([scan, &shownWidth, before] { return !scan->isActive() && shownWidth() > before; }, 120000))
+        std::fprintf(stderr, "the XY scan did not finish with a mosaic\n");
+    session.shoot(shown, QStringLiteral("main-window-mosaic"), 1000);
+    window->cameraHandler()->slotStartLive();
+    waitFor(isLive, 20000);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -194,6 +240,7 @@ int main(int argc, char** argv)
     session.shoot(strip, QStringLiteral("main-window-after-still"), 1000);
     window->cameraHandler()->slotStartLive();
     waitFor(isLive, 20000);
+    shootFinishedMosaic(session, strip, window);
 
     shootPreferences(session, window);
 
