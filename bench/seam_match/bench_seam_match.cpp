@@ -4,16 +4,23 @@
 // the overlap either way of the nominal offset) at full resolution.
 // Goals: the same offset as the exhaustive search, at most 25 ms per pair and at least 20 times
 // faster than the exhaustive one.
+// Then the whole placement of a tile (devignetting, seam match, smooth seams, drawing) in a 2 x 2
+// scan of such tiles, beside a memcpy of one tile: printed, no goal.
 
+#include "NxScanHandler.h"
 #include "SimCameraRenderer.h"
 #include "SimVirtualSpecimen.h"
+#include "ZUKernelImage.h"
 #include "ZuImage.h"
+#include "ZuKernelData.h"
 #include "ZuNccSearch.h"
 #include "ZuPixwright.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <cstring>
 #include <cstdio>
 #include <vector>
 
@@ -62,10 +69,54 @@ QPoint exhaustive(const ZuImage& previous, const ZuImage& next, float& score)
     return best.offset - shared.topLeft();
 }
 
+double median(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times.at(times.size() / 2);
+}
+
 } // namespace
 
-int main()
+// Places the rendered tiles of a 2 x 2 scan into a mosaic in the scan's order.
+class PlaceTileTimer
 {
+public:
+    static constexpr int kSide = 2;
+
+    static std::vector<double> run(SimCameraRenderer& renderer)
+    {
+        NxScanParameters parameters;
+        parameters.overlap = 0.2;
+        parameters.smoothSeams = true;
+        parameters.devignetting = true;
+        parameters.rows = kSide;
+        parameters.cols = kSide;
+        parameters.tileSizePx = QSize(kWidth, kHeight);
+        const QSize size = NxScanHandler::mosaicSize(parameters);
+        ZuKernelData::getInstance()->setImage(new ZUKernelImage(size.width(), size.height(), 3, ZuImage::Depth8));
+        NxScanHandler handler(parameters);
+        handler.buildCommands();
+        const QPoint step(kWidth - kOverlap.width(), kHeight - kOverlap.height());
+        std::vector<double> times;
+        quint64 frame = 10;
+        for (int column = 0; column < kSide; ++column) {
+            for (int i = 0; i < kSide; ++i) {
+                const int row = column % 2 == 0 ? i : kSide - 1 - i;
+                auto* tile = new ZuImage(tileAt(renderer, QPoint(step.x() * column, step.y() * row), ++frame));
+                QElapsedTimer timer;
+                timer.start();
+                handler.placeTile(tile, row, column);
+                times.push_back(timer.nsecsElapsed() / 1e6);
+            }
+        }
+        ZuKernelData::getInstance()->setImage(nullptr);
+        return times;
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
     SimCameraRenderer renderer(std::make_shared<SimVirtualSpecimen>(SimVirtualSpecimen::kDefaultSeed));
     const ZuImage previous = tileAt(renderer, QPoint(0, 0), 1);
     const ZuImage next = tileAt(renderer, kTruth, 2);
@@ -99,5 +150,19 @@ int main()
                 fast.x(), fast.y(), double(fastScore), naiveMs, naive.x(), naive.y(), double(naiveScore));
     std::printf("  %.1f x faster than the exhaustive search, same offset: %s; goal (<= %.0f ms, >= %.0f x): %s\n",
                 speedUp, same ? "yes" : "no", kGoalMs, kGoalSpeedUp, met ? "met" : "not met");
+
+    const double placeMs = median(PlaceTileTimer::run(renderer));
+    std::vector<unsigned char> copy(size_t(previous.getByteSize()));
+    std::vector<double> copyTimes;
+    for (int run = 0; run < kRuns; ++run) {
+        QElapsedTimer copyTimer;
+        copyTimer.start();
+        std::memcpy(copy.data(), previous.getData(), copy.size());
+        copyTimes.push_back(copyTimer.nsecsElapsed() / 1e6);
+    }
+    const double copyMs = median(copyTimes);
+    std::printf("  placeTile %6.2f ms per tile (median of %d, 2 x 2 scan, smooth seams, devignetting); memcpy of a "
+                "tile %.2f ms; %.0f x the copy\n",
+                placeMs, PlaceTileTimer::kSide * PlaceTileTimer::kSide, copyMs, placeMs / copyMs);
     return 0;
 }

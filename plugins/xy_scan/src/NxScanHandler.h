@@ -135,4 +135,5 @@ private:
     static qint64 s_plainMosaicLimit;
 
     friend class TestMosaicAssembly;
+    friend class PlaceTileTimer;
 };
