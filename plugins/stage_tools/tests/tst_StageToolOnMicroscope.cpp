@@ -9,7 +9,7 @@
 // "--run SCENARIO" it is one run of the program, whose scenario starts once the program is up.
 #include "StageLedColour.h"
 #include "TaDeviceSetManager.h"
-#include "TaProgramMain.h"
+#include "ProgramScenario.h"
 #include "TaProgressIndicator.h"
 #include "TaQuestionBox.h"
 #include "TaToolBase.h"
@@ -486,20 +486,10 @@ int runProgram(const QString& controller)
         seenDialogs() << question.title;
         return question.buttons.testFlag(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::Yes;
     });
-    static int failures = -1;
-    QObject::connect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalAppAboutToStart, [controller] {
-        QTimer::singleShot(0, qApp, [controller] {
-            StageScenario scenario(controller);
-            failures = QTest::qExec(&scenario, {QStringLiteral("scenario-") + controller});
-            // The operator closes the window: the program ends the way it always does.
-            QApplication::closeAllWindows();
-        });
+    return ProgramScenario::runProgram(ORVANTA_PROGRAM, [controller] {
+        StageScenario scenario(controller);
+        return QTest::qExec(&scenario, {QStringLiteral("scenario-") + controller});
     });
-    // The program's own file names its folder: styles and settings are found beside it.
-    QByteArray program(ORVANTA_PROGRAM);
-    char* arguments[] = {program.data(), nullptr};
-    const int exitCode = orvantaMain(1, arguments);
-    return exitCode != 0 ? exitCode : failures == 0 ? 0 : 1;
 }
 
 } // namespace
@@ -512,33 +502,8 @@ private:
     // Runs the program with the scenario; the profile of the "last session" names the stage.
     void run(const QString& controller)
     {
-        QTemporaryDir data;
-        QVERIFY(data.isValid());
-        if (!controller.isEmpty()) {
-            QVERIFY(QDir().mkpath(data.filePath(QStringLiteral("profiles"))));
-            const QByteArray profile = "[ver.2.3]\nSimulatedMicroscope\\StageController=" + controller.toLatin1() + "\n";
-            QVERIFY(ZuAtomicFile::writeAtomically(data.filePath(QStringLiteral("profiles/lastsession.ini")), profile,
-                                                  QStringLiteral("TestStageToolOnMicroscope"))
-                        .isOk());
-        }
-        QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("ORVANTA_DATA_DIR"), data.path());
-        environment.insert(QStringLiteral("ORVANTA_DEVICE_PLUGIN_PATH"), QStringLiteral(ORVANTA_DRIVER_PLUGIN_DIR));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        program.setProcessEnvironment(environment);
-        program.setProcessChannelMode(QProcess::MergedChannels);
-        program.start(QCoreApplication::applicationFilePath(),
-                      {QStringLiteral("--run"), controller.isEmpty() ? QStringLiteral("Simulated") : controller});
-        QVERIFY(program.waitForStarted());
-        const bool finished = program.waitForFinished(150000);
-        if (!finished)
-            program.kill();
-        program.waitForFinished(10000);
-        const QByteArray output = program.readAll();
-        QVERIFY2(finished && program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0,
-                 output.constData());
-        QVERIFY2(output.contains("Totals:") && output.contains(" 0 failed"), output.constData());
+        ProgramScenario::runAsProgram(controller, QStringLiteral(ORVANTA_DRIVER_PLUGIN_DIR), 150000,
+                                      QStringLiteral("TestStageToolOnMicroscope"));
     }
 
 private slots:
@@ -549,10 +514,9 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    if (argc == 3 && qstrcmp(argv[1], "--run") == 0) {
-        const QString controller = QString::fromLatin1(argv[2]);
-        return runProgram(controller == QLatin1String("Simulated") ? QString() : controller);
-    }
+    QString controller;
+    if (ProgramScenario::programRunAsked(argc, argv, controller))
+        return runProgram(controller);
     QApplication application(argc, argv);
     TestStageToolOnMicroscope test;
     return QTest::qExec(&test, argc, argv);

@@ -7,7 +7,7 @@
 // "--run CONTROLLER" it is one run of the program, whose scenario starts once the program is up.
 #include "TaDeviceSetManager.h"
 #include "TaGuiMainWindowBase.h"
-#include "TaProgramMain.h"
+#include "ProgramScenario.h"
 #include "TaQuestionBox.h"
 #include "TaToolBase.h"
 #include "TaToolPluginLoader.h"
@@ -231,18 +231,10 @@ int runProgram(const QString& controller)
         seenQuestions() << question.title + ": " + question.text;
         return QMessageBox::Cancel;
     });
-    static int failures = -1;
-    QObject::connect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalAppAboutToStart, [controller] {
-        QTimer::singleShot(0, qApp, [controller] {
-            ScanScenario scenario;
-            failures = QTest::qExec(&scenario, {QStringLiteral("scenario-") + controller});
-            QApplication::closeAllWindows();
-        });
+    return ProgramScenario::runProgram(ORVANTA_PROGRAM, [controller] {
+        ScanScenario scenario;
+        return QTest::qExec(&scenario, {QStringLiteral("scenario-") + controller});
     });
-    QByteArray program(ORVANTA_PROGRAM);
-    char* arguments[] = {program.data(), nullptr};
-    const int exitCode = orvantaMain(1, arguments);
-    return exitCode != 0 ? exitCode : failures == 0 ? 0 : 1;
 }
 
 } // namespace
@@ -254,33 +246,8 @@ class TestScanOnMicroscope : public QObject
 private:
     void run(const QString& controller)
     {
-        QTemporaryDir data;
-        QVERIFY(data.isValid());
-        if (!controller.isEmpty()) {
-            QVERIFY(QDir().mkpath(data.filePath(QStringLiteral("profiles"))));
-            const QByteArray profile = "[ver.2.3]\nSimulatedMicroscope\\StageController=" + controller.toLatin1() + "\n";
-            QVERIFY(ZuAtomicFile::writeAtomically(data.filePath(QStringLiteral("profiles/lastsession.ini")), profile,
-                                                  QStringLiteral("TestScanOnMicroscope"))
-                        .isOk());
-        }
-        QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("ORVANTA_DATA_DIR"), data.path());
-        environment.insert(QStringLiteral("ORVANTA_DEVICE_PLUGIN_PATH"), QStringLiteral(ORVANTA_DRIVER_PLUGIN_DIR));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        program.setProcessEnvironment(environment);
-        program.setProcessChannelMode(QProcess::MergedChannels);
-        program.start(QCoreApplication::applicationFilePath(),
-                      {QStringLiteral("--run"), controller.isEmpty() ? QStringLiteral("Simulated") : controller});
-        QVERIFY(program.waitForStarted());
-        const bool finished = program.waitForFinished(200000);
-        if (!finished)
-            program.kill();
-        program.waitForFinished(10000);
-        const QByteArray output = program.readAll();
-        QVERIFY2(finished && program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0,
-                 output.constData());
-        QVERIFY2(output.contains("Totals:") && output.contains(" 0 failed"), output.constData());
+        ProgramScenario::runAsProgram(controller, QStringLiteral(ORVANTA_DRIVER_PLUGIN_DIR), 200000,
+                                      QStringLiteral("TestScanOnMicroscope"));
     }
 
 private slots:
@@ -290,10 +257,9 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    if (argc == 3 && qstrcmp(argv[1], "--run") == 0) {
-        const QString controller = QString::fromLatin1(argv[2]);
-        return runProgram(controller == QLatin1String("Simulated") ? QString() : controller);
-    }
+    QString controller;
+    if (ProgramScenario::programRunAsked(argc, argv, controller))
+        return runProgram(controller);
     QApplication application(argc, argv);
     TestScanOnMicroscope test;
     return QTest::qExec(&test, argc, argv);

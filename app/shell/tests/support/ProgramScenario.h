@@ -1,0 +1,85 @@
+#pragma once
+
+#include "TaProgramMain.h"
+#include "ZuAtomicFile.h"
+#include "ZuSignalCenter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+// Tests that drive the program itself: the test executable starts itself again as the program
+// ("--run <controller>") in a data folder of its own, and the scenario runs inside that program
+// once it has started. "Simulated" stands for the microscope's own stage.
+namespace ProgramScenario {
+
+// In the program's process: runs the program (its file names its folder, so styles and settings
+// are found beside it) and the scenario once the program has started; the operator then closes
+// the window and the program ends the way it always does. The exit code is the program's, or 1
+// when the scenario reported failures.
+inline int runProgram(const char* programFile, std::function<int()> scenario)
+{
+    static int failures = -1;
+    static std::function<int()> run;
+    run = std::move(scenario);
+    QObject::connect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalAppAboutToStart, [] {
+        QTimer::singleShot(0, qApp, [] {
+            failures = run();
+            QApplication::closeAllWindows();
+        });
+    });
+    QByteArray program(programFile);
+    char* arguments[] = {program.data(), nullptr};
+    const int exitCode = orvantaMain(1, arguments);
+    return exitCode != 0 ? exitCode : failures == 0 ? 0 : 1;
+}
+
+// The controller a "--run" command line asks for ("" for the microscope's own stage); false when
+// the command line is the test's own.
+inline bool programRunAsked(int argc, char** argv, QString& controller)
+{
+    if (argc != 3 || qstrcmp(argv[1], "--run") != 0)
+        return false;
+    controller = QString::fromLatin1(argv[2]);
+    if (controller == QLatin1String("Simulated"))
+        controller.clear();
+    return true;
+}
+
+// In the test's process: runs this executable as the program on that stage controller (the
+// profile of the "last session" names it) and checks that the program and its scenario passed.
+inline void runAsProgram(const QString& controller, const QString& driverPluginDir, int timeoutMs,
+                         const QString& source)
+{
+    QTemporaryDir data;
+    QVERIFY(data.isValid());
+    if (!controller.isEmpty()) {
+        QVERIFY(QDir().mkpath(data.filePath(QStringLiteral("profiles"))));
+        const QByteArray profile = "[ver.2.3]\nSimulatedMicroscope\\StageController=" + controller.toLatin1() + "\n";
+        QVERIFY(ZuAtomicFile::writeAtomically(data.filePath(QStringLiteral("profiles/lastsession.ini")), profile, source)
+                    .isOk());
+    }
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ORVANTA_DATA_DIR"), data.path());
+    environment.insert(QStringLiteral("ORVANTA_DEVICE_PLUGIN_PATH"), driverPluginDir);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--run"), controller.isEmpty() ? QStringLiteral("Simulated") : controller});
+    QVERIFY(program.waitForStarted());
+    const bool finished = program.waitForFinished(timeoutMs);
+    if (!finished)
+        program.kill();
+    program.waitForFinished(10000);
+    const QByteArray output = program.readAll();
+    QVERIFY2(finished && program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0, output.constData());
+    QVERIFY2(output.contains("Totals:") && output.contains(" 0 failed"), output.constData());
+}
+
+} // namespace ProgramScenario
