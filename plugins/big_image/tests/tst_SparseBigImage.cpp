@@ -84,8 +84,9 @@ private slots:
             }
         }
         // The caches, a few pictures of the view alive at once (shown, composed, its base and
-        // the filtered one) and some room for the allocator.
-        const qint64 bound = before + 2 * cacheLimitBytes + 4 * largestPicture + (qint64(64) << 20);
+        // the filtered one) and room for the allocator, whose arenas per worker thread keep
+        // freed memory resident.
+        const qint64 bound = before + 2 * cacheLimitBytes + 4 * largestPicture + (qint64(128) << 20);
         qInfo("resident: %lld MB before, %lld MB at most, bound %lld MB", before >> 20, peak >> 20, bound >> 20);
 #if !defined(__SANITIZE_ADDRESS__)
         // The address sanitizer keeps freed memory in quarantine: resident memory says nothing then.
