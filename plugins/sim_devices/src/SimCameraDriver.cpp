@@ -334,8 +334,12 @@ double SimCameraDriver::liveUmPerPixel() const
 
 double SimCameraDriver::stillUmPerPixel() const
 {
-    return frameRequest(getCameraParam(kDeviceId, CamParamStillResolution).toInt(), ZuImage::Depth8)
-        .settings.umPerPixel;
+    return stillSettings().umPerPixel;
+}
+
+SimCameraSettings SimCameraDriver::stillSettings() const
+{
+    return frameRequest(getCameraParam(kDeviceId, CamParamStillResolution).toInt(), ZuImage::Depth8).settings;
 }
 
 void SimCameraDriver::unplug()

@@ -95,6 +95,8 @@ public:
     // Micrometres per pixel of the live image and of stills, as the renderer uses them.
     double liveUmPerPixel() const;
     double stillUmPerPixel() const;
+    // What the renderer is given for a still now, so that a test can render the same view itself.
+    SimCameraSettings stillSettings() const;
 
 protected:
     void customEvent(QEvent* event) override;

@@ -3,6 +3,7 @@
 #include "NxScanCommand.h"
 #include "NxScanHandler.h"
 #include "SimCameraDriver.h"
+#include "SimCameraRenderer.h"
 #include "SimStage.h"
 #include "SimTestRig.h"
 #include "SimXYDriver.h"
@@ -15,6 +16,9 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QtTest>
+#include <cmath>
+#include <cstring>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -51,6 +55,22 @@ public:
         return SimXYDriver::setParamValue(id, value);
     }
 };
+
+// The mosaic shows the picture unchanged with its top left at `at`: every pixel of it that lies
+// inside the mosaic (both 8-bit RGB).
+bool showsPictureAt(const ZuImage& mosaic, const ZuImage& picture, const QPoint& at)
+{
+    const QRect inside = QRect(at, picture.getSize()) & QRect(QPoint(0, 0), mosaic.getSize());
+    if (inside.isEmpty())
+        return false;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        if (std::memcmp(mosaic.getScanLine(y) + 3 * inside.left(), picture.getScanLine(y - at.y()) + 3 * (inside.left() - at.x()),
+                        size_t(3 * inside.width()))
+            != 0)
+            return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -362,7 +382,8 @@ private slots:
     // A 3 x 4 scan whose tile size on the stage comes from a calibration 3 % off the truth, so the
     // nominal offsets miss: every matched offset lies within a pixel of the stage's own move. Far
     // out of focus nothing can be matched: every seam falls back to the nominal offset and is
-    // logged.
+    // logged. The last tile's place goes with the scan's end; drawn last and with hard seams, it
+    // is found in the mosaic exactly as it was taken.
     void matchesSeamsAgainstTheStage()
     {
         QFETCH(int, defocusUm);
@@ -391,10 +412,14 @@ private slots:
             for (int i = 0; i < 3; ++i)
                 order << QPoint(c, c % 2 == 0 ? i : 2 - i);
         QList<QPoint> placedAt;
-        connect(TaDeviceSetManager::getInstance(), &TaDeviceSetManager::signalSnapshotTransferCompleted, this, [&] {
-            if (!placedAt.isEmpty() || m_snapshotsAt.size() > 1)
-                placedAt << handler->tileRect(order.at(placedAt.size()).y(), order.at(placedAt.size()).x()).topLeft();
-        });
+        std::unique_ptr<ZuImage> lastStill;
+        connect(TaDeviceSetManager::getInstance(), &TaDeviceSetManager::signalSnapshotTransferCompleted, this,
+                [&](ZuImage* image) {
+                    if (image && m_snapshotsAt.size() == order.size())
+                        lastStill = std::make_unique<ZuImage>(*image);
+                    if (!placedAt.isEmpty() || m_snapshotsAt.size() > 1)
+                        placedAt << handler->tileRect(order.at(placedAt.size()).y(), order.at(placedAt.size()).x()).topLeft();
+                });
         QVERIFY(handler->runScan().isOk());
         QVERIFY(waitForEnd());
         ZuAppStatus::setLogCB(nullptr);
@@ -402,12 +427,24 @@ private slots:
         QCOMPARE(m_snapshotsAt.size(), 12);
         QCOMPARE(logged.size(), defocusUm != 0 ? 11 : 0);
         const QSize overlap(int(p.tileSizePx.width() * 0.2), int(p.tileSizePx.height() * 0.2));
-        for (int k = 1; k < 11; ++k) {
+        const auto nominalStep = [&](int k) {
             const QPoint step = order.at(k) - order.at(k - 1);
+            return QPoint(step.x() * (p.tileSizePx.width() - overlap.width()),
+                          step.y() * (p.tileSizePx.height() - overlap.height()));
+        };
+        // The last tile, searched as far from its nominal place as the seam match may move it.
+        const iZUKernelImage::ProxyData mosaic = ZuKernelData::getInstance()->getImage()->getCurrentImage(false);
+        QVERIFY(mosaic.image && lastStill);
+        const QPoint around = placedAt.last() + nominalStep(11);
+        for (int dy = -overlap.height() / 2; dy <= overlap.height() / 2 && placedAt.size() < 12; ++dy)
+            for (int dx = -overlap.width() / 2; dx <= overlap.width() / 2 && placedAt.size() < 12; ++dx)
+                if (showsPictureAt(*mosaic.image, *lastStill, around + QPoint(dx, dy)))
+                    placedAt << around + QPoint(dx, dy);
+        QVERIFY2(placedAt.size() == 12, "the last tile is not in the mosaic as it was taken");
+        for (int k = 1; k < 12; ++k) {
             const QPointF truth = QPointF(m_snapshotsAt.at(k) - m_snapshotsAt.at(k - 1)) / um;
             const QPoint placed = placedAt.at(k) - placedAt.at(k - 1);
-            const QPoint nominal(step.x() * (p.tileSizePx.width() - overlap.width()),
-                                 step.y() * (p.tileSizePx.height() - overlap.height()));
+            const QPoint nominal = nominalStep(k);
             if (defocusUm != 0) {
                 QCOMPARE(placed, nominal);
                 continue;
@@ -456,6 +493,76 @@ private slots:
         }
         qInfo("mean brightness step across the seams: %.2f without devignetting, %.2f with it", steps[0], steps[1]);
         QVERIFY(steps[1] < steps[0]);
+    }
+
+    // Whole-pixel steps (a custom objective at 0.5 um per still pixel), no noise, no vignetting,
+    // smooth seams: the mosaic shows what the renderer makes of the same area in one picture.
+    void mosaicMatchesADirectRendering()
+    {
+        SimCameraDriver* camera = m_rig->camera();
+        QVERIFY(camera->setSwitch(QStringLiteral("NoiseStdDev"), 0.0).isOk());
+        QVERIFY(camera->setSwitch(QStringLiteral("Vignetting"), 0.0).isOk());
+        // Stills at the live resolution, whose scale the calibration gives.
+        const int live = camera->getCameraParam(SimCameraDriver::kDeviceId, ZuPhotoDeviceDriver::CamParamLiveResolution).toInt();
+        QVERIFY(camera->setCameraParam(SimCameraDriver::kDeviceId, ZuPhotoDeviceDriver::CamParamStillResolution, live).isOk());
+        TaDeviceSetManager* devices = TaDeviceSetManager::getInstance();
+        QVERIFY(devices->setMeasurementCalibration(QStringLiteral("Custom"), 0.5).isOk());
+        QVERIFY(devices->setCurrentObjective(QStringLiteral("Custom")).isOk());
+        const double um = camera->stillUmPerPixel();
+        QCOMPARE(um, 0.5);
+        const SimTestRig::Still still = m_rig->takeStill();
+        QVERIFY(still.image);
+
+        NxScanParameters p = parameters(3, 4, true);
+        p.smoothSeams = true;
+        p.tileSizePx = still.image->getSize();
+        p.tileWidth = int(p.tileSizePx.width() * um);
+        p.tileHeight = int(p.tileSizePx.height() * um);
+        NxScanHandler* handler = makeHandler(p);
+        QVERIFY(handler->runScan().isOk());
+        QVERIFY(waitForEnd());
+        QCOMPARE(handler->scanState(), int(NxScanHandler::StateFinished));
+        const iZUKernelImage::ProxyData mosaic = ZuKernelData::getInstance()->getImage()->getCurrentImage(false);
+        QVERIFY(mosaic.image);
+        const ZuImage& assembled = *mosaic.image;
+        QCOMPARE(assembled.getSize(), NxScanHandler::mosaicSize(p));
+
+        // The first tile's top left is the mosaic's; the stage position that centres the mosaic.
+        SimStageSnapshot stage = SimStage::instance().snapshot();
+        stage.xUm = p.startX + (assembled.getWidth() - p.tileSizePx.width()) / 2.0 * um;
+        stage.yUm = p.startY + (assembled.getHeight() - p.tileSizePx.height()) / 2.0 * um;
+        ZuImage direct(assembled.getWidth(), assembled.getHeight(), 3, ZuImage::Depth8);
+        SimFrameBuffer target;
+        target.data = direct.getData();
+        target.width = direct.getWidth();
+        target.height = direct.getHeight();
+        target.rowStepBytes = direct.getStep();
+        SimCameraRenderer renderer(
+            SimVirtualSpecimen::shared(camera->getSwitch(QStringLiteral("SpecimenSeed")).toULongLong()));
+        QVERIFY(renderer.render(camera->stillSettings(), stage, 0, target).isOk());
+
+        const auto psnr = [&](const QRect& area) {
+            double squares = 0.0;
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                const uchar* a = assembled.getScanLine(y);
+                const uchar* b = direct.getScanLine(y);
+                for (int x = 3 * area.left(); x < 3 * (area.right() + 1); ++x)
+                    squares += double(int(a[x]) - int(b[x])) * double(int(a[x]) - int(b[x]));
+            }
+            const double meanSquare = squares / (3.0 * area.width() * area.height());
+            return meanSquare > 0.0 ? 10.0 * std::log10(255.0 * 255.0 / meanSquare)
+                                    : std::numeric_limits<double>::infinity();
+        };
+        const double whole = psnr(QRect(QPoint(0, 0), assembled.getSize()));
+        // A tile a pixel off shows in its own area far more than in the whole mosaic.
+        const QSize step = p.tileSizePx - QSize(int(p.tileSizePx.width() * p.overlap), int(p.tileSizePx.height() * p.overlap));
+        double worstTile = std::numeric_limits<double>::infinity();
+        for (int r = 0; r < p.rows; ++r)
+            for (int c = 0; c < p.cols; ++c)
+                worstTile = std::min(worstTile, psnr(QRect(QPoint(c * step.width(), r * step.height()), p.tileSizePx)));
+        qInfo("PSNR of the %d x %d mosaic against a direct rendering: %.1f dB, %.1f dB in its worst tile",
+              direct.getWidth(), direct.getHeight(), whole, worstTile);
+        QVERIFY2(whole >= 40.0 && worstTile >= 40.0, qPrintable(QStringLiteral("%1, %2").arg(whole).arg(worstTile)));
     }
 
     void refusesASecondRunWhileScanning()
