@@ -13,6 +13,54 @@
 #include <cmath>
 #include <memory>
 
+namespace {
+
+// The plug-in's tiled image, with a record of what the scan asks of it. The test's own answer to
+// the create request, heard after the plug-in's, puts one of these in place of the image the
+// plug-in made, with the same geometry and tile files.
+class RecordingBigImage : public TaMosvaneKernelImage
+{
+public:
+    explicit RecordingBigImage(const TaMosvaneKernelImage& made)
+        : TaMosvaneKernelImage(made.getImageSize().width(), made.getImageSize().height(), made.getChannels(),
+                               made.getBitDepth())
+    {
+        const TaTilePyramid& files = made.pyramid();
+        setTileFiles(files.tileFolder, files.tileName, files.imageName, files.tileExtension);
+    }
+
+    QStringList calls;
+
+    void initialize(const QColor& colour, bool refresh) override
+    {
+        calls << QStringLiteral("initialize ") + colour.name();
+        TaMosvaneKernelImage::initialize(colour, refresh);
+    }
+    void enableConnections(bool enable, int flags) override
+    {
+        calls << (enable ? QStringLiteral("connections on") : QStringLiteral("connections off"));
+        TaMosvaneKernelImage::enableConnections(enable, flags);
+    }
+    void updateWithFrame(ZuImage* frame, qint64 frameNumber, bool refresh, bool processed) override
+    {
+        calls << QStringLiteral("frame");
+        TaMosvaneKernelImage::updateWithFrame(frame, frameNumber, refresh, processed);
+    }
+    using TaMosvaneKernelImage::update;
+    void update(ZuImage* image, const QPoint& pos, bool refresh) override
+    {
+        calls << QStringLiteral("update %1,%2").arg(pos.x()).arg(pos.y());
+        TaMosvaneKernelImage::update(image, pos, refresh);
+    }
+    void finalize(bool refresh) override
+    {
+        calls << QStringLiteral("finalize");
+        TaMosvaneKernelImage::finalize(refresh);
+    }
+};
+
+} // namespace
+
 class TestMosaicAssembly : public QObject
 {
     Q_OBJECT
@@ -193,8 +241,9 @@ private slots:
         QCOMPARE(mosaicSample(50, 63), 255);
     }
 
-    // With the limit lowered, a 3 x 4 scan goes into the big-image plug-in's tiled image; its
-    // full-resolution level shows what the ordinary mosaic of the same tiles shows.
+    // With the limit lowered, a 3 x 4 scan goes into the big-image plug-in's tiled image (made
+    // white, connected, one update per tile at its place, finalised); its full-resolution level
+    // shows what the ordinary mosaic of the same tiles shows.
     void bigMosaicMatchesTheOrdinaryOne()
     {
         TaAvailableScreen::setOverride(QSize(800, 600));
@@ -214,6 +263,14 @@ private slots:
             handler.completeMosaic();
         };
 
+        connect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalMediaCreateRequest, this,
+                [](iZUKernelImage** image, ZuMediaInfo&, bool& handled) {
+                    auto* made = qobject_cast<TaMosvaneKernelImage*>(*image);
+                    if (!handled || !made)
+                        return;
+                    *image = new RecordingBigImage(*made);
+                    delete made;
+                });
         NxScanHandler::setPlainMosaicLimit(qint64(size.width()) * size.height() - 1);
         NxScanHandler big(p);
         QVERIFY(big.prepareMosaic().isOk());
@@ -221,9 +278,17 @@ private slots:
         big.installMosaic();
         NxScanHandler::setPlainMosaicLimit(0);
         QCOMPARE(loaded.size(), 1);
-        auto* image = qobject_cast<TaMosvaneKernelImage*>(ZuKernelData::getInstance()->getImage());
+        auto* image = dynamic_cast<RecordingBigImage*>(ZuKernelData::getInstance()->getImage());
         QVERIFY(image);
+        QCOMPARE(image->calls, QStringList({"initialize #ffffff", "connections on", "frame"}));
         scan(big);
+        QStringList expected{"initialize #ffffff", "connections on", "frame"};
+        for (const QPoint& at : serpentine(3, 4)) {
+            const QRect rect = big.tileRect(at.y(), at.x());
+            expected << QStringLiteral("update %1,%2").arg(rect.x()).arg(rect.y());
+        }
+        expected << QStringLiteral("finalize");
+        QCOMPARE(image->calls, expected);
         std::unique_ptr<ZuImage> level1 =
             image->composeAndWait(nullptr, QRect(QPoint(0, 0), size), QRect(), 1, TaComposeRequest::Auxiliary, 20000);
         QVERIFY(level1);
