@@ -1,5 +1,6 @@
 #include "TaStatisticsToolIconButton.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -20,4 +21,14 @@ TaStatisticsToolIconButton::TaStatisticsToolIconButton(const QString& text, cons
     m_textLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     layout->addWidget(m_iconLabel);
     layout->addWidget(m_textLabel);
+}
+
+bool TaStatisticsToolIconButton::event(QEvent* event)
+{
+    const bool handled = QPushButton::event(event);
+    // A style sheet that gives push buttons a minimum height sets it on every button it polishes,
+    // and the side frame's layout would then squeeze this one down to that height.
+    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
+        setFixedHeight(kHeight);
+    return handled;
 }

@@ -20,6 +20,9 @@ public:
     QLabel* iconLabel() const { return m_iconLabel; }
     QLabel* textLabel() const { return m_textLabel; }
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     QLabel* m_iconLabel;
     QLabel* m_textLabel;

@@ -131,6 +131,22 @@ private slots:
         QCOMPARE(window.editFrame()->layout()->count(), 0);
     }
 
+    // The application's style sheet gives push buttons a smaller minimum height; the side frame
+    // must not squeeze the tool buttons down to it.
+    void toolButtonsKeepTheirHeightUnderAStyleSheet()
+    {
+        qApp->setStyleSheet(QStringLiteral("QPushButton { min-height: 16px; padding: 4px 14px; }"));
+        FakeDataSource source;
+        TaStatisticsWindow window(&source, nullptr);
+        window.resize(window.width(), 200);
+        window.show();
+        window.toolButton(TaStatisticsWindow::StatsTableBlock)->click();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const int height = window.toolButton(TaStatisticsWindow::TrendBlock)->height();
+        qApp->setStyleSheet(QString());
+        QCOMPARE(height, TaStatisticsToolIconButton::kHeight);
+    }
+
     // The light table is stored and, in a new window as after a restart, restored and drawn light.
     void lightStatisticsTableSurvivesARestart()
     {
