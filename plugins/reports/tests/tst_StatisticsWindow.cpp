@@ -327,6 +327,18 @@ private slots:
         QCOMPARE(source.activeCount(), 0);
     }
 
+    // The plug-in deletes the source last; one that goes first all the same is no longer called.
+    void dataSourceGoneFirstIsNotCalled()
+    {
+        auto source = std::make_unique<FakeDataSource>();
+        TaStatisticsWindow window(source.get(), nullptr);
+        window.show();
+        source.reset();
+        window.hide();
+        window.show();
+        QVERIFY(window.isVisible());
+    }
+
     void shownBelowTheScreenTop()
     {
         FakeDataSource source;
