@@ -7,9 +7,12 @@
 #include "TaReportKernelData.h"
 #include "ZuAppSettings.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -137,3 +140,16 @@ inline void whenModal(Action action)
     timer->start();
 }
 
+// Accepts the program's own file dialog with that file name chosen.
+inline void chooseFile(QFileDialog* dialog, const QString& name)
+{
+    if (QWidget* focused = dialog->focusWidget())
+        focused->clearFocus();
+    dialog->selectFile(name);
+    QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+}
+
+inline void answer(QMessageBox* box, QMessageBox::StandardButton button)
+{
+    QMetaObject::invokeMethod(box->button(button), "click", Qt::QueuedConnection);
+}
