@@ -16,9 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -33,22 +31,10 @@ const QSize kSectionIconSize(24, 24);
 TaTemplatesEditorWindow::TaTemplatesEditorWindow(const QString& title, TaReportKernelData* dataSource, QWidget* parent)
     : QMainWindow(parent)
     , m_form(new TaTemplatesEditorWindowUi)
-    , m_frameless(parent && parent->window()->windowFlags().testFlag(Qt::FramelessWindowHint))
+    , m_frame(this, m_form, parent)
     , m_title(title)
 {
-    m_form->setupUi(this);
-    if (m_frameless) {
-        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-        setAttribute(Qt::WA_TranslucentBackground);
-        setAttribute(Qt::WA_MouseTracking);
-        m_form->centralwidget->setMouseTracking(true);
-        m_form->bottomBar->setMouseTracking(true);
-        m_form->topBar->setTargetWindow(this);
-        m_form->topBar->setTitle(title);
-    } else {
-        m_form->topBar->hide();
-        setWindowTitle(title);
-    }
+    m_frame.setTitle(title);
 
     connect(addFileButton(m_form->horizontalLayout_3, "Open File"), &QPushButton::clicked, this,
             &TaTemplatesEditorWindow::slotOpenTemplate);
@@ -356,8 +342,7 @@ void TaTemplatesEditorWindow::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     m_model->activateContext();
     m_shown = true;
-    if (frameGeometry().top() < 0)
-        move(x(), kShownTopMinimum + (y() - frameGeometry().top()));
+    m_frame.keepTopOnScreen();
 }
 
 void TaTemplatesEditorWindow::hideEvent(QHideEvent* event)
@@ -370,47 +355,23 @@ void TaTemplatesEditorWindow::hideEvent(QHideEvent* event)
 void TaTemplatesEditorWindow::mousePressEvent(QMouseEvent* event)
 {
     QMainWindow::mousePressEvent(event);
-    m_resizing = m_frameless && event->pos().y() > height() - kBottomResizeBand;
-    if (m_resizing)
-        m_resizeAnchor = event->globalPos();
+    m_frame.mousePressed(event);
 }
 
 void TaTemplatesEditorWindow::mouseMoveEvent(QMouseEvent* event)
 {
     QMainWindow::mouseMoveEvent(event);
-    if (!m_frameless)
-        return;
-    if (!m_resizing && event->buttons() == Qt::NoButton) {
-        if (event->pos().y() > height() - kBottomResizeBand)
-            setCursor(Qt::SizeVerCursor);
-        else
-            unsetCursor();
-        return;
-    }
-    if (!m_resizing || !(event->buttons() & Qt::LeftButton))
-        return;
-    int newHeight = height() + event->globalPos().y() - m_resizeAnchor.y();
-    m_resizeAnchor = event->globalPos();
-    if (newHeight < minimumHeight()) {
-        m_resizeAnchor.ry() += minimumHeight() - newHeight;
-        newHeight = minimumHeight();
-    }
-    resize(width(), newHeight);
+    m_frame.mouseMoved(event);
 }
 
 void TaTemplatesEditorWindow::mouseReleaseEvent(QMouseEvent* event)
 {
     QMainWindow::mouseReleaseEvent(event);
-    m_resizing = false;
+    m_frame.mouseReleased();
 }
 
 void TaTemplatesEditorWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    QScreen* shownOn = screen();
-    if (!shownOn)
-        return;
-    const int available = shownOn->availableGeometry().height();
-    if (geometry().bottom() > available)
-        resize(width(), height() - (geometry().bottom() - available));
+    m_frame.keepBottomOnScreen();
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "TaEditorWindowFrame.h"
+
 #include <QMainWindow>
-#include <QPoint>
 
 class QFrame;
 class QPushButton;
@@ -23,8 +24,6 @@ class TaTemplatesEditorWindow : public QMainWindow
 
 public:
     static constexpr int kFixedWidth = 1316;
-    static constexpr int kBottomResizeBand = 3;
-    static constexpr int kShownTopMinimum = 30;
 
     TaTemplatesEditorWindow(const QString& title, TaReportKernelData* dataSource, QWidget* parent);
     ~TaTemplatesEditorWindow() override;
@@ -49,7 +48,7 @@ public:
     TaEditorToolsList* toolsList() const { return m_toolsList; }
     TaTemplatesEditorWindowUi* form() const { return m_form; }
     QFrame* nodeOptionsFrame() const { return m_nodeOptionsFrame; }
-    bool isFrameless() const { return m_frameless; }
+    bool isFrameless() const { return m_frame.isFrameless(); }
 
 signals:
     void editorClosed();
@@ -97,7 +96,7 @@ private:
     QString chooseTemplateFile();
 
     TaTemplatesEditorWindowUi* m_form;
-    bool m_frameless;
+    TaEditorWindowFrame m_frame;
     TaReportPagedView* m_pageView = nullptr;
     TaEditorToolsList* m_toolsList = nullptr;
     TaTemplateModel* m_model = nullptr;
@@ -107,7 +106,5 @@ private:
     QPushButton* m_headerButton = nullptr;
     QPushButton* m_footerButton = nullptr;
     QPushButton* m_pageNumberButton = nullptr;
-    QPoint m_resizeAnchor;
-    bool m_resizing = false;
     bool m_closeCancelEnabled = true;
 };

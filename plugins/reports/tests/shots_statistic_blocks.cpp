@@ -1,6 +1,7 @@
 // The statistic blocks of the report templates: a page of the measurements table and of the
 // statistics table, the counter pie, the min/median/max box and the trend, each block's options
-// pane, and a table in the light theme.
+// pane, and a table in the light theme; the statistics window with each of its four blocks, in the
+// dark and in the light theme.
 #include "QtAdvancedStylesheet.h"
 #include "StatisticsTestSupport.h"
 #include "TaScreenshotSession.h"
@@ -8,10 +9,13 @@
 #include "TaStatisticsChartNodeFactories.h"
 #include "TaStatisticsMeasurementsTableNodeFactory.h"
 #include "TaStatisticsStatsTableNodeFactory.h"
+#include "TaStatisticsToolIconButton.h"
+#include "TaStatisticsWindow.h"
 #include "ZuAppSettings.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QRadioButton>
 #include <QSettings>
 #include <memory>
@@ -108,6 +112,20 @@ int main(int argc, char** argv)
             std::unique_ptr<QWidget> light(display->widget(0));
             shootOnPage(session, light.get(), QStringLiteral("statistics-table-light"));
         }
+    }
+
+    TaStatisticsWindow window(&fixture.source, nullptr);
+    window.show();
+    const char* windowBlocks[TaStatisticsWindow::BlockCount] = {"statistics-table", "counter-pie",
+                                                                "min-median-max-box", "trend"};
+    for (int block = 0; block < TaStatisticsWindow::BlockCount; ++block) {
+        window.toolButton(TaStatisticsWindow::Block(block))->click();
+        auto* pane = static_cast<TaStatisticsOptionsWidget*>(window.editFrame()->layout()->itemAt(0)->widget());
+        const QString name = QStringLiteral("window-") + QLatin1String(windowBlocks[block]);
+        pane->darkButton()->click();
+        session.shoot(&window, name + QStringLiteral("-dark"));
+        pane->lightButton()->click();
+        session.shoot(&window, name + QStringLiteral("-light"));
     }
     return session.exitCode();
 }

@@ -182,6 +182,19 @@ private slots:
         QCOMPARE(editor.width(), TaTemplatesEditorWindow::kFixedWidth);
     }
 
+    // Restoring a geometry on the one screen here already keeps the top on it; a window whose
+    // frame ends up above the screen all the same (another screen layout, a window manager's
+    // title bar) is placed there directly.
+    void windowAboveTheScreenIsShownAt30()
+    {
+        FakeDataSource source;
+        TaReportTemplatesEditor editor(&source, nullptr);
+        editor.move(70, -200);
+        editor.show();
+        QCOMPARE(editor.frameGeometry().top(), TaEditorWindowFrame::kShownTopMinimum);
+        QCOMPARE(editor.x(), 70);
+    }
+
 private:
     std::unique_ptr<ReportSettingsFixture> m_settings;
     QTemporaryDir m_folder;
