@@ -1,11 +1,12 @@
 // The report tool's plug-in in a bare main window: the list of recent templates and how it is kept,
-// the export through the editor, the editor button, the tool's deactivation, and who deletes the
-// editor when the main window or the plug-in goes first.
+// the export through the editor, the editor and statistics buttons, the tool's deactivation, and
+// who deletes the windows when the main window or the plug-in goes first.
 #include "GuiTabulorUi.h"
 #include "Tabulor.h"
 #include "TaGuiMainWindowBase.h"
 #include "TaReportKernelData.h"
 #include "TaReportTemplatesEditor.h"
+#include "TaStatisticsWindow.h"
 #include "TaTemplateModel.h"
 #include "TaToolBase.h"
 #include "ZuAppSettings.h"
@@ -322,11 +323,33 @@ private slots:
         QVERIFY(!button->isChecked());
     }
 
-    void deactivatingTheToolClosesTheEditorWithYesOrNo()
+    void theStatisticsButtonOpensAndClosesTheOneWindow()
+    {
+        PluginRig rig;
+        QToolButton* button = rig.form()->theStatisticsButton;
+        button->click();
+        TaStatisticsWindow* window = rig.plugin->statisticsWindow();
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(window->parent(), rig.window.get());
+        QCOMPARE(rig.plugin->kernelData()->activeCount(), 1);
+        button->click();
+        QVERIFY(!window->isVisible());
+        QCOMPARE(rig.plugin->kernelData()->activeCount(), 0);
+
+        button->click();
+        QCOMPARE(rig.plugin->statisticsWindow(), window);
+        QVERIFY(window->isVisible());
+        // Closed by the operator: the button follows.
+        window->close();
+        QVERIFY(!button->isChecked());
+    }
+
+    void deactivatingTheToolClosesTheWindows()
     {
         PluginRig rig;
         rig.plugin->tool()->slotActivate(true);
         rig.form()->theEditorButton->click();
+        rig.form()->theStatisticsButton->click();
         TaReportTemplatesEditor* editor = rig.plugin->editor();
         modify(editor);
 
@@ -341,42 +364,49 @@ private slots:
         QVERIFY(!rig.form()->theEditorButton->isChecked());
         // Only for that close.
         QVERIFY(editor->isCloseCancelEnabled());
+        QVERIFY(!rig.plugin->statisticsWindow()->isVisible());
+        QVERIFY(!rig.form()->theStatisticsButton->isChecked());
     }
 
-    // Whichever goes first deletes the editor, once, while the data source it uses still exists.
-    void theEditorIsDeletedOnceWhoeverGoesFirst_data()
+    // Whichever goes first deletes the editor and the statistics window, each once, while the data
+    // source they use still exists.
+    void theWindowsAreDeletedOnceWhoeverGoesFirst_data()
     {
         QTest::addColumn<bool>("mainWindowFirst");
         QTest::newRow("main window first") << true;
         QTest::newRow("plug-in first") << false;
     }
-    void theEditorIsDeletedOnceWhoeverGoesFirst()
+    void theWindowsAreDeletedOnceWhoeverGoesFirst()
     {
         QFETCH(bool, mainWindowFirst);
         auto rig = std::make_unique<PluginRig>();
         rig->form()->theEditorButton->click();
+        rig->form()->theStatisticsButton->click();
         Tabulor* plugin = rig->plugin.get();
         int deleted = 0;
-        bool sourceAlive = false;
+        int deletedWithSource = 0;
         QObject watcher;
-        connect(plugin->editor(), &QObject::destroyed, &watcher, [&] {
-            ++deleted;
-            sourceAlive = plugin->kernelData() != nullptr;
-        });
+        for (QObject* window : {static_cast<QObject*>(plugin->editor()), static_cast<QObject*>(plugin->statisticsWindow())}) {
+            connect(window, &QObject::destroyed, &watcher, [&] {
+                ++deleted;
+                deletedWithSource += plugin->kernelData() != nullptr;
+            });
+        }
 
         if (mainWindowFirst) {
             rig->window.reset();
-            QVERIFY(!plugin->editor() && !plugin->panel() && !plugin->tool());
+            QVERIFY(!plugin->editor() && !plugin->statisticsWindow() && !plugin->panel() && !plugin->tool());
             // The program's close after its window: nothing of the panel is touched.
             emit ZuSignalCenter::getInstance()->signalAppAboutToClose();
             rig->plugin.reset();
         } else {
             rig->plugin.reset();
             QVERIFY(rig->window->findChildren<TaReportTemplatesEditor*>().isEmpty());
+            QVERIFY(rig->window->findChildren<TaStatisticsWindow*>().isEmpty());
             rig->window.reset();
         }
-        QCOMPARE(deleted, 1);
-        QVERIFY(sourceAlive);
+        QCOMPARE(deleted, 2);
+        QCOMPARE(deletedWithSource, 2);
     }
 };
 

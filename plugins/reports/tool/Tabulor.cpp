@@ -51,6 +51,7 @@ Tabulor::Tabulor() : m_translation(QStringLiteral(":/tabulor/"))
 Tabulor::~Tabulor()
 {
     delete m_editor.data();
+    delete m_statisticsWindow.data();
     m_kernelData.reset();
 }
 
@@ -234,10 +235,25 @@ void Tabulor::slotExportClicked()
 
 void Tabulor::slotStatisticsClicked()
 {
+    if (!m_panel)
+        return;
+    if (m_ui->theStatisticsButton->isChecked()) {
+        if (!m_statisticsWindow) {
+            m_statisticsWindow = new TaStatisticsWindow(m_kernelData.get(), m_mainWindow);
+            connect(m_statisticsWindow, &TaStatisticsWindow::windowClosed, this, &Tabulor::slotStatisticsClosed);
+        }
+        m_statisticsWindow->show();
+        m_statisticsWindow->raise();
+        m_statisticsWindow->activateWindow();
+    } else if (m_statisticsWindow) {
+        m_statisticsWindow->close();
+    }
 }
 
 void Tabulor::slotStatisticsClosed()
 {
+    if (m_panel)
+        m_ui->theStatisticsButton->setChecked(false);
 }
 
 void Tabulor::slotToolActivated(bool anActivated)
@@ -250,6 +266,8 @@ void Tabulor::slotToolActivated(bool anActivated)
         if (m_editor)
             m_editor->setCloseCancelEnabled(true);
     }
+    if (m_statisticsWindow && m_statisticsWindow->isVisible())
+        m_statisticsWindow->close();
 }
 
 void Tabulor::slotSaveReportTemplates()

@@ -2,6 +2,7 @@
 
 #include "TaGuiMainWindowBase.h"
 #include "TaReportTemplatesEditor.h"
+#include "TaStatisticsWindow.h"
 #include "TaToolBase.h"
 #include "ZuPluginInterface.h"
 #include "ZuPluginTranslator.h"
@@ -16,15 +17,15 @@ class GuiTabulorUi;
 class TaReportKernelData;
 
 // The statistics and report tool as a tool plug-in: the tool "Statistics tools" with a small panel
-// (GuiTabulorUi) that opens the report template editor, exports the selected template to a PDF
-// file through the editor, and keeps the recently used templates, at most five, under "Tabulor" in
+// (GuiTabulorUi) that opens the report template editor and the statistics window, exports the
+// selected template to a PDF file through the editor, and keeps the recently used templates, at most five, under "Tabulor" in
 // the settings ("ReportTemplatePaths", "CurrentReportTemplate"; written when the program is about
 // to close).
 //
 // Ownership: the plug-in owns the measurement data source and hands it to the statistics engine.
-// The editor is made on first use with the main window as its Qt parent and then reused (hidden
-// when closed); whichever goes first, the main window or the plug-in, deletes it, and the data
-// source it uses goes last. The tool entry and the panel belong to the main window.
+// The editor and the statistics window are made on first use with the main window as their Qt
+// parent and then reused (hidden when closed); whichever goes first, the main window or the
+// plug-in, deletes them, and the data source they use goes last. The tool entry and the panel belong to the main window.
 //
 // Made without a parent by the plug-in loader; one instance per process; GUI thread only.
 class Tabulor : public QObject, public ZuPluginInterface
@@ -55,6 +56,7 @@ public:
     QWidget* panel() const { return m_panel; }
     GuiTabulorUi* form() const { return m_panel ? m_ui.get() : nullptr; }
     TaReportTemplatesEditor* editor() const { return m_editor; }
+    TaStatisticsWindow* statisticsWindow() const { return m_statisticsWindow; }
     TaReportKernelData* kernelData() const { return m_kernelData.get(); }
     const ZuPluginTranslator& translation() const { return m_translation; }
 
@@ -76,6 +78,7 @@ private:
     void refreshIcons();
 
     QPointer<TaReportTemplatesEditor> m_editor;
+    QPointer<TaStatisticsWindow> m_statisticsWindow;
     std::unique_ptr<TaReportKernelData> m_kernelData;
     QPointer<TaGuiMainWindowBase> m_mainWindow;
     ZuPluginTranslator m_translation;
