@@ -22,7 +22,7 @@ SHOTS=(
   big_image  # main window showing a tiled big image, fitted and at one image pixel per screen pixel
   window  # main window in its frameless strip (normal, maximized, two measurements and the group trash), header pages, tool bar
   vistrel  # display window of "OrvantaServer -local": live image fitted, zoom, "fps:" and "lat:"
-  reports  # add-link and add-image dialogs, a text block shown and edited, its options pane, the title bar, an image block, both picture blocks' options panes, a printed page, the template editor empty and with an image block selected
+  reports  # add-link and add-image dialogs, a text block shown and edited, its options pane, the title bar, an image block, both picture blocks' options panes, a printed page, the template editor empty and with each block type selected (its options pane), the "Statistics tools" panel
   shell  # main window live, after a still, each capture mode, with a finished 2 x 2 XY scan mosaic; preferences pages; file-save options; About box; Licenses; Save As; open UserProfile menu
   clip_export  # "Video Export" dialog on a video medium, and the export's progress dialog
   xy_scan  # XY scan panel: stage not activated, with a 3 x 4 grid, zoomed onto the grid; the repeat question; the live button with "rec" and "stop"

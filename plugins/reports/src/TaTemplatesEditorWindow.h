@@ -37,6 +37,12 @@ public:
     void setCloseCancelEnabled(bool enabled) { m_closeCancelEnabled = enabled; }
     bool isCloseCancelEnabled() const { return m_closeCancelEnabled; }
 
+    // Asks whether to save a modified template (Yes, No); false when a save was wanted and did
+    // not happen, so that the template must stay.
+    bool maybeSave();
+    // The folder that template files are opened from and saved to.
+    QString templatesFolder() const { return templatesPath(); }
+
     TaTemplateModel* model() const { return m_model; }
     TaReportPagedView* pageView() const { return m_pageView; }
     TaEditorToolsList* toolsList() const { return m_toolsList; }
@@ -78,7 +84,6 @@ protected:
     virtual QString templateFileSuffix() const = 0;
     virtual QString templateFileFilter() const = 0;
 
-    bool maybeSave();
     // Deletes the page view, the options pane and the model, in that order; a subclass whose
     // factories the nodes use calls it before the factories go. Runs once.
     void destroyTemplate();

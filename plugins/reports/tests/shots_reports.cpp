@@ -1,6 +1,7 @@
 // The report template pieces that have a face of their own before the editor exists: the
 // add-link and add-image dialogs, a text block with its options pane, the title bar, the picture
-// blocks' options panes, a printed page, and the template editor empty and with a block selected.
+// blocks' options panes, a printed page, the template editor empty and with each block type
+// selected, and the "Statistics tools" panel.
 #include "QtAdvancedStylesheet.h"
 #include "TaCameraImageNodeCfg.h"
 #include "TaCameraImageWidget.h"
@@ -19,6 +20,10 @@
 #include "TaTextDocumentNodeFactory.h"
 #include "TaAddImageDialog.h"
 #include "TaAddLinkDialog.h"
+#include "TaGuiMainWindowBase.h"
+#include "TaToolBase.h"
+#include "Tabulor.h"
+#include "ZuAtomicFile.h"
 #include "TaScreenshotSession.h"
 #include "TaTemplateContext.h"
 #include "TaTextDocumentNodeCfg.h"
@@ -27,6 +32,7 @@
 #include "ZuAppSettings.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -164,15 +170,64 @@ int main(int argc, char** argv)
     editor.model()->addNode(TaImageNodeFactory::typeName());
     editor.model()->notifyListChanged();
     session.settle(200);
-    if (!editor.pageView()->blockItems().isEmpty()) {
+    const auto selectLastBlock = [&editor] {
+        if (editor.pageView()->blockItems().isEmpty())
+            return;
         QGraphicsWidget* last = editor.pageView()->blockItems().last();
         const QPoint at = editor.pageView()->mapFromScene(last->pos() + QPointF(60, last->size().height() / 2));
         for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
             QMouseEvent click(type, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(editor.pageView()->viewport(), &click);
         }
-    }
+    };
+    selectLastBlock();
     session.settle(200);
     session.shoot(&editor, QStringLiteral("editor-image-selected"));
+
+    // Every other block type alone on a page, selected: the side panel shows its options pane.
+    const QPair<QString, QString> selectedBlocks[] = {
+        {QStringLiteral("Text Document"), QStringLiteral("editor-text-selected")},
+        {QStringLiteral("Camera Image View"), QStringLiteral("editor-camera-image-selected")},
+        {QStringLiteral("Measurement table"), QStringLiteral("editor-measurements-table-selected")},
+        {QStringLiteral("Statistics Table"), QStringLiteral("editor-statistics-table-selected")},
+        {QStringLiteral("MinMedMaxBox"), QStringLiteral("editor-min-median-max-box-selected")},
+        {QStringLiteral("Trend"), QStringLiteral("editor-trend-selected")},
+        {QStringLiteral("Counters"), QStringLiteral("editor-counter-pie-selected")},
+    };
+    for (const auto& block : selectedBlocks) {
+        editor.newTemplate();
+        editor.model()->addNode(block.first);
+        editor.model()->notifyListChanged();
+        session.settle(200);
+        selectLastBlock();
+        session.settle(200);
+        session.shoot(&editor, block.second);
+    }
+    editor.hide();
+
+    // The "Statistics tools" panel in the main window's tool area, with two recent templates.
+    const QString templates = session.dataFolder() + QStringLiteral("/Templates");
+    QDir().mkpath(templates);
+    QStringList recent;
+    for (const char* name : {"/Inspection.rtp", "/Particle sizes.rtp"}) {
+        recent << templates + QLatin1String(name);
+        ZuAtomicFile::writeAtomically(recent.last(), "{}", QStringLiteral("shots_reports"));
+    }
+    ZuAppSettings::beginGroup(Tabulor::kSettingsGroup);
+    ZuAppSettings::setValue(Tabulor::kTemplatePathsKey, recent);
+    ZuAppSettings::setValue(Tabulor::kCurrentTemplateKey, recent.first());
+    ZuAppSettings::endGroup();
+    TaGuiMainWindowBase mainWindow;
+    Tabulor plugin;
+    plugin.createTool(Tabulor::kToolName, &mainWindow, nullptr);
+    plugin.tool()->setAnimated(false);
+    plugin.tool()->slotActivate(true);
+    QWidget* toolPanel = plugin.panel()->parentWidget();
+    while (toolPanel->parentWidget() && toolPanel->parentWidget() != &mainWindow && toolPanel->width() < 150)
+        toolPanel = toolPanel->parentWidget();
+    mainWindow.resize(1280, 800);
+    mainWindow.show();
+    session.settle(300);
+    session.shoot(toolPanel, QStringLiteral("tool-panel"));
     return session.exitCode();
 }

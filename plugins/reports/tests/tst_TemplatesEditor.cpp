@@ -17,19 +17,6 @@
 
 namespace {
 
-void chooseFile(QFileDialog* dialog, const QString& name)
-{
-    if (QWidget* focused = dialog->focusWidget())
-        focused->clearFocus();
-    dialog->selectFile(name);
-    QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-}
-
-void answer(QMessageBox* box, QMessageBox::StandardButton button)
-{
-    QMetaObject::invokeMethod(box->button(button), "click", Qt::QueuedConnection);
-}
-
 // The direct children of a frame that are of one kind, in layout order.
 template <typename Kind>
 QList<Kind*> childrenOf(QWidget* frame)

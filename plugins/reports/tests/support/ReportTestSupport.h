@@ -6,6 +6,7 @@
 #include "TaBaseOptionsWidget.h"
 #include "TaReportKernelData.h"
 #include "ZuAppSettings.h"
+#include "ModalDialogs.h"
 
 #include <QApplication>
 #include <QJsonDocument>
@@ -120,20 +121,3 @@ inline QJsonObject jsonObject(const char* text)
 {
     return QJsonDocument::fromJson(text).object();
 }
-
-// Runs the action once the next modal dialog shows, then lets the test go on.
-template <typename Dialog, typename Action>
-inline void whenModal(Action action)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            action(dialog);
-        }
-    });
-    timer->start();
-}
-
