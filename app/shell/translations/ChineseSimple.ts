@@ -52,51 +52,51 @@ The two check boxes are off by default.</source>
     <name>PrefStorageIndividualOptionsUi</name>
     <message>
         <source>File Save Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>文件保存设置</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览...</translation>
     </message>
     <message>
         <source>File Name (Prefix + 3-digit number)</source>
-        <translation type="unfinished"></translation>
+        <translation>文件名（前缀 + 3 位数字编号）</translation>
     </message>
     <message>
         <source>Order:</source>
-        <translation type="unfinished"></translation>
+        <translation>顺序：</translation>
     </message>
     <message>
         <source>Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>条形码</translation>
     </message>
     <message>
         <source>Letters | Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>字母 | 数字</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Start Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>起始编号：</translation>
     </message>
     <message>
         <source>Image Format</source>
-        <translation type="unfinished"></translation>
+        <translation>图像格式</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>类型：</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>选项：</translation>
     </message>
     <message>
         <source>High</source>
@@ -112,11 +112,11 @@ The two check boxes are off by default.</source>
     </message>
     <message>
         <source>Show this dialog after capture</source>
-        <translation type="unfinished"></translation>
+        <translation>拍摄后显示此对话框</translation>
     </message>
     <message>
         <source>Create new target folder from file name</source>
-        <translation type="unfinished"></translation>
+        <translation>根据文件名创建新的目标文件夹</translation>
     </message>
     <message>
         <source>OK</source>
@@ -586,15 +586,15 @@ Proceed?</source>
     <name>TaGuiHeaderWindowUi</name>
     <message>
         <source>Magnifier/Selection/Hand Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>放大镜/选择/抓手工具</translation>
     </message>
     <message>
         <source>Rec/Live</source>
-        <translation type="unfinished"></translation>
+        <translation>录制/实时</translation>
     </message>
     <message>
         <source>Fit to screen/1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>适应屏幕/1:1</translation>
     </message>
     <message>
         <source>Live (fps)</source>
@@ -768,15 +768,15 @@ All existing measurements and annotations will be lost</source>
     </message>
     <message>
         <source>h</source>
-        <translation type="unfinished"></translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>ms</source>
@@ -831,15 +831,15 @@ All existing measurements and annotations will be lost</source>
     <name>TaProfileStore</name>
     <message>
         <source>Cannot read settings profile: %1. The current settings stay in force.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取设置配置文件：%1。当前设置仍然有效。</translation>
     </message>
     <message>
         <source>Cannot read settings profile: %1. This session uses the default settings and does not replace the stored ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取设置配置文件：%1。本次会话使用默认设置，且不会替换已存储的设置。</translation>
     </message>
     <message>
         <source>Cannot create profile file: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建配置文件：%1（%2）</translation>
     </message>
 </context>
 <context>
@@ -1013,15 +1013,15 @@ Do you want to replace it?</source>
     <name>ZuKernelCommand</name>
     <message>
         <source>Create object</source>
-        <translation type="unfinished"></translation>
+        <translation>创建对象</translation>
     </message>
     <message>
         <source>Change object</source>
-        <translation type="unfinished"></translation>
+        <translation>更改对象</translation>
     </message>
     <message>
         <source>Delete object</source>
-        <translation type="unfinished"></translation>
+        <translation>删除对象</translation>
     </message>
 </context>
 <context>

@@ -52,51 +52,51 @@ Le due caselle di controllo sono disattivate per impostazione predefinita.</tran
     <name>PrefStorageIndividualOptionsUi</name>
     <message>
         <source>File Save Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni di salvataggio file</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfoglia...</translation>
     </message>
     <message>
         <source>File Name (Prefix + 3-digit number)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome file (prefisso + numero a 3 cifre)</translation>
     </message>
     <message>
         <source>Order:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordine:</translation>
     </message>
     <message>
         <source>Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice a barre</translation>
     </message>
     <message>
         <source>Letters | Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettere | Numeri</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Start Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero iniziale:</translation>
     </message>
     <message>
         <source>Image Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato immagine</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo:</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni:</translation>
     </message>
     <message>
         <source>High</source>
@@ -112,11 +112,11 @@ Le due caselle di controllo sono disattivate per impostazione predefinita.</tran
     </message>
     <message>
         <source>Show this dialog after capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra questa finestra dopo l&apos;acquisizione</translation>
     </message>
     <message>
         <source>Create new target folder from file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea nuova cartella di destinazione dal nome file</translation>
     </message>
     <message>
         <source>OK</source>
@@ -586,15 +586,15 @@ Procedere?</translation>
     <name>TaGuiHeaderWindowUi</name>
     <message>
         <source>Magnifier/Selection/Hand Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Lente d&apos;ingrandimento/Selezione/Mano</translation>
     </message>
     <message>
         <source>Rec/Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Reg./Live</translation>
     </message>
     <message>
         <source>Fit to screen/1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatta allo schermo/1:1</translation>
     </message>
     <message>
         <source>Live (fps)</source>
@@ -768,15 +768,15 @@ Tutte le misure e le annotazioni esistenti andranno perse</translation>
     </message>
     <message>
         <source>h</source>
-        <translation type="unfinished"></translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>ms</source>
@@ -831,15 +831,15 @@ Tutte le misure e le annotazioni esistenti andranno perse</translation>
     <name>TaProfileStore</name>
     <message>
         <source>Cannot read settings profile: %1. The current settings stay in force.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il profilo di impostazioni: %1. Restano valide le impostazioni attuali.</translation>
     </message>
     <message>
         <source>Cannot read settings profile: %1. This session uses the default settings and does not replace the stored ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il profilo di impostazioni: %1. Questa sessione usa le impostazioni predefinite e non sostituisce quelle salvate.</translation>
     </message>
     <message>
         <source>Cannot create profile file: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il file di profilo: %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1013,15 +1013,15 @@ Vuoi sostituirlo?</translation>
     <name>ZuKernelCommand</name>
     <message>
         <source>Create object</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea oggetto</translation>
     </message>
     <message>
         <source>Change object</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica oggetto</translation>
     </message>
     <message>
         <source>Delete object</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina oggetto</translation>
     </message>
 </context>
 <context>

@@ -52,51 +52,51 @@ The two check boxes are off by default.</source>
     <name>PrefStorageIndividualOptionsUi</name>
     <message>
         <source>File Save Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 저장 설정</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>위치</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>찾아보기...</translation>
     </message>
     <message>
         <source>File Name (Prefix + 3-digit number)</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 이름(접두사 + 3자리 번호)</translation>
     </message>
     <message>
         <source>Order:</source>
-        <translation type="unfinished"></translation>
+        <translation>순서:</translation>
     </message>
     <message>
         <source>Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>바코드</translation>
     </message>
     <message>
         <source>Letters | Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>문자 | 숫자</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>이름</translation>
     </message>
     <message>
         <source>Start Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>시작 번호:</translation>
     </message>
     <message>
         <source>Image Format</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지 형식</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>유형:</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>옵션:</translation>
     </message>
     <message>
         <source>High</source>
@@ -112,11 +112,11 @@ The two check boxes are off by default.</source>
     </message>
     <message>
         <source>Show this dialog after capture</source>
-        <translation type="unfinished"></translation>
+        <translation>촬영 후 이 대화 상자 표시</translation>
     </message>
     <message>
         <source>Create new target folder from file name</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 이름으로 새 대상 폴더 만들기</translation>
     </message>
     <message>
         <source>OK</source>
@@ -586,15 +586,15 @@ Proceed?</source>
     <name>TaGuiHeaderWindowUi</name>
     <message>
         <source>Magnifier/Selection/Hand Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>돋보기/선택/손 도구</translation>
     </message>
     <message>
         <source>Rec/Live</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화/라이브</translation>
     </message>
     <message>
         <source>Fit to screen/1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>화면에 맞춤/1:1</translation>
     </message>
     <message>
         <source>Live (fps)</source>
@@ -768,15 +768,15 @@ All existing measurements and annotations will be lost</source>
     </message>
     <message>
         <source>h</source>
-        <translation type="unfinished"></translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>ms</source>
@@ -831,15 +831,15 @@ All existing measurements and annotations will be lost</source>
     <name>TaProfileStore</name>
     <message>
         <source>Cannot read settings profile: %1. The current settings stay in force.</source>
-        <translation type="unfinished"></translation>
+        <translation>설정 프로필을 읽을 수 없습니다: %1. 현재 설정이 그대로 유지됩니다.</translation>
     </message>
     <message>
         <source>Cannot read settings profile: %1. This session uses the default settings and does not replace the stored ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>설정 프로필을 읽을 수 없습니다: %1. 이 세션은 기본 설정을 사용하며 저장된 설정을 바꾸지 않습니다.</translation>
     </message>
     <message>
         <source>Cannot create profile file: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>프로필 파일을 만들 수 없습니다: %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1013,15 +1013,15 @@ Do you want to replace it?</source>
     <name>ZuKernelCommand</name>
     <message>
         <source>Create object</source>
-        <translation type="unfinished"></translation>
+        <translation>개체 만들기</translation>
     </message>
     <message>
         <source>Change object</source>
-        <translation type="unfinished"></translation>
+        <translation>개체 변경</translation>
     </message>
     <message>
         <source>Delete object</source>
-        <translation type="unfinished"></translation>
+        <translation>개체 삭제</translation>
     </message>
 </context>
 <context>

@@ -52,51 +52,51 @@ Obe začiarkavacie políčka sú predvolene vypnuté.</translation>
     <name>PrefStorageIndividualOptionsUi</name>
     <message>
         <source>File Save Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenia ukladania súborov</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Umiestnenie</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehľadávať...</translation>
     </message>
     <message>
         <source>File Name (Prefix + 3-digit number)</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov súboru (predpona + trojmiestne číslo)</translation>
     </message>
     <message>
         <source>Order:</source>
-        <translation type="unfinished"></translation>
+        <translation>Poradie:</translation>
     </message>
     <message>
         <source>Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Čiarový kód</translation>
     </message>
     <message>
         <source>Letters | Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Písmená | Číslice</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov</translation>
     </message>
     <message>
         <source>Start Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Počiatočné číslo:</translation>
     </message>
     <message>
         <source>Image Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formát obrazu</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ:</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Možnosti:</translation>
     </message>
     <message>
         <source>High</source>
@@ -112,11 +112,11 @@ Obe začiarkavacie políčka sú predvolene vypnuté.</translation>
     </message>
     <message>
         <source>Show this dialog after capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobraziť tento dialóg po nasnímaní</translation>
     </message>
     <message>
         <source>Create new target folder from file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvoriť nový cieľový priečinok podľa názvu súboru</translation>
     </message>
     <message>
         <source>OK</source>
@@ -586,15 +586,15 @@ Pokračovať?</translation>
     <name>TaGuiHeaderWindowUi</name>
     <message>
         <source>Magnifier/Selection/Hand Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Lupa/Výber/Nástroj ruka</translation>
     </message>
     <message>
         <source>Rec/Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Záznam/Živý obraz</translation>
     </message>
     <message>
         <source>Fit to screen/1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prispôsobiť obrazovke/1:1</translation>
     </message>
     <message>
         <source>Live (fps)</source>
@@ -768,15 +768,15 @@ Všetky existujúce merania a poznámky sa stratia</translation>
     </message>
     <message>
         <source>h</source>
-        <translation type="unfinished"></translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>ms</source>
@@ -831,15 +831,15 @@ Všetky existujúce merania a poznámky sa stratia</translation>
     <name>TaProfileStore</name>
     <message>
         <source>Cannot read settings profile: %1. The current settings stay in force.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil nastavení sa nedá načítať: %1. Aktuálne nastavenia zostávajú v platnosti.</translation>
     </message>
     <message>
         <source>Cannot read settings profile: %1. This session uses the default settings and does not replace the stored ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil nastavení sa nedá načítať: %1. Táto relácia používa predvolené nastavenia a uložené nastavenia nenahrádza.</translation>
     </message>
     <message>
         <source>Cannot create profile file: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor profilu sa nedá vytvoriť: %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1013,15 +1013,15 @@ Chcete ho nahradiť?</translation>
     <name>ZuKernelCommand</name>
     <message>
         <source>Create object</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvoriť objekt</translation>
     </message>
     <message>
         <source>Change object</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmeniť objekt</translation>
     </message>
     <message>
         <source>Delete object</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť objekt</translation>
     </message>
 </context>
 <context>

@@ -52,51 +52,51 @@ Las dos casillas están desactivadas de forma predeterminada.</translation>
     <name>PrefStorageIndividualOptionsUi</name>
     <message>
         <source>File Save Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de guardado de archivos</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar...</translation>
     </message>
     <message>
         <source>File Name (Prefix + 3-digit number)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo (prefijo + número de 3 dígitos)</translation>
     </message>
     <message>
         <source>Order:</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden:</translation>
     </message>
     <message>
         <source>Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de barras</translation>
     </message>
     <message>
         <source>Letters | Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Letras | Números</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Start Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número inicial:</translation>
     </message>
     <message>
         <source>Image Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de imagen</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo:</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones:</translation>
     </message>
     <message>
         <source>High</source>
@@ -112,11 +112,11 @@ Las dos casillas están desactivadas de forma predeterminada.</translation>
     </message>
     <message>
         <source>Show this dialog after capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar este diálogo después de la captura</translation>
     </message>
     <message>
         <source>Create new target folder from file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear carpeta de destino nueva a partir del nombre de archivo</translation>
     </message>
     <message>
         <source>OK</source>
@@ -586,15 +586,15 @@ Proceed?</source>
     <name>TaGuiHeaderWindowUi</name>
     <message>
         <source>Magnifier/Selection/Hand Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Lupa/Selección/Mano</translation>
     </message>
     <message>
         <source>Rec/Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Grab./En vivo</translation>
     </message>
     <message>
         <source>Fit to screen/1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar a pantalla/1:1</translation>
     </message>
     <message>
         <source>Live (fps)</source>
@@ -768,15 +768,15 @@ Se perderán todas las mediciones y anotaciones existentes</translation>
     </message>
     <message>
         <source>h</source>
-        <translation type="unfinished"></translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>ms</source>
@@ -831,15 +831,15 @@ Se perderán todas las mediciones y anotaciones existentes</translation>
     <name>TaProfileStore</name>
     <message>
         <source>Cannot read settings profile: %1. The current settings stay in force.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el perfil de configuración: %1. La configuración actual sigue vigente.</translation>
     </message>
     <message>
         <source>Cannot read settings profile: %1. This session uses the default settings and does not replace the stored ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el perfil de configuración: %1. Esta sesión usa la configuración predeterminada y no reemplaza la guardada.</translation>
     </message>
     <message>
         <source>Cannot create profile file: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear el archivo de perfil: %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1013,15 +1013,15 @@ Do you want to replace it?</source>
     <name>ZuKernelCommand</name>
     <message>
         <source>Create object</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear objeto</translation>
     </message>
     <message>
         <source>Change object</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar objeto</translation>
     </message>
     <message>
         <source>Delete object</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar objeto</translation>
     </message>
 </context>
 <context>

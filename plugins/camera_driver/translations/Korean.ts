@@ -118,7 +118,7 @@
     <name>DvGuiPlineExposure</name>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
 </context>
 <context>

@@ -246,7 +246,7 @@
     </message>
     <message>
         <source>default</source>
-        <translation type="unfinished"></translation>
+        <translation>predefinito</translation>
     </message>
 </context>
 <context>
@@ -350,7 +350,7 @@
     </message>
     <message>
         <source>Measurement Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di misura</translation>
     </message>
 </context>
 <context>

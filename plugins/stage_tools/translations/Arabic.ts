@@ -68,11 +68,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Basic mode</source>
-        <translation type="unfinished"></translation>
+        <translation>الوضع الأساسي</translation>
     </message>
     <message>
         <source>Basic control mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع التحكم الأساسي.</translation>
     </message>
     <message>
         <source>Expert</source>
@@ -80,11 +80,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Expert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع الخبير</translation>
     </message>
     <message>
         <source>Advanced control mode</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع التحكم المتقدم</translation>
     </message>
     <message>
         <source>XY</source>
@@ -120,11 +120,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Reset XY</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة ضبط XY</translation>
     </message>
     <message>
         <source>Activates XY stage and moves to reference position.</source>
-        <translation type="unfinished"></translation>
+        <translation>يفعّل منصة XY وينقلها إلى الموضع المرجعي.</translation>
     </message>
     <message>
         <source>Calibrate</source>
@@ -132,11 +132,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Create calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء معايرة</translation>
     </message>
     <message>
         <source>Creates new lens calibration using the XY stage.</source>
-        <translation type="unfinished"></translation>
+        <translation>ينشئ معايرة جديدة للعدسة الشيئية باستخدام منصة XY.</translation>
     </message>
     <message>
         <source>Z</source>
@@ -156,11 +156,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Reset Z</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة ضبط Z</translation>
     </message>
     <message>
         <source>Activates Z stage and moves to reference position.</source>
-        <translation type="unfinished"></translation>
+        <translation>يفعّل محرك Z وينقله إلى الموضع المرجعي.</translation>
     </message>
     <message>
         <source>1</source>
@@ -168,11 +168,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Go to position 1</source>
-        <translation type="unfinished"></translation>
+        <translation>الانتقال إلى الموضع 1</translation>
     </message>
     <message>
         <source>Go to predefined position 1. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation type="unfinished"></translation>
+        <translation>الانتقال إلى الموضع المحدد مسبقًا 1. لتحديد الموضع، اضغط الزر &quot;S&quot; ثم هذا الزر.</translation>
     </message>
     <message>
         <source>2</source>
@@ -180,11 +180,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Go to position 2</source>
-        <translation type="unfinished"></translation>
+        <translation>الانتقال إلى الموضع 2</translation>
     </message>
     <message>
         <source>Go to predefined position 2. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation type="unfinished"></translation>
+        <translation>الانتقال إلى الموضع المحدد مسبقًا 2. لتحديد الموضع، اضغط الزر &quot;S&quot; ثم هذا الزر.</translation>
     </message>
     <message>
         <source>3</source>
@@ -192,11 +192,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Go to position 3</source>
-        <translation type="unfinished"></translation>
+        <translation>الانتقال إلى الموضع 3</translation>
     </message>
     <message>
         <source>Go to predefined position 3. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation type="unfinished"></translation>
+        <translation>الانتقال إلى الموضع المحدد مسبقًا 3. لتحديد الموضع، اضغط الزر &quot;S&quot; ثم هذا الزر.</translation>
     </message>
     <message>
         <source>C</source>
@@ -204,11 +204,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Go to center position</source>
-        <translation type="unfinished"></translation>
+        <translation>الانتقال إلى الموضع المركزي</translation>
     </message>
     <message>
         <source>Go to center position of the whole XY stage area. This position is fixed and cannot be adjusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>الانتقال إلى مركز مساحة منصة XY بأكملها. هذا الموضع ثابت ولا يمكن تعديله.</translation>
     </message>
     <message>
         <source>S</source>
@@ -216,11 +216,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Store current position as 1, 2, or 3</source>
-        <translation type="unfinished"></translation>
+        <translation>تخزين الموضع الحالي كـ 1 أو 2 أو 3</translation>
     </message>
     <message>
         <source>To store the current position, press the button and then press button 1, 2, or 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>لتخزين الموضع الحالي، اضغط هذا الزر ثم اضغط الزر 1 أو 2 أو 3.</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
@@ -232,11 +232,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>X velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>سرعة X</translation>
     </message>
     <message>
         <source>X velocity in um/s</source>
-        <translation type="unfinished"></translation>
+        <translation>سرعة X بوحدة µm/s</translation>
     </message>
     <message>
         <source>X pos.</source>
@@ -244,7 +244,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Go to X position</source>
-        <translation type="unfinished"></translation>
+        <translation>الانتقال إلى موضع X</translation>
     </message>
     <message>
         <source>Reverse</source>
@@ -252,19 +252,19 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Reverse X axis</source>
-        <translation type="unfinished"></translation>
+        <translation>عكس المحور X</translation>
     </message>
     <message>
         <source>If checked, X axis values and speed will be reversed.</source>
-        <translation type="unfinished"></translation>
+        <translation>عند التحديد، تُعكس قيم المحور X وسرعته.</translation>
     </message>
     <message>
         <source>Current X pos.</source>
-        <translation type="unfinished"></translation>
+        <translation>موضع X الحالي</translation>
     </message>
     <message>
         <source>Current X position</source>
-        <translation type="unfinished"></translation>
+        <translation>موضع X الحالي</translation>
     </message>
     <message>
         <source>Y vel.</source>
@@ -272,11 +272,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Y velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>سرعة Y</translation>
     </message>
     <message>
         <source>Y velocity in um/s</source>
-        <translation type="unfinished"></translation>
+        <translation>سرعة Y بوحدة µm/s</translation>
     </message>
     <message>
         <source>Y pos.</source>
@@ -284,23 +284,23 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Go to Y position</source>
-        <translation type="unfinished"></translation>
+        <translation>الانتقال إلى موضع Y</translation>
     </message>
     <message>
         <source>Reverse Y axis</source>
-        <translation type="unfinished"></translation>
+        <translation>عكس المحور Y</translation>
     </message>
     <message>
         <source>If checked, Y axis values and speed will be reversed.</source>
-        <translation type="unfinished"></translation>
+        <translation>عند التحديد، تُعكس قيم المحور Y وسرعته.</translation>
     </message>
     <message>
         <source>Current Y pos.</source>
-        <translation type="unfinished"></translation>
+        <translation>موضع Y الحالي</translation>
     </message>
     <message>
         <source>Current Y position</source>
-        <translation type="unfinished"></translation>
+        <translation>موضع Y الحالي</translation>
     </message>
     <message>
         <source>...</source>
@@ -308,19 +308,19 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Stop XY</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف XY</translation>
     </message>
     <message>
         <source>Stops moving in X and Y</source>
-        <translation type="unfinished"></translation>
+        <translation>يوقف الحركة في X وY</translation>
     </message>
     <message>
         <source>Break stop XY</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف XY الطارئ</translation>
     </message>
     <message>
         <source>Immediately stops movement in XY. May cause position error.</source>
-        <translation type="unfinished"></translation>
+        <translation>يوقف الحركة في XY فورًا. قد يسبب خطأً في الموضع.</translation>
     </message>
     <message>
         <source>Z vel.</source>
@@ -328,11 +328,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Z velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>سرعة Z</translation>
     </message>
     <message>
         <source>Z velocity in um/s</source>
-        <translation type="unfinished"></translation>
+        <translation>سرعة Z بوحدة µm/s</translation>
     </message>
     <message>
         <source>Z pos.</source>
@@ -344,27 +344,27 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Current Z pos.</source>
-        <translation type="unfinished"></translation>
+        <translation>موضع Z الحالي</translation>
     </message>
     <message>
         <source>Current Z position</source>
-        <translation type="unfinished"></translation>
+        <translation>موضع Z الحالي</translation>
     </message>
     <message>
         <source>Stop Z</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف Z</translation>
     </message>
     <message>
         <source>Stops moving in Z</source>
-        <translation type="unfinished"></translation>
+        <translation>يوقف الحركة في Z</translation>
     </message>
     <message>
         <source>Break stop Z</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف Z الطارئ</translation>
     </message>
     <message>
         <source>Immediately stops movement in Z. May cause position error.</source>
-        <translation type="unfinished"></translation>
+        <translation>يوقف الحركة في Z فورًا. قد يسبب خطأً في الموضع.</translation>
     </message>
 </context>
 </TS>

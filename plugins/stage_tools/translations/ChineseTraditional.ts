@@ -68,11 +68,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Basic mode</source>
-        <translation type="unfinished"></translation>
+        <translation>基本模式</translation>
     </message>
     <message>
         <source>Basic control mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>基本控制模式。</translation>
     </message>
     <message>
         <source>Expert</source>
@@ -80,11 +80,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Expert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>專家模式</translation>
     </message>
     <message>
         <source>Advanced control mode</source>
-        <translation type="unfinished"></translation>
+        <translation>進階控制模式</translation>
     </message>
     <message>
         <source>XY</source>
@@ -120,11 +120,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Reset XY</source>
-        <translation type="unfinished"></translation>
+        <translation>XY 重設</translation>
     </message>
     <message>
         <source>Activates XY stage and moves to reference position.</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用 XY 載物台並移至參考位置。</translation>
     </message>
     <message>
         <source>Calibrate</source>
@@ -132,11 +132,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Create calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>建立校正</translation>
     </message>
     <message>
         <source>Creates new lens calibration using the XY stage.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用 XY 載物台建立新的物鏡校正。</translation>
     </message>
     <message>
         <source>Z</source>
@@ -156,11 +156,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Reset Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Z 重設</translation>
     </message>
     <message>
         <source>Activates Z stage and moves to reference position.</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用 Z 載物台並移至參考位置。</translation>
     </message>
     <message>
         <source>1</source>
@@ -168,11 +168,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Go to position 1</source>
-        <translation type="unfinished"></translation>
+        <translation>移至位置 1</translation>
     </message>
     <message>
         <source>Go to predefined position 1. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation type="unfinished"></translation>
+        <translation>移至預先定義的位置 1。若要定義此位置，請先按「S」按鈕，再按此按鈕。</translation>
     </message>
     <message>
         <source>2</source>
@@ -180,11 +180,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Go to position 2</source>
-        <translation type="unfinished"></translation>
+        <translation>移至位置 2</translation>
     </message>
     <message>
         <source>Go to predefined position 2. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation type="unfinished"></translation>
+        <translation>移至預先定義的位置 2。若要定義此位置，請先按「S」按鈕，再按此按鈕。</translation>
     </message>
     <message>
         <source>3</source>
@@ -192,11 +192,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Go to position 3</source>
-        <translation type="unfinished"></translation>
+        <translation>移至位置 3</translation>
     </message>
     <message>
         <source>Go to predefined position 3. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation type="unfinished"></translation>
+        <translation>移至預先定義的位置 3。若要定義此位置，請先按「S」按鈕，再按此按鈕。</translation>
     </message>
     <message>
         <source>C</source>
@@ -204,11 +204,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Go to center position</source>
-        <translation type="unfinished"></translation>
+        <translation>移至中心位置</translation>
     </message>
     <message>
         <source>Go to center position of the whole XY stage area. This position is fixed and cannot be adjusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>移至整個 XY 載物台區域的中心位置。此位置為固定，無法調整。</translation>
     </message>
     <message>
         <source>S</source>
@@ -216,11 +216,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Store current position as 1, 2, or 3</source>
-        <translation type="unfinished"></translation>
+        <translation>將目前位置儲存為 1、2 或 3</translation>
     </message>
     <message>
         <source>To store the current position, press the button and then press button 1, 2, or 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>若要儲存目前位置，請先按此按鈕，再按按鈕 1、2 或 3。</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
@@ -232,11 +232,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>X velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>X 速度</translation>
     </message>
     <message>
         <source>X velocity in um/s</source>
-        <translation type="unfinished"></translation>
+        <translation>X 速度（µm/s）</translation>
     </message>
     <message>
         <source>X pos.</source>
@@ -244,7 +244,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Go to X position</source>
-        <translation type="unfinished"></translation>
+        <translation>移至 X 位置</translation>
     </message>
     <message>
         <source>Reverse</source>
@@ -252,19 +252,19 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Reverse X axis</source>
-        <translation type="unfinished"></translation>
+        <translation>反轉 X 軸</translation>
     </message>
     <message>
         <source>If checked, X axis values and speed will be reversed.</source>
-        <translation type="unfinished"></translation>
+        <translation>勾選後，X 軸的數值和速度將會反向。</translation>
     </message>
     <message>
         <source>Current X pos.</source>
-        <translation type="unfinished"></translation>
+        <translation>目前 X 位置</translation>
     </message>
     <message>
         <source>Current X position</source>
-        <translation type="unfinished"></translation>
+        <translation>目前 X 位置</translation>
     </message>
     <message>
         <source>Y vel.</source>
@@ -272,11 +272,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Y velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 速度</translation>
     </message>
     <message>
         <source>Y velocity in um/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 速度（µm/s）</translation>
     </message>
     <message>
         <source>Y pos.</source>
@@ -284,23 +284,23 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Go to Y position</source>
-        <translation type="unfinished"></translation>
+        <translation>移至 Y 位置</translation>
     </message>
     <message>
         <source>Reverse Y axis</source>
-        <translation type="unfinished"></translation>
+        <translation>反轉 Y 軸</translation>
     </message>
     <message>
         <source>If checked, Y axis values and speed will be reversed.</source>
-        <translation type="unfinished"></translation>
+        <translation>勾選後，Y 軸的數值和速度將會反向。</translation>
     </message>
     <message>
         <source>Current Y pos.</source>
-        <translation type="unfinished"></translation>
+        <translation>目前 Y 位置</translation>
     </message>
     <message>
         <source>Current Y position</source>
-        <translation type="unfinished"></translation>
+        <translation>目前 Y 位置</translation>
     </message>
     <message>
         <source>...</source>
@@ -308,19 +308,19 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Stop XY</source>
-        <translation type="unfinished"></translation>
+        <translation>停止 XY</translation>
     </message>
     <message>
         <source>Stops moving in X and Y</source>
-        <translation type="unfinished"></translation>
+        <translation>停止沿 X 和 Y 移動</translation>
     </message>
     <message>
         <source>Break stop XY</source>
-        <translation type="unfinished"></translation>
+        <translation>XY 緊急停止</translation>
     </message>
     <message>
         <source>Immediately stops movement in XY. May cause position error.</source>
-        <translation type="unfinished"></translation>
+        <translation>立即停止 XY 移動。可能造成位置誤差。</translation>
     </message>
     <message>
         <source>Z vel.</source>
@@ -328,11 +328,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Z velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>Z 速度</translation>
     </message>
     <message>
         <source>Z velocity in um/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Z 速度（µm/s）</translation>
     </message>
     <message>
         <source>Z pos.</source>
@@ -344,27 +344,27 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Current Z pos.</source>
-        <translation type="unfinished"></translation>
+        <translation>目前 Z 位置</translation>
     </message>
     <message>
         <source>Current Z position</source>
-        <translation type="unfinished"></translation>
+        <translation>目前 Z 位置</translation>
     </message>
     <message>
         <source>Stop Z</source>
-        <translation type="unfinished"></translation>
+        <translation>停止 Z</translation>
     </message>
     <message>
         <source>Stops moving in Z</source>
-        <translation type="unfinished"></translation>
+        <translation>停止沿 Z 移動</translation>
     </message>
     <message>
         <source>Break stop Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Z 緊急停止</translation>
     </message>
     <message>
         <source>Immediately stops movement in Z. May cause position error.</source>
-        <translation type="unfinished"></translation>
+        <translation>立即停止 Z 移動。可能造成位置誤差。</translation>
     </message>
 </context>
 </TS>

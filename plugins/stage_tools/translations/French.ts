@@ -68,11 +68,11 @@ Redéfinir l&apos;étalonnage de l&apos;objectif sélectionné ?</translation>
     </message>
     <message>
         <source>Basic mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de base</translation>
     </message>
     <message>
         <source>Basic control mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de commande de base.</translation>
     </message>
     <message>
         <source>Expert</source>
@@ -80,11 +80,11 @@ Redéfinir l&apos;étalonnage de l&apos;objectif sélectionné ?</translation>
     </message>
     <message>
         <source>Expert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode expert</translation>
     </message>
     <message>
         <source>Advanced control mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de commande avancé</translation>
     </message>
     <message>
         <source>XY</source>
@@ -120,11 +120,11 @@ Redéfinir l&apos;étalonnage de l&apos;objectif sélectionné ?</translation>
     </message>
     <message>
         <source>Reset XY</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser XY</translation>
     </message>
     <message>
         <source>Activates XY stage and moves to reference position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Active la platine XY et l&apos;amène en position de référence.</translation>
     </message>
     <message>
         <source>Calibrate</source>
@@ -132,11 +132,11 @@ Redéfinir l&apos;étalonnage de l&apos;objectif sélectionné ?</translation>
     </message>
     <message>
         <source>Create calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un étalonnage</translation>
     </message>
     <message>
         <source>Creates new lens calibration using the XY stage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crée un nouvel étalonnage d&apos;objectif à l&apos;aide de la platine XY.</translation>
     </message>
     <message>
         <source>Z</source>
@@ -156,11 +156,11 @@ Redéfinir l&apos;étalonnage de l&apos;objectif sélectionné ?</translation>
     </message>
     <message>
         <source>Reset Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser Z</translation>
     </message>
     <message>
         <source>Activates Z stage and moves to reference position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Active l&apos;axe Z et l&apos;amène en position de référence.</translation>
     </message>
     <message>
         <source>1</source>
@@ -168,11 +168,11 @@ Redéfinir l&apos;étalonnage de l&apos;objectif sélectionné ?</translation>
     </message>
     <message>
         <source>Go to position 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la position 1</translation>
     </message>
     <message>
         <source>Go to predefined position 1. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Va à la position prédéfinie 1. Pour définir la position, appuyez sur le bouton « S » puis sur ce bouton.</translation>
     </message>
     <message>
         <source>2</source>
@@ -180,11 +180,11 @@ Redéfinir l&apos;étalonnage de l&apos;objectif sélectionné ?</translation>
     </message>
     <message>
         <source>Go to position 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la position 2</translation>
     </message>
     <message>
         <source>Go to predefined position 2. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Va à la position prédéfinie 2. Pour définir la position, appuyez sur le bouton « S » puis sur ce bouton.</translation>
     </message>
     <message>
         <source>3</source>
@@ -192,11 +192,11 @@ Redéfinir l&apos;étalonnage de l&apos;objectif sélectionné ?</translation>
     </message>
     <message>
         <source>Go to position 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la position 3</translation>
     </message>
     <message>
         <source>Go to predefined position 3. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Va à la position prédéfinie 3. Pour définir la position, appuyez sur le bouton « S » puis sur ce bouton.</translation>
     </message>
     <message>
         <source>C</source>
@@ -204,11 +204,11 @@ Redéfinir l&apos;étalonnage de l&apos;objectif sélectionné ?</translation>
     </message>
     <message>
         <source>Go to center position</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller au centre</translation>
     </message>
     <message>
         <source>Go to center position of the whole XY stage area. This position is fixed and cannot be adjusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Va au centre de toute la zone de la platine XY. Cette position est fixe et ne peut pas être modifiée.</translation>
     </message>
     <message>
         <source>S</source>
@@ -216,11 +216,11 @@ Redéfinir l&apos;étalonnage de l&apos;objectif sélectionné ?</translation>
     </message>
     <message>
         <source>Store current position as 1, 2, or 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la position actuelle comme 1, 2 ou 3</translation>
     </message>
     <message>
         <source>To store the current position, press the button and then press button 1, 2, or 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour enregistrer la position actuelle, appuyez sur ce bouton puis sur le bouton 1, 2 ou 3.</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
@@ -232,11 +232,11 @@ Redéfinir l&apos;étalonnage de l&apos;objectif sélectionné ?</translation>
     </message>
     <message>
         <source>X velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse X</translation>
     </message>
     <message>
         <source>X velocity in um/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse X en µm/s</translation>
     </message>
     <message>
         <source>X pos.</source>
@@ -244,7 +244,7 @@ Redéfinir l&apos;étalonnage de l&apos;objectif sélectionné ?</translation>
     </message>
     <message>
         <source>Go to X position</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la position X</translation>
     </message>
     <message>
         <source>Reverse</source>
@@ -252,19 +252,19 @@ Redéfinir l&apos;étalonnage de l&apos;objectif sélectionné ?</translation>
     </message>
     <message>
         <source>Reverse X axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser l&apos;axe X</translation>
     </message>
     <message>
         <source>If checked, X axis values and speed will be reversed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si cette option est cochée, les valeurs et la vitesse de l&apos;axe X sont inversées.</translation>
     </message>
     <message>
         <source>Current X pos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos. X actuelle</translation>
     </message>
     <message>
         <source>Current X position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position X actuelle</translation>
     </message>
     <message>
         <source>Y vel.</source>
@@ -272,11 +272,11 @@ Redéfinir l&apos;étalonnage de l&apos;objectif sélectionné ?</translation>
     </message>
     <message>
         <source>Y velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse Y</translation>
     </message>
     <message>
         <source>Y velocity in um/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse Y en µm/s</translation>
     </message>
     <message>
         <source>Y pos.</source>
@@ -284,23 +284,23 @@ Redéfinir l&apos;étalonnage de l&apos;objectif sélectionné ?</translation>
     </message>
     <message>
         <source>Go to Y position</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la position Y</translation>
     </message>
     <message>
         <source>Reverse Y axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser l&apos;axe Y</translation>
     </message>
     <message>
         <source>If checked, Y axis values and speed will be reversed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si cette option est cochée, les valeurs et la vitesse de l&apos;axe Y sont inversées.</translation>
     </message>
     <message>
         <source>Current Y pos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos. Y actuelle</translation>
     </message>
     <message>
         <source>Current Y position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position Y actuelle</translation>
     </message>
     <message>
         <source>...</source>
@@ -308,19 +308,19 @@ Redéfinir l&apos;étalonnage de l&apos;objectif sélectionné ?</translation>
     </message>
     <message>
         <source>Stop XY</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt XY</translation>
     </message>
     <message>
         <source>Stops moving in X and Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrête le déplacement en X et Y</translation>
     </message>
     <message>
         <source>Break stop XY</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt immédiat XY</translation>
     </message>
     <message>
         <source>Immediately stops movement in XY. May cause position error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrête immédiatement le mouvement en XY. Peut provoquer une erreur de position.</translation>
     </message>
     <message>
         <source>Z vel.</source>
@@ -328,11 +328,11 @@ Redéfinir l&apos;étalonnage de l&apos;objectif sélectionné ?</translation>
     </message>
     <message>
         <source>Z velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse Z</translation>
     </message>
     <message>
         <source>Z velocity in um/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse Z en µm/s</translation>
     </message>
     <message>
         <source>Z pos.</source>
@@ -344,27 +344,27 @@ Redéfinir l&apos;étalonnage de l&apos;objectif sélectionné ?</translation>
     </message>
     <message>
         <source>Current Z pos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos. Z actuelle</translation>
     </message>
     <message>
         <source>Current Z position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position Z actuelle</translation>
     </message>
     <message>
         <source>Stop Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt Z</translation>
     </message>
     <message>
         <source>Stops moving in Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrête le déplacement en Z</translation>
     </message>
     <message>
         <source>Break stop Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt immédiat Z</translation>
     </message>
     <message>
         <source>Immediately stops movement in Z. May cause position error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrête immédiatement le mouvement en Z. Peut provoquer une erreur de position.</translation>
     </message>
 </context>
 </TS>

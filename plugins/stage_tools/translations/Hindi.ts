@@ -68,11 +68,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Basic mode</source>
-        <translation type="unfinished"></translation>
+        <translation>बुनियादी मोड</translation>
     </message>
     <message>
         <source>Basic control mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>बुनियादी नियंत्रण मोड।</translation>
     </message>
     <message>
         <source>Expert</source>
@@ -80,11 +80,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Expert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>विशेषज्ञ मोड</translation>
     </message>
     <message>
         <source>Advanced control mode</source>
-        <translation type="unfinished"></translation>
+        <translation>उन्नत नियंत्रण मोड</translation>
     </message>
     <message>
         <source>XY</source>
@@ -120,11 +120,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Reset XY</source>
-        <translation type="unfinished"></translation>
+        <translation>XY रीसेट</translation>
     </message>
     <message>
         <source>Activates XY stage and moves to reference position.</source>
-        <translation type="unfinished"></translation>
+        <translation>XY स्टेज सक्रिय करता है और उसे संदर्भ स्थिति पर ले जाता है।</translation>
     </message>
     <message>
         <source>Calibrate</source>
@@ -132,11 +132,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Create calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>कैलिब्रेशन बनाएँ</translation>
     </message>
     <message>
         <source>Creates new lens calibration using the XY stage.</source>
-        <translation type="unfinished"></translation>
+        <translation>XY स्टेज का उपयोग करके नया ऑब्जेक्टिव कैलिब्रेशन बनाता है।</translation>
     </message>
     <message>
         <source>Z</source>
@@ -156,11 +156,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Reset Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Z रीसेट</translation>
     </message>
     <message>
         <source>Activates Z stage and moves to reference position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Z ड्राइव सक्रिय करता है और उसे संदर्भ स्थिति पर ले जाता है।</translation>
     </message>
     <message>
         <source>1</source>
@@ -168,11 +168,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Go to position 1</source>
-        <translation type="unfinished"></translation>
+        <translation>स्थिति 1 पर जाएँ</translation>
     </message>
     <message>
         <source>Go to predefined position 1. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation type="unfinished"></translation>
+        <translation>पूर्वनिर्धारित स्थिति 1 पर जाएँ। स्थिति निर्धारित करने के लिए &apos;S&apos; बटन दबाएँ और फिर यह बटन।</translation>
     </message>
     <message>
         <source>2</source>
@@ -180,11 +180,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Go to position 2</source>
-        <translation type="unfinished"></translation>
+        <translation>स्थिति 2 पर जाएँ</translation>
     </message>
     <message>
         <source>Go to predefined position 2. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation type="unfinished"></translation>
+        <translation>पूर्वनिर्धारित स्थिति 2 पर जाएँ। स्थिति निर्धारित करने के लिए &apos;S&apos; बटन दबाएँ और फिर यह बटन।</translation>
     </message>
     <message>
         <source>3</source>
@@ -192,11 +192,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Go to position 3</source>
-        <translation type="unfinished"></translation>
+        <translation>स्थिति 3 पर जाएँ</translation>
     </message>
     <message>
         <source>Go to predefined position 3. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation type="unfinished"></translation>
+        <translation>पूर्वनिर्धारित स्थिति 3 पर जाएँ। स्थिति निर्धारित करने के लिए &apos;S&apos; बटन दबाएँ और फिर यह बटन।</translation>
     </message>
     <message>
         <source>C</source>
@@ -204,11 +204,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Go to center position</source>
-        <translation type="unfinished"></translation>
+        <translation>केंद्र स्थिति पर जाएँ</translation>
     </message>
     <message>
         <source>Go to center position of the whole XY stage area. This position is fixed and cannot be adjusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>पूरे XY स्टेज क्षेत्र की केंद्र स्थिति पर जाएँ। यह स्थिति निश्चित है और इसे बदला नहीं जा सकता।</translation>
     </message>
     <message>
         <source>S</source>
@@ -216,11 +216,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Store current position as 1, 2, or 3</source>
-        <translation type="unfinished"></translation>
+        <translation>वर्तमान स्थिति को 1, 2 या 3 के रूप में संग्रहीत करें</translation>
     </message>
     <message>
         <source>To store the current position, press the button and then press button 1, 2, or 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>वर्तमान स्थिति संग्रहीत करने के लिए यह बटन दबाएँ और फिर बटन 1, 2 या 3 दबाएँ।</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
@@ -232,11 +232,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>X velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>X वेग</translation>
     </message>
     <message>
         <source>X velocity in um/s</source>
-        <translation type="unfinished"></translation>
+        <translation>X वेग (µm/s में)</translation>
     </message>
     <message>
         <source>X pos.</source>
@@ -244,7 +244,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Go to X position</source>
-        <translation type="unfinished"></translation>
+        <translation>X स्थिति पर जाएँ</translation>
     </message>
     <message>
         <source>Reverse</source>
@@ -252,19 +252,19 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Reverse X axis</source>
-        <translation type="unfinished"></translation>
+        <translation>X अक्ष उलटें</translation>
     </message>
     <message>
         <source>If checked, X axis values and speed will be reversed.</source>
-        <translation type="unfinished"></translation>
+        <translation>चेक करने पर, X अक्ष के मान और वेग उलट दिए जाएँगे।</translation>
     </message>
     <message>
         <source>Current X pos.</source>
-        <translation type="unfinished"></translation>
+        <translation>वर्तमान X स्थिति</translation>
     </message>
     <message>
         <source>Current X position</source>
-        <translation type="unfinished"></translation>
+        <translation>वर्तमान X स्थिति</translation>
     </message>
     <message>
         <source>Y vel.</source>
@@ -272,11 +272,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Y velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>Y वेग</translation>
     </message>
     <message>
         <source>Y velocity in um/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Y वेग (µm/s में)</translation>
     </message>
     <message>
         <source>Y pos.</source>
@@ -284,23 +284,23 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Go to Y position</source>
-        <translation type="unfinished"></translation>
+        <translation>Y स्थिति पर जाएँ</translation>
     </message>
     <message>
         <source>Reverse Y axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Y अक्ष उलटें</translation>
     </message>
     <message>
         <source>If checked, Y axis values and speed will be reversed.</source>
-        <translation type="unfinished"></translation>
+        <translation>चेक करने पर, Y अक्ष के मान और वेग उलट दिए जाएँगे।</translation>
     </message>
     <message>
         <source>Current Y pos.</source>
-        <translation type="unfinished"></translation>
+        <translation>वर्तमान Y स्थिति</translation>
     </message>
     <message>
         <source>Current Y position</source>
-        <translation type="unfinished"></translation>
+        <translation>वर्तमान Y स्थिति</translation>
     </message>
     <message>
         <source>...</source>
@@ -308,19 +308,19 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Stop XY</source>
-        <translation type="unfinished"></translation>
+        <translation>XY रोकें</translation>
     </message>
     <message>
         <source>Stops moving in X and Y</source>
-        <translation type="unfinished"></translation>
+        <translation>X और Y में गति रोकता है</translation>
     </message>
     <message>
         <source>Break stop XY</source>
-        <translation type="unfinished"></translation>
+        <translation>XY आपात रोक</translation>
     </message>
     <message>
         <source>Immediately stops movement in XY. May cause position error.</source>
-        <translation type="unfinished"></translation>
+        <translation>XY में गति तुरंत रोकता है। इससे स्थिति त्रुटि हो सकती है।</translation>
     </message>
     <message>
         <source>Z vel.</source>
@@ -328,11 +328,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Z velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>Z वेग</translation>
     </message>
     <message>
         <source>Z velocity in um/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Z वेग (µm/s में)</translation>
     </message>
     <message>
         <source>Z pos.</source>
@@ -344,27 +344,27 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Current Z pos.</source>
-        <translation type="unfinished"></translation>
+        <translation>वर्तमान Z स्थिति</translation>
     </message>
     <message>
         <source>Current Z position</source>
-        <translation type="unfinished"></translation>
+        <translation>वर्तमान Z स्थिति</translation>
     </message>
     <message>
         <source>Stop Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Z रोकें</translation>
     </message>
     <message>
         <source>Stops moving in Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Z में गति रोकता है</translation>
     </message>
     <message>
         <source>Break stop Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Z आपात रोक</translation>
     </message>
     <message>
         <source>Immediately stops movement in Z. May cause position error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Z में गति तुरंत रोकता है। इससे स्थिति त्रुटि हो सकती है।</translation>
     </message>
 </context>
 </TS>

@@ -68,11 +68,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Basic mode</source>
-        <translation type="unfinished"></translation>
+        <translation>기본 모드</translation>
     </message>
     <message>
         <source>Basic control mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>기본 제어 모드.</translation>
     </message>
     <message>
         <source>Expert</source>
@@ -80,11 +80,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Expert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>전문가 모드</translation>
     </message>
     <message>
         <source>Advanced control mode</source>
-        <translation type="unfinished"></translation>
+        <translation>고급 제어 모드</translation>
     </message>
     <message>
         <source>XY</source>
@@ -120,11 +120,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Reset XY</source>
-        <translation type="unfinished"></translation>
+        <translation>XY 재설정</translation>
     </message>
     <message>
         <source>Activates XY stage and moves to reference position.</source>
-        <translation type="unfinished"></translation>
+        <translation>XY 스테이지를 활성화하고 기준 위치로 이동합니다.</translation>
     </message>
     <message>
         <source>Calibrate</source>
@@ -132,11 +132,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Create calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>캘리브레이션 만들기</translation>
     </message>
     <message>
         <source>Creates new lens calibration using the XY stage.</source>
-        <translation type="unfinished"></translation>
+        <translation>XY 스테이지를 사용하여 새 대물렌즈 캘리브레이션을 만듭니다.</translation>
     </message>
     <message>
         <source>Z</source>
@@ -156,11 +156,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Reset Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Z 재설정</translation>
     </message>
     <message>
         <source>Activates Z stage and moves to reference position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Z 스테이지를 활성화하고 기준 위치로 이동합니다.</translation>
     </message>
     <message>
         <source>1</source>
@@ -168,11 +168,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Go to position 1</source>
-        <translation type="unfinished"></translation>
+        <translation>위치 1로 이동</translation>
     </message>
     <message>
         <source>Go to predefined position 1. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation type="unfinished"></translation>
+        <translation>미리 정의된 위치 1로 이동합니다. 위치를 정의하려면 &apos;S&apos; 버튼을 누른 다음 이 버튼을 누르십시오.</translation>
     </message>
     <message>
         <source>2</source>
@@ -180,11 +180,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Go to position 2</source>
-        <translation type="unfinished"></translation>
+        <translation>위치 2로 이동</translation>
     </message>
     <message>
         <source>Go to predefined position 2. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation type="unfinished"></translation>
+        <translation>미리 정의된 위치 2로 이동합니다. 위치를 정의하려면 &apos;S&apos; 버튼을 누른 다음 이 버튼을 누르십시오.</translation>
     </message>
     <message>
         <source>3</source>
@@ -192,11 +192,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Go to position 3</source>
-        <translation type="unfinished"></translation>
+        <translation>위치 3으로 이동</translation>
     </message>
     <message>
         <source>Go to predefined position 3. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation type="unfinished"></translation>
+        <translation>미리 정의된 위치 3으로 이동합니다. 위치를 정의하려면 &apos;S&apos; 버튼을 누른 다음 이 버튼을 누르십시오.</translation>
     </message>
     <message>
         <source>C</source>
@@ -204,11 +204,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Go to center position</source>
-        <translation type="unfinished"></translation>
+        <translation>중앙 위치로 이동</translation>
     </message>
     <message>
         <source>Go to center position of the whole XY stage area. This position is fixed and cannot be adjusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>XY 스테이지 전체 영역의 중앙 위치로 이동합니다. 이 위치는 고정되어 있으며 조정할 수 없습니다.</translation>
     </message>
     <message>
         <source>S</source>
@@ -216,11 +216,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Store current position as 1, 2, or 3</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 위치를 1, 2 또는 3으로 저장</translation>
     </message>
     <message>
         <source>To store the current position, press the button and then press button 1, 2, or 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 위치를 저장하려면 이 버튼을 누른 다음 1, 2 또는 3 버튼을 누르십시오.</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
@@ -232,11 +232,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>X velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>X 속도</translation>
     </message>
     <message>
         <source>X velocity in um/s</source>
-        <translation type="unfinished"></translation>
+        <translation>X 속도(µm/s)</translation>
     </message>
     <message>
         <source>X pos.</source>
@@ -244,7 +244,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Go to X position</source>
-        <translation type="unfinished"></translation>
+        <translation>X 위치로 이동</translation>
     </message>
     <message>
         <source>Reverse</source>
@@ -252,19 +252,19 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Reverse X axis</source>
-        <translation type="unfinished"></translation>
+        <translation>X축 반전</translation>
     </message>
     <message>
         <source>If checked, X axis values and speed will be reversed.</source>
-        <translation type="unfinished"></translation>
+        <translation>선택하면 X축 값과 속도가 반전됩니다.</translation>
     </message>
     <message>
         <source>Current X pos.</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 X 위치</translation>
     </message>
     <message>
         <source>Current X position</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 X 위치</translation>
     </message>
     <message>
         <source>Y vel.</source>
@@ -272,11 +272,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Y velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 속도</translation>
     </message>
     <message>
         <source>Y velocity in um/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 속도(µm/s)</translation>
     </message>
     <message>
         <source>Y pos.</source>
@@ -284,23 +284,23 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Go to Y position</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 위치로 이동</translation>
     </message>
     <message>
         <source>Reverse Y axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Y축 반전</translation>
     </message>
     <message>
         <source>If checked, Y axis values and speed will be reversed.</source>
-        <translation type="unfinished"></translation>
+        <translation>선택하면 Y축 값과 속도가 반전됩니다.</translation>
     </message>
     <message>
         <source>Current Y pos.</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 Y 위치</translation>
     </message>
     <message>
         <source>Current Y position</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 Y 위치</translation>
     </message>
     <message>
         <source>...</source>
@@ -308,19 +308,19 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Stop XY</source>
-        <translation type="unfinished"></translation>
+        <translation>XY 정지</translation>
     </message>
     <message>
         <source>Stops moving in X and Y</source>
-        <translation type="unfinished"></translation>
+        <translation>X 및 Y 이동 정지</translation>
     </message>
     <message>
         <source>Break stop XY</source>
-        <translation type="unfinished"></translation>
+        <translation>XY 즉시 정지</translation>
     </message>
     <message>
         <source>Immediately stops movement in XY. May cause position error.</source>
-        <translation type="unfinished"></translation>
+        <translation>XY 이동을 즉시 정지합니다. 위치 오차가 발생할 수 있습니다.</translation>
     </message>
     <message>
         <source>Z vel.</source>
@@ -328,11 +328,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Z velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>Z 속도</translation>
     </message>
     <message>
         <source>Z velocity in um/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Z 속도(µm/s)</translation>
     </message>
     <message>
         <source>Z pos.</source>
@@ -344,27 +344,27 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Current Z pos.</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 Z 위치</translation>
     </message>
     <message>
         <source>Current Z position</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 Z 위치</translation>
     </message>
     <message>
         <source>Stop Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Z 정지</translation>
     </message>
     <message>
         <source>Stops moving in Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Z 이동 정지</translation>
     </message>
     <message>
         <source>Break stop Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Z 즉시 정지</translation>
     </message>
     <message>
         <source>Immediately stops movement in Z. May cause position error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Z 이동을 즉시 정지합니다. 위치 오차가 발생할 수 있습니다.</translation>
     </message>
 </context>
 </TS>

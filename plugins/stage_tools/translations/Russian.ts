@@ -68,11 +68,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Basic mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Основной режим</translation>
     </message>
     <message>
         <source>Basic control mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Основной режим управления.</translation>
     </message>
     <message>
         <source>Expert</source>
@@ -80,11 +80,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Expert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспертный режим</translation>
     </message>
     <message>
         <source>Advanced control mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенный режим управления</translation>
     </message>
     <message>
         <source>XY</source>
@@ -120,11 +120,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Reset XY</source>
-        <translation type="unfinished"></translation>
+        <translation>Сброс XY</translation>
     </message>
     <message>
         <source>Activates XY stage and moves to reference position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Активирует XY-столик и перемещает его в исходное положение.</translation>
     </message>
     <message>
         <source>Calibrate</source>
@@ -132,11 +132,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Create calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать калибровку</translation>
     </message>
     <message>
         <source>Creates new lens calibration using the XY stage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Создаёт новую калибровку объектива с помощью XY-столика.</translation>
     </message>
     <message>
         <source>Z</source>
@@ -156,11 +156,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Reset Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Сброс Z</translation>
     </message>
     <message>
         <source>Activates Z stage and moves to reference position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Активирует привод Z и перемещает его в исходное положение.</translation>
     </message>
     <message>
         <source>1</source>
@@ -168,11 +168,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Go to position 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти к позиции 1</translation>
     </message>
     <message>
         <source>Go to predefined position 1. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти к заданной позиции 1. Чтобы задать позицию, нажмите кнопку «S», а затем эту кнопку.</translation>
     </message>
     <message>
         <source>2</source>
@@ -180,11 +180,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Go to position 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти к позиции 2</translation>
     </message>
     <message>
         <source>Go to predefined position 2. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти к заданной позиции 2. Чтобы задать позицию, нажмите кнопку «S», а затем эту кнопку.</translation>
     </message>
     <message>
         <source>3</source>
@@ -192,11 +192,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Go to position 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти к позиции 3</translation>
     </message>
     <message>
         <source>Go to predefined position 3. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти к заданной позиции 3. Чтобы задать позицию, нажмите кнопку «S», а затем эту кнопку.</translation>
     </message>
     <message>
         <source>C</source>
@@ -204,11 +204,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Go to center position</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти в центральную позицию</translation>
     </message>
     <message>
         <source>Go to center position of the whole XY stage area. This position is fixed and cannot be adjusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти в центр всей рабочей области XY-столика. Эта позиция фиксирована и не может быть изменена.</translation>
     </message>
     <message>
         <source>S</source>
@@ -216,11 +216,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Store current position as 1, 2, or 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить текущую позицию как 1, 2 или 3</translation>
     </message>
     <message>
         <source>To store the current position, press the button and then press button 1, 2, or 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы сохранить текущую позицию, нажмите эту кнопку, а затем кнопку 1, 2 или 3.</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
@@ -232,11 +232,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>X velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость по X</translation>
     </message>
     <message>
         <source>X velocity in um/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость по X в µm/s</translation>
     </message>
     <message>
         <source>X pos.</source>
@@ -244,7 +244,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Go to X position</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти к позиции X</translation>
     </message>
     <message>
         <source>Reverse</source>
@@ -252,19 +252,19 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Reverse X axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Инвертировать ось X</translation>
     </message>
     <message>
         <source>If checked, X axis values and speed will be reversed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если отмечено, значения и скорость по оси X инвертируются.</translation>
     </message>
     <message>
         <source>Current X pos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущая поз. X</translation>
     </message>
     <message>
         <source>Current X position</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущая позиция X</translation>
     </message>
     <message>
         <source>Y vel.</source>
@@ -272,11 +272,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Y velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость по Y</translation>
     </message>
     <message>
         <source>Y velocity in um/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость по Y в µm/s</translation>
     </message>
     <message>
         <source>Y pos.</source>
@@ -284,23 +284,23 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Go to Y position</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти к позиции Y</translation>
     </message>
     <message>
         <source>Reverse Y axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Инвертировать ось Y</translation>
     </message>
     <message>
         <source>If checked, Y axis values and speed will be reversed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если отмечено, значения и скорость по оси Y инвертируются.</translation>
     </message>
     <message>
         <source>Current Y pos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущая поз. Y</translation>
     </message>
     <message>
         <source>Current Y position</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущая позиция Y</translation>
     </message>
     <message>
         <source>...</source>
@@ -308,19 +308,19 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Stop XY</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп XY</translation>
     </message>
     <message>
         <source>Stops moving in X and Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Останавливает перемещение по X и Y</translation>
     </message>
     <message>
         <source>Break stop XY</source>
-        <translation type="unfinished"></translation>
+        <translation>Аварийный стоп XY</translation>
     </message>
     <message>
         <source>Immediately stops movement in XY. May cause position error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немедленно останавливает перемещение по XY. Возможна ошибка позиционирования.</translation>
     </message>
     <message>
         <source>Z vel.</source>
@@ -328,11 +328,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Z velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость по Z</translation>
     </message>
     <message>
         <source>Z velocity in um/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость по Z в µm/s</translation>
     </message>
     <message>
         <source>Z pos.</source>
@@ -344,27 +344,27 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Current Z pos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущая поз. Z</translation>
     </message>
     <message>
         <source>Current Z position</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущая позиция Z</translation>
     </message>
     <message>
         <source>Stop Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп Z</translation>
     </message>
     <message>
         <source>Stops moving in Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Останавливает перемещение по Z</translation>
     </message>
     <message>
         <source>Break stop Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Аварийный стоп Z</translation>
     </message>
     <message>
         <source>Immediately stops movement in Z. May cause position error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немедленно останавливает перемещение по Z. Возможна ошибка позиционирования.</translation>
     </message>
 </context>
 </TS>

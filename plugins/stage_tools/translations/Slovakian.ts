@@ -68,11 +68,11 @@ Znova definovať kalibráciu pre vybraný objektív?</translation>
     </message>
     <message>
         <source>Basic mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Základný režim</translation>
     </message>
     <message>
         <source>Basic control mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Základný režim ovládania.</translation>
     </message>
     <message>
         <source>Expert</source>
@@ -80,11 +80,11 @@ Znova definovať kalibráciu pre vybraný objektív?</translation>
     </message>
     <message>
         <source>Expert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Expertný režim</translation>
     </message>
     <message>
         <source>Advanced control mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozšírený režim ovládania</translation>
     </message>
     <message>
         <source>XY</source>
@@ -120,11 +120,11 @@ Znova definovať kalibráciu pre vybraný objektív?</translation>
     </message>
     <message>
         <source>Reset XY</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetovať XY</translation>
     </message>
     <message>
         <source>Activates XY stage and moves to reference position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivuje stolík XY a presunie ho do referenčnej polohy.</translation>
     </message>
     <message>
         <source>Calibrate</source>
@@ -132,11 +132,11 @@ Znova definovať kalibráciu pre vybraný objektív?</translation>
     </message>
     <message>
         <source>Create calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvoriť kalibráciu</translation>
     </message>
     <message>
         <source>Creates new lens calibration using the XY stage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvorí novú kalibráciu objektívu pomocou stolíka XY.</translation>
     </message>
     <message>
         <source>Z</source>
@@ -156,11 +156,11 @@ Znova definovať kalibráciu pre vybraný objektív?</translation>
     </message>
     <message>
         <source>Reset Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetovať Z</translation>
     </message>
     <message>
         <source>Activates Z stage and moves to reference position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivuje pohon Z a presunie ho do referenčnej polohy.</translation>
     </message>
     <message>
         <source>1</source>
@@ -168,11 +168,11 @@ Znova definovať kalibráciu pre vybraný objektív?</translation>
     </message>
     <message>
         <source>Go to position 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prejsť na polohu 1</translation>
     </message>
     <message>
         <source>Go to predefined position 1. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prejsť na preddefinovanú polohu 1. Polohu definujete stlačením tlačidla „S“ a potom tohto tlačidla.</translation>
     </message>
     <message>
         <source>2</source>
@@ -180,11 +180,11 @@ Znova definovať kalibráciu pre vybraný objektív?</translation>
     </message>
     <message>
         <source>Go to position 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Prejsť na polohu 2</translation>
     </message>
     <message>
         <source>Go to predefined position 2. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prejsť na preddefinovanú polohu 2. Polohu definujete stlačením tlačidla „S“ a potom tohto tlačidla.</translation>
     </message>
     <message>
         <source>3</source>
@@ -192,11 +192,11 @@ Znova definovať kalibráciu pre vybraný objektív?</translation>
     </message>
     <message>
         <source>Go to position 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Prejsť na polohu 3</translation>
     </message>
     <message>
         <source>Go to predefined position 3. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prejsť na preddefinovanú polohu 3. Polohu definujete stlačením tlačidla „S“ a potom tohto tlačidla.</translation>
     </message>
     <message>
         <source>C</source>
@@ -204,11 +204,11 @@ Znova definovať kalibráciu pre vybraný objektív?</translation>
     </message>
     <message>
         <source>Go to center position</source>
-        <translation type="unfinished"></translation>
+        <translation>Prejsť do stredovej polohy</translation>
     </message>
     <message>
         <source>Go to center position of the whole XY stage area. This position is fixed and cannot be adjusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prejsť do stredu celej plochy stolíka XY. Táto poloha je pevná a nedá sa upraviť.</translation>
     </message>
     <message>
         <source>S</source>
@@ -216,11 +216,11 @@ Znova definovať kalibráciu pre vybraný objektív?</translation>
     </message>
     <message>
         <source>Store current position as 1, 2, or 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť aktuálnu polohu ako 1, 2 alebo 3</translation>
     </message>
     <message>
         <source>To store the current position, press the button and then press button 1, 2, or 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ak chcete uložiť aktuálnu polohu, stlačte toto tlačidlo a potom tlačidlo 1, 2 alebo 3.</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
@@ -232,11 +232,11 @@ Znova definovať kalibráciu pre vybraný objektív?</translation>
     </message>
     <message>
         <source>X velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>Rýchlosť X</translation>
     </message>
     <message>
         <source>X velocity in um/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Rýchlosť X v µm/s</translation>
     </message>
     <message>
         <source>X pos.</source>
@@ -244,7 +244,7 @@ Znova definovať kalibráciu pre vybraný objektív?</translation>
     </message>
     <message>
         <source>Go to X position</source>
-        <translation type="unfinished"></translation>
+        <translation>Prejsť na polohu X</translation>
     </message>
     <message>
         <source>Reverse</source>
@@ -252,19 +252,19 @@ Znova definovať kalibráciu pre vybraný objektív?</translation>
     </message>
     <message>
         <source>Reverse X axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrátiť os X</translation>
     </message>
     <message>
         <source>If checked, X axis values and speed will be reversed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ak je začiarknuté, hodnoty a rýchlosť v osi X sa obrátia.</translation>
     </message>
     <message>
         <source>Current X pos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuálna pol. X</translation>
     </message>
     <message>
         <source>Current X position</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuálna poloha X</translation>
     </message>
     <message>
         <source>Y vel.</source>
@@ -272,11 +272,11 @@ Znova definovať kalibráciu pre vybraný objektív?</translation>
     </message>
     <message>
         <source>Y velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>Rýchlosť Y</translation>
     </message>
     <message>
         <source>Y velocity in um/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Rýchlosť Y v µm/s</translation>
     </message>
     <message>
         <source>Y pos.</source>
@@ -284,23 +284,23 @@ Znova definovať kalibráciu pre vybraný objektív?</translation>
     </message>
     <message>
         <source>Go to Y position</source>
-        <translation type="unfinished"></translation>
+        <translation>Prejsť na polohu Y</translation>
     </message>
     <message>
         <source>Reverse Y axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrátiť os Y</translation>
     </message>
     <message>
         <source>If checked, Y axis values and speed will be reversed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ak je začiarknuté, hodnoty a rýchlosť v osi Y sa obrátia.</translation>
     </message>
     <message>
         <source>Current Y pos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuálna pol. Y</translation>
     </message>
     <message>
         <source>Current Y position</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuálna poloha Y</translation>
     </message>
     <message>
         <source>...</source>
@@ -308,19 +308,19 @@ Znova definovať kalibráciu pre vybraný objektív?</translation>
     </message>
     <message>
         <source>Stop XY</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop XY</translation>
     </message>
     <message>
         <source>Stops moving in X and Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastaví pohyb v X a Y</translation>
     </message>
     <message>
         <source>Break stop XY</source>
-        <translation type="unfinished"></translation>
+        <translation>Núdzové zastavenie XY</translation>
     </message>
     <message>
         <source>Immediately stops movement in XY. May cause position error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Okamžite zastaví pohyb v XY. Môže spôsobiť chybu polohy.</translation>
     </message>
     <message>
         <source>Z vel.</source>
@@ -328,11 +328,11 @@ Znova definovať kalibráciu pre vybraný objektív?</translation>
     </message>
     <message>
         <source>Z velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>Rýchlosť Z</translation>
     </message>
     <message>
         <source>Z velocity in um/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Rýchlosť Z v µm/s</translation>
     </message>
     <message>
         <source>Z pos.</source>
@@ -344,27 +344,27 @@ Znova definovať kalibráciu pre vybraný objektív?</translation>
     </message>
     <message>
         <source>Current Z pos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuálna pol. Z</translation>
     </message>
     <message>
         <source>Current Z position</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuálna poloha Z</translation>
     </message>
     <message>
         <source>Stop Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop Z</translation>
     </message>
     <message>
         <source>Stops moving in Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastaví pohyb v Z</translation>
     </message>
     <message>
         <source>Break stop Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Núdzové zastavenie Z</translation>
     </message>
     <message>
         <source>Immediately stops movement in Z. May cause position error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Okamžite zastaví pohyb v Z. Môže spôsobiť chybu polohy.</translation>
     </message>
 </context>
 </TS>

@@ -17,15 +17,16 @@
     <message>
         <source>Prior scan device not found on port %1.
 Please try another port or abort connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على جهاز المسح Prior على المنفذ %1.
+يرجى تجربة منفذ آخر أو إلغاء الاتصال.</translation>
     </message>
     <message>
         <source>Prior scan device not found</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على جهاز المسح Prior</translation>
     </message>
     <message>
         <source>Set %1/ScanPort to the port of the Prior controller.</source>
-        <translation type="unfinished"></translation>
+        <translation>اضبط %1/ScanPort على منفذ وحدة التحكم Prior.</translation>
     </message>
 </context>
 <context>

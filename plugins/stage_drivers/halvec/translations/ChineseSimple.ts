@@ -17,15 +17,16 @@
     <message>
         <source>Prior scan device not found on port %1.
 Please try another port or abort connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>在端口 %1 上未找到 Prior 扫描设备。
+请尝试其他端口或中止连接。</translation>
     </message>
     <message>
         <source>Prior scan device not found</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到 Prior 扫描设备</translation>
     </message>
     <message>
         <source>Set %1/ScanPort to the port of the Prior controller.</source>
-        <translation type="unfinished"></translation>
+        <translation>请将 %1/ScanPort 设置为 Prior 控制器的端口。</translation>
     </message>
 </context>
 <context>

@@ -17,15 +17,16 @@
     <message>
         <source>Prior scan device not found on port %1.
 Please try another port or abort connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>在連接埠 %1 上找不到 Prior 掃描裝置。
+請嘗試其他連接埠或中止連線。</translation>
     </message>
     <message>
         <source>Prior scan device not found</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 Prior 掃描裝置</translation>
     </message>
     <message>
         <source>Set %1/ScanPort to the port of the Prior controller.</source>
-        <translation type="unfinished"></translation>
+        <translation>請將 %1/ScanPort 設為 Prior 控制器的連接埠。</translation>
     </message>
 </context>
 <context>

@@ -17,15 +17,16 @@
     <message>
         <source>Prior scan device not found on port %1.
 Please try another port or abort connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareil de balayage Prior introuvable sur le port %1.
+Essayez un autre port ou annulez la connexion.</translation>
     </message>
     <message>
         <source>Prior scan device not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareil de balayage Prior introuvable</translation>
     </message>
     <message>
         <source>Set %1/ScanPort to the port of the Prior controller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglez %1/ScanPort sur le port du contrôleur Prior.</translation>
     </message>
 </context>
 <context>

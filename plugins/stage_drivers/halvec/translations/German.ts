@@ -17,15 +17,16 @@
     <message>
         <source>Prior scan device not found on port %1.
 Please try another port or abort connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prior-Scangerät an Port %1 nicht gefunden.
+Bitte versuchen Sie einen anderen Port oder brechen Sie die Verbindung ab.</translation>
     </message>
     <message>
         <source>Prior scan device not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Prior-Scangerät nicht gefunden</translation>
     </message>
     <message>
         <source>Set %1/ScanPort to the port of the Prior controller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen Sie %1/ScanPort auf den Port der Prior-Steuerung.</translation>
     </message>
 </context>
 <context>

@@ -17,15 +17,16 @@
     <message>
         <source>Prior scan device not found on port %1.
 Please try another port or abort connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>पोर्ट %1 पर Prior स्कैन डिवाइस नहीं मिला।
+कृपया कोई दूसरा पोर्ट आज़माएँ या कनेक्शन रद्द करें।</translation>
     </message>
     <message>
         <source>Prior scan device not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Prior स्कैन डिवाइस नहीं मिला</translation>
     </message>
     <message>
         <source>Set %1/ScanPort to the port of the Prior controller.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/ScanPort को Prior कंट्रोलर के पोर्ट पर सेट करें।</translation>
     </message>
 </context>
 <context>

@@ -17,15 +17,16 @@
     <message>
         <source>Prior scan device not found on port %1.
 Please try another port or abort connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo di scansione Prior non trovato sulla porta %1.
+Prova un&apos;altra porta o interrompi la connessione.</translation>
     </message>
     <message>
         <source>Prior scan device not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo di scansione Prior non trovato</translation>
     </message>
     <message>
         <source>Set %1/ScanPort to the port of the Prior controller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta %1/ScanPort sulla porta del controller Prior.</translation>
     </message>
 </context>
 <context>

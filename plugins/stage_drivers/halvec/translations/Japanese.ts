@@ -17,15 +17,16 @@
     <message>
         <source>Prior scan device not found on port %1.
 Please try another port or abort connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>ポート %1 で Prior スキャンデバイスが見つかりません。
+別のポートを試すか、接続を中止してください。</translation>
     </message>
     <message>
         <source>Prior scan device not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Prior スキャンデバイスが見つかりません</translation>
     </message>
     <message>
         <source>Set %1/ScanPort to the port of the Prior controller.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/ScanPort に Prior コントローラーのポートを設定してください。</translation>
     </message>
 </context>
 <context>

@@ -17,15 +17,16 @@
     <message>
         <source>Prior scan device not found on port %1.
 Please try another port or abort connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>포트 %1에서 Prior 스캔 장치를 찾을 수 없습니다.
+다른 포트를 시도하거나 연결을 중단하십시오.</translation>
     </message>
     <message>
         <source>Prior scan device not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Prior 스캔 장치를 찾을 수 없음</translation>
     </message>
     <message>
         <source>Set %1/ScanPort to the port of the Prior controller.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/ScanPort를 Prior 컨트롤러의 포트로 설정하십시오.</translation>
     </message>
 </context>
 <context>

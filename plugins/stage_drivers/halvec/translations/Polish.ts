@@ -17,15 +17,16 @@
     <message>
         <source>Prior scan device not found on port %1.
 Please try another port or abort connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono urządzenia skanującego Prior na porcie %1.
+Spróbuj innego portu lub przerwij połączenie.</translation>
     </message>
     <message>
         <source>Prior scan device not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono urządzenia skanującego Prior</translation>
     </message>
     <message>
         <source>Set %1/ScanPort to the port of the Prior controller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw %1/ScanPort na port sterownika Prior.</translation>
     </message>
 </context>
 <context>

@@ -17,15 +17,16 @@
     <message>
         <source>Prior scan device not found on port %1.
 Please try another port or abort connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сканирующее устройство Prior не найдено на порту %1.
+Попробуйте другой порт или прервите подключение.</translation>
     </message>
     <message>
         <source>Prior scan device not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Сканирующее устройство Prior не найдено</translation>
     </message>
     <message>
         <source>Set %1/ScanPort to the port of the Prior controller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Укажите в %1/ScanPort порт контроллера Prior.</translation>
     </message>
 </context>
 <context>

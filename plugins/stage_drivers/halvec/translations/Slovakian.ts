@@ -17,15 +17,16 @@
     <message>
         <source>Prior scan device not found on port %1.
 Please try another port or abort connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skenovacie zariadenie Prior sa na porte %1 nenašlo.
+Skúste iný port alebo pripojenie prerušte.</translation>
     </message>
     <message>
         <source>Prior scan device not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Skenovacie zariadenie Prior sa nenašlo</translation>
     </message>
     <message>
         <source>Set %1/ScanPort to the port of the Prior controller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavte %1/ScanPort na port ovládača Prior.</translation>
     </message>
 </context>
 <context>

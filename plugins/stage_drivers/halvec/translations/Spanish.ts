@@ -17,15 +17,16 @@
     <message>
         <source>Prior scan device not found on port %1.
 Please try another port or abort connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo de escaneo Prior no encontrado en el puerto %1.
+Pruebe otro puerto o cancele la conexión.</translation>
     </message>
     <message>
         <source>Prior scan device not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo de escaneo Prior no encontrado</translation>
     </message>
     <message>
         <source>Set %1/ScanPort to the port of the Prior controller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configure %1/ScanPort con el puerto del controlador Prior.</translation>
     </message>
 </context>
 <context>
