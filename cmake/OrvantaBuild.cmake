@@ -101,12 +101,18 @@ function(orvanta_add_screenshots module)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/shots")
 endfunction()
 
-# orvanta_add_translations(<target> PREFIX <prefix> RESOURCE <name> TS_DIR <folder>): compiles every
-# "<Language>.ts" of the folder and puts the results among the target's Qt resources as
-# ":/<prefix>/<Language>.qm", in a resource file "<name>.qrc" (a static library initialises it
-# with Q_INIT_RESOURCE(<name>)). Plug-ins keep their own translations this way.
+# orvanta_add_translations(<target> PREFIX <prefix> RESOURCE <name> [TS_DIR <folder>] [QM_FILES <file>...]):
+# compiles every "<Language>.ts" of the folder (default: translations/ beside the calling
+# CMakeLists.txt) with lrelease and puts the results among the target's Qt resources as
+# ":/<prefix>/<Language>.qm", in a resource file "<name>.qrc" (a static library initialises it with
+# Q_INIT_RESOURCE(<name>)). QM_FILES are ready-made files (Qt's own translations) added under
+# their own names beside them. Every deliverable with user texts carries its translations this
+# way; scripts/update-translations.sh keeps the ".ts" files in step with the sources.
 function(orvanta_add_translations target)
-  cmake_parse_arguments(ARG "" "PREFIX;RESOURCE;TS_DIR" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "PREFIX;RESOURCE;TS_DIR" "QM_FILES" ${ARGN})
+  if(NOT ARG_TS_DIR)
+    set(ARG_TS_DIR "${CMAKE_CURRENT_SOURCE_DIR}/translations")
+  endif()
   find_program(ORVANTA_LRELEASE NAMES lrelease lrelease-qt5 PATHS /usr/lib/qt5/bin REQUIRED)
   file(GLOB ts_files CONFIGURE_DEPENDS "${ARG_TS_DIR}/*.ts")
   set(entries "")
@@ -120,6 +126,10 @@ function(orvanta_add_translations target)
       DEPENDS "${ts}" VERBATIM)
     list(APPEND qm_files "${qm}")
     string(APPEND entries "    <file alias=\"${language}.qm\">${qm}</file>\n")
+  endforeach()
+  foreach(qm IN LISTS ARG_QM_FILES)
+    get_filename_component(name "${qm}" NAME)
+    string(APPEND entries "    <file alias=\"${name}\">${qm}</file>\n")
   endforeach()
   set(qrc "${CMAKE_CURRENT_BINARY_DIR}/${ARG_RESOURCE}.qrc")
   file(CONFIGURE OUTPUT "${qrc}"

@@ -14,7 +14,8 @@ ORVANTA_PACKAGES=(
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev ffmpeg
   clang libclang-rt-dev
   xvfb xauth
-  fonts-dejavu-core
+  # Fonts of the fourteen languages: Latin, Cyrillic and Arabic; Chinese, Japanese and Korean; Hindi.
+  fonts-dejavu-core fonts-wqy-microhei fonts-lohit-deva
   libvips-tools
   poppler-utils
 )

@@ -10,6 +10,8 @@
 // The slow-motion panel's form: resolution, recording time limit and slow-down ratio.
 class TaGuiSloMoVideoUi
 {
+    Q_DECLARE_TR_FUNCTIONS(TaGuiSloMoVideoUi)
+
 public:
     QVBoxLayout* verticalLayout = nullptr;
     QGridLayout* gridLayout = nullptr;
@@ -55,7 +57,6 @@ public:
 
     void retranslateUi()
     {
-        const auto tr = [](const char* text) { return QCoreApplication::translate("TaGuiSloMoVideoUi", text); };
         resolutionLbl->setText(tr("Resolution"));
         label->setText(tr("Rec. time"));
         label_3->setText(tr("Slowdown"));

@@ -16,6 +16,8 @@
 // images left and the still resolution.
 class Ui_TaGuiTimeLapseUi
 {
+    Q_DECLARE_TR_FUNCTIONS(TaGuiTimeLapseUi)
+
 public:
     QVBoxLayout* verticalLayout = nullptr;
     QShadowLabel* theImgCountLbl = nullptr;
@@ -73,7 +75,8 @@ public:
         theDurationMSecsSpinBox = field(form, "theDurationMSecsSpinBox", 0, 999);
         placeTime(form, durationRow,
                   {theDurationHoursSpinBox, theDurationMinsSpinBox, theDurationSecsSpinBox, theDurationMSecsSpinBox},
-                  {"h", "m", "s", "ms"});
+                  {QT_TRANSLATE_NOOP("TaGuiTimeLapseUi", "h"), QT_TRANSLATE_NOOP("TaGuiTimeLapseUi", "m"),
+                   QT_TRANSLATE_NOOP("TaGuiTimeLapseUi", "s"), QT_TRANSLATE_NOOP("TaGuiTimeLapseUi", "ms")});
         theDurationRadioBtn = radio(form, durationRow, "theDurationRadioBtn");
         line_2 = separator(form, "line_2");
 
@@ -83,7 +86,8 @@ public:
         theIntervalSecsSpinBox = field(form, "theIntervalSecsSpinBox", 0, 59);
         theIntervalMSecsSpinBox = field(form, "theIntervalMSecsSpinBox", 0, 999);
         placeTime(form, intervalRow, {theIntervalMinsSpinBox, theIntervalSecsSpinBox, theIntervalMSecsSpinBox},
-                  {"m", "s", "ms"});
+                  {QT_TRANSLATE_NOOP("TaGuiTimeLapseUi", "m"), QT_TRANSLATE_NOOP("TaGuiTimeLapseUi", "s"),
+                   QT_TRANSLATE_NOOP("TaGuiTimeLapseUi", "ms")});
         theIntervalRadioBtn = radio(form, intervalRow, "theIntervalRadioBtn");
         line_3 = separator(form, "line_3");
 
@@ -92,7 +96,9 @@ public:
         theDelayMinsSpinBox = field(form, "theDelayMinsSpinBox", 0, 99);
         theDelaySecsSpinBox = field(form, "theDelaySecsSpinBox", 0, 59);
         theDelayMSecsSpinBox = field(form, "theDelayMSecsSpinBox", 0, 999);
-        placeTime(form, delayRow, {theDelayMinsSpinBox, theDelaySecsSpinBox, theDelayMSecsSpinBox}, {"m", "s", "ms"});
+        placeTime(form, delayRow, {theDelayMinsSpinBox, theDelaySecsSpinBox, theDelayMSecsSpinBox},
+                  {QT_TRANSLATE_NOOP("TaGuiTimeLapseUi", "m"), QT_TRANSLATE_NOOP("TaGuiTimeLapseUi", "s"),
+                   QT_TRANSLATE_NOOP("TaGuiTimeLapseUi", "ms")});
         line_4 = separator(form, "line_4");
 
         theInfoFrame = new QFrame(form);
@@ -110,7 +116,6 @@ public:
 
     void retranslateUi()
     {
-        const auto tr = [](const char* text) { return QCoreApplication::translate("TaGuiTimeLapseUi", text); };
         theImgCountLbl->setText(tr("Image Count"));
         theDurationLbl->setText(tr("Duration"));
         theIntervalLbl->setText(tr("Interval"));

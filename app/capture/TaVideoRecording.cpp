@@ -17,6 +17,7 @@
 #include "ZuPhotoDevice.h"
 #include "ZuSignalCenter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -163,7 +164,7 @@ void TaVideoRecording::startRecording(bool slowMotion)
         m_videoFileName = name;
         m_stillTool->setEnabled(false, false);
         m_timeLapseTool->setEnabled(false, false);
-        m_header->theRecLabel->setText(QStringLiteral("Video"));
+        m_header->theRecLabel->setText(QCoreApplication::translate("TaGuiHeaderWindow", "Video"));
         m_hooks.showLiveButton(IconStop);
         ZuAppStatus::logMessage(QStringLiteral("Video recording started"));
         m_videoMode->setRecording(true);

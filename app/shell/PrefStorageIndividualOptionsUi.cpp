@@ -6,11 +6,6 @@
 
 namespace {
 
-QString text(const char* source)
-{
-    return QCoreApplication::translate("PrefStorageIndividualOptionsUi", source);
-}
-
 template <typename Widget>
 Widget* named(Widget* widget, const char* name)
 {
@@ -186,24 +181,24 @@ void Ui_PrefStorageIndividualOptionsUi::setupUi(QDialog* dialog)
 
 void Ui_PrefStorageIndividualOptionsUi::retranslateUi(QDialog* dialog)
 {
-    dialog->setWindowTitle(text("File Save Settings"));
-    theLocationGP->setTitle(text("Location"));
-    theLocationPB->setText(text("Browse..."));
+    dialog->setWindowTitle(tr("File Save Settings"));
+    theLocationGP->setTitle(tr("Location"));
+    theLocationPB->setText(tr("Browse..."));
     theLocationPB->setFixedSize(theLocationPB->sizeHint().expandedTo(kBrowseSize));
-    theFileNameGP->setTitle(text("File Name (Prefix + 3-digit number)"));
-    theOrderLb->setText(text("Order:"));
+    theFileNameGP->setTitle(tr("File Name (Prefix + 3-digit number)"));
+    theOrderLb->setText(tr("Order:"));
     setDescriptions({theDescr1LE, theDescr2LE, theDescr3LE},
-                    {text("Barcode"), text("Letters | Numbers"), text("Name")});
-    theStartNbLB->setText(text("Start Number:"));
-    theImageFormatGP->setTitle(text("Image Format"));
-    label->setText(text("Type:"));
-    label_2->setText(text("Options:"));
-    theImageOptionsCB->setItemText(0, text("High"));
-    theImageOptionsCB->setItemText(1, text("Middle"));
-    theImageOptionsCB->setItemText(2, text("Low"));
-    theShowDialogCB->setText(text("Show this dialog after capture"));
-    theCreateDirCB->setText(text("Create new target folder from file name"));
-    theOKPB->setText(text("OK"));
-    theCancelPB->setText(text("Cancel"));
-    theHelpPB->setText(text("Help"));
+                    {tr("Barcode"), tr("Letters | Numbers"), tr("Name")});
+    theStartNbLB->setText(tr("Start Number:"));
+    theImageFormatGP->setTitle(tr("Image Format"));
+    label->setText(tr("Type:"));
+    label_2->setText(tr("Options:"));
+    theImageOptionsCB->setItemText(0, tr("High"));
+    theImageOptionsCB->setItemText(1, tr("Middle"));
+    theImageOptionsCB->setItemText(2, tr("Low"));
+    theShowDialogCB->setText(tr("Show this dialog after capture"));
+    theCreateDirCB->setText(tr("Create new target folder from file name"));
+    theOKPB->setText(tr("OK"));
+    theCancelPB->setText(tr("Cancel"));
+    theHelpPB->setText(tr("Help"));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -19,6 +21,8 @@ class QDialog;
 // Texts are translated in the context "PrefStorageIndividualOptionsUi".
 class Ui_PrefStorageIndividualOptionsUi
 {
+    Q_DECLARE_TR_FUNCTIONS(PrefStorageIndividualOptionsUi)
+
 public:
     QVBoxLayout* verticalLayout_6 = nullptr;
     QGroupBox* theLocationGP = nullptr;

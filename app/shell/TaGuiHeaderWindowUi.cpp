@@ -5,20 +5,15 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("TaGuiHeaderWindowUi", text);
-}
-
-QToolButton* recordBarButton(QWidget* parent, const char* name, const char* tip)
+QToolButton* recordBarButton(QWidget* parent, const char* name, const QString& tip)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setMinimumSize(36, 24);
     button->setMaximumSize(36, 24);
     button->setIconSize(QSize(36, 24));
-    button->setToolTip(tr(tip));
-    button->setStatusTip(tr(tip));
+    button->setToolTip(tip);
+    button->setStatusTip(tip);
     return button;
 }
 
@@ -70,9 +65,9 @@ void TaGuiHeaderWindowUi::setupUi(QWidget* header)
     headerLayout->setObjectName(QStringLiteral("headerLayout"));
     headerLayout->setSpacing(0);
     headerLayout->setContentsMargins(0, 0, 0, 0);
-    m_moveButton = recordBarButton(theFRRecBar, "m_moveButton", "Magnifier/Selection/Hand Tool");
-    m_recStopLiveButton = recordBarButton(theFRRecBar, "m_recStopLiveButton", "Rec/Live");
-    m_fitToScreenButton = recordBarButton(theFRRecBar, "m_fitToScreenButton", "Fit to screen/1:1");
+    m_moveButton = recordBarButton(theFRRecBar, "m_moveButton", tr("Magnifier/Selection/Hand Tool"));
+    m_recStopLiveButton = recordBarButton(theFRRecBar, "m_recStopLiveButton", tr("Rec/Live"));
+    m_fitToScreenButton = recordBarButton(theFRRecBar, "m_fitToScreenButton", tr("Fit to screen/1:1"));
     headerLayout->addWidget(m_moveButton);
     headerLayout->addWidget(m_recStopLiveButton);
     headerLayout->addWidget(m_fitToScreenButton);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,6 +12,9 @@
 // The widget tree of the header bar. Its widgets are public: the camera handler works on them.
 struct TaGuiHeaderWindowUi
 {
+    Q_DECLARE_TR_FUNCTIONS(TaGuiHeaderWindowUi)
+
+public:
     QHBoxLayout* horizLayout = nullptr;
     QFrame* theFRRecBar = nullptr;
     QHBoxLayout* headerLayout = nullptr;

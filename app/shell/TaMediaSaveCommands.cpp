@@ -18,11 +18,6 @@ namespace {
 const QString kImages = QStringLiteral("Images");
 const QString kVideo = QStringLiteral("Video");
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("TaAppMenuBar", text);
-}
-
 QString firstSetting(const QStringList& keys, const QString& fallback)
 {
     for (const QString& key : keys) {

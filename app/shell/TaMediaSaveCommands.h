@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "ZuAppStatus.h"
 
 #include <QMap>
@@ -13,6 +15,8 @@ class QWidget;
 // handler took the request and succeeded. GUI thread only.
 class TaMediaSaveCommands
 {
+    Q_DECLARE_TR_FUNCTIONS(TaAppMenuBar)
+
 public:
     // The file dialog's filter list: for a video one "*.<suffix>" for each suffix of the group
     // "Video" first; then, for every media, those of the group "Images"; separated by ";;".

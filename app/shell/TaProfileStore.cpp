@@ -314,15 +314,18 @@ ZuAppStatus loadIntoWorkingProfile(const QString& profileFile, bool showWaitCurs
         if (read.isError() && old) {
             // The operator's current settings are not traded for the defaults.
             const ZuAppStatus told =
-                tellOperator(QStringLiteral("Cannot read settings profile: %1. The current settings stay in force.")
+                tellOperator(QCoreApplication::translate("TaProfileStore",
+                                                       "Cannot read settings profile: %1. The current settings "
+                                                       "stay in force.")
                                  .arg(read.getMessage()),
                              kRestoreSource);
             giveBack(old);
             return told;
         }
         if (read.isError())
-            tellOperator(QStringLiteral("Cannot read settings profile: %1. This session uses the default settings "
-                                        "and does not replace the stored ones.")
+            tellOperator(QCoreApplication::translate("TaProfileStore",
+                                                     "Cannot read settings profile: %1. This session uses the "
+                                                     "default settings and does not replace the stored ones.")
                              .arg(read.getMessage()),
                          kRestoreSource);
     }
@@ -333,7 +336,8 @@ ZuAppStatus loadIntoWorkingProfile(const QString& profileFile, bool showWaitCurs
     // The working file is replaced whole: when that fails it keeps what it held.
     const ZuAppStatus written = fresh->commit();
     if (written.isError()) {
-        const QString message = QStringLiteral("Cannot create profile file: %1 (%2)").arg(workingFile, written.getMessage());
+        const QString message = QCoreApplication::translate("TaProfileStore", "Cannot create profile file: %1 (%2)")
+                                    .arg(workingFile, written.getMessage());
         if (old) {
             const ZuAppStatus logged = logError(message, kRestoreSource);
             giveBack(old);

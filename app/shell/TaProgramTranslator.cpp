@@ -31,6 +31,18 @@ bool TaProgramTranslator::setLanguage(const QString& language)
     return true;
 }
 
+Qt::LayoutDirection TaProgramTranslator::layoutDirection()
+{
+    // Source and comment exactly as Qt asks for them, so that lupdate keeps the entry.
+    static const char* const entry[] = QT_TRANSLATE_NOOP3(
+        "QGuiApplication", "QT_LAYOUT_DIRECTION",
+        "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left "
+        "languages (such as Hebrew and Arabic) to get proper widget layout.");
+    return QCoreApplication::translate("QGuiApplication", entry[0], entry[1]) == QLatin1String("RTL")
+               ? Qt::RightToLeft
+               : Qt::LeftToRight;
+}
+
 void initOrvantaTranslationResources()
 {
     Q_INIT_RESOURCE(orvanta_translations);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <Qt>
 
 #include <memory>
 
@@ -22,6 +23,11 @@ public:
     // lower-cased). True when that language is installed afterwards.
     bool setLanguage(const QString& language);
     QString language() const { return m_language; }
+
+    // The layout direction the installed translations ask for: Qt reads it from the entry
+    // "QT_LAYOUT_DIRECTION" (context "QGuiApplication"), which the program's Arabic file answers
+    // with "RTL", and turns the application right to left when a translator is installed.
+    static Qt::LayoutDirection layoutDirection();
 
 private:
     std::unique_ptr<QTranslator> m_translator;

@@ -2,61 +2,197 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>main</name>
+    <name>PrefStorageIndividualOptions</name>
     <message>
-        <source>Creating main window...</source>
-        <translation>Hauptfenster wird erstellt...</translation>
+        <source>High</source>
+        <translation>Hoch</translation>
     </message>
     <message>
-        <source>Error!</source>
-        <translation>Fehler!</translation>
+        <source>Middle</source>
+        <translation>Mittel</translation>
     </message>
     <message>
-        <source> application is already running!!!</source>
-        <translation> läuft bereits!!!</translation>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Incorrect file name</source>
+        <translation>Ungültiger Dateiname</translation>
+    </message>
+    <message>
+        <source>No perrmision to write file or incorrect character(s) in the file components.</source>
+        <translation>Keine Schreibberechtigung für die Datei oder ungültige Zeichen in den Dateinamensteilen.</translation>
+    </message>
+    <message>
+        <source>Individual Save Options Info</source>
+        <translation>Info zu individuellen Speicheroptionen</translation>
+    </message>
+    <message>
+        <source>Location: the folder the stills are saved in; choose it with Browse.
+
+File name: up to three parts joined in the order you give them: the barcode or QR-code field, the letters-and-numbers field, and the name field with its three-digit start number. Order 0 leaves a part out; 1 to 3 make it the first to third part. The start number goes back to 001 when the name&apos;s content changes. The parts are joined with &quot;_&quot; automatically. Special characters that cannot stand in a file name are replaced by &quot;_&quot; and reported.
+
+Image format: the file type of the stills and its options.
+
+The two check boxes are off by default.</source>
+        <translation>Speicherort: der Ordner, in dem die Einzelbilder gespeichert werden; wählen Sie ihn mit Durchsuchen.
+
+Dateiname: bis zu drei Teile, verbunden in der von Ihnen angegebenen Reihenfolge: das Barcode- oder QR-Code-Feld, das Feld für Buchstaben und Ziffern und das Namensfeld mit seiner dreistelligen Startnummer. Reihenfolge 0 lässt einen Teil weg; 1 bis 3 machen ihn zum ersten bis dritten Teil. Die Startnummer springt auf 001 zurück, wenn sich der Inhalt des Namens ändert. Die Teile werden automatisch mit &quot;_&quot; verbunden. Sonderzeichen, die in einem Dateinamen nicht zulässig sind, werden durch &quot;_&quot; ersetzt und gemeldet.
+
+Bildformat: der Dateityp der Einzelbilder und seine Optionen.
+
+Die beiden Kontrollkästchen sind standardmäßig deaktiviert.</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Ordner öffnen</translation>
     </message>
 </context>
 <context>
-    <name>TaGuiMainWindow</name>
+    <name>PrefStorageIndividualOptionsUi</name>
     <message>
-        <source>Loading language translations...</source>
-        <translation>Übersetzungen werden geladen...</translation>
+        <source>File Save Settings</source>
+        <translation>Einstellungen zum Speichern</translation>
     </message>
     <message>
-        <source>Creating graphics...</source>
-        <translation>Grafik wird erstellt...</translation>
+        <source>Location</source>
+        <translation>Speicherort</translation>
     </message>
     <message>
-        <source>Loading plugins...</source>
-        <translation>Plug-ins werden geladen...</translation>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
     </message>
     <message>
-        <source>Initializing cameras and devices...</source>
-        <translation>Kameras und Geräte werden initialisiert...</translation>
+        <source>File Name (Prefix + 3-digit number)</source>
+        <translation>Dateiname (Präfix + 3-stellige Nummer)</translation>
     </message>
     <message>
-        <source>Finalizing...</source>
-        <translation>Abschluss...</translation>
+        <source>Order:</source>
+        <translation>Reihenfolge:</translation>
     </message>
     <message>
-        <source>Header</source>
-        <translation>Kopfzeile</translation>
+        <source>Barcode</source>
+        <translation>Barcode</translation>
     </message>
     <message>
-        <source>Quit Application</source>
-        <translation>Anwendung beenden</translation>
+        <source>Letters | Numbers</source>
+        <translation>Buchstaben | Ziffern</translation>
     </message>
     <message>
-        <source>Recording is in progress. Are you sure you want to quit the application?. 
-All unsaved data will be lost</source>
-        <translation>Eine Aufnahme läuft. Wollen Sie die Anwendung wirklich beenden?
-Alle nicht gespeicherten Daten gehen verloren</translation>
+        <source>Name</source>
+        <translation>Name</translation>
     </message>
     <message>
-        <source>Are you sure you want to quit the application? 
-All existing measurements and annotations will be lost</source>
-        <translation>Wollen Sie die Anwendung wirklich beenden?
-Alle Messungen und Anmerkungen gehen verloren</translation>
+        <source>Start Number:</source>
+        <translation>Startnummer:</translation>
+    </message>
+    <message>
+        <source>Image Format</source>
+        <translation>Bildformat</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Show this dialog after capture</source>
+        <translation>Diesen Dialog nach der Aufnahme anzeigen</translation>
+    </message>
+    <message>
+        <source>Create new target folder from file name</source>
+        <translation>Neuen Zielordner aus dem Dateinamen erstellen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>The previous settings could not be restored; the changes made in the preferences stay in force.
+%1</source>
+        <translation>Die vorherigen Einstellungen konnten nicht wiederhergestellt werden; die in den Einstellungen vorgenommenen Änderungen bleiben wirksam.
+%1</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Image count must be greater than 1!</source>
+        <translation>Die Bildanzahl muss größer als 1 sein!</translation>
+    </message>
+    <message>
+        <source>Duration must be greater than 0!</source>
+        <translation>Die Dauer muss größer als 0 sein!</translation>
+    </message>
+    <message>
+        <source>Duration must not exceed 24h!</source>
+        <translation>Die Dauer darf 24 h nicht überschreiten!</translation>
+    </message>
+    <message>
+        <source>Interval must be greater than expTime!</source>
+        <translation>Das Intervall muss länger als die Belichtungszeit sein!</translation>
+    </message>
+    <message>
+        <source>Duration too low or ImageCount too high!</source>
+        <translation>Dauer zu kurz oder Bildanzahl zu hoch!</translation>
+    </message>
+    <message>
+        <source>Duration too low or Interval too high!</source>
+        <translation>Dauer zu kurz oder Intervall zu lang!</translation>
+    </message>
+    <message>
+        <source>Frame %1</source>
+        <translation>Bild %1</translation>
     </message>
 </context>
 <context>
@@ -145,16 +281,305 @@ Alle Messungen und Anmerkungen gehen verloren</translation>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
-</context>
-<context>
-    <name>TaGuiToolBarUi</name>
     <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
+        <source>Show hidden dialogs</source>
+        <translation>Ausgeblendete Dialoge anzeigen</translation>
     </message>
     <message>
-        <source>Open / Collapse Toolbar</source>
-        <translation>Werkzeugleiste öffnen / schließen</translation>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Local camera</source>
+        <translation>Lokale Kamera</translation>
+    </message>
+    <message>
+        <source>Storage Options</source>
+        <translation>Speicheroptionen</translation>
+    </message>
+    <message>
+        <source>Device Configuration</source>
+        <translation>Gerätekonfiguration</translation>
+    </message>
+    <message>
+        <source>Status Bar</source>
+        <translation>Statusleiste</translation>
+    </message>
+    <message>
+        <source>Elements of Style</source>
+        <translation>Stilelemente</translation>
+    </message>
+    <message>
+        <source>Additional Services</source>
+        <translation>Zusatzdienste</translation>
+    </message>
+    <message>
+        <source>To activate/deactivate service mode, restart the application!</source>
+        <translation>Starten Sie die Anwendung neu, um den Servicemodus zu aktivieren/deaktivieren!</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Licenses ...</source>
+        <translation>Lizenzen ...</translation>
+    </message>
+    <message>
+        <source>Error: License file not found in installation location.</source>
+        <translation>Fehler: Lizenzdatei im Installationsverzeichnis nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Licenses</source>
+        <translation>Lizenzen</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Last Session</source>
+        <translation>Letzte Sitzung</translation>
+    </message>
+    <message>
+        <source>User Profiles</source>
+        <translation>Benutzerprofile</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>User Profile: </source>
+        <translation>Benutzerprofil: </translation>
+    </message>
+    <message>
+        <source>Profile name settings</source>
+        <translation>Einstellungen für Profilnamen</translation>
+    </message>
+    <message>
+        <source>New profile name:</source>
+        <translation>Neuer Profilname:</translation>
+    </message>
+    <message>
+        <source>Password for protected profile?</source>
+        <translation>Passwort für das geschützte Profil?</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete profile because of wrong password!</source>
+        <translation>Das Profil konnte wegen eines falschen Passworts nicht gelöscht werden!</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete profile!</source>
+        <translation>Das Profil konnte nicht gelöscht werden!</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: files of this type cannot be written.</source>
+        <translation>%1 kann nicht gespeichert werden: Dateien dieses Typs können nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The last %1 session was not properely closed. Do you want to use settings from the last succesful session? If &apos;No&apos; is selected, then the session will use the recent settings.</source>
+        <translation>Die letzte %1-Sitzung wurde nicht ordnungsgemäß beendet. Möchten Sie die Einstellungen der letzten erfolgreichen Sitzung verwenden? Bei &apos;Nein&apos; verwendet die Sitzung die zuletzt verwendeten Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Current settings wil be overwritten by values from the chosen profile!
+If you want to preserve them, then press &apos;Cancel&apos;
+and store in a new profile.</source>
+        <translation>Die aktuellen Einstellungen werden durch die Werte des gewählten Profils überschrieben!
+Wenn Sie sie behalten möchten, drücken Sie &apos;Abbrechen&apos;
+und speichern Sie sie in einem neuen Profil.</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Überschreiben</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the profile.</source>
+        <translation>Bitte geben Sie einen Namen für das Profil ein.</translation>
+    </message>
+    <message>
+        <source>A profile name cannot hold &quot;/&quot; or &quot;\&quot;.</source>
+        <translation>Ein Profilname darf weder &quot;/&quot; noch &quot;\&quot; enthalten.</translation>
+    </message>
+    <message>
+        <source>A profile name cannot start with a dot or hold &quot;..&quot;.</source>
+        <translation>Ein Profilname darf nicht mit einem Punkt beginnen oder &quot;..&quot; enthalten.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; belongs to the settings of this session; please choose another name.</source>
+        <translation>Der Name &quot;%1&quot; gehört zu den Einstellungen dieser Sitzung; bitte wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t overwrite protected profile!</source>
+        <translation>Das geschützte Profil kann nicht überschrieben werden!</translation>
+    </message>
+    <message>
+        <source>Password for profile?</source>
+        <translation>Passwort für das Profil?</translation>
+    </message>
+    <message>
+        <source>A profile password may hold only letters, digits and signs of the Latin-1 character set. The profile was not stored.</source>
+        <translation>Ein Profilpasswort darf nur Buchstaben, Ziffern und Zeichen des Zeichensatzes Latin-1 enthalten. Das Profil wurde nicht gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>TaCameraHandler</name>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>High video quality is activated. Video frame rate may decrease if not enough hardware resources!</source>
+        <translation>Hohe Videoqualität ist aktiviert. Bei unzureichenden Hardwareressourcen kann die Video-Bildrate sinken!</translation>
+    </message>
+    <message>
+        <source>LensChange</source>
+        <translation>Objektivwechsel</translation>
+    </message>
+    <message>
+        <source>Have you changed the lens? If so, make sure the proper objective calibration is selected.</source>
+        <translation>Haben Sie das Objektiv gewechselt? Falls ja, achten Sie darauf, dass die passende Objektivkalibrierung gewählt ist.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Make sure, that the correct calibration has been selected.
+Proceed?</source>
+        <translation>Stellen Sie sicher, dass die richtige Kalibrierung gewählt ist.
+Fortfahren?</translation>
+    </message>
+    <message>
+        <source>TimeLapse</source>
+        <translation>Zeitraffer</translation>
+    </message>
+    <message>
+        <source>Calibration will be used.
+</source>
+        <translation>Die Kalibrierung wird verwendet.
+</translation>
+    </message>
+    <message>
+        <source>You have set the calibration to: %1.
+</source>
+        <translation>Sie haben die Kalibrierung auf %1 gesetzt.
+</translation>
+    </message>
+    <message>
+        <source>Single shot</source>
+        <translation>Einzelaufnahme</translation>
+    </message>
+    <message>
+        <source>Take picture failed</source>
+        <translation>Aufnahme fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Take picture failed. Try it again!</source>
+        <translation>Aufnahme fehlgeschlagen. Bitte erneut versuchen!</translation>
+    </message>
+    <message>
+        <source>Take picture failed. Cannot read image.</source>
+        <translation>Aufnahme fehlgeschlagen. Das Bild kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Image format unsupported. Cannot decode image.</source>
+        <translation>Bildformat nicht unterstützt. Das Bild kann nicht dekodiert werden.</translation>
+    </message>
+    <message>
+        <source>Decode failed</source>
+        <translation>Dekodierung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Take picture failed. Cannot write image.</source>
+        <translation>Aufnahme fehlgeschlagen. Das Bild kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Starting Timelapse failed</source>
+        <translation>Start des Zeitraffers fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Starting Timelapse not possible because AutoSave is not activated!</source>
+        <translation>Der Zeitraffer kann nicht gestartet werden, weil das automatische Speichern nicht aktiviert ist!</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1 for the series.</source>
+        <translation>Der Ordner %1 für die Serie kann nicht erstellt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TaDeviceConfigurationPage</name>
+    <message>
+        <source>Select the camera to use. Its device set is activated and live video starts.</source>
+        <translation>Wählen Sie die zu verwendende Kamera. Ihr Gerätesatz wird aktiviert und das Live-Video startet.</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Camera selection</source>
+        <translation>Kameraauswahl</translation>
+    </message>
+    <message>
+        <source>Select the camera to use.</source>
+        <translation>Wählen Sie die zu verwendende Kamera.</translation>
+    </message>
+    <message>
+        <source>Device Configuration</source>
+        <translation>Gerätekonfiguration</translation>
+    </message>
+</context>
+<context>
+    <name>TaGsManipPointer</name>
+    <message>
+        <source>Change objects</source>
+        <translation>Objekte ändern</translation>
+    </message>
+    <message>
+        <source>Delete objects</source>
+        <translation>Objekte löschen</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiChBoxDialog</name>
+    <message>
+        <source>Don&apos;t display again</source>
+        <translation>Nicht mehr anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiCustomStatBox</name>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Description: the text stored with the next image</source>
+        <translation>Beschreibung: der mit dem nächsten Bild gespeicherte Text</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiHeaderWindow</name>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Lens (objective): </source>
+        <translation>Objektiv: </translation>
     </message>
 </context>
 <context>
@@ -171,23 +596,481 @@ Alle Messungen und Anmerkungen gehen verloren</translation>
         <source>Offline</source>
         <translation>Offline</translation>
     </message>
+    <message>
+        <source>Magnifier/Selection/Hand Tool</source>
+        <translation>Lupe/Auswahl/Hand-Werkzeug</translation>
+    </message>
+    <message>
+        <source>Rec/Live</source>
+        <translation>Aufn./Live</translation>
+    </message>
+    <message>
+        <source>Fit to screen/1:1</source>
+        <translation>An Bildschirm anpassen/1:1</translation>
+    </message>
+    <message>
+        <source>Current framerate can be hardware limited!</source>
+        <translation>Die aktuelle Bildrate kann durch die Hardware begrenzt sein!</translation>
+    </message>
+    <message>
+        <source>Current framerate can be hardware limited! set framerate limit in Preferences-&gt;Device configuration to lower the CPU usage.</source>
+        <translation>Die aktuelle Bildrate kann durch die Hardware begrenzt sein! Legen Sie unter Einstellungen-&gt;Gerätekonfiguration eine Bildratengrenze fest, um die CPU-Last zu senken.</translation>
+    </message>
 </context>
 <context>
-    <name>TaGuiHeaderWindow</name>
+    <name>TaGuiMainWindow</name>
+    <message>
+        <source>Loading language translations...</source>
+        <translation>Übersetzungen werden geladen...</translation>
+    </message>
+    <message>
+        <source>Creating graphics...</source>
+        <translation>Grafik wird erstellt...</translation>
+    </message>
+    <message>
+        <source>Loading plugins...</source>
+        <translation>Plug-ins werden geladen...</translation>
+    </message>
+    <message>
+        <source>Initializing cameras and devices...</source>
+        <translation>Kameras und Geräte werden initialisiert...</translation>
+    </message>
+    <message>
+        <source>Finalizing...</source>
+        <translation>Abschluss...</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Kopfzeile</translation>
+    </message>
+    <message>
+        <source>Quit Application</source>
+        <translation>Anwendung beenden</translation>
+    </message>
+    <message>
+        <source>Recording is in progress. Are you sure you want to quit the application?. 
+All unsaved data will be lost</source>
+        <translation>Eine Aufnahme läuft. Wollen Sie die Anwendung wirklich beenden?
+Alle nicht gespeicherten Daten gehen verloren</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit the application? 
+All existing measurements and annotations will be lost</source>
+        <translation>Wollen Sie die Anwendung wirklich beenden?
+Alle Messungen und Anmerkungen gehen verloren</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiSloMoVideo</name>
+    <message>
+        <source>Slow motion video</source>
+        <translation>Zeitlupenvideo</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiSloMoVideoUi</name>
+    <message>
+        <source>Resolution</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>Rec. time</source>
+        <translation>Aufn.-Zeit</translation>
+    </message>
+    <message>
+        <source>Slowdown</source>
+        <translation>Verlangsamung</translation>
+    </message>
+    <message>
+        <source>Max duration time to record</source>
+        <translation>Maximale Aufnahmedauer</translation>
+    </message>
+    <message>
+        <source>Specify the maximum duration in seconds for slow motion recording.</source>
+        <translation>Geben Sie die maximale Dauer der Zeitlupenaufnahme in Sekunden an.</translation>
+    </message>
+    <message>
+        <source>Recorded video slowdown ratio</source>
+        <translation>Verlangsamungsfaktor des aufgenommenen Videos</translation>
+    </message>
+    <message>
+        <source>Slowdown ratio of the recorded video compared to the camera input. This is an alternative to record Fps. Both values are related.</source>
+        <translation>Verlangsamungsfaktor des aufgenommenen Videos gegenüber dem Kamerasignal. Dies ist eine Alternative zur Aufnahme-Bildrate (fps). Beide Werte hängen zusammen.</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiSnapshotUi</name>
+    <message>
+        <source>If checked, recorded image will be taken quickly from the live view stream instead of making camera shot.</source>
+        <translation>Wenn aktiviert, wird das Bild schnell aus dem Live-Videostrom entnommen, statt eine Kameraaufnahme auszulösen.</translation>
+    </message>
+    <message>
+        <source>Fast Snap</source>
+        <translation>Schnellaufnahme</translation>
+    </message>
+    <message>
+        <source>Fast record on/off</source>
+        <translation>Schnellaufnahme ein/aus</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiStatusBar</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>1 px = %1 µm</source>
+        <translation>1 px = %1 µm</translation>
+    </message>
+    <message>
+        <source>Not calibrated</source>
+        <translation>Nicht kalibriert</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiTimeLapseUi</name>
+    <message>
+        <source>Image Count</source>
+        <translation>Bildanzahl</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Intervall</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Verzögerung</translation>
+    </message>
+    <message>
+        <source>Time Left</source>
+        <translation>Restzeit</translation>
+    </message>
+    <message>
+        <source>Image Left</source>
+        <translation>Verbleibende Bilder</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiTitleBarStripUi</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>PELMORA ORVANTA</source>
+        <translation>PELMORA ORVANTA</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiToolBarUi</name>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Open / Collapse Toolbar</source>
+        <translation>Werkzeugleiste öffnen / schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiVideoUi</name>
+    <message>
+        <source>Time:</source>
+        <translation>Zeit:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Auflösung:</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiViewTitleUi</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+</context>
+<context>
+    <name>TaProfileStore</name>
+    <message>
+        <source>Cannot read settings profile: %1. The current settings stay in force.</source>
+        <translation>Einstellungsprofil kann nicht gelesen werden: %1. Die aktuellen Einstellungen bleiben gültig.</translation>
+    </message>
+    <message>
+        <source>Cannot read settings profile: %1. This session uses the default settings and does not replace the stored ones.</source>
+        <translation>Einstellungsprofil kann nicht gelesen werden: %1. Diese Sitzung verwendet die Standardeinstellungen und ersetzt die gespeicherten nicht.</translation>
+    </message>
+    <message>
+        <source>Cannot create profile file: %1 (%2)</source>
+        <translation>Profildatei kann nicht erstellt werden: %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TaSecPanelGsView</name>
+    <message>
+        <source>The workspace area. Use for images view and manipulation.</source>
+        <translation>Der Arbeitsbereich. Zum Anzeigen und Bearbeiten von Bildern.</translation>
+    </message>
+</context>
+<context>
+    <name>TaSnapshotMediaSaver</name>
+    <message>
+        <source>Created by: %1 %2 ver. %3</source>
+        <translation>Erstellt mit: %1 %2 Vers. %3</translation>
+    </message>
+    <message>
+        <source>The program closed before the still was named; it is saved as %1</source>
+        <translation>Das Programm wurde beendet, bevor das Einzelbild benannt war; es ist als %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>File save error: %1</source>
+        <translation>Fehler beim Speichern der Datei: %1</translation>
+    </message>
+    <message>
+        <source>Image save error: %1</source>
+        <translation>Fehler beim Speichern des Bildes: %1</translation>
+    </message>
+    <message>
+        <source>Freetype conversion returned null image</source>
+        <translation>Die Freetype-Konvertierung hat ein leeres Bild geliefert</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Image format not supported</source>
+        <translation>Bildformat nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Invalid file name: %1</source>
+        <translation>Ungültiger Dateiname: %1</translation>
+    </message>
+    <message>
+        <source>File already exist</source>
+        <translation>Die Datei existiert bereits</translation>
+    </message>
+    <message>
+        <source>File %1 already exist</source>
+        <translation>Die Datei %1 existiert bereits</translation>
+    </message>
+    <message>
+        <source>Do you want to override existing file?</source>
+        <translation>Möchten Sie die vorhandene Datei überschreiben?</translation>
+    </message>
+    <message>
+        <source>Current kernel image returned empty proxy</source>
+        <translation>Das aktuelle Kernbild hat einen leeren Proxy zurückgegeben</translation>
+    </message>
+    <message>
+        <source>Current kernel image completed empty proxy image</source>
+        <translation>Das aktuelle Kernbild hat ein leeres Proxybild geliefert</translation>
+    </message>
+    <message>
+        <source>Timeout reached while trying to push image into the save queue</source>
+        <translation>Zeitüberschreitung beim Einreihen des Bildes in die Speicherwarteschlange</translation>
+    </message>
+</context>
+<context>
+    <name>TaSnapshotMode</name>
+    <message>
+        <source>Still</source>
+        <translation>Einzelbild</translation>
+    </message>
+</context>
+<context>
+    <name>TaSplitViewHandler</name>
+    <message>
+        <source>Split image view</source>
+        <translation>Geteilte Bildansicht</translation>
+    </message>
+</context>
+<context>
+    <name>TaToolBase</name>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Fold / unfold</source>
+        <translation>Ein-/ausklappen</translation>
+    </message>
+</context>
+<context>
+    <name>TaVideoRecording</name>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existiert bereits.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>Cannot record</source>
+        <translation>Aufnahme nicht möglich</translation>
+    </message>
+    <message>
+        <source>Recording not possible or selected compressor incompatible with camera media.</source>
+        <translation>Aufnahme nicht möglich oder der gewählte Kompressor ist mit dem Medientyp der Kamera nicht kompatibel.</translation>
+    </message>
+    <message>
+        <source>Recording cannot be started.</source>
+        <translation>Die Aufnahme kann nicht gestartet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TaZuGsView</name>
+    <message>
+        <source>The workspace area. Use for images view and manipulation.</source>
+        <translation>Der Arbeitsbereich. Zum Anzeigen und Bearbeiten von Bildern.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseMode</name>
+    <message>
+        <source>Timelapse</source>
+        <translation>Zeitraffer</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+</context>
+<context>
+    <name>VideoMode</name>
     <message>
         <source>Video</source>
         <translation>Video</translation>
     </message>
 </context>
 <context>
-    <name>TaCameraHandler</name>
+    <name>ZuGsManipLine</name>
     <message>
-        <source>Offline</source>
-        <translation>Offline</translation>
+        <source>Line</source>
+        <translation>Linie</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <translation>Angehalten</translation>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+</context>
+<context>
+    <name>ZuGsManipRect</name>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Fläche</translation>
+    </message>
+    <message>
+        <source>Perimeter</source>
+        <translation>Umfang</translation>
+    </message>
+</context>
+<context>
+    <name>ZuKernelCommand</name>
+    <message>
+        <source>Create object</source>
+        <translation>Objekt erstellen</translation>
+    </message>
+    <message>
+        <source>Change object</source>
+        <translation>Objekt ändern</translation>
+    </message>
+    <message>
+        <source>Delete object</source>
+        <translation>Objekt löschen</translation>
+    </message>
+</context>
+<context>
+    <name>ZuKernelServices</name>
+    <message>
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+</context>
+<context>
+    <name>appLogCallback</name>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Warnung!</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Fehler!</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Creating main window...</source>
+        <translation>Hauptfenster wird erstellt...</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Fehler!</translation>
+    </message>
+    <message>
+        <source> application is already running!!!</source>
+        <translation> läuft bereits!!!</translation>
+    </message>
+    <message>
+        <source>
+
+******************* Session started: </source>
+        <translation>
+
+******************* Sitzung gestartet: </translation>
+    </message>
+    <message>
+        <source>------------------- Session finished: </source>
+        <translation>------------------- Sitzung beendet: </translation>
     </message>
 </context>
 </TS>

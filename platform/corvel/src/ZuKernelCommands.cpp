@@ -29,7 +29,7 @@ ZuKernelCommand::ZuKernelCommand(const QString& text, int type, int index, QUndo
 }
 
 CmdCreateObject::CmdCreateObject(int type, int index, ZuKernelObjectData* data, QUndoCommand* parent)
-    : ZuKernelCommand(commandText("Create object"), type, index, parent), m_data(data)
+    : ZuKernelCommand(commandText(QT_TRANSLATE_NOOP("ZuKernelCommand", "Create object")), type, index, parent), m_data(data)
 {
 }
 
@@ -55,7 +55,7 @@ void CmdCreateObject::undo()
 
 CmdChangeObject::CmdChangeObject(int type, int index, const ZuParamKeyframeVector& keyframes, bool merge,
                                  QUndoCommand* parent)
-    : ZuKernelCommand(commandText("Change object"), type, index, parent), m_keyframes(keyframes), m_merge(merge)
+    : ZuKernelCommand(commandText(QT_TRANSLATE_NOOP("ZuKernelCommand", "Change object")), type, index, parent), m_keyframes(keyframes), m_merge(merge)
 {
 }
 
@@ -106,7 +106,7 @@ bool CmdChangeObject::mergeWith(const QUndoCommand* other)
 }
 
 CmdRemoveObject::CmdRemoveObject(int type, int index, QUndoCommand* parent)
-    : ZuKernelCommand(commandText("Delete object"), type, index, parent)
+    : ZuKernelCommand(commandText(QT_TRANSLATE_NOOP("ZuKernelCommand", "Delete object")), type, index, parent)
 {
 }
 

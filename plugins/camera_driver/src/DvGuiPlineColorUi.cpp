@@ -18,11 +18,6 @@ namespace {
 
 using DvPageKit::setTips;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("DvGuiPlineColorUi", text);
-}
-
 } // namespace
 
 void DvGuiPlineColorUi::setupUi(QWidget* page)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 class MySlider;
 class QFrame;
 class QGridLayout;
@@ -15,6 +17,8 @@ class TaCustomDoubleSpinBox;
 // Texts are translated in the context "DvGuiPlineColorUi".
 class DvGuiPlineColorUi
 {
+    Q_DECLARE_TR_FUNCTIONS(DvGuiPlineColorUi)
+
 public:
     QVBoxLayout* verticalLayout = nullptr;
     QGridLayout* gridLayout = nullptr;

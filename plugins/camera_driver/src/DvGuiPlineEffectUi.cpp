@@ -12,11 +12,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("DvGuiPlineEffectUi", text);
-}
-
 void section(QLabel* label, const QList<QWidget*>& controls, const QString& text)
 {
     label->setText(text);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 class MySlider;
 class QFrame;
 class QGridLayout;
@@ -13,6 +15,8 @@ class TaCustomDoubleSpinBox;
 // translated in the context "DvGuiPlineEffectUi".
 class DvGuiPlineEffectUi
 {
+    Q_DECLARE_TR_FUNCTIONS(DvGuiPlineEffectUi)
+
 public:
     QVBoxLayout* verticalLayout = nullptr;
     QGridLayout* gridLayout = nullptr;

@@ -234,14 +234,14 @@ void DvGuiPlineExposure::showExposureTime(double timeMs)
         theSBExpTime->setValue(timeMs);
     }
     const int whole = truncatedInt(timeMs);
-    QString text;
+    QString number;
     if (whole >= 0 && whole <= 9)
-        text = QString::number(timeMs, 'f', 2) + QStringLiteral(" ms");
+        number = QString::number(timeMs, 'f', 2);
     else if (whole >= 10 && whole <= 99)
-        text = QString::number(timeMs, 'f', 1) + QStringLiteral(" ms");
+        number = QString::number(timeMs, 'f', 1);
     else
-        text = QStringLiteral("%1 ms").arg(whole);
-    theTLAutoExpTime->setText(text);
+        number = QString::number(whole);
+    theTLAutoExpTime->setText(tr("%1 ms").arg(number));
 }
 
 void DvGuiPlineExposure::showEvent(QShowEvent* event)

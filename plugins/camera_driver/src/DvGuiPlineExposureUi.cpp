@@ -21,11 +21,6 @@ namespace {
 
 using DvPageKit::setTips;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("DvGuiPlineExposureUi", text);
-}
-
 QToolButton* toolButton(QWidget* parent, const char* name, bool checkable)
 {
     auto* button = new QToolButton(parent);

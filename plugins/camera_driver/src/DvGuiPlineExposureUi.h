@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 class MySlider;
 class QButtonGroup;
 class QFrame;
@@ -18,6 +20,8 @@ class TaCustomSpinBox;
 // black pipettes with their reset. Texts are translated in the context "DvGuiPlineExposureUi".
 class DvGuiPlineExposureUi
 {
+    Q_DECLARE_TR_FUNCTIONS(DvGuiPlineExposureUi)
+
 public:
     QVBoxLayout* verticalLayout = nullptr;
     QPushButton* thePBAuto = nullptr;

@@ -2,67 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>DvPipelineDriverPlugin</name>
-    <message>
-        <source>Network camera</source>
-        <translation>Netzwerkkamera</translation>
-    </message>
-</context>
-<context>
-    <name>PrefCameraPage</name>
-    <message>
-        <source>Low</source>
-        <translation>Niedrig</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Mittel</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Hoch</translation>
-    </message>
-</context>
-<context>
-    <name>PrefNetCameraPageUi</name>
-    <message>
-        <source>Select the network to search for network cameras.</source>
-        <translation>Wählen Sie das Netzwerk, in dem nach Netzwerkkameras gesucht wird.</translation>
-    </message>
-    <message>
-        <source>Network </source>
-        <translation>Netzwerk </translation>
-    </message>
-    <message>
-        <source>Network selection</source>
-        <translation>Netzwerkauswahl</translation>
-    </message>
-    <message>
-        <source>Use remote display</source>
-        <translation>Entfernte Anzeige verwenden</translation>
-    </message>
-    <message>
-        <source>Switch remote display</source>
-        <translation>Entfernte Anzeige umschalten</translation>
-    </message>
-    <message>
-        <source>Switch camera preview on the remote machine</source>
-        <translation>Kameravorschau auf dem entfernten Rechner umschalten</translation>
-    </message>
-    <message>
-        <source>Streaming quality</source>
-        <translation>Streaming-Qualität</translation>
-    </message>
-    <message>
-        <source>Streaming quality selector</source>
-        <translation>Auswahl der Streaming-Qualität</translation>
-    </message>
-    <message>
-        <source>Select streamig quality from network cameras</source>
-        <translation>Streaming-Qualität der Netzwerkkameras wählen</translation>
-    </message>
-</context>
-<context>
     <name>DvGuiPlineColorUi</name>
     <message>
         <source>Form</source>
@@ -134,6 +73,25 @@
     </message>
 </context>
 <context>
+    <name>DvGuiPlineEffect</name>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>soft</source>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <source>middle</source>
+        <translation>mittel</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>stark</translation>
+    </message>
+</context>
+<context>
     <name>DvGuiPlineEffectUi</name>
     <message>
         <source>Form</source>
@@ -157,22 +115,10 @@
     </message>
 </context>
 <context>
-    <name>DvGuiPlineEffect</name>
+    <name>DvGuiPlineExposure</name>
     <message>
-        <source>off</source>
-        <translation>aus</translation>
-    </message>
-    <message>
-        <source>soft</source>
-        <translation>schwach</translation>
-    </message>
-    <message>
-        <source>middle</source>
-        <translation>mittel</translation>
-    </message>
-    <message>
-        <source>strong</source>
-        <translation>stark</translation>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
     </message>
 </context>
 <context>
@@ -248,6 +194,67 @@
     <message>
         <source>Expert reset</source>
         <translation>Experte zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>DvPipelineDriverPlugin</name>
+    <message>
+        <source>Network camera</source>
+        <translation>Netzwerkkamera</translation>
+    </message>
+</context>
+<context>
+    <name>PrefCameraPage</name>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+</context>
+<context>
+    <name>PrefNetCameraPageUi</name>
+    <message>
+        <source>Select the network to search for network cameras.</source>
+        <translation>Wählen Sie das Netzwerk, in dem nach Netzwerkkameras gesucht wird.</translation>
+    </message>
+    <message>
+        <source>Network </source>
+        <translation>Netzwerk </translation>
+    </message>
+    <message>
+        <source>Network selection</source>
+        <translation>Netzwerkauswahl</translation>
+    </message>
+    <message>
+        <source>Use remote display</source>
+        <translation>Entfernte Anzeige verwenden</translation>
+    </message>
+    <message>
+        <source>Switch remote display</source>
+        <translation>Entfernte Anzeige umschalten</translation>
+    </message>
+    <message>
+        <source>Switch camera preview on the remote machine</source>
+        <translation>Kameravorschau auf dem entfernten Rechner umschalten</translation>
+    </message>
+    <message>
+        <source>Streaming quality</source>
+        <translation>Streaming-Qualität</translation>
+    </message>
+    <message>
+        <source>Streaming quality selector</source>
+        <translation>Auswahl der Streaming-Qualität</translation>
+    </message>
+    <message>
+        <source>Select streamig quality from network cameras</source>
+        <translation>Streaming-Qualität der Netzwerkkameras wählen</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,64 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>TaClipExporter</name>
+    <message>
+        <source>Frame </source>
+        <translation>Bild </translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> von </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiClipExport</name>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Invalid compression</source>
+        <translation>Ungültige Kompression</translation>
+    </message>
+    <message>
+        <source>Cannot use selected compressor. Media type can be incompatible.</source>
+        <translation>Der gewählte Kompressor kann nicht verwendet werden. Der Medientyp ist möglicherweise nicht kompatibel.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Export fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Export failed to start or terminated unexpectedly. Look into log for details.</source>
+        <translation>Der Export konnte nicht starten oder wurde unerwartet beendet. Einzelheiten stehen im Protokoll.</translation>
+    </message>
+    <message>
+        <source>Export incomplete</source>
+        <translation>Export unvollständig</translation>
+    </message>
+    <message>
+        <source>%1 frames did not arrive in time and are missing from the file: %2</source>
+        <translation>%1 Bilder kamen nicht rechtzeitig und fehlen in der Datei: %2</translation>
+    </message>
+</context>
+<context>
     <name>TaGuiClipExportData</name>
     <message>
         <source>Video Export</source>
@@ -58,64 +116,6 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>TaGuiClipExport</name>
-    <message>
-        <source>Low</source>
-        <translation>Niedrig</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Mittel</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Hoch</translation>
-    </message>
-    <message>
-        <source>Invalid compression</source>
-        <translation>Ungültige Kompression</translation>
-    </message>
-    <message>
-        <source>Cannot use selected compressor. Media type can be incompatible.</source>
-        <translation>Der gewählte Kompressor kann nicht verwendet werden. Der Medientyp ist möglicherweise nicht kompatibel.</translation>
-    </message>
-    <message>
-        <source>Export failed</source>
-        <translation>Export fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>Export failed to start or terminated unexpectedly. Look into log for details.</source>
-        <translation>Der Export konnte nicht starten oder wurde unerwartet beendet. Einzelheiten stehen im Protokoll.</translation>
-    </message>
-    <message>
-        <source>Export incomplete</source>
-        <translation>Export unvollständig</translation>
-    </message>
-    <message>
-        <source>%1 frames did not arrive in time and are missing from the file: %2</source>
-        <translation>%1 Bilder kamen nicht rechtzeitig und fehlen in der Datei: %2</translation>
-    </message>
-</context>
-<context>
-    <name>TaClipExporter</name>
-    <message>
-        <source>Frame </source>
-        <translation>Bild </translation>
-    </message>
-    <message>
-        <source> of </source>
-        <translation> von </translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Export</translation>
     </message>
 </context>
 <context>

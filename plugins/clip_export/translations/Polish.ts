@@ -2,6 +2,64 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>TaClipExporter</name>
+    <message>
+        <source>Frame </source>
+        <translation>Klatka </translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> z </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksport</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiClipExport</name>
+    <message>
+        <source>Low</source>
+        <translation>Niska</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Średnia</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Wysoka</translation>
+    </message>
+    <message>
+        <source>Invalid compression</source>
+        <translation>Nieprawidłowa kompresja</translation>
+    </message>
+    <message>
+        <source>Cannot use selected compressor. Media type can be incompatible.</source>
+        <translation>Nie można użyć wybranego kompresora. Typ nośnika może być niezgodny.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Eksport nie powiódł się</translation>
+    </message>
+    <message>
+        <source>Export failed to start or terminated unexpectedly. Look into log for details.</source>
+        <translation>Eksport nie rozpoczął się lub został nieoczekiwanie przerwany. Szczegóły znajdują się w dzienniku.</translation>
+    </message>
+    <message>
+        <source>Export incomplete</source>
+        <translation>Eksport niekompletny</translation>
+    </message>
+    <message>
+        <source>%1 frames did not arrive in time and are missing from the file: %2</source>
+        <translation>%1 klatek nie dotarło na czas i brakuje ich w pliku: %2</translation>
+    </message>
+</context>
+<context>
     <name>TaGuiClipExportData</name>
     <message>
         <source>Video Export</source>
@@ -58,64 +116,6 @@
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
-    </message>
-</context>
-<context>
-    <name>TaGuiClipExport</name>
-    <message>
-        <source>Low</source>
-        <translation>Niska</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Średnia</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Wysoka</translation>
-    </message>
-    <message>
-        <source>Invalid compression</source>
-        <translation>Nieprawidłowa kompresja</translation>
-    </message>
-    <message>
-        <source>Cannot use selected compressor. Media type can be incompatible.</source>
-        <translation>Nie można użyć wybranego kompresora. Typ nośnika może być niezgodny.</translation>
-    </message>
-    <message>
-        <source>Export failed</source>
-        <translation>Eksport nie powiódł się</translation>
-    </message>
-    <message>
-        <source>Export failed to start or terminated unexpectedly. Look into log for details.</source>
-        <translation>Eksport nie rozpoczął się lub został nieoczekiwanie przerwany. Szczegóły znajdują się w dzienniku.</translation>
-    </message>
-    <message>
-        <source>Export incomplete</source>
-        <translation>Eksport niekompletny</translation>
-    </message>
-    <message>
-        <source>%1 frames did not arrive in time and are missing from the file: %2</source>
-        <translation>%1 klatek nie dotarło na czas i brakuje ich w pliku: %2</translation>
-    </message>
-</context>
-<context>
-    <name>TaClipExporter</name>
-    <message>
-        <source>Frame </source>
-        <translation>Klatka </translation>
-    </message>
-    <message>
-        <source> of </source>
-        <translation> z </translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Eksport</translation>
     </message>
 </context>
 <context>

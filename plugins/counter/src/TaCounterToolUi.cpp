@@ -20,11 +20,6 @@ constexpr int kMargin = 6;
 // Between a title, its stretch and its field.
 constexpr int kFieldSpacing = 2;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("TaCounterToolUi", text);
-}
-
 QShadowLabel* title(QWidget* panel, const char* name)
 {
     auto* label = new QShadowLabel(kFontFamily, kTitlePointSize, panel);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -20,6 +22,8 @@ namespace Ui {
 // by these member names, which are also their object names.
 class TaCounterToolUi
 {
+    Q_DECLARE_TR_FUNCTIONS(TaCounterToolUi)
+
 public:
     QVBoxLayout* verticalLayout = nullptr;
     QGridLayout* gridLayout_4 = nullptr;

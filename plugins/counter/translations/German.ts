@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>TaCounterTool</name>
+    <message>
+        <source>The counter colour stays as it is.</source>
+        <translation>Die Zählerfarbe bleibt unverändert.</translation>
+    </message>
+</context>
+<context>
     <name>TaCounterToolUi</name>
     <message>
         <source>Form</source>
@@ -42,13 +49,6 @@
     <message>
         <source>Qt solutions color picker</source>
         <translation>Farbwähler</translation>
-    </message>
-</context>
-<context>
-    <name>TaCounterTool</name>
-    <message>
-        <source>The counter colour stays as it is.</source>
-        <translation>Die Zählerfarbe bleibt unverändert.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>TaCounterTool</name>
+    <message>
+        <source>The counter colour stays as it is.</source>
+        <translation>Kolor licznika pozostaje bez zmian.</translation>
+    </message>
+</context>
+<context>
     <name>TaCounterToolUi</name>
     <message>
         <source>Form</source>
@@ -42,13 +49,6 @@
     <message>
         <source>Qt solutions color picker</source>
         <translation>Wybór koloru</translation>
-    </message>
-</context>
-<context>
-    <name>TaCounterTool</name>
-    <message>
-        <source>The counter colour stays as it is.</source>
-        <translation>Kolor licznika pozostaje bez zmian.</translation>
     </message>
 </context>
 <context>

@@ -12,7 +12,6 @@
 
 namespace {
 
-const char* const kContext = "TaStatisticsMeasurementsTableWidget";
 const char* const kTitles[] = {QT_TRANSLATE_NOOP("TaStatisticsMeasurementsTableWidget", "Object Name"),
                                QT_TRANSLATE_NOOP("TaStatisticsMeasurementsTableWidget", "Object Type"),
                                QT_TRANSLATE_NOOP("TaStatisticsMeasurementsTableWidget", "Value Name"),
@@ -57,7 +56,7 @@ TaStatisticsMeasurementsTableOptionsWidget::TaStatisticsMeasurementsTableOptions
     const int row = nextRow();
     addHeader(QT_TRANSLATE_NOOP("TaStatisticsMeasurementsTableOptionsWidget", "Order by:"), row, 0, 2);
     m_orderCombo = new QComboBox(this);
-    m_orderCombo->addItem(QStringLiteral("default"));
+    m_orderCombo->addItem(translated(QT_TRANSLATE_NOOP("TaStatisticsMeasurementsTableOptionsWidget", "default")));
     for (const QString& key : TaStatisticsMeasurementsTableNodeCfg::columnKeys()) {
         m_orderCombo->addItem(key + QLatin1Char(' ') + TaStatisticsMeasurementsTableWidget::kAscendingArrow,
                               QVariantList{key, true});
@@ -107,7 +106,7 @@ TaStatisticsMeasurementsTableWidget::~TaStatisticsMeasurementsTableWidget() = de
 
 const QString& TaStatisticsMeasurementsTableWidget::staticDisplayName()
 {
-    static const QString name = QCoreApplication::translate(kContext, "Measurements Table");
+    static const QString name = QCoreApplication::translate("TaStatisticsMeasurementsTableWidget", "Measurements Table");
     return name;
 }
 
@@ -116,7 +115,7 @@ const QStringList& TaStatisticsMeasurementsTableWidget::columnTitles()
     static const QStringList titles = [] {
         QStringList list;
         for (const char* title : kTitles)
-            list << QCoreApplication::translate(kContext, title);
+            list << QCoreApplication::translate("TaStatisticsMeasurementsTableWidget", title);
         return list;
     }();
     return titles;

@@ -55,7 +55,10 @@ TaStatisticsOptionsWidget::~TaStatisticsOptionsWidget() = default;
 
 QString TaStatisticsOptionsWidget::translated(const char* text) const
 {
-    return QCoreApplication::translate(m_context.constData(), text);
+    // The pane's texts are marked in this class's context; a pane's own context may still word
+    // one of them differently.
+    const QString own = QCoreApplication::translate(m_context.constData(), text);
+    return own != QLatin1String(text) ? own : QCoreApplication::translate("TaStatisticsOptionsWidget", text);
 }
 
 int TaStatisticsOptionsWidget::nextRow() const

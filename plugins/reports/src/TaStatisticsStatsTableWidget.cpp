@@ -8,7 +8,6 @@
 
 namespace {
 
-const char* const kContext = "TaStatisticsStatsTableWidget";
 const char* const kTitles[] = {QT_TRANSLATE_NOOP("TaStatisticsStatsTableWidget", "Min"),
                                QT_TRANSLATE_NOOP("TaStatisticsStatsTableWidget", "Max"),
                                QT_TRANSLATE_NOOP("TaStatisticsStatsTableWidget", "Average"),
@@ -48,7 +47,7 @@ TaStatisticsStatsTableWidget::~TaStatisticsStatsTableWidget() = default;
 
 const QString& TaStatisticsStatsTableWidget::staticDisplayName()
 {
-    static const QString name = QCoreApplication::translate(kContext, "Statistics Table");
+    static const QString name = QCoreApplication::translate("TaStatisticsStatsTableWidget", "Statistics Table");
     return name;
 }
 
@@ -57,7 +56,7 @@ const QStringList& TaStatisticsStatsTableWidget::columnTitles()
     static const QStringList titles = [] {
         QStringList list;
         for (const char* title : kTitles)
-            list << QCoreApplication::translate(kContext, title);
+            list << QCoreApplication::translate("TaStatisticsStatsTableWidget", title);
         return list;
     }();
     return titles;
@@ -99,8 +98,8 @@ void TaStatisticsStatsTableWidget::fillCells()
     const bool byObject = m_groupBy == TaStatisticsBlockCfg::GroupByObject;
     int column = 0;
     if (byObject)
-        setHeaderCell(0, column++, QCoreApplication::translate(kContext, "Object Type"));
-    setHeaderCell(0, column++, QCoreApplication::translate(kContext, "Measurement Type"));
+        setHeaderCell(0, column++, QCoreApplication::translate("TaStatisticsStatsTableWidget", "Object Type"));
+    setHeaderCell(0, column++, QCoreApplication::translate("TaStatisticsStatsTableWidget", "Measurement Type"));
     const QStringList& keys = TaStatisticsStatsTableNodeCfg::columnKeys();
     for (int i = 0; i < keys.size(); ++i) {
         if (shownColumns().contains(keys.at(i)))

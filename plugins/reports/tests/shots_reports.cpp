@@ -30,6 +30,7 @@
 #include "TaTextDocumentNodeWidget.h"
 #include "TaWindowTitleBar.h"
 #include "ZuAppSettings.h"
+#include "support/ShotsLanguage.h"
 
 #include <QApplication>
 #include <QDir>
@@ -50,6 +51,7 @@ int main(int argc, char** argv)
     ZuAppSettings::initialize(QStringLiteral("Pelmora"), QStringLiteral("Orvanta"), 2, 3, 0, 455,
                               QStringLiteral("PELMORA ORVANTA"), false);
     ZuAppSettings::setProfile(new QSettings(session.dataFolder() + QStringLiteral("/current.ini"), QSettings::IniFormat));
+    installToolLanguage(session.language());
     acss::QtAdvancedStylesheet* style = acss::QtAdvancedStylesheet::getInstance();
     style->setStylesDirPath(QStringLiteral(ORVANTA_STYLES_DIR));
     style->setCurrentStyle(QStringLiteral("Windows"));

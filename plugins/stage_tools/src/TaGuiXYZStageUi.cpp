@@ -10,11 +10,6 @@ namespace Ui {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("TaGuiXYZStageUi", text);
-}
-
 template <typename Widget>
 Widget* named(Widget* widget, const char* name)
 {
@@ -99,10 +94,10 @@ QHBoxLayout* row(QVBoxLayout* column, const char* name)
     return layout;
 }
 
-void setTexts(QWidget* widget, const char* toolTip, const char* statusTip)
+void setTexts(QWidget* widget, const QString& toolTip, const QString& statusTip)
 {
-    widget->setToolTip(tr(toolTip));
-    widget->setStatusTip(tr(statusTip));
+    widget->setToolTip(toolTip);
+    widget->setStatusTip(statusTip);
 }
 
 } // namespace
@@ -324,9 +319,9 @@ void TaGuiXYZStageUi::retranslateUi(QWidget* panel)
 {
     panel->setWindowTitle(tr("XYZ"));
     thePbBasic->setText(tr("Basic"));
-    setTexts(thePbBasic, "Basic mode", "Basic control mode.");
+    setTexts(thePbBasic, tr("Basic mode"), tr("Basic control mode."));
     thePbExpert->setText(tr("Expert"));
-    setTexts(thePbExpert, "Expert mode", "Advanced control mode");
+    setTexts(thePbExpert, tr("Expert mode"), tr("Advanced control mode"));
 
     groupBox_2->setTitle(tr("XY"));
     theLBX->setText(tr("X Position"));
@@ -336,69 +331,69 @@ void TaGuiXYZStageUi::retranslateUi(QWidget* panel)
     theSLYSpeed->setToolTip(tr("Move in Y"));
     theSLYSpeed->setWhatsThis(tr("Use to move the stage in Y."));
     thePBHomeXY->setText(tr("Home"));
-    setTexts(thePBHomeXY, "Reset XY", "Activates XY stage and moves to reference position.");
+    setTexts(thePBHomeXY, tr("Reset XY"), tr("Activates XY stage and moves to reference position."));
     thePBCalibrate->setText(tr("Calibrate"));
-    setTexts(thePBCalibrate, "Create calibration", "Creates new lens calibration using the XY stage.");
+    setTexts(thePBCalibrate, tr("Create calibration"), tr("Creates new lens calibration using the XY stage."));
 
     groupBox_4->setTitle(tr("Z"));
     theLBZ->setText(tr("Z Position"));
     theSLZSpeed->setToolTip(tr("Move in Z"));
     theSLZSpeed->setWhatsThis(tr("Use to move the stage in Z."));
     thePBHomeZ->setText(tr("Home"));
-    setTexts(thePBHomeZ, "Reset Z", "Activates Z stage and moves to reference position.");
+    setTexts(thePBHomeZ, tr("Reset Z"), tr("Activates Z stage and moves to reference position."));
 
     thePbPos1->setText(tr("1"));
-    setTexts(thePbPos1, "Go to position 1",
-             "Go to predefined position 1. To define the position, press 'S' button and then this button.");
+    setTexts(thePbPos1, tr("Go to position 1"),
+             tr("Go to predefined position 1. To define the position, press 'S' button and then this button."));
     thePbPos2->setText(tr("2"));
-    setTexts(thePbPos2, "Go to position 2",
-             "Go to predefined position 2. To define the position, press 'S' button and then this button.");
+    setTexts(thePbPos2, tr("Go to position 2"),
+             tr("Go to predefined position 2. To define the position, press 'S' button and then this button."));
     thePbPos3->setText(tr("3"));
-    setTexts(thePbPos3, "Go to position 3",
-             "Go to predefined position 3. To define the position, press 'S' button and then this button.");
+    setTexts(thePbPos3, tr("Go to position 3"),
+             tr("Go to predefined position 3. To define the position, press 'S' button and then this button."));
     thePbPosCent->setText(tr("C"));
-    setTexts(thePbPosCent, "Go to center position",
-             "Go to center position of the whole XY stage area. This position is fixed and cannot be adjusted.");
+    setTexts(thePbPosCent, tr("Go to center position"),
+             tr("Go to center position of the whole XY stage area. This position is fixed and cannot be adjusted."));
     thePbPosSet->setText(tr("S"));
-    setTexts(thePbPosSet, "Store current position as 1, 2, or 3",
-             "To store the current position, press the button and then press button 1, 2, or 3.");
+    setTexts(thePbPosSet, tr("Store current position as 1, 2, or 3"),
+             tr("To store the current position, press the button and then press button 1, 2, or 3."));
     thePbPosSet->setShortcut(QKeySequence(tr("Ctrl+S")));
 
     groupBox->setTitle(tr("XY"));
     label->setText(tr("X vel."));
-    setTexts(theSbXVel, "X velocity", "X velocity in um/s");
+    setTexts(theSbXVel, tr("X velocity"), tr("X velocity in um/s"));
     label_2->setText(tr("X pos."));
-    setTexts(theSbXPos, "Go to X position", "Go to X position");
+    setTexts(theSbXPos, tr("Go to X position"), tr("Go to X position"));
     theChBXRev->setText(tr("Reverse"));
-    setTexts(theChBXRev, "Reverse X axis", "If checked, X axis values and speed will be reversed.");
-    setTexts(theLBXPosAdv, "Current X pos.", "Current X position");
+    setTexts(theChBXRev, tr("Reverse X axis"), tr("If checked, X axis values and speed will be reversed."));
+    setTexts(theLBXPosAdv, tr("Current X pos."), tr("Current X position"));
     label_4->setText(tr("Y vel."));
-    setTexts(theSbYVel, "Y velocity", "Y velocity in um/s");
+    setTexts(theSbYVel, tr("Y velocity"), tr("Y velocity in um/s"));
     label_3->setText(tr("Y pos."));
-    setTexts(theSbYPos, "Go to Y position", "Go to Y position");
+    setTexts(theSbYPos, tr("Go to Y position"), tr("Go to Y position"));
     theChBYRev->setText(tr("Reverse"));
-    setTexts(theChBYRev, "Reverse Y axis", "If checked, Y axis values and speed will be reversed.");
-    setTexts(theLBYPosAdv, "Current Y pos.", "Current Y position");
+    setTexts(theChBYRev, tr("Reverse Y axis"), tr("If checked, Y axis values and speed will be reversed."));
+    setTexts(theLBYPosAdv, tr("Current Y pos."), tr("Current Y position"));
     theTbStopXY->setText(tr("..."));
-    setTexts(theTbStopXY, "Stop XY", "Stops moving in X and Y");
+    setTexts(theTbStopXY, tr("Stop XY"), tr("Stops moving in X and Y"));
     theTbStopXYe->setText(tr("..."));
-    setTexts(theTbStopXYe, "Break stop XY", "Immediately stops movement in XY. May cause position error.");
+    setTexts(theTbStopXYe, tr("Break stop XY"), tr("Immediately stops movement in XY. May cause position error."));
     thePbHomeXYAdv->setText(tr("Home"));
-    setTexts(thePbHomeXYAdv, "Reset XY", "Activates XY stage and moves to reference position.");
+    setTexts(thePbHomeXYAdv, tr("Reset XY"), tr("Activates XY stage and moves to reference position."));
 
     groupBox_3->setTitle(tr("Z"));
     label_15->setText(tr("Z vel."));
-    setTexts(theSbZVel, "Z velocity", "Z velocity in um/s");
+    setTexts(theSbZVel, tr("Z velocity"), tr("Z velocity in um/s"));
     label_16->setText(tr("Z pos."));
-    setTexts(theSbZPos, "Go to Z position", "Go to Z position");
+    setTexts(theSbZPos, tr("Go to Z position"), tr("Go to Z position"));
     theSbZPos->setWhatsThis(tr("Go to Z position"));
-    setTexts(theLBZPosAdv, "Current Z pos.", "Current Z position");
+    setTexts(theLBZPosAdv, tr("Current Z pos."), tr("Current Z position"));
     theTbStopZ->setText(tr("..."));
-    setTexts(theTbStopZ, "Stop Z", "Stops moving in Z");
+    setTexts(theTbStopZ, tr("Stop Z"), tr("Stops moving in Z"));
     theTbStopZe->setText(tr("..."));
-    setTexts(theTbStopZe, "Break stop Z", "Immediately stops movement in Z. May cause position error.");
+    setTexts(theTbStopZe, tr("Break stop Z"), tr("Immediately stops movement in Z. May cause position error."));
     thePbHomeZAdv->setText(tr("Home"));
-    setTexts(thePbHomeZAdv, "Reset Z", "Activates Z stage and moves to reference position.");
+    setTexts(thePbHomeZAdv, tr("Reset Z"), tr("Activates Z stage and moves to reference position."));
 }
 
 } // namespace Ui

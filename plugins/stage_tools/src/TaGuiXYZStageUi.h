@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,6 +26,8 @@ namespace Ui {
 // by these member names, which are also their object names.
 class TaGuiXYZStageUi
 {
+    Q_DECLARE_TR_FUNCTIONS(TaGuiXYZStageUi)
+
 public:
     QVBoxLayout* verticalLayout = nullptr;
     QHBoxLayout* horizontalLayout = nullptr;

@@ -1,4 +1,370 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ar_SA">
+<context>
+    <name>TaCalibSelDialogUi</name>
+    <message>
+        <source>Calibration successful</source>
+        <translation>نجحت المعايرة</translation>
+    </message>
+    <message>
+        <source>Stage calibration finished.
+Redefine calibration for the selected objective?</source>
+        <translation>اكتملت معايرة المنصة.
+هل تريد إعادة تحديد المعايرة للعدسة الشيئية المحددة؟</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiIllumination</name>
+    <message>
+        <source>Illumination</source>
+        <translation>الإضاءة</translation>
+    </message>
+    <message>
+        <source>LED%1</source>
+        <translation>LED%1</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiXYZStage</name>
+    <message>
+        <source>XYZ Stage</source>
+        <translation>منصة XYZ</translation>
+    </message>
+    <message>
+        <source>Init</source>
+        <translation>تهيئة</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>موضع البداية</translation>
+    </message>
+    <message>
+        <source>Calibration failed</source>
+        <translation>فشلت المعايرة</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t set calibration</source>
+        <translation>تعذر ضبط المعايرة</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>تحذير</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiXYZStageUi</name>
+    <message>
+        <source>XYZ</source>
+        <translation>XYZ</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>أساسي</translation>
+    </message>
+    <message>
+        <source>Basic mode</source>
+        <translation>الوضع الأساسي</translation>
+    </message>
+    <message>
+        <source>Basic control mode.</source>
+        <translation>وضع التحكم الأساسي.</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>خبير</translation>
+    </message>
+    <message>
+        <source>Expert mode</source>
+        <translation>وضع الخبير</translation>
+    </message>
+    <message>
+        <source>Advanced control mode</source>
+        <translation>وضع التحكم المتقدم</translation>
+    </message>
+    <message>
+        <source>XY</source>
+        <translation>XY</translation>
+    </message>
+    <message>
+        <source>X Position</source>
+        <translation>موضع X</translation>
+    </message>
+    <message>
+        <source>Move in X</source>
+        <translation>التحريك في X</translation>
+    </message>
+    <message>
+        <source>Use to move the stage in X.</source>
+        <translation>يُستخدم لتحريك المنصة في X.</translation>
+    </message>
+    <message>
+        <source>Y Position</source>
+        <translation>موضع Y</translation>
+    </message>
+    <message>
+        <source>Move in Y</source>
+        <translation>التحريك في Y</translation>
+    </message>
+    <message>
+        <source>Use to move the stage in Y.</source>
+        <translation>يُستخدم لتحريك المنصة في Y.</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>موضع البداية</translation>
+    </message>
+    <message>
+        <source>Reset XY</source>
+        <translation>إعادة ضبط XY</translation>
+    </message>
+    <message>
+        <source>Activates XY stage and moves to reference position.</source>
+        <translation>يفعّل منصة XY وينقلها إلى الموضع المرجعي.</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>معايرة</translation>
+    </message>
+    <message>
+        <source>Create calibration</source>
+        <translation>إنشاء معايرة</translation>
+    </message>
+    <message>
+        <source>Creates new lens calibration using the XY stage.</source>
+        <translation>ينشئ معايرة جديدة للعدسة الشيئية باستخدام منصة XY.</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>Z Position</source>
+        <translation>موضع Z</translation>
+    </message>
+    <message>
+        <source>Move in Z</source>
+        <translation>التحريك في Z</translation>
+    </message>
+    <message>
+        <source>Use to move the stage in Z.</source>
+        <translation>يُستخدم لتحريك المنصة في Z.</translation>
+    </message>
+    <message>
+        <source>Reset Z</source>
+        <translation>إعادة ضبط Z</translation>
+    </message>
+    <message>
+        <source>Activates Z stage and moves to reference position.</source>
+        <translation>يفعّل محرك Z وينقله إلى الموضع المرجعي.</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>Go to position 1</source>
+        <translation>الانتقال إلى الموضع 1</translation>
+    </message>
+    <message>
+        <source>Go to predefined position 1. To define the position, press &apos;S&apos; button and then this button.</source>
+        <translation>الانتقال إلى الموضع المحدد مسبقًا 1. لتحديد الموضع، اضغط الزر &quot;S&quot; ثم هذا الزر.</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>Go to position 2</source>
+        <translation>الانتقال إلى الموضع 2</translation>
+    </message>
+    <message>
+        <source>Go to predefined position 2. To define the position, press &apos;S&apos; button and then this button.</source>
+        <translation>الانتقال إلى الموضع المحدد مسبقًا 2. لتحديد الموضع، اضغط الزر &quot;S&quot; ثم هذا الزر.</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>Go to position 3</source>
+        <translation>الانتقال إلى الموضع 3</translation>
+    </message>
+    <message>
+        <source>Go to predefined position 3. To define the position, press &apos;S&apos; button and then this button.</source>
+        <translation>الانتقال إلى الموضع المحدد مسبقًا 3. لتحديد الموضع، اضغط الزر &quot;S&quot; ثم هذا الزر.</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Go to center position</source>
+        <translation>الانتقال إلى الموضع المركزي</translation>
+    </message>
+    <message>
+        <source>Go to center position of the whole XY stage area. This position is fixed and cannot be adjusted.</source>
+        <translation>الانتقال إلى مركز مساحة منصة XY بأكملها. هذا الموضع ثابت ولا يمكن تعديله.</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Store current position as 1, 2, or 3</source>
+        <translation>تخزين الموضع الحالي كـ 1 أو 2 أو 3</translation>
+    </message>
+    <message>
+        <source>To store the current position, press the button and then press button 1, 2, or 3.</source>
+        <translation>لتخزين الموضع الحالي، اضغط هذا الزر ثم اضغط الزر 1 أو 2 أو 3.</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>X vel.</source>
+        <translation>سرعة X</translation>
+    </message>
+    <message>
+        <source>X velocity</source>
+        <translation>سرعة X</translation>
+    </message>
+    <message>
+        <source>X velocity in um/s</source>
+        <translation>سرعة X بوحدة µm/s</translation>
+    </message>
+    <message>
+        <source>X pos.</source>
+        <translation>موضع X</translation>
+    </message>
+    <message>
+        <source>Go to X position</source>
+        <translation>الانتقال إلى موضع X</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>عكس</translation>
+    </message>
+    <message>
+        <source>Reverse X axis</source>
+        <translation>عكس المحور X</translation>
+    </message>
+    <message>
+        <source>If checked, X axis values and speed will be reversed.</source>
+        <translation>عند التحديد، تُعكس قيم المحور X وسرعته.</translation>
+    </message>
+    <message>
+        <source>Current X pos.</source>
+        <translation>موضع X الحالي</translation>
+    </message>
+    <message>
+        <source>Current X position</source>
+        <translation>موضع X الحالي</translation>
+    </message>
+    <message>
+        <source>Y vel.</source>
+        <translation>سرعة Y</translation>
+    </message>
+    <message>
+        <source>Y velocity</source>
+        <translation>سرعة Y</translation>
+    </message>
+    <message>
+        <source>Y velocity in um/s</source>
+        <translation>سرعة Y بوحدة µm/s</translation>
+    </message>
+    <message>
+        <source>Y pos.</source>
+        <translation>موضع Y</translation>
+    </message>
+    <message>
+        <source>Go to Y position</source>
+        <translation>الانتقال إلى موضع Y</translation>
+    </message>
+    <message>
+        <source>Reverse Y axis</source>
+        <translation>عكس المحور Y</translation>
+    </message>
+    <message>
+        <source>If checked, Y axis values and speed will be reversed.</source>
+        <translation>عند التحديد، تُعكس قيم المحور Y وسرعته.</translation>
+    </message>
+    <message>
+        <source>Current Y pos.</source>
+        <translation>موضع Y الحالي</translation>
+    </message>
+    <message>
+        <source>Current Y position</source>
+        <translation>موضع Y الحالي</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Stop XY</source>
+        <translation>إيقاف XY</translation>
+    </message>
+    <message>
+        <source>Stops moving in X and Y</source>
+        <translation>يوقف الحركة في X وY</translation>
+    </message>
+    <message>
+        <source>Break stop XY</source>
+        <translation>إيقاف XY الطارئ</translation>
+    </message>
+    <message>
+        <source>Immediately stops movement in XY. May cause position error.</source>
+        <translation>يوقف الحركة في XY فورًا. قد يسبب خطأً في الموضع.</translation>
+    </message>
+    <message>
+        <source>Z vel.</source>
+        <translation>سرعة Z</translation>
+    </message>
+    <message>
+        <source>Z velocity</source>
+        <translation>سرعة Z</translation>
+    </message>
+    <message>
+        <source>Z velocity in um/s</source>
+        <translation>سرعة Z بوحدة µm/s</translation>
+    </message>
+    <message>
+        <source>Z pos.</source>
+        <translation>موضع Z</translation>
+    </message>
+    <message>
+        <source>Go to Z position</source>
+        <translation>الانتقال إلى موضع Z</translation>
+    </message>
+    <message>
+        <source>Current Z pos.</source>
+        <translation>موضع Z الحالي</translation>
+    </message>
+    <message>
+        <source>Current Z position</source>
+        <translation>موضع Z الحالي</translation>
+    </message>
+    <message>
+        <source>Stop Z</source>
+        <translation>إيقاف Z</translation>
+    </message>
+    <message>
+        <source>Stops moving in Z</source>
+        <translation>يوقف الحركة في Z</translation>
+    </message>
+    <message>
+        <source>Break stop Z</source>
+        <translation>إيقاف Z الطارئ</translation>
+    </message>
+    <message>
+        <source>Immediately stops movement in Z. May cause position error.</source>
+        <translation>يوقف الحركة في Z فورًا. قد يسبب خطأً في الموضع.</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,370 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
+<context>
+    <name>TaCalibSelDialogUi</name>
+    <message>
+        <source>Calibration successful</source>
+        <translation>校准成功</translation>
+    </message>
+    <message>
+        <source>Stage calibration finished.
+Redefine calibration for the selected objective?</source>
+        <translation>载物台校准完成。
+是否为所选物镜重新定义校准？</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiIllumination</name>
+    <message>
+        <source>Illumination</source>
+        <translation>照明</translation>
+    </message>
+    <message>
+        <source>LED%1</source>
+        <translation>LED%1</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiXYZStage</name>
+    <message>
+        <source>XYZ Stage</source>
+        <translation>XYZ 载物台</translation>
+    </message>
+    <message>
+        <source>Init</source>
+        <translation>初始化</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>归位</translation>
+    </message>
+    <message>
+        <source>Calibration failed</source>
+        <translation>校准失败</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t set calibration</source>
+        <translation>无法设置校准</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiXYZStageUi</name>
+    <message>
+        <source>XYZ</source>
+        <translation>XYZ</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>基本</translation>
+    </message>
+    <message>
+        <source>Basic mode</source>
+        <translation>基本模式</translation>
+    </message>
+    <message>
+        <source>Basic control mode.</source>
+        <translation>基本控制模式。</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>专家</translation>
+    </message>
+    <message>
+        <source>Expert mode</source>
+        <translation>专家模式</translation>
+    </message>
+    <message>
+        <source>Advanced control mode</source>
+        <translation>高级控制模式</translation>
+    </message>
+    <message>
+        <source>XY</source>
+        <translation>XY</translation>
+    </message>
+    <message>
+        <source>X Position</source>
+        <translation>X 位置</translation>
+    </message>
+    <message>
+        <source>Move in X</source>
+        <translation>沿 X 移动</translation>
+    </message>
+    <message>
+        <source>Use to move the stage in X.</source>
+        <translation>用于沿 X 移动载物台。</translation>
+    </message>
+    <message>
+        <source>Y Position</source>
+        <translation>Y 位置</translation>
+    </message>
+    <message>
+        <source>Move in Y</source>
+        <translation>沿 Y 移动</translation>
+    </message>
+    <message>
+        <source>Use to move the stage in Y.</source>
+        <translation>用于沿 Y 移动载物台。</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>归位</translation>
+    </message>
+    <message>
+        <source>Reset XY</source>
+        <translation>XY 重置</translation>
+    </message>
+    <message>
+        <source>Activates XY stage and moves to reference position.</source>
+        <translation>激活 XY 载物台并移动到参考位置。</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>校准</translation>
+    </message>
+    <message>
+        <source>Create calibration</source>
+        <translation>创建校准</translation>
+    </message>
+    <message>
+        <source>Creates new lens calibration using the XY stage.</source>
+        <translation>使用 XY 载物台创建新的物镜校准。</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>Z Position</source>
+        <translation>Z 位置</translation>
+    </message>
+    <message>
+        <source>Move in Z</source>
+        <translation>沿 Z 移动</translation>
+    </message>
+    <message>
+        <source>Use to move the stage in Z.</source>
+        <translation>用于沿 Z 移动载物台。</translation>
+    </message>
+    <message>
+        <source>Reset Z</source>
+        <translation>Z 重置</translation>
+    </message>
+    <message>
+        <source>Activates Z stage and moves to reference position.</source>
+        <translation>激活 Z 载物台并移动到参考位置。</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>Go to position 1</source>
+        <translation>移到位置 1</translation>
+    </message>
+    <message>
+        <source>Go to predefined position 1. To define the position, press &apos;S&apos; button and then this button.</source>
+        <translation>移到预定义的位置 1。要定义该位置，请先按“S”按钮，然后按此按钮。</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>Go to position 2</source>
+        <translation>移到位置 2</translation>
+    </message>
+    <message>
+        <source>Go to predefined position 2. To define the position, press &apos;S&apos; button and then this button.</source>
+        <translation>移到预定义的位置 2。要定义该位置，请先按“S”按钮，然后按此按钮。</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>Go to position 3</source>
+        <translation>移到位置 3</translation>
+    </message>
+    <message>
+        <source>Go to predefined position 3. To define the position, press &apos;S&apos; button and then this button.</source>
+        <translation>移到预定义的位置 3。要定义该位置，请先按“S”按钮，然后按此按钮。</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Go to center position</source>
+        <translation>移到中心位置</translation>
+    </message>
+    <message>
+        <source>Go to center position of the whole XY stage area. This position is fixed and cannot be adjusted.</source>
+        <translation>移到整个 XY 载物台区域的中心位置。此位置固定，无法调整。</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Store current position as 1, 2, or 3</source>
+        <translation>将当前位置存储为 1、2 或 3</translation>
+    </message>
+    <message>
+        <source>To store the current position, press the button and then press button 1, 2, or 3.</source>
+        <translation>要存储当前位置，请先按此按钮，然后按按钮 1、2 或 3。</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>X vel.</source>
+        <translation>X 速度</translation>
+    </message>
+    <message>
+        <source>X velocity</source>
+        <translation>X 速度</translation>
+    </message>
+    <message>
+        <source>X velocity in um/s</source>
+        <translation>X 速度（µm/s）</translation>
+    </message>
+    <message>
+        <source>X pos.</source>
+        <translation>X 位置</translation>
+    </message>
+    <message>
+        <source>Go to X position</source>
+        <translation>移到 X 位置</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>反向</translation>
+    </message>
+    <message>
+        <source>Reverse X axis</source>
+        <translation>反转 X 轴</translation>
+    </message>
+    <message>
+        <source>If checked, X axis values and speed will be reversed.</source>
+        <translation>选中后，X 轴的数值和速度将反向。</translation>
+    </message>
+    <message>
+        <source>Current X pos.</source>
+        <translation>当前 X 位置</translation>
+    </message>
+    <message>
+        <source>Current X position</source>
+        <translation>当前 X 位置</translation>
+    </message>
+    <message>
+        <source>Y vel.</source>
+        <translation>Y 速度</translation>
+    </message>
+    <message>
+        <source>Y velocity</source>
+        <translation>Y 速度</translation>
+    </message>
+    <message>
+        <source>Y velocity in um/s</source>
+        <translation>Y 速度（µm/s）</translation>
+    </message>
+    <message>
+        <source>Y pos.</source>
+        <translation>Y 位置</translation>
+    </message>
+    <message>
+        <source>Go to Y position</source>
+        <translation>移到 Y 位置</translation>
+    </message>
+    <message>
+        <source>Reverse Y axis</source>
+        <translation>反转 Y 轴</translation>
+    </message>
+    <message>
+        <source>If checked, Y axis values and speed will be reversed.</source>
+        <translation>选中后，Y 轴的数值和速度将反向。</translation>
+    </message>
+    <message>
+        <source>Current Y pos.</source>
+        <translation>当前 Y 位置</translation>
+    </message>
+    <message>
+        <source>Current Y position</source>
+        <translation>当前 Y 位置</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Stop XY</source>
+        <translation>停止 XY</translation>
+    </message>
+    <message>
+        <source>Stops moving in X and Y</source>
+        <translation>停止沿 X 和 Y 移动</translation>
+    </message>
+    <message>
+        <source>Break stop XY</source>
+        <translation>XY 急停</translation>
+    </message>
+    <message>
+        <source>Immediately stops movement in XY. May cause position error.</source>
+        <translation>立即停止 XY 移动。可能导致位置误差。</translation>
+    </message>
+    <message>
+        <source>Z vel.</source>
+        <translation>Z 速度</translation>
+    </message>
+    <message>
+        <source>Z velocity</source>
+        <translation>Z 速度</translation>
+    </message>
+    <message>
+        <source>Z velocity in um/s</source>
+        <translation>Z 速度（µm/s）</translation>
+    </message>
+    <message>
+        <source>Z pos.</source>
+        <translation>Z 位置</translation>
+    </message>
+    <message>
+        <source>Go to Z position</source>
+        <translation>移到 Z 位置</translation>
+    </message>
+    <message>
+        <source>Current Z pos.</source>
+        <translation>当前 Z 位置</translation>
+    </message>
+    <message>
+        <source>Current Z position</source>
+        <translation>当前 Z 位置</translation>
+    </message>
+    <message>
+        <source>Stop Z</source>
+        <translation>停止 Z</translation>
+    </message>
+    <message>
+        <source>Stops moving in Z</source>
+        <translation>停止沿 Z 移动</translation>
+    </message>
+    <message>
+        <source>Break stop Z</source>
+        <translation>Z 急停</translation>
+    </message>
+    <message>
+        <source>Immediately stops movement in Z. May cause position error.</source>
+        <translation>立即停止 Z 移动。可能导致位置误差。</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,370 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
+<context>
+    <name>TaCalibSelDialogUi</name>
+    <message>
+        <source>Calibration successful</source>
+        <translation>校正成功</translation>
+    </message>
+    <message>
+        <source>Stage calibration finished.
+Redefine calibration for the selected objective?</source>
+        <translation>載物台校正完成。
+是否重新定義所選物鏡的校正？</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiIllumination</name>
+    <message>
+        <source>Illumination</source>
+        <translation>照明</translation>
+    </message>
+    <message>
+        <source>LED%1</source>
+        <translation>LED%1</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiXYZStage</name>
+    <message>
+        <source>XYZ Stage</source>
+        <translation>XYZ 載物台</translation>
+    </message>
+    <message>
+        <source>Init</source>
+        <translation>初始化</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>歸位</translation>
+    </message>
+    <message>
+        <source>Calibration failed</source>
+        <translation>校正失敗</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t set calibration</source>
+        <translation>無法設定校正</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiXYZStageUi</name>
+    <message>
+        <source>XYZ</source>
+        <translation>XYZ</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>基本</translation>
+    </message>
+    <message>
+        <source>Basic mode</source>
+        <translation>基本模式</translation>
+    </message>
+    <message>
+        <source>Basic control mode.</source>
+        <translation>基本控制模式。</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>專家</translation>
+    </message>
+    <message>
+        <source>Expert mode</source>
+        <translation>專家模式</translation>
+    </message>
+    <message>
+        <source>Advanced control mode</source>
+        <translation>進階控制模式</translation>
+    </message>
+    <message>
+        <source>XY</source>
+        <translation>XY</translation>
+    </message>
+    <message>
+        <source>X Position</source>
+        <translation>X 位置</translation>
+    </message>
+    <message>
+        <source>Move in X</source>
+        <translation>沿 X 移動</translation>
+    </message>
+    <message>
+        <source>Use to move the stage in X.</source>
+        <translation>用於沿 X 移動載物台。</translation>
+    </message>
+    <message>
+        <source>Y Position</source>
+        <translation>Y 位置</translation>
+    </message>
+    <message>
+        <source>Move in Y</source>
+        <translation>沿 Y 移動</translation>
+    </message>
+    <message>
+        <source>Use to move the stage in Y.</source>
+        <translation>用於沿 Y 移動載物台。</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>歸位</translation>
+    </message>
+    <message>
+        <source>Reset XY</source>
+        <translation>XY 重設</translation>
+    </message>
+    <message>
+        <source>Activates XY stage and moves to reference position.</source>
+        <translation>啟用 XY 載物台並移至參考位置。</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>校正</translation>
+    </message>
+    <message>
+        <source>Create calibration</source>
+        <translation>建立校正</translation>
+    </message>
+    <message>
+        <source>Creates new lens calibration using the XY stage.</source>
+        <translation>使用 XY 載物台建立新的物鏡校正。</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>Z Position</source>
+        <translation>Z 位置</translation>
+    </message>
+    <message>
+        <source>Move in Z</source>
+        <translation>沿 Z 移動</translation>
+    </message>
+    <message>
+        <source>Use to move the stage in Z.</source>
+        <translation>用於沿 Z 移動載物台。</translation>
+    </message>
+    <message>
+        <source>Reset Z</source>
+        <translation>Z 重設</translation>
+    </message>
+    <message>
+        <source>Activates Z stage and moves to reference position.</source>
+        <translation>啟用 Z 載物台並移至參考位置。</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>Go to position 1</source>
+        <translation>移至位置 1</translation>
+    </message>
+    <message>
+        <source>Go to predefined position 1. To define the position, press &apos;S&apos; button and then this button.</source>
+        <translation>移至預先定義的位置 1。若要定義此位置，請先按「S」按鈕，再按此按鈕。</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>Go to position 2</source>
+        <translation>移至位置 2</translation>
+    </message>
+    <message>
+        <source>Go to predefined position 2. To define the position, press &apos;S&apos; button and then this button.</source>
+        <translation>移至預先定義的位置 2。若要定義此位置，請先按「S」按鈕，再按此按鈕。</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>Go to position 3</source>
+        <translation>移至位置 3</translation>
+    </message>
+    <message>
+        <source>Go to predefined position 3. To define the position, press &apos;S&apos; button and then this button.</source>
+        <translation>移至預先定義的位置 3。若要定義此位置，請先按「S」按鈕，再按此按鈕。</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Go to center position</source>
+        <translation>移至中心位置</translation>
+    </message>
+    <message>
+        <source>Go to center position of the whole XY stage area. This position is fixed and cannot be adjusted.</source>
+        <translation>移至整個 XY 載物台區域的中心位置。此位置為固定，無法調整。</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Store current position as 1, 2, or 3</source>
+        <translation>將目前位置儲存為 1、2 或 3</translation>
+    </message>
+    <message>
+        <source>To store the current position, press the button and then press button 1, 2, or 3.</source>
+        <translation>若要儲存目前位置，請先按此按鈕，再按按鈕 1、2 或 3。</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>X vel.</source>
+        <translation>X 速度</translation>
+    </message>
+    <message>
+        <source>X velocity</source>
+        <translation>X 速度</translation>
+    </message>
+    <message>
+        <source>X velocity in um/s</source>
+        <translation>X 速度（µm/s）</translation>
+    </message>
+    <message>
+        <source>X pos.</source>
+        <translation>X 位置</translation>
+    </message>
+    <message>
+        <source>Go to X position</source>
+        <translation>移至 X 位置</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>反向</translation>
+    </message>
+    <message>
+        <source>Reverse X axis</source>
+        <translation>反轉 X 軸</translation>
+    </message>
+    <message>
+        <source>If checked, X axis values and speed will be reversed.</source>
+        <translation>勾選後，X 軸的數值和速度將會反向。</translation>
+    </message>
+    <message>
+        <source>Current X pos.</source>
+        <translation>目前 X 位置</translation>
+    </message>
+    <message>
+        <source>Current X position</source>
+        <translation>目前 X 位置</translation>
+    </message>
+    <message>
+        <source>Y vel.</source>
+        <translation>Y 速度</translation>
+    </message>
+    <message>
+        <source>Y velocity</source>
+        <translation>Y 速度</translation>
+    </message>
+    <message>
+        <source>Y velocity in um/s</source>
+        <translation>Y 速度（µm/s）</translation>
+    </message>
+    <message>
+        <source>Y pos.</source>
+        <translation>Y 位置</translation>
+    </message>
+    <message>
+        <source>Go to Y position</source>
+        <translation>移至 Y 位置</translation>
+    </message>
+    <message>
+        <source>Reverse Y axis</source>
+        <translation>反轉 Y 軸</translation>
+    </message>
+    <message>
+        <source>If checked, Y axis values and speed will be reversed.</source>
+        <translation>勾選後，Y 軸的數值和速度將會反向。</translation>
+    </message>
+    <message>
+        <source>Current Y pos.</source>
+        <translation>目前 Y 位置</translation>
+    </message>
+    <message>
+        <source>Current Y position</source>
+        <translation>目前 Y 位置</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Stop XY</source>
+        <translation>停止 XY</translation>
+    </message>
+    <message>
+        <source>Stops moving in X and Y</source>
+        <translation>停止沿 X 和 Y 移動</translation>
+    </message>
+    <message>
+        <source>Break stop XY</source>
+        <translation>XY 緊急停止</translation>
+    </message>
+    <message>
+        <source>Immediately stops movement in XY. May cause position error.</source>
+        <translation>立即停止 XY 移動。可能造成位置誤差。</translation>
+    </message>
+    <message>
+        <source>Z vel.</source>
+        <translation>Z 速度</translation>
+    </message>
+    <message>
+        <source>Z velocity</source>
+        <translation>Z 速度</translation>
+    </message>
+    <message>
+        <source>Z velocity in um/s</source>
+        <translation>Z 速度（µm/s）</translation>
+    </message>
+    <message>
+        <source>Z pos.</source>
+        <translation>Z 位置</translation>
+    </message>
+    <message>
+        <source>Go to Z position</source>
+        <translation>移至 Z 位置</translation>
+    </message>
+    <message>
+        <source>Current Z pos.</source>
+        <translation>目前 Z 位置</translation>
+    </message>
+    <message>
+        <source>Current Z position</source>
+        <translation>目前 Z 位置</translation>
+    </message>
+    <message>
+        <source>Stop Z</source>
+        <translation>停止 Z</translation>
+    </message>
+    <message>
+        <source>Stops moving in Z</source>
+        <translation>停止沿 Z 移動</translation>
+    </message>
+    <message>
+        <source>Break stop Z</source>
+        <translation>Z 緊急停止</translation>
+    </message>
+    <message>
+        <source>Immediately stops movement in Z. May cause position error.</source>
+        <translation>立即停止 Z 移動。可能造成位置誤差。</translation>
+    </message>
+</context>
 </TS>

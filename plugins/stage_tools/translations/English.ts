@@ -1,4 +1,370 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB">
+<context>
+    <name>TaCalibSelDialogUi</name>
+    <message>
+        <source>Calibration successful</source>
+        <translation>Calibration successful</translation>
+    </message>
+    <message>
+        <source>Stage calibration finished.
+Redefine calibration for the selected objective?</source>
+        <translation>Stage calibration finished.
+Redefine calibration for the selected objective?</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiIllumination</name>
+    <message>
+        <source>Illumination</source>
+        <translation>Illumination</translation>
+    </message>
+    <message>
+        <source>LED%1</source>
+        <translation>LED%1</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiXYZStage</name>
+    <message>
+        <source>XYZ Stage</source>
+        <translation>XYZ Stage</translation>
+    </message>
+    <message>
+        <source>Init</source>
+        <translation>Init</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Calibration failed</source>
+        <translation>Calibration failed</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t set calibration</source>
+        <translation>Couldn&apos;t set calibration</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiXYZStageUi</name>
+    <message>
+        <source>XYZ</source>
+        <translation>XYZ</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Basic</translation>
+    </message>
+    <message>
+        <source>Basic mode</source>
+        <translation>Basic mode</translation>
+    </message>
+    <message>
+        <source>Basic control mode.</source>
+        <translation>Basic control mode.</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Expert mode</source>
+        <translation>Expert mode</translation>
+    </message>
+    <message>
+        <source>Advanced control mode</source>
+        <translation>Advanced control mode</translation>
+    </message>
+    <message>
+        <source>XY</source>
+        <translation>XY</translation>
+    </message>
+    <message>
+        <source>X Position</source>
+        <translation>X Position</translation>
+    </message>
+    <message>
+        <source>Move in X</source>
+        <translation>Move in X</translation>
+    </message>
+    <message>
+        <source>Use to move the stage in X.</source>
+        <translation>Use to move the stage in X.</translation>
+    </message>
+    <message>
+        <source>Y Position</source>
+        <translation>Y Position</translation>
+    </message>
+    <message>
+        <source>Move in Y</source>
+        <translation>Move in Y</translation>
+    </message>
+    <message>
+        <source>Use to move the stage in Y.</source>
+        <translation>Use to move the stage in Y.</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Reset XY</source>
+        <translation>Reset XY</translation>
+    </message>
+    <message>
+        <source>Activates XY stage and moves to reference position.</source>
+        <translation>Activates XY stage and moves to reference position.</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>Create calibration</source>
+        <translation>Create calibration</translation>
+    </message>
+    <message>
+        <source>Creates new lens calibration using the XY stage.</source>
+        <translation>Creates new lens calibration using the XY stage.</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>Z Position</source>
+        <translation>Z Position</translation>
+    </message>
+    <message>
+        <source>Move in Z</source>
+        <translation>Move in Z</translation>
+    </message>
+    <message>
+        <source>Use to move the stage in Z.</source>
+        <translation>Use to move the stage in Z.</translation>
+    </message>
+    <message>
+        <source>Reset Z</source>
+        <translation>Reset Z</translation>
+    </message>
+    <message>
+        <source>Activates Z stage and moves to reference position.</source>
+        <translation>Activates Z stage and moves to reference position.</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>Go to position 1</source>
+        <translation>Go to position 1</translation>
+    </message>
+    <message>
+        <source>Go to predefined position 1. To define the position, press &apos;S&apos; button and then this button.</source>
+        <translation>Go to predefined position 1. To define the position, press &apos;S&apos; button and then this button.</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>Go to position 2</source>
+        <translation>Go to position 2</translation>
+    </message>
+    <message>
+        <source>Go to predefined position 2. To define the position, press &apos;S&apos; button and then this button.</source>
+        <translation>Go to predefined position 2. To define the position, press &apos;S&apos; button and then this button.</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>Go to position 3</source>
+        <translation>Go to position 3</translation>
+    </message>
+    <message>
+        <source>Go to predefined position 3. To define the position, press &apos;S&apos; button and then this button.</source>
+        <translation>Go to predefined position 3. To define the position, press &apos;S&apos; button and then this button.</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Go to center position</source>
+        <translation>Go to center position</translation>
+    </message>
+    <message>
+        <source>Go to center position of the whole XY stage area. This position is fixed and cannot be adjusted.</source>
+        <translation>Go to center position of the whole XY stage area. This position is fixed and cannot be adjusted.</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Store current position as 1, 2, or 3</source>
+        <translation>Store current position as 1, 2, or 3</translation>
+    </message>
+    <message>
+        <source>To store the current position, press the button and then press button 1, 2, or 3.</source>
+        <translation>To store the current position, press the button and then press button 1, 2, or 3.</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>X vel.</source>
+        <translation>X vel.</translation>
+    </message>
+    <message>
+        <source>X velocity</source>
+        <translation>X velocity</translation>
+    </message>
+    <message>
+        <source>X velocity in um/s</source>
+        <translation>X velocity in um/s</translation>
+    </message>
+    <message>
+        <source>X pos.</source>
+        <translation>X pos.</translation>
+    </message>
+    <message>
+        <source>Go to X position</source>
+        <translation>Go to X position</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Reverse</translation>
+    </message>
+    <message>
+        <source>Reverse X axis</source>
+        <translation>Reverse X axis</translation>
+    </message>
+    <message>
+        <source>If checked, X axis values and speed will be reversed.</source>
+        <translation>If checked, X axis values and speed will be reversed.</translation>
+    </message>
+    <message>
+        <source>Current X pos.</source>
+        <translation>Current X pos.</translation>
+    </message>
+    <message>
+        <source>Current X position</source>
+        <translation>Current X position</translation>
+    </message>
+    <message>
+        <source>Y vel.</source>
+        <translation>Y vel.</translation>
+    </message>
+    <message>
+        <source>Y velocity</source>
+        <translation>Y velocity</translation>
+    </message>
+    <message>
+        <source>Y velocity in um/s</source>
+        <translation>Y velocity in um/s</translation>
+    </message>
+    <message>
+        <source>Y pos.</source>
+        <translation>Y pos.</translation>
+    </message>
+    <message>
+        <source>Go to Y position</source>
+        <translation>Go to Y position</translation>
+    </message>
+    <message>
+        <source>Reverse Y axis</source>
+        <translation>Reverse Y axis</translation>
+    </message>
+    <message>
+        <source>If checked, Y axis values and speed will be reversed.</source>
+        <translation>If checked, Y axis values and speed will be reversed.</translation>
+    </message>
+    <message>
+        <source>Current Y pos.</source>
+        <translation>Current Y pos.</translation>
+    </message>
+    <message>
+        <source>Current Y position</source>
+        <translation>Current Y position</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Stop XY</source>
+        <translation>Stop XY</translation>
+    </message>
+    <message>
+        <source>Stops moving in X and Y</source>
+        <translation>Stops moving in X and Y</translation>
+    </message>
+    <message>
+        <source>Break stop XY</source>
+        <translation>Break stop XY</translation>
+    </message>
+    <message>
+        <source>Immediately stops movement in XY. May cause position error.</source>
+        <translation>Immediately stops movement in XY. May cause position error.</translation>
+    </message>
+    <message>
+        <source>Z vel.</source>
+        <translation>Z vel.</translation>
+    </message>
+    <message>
+        <source>Z velocity</source>
+        <translation>Z velocity</translation>
+    </message>
+    <message>
+        <source>Z velocity in um/s</source>
+        <translation>Z velocity in um/s</translation>
+    </message>
+    <message>
+        <source>Z pos.</source>
+        <translation>Z pos.</translation>
+    </message>
+    <message>
+        <source>Go to Z position</source>
+        <translation>Go to Z position</translation>
+    </message>
+    <message>
+        <source>Current Z pos.</source>
+        <translation>Current Z pos.</translation>
+    </message>
+    <message>
+        <source>Current Z position</source>
+        <translation>Current Z position</translation>
+    </message>
+    <message>
+        <source>Stop Z</source>
+        <translation>Stop Z</translation>
+    </message>
+    <message>
+        <source>Stops moving in Z</source>
+        <translation>Stops moving in Z</translation>
+    </message>
+    <message>
+        <source>Break stop Z</source>
+        <translation>Break stop Z</translation>
+    </message>
+    <message>
+        <source>Immediately stops movement in Z. May cause position error.</source>
+        <translation>Immediately stops movement in Z. May cause position error.</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,370 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
+<context>
+    <name>TaCalibSelDialogUi</name>
+    <message>
+        <source>Calibration successful</source>
+        <translation>Étalonnage réussi</translation>
+    </message>
+    <message>
+        <source>Stage calibration finished.
+Redefine calibration for the selected objective?</source>
+        <translation>Étalonnage de la platine terminé.
+Redéfinir l&apos;étalonnage de l&apos;objectif sélectionné ?</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiIllumination</name>
+    <message>
+        <source>Illumination</source>
+        <translation>Éclairage</translation>
+    </message>
+    <message>
+        <source>LED%1</source>
+        <translation>LED%1</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiXYZStage</name>
+    <message>
+        <source>XYZ Stage</source>
+        <translation>Platine XYZ</translation>
+    </message>
+    <message>
+        <source>Init</source>
+        <translation>Init.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <source>Calibration failed</source>
+        <translation>Échec de l&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t set calibration</source>
+        <translation>Impossible de définir l&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiXYZStageUi</name>
+    <message>
+        <source>XYZ</source>
+        <translation>XYZ</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Basic mode</source>
+        <translation>Mode de base</translation>
+    </message>
+    <message>
+        <source>Basic control mode.</source>
+        <translation>Mode de commande de base.</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Expert mode</source>
+        <translation>Mode expert</translation>
+    </message>
+    <message>
+        <source>Advanced control mode</source>
+        <translation>Mode de commande avancé</translation>
+    </message>
+    <message>
+        <source>XY</source>
+        <translation>XY</translation>
+    </message>
+    <message>
+        <source>X Position</source>
+        <translation>Position X</translation>
+    </message>
+    <message>
+        <source>Move in X</source>
+        <translation>Déplacer en X</translation>
+    </message>
+    <message>
+        <source>Use to move the stage in X.</source>
+        <translation>Déplace la platine en X.</translation>
+    </message>
+    <message>
+        <source>Y Position</source>
+        <translation>Position Y</translation>
+    </message>
+    <message>
+        <source>Move in Y</source>
+        <translation>Déplacer en Y</translation>
+    </message>
+    <message>
+        <source>Use to move the stage in Y.</source>
+        <translation>Déplace la platine en Y.</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <source>Reset XY</source>
+        <translation>Réinitialiser XY</translation>
+    </message>
+    <message>
+        <source>Activates XY stage and moves to reference position.</source>
+        <translation>Active la platine XY et l&apos;amène en position de référence.</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Étalonner</translation>
+    </message>
+    <message>
+        <source>Create calibration</source>
+        <translation>Créer un étalonnage</translation>
+    </message>
+    <message>
+        <source>Creates new lens calibration using the XY stage.</source>
+        <translation>Crée un nouvel étalonnage d&apos;objectif à l&apos;aide de la platine XY.</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>Z Position</source>
+        <translation>Position Z</translation>
+    </message>
+    <message>
+        <source>Move in Z</source>
+        <translation>Déplacer en Z</translation>
+    </message>
+    <message>
+        <source>Use to move the stage in Z.</source>
+        <translation>Déplace la platine en Z.</translation>
+    </message>
+    <message>
+        <source>Reset Z</source>
+        <translation>Réinitialiser Z</translation>
+    </message>
+    <message>
+        <source>Activates Z stage and moves to reference position.</source>
+        <translation>Active l&apos;axe Z et l&apos;amène en position de référence.</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>Go to position 1</source>
+        <translation>Aller à la position 1</translation>
+    </message>
+    <message>
+        <source>Go to predefined position 1. To define the position, press &apos;S&apos; button and then this button.</source>
+        <translation>Va à la position prédéfinie 1. Pour définir la position, appuyez sur le bouton « S » puis sur ce bouton.</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>Go to position 2</source>
+        <translation>Aller à la position 2</translation>
+    </message>
+    <message>
+        <source>Go to predefined position 2. To define the position, press &apos;S&apos; button and then this button.</source>
+        <translation>Va à la position prédéfinie 2. Pour définir la position, appuyez sur le bouton « S » puis sur ce bouton.</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>Go to position 3</source>
+        <translation>Aller à la position 3</translation>
+    </message>
+    <message>
+        <source>Go to predefined position 3. To define the position, press &apos;S&apos; button and then this button.</source>
+        <translation>Va à la position prédéfinie 3. Pour définir la position, appuyez sur le bouton « S » puis sur ce bouton.</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Go to center position</source>
+        <translation>Aller au centre</translation>
+    </message>
+    <message>
+        <source>Go to center position of the whole XY stage area. This position is fixed and cannot be adjusted.</source>
+        <translation>Va au centre de toute la zone de la platine XY. Cette position est fixe et ne peut pas être modifiée.</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Store current position as 1, 2, or 3</source>
+        <translation>Enregistrer la position actuelle comme 1, 2 ou 3</translation>
+    </message>
+    <message>
+        <source>To store the current position, press the button and then press button 1, 2, or 3.</source>
+        <translation>Pour enregistrer la position actuelle, appuyez sur ce bouton puis sur le bouton 1, 2 ou 3.</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>X vel.</source>
+        <translation>Vit. X</translation>
+    </message>
+    <message>
+        <source>X velocity</source>
+        <translation>Vitesse X</translation>
+    </message>
+    <message>
+        <source>X velocity in um/s</source>
+        <translation>Vitesse X en µm/s</translation>
+    </message>
+    <message>
+        <source>X pos.</source>
+        <translation>Pos. X</translation>
+    </message>
+    <message>
+        <source>Go to X position</source>
+        <translation>Aller à la position X</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Inverser</translation>
+    </message>
+    <message>
+        <source>Reverse X axis</source>
+        <translation>Inverser l&apos;axe X</translation>
+    </message>
+    <message>
+        <source>If checked, X axis values and speed will be reversed.</source>
+        <translation>Si cette option est cochée, les valeurs et la vitesse de l&apos;axe X sont inversées.</translation>
+    </message>
+    <message>
+        <source>Current X pos.</source>
+        <translation>Pos. X actuelle</translation>
+    </message>
+    <message>
+        <source>Current X position</source>
+        <translation>Position X actuelle</translation>
+    </message>
+    <message>
+        <source>Y vel.</source>
+        <translation>Vit. Y</translation>
+    </message>
+    <message>
+        <source>Y velocity</source>
+        <translation>Vitesse Y</translation>
+    </message>
+    <message>
+        <source>Y velocity in um/s</source>
+        <translation>Vitesse Y en µm/s</translation>
+    </message>
+    <message>
+        <source>Y pos.</source>
+        <translation>Pos. Y</translation>
+    </message>
+    <message>
+        <source>Go to Y position</source>
+        <translation>Aller à la position Y</translation>
+    </message>
+    <message>
+        <source>Reverse Y axis</source>
+        <translation>Inverser l&apos;axe Y</translation>
+    </message>
+    <message>
+        <source>If checked, Y axis values and speed will be reversed.</source>
+        <translation>Si cette option est cochée, les valeurs et la vitesse de l&apos;axe Y sont inversées.</translation>
+    </message>
+    <message>
+        <source>Current Y pos.</source>
+        <translation>Pos. Y actuelle</translation>
+    </message>
+    <message>
+        <source>Current Y position</source>
+        <translation>Position Y actuelle</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Stop XY</source>
+        <translation>Arrêt XY</translation>
+    </message>
+    <message>
+        <source>Stops moving in X and Y</source>
+        <translation>Arrête le déplacement en X et Y</translation>
+    </message>
+    <message>
+        <source>Break stop XY</source>
+        <translation>Arrêt immédiat XY</translation>
+    </message>
+    <message>
+        <source>Immediately stops movement in XY. May cause position error.</source>
+        <translation>Arrête immédiatement le mouvement en XY. Peut provoquer une erreur de position.</translation>
+    </message>
+    <message>
+        <source>Z vel.</source>
+        <translation>Vit. Z</translation>
+    </message>
+    <message>
+        <source>Z velocity</source>
+        <translation>Vitesse Z</translation>
+    </message>
+    <message>
+        <source>Z velocity in um/s</source>
+        <translation>Vitesse Z en µm/s</translation>
+    </message>
+    <message>
+        <source>Z pos.</source>
+        <translation>Pos. Z</translation>
+    </message>
+    <message>
+        <source>Go to Z position</source>
+        <translation>Aller à la position Z</translation>
+    </message>
+    <message>
+        <source>Current Z pos.</source>
+        <translation>Pos. Z actuelle</translation>
+    </message>
+    <message>
+        <source>Current Z position</source>
+        <translation>Position Z actuelle</translation>
+    </message>
+    <message>
+        <source>Stop Z</source>
+        <translation>Arrêt Z</translation>
+    </message>
+    <message>
+        <source>Stops moving in Z</source>
+        <translation>Arrête le déplacement en Z</translation>
+    </message>
+    <message>
+        <source>Break stop Z</source>
+        <translation>Arrêt immédiat Z</translation>
+    </message>
+    <message>
+        <source>Immediately stops movement in Z. May cause position error.</source>
+        <translation>Arrête immédiatement le mouvement en Z. Peut provoquer une erreur de position.</translation>
+    </message>
+</context>
 </TS>

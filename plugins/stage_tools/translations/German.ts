@@ -2,6 +2,30 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>TaCalibSelDialogUi</name>
+    <message>
+        <source>Calibration successful</source>
+        <translation>Kalibrierung erfolgreich</translation>
+    </message>
+    <message>
+        <source>Stage calibration finished.
+Redefine calibration for the selected objective?</source>
+        <translation>Tischkalibrierung beendet.
+Kalibrierung für das gewählte Objektiv neu festlegen?</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiIllumination</name>
+    <message>
+        <source>Illumination</source>
+        <translation>Beleuchtung</translation>
+    </message>
+    <message>
+        <source>LED%1</source>
+        <translation>LED%1</translation>
+    </message>
+</context>
+<context>
     <name>TaGuiXYZStage</name>
     <message>
         <source>XYZ Stage</source>
@@ -151,16 +175,16 @@
         <translation>Zu Position 3</translation>
     </message>
     <message>
-        <source>Go to predefined position 1. To define the position, press 'S' button and then this button.</source>
-        <translation>Fährt die gespeicherte Position 1 an. Zum Speichern erst 'S' und dann diese Taste drücken.</translation>
+        <source>Go to predefined position 1. To define the position, press &apos;S&apos; button and then this button.</source>
+        <translation>Fährt die gespeicherte Position 1 an. Zum Speichern erst &apos;S&apos; und dann diese Taste drücken.</translation>
     </message>
     <message>
-        <source>Go to predefined position 2. To define the position, press 'S' button and then this button.</source>
-        <translation>Fährt die gespeicherte Position 2 an. Zum Speichern erst 'S' und dann diese Taste drücken.</translation>
+        <source>Go to predefined position 2. To define the position, press &apos;S&apos; button and then this button.</source>
+        <translation>Fährt die gespeicherte Position 2 an. Zum Speichern erst &apos;S&apos; und dann diese Taste drücken.</translation>
     </message>
     <message>
-        <source>Go to predefined position 3. To define the position, press 'S' button and then this button.</source>
-        <translation>Fährt die gespeicherte Position 3 an. Zum Speichern erst 'S' und dann diese Taste drücken.</translation>
+        <source>Go to predefined position 3. To define the position, press &apos;S&apos; button and then this button.</source>
+        <translation>Fährt die gespeicherte Position 3 an. Zum Speichern erst &apos;S&apos; und dann diese Taste drücken.</translation>
     </message>
     <message>
         <source>Go to center position</source>
@@ -314,29 +338,33 @@
         <source>Immediately stops movement in Z. May cause position error.</source>
         <translation>Hält die Bewegung in Z sofort an. Kann einen Positionsfehler verursachen.</translation>
     </message>
-</context>
-<context>
-    <name>TaCalibSelDialogUi</name>
     <message>
-        <source>Calibration successful</source>
-        <translation>Kalibrierung erfolgreich</translation>
+        <source>1</source>
+        <translation>1</translation>
     </message>
     <message>
-        <source>Stage calibration finished.
-Redefine calibration for the selected objective?</source>
-        <translation>Tischkalibrierung beendet.
-Kalibrierung für das gewählte Objektiv neu festlegen?</translation>
-    </message>
-</context>
-<context>
-    <name>TaGuiIllumination</name>
-    <message>
-        <source>Illumination</source>
-        <translation>Beleuchtung</translation>
+        <source>2</source>
+        <translation>2</translation>
     </message>
     <message>
-        <source>LED%1</source>
-        <translation>LED%1</translation>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
     </message>
 </context>
 </TS>

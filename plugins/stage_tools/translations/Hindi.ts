@@ -1,4 +1,370 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="hi_IN">
+<context>
+    <name>TaCalibSelDialogUi</name>
+    <message>
+        <source>Calibration successful</source>
+        <translation>कैलिब्रेशन सफल</translation>
+    </message>
+    <message>
+        <source>Stage calibration finished.
+Redefine calibration for the selected objective?</source>
+        <translation>स्टेज कैलिब्रेशन पूरा हुआ।
+चुने गए ऑब्जेक्टिव के लिए कैलिब्रेशन फिर से परिभाषित करें?</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiIllumination</name>
+    <message>
+        <source>Illumination</source>
+        <translation>प्रदीपन</translation>
+    </message>
+    <message>
+        <source>LED%1</source>
+        <translation>LED%1</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiXYZStage</name>
+    <message>
+        <source>XYZ Stage</source>
+        <translation>XYZ स्टेज</translation>
+    </message>
+    <message>
+        <source>Init</source>
+        <translation>इनिट</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>रोकें</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>होम</translation>
+    </message>
+    <message>
+        <source>Calibration failed</source>
+        <translation>कैलिब्रेशन विफल</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t set calibration</source>
+        <translation>कैलिब्रेशन सेट नहीं किया जा सका</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>चेतावनी</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiXYZStageUi</name>
+    <message>
+        <source>XYZ</source>
+        <translation>XYZ</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>बुनियादी</translation>
+    </message>
+    <message>
+        <source>Basic mode</source>
+        <translation>बुनियादी मोड</translation>
+    </message>
+    <message>
+        <source>Basic control mode.</source>
+        <translation>बुनियादी नियंत्रण मोड।</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>विशेषज्ञ</translation>
+    </message>
+    <message>
+        <source>Expert mode</source>
+        <translation>विशेषज्ञ मोड</translation>
+    </message>
+    <message>
+        <source>Advanced control mode</source>
+        <translation>उन्नत नियंत्रण मोड</translation>
+    </message>
+    <message>
+        <source>XY</source>
+        <translation>XY</translation>
+    </message>
+    <message>
+        <source>X Position</source>
+        <translation>X स्थिति</translation>
+    </message>
+    <message>
+        <source>Move in X</source>
+        <translation>X में चलाएँ</translation>
+    </message>
+    <message>
+        <source>Use to move the stage in X.</source>
+        <translation>स्टेज को X में चलाने के लिए उपयोग करें।</translation>
+    </message>
+    <message>
+        <source>Y Position</source>
+        <translation>Y स्थिति</translation>
+    </message>
+    <message>
+        <source>Move in Y</source>
+        <translation>Y में चलाएँ</translation>
+    </message>
+    <message>
+        <source>Use to move the stage in Y.</source>
+        <translation>स्टेज को Y में चलाने के लिए उपयोग करें।</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>होम</translation>
+    </message>
+    <message>
+        <source>Reset XY</source>
+        <translation>XY रीसेट</translation>
+    </message>
+    <message>
+        <source>Activates XY stage and moves to reference position.</source>
+        <translation>XY स्टेज सक्रिय करता है और उसे संदर्भ स्थिति पर ले जाता है।</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>कैलिब्रेट करें</translation>
+    </message>
+    <message>
+        <source>Create calibration</source>
+        <translation>कैलिब्रेशन बनाएँ</translation>
+    </message>
+    <message>
+        <source>Creates new lens calibration using the XY stage.</source>
+        <translation>XY स्टेज का उपयोग करके नया ऑब्जेक्टिव कैलिब्रेशन बनाता है।</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>Z Position</source>
+        <translation>Z स्थिति</translation>
+    </message>
+    <message>
+        <source>Move in Z</source>
+        <translation>Z में चलाएँ</translation>
+    </message>
+    <message>
+        <source>Use to move the stage in Z.</source>
+        <translation>स्टेज को Z में चलाने के लिए उपयोग करें।</translation>
+    </message>
+    <message>
+        <source>Reset Z</source>
+        <translation>Z रीसेट</translation>
+    </message>
+    <message>
+        <source>Activates Z stage and moves to reference position.</source>
+        <translation>Z ड्राइव सक्रिय करता है और उसे संदर्भ स्थिति पर ले जाता है।</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>Go to position 1</source>
+        <translation>स्थिति 1 पर जाएँ</translation>
+    </message>
+    <message>
+        <source>Go to predefined position 1. To define the position, press &apos;S&apos; button and then this button.</source>
+        <translation>पूर्वनिर्धारित स्थिति 1 पर जाएँ। स्थिति निर्धारित करने के लिए &apos;S&apos; बटन दबाएँ और फिर यह बटन।</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>Go to position 2</source>
+        <translation>स्थिति 2 पर जाएँ</translation>
+    </message>
+    <message>
+        <source>Go to predefined position 2. To define the position, press &apos;S&apos; button and then this button.</source>
+        <translation>पूर्वनिर्धारित स्थिति 2 पर जाएँ। स्थिति निर्धारित करने के लिए &apos;S&apos; बटन दबाएँ और फिर यह बटन।</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>Go to position 3</source>
+        <translation>स्थिति 3 पर जाएँ</translation>
+    </message>
+    <message>
+        <source>Go to predefined position 3. To define the position, press &apos;S&apos; button and then this button.</source>
+        <translation>पूर्वनिर्धारित स्थिति 3 पर जाएँ। स्थिति निर्धारित करने के लिए &apos;S&apos; बटन दबाएँ और फिर यह बटन।</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Go to center position</source>
+        <translation>केंद्र स्थिति पर जाएँ</translation>
+    </message>
+    <message>
+        <source>Go to center position of the whole XY stage area. This position is fixed and cannot be adjusted.</source>
+        <translation>पूरे XY स्टेज क्षेत्र की केंद्र स्थिति पर जाएँ। यह स्थिति निश्चित है और इसे बदला नहीं जा सकता।</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Store current position as 1, 2, or 3</source>
+        <translation>वर्तमान स्थिति को 1, 2 या 3 के रूप में संग्रहीत करें</translation>
+    </message>
+    <message>
+        <source>To store the current position, press the button and then press button 1, 2, or 3.</source>
+        <translation>वर्तमान स्थिति संग्रहीत करने के लिए यह बटन दबाएँ और फिर बटन 1, 2 या 3 दबाएँ।</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>X vel.</source>
+        <translation>X वेग</translation>
+    </message>
+    <message>
+        <source>X velocity</source>
+        <translation>X वेग</translation>
+    </message>
+    <message>
+        <source>X velocity in um/s</source>
+        <translation>X वेग (µm/s में)</translation>
+    </message>
+    <message>
+        <source>X pos.</source>
+        <translation>X स्थि.</translation>
+    </message>
+    <message>
+        <source>Go to X position</source>
+        <translation>X स्थिति पर जाएँ</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>उलटें</translation>
+    </message>
+    <message>
+        <source>Reverse X axis</source>
+        <translation>X अक्ष उलटें</translation>
+    </message>
+    <message>
+        <source>If checked, X axis values and speed will be reversed.</source>
+        <translation>चेक करने पर, X अक्ष के मान और वेग उलट दिए जाएँगे।</translation>
+    </message>
+    <message>
+        <source>Current X pos.</source>
+        <translation>वर्तमान X स्थिति</translation>
+    </message>
+    <message>
+        <source>Current X position</source>
+        <translation>वर्तमान X स्थिति</translation>
+    </message>
+    <message>
+        <source>Y vel.</source>
+        <translation>Y वेग</translation>
+    </message>
+    <message>
+        <source>Y velocity</source>
+        <translation>Y वेग</translation>
+    </message>
+    <message>
+        <source>Y velocity in um/s</source>
+        <translation>Y वेग (µm/s में)</translation>
+    </message>
+    <message>
+        <source>Y pos.</source>
+        <translation>Y स्थि.</translation>
+    </message>
+    <message>
+        <source>Go to Y position</source>
+        <translation>Y स्थिति पर जाएँ</translation>
+    </message>
+    <message>
+        <source>Reverse Y axis</source>
+        <translation>Y अक्ष उलटें</translation>
+    </message>
+    <message>
+        <source>If checked, Y axis values and speed will be reversed.</source>
+        <translation>चेक करने पर, Y अक्ष के मान और वेग उलट दिए जाएँगे।</translation>
+    </message>
+    <message>
+        <source>Current Y pos.</source>
+        <translation>वर्तमान Y स्थिति</translation>
+    </message>
+    <message>
+        <source>Current Y position</source>
+        <translation>वर्तमान Y स्थिति</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Stop XY</source>
+        <translation>XY रोकें</translation>
+    </message>
+    <message>
+        <source>Stops moving in X and Y</source>
+        <translation>X और Y में गति रोकता है</translation>
+    </message>
+    <message>
+        <source>Break stop XY</source>
+        <translation>XY आपात रोक</translation>
+    </message>
+    <message>
+        <source>Immediately stops movement in XY. May cause position error.</source>
+        <translation>XY में गति तुरंत रोकता है। इससे स्थिति त्रुटि हो सकती है।</translation>
+    </message>
+    <message>
+        <source>Z vel.</source>
+        <translation>Z वेग</translation>
+    </message>
+    <message>
+        <source>Z velocity</source>
+        <translation>Z वेग</translation>
+    </message>
+    <message>
+        <source>Z velocity in um/s</source>
+        <translation>Z वेग (µm/s में)</translation>
+    </message>
+    <message>
+        <source>Z pos.</source>
+        <translation>Z स्थि.</translation>
+    </message>
+    <message>
+        <source>Go to Z position</source>
+        <translation>Z स्थिति पर जाएँ</translation>
+    </message>
+    <message>
+        <source>Current Z pos.</source>
+        <translation>वर्तमान Z स्थिति</translation>
+    </message>
+    <message>
+        <source>Current Z position</source>
+        <translation>वर्तमान Z स्थिति</translation>
+    </message>
+    <message>
+        <source>Stop Z</source>
+        <translation>Z रोकें</translation>
+    </message>
+    <message>
+        <source>Stops moving in Z</source>
+        <translation>Z में गति रोकता है</translation>
+    </message>
+    <message>
+        <source>Break stop Z</source>
+        <translation>Z आपात रोक</translation>
+    </message>
+    <message>
+        <source>Immediately stops movement in Z. May cause position error.</source>
+        <translation>Z में गति तुरंत रोकता है। इससे स्थिति त्रुटि हो सकती है।</translation>
+    </message>
+</context>
 </TS>

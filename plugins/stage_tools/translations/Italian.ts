@@ -2,6 +2,30 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>TaCalibSelDialogUi</name>
+    <message>
+        <source>Calibration successful</source>
+        <translation>Calibrazione riuscita</translation>
+    </message>
+    <message>
+        <source>Stage calibration finished.
+Redefine calibration for the selected objective?</source>
+        <translation>Calibrazione del tavolino terminata.
+Ridefinire la calibrazione per l’obiettivo selezionato?</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiIllumination</name>
+    <message>
+        <source>Illumination</source>
+        <translation>Illuminazione</translation>
+    </message>
+    <message>
+        <source>LED%1</source>
+        <translation>LED%1</translation>
+    </message>
+</context>
+<context>
     <name>TaGuiXYZStage</name>
     <message>
         <source>XYZ Stage</source>
@@ -112,7 +136,7 @@
     </message>
     <message>
         <source>Creates new lens calibration using the XY stage.</source>
-        <translation>Crea una nuova calibrazione dell'obiettivo con il tavolino XY.</translation>
+        <translation>Crea una nuova calibrazione dell&apos;obiettivo con il tavolino XY.</translation>
     </message>
     <message>
         <source>Z</source>
@@ -136,7 +160,7 @@
     </message>
     <message>
         <source>Activates Z stage and moves to reference position.</source>
-        <translation>Attiva l'asse Z e lo porta alla posizione di riferimento.</translation>
+        <translation>Attiva l&apos;asse Z e lo porta alla posizione di riferimento.</translation>
     </message>
     <message>
         <source>Go to position 1</source>
@@ -151,16 +175,16 @@
         <translation>Vai alla posizione 3</translation>
     </message>
     <message>
-        <source>Go to predefined position 1. To define the position, press 'S' button and then this button.</source>
-        <translation>Va alla posizione memorizzata 1. Per definirla premere 'S' e poi questo pulsante.</translation>
+        <source>Go to predefined position 1. To define the position, press &apos;S&apos; button and then this button.</source>
+        <translation>Va alla posizione memorizzata 1. Per definirla premere &apos;S&apos; e poi questo pulsante.</translation>
     </message>
     <message>
-        <source>Go to predefined position 2. To define the position, press 'S' button and then this button.</source>
-        <translation>Va alla posizione memorizzata 2. Per definirla premere 'S' e poi questo pulsante.</translation>
+        <source>Go to predefined position 2. To define the position, press &apos;S&apos; button and then this button.</source>
+        <translation>Va alla posizione memorizzata 2. Per definirla premere &apos;S&apos; e poi questo pulsante.</translation>
     </message>
     <message>
-        <source>Go to predefined position 3. To define the position, press 'S' button and then this button.</source>
-        <translation>Va alla posizione memorizzata 3. Per definirla premere 'S' e poi questo pulsante.</translation>
+        <source>Go to predefined position 3. To define the position, press &apos;S&apos; button and then this button.</source>
+        <translation>Va alla posizione memorizzata 3. Per definirla premere &apos;S&apos; e poi questo pulsante.</translation>
     </message>
     <message>
         <source>Go to center position</source>
@@ -168,7 +192,7 @@
     </message>
     <message>
         <source>Go to center position of the whole XY stage area. This position is fixed and cannot be adjusted.</source>
-        <translation>Va al centro dell'intera area del tavolino XY. Questa posizione è fissa e non può essere modificata.</translation>
+        <translation>Va al centro dell&apos;intera area del tavolino XY. Questa posizione è fissa e non può essere modificata.</translation>
     </message>
     <message>
         <source>Store current position as 1, 2, or 3</source>
@@ -204,11 +228,11 @@
     </message>
     <message>
         <source>Reverse X axis</source>
-        <translation>Inverti l'asse X</translation>
+        <translation>Inverti l&apos;asse X</translation>
     </message>
     <message>
         <source>If checked, X axis values and speed will be reversed.</source>
-        <translation>Se attivo, valori e velocità dell'asse X sono invertiti.</translation>
+        <translation>Se attivo, valori e velocità dell&apos;asse X sono invertiti.</translation>
     </message>
     <message>
         <source>Current X pos.</source>
@@ -240,11 +264,11 @@
     </message>
     <message>
         <source>Reverse Y axis</source>
-        <translation>Inverti l'asse Y</translation>
+        <translation>Inverti l&apos;asse Y</translation>
     </message>
     <message>
         <source>If checked, Y axis values and speed will be reversed.</source>
-        <translation>Se attivo, valori e velocità dell'asse Y sono invertiti.</translation>
+        <translation>Se attivo, valori e velocità dell&apos;asse Y sono invertiti.</translation>
     </message>
     <message>
         <source>Current Y pos.</source>
@@ -314,29 +338,33 @@
         <source>Immediately stops movement in Z. May cause position error.</source>
         <translation>Ferma subito il movimento in Z. Può causare un errore di posizione.</translation>
     </message>
-</context>
-<context>
-    <name>TaCalibSelDialogUi</name>
     <message>
-        <source>Calibration successful</source>
-        <translation>Calibrazione riuscita</translation>
+        <source>1</source>
+        <translation>1</translation>
     </message>
     <message>
-        <source>Stage calibration finished.
-Redefine calibration for the selected objective?</source>
-        <translation>Calibrazione del tavolino terminata.
-Ridefinire la calibrazione per l’obiettivo selezionato?</translation>
-    </message>
-</context>
-<context>
-    <name>TaGuiIllumination</name>
-    <message>
-        <source>Illumination</source>
-        <translation>Illuminazione</translation>
+        <source>2</source>
+        <translation>2</translation>
     </message>
     <message>
-        <source>LED%1</source>
-        <translation>LED%1</translation>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,370 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
+<context>
+    <name>TaCalibSelDialogUi</name>
+    <message>
+        <source>Calibration successful</source>
+        <translation>キャリブレーション成功</translation>
+    </message>
+    <message>
+        <source>Stage calibration finished.
+Redefine calibration for the selected objective?</source>
+        <translation>ステージのキャリブレーションが完了しました。
+選択した対物レンズのキャリブレーションを再定義しますか？</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiIllumination</name>
+    <message>
+        <source>Illumination</source>
+        <translation>照明</translation>
+    </message>
+    <message>
+        <source>LED%1</source>
+        <translation>LED%1</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiXYZStage</name>
+    <message>
+        <source>XYZ Stage</source>
+        <translation>XYZ ステージ</translation>
+    </message>
+    <message>
+        <source>Init</source>
+        <translation>初期化</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>原点</translation>
+    </message>
+    <message>
+        <source>Calibration failed</source>
+        <translation>キャリブレーションに失敗しました</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t set calibration</source>
+        <translation>キャリブレーションを設定できませんでした</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiXYZStageUi</name>
+    <message>
+        <source>XYZ</source>
+        <translation>XYZ</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>基本</translation>
+    </message>
+    <message>
+        <source>Basic mode</source>
+        <translation>基本モード</translation>
+    </message>
+    <message>
+        <source>Basic control mode.</source>
+        <translation>基本制御モード。</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>エキスパート</translation>
+    </message>
+    <message>
+        <source>Expert mode</source>
+        <translation>エキスパートモード</translation>
+    </message>
+    <message>
+        <source>Advanced control mode</source>
+        <translation>高度な制御モード</translation>
+    </message>
+    <message>
+        <source>XY</source>
+        <translation>XY</translation>
+    </message>
+    <message>
+        <source>X Position</source>
+        <translation>X 位置</translation>
+    </message>
+    <message>
+        <source>Move in X</source>
+        <translation>X 方向に移動</translation>
+    </message>
+    <message>
+        <source>Use to move the stage in X.</source>
+        <translation>ステージを X 方向に移動します。</translation>
+    </message>
+    <message>
+        <source>Y Position</source>
+        <translation>Y 位置</translation>
+    </message>
+    <message>
+        <source>Move in Y</source>
+        <translation>Y 方向に移動</translation>
+    </message>
+    <message>
+        <source>Use to move the stage in Y.</source>
+        <translation>ステージを Y 方向に移動します。</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>原点</translation>
+    </message>
+    <message>
+        <source>Reset XY</source>
+        <translation>XY リセット</translation>
+    </message>
+    <message>
+        <source>Activates XY stage and moves to reference position.</source>
+        <translation>XY ステージを有効化し、基準位置に移動します。</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>キャリブレーション</translation>
+    </message>
+    <message>
+        <source>Create calibration</source>
+        <translation>キャリブレーションを作成</translation>
+    </message>
+    <message>
+        <source>Creates new lens calibration using the XY stage.</source>
+        <translation>XY ステージを使用して、新しい対物レンズのキャリブレーションを作成します。</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>Z Position</source>
+        <translation>Z 位置</translation>
+    </message>
+    <message>
+        <source>Move in Z</source>
+        <translation>Z 方向に移動</translation>
+    </message>
+    <message>
+        <source>Use to move the stage in Z.</source>
+        <translation>ステージを Z 方向に移動します。</translation>
+    </message>
+    <message>
+        <source>Reset Z</source>
+        <translation>Z リセット</translation>
+    </message>
+    <message>
+        <source>Activates Z stage and moves to reference position.</source>
+        <translation>Z ステージを有効化し、基準位置に移動します。</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>Go to position 1</source>
+        <translation>位置 1 へ移動</translation>
+    </message>
+    <message>
+        <source>Go to predefined position 1. To define the position, press &apos;S&apos; button and then this button.</source>
+        <translation>事前定義した位置 1 へ移動します。位置を定義するには、[S] ボタンを押してから、このボタンを押します。</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>Go to position 2</source>
+        <translation>位置 2 へ移動</translation>
+    </message>
+    <message>
+        <source>Go to predefined position 2. To define the position, press &apos;S&apos; button and then this button.</source>
+        <translation>事前定義した位置 2 へ移動します。位置を定義するには、[S] ボタンを押してから、このボタンを押します。</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>Go to position 3</source>
+        <translation>位置 3 へ移動</translation>
+    </message>
+    <message>
+        <source>Go to predefined position 3. To define the position, press &apos;S&apos; button and then this button.</source>
+        <translation>事前定義した位置 3 へ移動します。位置を定義するには、[S] ボタンを押してから、このボタンを押します。</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Go to center position</source>
+        <translation>中央位置へ移動</translation>
+    </message>
+    <message>
+        <source>Go to center position of the whole XY stage area. This position is fixed and cannot be adjusted.</source>
+        <translation>XY ステージ全域の中央位置へ移動します。この位置は固定されており、調整できません。</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Store current position as 1, 2, or 3</source>
+        <translation>現在の位置を 1、2、または 3 として保存</translation>
+    </message>
+    <message>
+        <source>To store the current position, press the button and then press button 1, 2, or 3.</source>
+        <translation>現在の位置を保存するには、このボタンを押してから、ボタン 1、2、または 3 を押します。</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>X vel.</source>
+        <translation>X 速度</translation>
+    </message>
+    <message>
+        <source>X velocity</source>
+        <translation>X 速度</translation>
+    </message>
+    <message>
+        <source>X velocity in um/s</source>
+        <translation>X 速度 (µm/s)</translation>
+    </message>
+    <message>
+        <source>X pos.</source>
+        <translation>X 位置</translation>
+    </message>
+    <message>
+        <source>Go to X position</source>
+        <translation>X 位置へ移動</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>反転</translation>
+    </message>
+    <message>
+        <source>Reverse X axis</source>
+        <translation>X 軸を反転</translation>
+    </message>
+    <message>
+        <source>If checked, X axis values and speed will be reversed.</source>
+        <translation>オンにすると、X 軸の値と速度が反転します。</translation>
+    </message>
+    <message>
+        <source>Current X pos.</source>
+        <translation>現在の X 位置</translation>
+    </message>
+    <message>
+        <source>Current X position</source>
+        <translation>現在の X 位置</translation>
+    </message>
+    <message>
+        <source>Y vel.</source>
+        <translation>Y 速度</translation>
+    </message>
+    <message>
+        <source>Y velocity</source>
+        <translation>Y 速度</translation>
+    </message>
+    <message>
+        <source>Y velocity in um/s</source>
+        <translation>Y 速度 (µm/s)</translation>
+    </message>
+    <message>
+        <source>Y pos.</source>
+        <translation>Y 位置</translation>
+    </message>
+    <message>
+        <source>Go to Y position</source>
+        <translation>Y 位置へ移動</translation>
+    </message>
+    <message>
+        <source>Reverse Y axis</source>
+        <translation>Y 軸を反転</translation>
+    </message>
+    <message>
+        <source>If checked, Y axis values and speed will be reversed.</source>
+        <translation>オンにすると、Y 軸の値と速度が反転します。</translation>
+    </message>
+    <message>
+        <source>Current Y pos.</source>
+        <translation>現在の Y 位置</translation>
+    </message>
+    <message>
+        <source>Current Y position</source>
+        <translation>現在の Y 位置</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Stop XY</source>
+        <translation>XY 停止</translation>
+    </message>
+    <message>
+        <source>Stops moving in X and Y</source>
+        <translation>X と Y の移動を停止</translation>
+    </message>
+    <message>
+        <source>Break stop XY</source>
+        <translation>XY 即時停止</translation>
+    </message>
+    <message>
+        <source>Immediately stops movement in XY. May cause position error.</source>
+        <translation>XY の移動を即時停止します。位置誤差が生じる場合があります。</translation>
+    </message>
+    <message>
+        <source>Z vel.</source>
+        <translation>Z 速度</translation>
+    </message>
+    <message>
+        <source>Z velocity</source>
+        <translation>Z 速度</translation>
+    </message>
+    <message>
+        <source>Z velocity in um/s</source>
+        <translation>Z 速度 (µm/s)</translation>
+    </message>
+    <message>
+        <source>Z pos.</source>
+        <translation>Z 位置</translation>
+    </message>
+    <message>
+        <source>Go to Z position</source>
+        <translation>Z 位置へ移動</translation>
+    </message>
+    <message>
+        <source>Current Z pos.</source>
+        <translation>現在の Z 位置</translation>
+    </message>
+    <message>
+        <source>Current Z position</source>
+        <translation>現在の Z 位置</translation>
+    </message>
+    <message>
+        <source>Stop Z</source>
+        <translation>Z 停止</translation>
+    </message>
+    <message>
+        <source>Stops moving in Z</source>
+        <translation>Z の移動を停止</translation>
+    </message>
+    <message>
+        <source>Break stop Z</source>
+        <translation>Z 即時停止</translation>
+    </message>
+    <message>
+        <source>Immediately stops movement in Z. May cause position error.</source>
+        <translation>Z の移動を即時停止します。位置誤差が生じる場合があります。</translation>
+    </message>
+</context>
 </TS>

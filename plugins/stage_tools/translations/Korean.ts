@@ -1,4 +1,370 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
+<context>
+    <name>TaCalibSelDialogUi</name>
+    <message>
+        <source>Calibration successful</source>
+        <translation>캘리브레이션 성공</translation>
+    </message>
+    <message>
+        <source>Stage calibration finished.
+Redefine calibration for the selected objective?</source>
+        <translation>스테이지 캘리브레이션이 완료되었습니다.
+선택한 대물렌즈의 캘리브레이션을 다시 정의하시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiIllumination</name>
+    <message>
+        <source>Illumination</source>
+        <translation>조명</translation>
+    </message>
+    <message>
+        <source>LED%1</source>
+        <translation>LED%1</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiXYZStage</name>
+    <message>
+        <source>XYZ Stage</source>
+        <translation>XYZ 스테이지</translation>
+    </message>
+    <message>
+        <source>Init</source>
+        <translation>초기화</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>정지</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>원점</translation>
+    </message>
+    <message>
+        <source>Calibration failed</source>
+        <translation>캘리브레이션 실패</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t set calibration</source>
+        <translation>캘리브레이션을 설정할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>경고</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiXYZStageUi</name>
+    <message>
+        <source>XYZ</source>
+        <translation>XYZ</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>기본</translation>
+    </message>
+    <message>
+        <source>Basic mode</source>
+        <translation>기본 모드</translation>
+    </message>
+    <message>
+        <source>Basic control mode.</source>
+        <translation>기본 제어 모드.</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>전문가</translation>
+    </message>
+    <message>
+        <source>Expert mode</source>
+        <translation>전문가 모드</translation>
+    </message>
+    <message>
+        <source>Advanced control mode</source>
+        <translation>고급 제어 모드</translation>
+    </message>
+    <message>
+        <source>XY</source>
+        <translation>XY</translation>
+    </message>
+    <message>
+        <source>X Position</source>
+        <translation>X 위치</translation>
+    </message>
+    <message>
+        <source>Move in X</source>
+        <translation>X 방향 이동</translation>
+    </message>
+    <message>
+        <source>Use to move the stage in X.</source>
+        <translation>스테이지를 X 방향으로 이동합니다.</translation>
+    </message>
+    <message>
+        <source>Y Position</source>
+        <translation>Y 위치</translation>
+    </message>
+    <message>
+        <source>Move in Y</source>
+        <translation>Y 방향 이동</translation>
+    </message>
+    <message>
+        <source>Use to move the stage in Y.</source>
+        <translation>스테이지를 Y 방향으로 이동합니다.</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>원점</translation>
+    </message>
+    <message>
+        <source>Reset XY</source>
+        <translation>XY 재설정</translation>
+    </message>
+    <message>
+        <source>Activates XY stage and moves to reference position.</source>
+        <translation>XY 스테이지를 활성화하고 기준 위치로 이동합니다.</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>캘리브레이션</translation>
+    </message>
+    <message>
+        <source>Create calibration</source>
+        <translation>캘리브레이션 만들기</translation>
+    </message>
+    <message>
+        <source>Creates new lens calibration using the XY stage.</source>
+        <translation>XY 스테이지를 사용하여 새 대물렌즈 캘리브레이션을 만듭니다.</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>Z Position</source>
+        <translation>Z 위치</translation>
+    </message>
+    <message>
+        <source>Move in Z</source>
+        <translation>Z 방향 이동</translation>
+    </message>
+    <message>
+        <source>Use to move the stage in Z.</source>
+        <translation>스테이지를 Z 방향으로 이동합니다.</translation>
+    </message>
+    <message>
+        <source>Reset Z</source>
+        <translation>Z 재설정</translation>
+    </message>
+    <message>
+        <source>Activates Z stage and moves to reference position.</source>
+        <translation>Z 스테이지를 활성화하고 기준 위치로 이동합니다.</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>Go to position 1</source>
+        <translation>위치 1로 이동</translation>
+    </message>
+    <message>
+        <source>Go to predefined position 1. To define the position, press &apos;S&apos; button and then this button.</source>
+        <translation>미리 정의된 위치 1로 이동합니다. 위치를 정의하려면 &apos;S&apos; 버튼을 누른 다음 이 버튼을 누르십시오.</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>Go to position 2</source>
+        <translation>위치 2로 이동</translation>
+    </message>
+    <message>
+        <source>Go to predefined position 2. To define the position, press &apos;S&apos; button and then this button.</source>
+        <translation>미리 정의된 위치 2로 이동합니다. 위치를 정의하려면 &apos;S&apos; 버튼을 누른 다음 이 버튼을 누르십시오.</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>Go to position 3</source>
+        <translation>위치 3으로 이동</translation>
+    </message>
+    <message>
+        <source>Go to predefined position 3. To define the position, press &apos;S&apos; button and then this button.</source>
+        <translation>미리 정의된 위치 3으로 이동합니다. 위치를 정의하려면 &apos;S&apos; 버튼을 누른 다음 이 버튼을 누르십시오.</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Go to center position</source>
+        <translation>중앙 위치로 이동</translation>
+    </message>
+    <message>
+        <source>Go to center position of the whole XY stage area. This position is fixed and cannot be adjusted.</source>
+        <translation>XY 스테이지 전체 영역의 중앙 위치로 이동합니다. 이 위치는 고정되어 있으며 조정할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Store current position as 1, 2, or 3</source>
+        <translation>현재 위치를 1, 2 또는 3으로 저장</translation>
+    </message>
+    <message>
+        <source>To store the current position, press the button and then press button 1, 2, or 3.</source>
+        <translation>현재 위치를 저장하려면 이 버튼을 누른 다음 1, 2 또는 3 버튼을 누르십시오.</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>X vel.</source>
+        <translation>X 속도</translation>
+    </message>
+    <message>
+        <source>X velocity</source>
+        <translation>X 속도</translation>
+    </message>
+    <message>
+        <source>X velocity in um/s</source>
+        <translation>X 속도(µm/s)</translation>
+    </message>
+    <message>
+        <source>X pos.</source>
+        <translation>X 위치</translation>
+    </message>
+    <message>
+        <source>Go to X position</source>
+        <translation>X 위치로 이동</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>반전</translation>
+    </message>
+    <message>
+        <source>Reverse X axis</source>
+        <translation>X축 반전</translation>
+    </message>
+    <message>
+        <source>If checked, X axis values and speed will be reversed.</source>
+        <translation>선택하면 X축 값과 속도가 반전됩니다.</translation>
+    </message>
+    <message>
+        <source>Current X pos.</source>
+        <translation>현재 X 위치</translation>
+    </message>
+    <message>
+        <source>Current X position</source>
+        <translation>현재 X 위치</translation>
+    </message>
+    <message>
+        <source>Y vel.</source>
+        <translation>Y 속도</translation>
+    </message>
+    <message>
+        <source>Y velocity</source>
+        <translation>Y 속도</translation>
+    </message>
+    <message>
+        <source>Y velocity in um/s</source>
+        <translation>Y 속도(µm/s)</translation>
+    </message>
+    <message>
+        <source>Y pos.</source>
+        <translation>Y 위치</translation>
+    </message>
+    <message>
+        <source>Go to Y position</source>
+        <translation>Y 위치로 이동</translation>
+    </message>
+    <message>
+        <source>Reverse Y axis</source>
+        <translation>Y축 반전</translation>
+    </message>
+    <message>
+        <source>If checked, Y axis values and speed will be reversed.</source>
+        <translation>선택하면 Y축 값과 속도가 반전됩니다.</translation>
+    </message>
+    <message>
+        <source>Current Y pos.</source>
+        <translation>현재 Y 위치</translation>
+    </message>
+    <message>
+        <source>Current Y position</source>
+        <translation>현재 Y 위치</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Stop XY</source>
+        <translation>XY 정지</translation>
+    </message>
+    <message>
+        <source>Stops moving in X and Y</source>
+        <translation>X 및 Y 이동 정지</translation>
+    </message>
+    <message>
+        <source>Break stop XY</source>
+        <translation>XY 즉시 정지</translation>
+    </message>
+    <message>
+        <source>Immediately stops movement in XY. May cause position error.</source>
+        <translation>XY 이동을 즉시 정지합니다. 위치 오차가 발생할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Z vel.</source>
+        <translation>Z 속도</translation>
+    </message>
+    <message>
+        <source>Z velocity</source>
+        <translation>Z 속도</translation>
+    </message>
+    <message>
+        <source>Z velocity in um/s</source>
+        <translation>Z 속도(µm/s)</translation>
+    </message>
+    <message>
+        <source>Z pos.</source>
+        <translation>Z 위치</translation>
+    </message>
+    <message>
+        <source>Go to Z position</source>
+        <translation>Z 위치로 이동</translation>
+    </message>
+    <message>
+        <source>Current Z pos.</source>
+        <translation>현재 Z 위치</translation>
+    </message>
+    <message>
+        <source>Current Z position</source>
+        <translation>현재 Z 위치</translation>
+    </message>
+    <message>
+        <source>Stop Z</source>
+        <translation>Z 정지</translation>
+    </message>
+    <message>
+        <source>Stops moving in Z</source>
+        <translation>Z 이동 정지</translation>
+    </message>
+    <message>
+        <source>Break stop Z</source>
+        <translation>Z 즉시 정지</translation>
+    </message>
+    <message>
+        <source>Immediately stops movement in Z. May cause position error.</source>
+        <translation>Z 이동을 즉시 정지합니다. 위치 오차가 발생할 수 있습니다.</translation>
+    </message>
+</context>
 </TS>

@@ -2,6 +2,30 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>TaCalibSelDialogUi</name>
+    <message>
+        <source>Calibration successful</source>
+        <translation>Kalibracja zakończona powodzeniem</translation>
+    </message>
+    <message>
+        <source>Stage calibration finished.
+Redefine calibration for the selected objective?</source>
+        <translation>Kalibracja stolika zakończona.
+Zdefiniować ponownie kalibrację wybranego obiektywu?</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiIllumination</name>
+    <message>
+        <source>Illumination</source>
+        <translation>Oświetlenie</translation>
+    </message>
+    <message>
+        <source>LED%1</source>
+        <translation>LED%1</translation>
+    </message>
+</context>
+<context>
     <name>TaGuiXYZStage</name>
     <message>
         <source>XYZ Stage</source>
@@ -151,16 +175,16 @@
         <translation>Idź do pozycji 3</translation>
     </message>
     <message>
-        <source>Go to predefined position 1. To define the position, press 'S' button and then this button.</source>
-        <translation>Przechodzi do zapisanej pozycji 1. Aby ją zapisać, naciśnij 'S', a potem ten przycisk.</translation>
+        <source>Go to predefined position 1. To define the position, press &apos;S&apos; button and then this button.</source>
+        <translation>Przechodzi do zapisanej pozycji 1. Aby ją zapisać, naciśnij &apos;S&apos;, a potem ten przycisk.</translation>
     </message>
     <message>
-        <source>Go to predefined position 2. To define the position, press 'S' button and then this button.</source>
-        <translation>Przechodzi do zapisanej pozycji 2. Aby ją zapisać, naciśnij 'S', a potem ten przycisk.</translation>
+        <source>Go to predefined position 2. To define the position, press &apos;S&apos; button and then this button.</source>
+        <translation>Przechodzi do zapisanej pozycji 2. Aby ją zapisać, naciśnij &apos;S&apos;, a potem ten przycisk.</translation>
     </message>
     <message>
-        <source>Go to predefined position 3. To define the position, press 'S' button and then this button.</source>
-        <translation>Przechodzi do zapisanej pozycji 3. Aby ją zapisać, naciśnij 'S', a potem ten przycisk.</translation>
+        <source>Go to predefined position 3. To define the position, press &apos;S&apos; button and then this button.</source>
+        <translation>Przechodzi do zapisanej pozycji 3. Aby ją zapisać, naciśnij &apos;S&apos;, a potem ten przycisk.</translation>
     </message>
     <message>
         <source>Go to center position</source>
@@ -314,29 +338,33 @@
         <source>Immediately stops movement in Z. May cause position error.</source>
         <translation>Natychmiast zatrzymuje ruch w Z. Może spowodować błąd pozycji.</translation>
     </message>
-</context>
-<context>
-    <name>TaCalibSelDialogUi</name>
     <message>
-        <source>Calibration successful</source>
-        <translation>Kalibracja zakończona powodzeniem</translation>
+        <source>1</source>
+        <translation>1</translation>
     </message>
     <message>
-        <source>Stage calibration finished.
-Redefine calibration for the selected objective?</source>
-        <translation>Kalibracja stolika zakończona.
-Zdefiniować ponownie kalibrację wybranego obiektywu?</translation>
-    </message>
-</context>
-<context>
-    <name>TaGuiIllumination</name>
-    <message>
-        <source>Illumination</source>
-        <translation>Oświetlenie</translation>
+        <source>2</source>
+        <translation>2</translation>
     </message>
     <message>
-        <source>LED%1</source>
-        <translation>LED%1</translation>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
     </message>
 </context>
 </TS>

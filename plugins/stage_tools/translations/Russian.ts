@@ -1,4 +1,370 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
+<context>
+    <name>TaCalibSelDialogUi</name>
+    <message>
+        <source>Calibration successful</source>
+        <translation>Калибровка выполнена</translation>
+    </message>
+    <message>
+        <source>Stage calibration finished.
+Redefine calibration for the selected objective?</source>
+        <translation>Калибровка столика завершена.
+Переопределить калибровку для выбранного объектива?</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiIllumination</name>
+    <message>
+        <source>Illumination</source>
+        <translation>Освещение</translation>
+    </message>
+    <message>
+        <source>LED%1</source>
+        <translation>LED%1</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiXYZStage</name>
+    <message>
+        <source>XYZ Stage</source>
+        <translation>XYZ-столик</translation>
+    </message>
+    <message>
+        <source>Init</source>
+        <translation>Иниц.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>В исходное</translation>
+    </message>
+    <message>
+        <source>Calibration failed</source>
+        <translation>Ошибка калибровки</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t set calibration</source>
+        <translation>Не удалось задать калибровку</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiXYZStageUi</name>
+    <message>
+        <source>XYZ</source>
+        <translation>XYZ</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Основной</translation>
+    </message>
+    <message>
+        <source>Basic mode</source>
+        <translation>Основной режим</translation>
+    </message>
+    <message>
+        <source>Basic control mode.</source>
+        <translation>Основной режим управления.</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Эксперт</translation>
+    </message>
+    <message>
+        <source>Expert mode</source>
+        <translation>Экспертный режим</translation>
+    </message>
+    <message>
+        <source>Advanced control mode</source>
+        <translation>Расширенный режим управления</translation>
+    </message>
+    <message>
+        <source>XY</source>
+        <translation>XY</translation>
+    </message>
+    <message>
+        <source>X Position</source>
+        <translation>Позиция X</translation>
+    </message>
+    <message>
+        <source>Move in X</source>
+        <translation>Перемещение по X</translation>
+    </message>
+    <message>
+        <source>Use to move the stage in X.</source>
+        <translation>Перемещает столик по X.</translation>
+    </message>
+    <message>
+        <source>Y Position</source>
+        <translation>Позиция Y</translation>
+    </message>
+    <message>
+        <source>Move in Y</source>
+        <translation>Перемещение по Y</translation>
+    </message>
+    <message>
+        <source>Use to move the stage in Y.</source>
+        <translation>Перемещает столик по Y.</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>В исходное</translation>
+    </message>
+    <message>
+        <source>Reset XY</source>
+        <translation>Сброс XY</translation>
+    </message>
+    <message>
+        <source>Activates XY stage and moves to reference position.</source>
+        <translation>Активирует XY-столик и перемещает его в исходное положение.</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Калибровать</translation>
+    </message>
+    <message>
+        <source>Create calibration</source>
+        <translation>Создать калибровку</translation>
+    </message>
+    <message>
+        <source>Creates new lens calibration using the XY stage.</source>
+        <translation>Создаёт новую калибровку объектива с помощью XY-столика.</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>Z Position</source>
+        <translation>Позиция Z</translation>
+    </message>
+    <message>
+        <source>Move in Z</source>
+        <translation>Перемещение по Z</translation>
+    </message>
+    <message>
+        <source>Use to move the stage in Z.</source>
+        <translation>Перемещает столик по Z.</translation>
+    </message>
+    <message>
+        <source>Reset Z</source>
+        <translation>Сброс Z</translation>
+    </message>
+    <message>
+        <source>Activates Z stage and moves to reference position.</source>
+        <translation>Активирует привод Z и перемещает его в исходное положение.</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>Go to position 1</source>
+        <translation>Перейти к позиции 1</translation>
+    </message>
+    <message>
+        <source>Go to predefined position 1. To define the position, press &apos;S&apos; button and then this button.</source>
+        <translation>Перейти к заданной позиции 1. Чтобы задать позицию, нажмите кнопку «S», а затем эту кнопку.</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>Go to position 2</source>
+        <translation>Перейти к позиции 2</translation>
+    </message>
+    <message>
+        <source>Go to predefined position 2. To define the position, press &apos;S&apos; button and then this button.</source>
+        <translation>Перейти к заданной позиции 2. Чтобы задать позицию, нажмите кнопку «S», а затем эту кнопку.</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>Go to position 3</source>
+        <translation>Перейти к позиции 3</translation>
+    </message>
+    <message>
+        <source>Go to predefined position 3. To define the position, press &apos;S&apos; button and then this button.</source>
+        <translation>Перейти к заданной позиции 3. Чтобы задать позицию, нажмите кнопку «S», а затем эту кнопку.</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Go to center position</source>
+        <translation>Перейти в центральную позицию</translation>
+    </message>
+    <message>
+        <source>Go to center position of the whole XY stage area. This position is fixed and cannot be adjusted.</source>
+        <translation>Перейти в центр всей рабочей области XY-столика. Эта позиция фиксирована и не может быть изменена.</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Store current position as 1, 2, or 3</source>
+        <translation>Сохранить текущую позицию как 1, 2 или 3</translation>
+    </message>
+    <message>
+        <source>To store the current position, press the button and then press button 1, 2, or 3.</source>
+        <translation>Чтобы сохранить текущую позицию, нажмите эту кнопку, а затем кнопку 1, 2 или 3.</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>X vel.</source>
+        <translation>Скор. X</translation>
+    </message>
+    <message>
+        <source>X velocity</source>
+        <translation>Скорость по X</translation>
+    </message>
+    <message>
+        <source>X velocity in um/s</source>
+        <translation>Скорость по X в µm/s</translation>
+    </message>
+    <message>
+        <source>X pos.</source>
+        <translation>Поз. X</translation>
+    </message>
+    <message>
+        <source>Go to X position</source>
+        <translation>Перейти к позиции X</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Инверсия</translation>
+    </message>
+    <message>
+        <source>Reverse X axis</source>
+        <translation>Инвертировать ось X</translation>
+    </message>
+    <message>
+        <source>If checked, X axis values and speed will be reversed.</source>
+        <translation>Если отмечено, значения и скорость по оси X инвертируются.</translation>
+    </message>
+    <message>
+        <source>Current X pos.</source>
+        <translation>Текущая поз. X</translation>
+    </message>
+    <message>
+        <source>Current X position</source>
+        <translation>Текущая позиция X</translation>
+    </message>
+    <message>
+        <source>Y vel.</source>
+        <translation>Скор. Y</translation>
+    </message>
+    <message>
+        <source>Y velocity</source>
+        <translation>Скорость по Y</translation>
+    </message>
+    <message>
+        <source>Y velocity in um/s</source>
+        <translation>Скорость по Y в µm/s</translation>
+    </message>
+    <message>
+        <source>Y pos.</source>
+        <translation>Поз. Y</translation>
+    </message>
+    <message>
+        <source>Go to Y position</source>
+        <translation>Перейти к позиции Y</translation>
+    </message>
+    <message>
+        <source>Reverse Y axis</source>
+        <translation>Инвертировать ось Y</translation>
+    </message>
+    <message>
+        <source>If checked, Y axis values and speed will be reversed.</source>
+        <translation>Если отмечено, значения и скорость по оси Y инвертируются.</translation>
+    </message>
+    <message>
+        <source>Current Y pos.</source>
+        <translation>Текущая поз. Y</translation>
+    </message>
+    <message>
+        <source>Current Y position</source>
+        <translation>Текущая позиция Y</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Stop XY</source>
+        <translation>Стоп XY</translation>
+    </message>
+    <message>
+        <source>Stops moving in X and Y</source>
+        <translation>Останавливает перемещение по X и Y</translation>
+    </message>
+    <message>
+        <source>Break stop XY</source>
+        <translation>Аварийный стоп XY</translation>
+    </message>
+    <message>
+        <source>Immediately stops movement in XY. May cause position error.</source>
+        <translation>Немедленно останавливает перемещение по XY. Возможна ошибка позиционирования.</translation>
+    </message>
+    <message>
+        <source>Z vel.</source>
+        <translation>Скор. Z</translation>
+    </message>
+    <message>
+        <source>Z velocity</source>
+        <translation>Скорость по Z</translation>
+    </message>
+    <message>
+        <source>Z velocity in um/s</source>
+        <translation>Скорость по Z в µm/s</translation>
+    </message>
+    <message>
+        <source>Z pos.</source>
+        <translation>Поз. Z</translation>
+    </message>
+    <message>
+        <source>Go to Z position</source>
+        <translation>Перейти к позиции Z</translation>
+    </message>
+    <message>
+        <source>Current Z pos.</source>
+        <translation>Текущая поз. Z</translation>
+    </message>
+    <message>
+        <source>Current Z position</source>
+        <translation>Текущая позиция Z</translation>
+    </message>
+    <message>
+        <source>Stop Z</source>
+        <translation>Стоп Z</translation>
+    </message>
+    <message>
+        <source>Stops moving in Z</source>
+        <translation>Останавливает перемещение по Z</translation>
+    </message>
+    <message>
+        <source>Break stop Z</source>
+        <translation>Аварийный стоп Z</translation>
+    </message>
+    <message>
+        <source>Immediately stops movement in Z. May cause position error.</source>
+        <translation>Немедленно останавливает перемещение по Z. Возможна ошибка позиционирования.</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,370 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="sk_SK">
+<context>
+    <name>TaCalibSelDialogUi</name>
+    <message>
+        <source>Calibration successful</source>
+        <translation>Kalibrácia úspešná</translation>
+    </message>
+    <message>
+        <source>Stage calibration finished.
+Redefine calibration for the selected objective?</source>
+        <translation>Kalibrácia stolíka je dokončená.
+Znova definovať kalibráciu pre vybraný objektív?</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiIllumination</name>
+    <message>
+        <source>Illumination</source>
+        <translation>Osvetlenie</translation>
+    </message>
+    <message>
+        <source>LED%1</source>
+        <translation>LED%1</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiXYZStage</name>
+    <message>
+        <source>XYZ Stage</source>
+        <translation>Stolík XYZ</translation>
+    </message>
+    <message>
+        <source>Init</source>
+        <translation>Inic.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Referencia</translation>
+    </message>
+    <message>
+        <source>Calibration failed</source>
+        <translation>Kalibrácia zlyhala</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t set calibration</source>
+        <translation>Kalibráciu sa nepodarilo nastaviť</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Upozornenie</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiXYZStageUi</name>
+    <message>
+        <source>XYZ</source>
+        <translation>XYZ</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Základný</translation>
+    </message>
+    <message>
+        <source>Basic mode</source>
+        <translation>Základný režim</translation>
+    </message>
+    <message>
+        <source>Basic control mode.</source>
+        <translation>Základný režim ovládania.</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Expert mode</source>
+        <translation>Expertný režim</translation>
+    </message>
+    <message>
+        <source>Advanced control mode</source>
+        <translation>Rozšírený režim ovládania</translation>
+    </message>
+    <message>
+        <source>XY</source>
+        <translation>XY</translation>
+    </message>
+    <message>
+        <source>X Position</source>
+        <translation>Poloha X</translation>
+    </message>
+    <message>
+        <source>Move in X</source>
+        <translation>Posun v X</translation>
+    </message>
+    <message>
+        <source>Use to move the stage in X.</source>
+        <translation>Posúva stolík v osi X.</translation>
+    </message>
+    <message>
+        <source>Y Position</source>
+        <translation>Poloha Y</translation>
+    </message>
+    <message>
+        <source>Move in Y</source>
+        <translation>Posun v Y</translation>
+    </message>
+    <message>
+        <source>Use to move the stage in Y.</source>
+        <translation>Posúva stolík v osi Y.</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Referencia</translation>
+    </message>
+    <message>
+        <source>Reset XY</source>
+        <translation>Resetovať XY</translation>
+    </message>
+    <message>
+        <source>Activates XY stage and moves to reference position.</source>
+        <translation>Aktivuje stolík XY a presunie ho do referenčnej polohy.</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Kalibrovať</translation>
+    </message>
+    <message>
+        <source>Create calibration</source>
+        <translation>Vytvoriť kalibráciu</translation>
+    </message>
+    <message>
+        <source>Creates new lens calibration using the XY stage.</source>
+        <translation>Vytvorí novú kalibráciu objektívu pomocou stolíka XY.</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>Z Position</source>
+        <translation>Poloha Z</translation>
+    </message>
+    <message>
+        <source>Move in Z</source>
+        <translation>Posun v Z</translation>
+    </message>
+    <message>
+        <source>Use to move the stage in Z.</source>
+        <translation>Posúva stolík v osi Z.</translation>
+    </message>
+    <message>
+        <source>Reset Z</source>
+        <translation>Resetovať Z</translation>
+    </message>
+    <message>
+        <source>Activates Z stage and moves to reference position.</source>
+        <translation>Aktivuje pohon Z a presunie ho do referenčnej polohy.</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>Go to position 1</source>
+        <translation>Prejsť na polohu 1</translation>
+    </message>
+    <message>
+        <source>Go to predefined position 1. To define the position, press &apos;S&apos; button and then this button.</source>
+        <translation>Prejsť na preddefinovanú polohu 1. Polohu definujete stlačením tlačidla „S“ a potom tohto tlačidla.</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>Go to position 2</source>
+        <translation>Prejsť na polohu 2</translation>
+    </message>
+    <message>
+        <source>Go to predefined position 2. To define the position, press &apos;S&apos; button and then this button.</source>
+        <translation>Prejsť na preddefinovanú polohu 2. Polohu definujete stlačením tlačidla „S“ a potom tohto tlačidla.</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>Go to position 3</source>
+        <translation>Prejsť na polohu 3</translation>
+    </message>
+    <message>
+        <source>Go to predefined position 3. To define the position, press &apos;S&apos; button and then this button.</source>
+        <translation>Prejsť na preddefinovanú polohu 3. Polohu definujete stlačením tlačidla „S“ a potom tohto tlačidla.</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Go to center position</source>
+        <translation>Prejsť do stredovej polohy</translation>
+    </message>
+    <message>
+        <source>Go to center position of the whole XY stage area. This position is fixed and cannot be adjusted.</source>
+        <translation>Prejsť do stredu celej plochy stolíka XY. Táto poloha je pevná a nedá sa upraviť.</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Store current position as 1, 2, or 3</source>
+        <translation>Uložiť aktuálnu polohu ako 1, 2 alebo 3</translation>
+    </message>
+    <message>
+        <source>To store the current position, press the button and then press button 1, 2, or 3.</source>
+        <translation>Ak chcete uložiť aktuálnu polohu, stlačte toto tlačidlo a potom tlačidlo 1, 2 alebo 3.</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>X vel.</source>
+        <translation>Rýchl. X</translation>
+    </message>
+    <message>
+        <source>X velocity</source>
+        <translation>Rýchlosť X</translation>
+    </message>
+    <message>
+        <source>X velocity in um/s</source>
+        <translation>Rýchlosť X v µm/s</translation>
+    </message>
+    <message>
+        <source>X pos.</source>
+        <translation>Pol. X</translation>
+    </message>
+    <message>
+        <source>Go to X position</source>
+        <translation>Prejsť na polohu X</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Obrátiť</translation>
+    </message>
+    <message>
+        <source>Reverse X axis</source>
+        <translation>Obrátiť os X</translation>
+    </message>
+    <message>
+        <source>If checked, X axis values and speed will be reversed.</source>
+        <translation>Ak je začiarknuté, hodnoty a rýchlosť v osi X sa obrátia.</translation>
+    </message>
+    <message>
+        <source>Current X pos.</source>
+        <translation>Aktuálna pol. X</translation>
+    </message>
+    <message>
+        <source>Current X position</source>
+        <translation>Aktuálna poloha X</translation>
+    </message>
+    <message>
+        <source>Y vel.</source>
+        <translation>Rýchl. Y</translation>
+    </message>
+    <message>
+        <source>Y velocity</source>
+        <translation>Rýchlosť Y</translation>
+    </message>
+    <message>
+        <source>Y velocity in um/s</source>
+        <translation>Rýchlosť Y v µm/s</translation>
+    </message>
+    <message>
+        <source>Y pos.</source>
+        <translation>Pol. Y</translation>
+    </message>
+    <message>
+        <source>Go to Y position</source>
+        <translation>Prejsť na polohu Y</translation>
+    </message>
+    <message>
+        <source>Reverse Y axis</source>
+        <translation>Obrátiť os Y</translation>
+    </message>
+    <message>
+        <source>If checked, Y axis values and speed will be reversed.</source>
+        <translation>Ak je začiarknuté, hodnoty a rýchlosť v osi Y sa obrátia.</translation>
+    </message>
+    <message>
+        <source>Current Y pos.</source>
+        <translation>Aktuálna pol. Y</translation>
+    </message>
+    <message>
+        <source>Current Y position</source>
+        <translation>Aktuálna poloha Y</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Stop XY</source>
+        <translation>Stop XY</translation>
+    </message>
+    <message>
+        <source>Stops moving in X and Y</source>
+        <translation>Zastaví pohyb v X a Y</translation>
+    </message>
+    <message>
+        <source>Break stop XY</source>
+        <translation>Núdzové zastavenie XY</translation>
+    </message>
+    <message>
+        <source>Immediately stops movement in XY. May cause position error.</source>
+        <translation>Okamžite zastaví pohyb v XY. Môže spôsobiť chybu polohy.</translation>
+    </message>
+    <message>
+        <source>Z vel.</source>
+        <translation>Rýchl. Z</translation>
+    </message>
+    <message>
+        <source>Z velocity</source>
+        <translation>Rýchlosť Z</translation>
+    </message>
+    <message>
+        <source>Z velocity in um/s</source>
+        <translation>Rýchlosť Z v µm/s</translation>
+    </message>
+    <message>
+        <source>Z pos.</source>
+        <translation>Pol. Z</translation>
+    </message>
+    <message>
+        <source>Go to Z position</source>
+        <translation>Prejsť na polohu Z</translation>
+    </message>
+    <message>
+        <source>Current Z pos.</source>
+        <translation>Aktuálna pol. Z</translation>
+    </message>
+    <message>
+        <source>Current Z position</source>
+        <translation>Aktuálna poloha Z</translation>
+    </message>
+    <message>
+        <source>Stop Z</source>
+        <translation>Stop Z</translation>
+    </message>
+    <message>
+        <source>Stops moving in Z</source>
+        <translation>Zastaví pohyb v Z</translation>
+    </message>
+    <message>
+        <source>Break stop Z</source>
+        <translation>Núdzové zastavenie Z</translation>
+    </message>
+    <message>
+        <source>Immediately stops movement in Z. May cause position error.</source>
+        <translation>Okamžite zastaví pohyb v Z. Môže spôsobiť chybu polohy.</translation>
+    </message>
+</context>
 </TS>

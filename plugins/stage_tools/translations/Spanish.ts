@@ -1,4 +1,370 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
+<context>
+    <name>TaCalibSelDialogUi</name>
+    <message>
+        <source>Calibration successful</source>
+        <translation>Calibración correcta</translation>
+    </message>
+    <message>
+        <source>Stage calibration finished.
+Redefine calibration for the selected objective?</source>
+        <translation>Calibración de la platina finalizada.
+¿Redefinir la calibración del objetivo seleccionado?</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiIllumination</name>
+    <message>
+        <source>Illumination</source>
+        <translation>Iluminación</translation>
+    </message>
+    <message>
+        <source>LED%1</source>
+        <translation>LED%1</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiXYZStage</name>
+    <message>
+        <source>XYZ Stage</source>
+        <translation>Platina XYZ</translation>
+    </message>
+    <message>
+        <source>Init</source>
+        <translation>Inic.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Calibration failed</source>
+        <translation>Error de calibración</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t set calibration</source>
+        <translation>No se pudo establecer la calibración</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiXYZStageUi</name>
+    <message>
+        <source>XYZ</source>
+        <translation>XYZ</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Básico</translation>
+    </message>
+    <message>
+        <source>Basic mode</source>
+        <translation>Modo básico</translation>
+    </message>
+    <message>
+        <source>Basic control mode.</source>
+        <translation>Modo de control básico.</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experto</translation>
+    </message>
+    <message>
+        <source>Expert mode</source>
+        <translation>Modo experto</translation>
+    </message>
+    <message>
+        <source>Advanced control mode</source>
+        <translation>Modo de control avanzado</translation>
+    </message>
+    <message>
+        <source>XY</source>
+        <translation>XY</translation>
+    </message>
+    <message>
+        <source>X Position</source>
+        <translation>Posición X</translation>
+    </message>
+    <message>
+        <source>Move in X</source>
+        <translation>Mover en X</translation>
+    </message>
+    <message>
+        <source>Use to move the stage in X.</source>
+        <translation>Mueve la platina en X.</translation>
+    </message>
+    <message>
+        <source>Y Position</source>
+        <translation>Posición Y</translation>
+    </message>
+    <message>
+        <source>Move in Y</source>
+        <translation>Mover en Y</translation>
+    </message>
+    <message>
+        <source>Use to move the stage in Y.</source>
+        <translation>Mueve la platina en Y.</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Reset XY</source>
+        <translation>Restablecer XY</translation>
+    </message>
+    <message>
+        <source>Activates XY stage and moves to reference position.</source>
+        <translation>Activa la platina XY y la lleva a la posición de referencia.</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibrar</translation>
+    </message>
+    <message>
+        <source>Create calibration</source>
+        <translation>Crear calibración</translation>
+    </message>
+    <message>
+        <source>Creates new lens calibration using the XY stage.</source>
+        <translation>Crea una nueva calibración de objetivo con la platina XY.</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>Z Position</source>
+        <translation>Posición Z</translation>
+    </message>
+    <message>
+        <source>Move in Z</source>
+        <translation>Mover en Z</translation>
+    </message>
+    <message>
+        <source>Use to move the stage in Z.</source>
+        <translation>Mueve la platina en Z.</translation>
+    </message>
+    <message>
+        <source>Reset Z</source>
+        <translation>Restablecer Z</translation>
+    </message>
+    <message>
+        <source>Activates Z stage and moves to reference position.</source>
+        <translation>Activa el eje Z y lo lleva a la posición de referencia.</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>Go to position 1</source>
+        <translation>Ir a posición 1</translation>
+    </message>
+    <message>
+        <source>Go to predefined position 1. To define the position, press &apos;S&apos; button and then this button.</source>
+        <translation>Va a la posición predefinida 1. Para definir la posición, pulse el botón &apos;S&apos; y luego este botón.</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>Go to position 2</source>
+        <translation>Ir a posición 2</translation>
+    </message>
+    <message>
+        <source>Go to predefined position 2. To define the position, press &apos;S&apos; button and then this button.</source>
+        <translation>Va a la posición predefinida 2. Para definir la posición, pulse el botón &apos;S&apos; y luego este botón.</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>Go to position 3</source>
+        <translation>Ir a posición 3</translation>
+    </message>
+    <message>
+        <source>Go to predefined position 3. To define the position, press &apos;S&apos; button and then this button.</source>
+        <translation>Va a la posición predefinida 3. Para definir la posición, pulse el botón &apos;S&apos; y luego este botón.</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Go to center position</source>
+        <translation>Ir al centro</translation>
+    </message>
+    <message>
+        <source>Go to center position of the whole XY stage area. This position is fixed and cannot be adjusted.</source>
+        <translation>Va al centro de toda el área de la platina XY. Esta posición es fija y no se puede ajustar.</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Store current position as 1, 2, or 3</source>
+        <translation>Guardar posición actual como 1, 2 o 3</translation>
+    </message>
+    <message>
+        <source>To store the current position, press the button and then press button 1, 2, or 3.</source>
+        <translation>Para guardar la posición actual, pulse este botón y luego el botón 1, 2 o 3.</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>X vel.</source>
+        <translation>Vel. X</translation>
+    </message>
+    <message>
+        <source>X velocity</source>
+        <translation>Velocidad X</translation>
+    </message>
+    <message>
+        <source>X velocity in um/s</source>
+        <translation>Velocidad X en µm/s</translation>
+    </message>
+    <message>
+        <source>X pos.</source>
+        <translation>Pos. X</translation>
+    </message>
+    <message>
+        <source>Go to X position</source>
+        <translation>Ir a posición X</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Invertir</translation>
+    </message>
+    <message>
+        <source>Reverse X axis</source>
+        <translation>Invertir eje X</translation>
+    </message>
+    <message>
+        <source>If checked, X axis values and speed will be reversed.</source>
+        <translation>Si está marcado, los valores y la velocidad del eje X se invierten.</translation>
+    </message>
+    <message>
+        <source>Current X pos.</source>
+        <translation>Pos. X actual</translation>
+    </message>
+    <message>
+        <source>Current X position</source>
+        <translation>Posición X actual</translation>
+    </message>
+    <message>
+        <source>Y vel.</source>
+        <translation>Vel. Y</translation>
+    </message>
+    <message>
+        <source>Y velocity</source>
+        <translation>Velocidad Y</translation>
+    </message>
+    <message>
+        <source>Y velocity in um/s</source>
+        <translation>Velocidad Y en µm/s</translation>
+    </message>
+    <message>
+        <source>Y pos.</source>
+        <translation>Pos. Y</translation>
+    </message>
+    <message>
+        <source>Go to Y position</source>
+        <translation>Ir a posición Y</translation>
+    </message>
+    <message>
+        <source>Reverse Y axis</source>
+        <translation>Invertir eje Y</translation>
+    </message>
+    <message>
+        <source>If checked, Y axis values and speed will be reversed.</source>
+        <translation>Si está marcado, los valores y la velocidad del eje Y se invierten.</translation>
+    </message>
+    <message>
+        <source>Current Y pos.</source>
+        <translation>Pos. Y actual</translation>
+    </message>
+    <message>
+        <source>Current Y position</source>
+        <translation>Posición Y actual</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Stop XY</source>
+        <translation>Detener XY</translation>
+    </message>
+    <message>
+        <source>Stops moving in X and Y</source>
+        <translation>Detiene el movimiento en X e Y</translation>
+    </message>
+    <message>
+        <source>Break stop XY</source>
+        <translation>Parada inmediata XY</translation>
+    </message>
+    <message>
+        <source>Immediately stops movement in XY. May cause position error.</source>
+        <translation>Detiene inmediatamente el movimiento en XY. Puede causar un error de posición.</translation>
+    </message>
+    <message>
+        <source>Z vel.</source>
+        <translation>Vel. Z</translation>
+    </message>
+    <message>
+        <source>Z velocity</source>
+        <translation>Velocidad Z</translation>
+    </message>
+    <message>
+        <source>Z velocity in um/s</source>
+        <translation>Velocidad Z en µm/s</translation>
+    </message>
+    <message>
+        <source>Z pos.</source>
+        <translation>Pos. Z</translation>
+    </message>
+    <message>
+        <source>Go to Z position</source>
+        <translation>Ir a posición Z</translation>
+    </message>
+    <message>
+        <source>Current Z pos.</source>
+        <translation>Pos. Z actual</translation>
+    </message>
+    <message>
+        <source>Current Z position</source>
+        <translation>Posición Z actual</translation>
+    </message>
+    <message>
+        <source>Stop Z</source>
+        <translation>Detener Z</translation>
+    </message>
+    <message>
+        <source>Stops moving in Z</source>
+        <translation>Detiene el movimiento en Z</translation>
+    </message>
+    <message>
+        <source>Break stop Z</source>
+        <translation>Parada inmediata Z</translation>
+    </message>
+    <message>
+        <source>Immediately stops movement in Z. May cause position error.</source>
+        <translation>Detiene inmediatamente el movimiento en Z. Puede causar un error de posición.</translation>
+    </message>
+</context>
 </TS>

@@ -108,7 +108,6 @@ void TaGuiAutomationXYUi::setupUi(QWidget* form)
 
 void TaGuiAutomationXYUi::retranslateUi(QWidget* form)
 {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("TaGuiAutomationXYUi", text); };
     form->setWindowTitle(tr("Device Automation"));
     label->setText(tr("Rows"));
     theSbRows->setToolTip(tr("Number of rows"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -19,6 +21,8 @@ namespace Ui {
 // names; texts come from the translation context "TaGuiAutomationXYUi".
 class TaGuiAutomationXYUi
 {
+    Q_DECLARE_TR_FUNCTIONS(TaGuiAutomationXYUi)
+
 public:
     QVBoxLayout* verticalLayout = nullptr;
     QLabel* thePlXYDummy = nullptr;

@@ -2,10 +2,104 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>NxScanHandler</name>
+    <message>
+        <source>Scan in progress</source>
+        <translation>Balayage en cours</translation>
+    </message>
+    <message>
+        <source>Scan already run</source>
+        <translation>Balayage déjà en cours</translation>
+    </message>
+    <message>
+        <source>XY move</source>
+        <translation>Déplacement XY</translation>
+    </message>
+    <message>
+        <source>Timeout of %0</source>
+        <translation>Délai dépassé pour %0</translation>
+    </message>
+    <message>
+        <source>Image decode</source>
+        <translation>Décodage de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Image snapshot</source>
+        <translation>Capture d&apos;image</translation>
+    </message>
+    <message>
+        <source>Too big image (above %1 MPix) requested. Cannot create</source>
+        <translation>Image demandée trop grande (plus de %1 MPix). Création impossible</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>MoveXY</source>
+        <translation>Déplacement XY</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Capture</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Attente</translation>
+    </message>
+</context>
+<context>
     <name>TaGuiAutomationXY</name>
     <message>
         <source>XY Scan</source>
         <translation>Balayage XY</translation>
+    </message>
+    <message>
+        <source>No active camera</source>
+        <translation>Aucune caméra active</translation>
+    </message>
+    <message>
+        <source>Camera is not in live view</source>
+        <translation>La caméra n&apos;est pas en vue en direct</translation>
+    </message>
+    <message>
+        <source>No accessories found</source>
+        <translation>Aucun accessoire trouvé</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>No access to the camera</source>
+        <translation>Pas d&apos;accès à la caméra</translation>
+    </message>
+    <message>
+        <source>Wrong scan parameter</source>
+        <translation>Paramètre de balayage incorrect</translation>
+    </message>
+    <message>
+        <source>Cannot get current image size from the camera.</source>
+        <translation>Impossible d&apos;obtenir la taille d&apos;image actuelle de la caméra.</translation>
+    </message>
+    <message>
+        <source>Current objective %0 not calibrated. Select calibrated objective or calibrate.</source>
+        <translation>L&apos;objectif actuel %0 n&apos;est pas étalonné. Sélectionnez un objectif étalonné ou effectuez l&apos;étalonnage.</translation>
+    </message>
+    <message>
+        <source>Not activated</source>
+        <translation>Non activé</translation>
+    </message>
+    <message>
+        <source>XY stage not activated. Use XY tool to activate/home the stage before using the tool.</source>
+        <translation>Platine XY non activée. Utilisez l&apos;outil XY pour activer la platine ou l&apos;amener en position de référence avant d&apos;utiliser l&apos;outil.</translation>
+    </message>
+    <message>
+        <source>Cannot start</source>
+        <translation>Démarrage impossible</translation>
+    </message>
+    <message>
+        <source>Command: &apos;%0&apos; returned error. Repeat the command?</source>
+        <translation>La commande « %0 » a renvoyé une erreur. Répéter la commande ?</translation>
     </message>
 </context>
 <context>
@@ -29,6 +123,87 @@
     <message>
         <source>Devignetting</source>
         <translation>Correction du vignettage</translation>
+    </message>
+    <message>
+        <source>Device Automation</source>
+        <translation>Automatisation des appareils</translation>
+    </message>
+    <message>
+        <source>Number of rows</source>
+        <translation>Nombre de lignes</translation>
+    </message>
+    <message>
+        <source>Number of rows in the scan</source>
+        <translation>Nombre de lignes du balayage</translation>
+    </message>
+    <message>
+        <source>Number of columns</source>
+        <translation>Nombre de colonnes</translation>
+    </message>
+    <message>
+        <source>Number of columns in the scan</source>
+        <translation>Nombre de colonnes du balayage</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Overlapping margins</source>
+        <translation>Marges de chevauchement</translation>
+    </message>
+    <message>
+        <source>Overlapping margins between neighbouring tiles.</source>
+        <translation>Marges de chevauchement entre tuiles voisines.</translation>
+    </message>
+    <message>
+        <source>Use blended seams</source>
+        <translation>Utiliser des raccords fondus</translation>
+    </message>
+    <message>
+        <source>Overlapped margins between neigbours will be blended together to achive smooth seams.</source>
+        <translation>Les marges qui se chevauchent entre tuiles voisines sont fondues pour obtenir des raccords lisses.</translation>
+    </message>
+    <message>
+        <source>Use devignetting for images</source>
+        <translation>Appliquer la correction du vignetage aux images</translation>
+    </message>
+    <message>
+        <source>When selected, every snapshot made has devignetting applied. That can compensate differences in lightness between edges and center of an image.</source>
+        <translation>Si cette option est cochée, la correction du vignetage est appliquée à chaque capture. Elle peut compenser les différences de luminosité entre les bords et le centre d&apos;une image.</translation>
+    </message>
+    <message>
+        <source>TL</source>
+        <translation>HG</translation>
+    </message>
+    <message>
+        <source>Set current pos as top-left</source>
+        <translation>Pos. actuelle en haut à gauche</translation>
+    </message>
+    <message>
+        <source>Set the current position as top-left for XY scanning.</source>
+        <translation>Définit la position actuelle comme coin supérieur gauche du balayage XY.</translation>
+    </message>
+    <message>
+        <source>BR</source>
+        <translation>BD</translation>
+    </message>
+    <message>
+        <source>Set current pos. as bottom-right</source>
+        <translation>Pos. actuelle en bas à droite</translation>
+    </message>
+    <message>
+        <source>Set the current position as bottom-right for XY scanning.</source>
+        <translation>Définit la position actuelle comme coin inférieur droit du balayage XY.</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiStagePreview</name>
+    <message>
+        <source>XY stage 
+ not activated.</source>
+        <translation>Platine XY 
+ non activée.</translation>
     </message>
 </context>
 </TS>

@@ -2,10 +2,104 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>NxScanHandler</name>
+    <message>
+        <source>Scan in progress</source>
+        <translation>スキャン中</translation>
+    </message>
+    <message>
+        <source>Scan already run</source>
+        <translation>スキャンは実行済みです</translation>
+    </message>
+    <message>
+        <source>XY move</source>
+        <translation>XY 移動</translation>
+    </message>
+    <message>
+        <source>Timeout of %0</source>
+        <translation>%0 のタイムアウト</translation>
+    </message>
+    <message>
+        <source>Image decode</source>
+        <translation>画像デコード</translation>
+    </message>
+    <message>
+        <source>Image snapshot</source>
+        <translation>画像スナップショット</translation>
+    </message>
+    <message>
+        <source>Too big image (above %1 MPix) requested. Cannot create</source>
+        <translation>要求された画像が大きすぎます (%1 MPix 超)。作成できません</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>MoveXY</source>
+        <translation>XY 移動</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>スナップショット</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>待機</translation>
+    </message>
+</context>
+<context>
     <name>TaGuiAutomationXY</name>
     <message>
         <source>XY Scan</source>
         <translation>XY スキャン</translation>
+    </message>
+    <message>
+        <source>No active camera</source>
+        <translation>アクティブなカメラがありません</translation>
+    </message>
+    <message>
+        <source>Camera is not in live view</source>
+        <translation>カメラがライブ表示になっていません</translation>
+    </message>
+    <message>
+        <source>No accessories found</source>
+        <translation>アクセサリーが見つかりません</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>No access to the camera</source>
+        <translation>カメラにアクセスできません</translation>
+    </message>
+    <message>
+        <source>Wrong scan parameter</source>
+        <translation>スキャンパラメーターが正しくありません</translation>
+    </message>
+    <message>
+        <source>Cannot get current image size from the camera.</source>
+        <translation>カメラから現在の画像サイズを取得できません。</translation>
+    </message>
+    <message>
+        <source>Current objective %0 not calibrated. Select calibrated objective or calibrate.</source>
+        <translation>現在の対物レンズ %0 はキャリブレーションされていません。キャリブレーション済みの対物レンズを選択するか、キャリブレーションを行ってください。</translation>
+    </message>
+    <message>
+        <source>Not activated</source>
+        <translation>有効化されていません</translation>
+    </message>
+    <message>
+        <source>XY stage not activated. Use XY tool to activate/home the stage before using the tool.</source>
+        <translation>XY ステージが有効化されていません。このツールを使用する前に、XY ツールでステージを有効化/原点復帰してください。</translation>
+    </message>
+    <message>
+        <source>Cannot start</source>
+        <translation>開始できません</translation>
+    </message>
+    <message>
+        <source>Command: &apos;%0&apos; returned error. Repeat the command?</source>
+        <translation>コマンド &apos;%0&apos; がエラーを返しました。コマンドを再実行しますか？</translation>
     </message>
 </context>
 <context>
@@ -29,6 +123,87 @@
     <message>
         <source>Devignetting</source>
         <translation>周辺減光補正</translation>
+    </message>
+    <message>
+        <source>Device Automation</source>
+        <translation>デバイス自動化</translation>
+    </message>
+    <message>
+        <source>Number of rows</source>
+        <translation>行数</translation>
+    </message>
+    <message>
+        <source>Number of rows in the scan</source>
+        <translation>スキャンの行数</translation>
+    </message>
+    <message>
+        <source>Number of columns</source>
+        <translation>列数</translation>
+    </message>
+    <message>
+        <source>Number of columns in the scan</source>
+        <translation>スキャンの列数</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Overlapping margins</source>
+        <translation>重なり幅</translation>
+    </message>
+    <message>
+        <source>Overlapping margins between neighbouring tiles.</source>
+        <translation>隣接するタイル間の重なり幅です。</translation>
+    </message>
+    <message>
+        <source>Use blended seams</source>
+        <translation>継ぎ目をブレンド</translation>
+    </message>
+    <message>
+        <source>Overlapped margins between neigbours will be blended together to achive smooth seams.</source>
+        <translation>隣接タイルの重なり部分をブレンドして、継ぎ目を滑らかにします。</translation>
+    </message>
+    <message>
+        <source>Use devignetting for images</source>
+        <translation>画像に周辺減光補正を適用</translation>
+    </message>
+    <message>
+        <source>When selected, every snapshot made has devignetting applied. That can compensate differences in lightness between edges and center of an image.</source>
+        <translation>オンにすると、撮影するすべてのスナップショットに周辺減光補正が適用されます。画像の端と中心の明るさの違いを補正できます。</translation>
+    </message>
+    <message>
+        <source>TL</source>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <source>Set current pos as top-left</source>
+        <translation>現在位置を左上に設定</translation>
+    </message>
+    <message>
+        <source>Set the current position as top-left for XY scanning.</source>
+        <translation>現在の位置を XY スキャンの左上に設定します。</translation>
+    </message>
+    <message>
+        <source>BR</source>
+        <translation>右下</translation>
+    </message>
+    <message>
+        <source>Set current pos. as bottom-right</source>
+        <translation>現在位置を右下に設定</translation>
+    </message>
+    <message>
+        <source>Set the current position as bottom-right for XY scanning.</source>
+        <translation>現在の位置を XY スキャンの右下に設定します。</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiStagePreview</name>
+    <message>
+        <source>XY stage 
+ not activated.</source>
+        <translation>XY ステージが
+有効化されていません。</translation>
     </message>
 </context>
 </TS>

@@ -2,10 +2,104 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>NxScanHandler</name>
+    <message>
+        <source>Scan in progress</source>
+        <translation>Идёт сканирование</translation>
+    </message>
+    <message>
+        <source>Scan already run</source>
+        <translation>Сканирование уже запущено</translation>
+    </message>
+    <message>
+        <source>XY move</source>
+        <translation>Перемещение по XY</translation>
+    </message>
+    <message>
+        <source>Timeout of %0</source>
+        <translation>Превышено время ожидания: %0</translation>
+    </message>
+    <message>
+        <source>Image decode</source>
+        <translation>Декодирование изображения</translation>
+    </message>
+    <message>
+        <source>Image snapshot</source>
+        <translation>Снимок изображения</translation>
+    </message>
+    <message>
+        <source>Too big image (above %1 MPix) requested. Cannot create</source>
+        <translation>Запрошено слишком большое изображение (более %1 MPix). Создание невозможно</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>MoveXY</source>
+        <translation>Перемещение XY</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Снимок</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Ожидание</translation>
+    </message>
+</context>
+<context>
     <name>TaGuiAutomationXY</name>
     <message>
         <source>XY Scan</source>
         <translation>XY-сканирование</translation>
+    </message>
+    <message>
+        <source>No active camera</source>
+        <translation>Нет активной камеры</translation>
+    </message>
+    <message>
+        <source>Camera is not in live view</source>
+        <translation>Камера не в режиме живого изображения</translation>
+    </message>
+    <message>
+        <source>No accessories found</source>
+        <translation>Дополнительные устройства не найдены</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>No access to the camera</source>
+        <translation>Нет доступа к камере</translation>
+    </message>
+    <message>
+        <source>Wrong scan parameter</source>
+        <translation>Неверный параметр сканирования</translation>
+    </message>
+    <message>
+        <source>Cannot get current image size from the camera.</source>
+        <translation>Не удалось получить от камеры текущий размер изображения.</translation>
+    </message>
+    <message>
+        <source>Current objective %0 not calibrated. Select calibrated objective or calibrate.</source>
+        <translation>Текущий объектив %0 не откалиброван. Выберите откалиброванный объектив или выполните калибровку.</translation>
+    </message>
+    <message>
+        <source>Not activated</source>
+        <translation>Не активировано</translation>
+    </message>
+    <message>
+        <source>XY stage not activated. Use XY tool to activate/home the stage before using the tool.</source>
+        <translation>XY-столик не активирован. Перед работой с инструментом активируйте столик или выведите его в исходное положение с помощью инструмента XY.</translation>
+    </message>
+    <message>
+        <source>Cannot start</source>
+        <translation>Невозможно запустить</translation>
+    </message>
+    <message>
+        <source>Command: &apos;%0&apos; returned error. Repeat the command?</source>
+        <translation>Команда «%0» вернула ошибку. Повторить команду?</translation>
     </message>
 </context>
 <context>
@@ -29,6 +123,87 @@
     <message>
         <source>Devignetting</source>
         <translation>Коррекция виньетирования</translation>
+    </message>
+    <message>
+        <source>Device Automation</source>
+        <translation>Автоматизация устройств</translation>
+    </message>
+    <message>
+        <source>Number of rows</source>
+        <translation>Число строк</translation>
+    </message>
+    <message>
+        <source>Number of rows in the scan</source>
+        <translation>Число строк сканирования</translation>
+    </message>
+    <message>
+        <source>Number of columns</source>
+        <translation>Число столбцов</translation>
+    </message>
+    <message>
+        <source>Number of columns in the scan</source>
+        <translation>Число столбцов сканирования</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Overlapping margins</source>
+        <translation>Перекрытие краёв</translation>
+    </message>
+    <message>
+        <source>Overlapping margins between neighbouring tiles.</source>
+        <translation>Перекрытие краёв соседних фрагментов.</translation>
+    </message>
+    <message>
+        <source>Use blended seams</source>
+        <translation>Смешивать швы</translation>
+    </message>
+    <message>
+        <source>Overlapped margins between neigbours will be blended together to achive smooth seams.</source>
+        <translation>Перекрывающиеся края соседних фрагментов смешиваются для получения плавных швов.</translation>
+    </message>
+    <message>
+        <source>Use devignetting for images</source>
+        <translation>Коррекция виньетирования изображений</translation>
+    </message>
+    <message>
+        <source>When selected, every snapshot made has devignetting applied. That can compensate differences in lightness between edges and center of an image.</source>
+        <translation>Если выбрано, к каждому снимку применяется коррекция виньетирования. Она компенсирует разницу яркости между краями и центром изображения.</translation>
+    </message>
+    <message>
+        <source>TL</source>
+        <translation>ЛВ</translation>
+    </message>
+    <message>
+        <source>Set current pos as top-left</source>
+        <translation>Тек. позиция — левый верхний</translation>
+    </message>
+    <message>
+        <source>Set the current position as top-left for XY scanning.</source>
+        <translation>Задать текущую позицию как левый верхний угол XY-сканирования.</translation>
+    </message>
+    <message>
+        <source>BR</source>
+        <translation>ПН</translation>
+    </message>
+    <message>
+        <source>Set current pos. as bottom-right</source>
+        <translation>Тек. позиция — правый нижний</translation>
+    </message>
+    <message>
+        <source>Set the current position as bottom-right for XY scanning.</source>
+        <translation>Задать текущую позицию как правый нижний угол XY-сканирования.</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiStagePreview</name>
+    <message>
+        <source>XY stage 
+ not activated.</source>
+        <translation>XY-столик 
+ не активирован.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar_SA">
 <context>
+    <name>TaCameraPageToolPlugin</name>
+    <message>
+        <source>Color</source>
+        <translation>اللون</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>التعريض</translation>
+    </message>
+</context>
+<context>
     <name>TaGrayscaleToolPlugin</name>
     <message>
         <source>Grayscale</source>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>TaCameraPageToolPlugin</name>
+    <message>
+        <source>Color</source>
+        <translation>Kolor</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Ekspozycja</translation>
+    </message>
+</context>
+<context>
     <name>TaGrayscaleToolPlugin</name>
     <message>
         <source>Grayscale</source>

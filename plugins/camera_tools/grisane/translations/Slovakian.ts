@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sk_SK">
 <context>
+    <name>TaCameraPageToolPlugin</name>
+    <message>
+        <source>Color</source>
+        <translation>Farba</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Expozícia</translation>
+    </message>
+</context>
+<context>
     <name>TaGrayscaleToolPlugin</name>
     <message>
         <source>Grayscale</source>

@@ -7,5 +7,16 @@
         <source>Color</source>
         <translation>اللون</translation>
     </message>
+    <message>
+        <source>Exposure</source>
+        <translation>التعريض</translation>
+    </message>
+</context>
+<context>
+    <name>TaGrayscaleToolPlugin</name>
+    <message>
+        <source>Grayscale</source>
+        <translation>تدرج رمادي</translation>
+    </message>
 </context>
 </TS>

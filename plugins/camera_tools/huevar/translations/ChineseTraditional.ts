@@ -7,5 +7,16 @@
         <source>Color</source>
         <translation>顏色</translation>
     </message>
+    <message>
+        <source>Exposure</source>
+        <translation>曝光</translation>
+    </message>
+</context>
+<context>
+    <name>TaGrayscaleToolPlugin</name>
+    <message>
+        <source>Grayscale</source>
+        <translation>灰階</translation>
+    </message>
 </context>
 </TS>

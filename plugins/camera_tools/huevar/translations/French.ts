@@ -7,5 +7,16 @@
         <source>Color</source>
         <translation>Couleur</translation>
     </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Exposition</translation>
+    </message>
+</context>
+<context>
+    <name>TaGrayscaleToolPlugin</name>
+    <message>
+        <source>Grayscale</source>
+        <translation>Niveaux de gris</translation>
+    </message>
 </context>
 </TS>

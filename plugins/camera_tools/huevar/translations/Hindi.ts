@@ -7,5 +7,16 @@
         <source>Color</source>
         <translation>रंग</translation>
     </message>
+    <message>
+        <source>Exposure</source>
+        <translation>एक्सपोज़र</translation>
+    </message>
+</context>
+<context>
+    <name>TaGrayscaleToolPlugin</name>
+    <message>
+        <source>Grayscale</source>
+        <translation>ग्रेस्केल</translation>
+    </message>
 </context>
 </TS>

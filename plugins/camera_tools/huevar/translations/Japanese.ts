@@ -7,5 +7,16 @@
         <source>Color</source>
         <translation>カラー</translation>
     </message>
+    <message>
+        <source>Exposure</source>
+        <translation>露出</translation>
+    </message>
+</context>
+<context>
+    <name>TaGrayscaleToolPlugin</name>
+    <message>
+        <source>Grayscale</source>
+        <translation>グレースケール</translation>
+    </message>
 </context>
 </TS>

@@ -7,5 +7,16 @@
         <source>Color</source>
         <translation>Kolor</translation>
     </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Ekspozycja</translation>
+    </message>
+</context>
+<context>
+    <name>TaGrayscaleToolPlugin</name>
+    <message>
+        <source>Grayscale</source>
+        <translation>Skala szarości</translation>
+    </message>
 </context>
 </TS>

@@ -7,5 +7,16 @@
         <source>Color</source>
         <translation>Farba</translation>
     </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Expozícia</translation>
+    </message>
+</context>
+<context>
+    <name>TaGrayscaleToolPlugin</name>
+    <message>
+        <source>Grayscale</source>
+        <translation>Odtiene sivej</translation>
+    </message>
 </context>
 </TS>

@@ -7,5 +7,16 @@
         <source>Exposure</source>
         <translation>التعريض</translation>
     </message>
+    <message>
+        <source>Color</source>
+        <translation>اللون</translation>
+    </message>
+</context>
+<context>
+    <name>TaGrayscaleToolPlugin</name>
+    <message>
+        <source>Grayscale</source>
+        <translation>تدرج رمادي</translation>
+    </message>
 </context>
 </TS>

@@ -7,5 +7,16 @@
         <source>Exposure</source>
         <translation>曝光</translation>
     </message>
+    <message>
+        <source>Color</source>
+        <translation>色彩</translation>
+    </message>
+</context>
+<context>
+    <name>TaGrayscaleToolPlugin</name>
+    <message>
+        <source>Grayscale</source>
+        <translation>灰階</translation>
+    </message>
 </context>
 </TS>

@@ -7,5 +7,16 @@
         <source>Exposure</source>
         <translation>Exposure</translation>
     </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+</context>
+<context>
+    <name>TaGrayscaleToolPlugin</name>
+    <message>
+        <source>Grayscale</source>
+        <translation>Grayscale</translation>
+    </message>
 </context>
 </TS>

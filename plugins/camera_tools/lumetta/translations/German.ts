@@ -7,5 +7,16 @@
         <source>Exposure</source>
         <translation>Belichtung</translation>
     </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+</context>
+<context>
+    <name>TaGrayscaleToolPlugin</name>
+    <message>
+        <source>Grayscale</source>
+        <translation>Graustufen</translation>
+    </message>
 </context>
 </TS>

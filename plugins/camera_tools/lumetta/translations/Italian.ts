@@ -7,5 +7,16 @@
         <source>Exposure</source>
         <translation>Esposizione</translation>
     </message>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+</context>
+<context>
+    <name>TaGrayscaleToolPlugin</name>
+    <message>
+        <source>Grayscale</source>
+        <translation>Scala di grigi</translation>
+    </message>
 </context>
 </TS>

@@ -7,5 +7,16 @@
         <source>Exposure</source>
         <translation>露出</translation>
     </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+</context>
+<context>
+    <name>TaGrayscaleToolPlugin</name>
+    <message>
+        <source>Grayscale</source>
+        <translation>グレースケール</translation>
+    </message>
 </context>
 </TS>

@@ -7,5 +7,16 @@
         <source>Exposure</source>
         <translation>노출</translation>
     </message>
+    <message>
+        <source>Color</source>
+        <translation>색상</translation>
+    </message>
+</context>
+<context>
+    <name>TaGrayscaleToolPlugin</name>
+    <message>
+        <source>Grayscale</source>
+        <translation>그레이스케일</translation>
+    </message>
 </context>
 </TS>

@@ -7,5 +7,16 @@
         <source>Exposure</source>
         <translation>Экспозиция</translation>
     </message>
+    <message>
+        <source>Color</source>
+        <translation>Цвет</translation>
+    </message>
+</context>
+<context>
+    <name>TaGrayscaleToolPlugin</name>
+    <message>
+        <source>Grayscale</source>
+        <translation>Оттенки серого</translation>
+    </message>
 </context>
 </TS>

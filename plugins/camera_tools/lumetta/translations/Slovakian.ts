@@ -7,5 +7,16 @@
         <source>Exposure</source>
         <translation>Expozícia</translation>
     </message>
+    <message>
+        <source>Color</source>
+        <translation>Farba</translation>
+    </message>
+</context>
+<context>
+    <name>TaGrayscaleToolPlugin</name>
+    <message>
+        <source>Grayscale</source>
+        <translation>Odtiene sivej</translation>
+    </message>
 </context>
 </TS>

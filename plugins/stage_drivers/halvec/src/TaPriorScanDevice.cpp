@@ -93,12 +93,11 @@ bool TaPriorScanDevice::askForPort(int failedPort, int& nextPort)
     TaPriorPortDialogUi ui;
     ui.setupUi(&dialog);
     ui.theLbMessage->setText(
-        QStringLiteral("Prior scan device not found on port %1.\nPlease try another port or abort connection.")
-            .arg(failedPort));
+        tr("Prior scan device not found on port %1.\nPlease try another port or abort connection.").arg(failedPort));
     ui.theSbPort->setValue(failedPort + 1);
-    dialog.setWindowTitle(QStringLiteral("Prior scan device not found"));
+    dialog.setWindowTitle(tr("Prior scan device not found"));
     const int result = TaQuestionBox::execDialog(
-        dialog, QStringLiteral("Set %1/ScanPort to the port of the Prior controller.").arg(kSettingsGroup));
+        dialog, tr("Set %1/ScanPort to the port of the Prior controller.").arg(kSettingsGroup));
     if (result != QDialog::Accepted)
         return false;
     nextPort = ui.theSbPort->value();

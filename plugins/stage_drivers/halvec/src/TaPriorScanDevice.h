@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "PriorAutomation.h"
 #include "TaDriverPollTimer.h"
 #include "ZuAppStatus.h"
@@ -20,6 +22,8 @@ class QObject;
 // pool thread.
 class TaPriorScanDevice
 {
+    Q_DECLARE_TR_FUNCTIONS(TaPriorScanDevice)
+
 public:
     static constexpr int kPollIntervalMs = 300;
     static const QString kSettingsGroup;

@@ -13,6 +13,23 @@
     </message>
 </context>
 <context>
+    <name>TaPriorScanDevice</name>
+    <message>
+        <source>Prior scan device not found on port %1.
+Please try another port or abort connection.</source>
+        <translation>Nie znaleziono urządzenia skanującego Prior na porcie %1.
+Spróbuj innego portu lub przerwij połączenie.</translation>
+    </message>
+    <message>
+        <source>Prior scan device not found</source>
+        <translation>Nie znaleziono urządzenia skanującego Prior</translation>
+    </message>
+    <message>
+        <source>Set %1/ScanPort to the port of the Prior controller.</source>
+        <translation>Ustaw %1/ScanPort na port sterownika Prior.</translation>
+    </message>
+</context>
+<context>
     <name>TaPriorXYDevice</name>
     <message>
         <source>PriorXYActivation</source>
@@ -25,7 +42,7 @@ Is it ok to start?</source>
 Czy rozpocząć?</translation>
     </message>
     <message>
-        <source>Don't display again</source>
+        <source>Don&apos;t display again</source>
         <translation>Nie pokazuj ponownie</translation>
     </message>
     <message>
@@ -50,7 +67,7 @@ Czy rozpocząć?</translation>
         <translation>Bieżąca pozycja Z zostanie użyta jako punkt zerowy. W razie potrzeby ustaw ją ręcznie.</translation>
     </message>
     <message>
-        <source>Don't display again</source>
+        <source>Don&apos;t display again</source>
         <translation>Nie pokazuj ponownie</translation>
     </message>
     <message>

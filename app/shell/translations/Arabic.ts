@@ -1,0 +1,1076 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar_SA">
+<context>
+    <name>PrefStorageIndividualOptions</name>
+    <message>
+        <source>High</source>
+        <translation>عالية</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>متوسطة</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>منخفضة</translation>
+    </message>
+    <message>
+        <source>Incorrect file name</source>
+        <translation>اسم ملف غير صحيح</translation>
+    </message>
+    <message>
+        <source>No perrmision to write file or incorrect character(s) in the file components.</source>
+        <translation>لا يوجد إذن بكتابة الملف أو توجد أحرف غير صحيحة في أجزاء اسم الملف.</translation>
+    </message>
+    <message>
+        <source>Individual Save Options Info</source>
+        <translation>معلومات خيارات الحفظ الفردية</translation>
+    </message>
+    <message>
+        <source>Location: the folder the stills are saved in; choose it with Browse.
+
+File name: up to three parts joined in the order you give them: the barcode or QR-code field, the letters-and-numbers field, and the name field with its three-digit start number. Order 0 leaves a part out; 1 to 3 make it the first to third part. The start number goes back to 001 when the name&apos;s content changes. The parts are joined with &quot;_&quot; automatically. Special characters that cannot stand in a file name are replaced by &quot;_&quot; and reported.
+
+Image format: the file type of the stills and its options.
+
+The two check boxes are off by default.</source>
+        <translation>الموقع: المجلد الذي تُحفظ فيه الصور الثابتة؛ اختره بزر استعراض.
+
+اسم الملف: حتى ثلاثة أجزاء تُربط بالترتيب الذي تحدده: حقل الرمز الشريطي أو رمز QR، وحقل الحروف والأرقام، وحقل الاسم مع رقم البداية المكون من ثلاث خانات. الترتيب 0 يستبعد الجزء؛ و1 إلى 3 تجعله الجزء الأول إلى الثالث. يعود رقم البداية إلى 001 عند تغير محتوى الاسم. تُربط الأجزاء تلقائيًا بالرمز &quot;_&quot;. تُستبدل الأحرف الخاصة التي لا يمكن أن ترد في اسم ملف بالرمز &quot;_&quot; ويُبلَّغ عنها.
+
+تنسيق الصورة: نوع ملف الصور الثابتة وخياراته.
+
+مربعا الاختيار غير محددين افتراضيًا.</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>فتح المجلد</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStorageIndividualOptionsUi</name>
+    <message>
+        <source>File Save Settings</source>
+        <translation>إعدادات حفظ الملفات</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>الموقع</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>استعراض...</translation>
+    </message>
+    <message>
+        <source>File Name (Prefix + 3-digit number)</source>
+        <translation>اسم الملف (بادئة + رقم من 3 خانات)</translation>
+    </message>
+    <message>
+        <source>Order:</source>
+        <translation>الترتيب:</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>الرمز الشريطي</translation>
+    </message>
+    <message>
+        <source>Letters | Numbers</source>
+        <translation>حروف | أرقام</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Start Number:</source>
+        <translation>رقم البداية:</translation>
+    </message>
+    <message>
+        <source>Image Format</source>
+        <translation>تنسيق الصورة</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>النوع:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>الخيارات:</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>عالية</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>متوسطة</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>منخفضة</translation>
+    </message>
+    <message>
+        <source>Show this dialog after capture</source>
+        <translation>إظهار مربع الحوار هذا بعد الالتقاط</translation>
+    </message>
+    <message>
+        <source>Create new target folder from file name</source>
+        <translation>إنشاء مجلد وجهة جديد من اسم الملف</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>تعليمات</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>Warning</source>
+        <translation>تحذير</translation>
+    </message>
+    <message>
+        <source>The previous settings could not be restored; the changes made in the preferences stay in force.
+%1</source>
+        <translation>تعذرت استعادة الإعدادات السابقة؛ تبقى التغييرات التي أُجريت في التفضيلات سارية.
+%1</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>التفضيلات</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Image count must be greater than 1!</source>
+        <translation>يجب أن يكون عدد الصور أكبر من 1!</translation>
+    </message>
+    <message>
+        <source>Duration must be greater than 0!</source>
+        <translation>يجب أن تكون المدة أكبر من 0!</translation>
+    </message>
+    <message>
+        <source>Duration must not exceed 24h!</source>
+        <translation>يجب ألا تتجاوز المدة 24 ساعة!</translation>
+    </message>
+    <message>
+        <source>Interval must be greater than expTime!</source>
+        <translation>يجب أن يكون الفاصل الزمني أكبر من زمن التعريض!</translation>
+    </message>
+    <message>
+        <source>Duration too low or ImageCount too high!</source>
+        <translation>المدة قصيرة جدًا أو عدد الصور كبير جدًا!</translation>
+    </message>
+    <message>
+        <source>Duration too low or Interval too high!</source>
+        <translation>المدة قصيرة جدًا أو الفاصل الزمني طويل جدًا!</translation>
+    </message>
+    <message>
+        <source>Frame %1</source>
+        <translation>الإطار %1</translation>
+    </message>
+</context>
+<context>
+    <name>TaAppMenuBar</name>
+    <message>
+        <source>View</source>
+        <translation>عرض</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ملف</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>التفضيلات</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>حفظ باسم</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>Presentation Mode</source>
+        <translation>وضع العرض التقديمي</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>الشبكية</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>التقاطع</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>الخدمة</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>تعليمات</translation>
+    </message>
+    <message>
+        <source>Update Check</source>
+        <translation>التحقق من التحديثات</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>الموقع الإلكتروني</translation>
+    </message>
+    <message>
+        <source>Log File</source>
+        <translation>ملف السجل</translation>
+    </message>
+    <message>
+        <source>Show hidden dialogs</source>
+        <translation>إظهار مربعات الحوار المخفية</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>حول</translation>
+    </message>
+    <message>
+        <source>Service Mode</source>
+        <translation>وضع الخدمة</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>عام</translation>
+    </message>
+    <message>
+        <source>Local camera</source>
+        <translation>كاميرا محلية</translation>
+    </message>
+    <message>
+        <source>Storage Options</source>
+        <translation>خيارات التخزين</translation>
+    </message>
+    <message>
+        <source>Device Configuration</source>
+        <translation>تكوين الأجهزة</translation>
+    </message>
+    <message>
+        <source>Status Bar</source>
+        <translation>شريط الحالة</translation>
+    </message>
+    <message>
+        <source>Elements of Style</source>
+        <translation>عناصر النمط</translation>
+    </message>
+    <message>
+        <source>Additional Services</source>
+        <translation>خدمات إضافية</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>معلومات</translation>
+    </message>
+    <message>
+        <source>To activate/deactivate service mode, restart the application!</source>
+        <translation>لتفعيل وضع الخدمة أو إلغاء تفعيله، أعد تشغيل التطبيق!</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>الإصدار:</translation>
+    </message>
+    <message>
+        <source>Licenses ...</source>
+        <translation>التراخيص ...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Error: License file not found in installation location.</source>
+        <translation>خطأ: لم يُعثر على ملف الترخيص في موقع التثبيت.</translation>
+    </message>
+    <message>
+        <source>Licenses</source>
+        <translation>التراخيص</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>تحذير</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>افتراضي</translation>
+    </message>
+    <message>
+        <source>Last Session</source>
+        <translation>الجلسة الأخيرة</translation>
+    </message>
+    <message>
+        <source>User Profiles</source>
+        <translation>ملفات المستخدمين الشخصية</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>User Profile: </source>
+        <translation>الملف الشخصي للمستخدم: </translation>
+    </message>
+    <message>
+        <source>Profile name settings</source>
+        <translation>إعدادات اسم الملف الشخصي</translation>
+    </message>
+    <message>
+        <source>New profile name:</source>
+        <translation>اسم الملف الشخصي الجديد:</translation>
+    </message>
+    <message>
+        <source>Password for protected profile?</source>
+        <translation>كلمة مرور الملف الشخصي المحمي؟</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>كلمة المرور:</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete profile because of wrong password!</source>
+        <translation>تعذر حذف الملف الشخصي بسبب كلمة مرور خاطئة!</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete profile!</source>
+        <translation>تعذر حذف الملف الشخصي!</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: files of this type cannot be written.</source>
+        <translation>يتعذر حفظ %1: لا يمكن كتابة ملفات من هذا النوع.</translation>
+    </message>
+    <message>
+        <source>The last %1 session was not properely closed. Do you want to use settings from the last succesful session? If &apos;No&apos; is selected, then the session will use the recent settings.</source>
+        <translation>لم تُغلق جلسة %1 الأخيرة بشكل صحيح. هل تريد استخدام إعدادات آخر جلسة ناجحة؟ إذا اخترت &quot;لا&quot;، فستستخدم الجلسة أحدث الإعدادات.</translation>
+    </message>
+    <message>
+        <source>Overwriting settings</source>
+        <translation>الكتابة فوق الإعدادات</translation>
+    </message>
+    <message>
+        <source>Current settings wil be overwritten by values from the chosen profile!
+If you want to preserve them, then press &apos;Cancel&apos;
+and store in a new profile.</source>
+        <translation>ستُستبدل الإعدادات الحالية بقيم من الملف الشخصي المختار!
+إذا أردت الاحتفاظ بها، فاضغط &quot;إلغاء&quot;
+واحفظها في ملف شخصي جديد.</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>الكتابة فوق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the profile.</source>
+        <translation>يرجى إدخال اسم للملف الشخصي.</translation>
+    </message>
+    <message>
+        <source>A profile name cannot hold &quot;/&quot; or &quot;\&quot;.</source>
+        <translation>لا يمكن أن يحتوي اسم الملف الشخصي على &quot;/&quot; أو &quot;\&quot;.</translation>
+    </message>
+    <message>
+        <source>A profile name cannot start with a dot or hold &quot;..&quot;.</source>
+        <translation>لا يمكن أن يبدأ اسم الملف الشخصي بنقطة أو يحتوي على &quot;..&quot;.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; belongs to the settings of this session; please choose another name.</source>
+        <translation>الاسم &quot;%1&quot; يخص إعدادات هذه الجلسة؛ يرجى اختيار اسم آخر.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t overwrite protected profile!</source>
+        <translation>تعذرت الكتابة فوق الملف الشخصي المحمي!</translation>
+    </message>
+    <message>
+        <source>Password for profile?</source>
+        <translation>كلمة مرور الملف الشخصي؟</translation>
+    </message>
+    <message>
+        <source>A profile password may hold only letters, digits and signs of the Latin-1 character set. The profile was not stored.</source>
+        <translation>لا يمكن أن تحتوي كلمة مرور الملف الشخصي إلا على حروف وأرقام ورموز من مجموعة أحرف Latin-1. لم يُخزَّن الملف الشخصي.</translation>
+    </message>
+</context>
+<context>
+    <name>TaCameraHandler</name>
+    <message>
+        <source>High video quality is activated. Video frame rate may decrease if not enough hardware resources!</source>
+        <translation>جودة الفيديو العالية مفعّلة. قد ينخفض معدل إطارات الفيديو إذا لم تكفِ موارد الأجهزة!</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>متوقف مؤقتًا</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>غير متصل</translation>
+    </message>
+    <message>
+        <source>LensChange</source>
+        <translation>تغيير العدسة</translation>
+    </message>
+    <message>
+        <source>Have you changed the lens? If so, make sure the proper objective calibration is selected.</source>
+        <translation>هل غيّرت العدسة؟ إذا كان الأمر كذلك، فتأكد من تحديد معايرة العدسة الشيئية الصحيحة.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>تحذير</translation>
+    </message>
+    <message>
+        <source>Make sure, that the correct calibration has been selected.
+Proceed?</source>
+        <translation>تأكد من تحديد المعايرة الصحيحة.
+هل تريد المتابعة؟</translation>
+    </message>
+    <message>
+        <source>TimeLapse</source>
+        <translation>التصوير الفاصل زمنيًا</translation>
+    </message>
+    <message>
+        <source>Calibration will be used.
+</source>
+        <translation>ستُستخدم المعايرة.
+</translation>
+    </message>
+    <message>
+        <source>You have set the calibration to: %1.
+</source>
+        <translation>لقد ضبطت المعايرة على: %1.
+</translation>
+    </message>
+    <message>
+        <source>Single shot</source>
+        <translation>لقطة مفردة</translation>
+    </message>
+    <message>
+        <source>Take picture failed</source>
+        <translation>فشل التقاط الصورة</translation>
+    </message>
+    <message>
+        <source>Take picture failed. Try it again!</source>
+        <translation>فشل التقاط الصورة. حاول مرة أخرى!</translation>
+    </message>
+    <message>
+        <source>Take picture failed. Cannot read image.</source>
+        <translation>فشل التقاط الصورة. يتعذر قراءة الصورة.</translation>
+    </message>
+    <message>
+        <source>Image format unsupported. Cannot decode image.</source>
+        <translation>تنسيق الصورة غير مدعوم. يتعذر فك ترميز الصورة.</translation>
+    </message>
+    <message>
+        <source>Decode failed</source>
+        <translation>فشل فك الترميز</translation>
+    </message>
+    <message>
+        <source>Take picture failed. Cannot write image.</source>
+        <translation>فشل التقاط الصورة. يتعذر كتابة الصورة.</translation>
+    </message>
+    <message>
+        <source>Starting Timelapse failed</source>
+        <translation>فشل بدء التصوير الفاصل زمنيًا</translation>
+    </message>
+    <message>
+        <source>Starting Timelapse not possible because AutoSave is not activated!</source>
+        <translation>لا يمكن بدء التصوير الفاصل زمنيًا لأن الحفظ التلقائي غير مفعّل!</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1 for the series.</source>
+        <translation>يتعذر إنشاء المجلد %1 للسلسلة.</translation>
+    </message>
+</context>
+<context>
+    <name>TaDeviceConfigurationPage</name>
+    <message>
+        <source>Select the camera to use. Its device set is activated and live video starts.</source>
+        <translation>اختر الكاميرا المراد استخدامها. تُفعَّل مجموعة أجهزتها ويبدأ الفيديو المباشر.</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>الكاميرا</translation>
+    </message>
+    <message>
+        <source>Camera selection</source>
+        <translation>اختيار الكاميرا</translation>
+    </message>
+    <message>
+        <source>Select the camera to use.</source>
+        <translation>اختر الكاميرا المراد استخدامها.</translation>
+    </message>
+    <message>
+        <source>Device Configuration</source>
+        <translation>تكوين الأجهزة</translation>
+    </message>
+</context>
+<context>
+    <name>TaGsManipPointer</name>
+    <message>
+        <source>Change objects</source>
+        <translation>تغيير الكائنات</translation>
+    </message>
+    <message>
+        <source>Delete objects</source>
+        <translation>حذف الكائنات</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiChBoxDialog</name>
+    <message>
+        <source>Don&apos;t display again</source>
+        <translation>عدم العرض مرة أخرى</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiCustomStatBox</name>
+    <message>
+        <source>Description</source>
+        <translation>الوصف</translation>
+    </message>
+    <message>
+        <source>Description: the text stored with the next image</source>
+        <translation>الوصف: النص المخزن مع الصورة التالية</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiHeaderWindow</name>
+    <message>
+        <source>Video</source>
+        <translation>فيديو</translation>
+    </message>
+    <message>
+        <source>Lens (objective): </source>
+        <translation>العدسة (الشيئية): </translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiHeaderWindowUi</name>
+    <message>
+        <source>Magnifier/Selection/Hand Tool</source>
+        <translation>المكبّر/التحديد/أداة اليد</translation>
+    </message>
+    <message>
+        <source>Rec/Live</source>
+        <translation>تسجيل/مباشر</translation>
+    </message>
+    <message>
+        <source>Fit to screen/1:1</source>
+        <translation>ملاءمة الشاشة/1:1</translation>
+    </message>
+    <message>
+        <source>Live (fps)</source>
+        <translation>مباشر (fps)</translation>
+    </message>
+    <message>
+        <source>Current framerate can be hardware limited!</source>
+        <translation>قد يكون معدل الإطارات الحالي محدودًا بالأجهزة!</translation>
+    </message>
+    <message>
+        <source>Current framerate can be hardware limited! set framerate limit in Preferences-&gt;Device configuration to lower the CPU usage.</source>
+        <translation>قد يكون معدل الإطارات الحالي محدودًا بالأجهزة! اضبط حد معدل الإطارات في التفضيلات-&gt;تكوين الأجهزة لتقليل استخدام المعالج.</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>التكبير</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>غير متصل</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiMainWindow</name>
+    <message>
+        <source>Quit Application</source>
+        <translation>إنهاء التطبيق</translation>
+    </message>
+    <message>
+        <source>Recording is in progress. Are you sure you want to quit the application?. 
+All unsaved data will be lost</source>
+        <translation>التسجيل قيد التنفيذ. هل أنت متأكد من أنك تريد إنهاء التطبيق؟ 
+ستُفقد جميع البيانات غير المحفوظة</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit the application? 
+All existing measurements and annotations will be lost</source>
+        <translation>هل أنت متأكد من أنك تريد إنهاء التطبيق؟ 
+ستُفقد جميع القياسات والتعليقات التوضيحية الحالية</translation>
+    </message>
+    <message>
+        <source>Loading language translations...</source>
+        <translation>جارٍ تحميل ترجمات اللغة...</translation>
+    </message>
+    <message>
+        <source>Creating graphics...</source>
+        <translation>جارٍ إنشاء الرسوميات...</translation>
+    </message>
+    <message>
+        <source>Loading plugins...</source>
+        <translation>جارٍ تحميل المكونات الإضافية...</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>الترويسة</translation>
+    </message>
+    <message>
+        <source>Initializing cameras and devices...</source>
+        <translation>جارٍ تهيئة الكاميرات والأجهزة...</translation>
+    </message>
+    <message>
+        <source>Finalizing...</source>
+        <translation>جارٍ الإنهاء...</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiSloMoVideo</name>
+    <message>
+        <source>Slow motion video</source>
+        <translation>فيديو بالحركة البطيئة</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiSloMoVideoUi</name>
+    <message>
+        <source>Resolution</source>
+        <translation>الدقة</translation>
+    </message>
+    <message>
+        <source>Rec. time</source>
+        <translation>زمن التسجيل</translation>
+    </message>
+    <message>
+        <source>Slowdown</source>
+        <translation>الإبطاء</translation>
+    </message>
+    <message>
+        <source>Max duration time to record</source>
+        <translation>أقصى مدة للتسجيل</translation>
+    </message>
+    <message>
+        <source>Specify the maximum duration in seconds for slow motion recording.</source>
+        <translation>حدد أقصى مدة بالثواني لتسجيل الحركة البطيئة.</translation>
+    </message>
+    <message>
+        <source>Recorded video slowdown ratio</source>
+        <translation>نسبة إبطاء الفيديو المسجل</translation>
+    </message>
+    <message>
+        <source>Slowdown ratio of the recorded video compared to the camera input. This is an alternative to record Fps. Both values are related.</source>
+        <translation>نسبة إبطاء الفيديو المسجل مقارنة بدخل الكاميرا. وهي بديل عن تحديد معدل إطارات التسجيل؛ والقيمتان مرتبطتان.</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiSnapshotUi</name>
+    <message>
+        <source>If checked, recorded image will be taken quickly from the live view stream instead of making camera shot.</source>
+        <translation>عند التحديد، تؤخذ الصورة المسجلة بسرعة من بث العرض المباشر بدلاً من التقاط لقطة بالكاميرا.</translation>
+    </message>
+    <message>
+        <source>Fast Snap</source>
+        <translation>لقطة سريعة</translation>
+    </message>
+    <message>
+        <source>Fast record on/off</source>
+        <translation>تشغيل/إيقاف التسجيل السريع</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiStatusBar</name>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>تراجع</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>إعادة</translation>
+    </message>
+    <message>
+        <source>1 px = %1 µm</source>
+        <translation>1 px = %1 µm</translation>
+    </message>
+    <message>
+        <source>Not calibrated</source>
+        <translation>غير معاير</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiTimeLapseUi</name>
+    <message>
+        <source>Image Count</source>
+        <translation>عدد الصور</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>المدة</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>الفاصل الزمني</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>التأخير</translation>
+    </message>
+    <message>
+        <source>Time Left</source>
+        <translation>الوقت المتبقي</translation>
+    </message>
+    <message>
+        <source>Image Left</source>
+        <translation>الصور المتبقية</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>الدقة</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiTitleBarStripUi</name>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>PELMORA ORVANTA</source>
+        <translation>PELMORA ORVANTA</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiToolBarUi</name>
+    <message>
+        <source>Open / Collapse Toolbar</source>
+        <translation>فتح / طي شريط الأدوات</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>تعليمات</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiVideoUi</name>
+    <message>
+        <source>Time:</source>
+        <translation>الزمن:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>الدقة:</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiViewTitleUi</name>
+    <message>
+        <source>Form</source>
+        <translation>نموذج</translation>
+    </message>
+</context>
+<context>
+    <name>TaProfileStore</name>
+    <message>
+        <source>Cannot read settings profile: %1. The current settings stay in force.</source>
+        <translation>يتعذر قراءة الملف الشخصي للإعدادات: %1. تبقى الإعدادات الحالية سارية.</translation>
+    </message>
+    <message>
+        <source>Cannot read settings profile: %1. This session uses the default settings and does not replace the stored ones.</source>
+        <translation>يتعذر قراءة الملف الشخصي للإعدادات: %1. تستخدم هذه الجلسة الإعدادات الافتراضية ولا تستبدل الإعدادات المخزنة.</translation>
+    </message>
+    <message>
+        <source>Cannot create profile file: %1 (%2)</source>
+        <translation>يتعذر إنشاء ملف الملف الشخصي: %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TaSecPanelGsView</name>
+    <message>
+        <source>The workspace area. Use for images view and manipulation.</source>
+        <translation>مساحة العمل. تُستخدم لعرض الصور ومعالجتها.</translation>
+    </message>
+</context>
+<context>
+    <name>TaSnapshotMediaSaver</name>
+    <message>
+        <source>Created by: %1 %2 ver. %3</source>
+        <translation>أُنشئ بواسطة: %1 %2 الإصدار %3</translation>
+    </message>
+    <message>
+        <source>The program closed before the still was named; it is saved as %1</source>
+        <translation>أُغلق البرنامج قبل تسمية الصورة الثابتة؛ حُفظت باسم %1</translation>
+    </message>
+    <message>
+        <source>File save error: %1</source>
+        <translation>خطأ في حفظ الملف: %1</translation>
+    </message>
+    <message>
+        <source>Image save error: %1</source>
+        <translation>خطأ في حفظ الصورة: %1</translation>
+    </message>
+    <message>
+        <source>Freetype conversion returned null image</source>
+        <translation>أعاد تحويل Freetype صورة فارغة</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Image format not supported</source>
+        <translation>تنسيق الصورة غير مدعوم</translation>
+    </message>
+    <message>
+        <source>Invalid file name: %1</source>
+        <translation>اسم ملف غير صالح: %1</translation>
+    </message>
+    <message>
+        <source>File already exist</source>
+        <translation>الملف موجود بالفعل</translation>
+    </message>
+    <message>
+        <source>File %1 already exist</source>
+        <translation>الملف %1 موجود بالفعل</translation>
+    </message>
+    <message>
+        <source>Do you want to override existing file?</source>
+        <translation>هل تريد الكتابة فوق الملف الموجود؟</translation>
+    </message>
+    <message>
+        <source>Current kernel image returned empty proxy</source>
+        <translation>أعادت صورة النواة الحالية صورة وكيلة فارغة</translation>
+    </message>
+    <message>
+        <source>Current kernel image completed empty proxy image</source>
+        <translation>أكملت صورة النواة الحالية صورة وكيلة فارغة</translation>
+    </message>
+    <message>
+        <source>Timeout reached while trying to push image into the save queue</source>
+        <translation>انتهت المهلة أثناء محاولة إدخال الصورة في قائمة انتظار الحفظ</translation>
+    </message>
+</context>
+<context>
+    <name>TaSnapshotMode</name>
+    <message>
+        <source>Still</source>
+        <translation>صورة ثابتة</translation>
+    </message>
+</context>
+<context>
+    <name>TaSplitViewHandler</name>
+    <message>
+        <source>Split image view</source>
+        <translation>عرض الصورة المقسّم</translation>
+    </message>
+</context>
+<context>
+    <name>TaToolBase</name>
+    <message>
+        <source>Reset</source>
+        <translation>إعادة ضبط</translation>
+    </message>
+    <message>
+        <source>Fold / unfold</source>
+        <translation>طي / توسيع</translation>
+    </message>
+</context>
+<context>
+    <name>TaVideoRecording</name>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 موجود بالفعل.
+هل تريد استبداله؟</translation>
+    </message>
+    <message>
+        <source>Cannot record</source>
+        <translation>يتعذر التسجيل</translation>
+    </message>
+    <message>
+        <source>Recording not possible or selected compressor incompatible with camera media.</source>
+        <translation>التسجيل غير ممكن أو الضاغط المحدد غير متوافق مع وسائط الكاميرا.</translation>
+    </message>
+    <message>
+        <source>Recording cannot be started.</source>
+        <translation>لا يمكن بدء التسجيل.</translation>
+    </message>
+</context>
+<context>
+    <name>TaZuGsView</name>
+    <message>
+        <source>The workspace area. Use for images view and manipulation.</source>
+        <translation>مساحة العمل. تُستخدم لعرض الصور ومعالجتها.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseMode</name>
+    <message>
+        <source>Timelapse</source>
+        <translation>التصوير الفاصل زمنيًا</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>تحذير</translation>
+    </message>
+</context>
+<context>
+    <name>VideoMode</name>
+    <message>
+        <source>Video</source>
+        <translation>فيديو</translation>
+    </message>
+</context>
+<context>
+    <name>ZuGsManipLine</name>
+    <message>
+        <source>Line</source>
+        <translation>خط</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>الطول</translation>
+    </message>
+</context>
+<context>
+    <name>ZuGsManipRect</name>
+    <message>
+        <source>Rectangle</source>
+        <translation>مستطيل</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>المساحة</translation>
+    </message>
+    <message>
+        <source>Perimeter</source>
+        <translation>المحيط</translation>
+    </message>
+</context>
+<context>
+    <name>ZuKernelCommand</name>
+    <message>
+        <source>Create object</source>
+        <translation>إنشاء كائن</translation>
+    </message>
+    <message>
+        <source>Change object</source>
+        <translation>تغيير الكائن</translation>
+    </message>
+    <message>
+        <source>Delete object</source>
+        <translation>حذف الكائن</translation>
+    </message>
+</context>
+<context>
+    <name>ZuKernelServices</name>
+    <message>
+        <source>Images</source>
+        <translation>الصور</translation>
+    </message>
+</context>
+<context>
+    <name>appLogCallback</name>
+    <message>
+        <source>Info</source>
+        <translation>معلومات</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>تحذير!</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>خطأ!</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source> application is already running!!!</source>
+        <translation> قيد التشغيل بالفعل!!!</translation>
+    </message>
+    <message>
+        <source>
+
+******************* Session started: </source>
+        <translation>
+
+******************* بدأت الجلسة: </translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>خطأ!</translation>
+    </message>
+    <message>
+        <source>Creating main window...</source>
+        <translation>جارٍ إنشاء النافذة الرئيسية...</translation>
+    </message>
+    <message>
+        <source>------------------- Session finished: </source>
+        <translation>------------------- انتهت الجلسة: </translation>
+    </message>
+</context>
+</TS>

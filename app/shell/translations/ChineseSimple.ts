@@ -1,0 +1,1076 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>PrefStorageIndividualOptions</name>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Incorrect file name</source>
+        <translation>文件名不正确</translation>
+    </message>
+    <message>
+        <source>No perrmision to write file or incorrect character(s) in the file components.</source>
+        <translation>没有写入文件的权限，或文件名组成部分中有不正确的字符。</translation>
+    </message>
+    <message>
+        <source>Individual Save Options Info</source>
+        <translation>单独保存选项说明</translation>
+    </message>
+    <message>
+        <source>Location: the folder the stills are saved in; choose it with Browse.
+
+File name: up to three parts joined in the order you give them: the barcode or QR-code field, the letters-and-numbers field, and the name field with its three-digit start number. Order 0 leaves a part out; 1 to 3 make it the first to third part. The start number goes back to 001 when the name&apos;s content changes. The parts are joined with &quot;_&quot; automatically. Special characters that cannot stand in a file name are replaced by &quot;_&quot; and reported.
+
+Image format: the file type of the stills and its options.
+
+The two check boxes are off by default.</source>
+        <translation>位置：保存静态图像的文件夹；用“浏览”选择。
+
+文件名：最多三个部分，按您指定的顺序连接：条形码或二维码字段、字母数字字段，以及带三位起始编号的名称字段。顺序 0 表示不使用该部分；1 到 3 表示将其作为第一到第三部分。名称内容改变时，起始编号重新从 001 开始。各部分自动用 &quot;_&quot; 连接。不能用于文件名的特殊字符将被替换为 &quot;_&quot; 并给出提示。
+
+图像格式：静态图像的文件类型及其选项。
+
+两个复选框默认关闭。</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>打开目录</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStorageIndividualOptionsUi</name>
+    <message>
+        <source>File Save Settings</source>
+        <translation>文件保存设置</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <source>File Name (Prefix + 3-digit number)</source>
+        <translation>文件名（前缀 + 3 位数字编号）</translation>
+    </message>
+    <message>
+        <source>Order:</source>
+        <translation>顺序：</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>条形码</translation>
+    </message>
+    <message>
+        <source>Letters | Numbers</source>
+        <translation>字母 | 数字</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Start Number:</source>
+        <translation>起始编号：</translation>
+    </message>
+    <message>
+        <source>Image Format</source>
+        <translation>图像格式</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>类型：</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>选项：</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Show this dialog after capture</source>
+        <translation>拍摄后显示此对话框</translation>
+    </message>
+    <message>
+        <source>Create new target folder from file name</source>
+        <translation>根据文件名创建新的目标文件夹</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The previous settings could not be restored; the changes made in the preferences stay in force.
+%1</source>
+        <translation>无法恢复之前的设置；在首选项中所做的更改仍然有效。
+%1</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>首选项</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Image count must be greater than 1!</source>
+        <translation>图像数量必须大于 1！</translation>
+    </message>
+    <message>
+        <source>Duration must be greater than 0!</source>
+        <translation>持续时间必须大于 0！</translation>
+    </message>
+    <message>
+        <source>Duration must not exceed 24h!</source>
+        <translation>持续时间不能超过 24h！</translation>
+    </message>
+    <message>
+        <source>Interval must be greater than expTime!</source>
+        <translation>间隔必须大于曝光时间！</translation>
+    </message>
+    <message>
+        <source>Duration too low or ImageCount too high!</source>
+        <translation>持续时间过短或图像数量过多！</translation>
+    </message>
+    <message>
+        <source>Duration too low or Interval too high!</source>
+        <translation>持续时间过短或间隔过长！</translation>
+    </message>
+    <message>
+        <source>Frame %1</source>
+        <translation>帧 %1</translation>
+    </message>
+</context>
+<context>
+    <name>TaAppMenuBar</name>
+    <message>
+        <source>View</source>
+        <translation>视图</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>首选项</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Presentation Mode</source>
+        <translation>演示模式</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>网格</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>十字线</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>服务</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Update Check</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>网站</translation>
+    </message>
+    <message>
+        <source>Log File</source>
+        <translation>日志文件</translation>
+    </message>
+    <message>
+        <source>Show hidden dialogs</source>
+        <translation>显示隐藏的对话框</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Service Mode</source>
+        <translation>服务模式</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Local camera</source>
+        <translation>本地相机</translation>
+    </message>
+    <message>
+        <source>Storage Options</source>
+        <translation>存储选项</translation>
+    </message>
+    <message>
+        <source>Device Configuration</source>
+        <translation>设备配置</translation>
+    </message>
+    <message>
+        <source>Status Bar</source>
+        <translation>状态栏</translation>
+    </message>
+    <message>
+        <source>Elements of Style</source>
+        <translation>样式元素</translation>
+    </message>
+    <message>
+        <source>Additional Services</source>
+        <translation>附加服务</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>To activate/deactivate service mode, restart the application!</source>
+        <translation>要启用/停用服务模式，请重新启动应用程序！</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>版本：</translation>
+    </message>
+    <message>
+        <source>Licenses ...</source>
+        <translation>许可证...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Error: License file not found in installation location.</source>
+        <translation>错误：在安装位置未找到许可证文件。</translation>
+    </message>
+    <message>
+        <source>Licenses</source>
+        <translation>许可证</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Last Session</source>
+        <translation>上次会话</translation>
+    </message>
+    <message>
+        <source>User Profiles</source>
+        <translation>用户配置文件</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>User Profile: </source>
+        <translation>用户配置文件： </translation>
+    </message>
+    <message>
+        <source>Profile name settings</source>
+        <translation>配置文件名称设置</translation>
+    </message>
+    <message>
+        <source>New profile name:</source>
+        <translation>新配置文件名称：</translation>
+    </message>
+    <message>
+        <source>Password for protected profile?</source>
+        <translation>受保护配置文件的密码？</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密码：</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete profile because of wrong password!</source>
+        <translation>密码错误，无法删除配置文件！</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete profile!</source>
+        <translation>无法删除配置文件！</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: files of this type cannot be written.</source>
+        <translation>无法保存 %1：无法写入此类型的文件。</translation>
+    </message>
+    <message>
+        <source>The last %1 session was not properely closed. Do you want to use settings from the last succesful session? If &apos;No&apos; is selected, then the session will use the recent settings.</source>
+        <translation>上次 %1 会话未正常关闭。是否使用上次成功会话的设置？如果选择“否”，会话将使用最近的设置。</translation>
+    </message>
+    <message>
+        <source>Overwriting settings</source>
+        <translation>覆盖设置</translation>
+    </message>
+    <message>
+        <source>Current settings wil be overwritten by values from the chosen profile!
+If you want to preserve them, then press &apos;Cancel&apos;
+and store in a new profile.</source>
+        <translation>当前设置将被所选配置文件中的值覆盖！
+如果要保留当前设置，请按“取消”
+并保存到新的配置文件中。</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>覆盖</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the profile.</source>
+        <translation>请输入配置文件名称。</translation>
+    </message>
+    <message>
+        <source>A profile name cannot hold &quot;/&quot; or &quot;\&quot;.</source>
+        <translation>配置文件名称不能包含 &quot;/&quot; 或 &quot;\&quot;。</translation>
+    </message>
+    <message>
+        <source>A profile name cannot start with a dot or hold &quot;..&quot;.</source>
+        <translation>配置文件名称不能以点开头，也不能包含 &quot;..&quot;。</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; belongs to the settings of this session; please choose another name.</source>
+        <translation>名称“%1”属于本次会话的设置，请选择其他名称。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t overwrite protected profile!</source>
+        <translation>无法覆盖受保护的配置文件！</translation>
+    </message>
+    <message>
+        <source>Password for profile?</source>
+        <translation>配置文件密码？</translation>
+    </message>
+    <message>
+        <source>A profile password may hold only letters, digits and signs of the Latin-1 character set. The profile was not stored.</source>
+        <translation>配置文件密码只能包含 Latin-1 字符集中的字母、数字和符号。配置文件未保存。</translation>
+    </message>
+</context>
+<context>
+    <name>TaCameraHandler</name>
+    <message>
+        <source>High video quality is activated. Video frame rate may decrease if not enough hardware resources!</source>
+        <translation>已启用高视频质量。如果硬件资源不足，视频帧率可能会下降！</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>已暂停</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+    <message>
+        <source>LensChange</source>
+        <translation>更换镜头</translation>
+    </message>
+    <message>
+        <source>Have you changed the lens? If so, make sure the proper objective calibration is selected.</source>
+        <translation>您更换了镜头吗？如果是，请确保已选择正确的物镜校准。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Make sure, that the correct calibration has been selected.
+Proceed?</source>
+        <translation>请确保已选择正确的校准。
+是否继续？</translation>
+    </message>
+    <message>
+        <source>TimeLapse</source>
+        <translation>延时摄影</translation>
+    </message>
+    <message>
+        <source>Calibration will be used.
+</source>
+        <translation>将使用该校准。
+</translation>
+    </message>
+    <message>
+        <source>You have set the calibration to: %1.
+</source>
+        <translation>您已将校准设置为：%1。
+</translation>
+    </message>
+    <message>
+        <source>Single shot</source>
+        <translation>单次拍摄</translation>
+    </message>
+    <message>
+        <source>Take picture failed</source>
+        <translation>拍摄失败</translation>
+    </message>
+    <message>
+        <source>Take picture failed. Try it again!</source>
+        <translation>拍摄失败。请重试！</translation>
+    </message>
+    <message>
+        <source>Take picture failed. Cannot read image.</source>
+        <translation>拍摄失败。无法读取图像。</translation>
+    </message>
+    <message>
+        <source>Image format unsupported. Cannot decode image.</source>
+        <translation>不支持的图像格式。无法解码图像。</translation>
+    </message>
+    <message>
+        <source>Decode failed</source>
+        <translation>解码失败</translation>
+    </message>
+    <message>
+        <source>Take picture failed. Cannot write image.</source>
+        <translation>拍摄失败。无法写入图像。</translation>
+    </message>
+    <message>
+        <source>Starting Timelapse failed</source>
+        <translation>启动延时摄影失败</translation>
+    </message>
+    <message>
+        <source>Starting Timelapse not possible because AutoSave is not activated!</source>
+        <translation>未启用自动保存，无法启动延时摄影！</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1 for the series.</source>
+        <translation>无法为序列创建文件夹 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>TaDeviceConfigurationPage</name>
+    <message>
+        <source>Select the camera to use. Its device set is activated and live video starts.</source>
+        <translation>选择要使用的相机。将激活其设备集并开始实时视频。</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>相机</translation>
+    </message>
+    <message>
+        <source>Camera selection</source>
+        <translation>相机选择</translation>
+    </message>
+    <message>
+        <source>Select the camera to use.</source>
+        <translation>选择要使用的相机。</translation>
+    </message>
+    <message>
+        <source>Device Configuration</source>
+        <translation>设备配置</translation>
+    </message>
+</context>
+<context>
+    <name>TaGsManipPointer</name>
+    <message>
+        <source>Change objects</source>
+        <translation>更改对象</translation>
+    </message>
+    <message>
+        <source>Delete objects</source>
+        <translation>删除对象</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiChBoxDialog</name>
+    <message>
+        <source>Don&apos;t display again</source>
+        <translation>不再显示</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiCustomStatBox</name>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Description: the text stored with the next image</source>
+        <translation>描述：与下一张图像一起保存的文本</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiHeaderWindow</name>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Lens (objective): </source>
+        <translation>镜头（物镜）： </translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiHeaderWindowUi</name>
+    <message>
+        <source>Magnifier/Selection/Hand Tool</source>
+        <translation>放大镜/选择/抓手工具</translation>
+    </message>
+    <message>
+        <source>Rec/Live</source>
+        <translation>录制/实时</translation>
+    </message>
+    <message>
+        <source>Fit to screen/1:1</source>
+        <translation>适应屏幕/1:1</translation>
+    </message>
+    <message>
+        <source>Live (fps)</source>
+        <translation>实时 (fps)</translation>
+    </message>
+    <message>
+        <source>Current framerate can be hardware limited!</source>
+        <translation>当前帧率可能受硬件限制！</translation>
+    </message>
+    <message>
+        <source>Current framerate can be hardware limited! set framerate limit in Preferences-&gt;Device configuration to lower the CPU usage.</source>
+        <translation>当前帧率可能受硬件限制！请在“首选项-&gt;设备配置”中设置帧率上限以降低 CPU 占用。</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiMainWindow</name>
+    <message>
+        <source>Quit Application</source>
+        <translation>退出应用程序</translation>
+    </message>
+    <message>
+        <source>Recording is in progress. Are you sure you want to quit the application?. 
+All unsaved data will be lost</source>
+        <translation>正在录制。确定要退出应用程序吗？
+所有未保存的数据都将丢失</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit the application? 
+All existing measurements and annotations will be lost</source>
+        <translation>确定要退出应用程序吗？
+所有现有测量和注释都将丢失</translation>
+    </message>
+    <message>
+        <source>Loading language translations...</source>
+        <translation>正在加载语言翻译...</translation>
+    </message>
+    <message>
+        <source>Creating graphics...</source>
+        <translation>正在创建图形...</translation>
+    </message>
+    <message>
+        <source>Loading plugins...</source>
+        <translation>正在加载插件...</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>页眉</translation>
+    </message>
+    <message>
+        <source>Initializing cameras and devices...</source>
+        <translation>正在初始化相机和设备...</translation>
+    </message>
+    <message>
+        <source>Finalizing...</source>
+        <translation>正在完成...</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiSloMoVideo</name>
+    <message>
+        <source>Slow motion video</source>
+        <translation>慢动作视频</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiSloMoVideoUi</name>
+    <message>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>Rec. time</source>
+        <translation>录制时间</translation>
+    </message>
+    <message>
+        <source>Slowdown</source>
+        <translation>减速比</translation>
+    </message>
+    <message>
+        <source>Max duration time to record</source>
+        <translation>最长录制时间</translation>
+    </message>
+    <message>
+        <source>Specify the maximum duration in seconds for slow motion recording.</source>
+        <translation>指定慢动作录制的最长时间（秒）。</translation>
+    </message>
+    <message>
+        <source>Recorded video slowdown ratio</source>
+        <translation>录制视频减速比</translation>
+    </message>
+    <message>
+        <source>Slowdown ratio of the recorded video compared to the camera input. This is an alternative to record Fps. Both values are related.</source>
+        <translation>录制视频相对于相机输入的减速比。这是设置录制帧率的另一种方式，两个值相互关联。</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiSnapshotUi</name>
+    <message>
+        <source>If checked, recorded image will be taken quickly from the live view stream instead of making camera shot.</source>
+        <translation>选中后，将直接从实时视图流中快速获取图像，而不是由相机拍摄。</translation>
+    </message>
+    <message>
+        <source>Fast Snap</source>
+        <translation>快速拍摄</translation>
+    </message>
+    <message>
+        <source>Fast record on/off</source>
+        <translation>快速记录开/关</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiStatusBar</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤消</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>1 px = %1 µm</source>
+        <translation>1 px = %1 µm</translation>
+    </message>
+    <message>
+        <source>Not calibrated</source>
+        <translation>未校准</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiTimeLapseUi</name>
+    <message>
+        <source>Image Count</source>
+        <translation>图像数量</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>持续时间</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>间隔</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>延迟</translation>
+    </message>
+    <message>
+        <source>Time Left</source>
+        <translation>剩余时间</translation>
+    </message>
+    <message>
+        <source>Image Left</source>
+        <translation>剩余图像</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiTitleBarStripUi</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>PELMORA ORVANTA</source>
+        <translation>PELMORA ORVANTA</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiToolBarUi</name>
+    <message>
+        <source>Open / Collapse Toolbar</source>
+        <translation>展开 / 折叠工具栏</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiVideoUi</name>
+    <message>
+        <source>Time:</source>
+        <translation>时间：</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>分辨率：</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiViewTitleUi</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+</context>
+<context>
+    <name>TaProfileStore</name>
+    <message>
+        <source>Cannot read settings profile: %1. The current settings stay in force.</source>
+        <translation>无法读取设置配置文件：%1。当前设置仍然有效。</translation>
+    </message>
+    <message>
+        <source>Cannot read settings profile: %1. This session uses the default settings and does not replace the stored ones.</source>
+        <translation>无法读取设置配置文件：%1。本次会话使用默认设置，且不会替换已存储的设置。</translation>
+    </message>
+    <message>
+        <source>Cannot create profile file: %1 (%2)</source>
+        <translation>无法创建配置文件：%1（%2）</translation>
+    </message>
+</context>
+<context>
+    <name>TaSecPanelGsView</name>
+    <message>
+        <source>The workspace area. Use for images view and manipulation.</source>
+        <translation>工作区。用于查看和处理图像。</translation>
+    </message>
+</context>
+<context>
+    <name>TaSnapshotMediaSaver</name>
+    <message>
+        <source>Created by: %1 %2 ver. %3</source>
+        <translation>创建者：%1 %2 ver. %3</translation>
+    </message>
+    <message>
+        <source>The program closed before the still was named; it is saved as %1</source>
+        <translation>程序在静态图像命名前已关闭；已保存为 %1</translation>
+    </message>
+    <message>
+        <source>File save error: %1</source>
+        <translation>文件保存错误：%1</translation>
+    </message>
+    <message>
+        <source>Image save error: %1</source>
+        <translation>图像保存错误：%1</translation>
+    </message>
+    <message>
+        <source>Freetype conversion returned null image</source>
+        <translation>Freetype 转换返回了空图像</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Image format not supported</source>
+        <translation>不支持的图像格式</translation>
+    </message>
+    <message>
+        <source>Invalid file name: %1</source>
+        <translation>文件名无效：%1</translation>
+    </message>
+    <message>
+        <source>File already exist</source>
+        <translation>文件已存在</translation>
+    </message>
+    <message>
+        <source>File %1 already exist</source>
+        <translation>文件 %1 已存在</translation>
+    </message>
+    <message>
+        <source>Do you want to override existing file?</source>
+        <translation>是否覆盖现有文件？</translation>
+    </message>
+    <message>
+        <source>Current kernel image returned empty proxy</source>
+        <translation>当前内核图像返回了空代理</translation>
+    </message>
+    <message>
+        <source>Current kernel image completed empty proxy image</source>
+        <translation>当前内核图像生成了空的代理图像</translation>
+    </message>
+    <message>
+        <source>Timeout reached while trying to push image into the save queue</source>
+        <translation>尝试将图像放入保存队列时超时</translation>
+    </message>
+</context>
+<context>
+    <name>TaSnapshotMode</name>
+    <message>
+        <source>Still</source>
+        <translation>静态图像</translation>
+    </message>
+</context>
+<context>
+    <name>TaSplitViewHandler</name>
+    <message>
+        <source>Split image view</source>
+        <translation>拆分图像视图</translation>
+    </message>
+</context>
+<context>
+    <name>TaToolBase</name>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Fold / unfold</source>
+        <translation>折叠 / 展开</translation>
+    </message>
+</context>
+<context>
+    <name>TaVideoRecording</name>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 已存在。
+是否替换？</translation>
+    </message>
+    <message>
+        <source>Cannot record</source>
+        <translation>无法录制</translation>
+    </message>
+    <message>
+        <source>Recording not possible or selected compressor incompatible with camera media.</source>
+        <translation>无法录制，或所选压缩器与相机媒体不兼容。</translation>
+    </message>
+    <message>
+        <source>Recording cannot be started.</source>
+        <translation>无法开始录制。</translation>
+    </message>
+</context>
+<context>
+    <name>TaZuGsView</name>
+    <message>
+        <source>The workspace area. Use for images view and manipulation.</source>
+        <translation>工作区。用于查看和处理图像。</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseMode</name>
+    <message>
+        <source>Timelapse</source>
+        <translation>延时摄影</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
+    <name>VideoMode</name>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+</context>
+<context>
+    <name>ZuGsManipLine</name>
+    <message>
+        <source>Line</source>
+        <translation>直线</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>长度</translation>
+    </message>
+</context>
+<context>
+    <name>ZuGsManipRect</name>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>面积</translation>
+    </message>
+    <message>
+        <source>Perimeter</source>
+        <translation>周长</translation>
+    </message>
+</context>
+<context>
+    <name>ZuKernelCommand</name>
+    <message>
+        <source>Create object</source>
+        <translation>创建对象</translation>
+    </message>
+    <message>
+        <source>Change object</source>
+        <translation>更改对象</translation>
+    </message>
+    <message>
+        <source>Delete object</source>
+        <translation>删除对象</translation>
+    </message>
+</context>
+<context>
+    <name>ZuKernelServices</name>
+    <message>
+        <source>Images</source>
+        <translation>图像</translation>
+    </message>
+</context>
+<context>
+    <name>appLogCallback</name>
+    <message>
+        <source>Info</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>错误！</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source> application is already running!!!</source>
+        <translation> 应用程序已在运行！！！</translation>
+    </message>
+    <message>
+        <source>
+
+******************* Session started: </source>
+        <translation>
+
+******************* 会话开始： </translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>错误！</translation>
+    </message>
+    <message>
+        <source>Creating main window...</source>
+        <translation>正在创建主窗口...</translation>
+    </message>
+    <message>
+        <source>------------------- Session finished: </source>
+        <translation>------------------- 会话结束： </translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1076 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW">
+<context>
+    <name>PrefStorageIndividualOptions</name>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Incorrect file name</source>
+        <translation>檔案名稱不正確</translation>
+    </message>
+    <message>
+        <source>No perrmision to write file or incorrect character(s) in the file components.</source>
+        <translation>沒有寫入檔案的權限，或檔案名稱組成部分中有不正確的字元。</translation>
+    </message>
+    <message>
+        <source>Individual Save Options Info</source>
+        <translation>個別儲存選項說明</translation>
+    </message>
+    <message>
+        <source>Location: the folder the stills are saved in; choose it with Browse.
+
+File name: up to three parts joined in the order you give them: the barcode or QR-code field, the letters-and-numbers field, and the name field with its three-digit start number. Order 0 leaves a part out; 1 to 3 make it the first to third part. The start number goes back to 001 when the name&apos;s content changes. The parts are joined with &quot;_&quot; automatically. Special characters that cannot stand in a file name are replaced by &quot;_&quot; and reported.
+
+Image format: the file type of the stills and its options.
+
+The two check boxes are off by default.</source>
+        <translation>位置：儲存靜態影像的資料夾；以「瀏覽」選擇。
+
+檔案名稱：最多三個部分，依您指定的順序連接：條碼或 QR 碼欄位、英數字欄位，以及帶有三位數起始編號的名稱欄位。順序 0 表示不使用該部分；1 到 3 表示將其作為第一到第三部分。名稱內容變更時，起始編號會回到 001。各部分會自動以 &quot;_&quot; 連接。無法用於檔案名稱的特殊字元會替換為 &quot;_&quot; 並提出通知。
+
+影像格式：靜態影像的檔案類型及其選項。
+
+兩個核取方塊預設為關閉。</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>開啟目錄</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStorageIndividualOptionsUi</name>
+    <message>
+        <source>File Save Settings</source>
+        <translation>檔案儲存設定</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>瀏覽...</translation>
+    </message>
+    <message>
+        <source>File Name (Prefix + 3-digit number)</source>
+        <translation>檔案名稱（前置字元 + 3 位數編號）</translation>
+    </message>
+    <message>
+        <source>Order:</source>
+        <translation>順序：</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>條碼</translation>
+    </message>
+    <message>
+        <source>Letters | Numbers</source>
+        <translation>字母 | 數字</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>Start Number:</source>
+        <translation>起始編號：</translation>
+    </message>
+    <message>
+        <source>Image Format</source>
+        <translation>影像格式</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>類型：</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>選項：</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Show this dialog after capture</source>
+        <translation>拍攝後顯示此對話方塊</translation>
+    </message>
+    <message>
+        <source>Create new target folder from file name</source>
+        <translation>依檔案名稱建立新的目標資料夾</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>說明</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The previous settings could not be restored; the changes made in the preferences stay in force.
+%1</source>
+        <translation>無法還原先前的設定；在偏好設定中所做的變更仍然有效。
+%1</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>偏好設定</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Image count must be greater than 1!</source>
+        <translation>影像數量必須大於 1！</translation>
+    </message>
+    <message>
+        <source>Duration must be greater than 0!</source>
+        <translation>持續時間必須大於 0！</translation>
+    </message>
+    <message>
+        <source>Duration must not exceed 24h!</source>
+        <translation>持續時間不可超過 24h！</translation>
+    </message>
+    <message>
+        <source>Interval must be greater than expTime!</source>
+        <translation>間隔必須大於曝光時間！</translation>
+    </message>
+    <message>
+        <source>Duration too low or ImageCount too high!</source>
+        <translation>持續時間太短或影像數量太多！</translation>
+    </message>
+    <message>
+        <source>Duration too low or Interval too high!</source>
+        <translation>持續時間太短或間隔太長！</translation>
+    </message>
+    <message>
+        <source>Frame %1</source>
+        <translation>影格 %1</translation>
+    </message>
+</context>
+<context>
+    <name>TaAppMenuBar</name>
+    <message>
+        <source>View</source>
+        <translation>檢視</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>偏好設定</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存新檔</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>列印</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>Presentation Mode</source>
+        <translation>簡報模式</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>格線</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>十字線</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>服務</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>Update Check</source>
+        <translation>檢查更新</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>網站</translation>
+    </message>
+    <message>
+        <source>Log File</source>
+        <translation>記錄檔</translation>
+    </message>
+    <message>
+        <source>Show hidden dialogs</source>
+        <translation>顯示隱藏的對話方塊</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>關於</translation>
+    </message>
+    <message>
+        <source>Service Mode</source>
+        <translation>服務模式</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Local camera</source>
+        <translation>本機相機</translation>
+    </message>
+    <message>
+        <source>Storage Options</source>
+        <translation>儲存選項</translation>
+    </message>
+    <message>
+        <source>Device Configuration</source>
+        <translation>裝置設定</translation>
+    </message>
+    <message>
+        <source>Status Bar</source>
+        <translation>狀態列</translation>
+    </message>
+    <message>
+        <source>Elements of Style</source>
+        <translation>樣式元素</translation>
+    </message>
+    <message>
+        <source>Additional Services</source>
+        <translation>其他服務</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>資訊</translation>
+    </message>
+    <message>
+        <source>To activate/deactivate service mode, restart the application!</source>
+        <translation>若要啟用/停用服務模式，請重新啟動應用程式！</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>版本：</translation>
+    </message>
+    <message>
+        <source>Licenses ...</source>
+        <translation>授權...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Error: License file not found in installation location.</source>
+        <translation>錯誤：在安裝位置找不到授權檔案。</translation>
+    </message>
+    <message>
+        <source>Licenses</source>
+        <translation>授權</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>預設</translation>
+    </message>
+    <message>
+        <source>Last Session</source>
+        <translation>上次工作階段</translation>
+    </message>
+    <message>
+        <source>User Profiles</source>
+        <translation>使用者設定檔</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>User Profile: </source>
+        <translation>使用者設定檔： </translation>
+    </message>
+    <message>
+        <source>Profile name settings</source>
+        <translation>設定檔名稱設定</translation>
+    </message>
+    <message>
+        <source>New profile name:</source>
+        <translation>新設定檔名稱：</translation>
+    </message>
+    <message>
+        <source>Password for protected profile?</source>
+        <translation>受保護設定檔的密碼？</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密碼：</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete profile because of wrong password!</source>
+        <translation>密碼錯誤，無法刪除設定檔！</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete profile!</source>
+        <translation>無法刪除設定檔！</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: files of this type cannot be written.</source>
+        <translation>無法儲存 %1：無法寫入此類型的檔案。</translation>
+    </message>
+    <message>
+        <source>The last %1 session was not properely closed. Do you want to use settings from the last succesful session? If &apos;No&apos; is selected, then the session will use the recent settings.</source>
+        <translation>上次的 %1 工作階段未正常關閉。是否使用上次成功工作階段的設定？若選擇「否」，工作階段將使用最近的設定。</translation>
+    </message>
+    <message>
+        <source>Overwriting settings</source>
+        <translation>覆寫設定</translation>
+    </message>
+    <message>
+        <source>Current settings wil be overwritten by values from the chosen profile!
+If you want to preserve them, then press &apos;Cancel&apos;
+and store in a new profile.</source>
+        <translation>目前的設定將被所選設定檔的值覆寫！
+若要保留目前設定，請按「取消」
+並儲存至新的設定檔。</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>覆寫</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the profile.</source>
+        <translation>請輸入設定檔名稱。</translation>
+    </message>
+    <message>
+        <source>A profile name cannot hold &quot;/&quot; or &quot;\&quot;.</source>
+        <translation>設定檔名稱不可包含 &quot;/&quot; 或 &quot;\&quot;。</translation>
+    </message>
+    <message>
+        <source>A profile name cannot start with a dot or hold &quot;..&quot;.</source>
+        <translation>設定檔名稱不可以點開頭，也不可包含 &quot;..&quot;。</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; belongs to the settings of this session; please choose another name.</source>
+        <translation>名稱「%1」屬於此工作階段的設定，請選擇其他名稱。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t overwrite protected profile!</source>
+        <translation>無法覆寫受保護的設定檔！</translation>
+    </message>
+    <message>
+        <source>Password for profile?</source>
+        <translation>設定檔密碼？</translation>
+    </message>
+    <message>
+        <source>A profile password may hold only letters, digits and signs of the Latin-1 character set. The profile was not stored.</source>
+        <translation>設定檔密碼只能包含 Latin-1 字元集的字母、數字和符號。設定檔未儲存。</translation>
+    </message>
+</context>
+<context>
+    <name>TaCameraHandler</name>
+    <message>
+        <source>High video quality is activated. Video frame rate may decrease if not enough hardware resources!</source>
+        <translation>已啟用高視訊品質。若硬體資源不足，視訊影格速率可能會降低！</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>已暫停</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>離線</translation>
+    </message>
+    <message>
+        <source>LensChange</source>
+        <translation>更換鏡頭</translation>
+    </message>
+    <message>
+        <source>Have you changed the lens? If so, make sure the proper objective calibration is selected.</source>
+        <translation>您更換鏡頭了嗎？若是，請確認已選擇正確的物鏡校正。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Make sure, that the correct calibration has been selected.
+Proceed?</source>
+        <translation>請確認已選擇正確的校正。
+是否繼續？</translation>
+    </message>
+    <message>
+        <source>TimeLapse</source>
+        <translation>縮時攝影</translation>
+    </message>
+    <message>
+        <source>Calibration will be used.
+</source>
+        <translation>將使用此校正。
+</translation>
+    </message>
+    <message>
+        <source>You have set the calibration to: %1.
+</source>
+        <translation>您已將校正設定為：%1。
+</translation>
+    </message>
+    <message>
+        <source>Single shot</source>
+        <translation>單張拍攝</translation>
+    </message>
+    <message>
+        <source>Take picture failed</source>
+        <translation>拍攝失敗</translation>
+    </message>
+    <message>
+        <source>Take picture failed. Try it again!</source>
+        <translation>拍攝失敗。請再試一次！</translation>
+    </message>
+    <message>
+        <source>Take picture failed. Cannot read image.</source>
+        <translation>拍攝失敗。無法讀取影像。</translation>
+    </message>
+    <message>
+        <source>Image format unsupported. Cannot decode image.</source>
+        <translation>不支援的影像格式。無法解碼影像。</translation>
+    </message>
+    <message>
+        <source>Decode failed</source>
+        <translation>解碼失敗</translation>
+    </message>
+    <message>
+        <source>Take picture failed. Cannot write image.</source>
+        <translation>拍攝失敗。無法寫入影像。</translation>
+    </message>
+    <message>
+        <source>Starting Timelapse failed</source>
+        <translation>啟動縮時攝影失敗</translation>
+    </message>
+    <message>
+        <source>Starting Timelapse not possible because AutoSave is not activated!</source>
+        <translation>未啟用自動儲存，無法啟動縮時攝影！</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1 for the series.</source>
+        <translation>無法為序列建立資料夾 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>TaDeviceConfigurationPage</name>
+    <message>
+        <source>Select the camera to use. Its device set is activated and live video starts.</source>
+        <translation>選擇要使用的相機。其裝置組將會啟用，並開始即時視訊。</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>相機</translation>
+    </message>
+    <message>
+        <source>Camera selection</source>
+        <translation>相機選擇</translation>
+    </message>
+    <message>
+        <source>Select the camera to use.</source>
+        <translation>選擇要使用的相機。</translation>
+    </message>
+    <message>
+        <source>Device Configuration</source>
+        <translation>裝置設定</translation>
+    </message>
+</context>
+<context>
+    <name>TaGsManipPointer</name>
+    <message>
+        <source>Change objects</source>
+        <translation>變更物件</translation>
+    </message>
+    <message>
+        <source>Delete objects</source>
+        <translation>刪除物件</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiChBoxDialog</name>
+    <message>
+        <source>Don&apos;t display again</source>
+        <translation>不再顯示</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiCustomStatBox</name>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Description: the text stored with the next image</source>
+        <translation>描述：與下一張影像一起儲存的文字</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiHeaderWindow</name>
+    <message>
+        <source>Video</source>
+        <translation>視訊</translation>
+    </message>
+    <message>
+        <source>Lens (objective): </source>
+        <translation>鏡頭（物鏡）： </translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiHeaderWindowUi</name>
+    <message>
+        <source>Magnifier/Selection/Hand Tool</source>
+        <translation>放大鏡/選取/手形工具</translation>
+    </message>
+    <message>
+        <source>Rec/Live</source>
+        <translation>錄影/即時</translation>
+    </message>
+    <message>
+        <source>Fit to screen/1:1</source>
+        <translation>符合螢幕/1:1</translation>
+    </message>
+    <message>
+        <source>Live (fps)</source>
+        <translation>即時 (fps)</translation>
+    </message>
+    <message>
+        <source>Current framerate can be hardware limited!</source>
+        <translation>目前的影格速率可能受硬體限制！</translation>
+    </message>
+    <message>
+        <source>Current framerate can be hardware limited! set framerate limit in Preferences-&gt;Device configuration to lower the CPU usage.</source>
+        <translation>目前的影格速率可能受硬體限制！請在「偏好設定-&gt;裝置設定」中設定影格速率上限，以降低 CPU 使用率。</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>縮放</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>離線</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiMainWindow</name>
+    <message>
+        <source>Quit Application</source>
+        <translation>結束應用程式</translation>
+    </message>
+    <message>
+        <source>Recording is in progress. Are you sure you want to quit the application?. 
+All unsaved data will be lost</source>
+        <translation>正在錄影。確定要結束應用程式嗎？
+所有未儲存的資料都將遺失</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit the application? 
+All existing measurements and annotations will be lost</source>
+        <translation>確定要結束應用程式嗎？
+所有現有的測量和註解都將遺失</translation>
+    </message>
+    <message>
+        <source>Loading language translations...</source>
+        <translation>正在載入語言翻譯...</translation>
+    </message>
+    <message>
+        <source>Creating graphics...</source>
+        <translation>正在建立圖形...</translation>
+    </message>
+    <message>
+        <source>Loading plugins...</source>
+        <translation>正在載入外掛程式...</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>頁首</translation>
+    </message>
+    <message>
+        <source>Initializing cameras and devices...</source>
+        <translation>正在初始化相機和裝置...</translation>
+    </message>
+    <message>
+        <source>Finalizing...</source>
+        <translation>正在完成...</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiSloMoVideo</name>
+    <message>
+        <source>Slow motion video</source>
+        <translation>慢動作視訊</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiSloMoVideoUi</name>
+    <message>
+        <source>Resolution</source>
+        <translation>解析度</translation>
+    </message>
+    <message>
+        <source>Rec. time</source>
+        <translation>錄影時間</translation>
+    </message>
+    <message>
+        <source>Slowdown</source>
+        <translation>減速比</translation>
+    </message>
+    <message>
+        <source>Max duration time to record</source>
+        <translation>最長錄影時間</translation>
+    </message>
+    <message>
+        <source>Specify the maximum duration in seconds for slow motion recording.</source>
+        <translation>指定慢動作錄影的最長時間（秒）。</translation>
+    </message>
+    <message>
+        <source>Recorded video slowdown ratio</source>
+        <translation>錄影視訊減速比</translation>
+    </message>
+    <message>
+        <source>Slowdown ratio of the recorded video compared to the camera input. This is an alternative to record Fps. Both values are related.</source>
+        <translation>錄影視訊相對於相機輸入的減速比。這是設定錄影 fps 的另一種方式，兩個值互相關聯。</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiSnapshotUi</name>
+    <message>
+        <source>If checked, recorded image will be taken quickly from the live view stream instead of making camera shot.</source>
+        <translation>勾選後，將直接從即時檢視串流快速擷取影像，而不是由相機拍攝。</translation>
+    </message>
+    <message>
+        <source>Fast Snap</source>
+        <translation>快速拍攝</translation>
+    </message>
+    <message>
+        <source>Fast record on/off</source>
+        <translation>快速錄製開/關</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiStatusBar</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>復原</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>1 px = %1 µm</source>
+        <translation>1 px = %1 µm</translation>
+    </message>
+    <message>
+        <source>Not calibrated</source>
+        <translation>未校正</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiTimeLapseUi</name>
+    <message>
+        <source>Image Count</source>
+        <translation>影像數量</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>持續時間</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>間隔</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>延遲</translation>
+    </message>
+    <message>
+        <source>Time Left</source>
+        <translation>剩餘時間</translation>
+    </message>
+    <message>
+        <source>Image Left</source>
+        <translation>剩餘影像</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>解析度</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiTitleBarStripUi</name>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>PELMORA ORVANTA</source>
+        <translation>PELMORA ORVANTA</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiToolBarUi</name>
+    <message>
+        <source>Open / Collapse Toolbar</source>
+        <translation>展開 / 收合工具列</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>說明</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiVideoUi</name>
+    <message>
+        <source>Time:</source>
+        <translation>時間：</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>解析度：</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiViewTitleUi</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+</context>
+<context>
+    <name>TaProfileStore</name>
+    <message>
+        <source>Cannot read settings profile: %1. The current settings stay in force.</source>
+        <translation>無法讀取設定檔：%1。目前的設定仍然有效。</translation>
+    </message>
+    <message>
+        <source>Cannot read settings profile: %1. This session uses the default settings and does not replace the stored ones.</source>
+        <translation>無法讀取設定檔：%1。此工作階段使用預設設定，且不會取代已儲存的設定。</translation>
+    </message>
+    <message>
+        <source>Cannot create profile file: %1 (%2)</source>
+        <translation>無法建立設定檔：%1（%2）</translation>
+    </message>
+</context>
+<context>
+    <name>TaSecPanelGsView</name>
+    <message>
+        <source>The workspace area. Use for images view and manipulation.</source>
+        <translation>工作區。用於檢視和處理影像。</translation>
+    </message>
+</context>
+<context>
+    <name>TaSnapshotMediaSaver</name>
+    <message>
+        <source>Created by: %1 %2 ver. %3</source>
+        <translation>建立者：%1 %2 ver. %3</translation>
+    </message>
+    <message>
+        <source>The program closed before the still was named; it is saved as %1</source>
+        <translation>程式在靜態影像命名前已關閉；已儲存為 %1</translation>
+    </message>
+    <message>
+        <source>File save error: %1</source>
+        <translation>檔案儲存錯誤：%1</translation>
+    </message>
+    <message>
+        <source>Image save error: %1</source>
+        <translation>影像儲存錯誤：%1</translation>
+    </message>
+    <message>
+        <source>Freetype conversion returned null image</source>
+        <translation>Freetype 轉換傳回了空影像</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Image format not supported</source>
+        <translation>不支援的影像格式</translation>
+    </message>
+    <message>
+        <source>Invalid file name: %1</source>
+        <translation>檔案名稱無效：%1</translation>
+    </message>
+    <message>
+        <source>File already exist</source>
+        <translation>檔案已存在</translation>
+    </message>
+    <message>
+        <source>File %1 already exist</source>
+        <translation>檔案 %1 已存在</translation>
+    </message>
+    <message>
+        <source>Do you want to override existing file?</source>
+        <translation>是否覆寫現有檔案？</translation>
+    </message>
+    <message>
+        <source>Current kernel image returned empty proxy</source>
+        <translation>目前的核心影像傳回了空的代理</translation>
+    </message>
+    <message>
+        <source>Current kernel image completed empty proxy image</source>
+        <translation>目前的核心影像產生了空的代理影像</translation>
+    </message>
+    <message>
+        <source>Timeout reached while trying to push image into the save queue</source>
+        <translation>嘗試將影像放入儲存佇列時逾時</translation>
+    </message>
+</context>
+<context>
+    <name>TaSnapshotMode</name>
+    <message>
+        <source>Still</source>
+        <translation>靜態影像</translation>
+    </message>
+</context>
+<context>
+    <name>TaSplitViewHandler</name>
+    <message>
+        <source>Split image view</source>
+        <translation>分割影像檢視</translation>
+    </message>
+</context>
+<context>
+    <name>TaToolBase</name>
+    <message>
+        <source>Reset</source>
+        <translation>重設</translation>
+    </message>
+    <message>
+        <source>Fold / unfold</source>
+        <translation>摺疊 / 展開</translation>
+    </message>
+</context>
+<context>
+    <name>TaVideoRecording</name>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 已存在。
+是否要取代？</translation>
+    </message>
+    <message>
+        <source>Cannot record</source>
+        <translation>無法錄影</translation>
+    </message>
+    <message>
+        <source>Recording not possible or selected compressor incompatible with camera media.</source>
+        <translation>無法錄影，或所選的壓縮器與相機媒體不相容。</translation>
+    </message>
+    <message>
+        <source>Recording cannot be started.</source>
+        <translation>無法開始錄影。</translation>
+    </message>
+</context>
+<context>
+    <name>TaZuGsView</name>
+    <message>
+        <source>The workspace area. Use for images view and manipulation.</source>
+        <translation>工作區。用於檢視和處理影像。</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseMode</name>
+    <message>
+        <source>Timelapse</source>
+        <translation>縮時攝影</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
+    <name>VideoMode</name>
+    <message>
+        <source>Video</source>
+        <translation>視訊</translation>
+    </message>
+</context>
+<context>
+    <name>ZuGsManipLine</name>
+    <message>
+        <source>Line</source>
+        <translation>直線</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>長度</translation>
+    </message>
+</context>
+<context>
+    <name>ZuGsManipRect</name>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>面積</translation>
+    </message>
+    <message>
+        <source>Perimeter</source>
+        <translation>周長</translation>
+    </message>
+</context>
+<context>
+    <name>ZuKernelCommand</name>
+    <message>
+        <source>Create object</source>
+        <translation>建立物件</translation>
+    </message>
+    <message>
+        <source>Change object</source>
+        <translation>變更物件</translation>
+    </message>
+    <message>
+        <source>Delete object</source>
+        <translation>刪除物件</translation>
+    </message>
+</context>
+<context>
+    <name>ZuKernelServices</name>
+    <message>
+        <source>Images</source>
+        <translation>影像</translation>
+    </message>
+</context>
+<context>
+    <name>appLogCallback</name>
+    <message>
+        <source>Info</source>
+        <translation>資訊</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>錯誤！</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source> application is already running!!!</source>
+        <translation> 應用程式已在執行中！！！</translation>
+    </message>
+    <message>
+        <source>
+
+******************* Session started: </source>
+        <translation>
+
+******************* 工作階段開始： </translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>錯誤！</translation>
+    </message>
+    <message>
+        <source>Creating main window...</source>
+        <translation>正在建立主視窗...</translation>
+    </message>
+    <message>
+        <source>------------------- Session finished: </source>
+        <translation>------------------- 工作階段結束： </translation>
+    </message>
+</context>
+</TS>

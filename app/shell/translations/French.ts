@@ -1,0 +1,1076 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>PrefStorageIndividualOptions</name>
+    <message>
+        <source>High</source>
+        <translation>Haute</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Basse</translation>
+    </message>
+    <message>
+        <source>Incorrect file name</source>
+        <translation>Nom de fichier incorrect</translation>
+    </message>
+    <message>
+        <source>No perrmision to write file or incorrect character(s) in the file components.</source>
+        <translation>Pas d&apos;autorisation d&apos;écriture du fichier ou caractère(s) incorrect(s) dans les éléments du nom de fichier.</translation>
+    </message>
+    <message>
+        <source>Individual Save Options Info</source>
+        <translation>Informations sur les options d&apos;enregistrement individuelles</translation>
+    </message>
+    <message>
+        <source>Location: the folder the stills are saved in; choose it with Browse.
+
+File name: up to three parts joined in the order you give them: the barcode or QR-code field, the letters-and-numbers field, and the name field with its three-digit start number. Order 0 leaves a part out; 1 to 3 make it the first to third part. The start number goes back to 001 when the name&apos;s content changes. The parts are joined with &quot;_&quot; automatically. Special characters that cannot stand in a file name are replaced by &quot;_&quot; and reported.
+
+Image format: the file type of the stills and its options.
+
+The two check boxes are off by default.</source>
+        <translation>Emplacement : le dossier dans lequel les images fixes sont enregistrées ; choisissez-le avec Parcourir.
+
+Nom de fichier : jusqu&apos;à trois parties assemblées dans l&apos;ordre que vous indiquez : le champ code-barres ou QR code, le champ lettres et chiffres, et le champ nom avec son numéro de départ à trois chiffres. L&apos;ordre 0 omet une partie ; 1 à 3 en font la première à la troisième partie. Le numéro de départ revient à 001 lorsque le contenu du nom change. Les parties sont reliées automatiquement par « _ ». Les caractères spéciaux interdits dans un nom de fichier sont remplacés par « _ » et signalés.
+
+Format d&apos;image : le type de fichier des images fixes et ses options.
+
+Les deux cases à cocher sont désactivées par défaut.</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStorageIndividualOptionsUi</name>
+    <message>
+        <source>File Save Settings</source>
+        <translation>Paramètres d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <source>File Name (Prefix + 3-digit number)</source>
+        <translation>Nom de fichier (préfixe + numéro à 3 chiffres)</translation>
+    </message>
+    <message>
+        <source>Order:</source>
+        <translation>Ordre :</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Code-barres</translation>
+    </message>
+    <message>
+        <source>Letters | Numbers</source>
+        <translation>Lettres | Chiffres</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Start Number:</source>
+        <translation>Numéro de départ :</translation>
+    </message>
+    <message>
+        <source>Image Format</source>
+        <translation>Format d&apos;image</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options :</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Haute</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Basse</translation>
+    </message>
+    <message>
+        <source>Show this dialog after capture</source>
+        <translation>Afficher cette boîte de dialogue après la capture</translation>
+    </message>
+    <message>
+        <source>Create new target folder from file name</source>
+        <translation>Créer un dossier cible à partir du nom de fichier</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>The previous settings could not be restored; the changes made in the preferences stay in force.
+%1</source>
+        <translation>Les paramètres précédents n&apos;ont pas pu être restaurés ; les modifications faites dans les préférences restent en vigueur.
+%1</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Image count must be greater than 1!</source>
+        <translation>Le nombre d&apos;images doit être supérieur à 1 !</translation>
+    </message>
+    <message>
+        <source>Duration must be greater than 0!</source>
+        <translation>La durée doit être supérieure à 0 !</translation>
+    </message>
+    <message>
+        <source>Duration must not exceed 24h!</source>
+        <translation>La durée ne doit pas dépasser 24 h !</translation>
+    </message>
+    <message>
+        <source>Interval must be greater than expTime!</source>
+        <translation>L&apos;intervalle doit être plus long que le temps d&apos;exposition !</translation>
+    </message>
+    <message>
+        <source>Duration too low or ImageCount too high!</source>
+        <translation>Durée trop courte ou nombre d&apos;images trop élevé !</translation>
+    </message>
+    <message>
+        <source>Duration too low or Interval too high!</source>
+        <translation>Durée trop courte ou intervalle trop long !</translation>
+    </message>
+    <message>
+        <source>Frame %1</source>
+        <translation>Image %1</translation>
+    </message>
+</context>
+<context>
+    <name>TaAppMenuBar</name>
+    <message>
+        <source>View</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Presentation Mode</source>
+        <translation>Mode présentation</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>Réticule</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Update Check</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Site web</translation>
+    </message>
+    <message>
+        <source>Log File</source>
+        <translation>Fichier journal</translation>
+    </message>
+    <message>
+        <source>Show hidden dialogs</source>
+        <translation>Afficher les boîtes de dialogue masquées</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Service Mode</source>
+        <translation>Mode service</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Local camera</source>
+        <translation>Caméra locale</translation>
+    </message>
+    <message>
+        <source>Storage Options</source>
+        <translation>Options d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Device Configuration</source>
+        <translation>Configuration des appareils</translation>
+    </message>
+    <message>
+        <source>Status Bar</source>
+        <translation>Barre d&apos;état</translation>
+    </message>
+    <message>
+        <source>Elements of Style</source>
+        <translation>Éléments de style</translation>
+    </message>
+    <message>
+        <source>Additional Services</source>
+        <translation>Services supplémentaires</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>To activate/deactivate service mode, restart the application!</source>
+        <translation>Pour activer/désactiver le mode service, redémarrez l&apos;application !</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version :</translation>
+    </message>
+    <message>
+        <source>Licenses ...</source>
+        <translation>Licences ...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Error: License file not found in installation location.</source>
+        <translation>Erreur : fichier de licence introuvable dans le dossier d&apos;installation.</translation>
+    </message>
+    <message>
+        <source>Licenses</source>
+        <translation>Licences</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Last Session</source>
+        <translation>Dernière session</translation>
+    </message>
+    <message>
+        <source>User Profiles</source>
+        <translation>Profils utilisateur</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>User Profile: </source>
+        <translation>Profil utilisateur : </translation>
+    </message>
+    <message>
+        <source>Profile name settings</source>
+        <translation>Paramètres du nom de profil</translation>
+    </message>
+    <message>
+        <source>New profile name:</source>
+        <translation>Nom du nouveau profil :</translation>
+    </message>
+    <message>
+        <source>Password for protected profile?</source>
+        <translation>Mot de passe du profil protégé ?</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete profile because of wrong password!</source>
+        <translation>Impossible de supprimer le profil : mot de passe incorrect !</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete profile!</source>
+        <translation>Impossible de supprimer le profil !</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: files of this type cannot be written.</source>
+        <translation>Impossible d&apos;enregistrer %1 : les fichiers de ce type ne peuvent pas être écrits.</translation>
+    </message>
+    <message>
+        <source>The last %1 session was not properely closed. Do you want to use settings from the last succesful session? If &apos;No&apos; is selected, then the session will use the recent settings.</source>
+        <translation>La dernière session %1 n&apos;a pas été fermée correctement. Voulez-vous utiliser les paramètres de la dernière session réussie ? Si vous choisissez « Non », la session utilisera les paramètres les plus récents.</translation>
+    </message>
+    <message>
+        <source>Overwriting settings</source>
+        <translation>Écrasement des paramètres</translation>
+    </message>
+    <message>
+        <source>Current settings wil be overwritten by values from the chosen profile!
+If you want to preserve them, then press &apos;Cancel&apos;
+and store in a new profile.</source>
+        <translation>Les paramètres actuels seront écrasés par les valeurs du profil choisi !
+Pour les conserver, cliquez sur « Annuler »
+et enregistrez-les dans un nouveau profil.</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Écraser</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the profile.</source>
+        <translation>Veuillez saisir un nom pour le profil.</translation>
+    </message>
+    <message>
+        <source>A profile name cannot hold &quot;/&quot; or &quot;\&quot;.</source>
+        <translation>Un nom de profil ne peut pas contenir « / » ni « \ ».</translation>
+    </message>
+    <message>
+        <source>A profile name cannot start with a dot or hold &quot;..&quot;.</source>
+        <translation>Un nom de profil ne peut pas commencer par un point ni contenir « .. ».</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; belongs to the settings of this session; please choose another name.</source>
+        <translation>Le nom « %1 » appartient aux paramètres de cette session ; veuillez choisir un autre nom.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t overwrite protected profile!</source>
+        <translation>Impossible d&apos;écraser un profil protégé !</translation>
+    </message>
+    <message>
+        <source>Password for profile?</source>
+        <translation>Mot de passe du profil ?</translation>
+    </message>
+    <message>
+        <source>A profile password may hold only letters, digits and signs of the Latin-1 character set. The profile was not stored.</source>
+        <translation>Un mot de passe de profil ne peut contenir que des lettres, des chiffres et des signes du jeu de caractères Latin-1. Le profil n&apos;a pas été enregistré.</translation>
+    </message>
+</context>
+<context>
+    <name>TaCameraHandler</name>
+    <message>
+        <source>High video quality is activated. Video frame rate may decrease if not enough hardware resources!</source>
+        <translation>La qualité vidéo élevée est activée. La fréquence d&apos;images vidéo peut baisser si les ressources matérielles sont insuffisantes !</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Hors ligne</translation>
+    </message>
+    <message>
+        <source>LensChange</source>
+        <translation>Changement d&apos;objectif</translation>
+    </message>
+    <message>
+        <source>Have you changed the lens? If so, make sure the proper objective calibration is selected.</source>
+        <translation>Avez-vous changé d&apos;objectif ? Si oui, vérifiez que l&apos;étalonnage d&apos;objectif approprié est sélectionné.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Make sure, that the correct calibration has been selected.
+Proceed?</source>
+        <translation>Vérifiez que l&apos;étalonnage correct a été sélectionné.
+Continuer ?</translation>
+    </message>
+    <message>
+        <source>TimeLapse</source>
+        <translation>Time-lapse</translation>
+    </message>
+    <message>
+        <source>Calibration will be used.
+</source>
+        <translation>L&apos;étalonnage sera utilisé.
+</translation>
+    </message>
+    <message>
+        <source>You have set the calibration to: %1.
+</source>
+        <translation>Vous avez réglé l&apos;étalonnage sur : %1.
+</translation>
+    </message>
+    <message>
+        <source>Single shot</source>
+        <translation>Prise unique</translation>
+    </message>
+    <message>
+        <source>Take picture failed</source>
+        <translation>Échec de la prise de vue</translation>
+    </message>
+    <message>
+        <source>Take picture failed. Try it again!</source>
+        <translation>Échec de la prise de vue. Veuillez réessayer !</translation>
+    </message>
+    <message>
+        <source>Take picture failed. Cannot read image.</source>
+        <translation>Échec de la prise de vue. Impossible de lire l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Image format unsupported. Cannot decode image.</source>
+        <translation>Format d&apos;image non pris en charge. Impossible de décoder l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Decode failed</source>
+        <translation>Échec du décodage</translation>
+    </message>
+    <message>
+        <source>Take picture failed. Cannot write image.</source>
+        <translation>Échec de la prise de vue. Impossible d&apos;écrire l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Starting Timelapse failed</source>
+        <translation>Échec du démarrage du time-lapse</translation>
+    </message>
+    <message>
+        <source>Starting Timelapse not possible because AutoSave is not activated!</source>
+        <translation>Impossible de démarrer le time-lapse : l&apos;enregistrement automatique n&apos;est pas activé !</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1 for the series.</source>
+        <translation>Impossible de créer le dossier %1 pour la série.</translation>
+    </message>
+</context>
+<context>
+    <name>TaDeviceConfigurationPage</name>
+    <message>
+        <source>Select the camera to use. Its device set is activated and live video starts.</source>
+        <translation>Sélectionnez la caméra à utiliser. Son jeu d&apos;appareils est activé et la vidéo en direct démarre.</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Caméra</translation>
+    </message>
+    <message>
+        <source>Camera selection</source>
+        <translation>Sélection de la caméra</translation>
+    </message>
+    <message>
+        <source>Select the camera to use.</source>
+        <translation>Sélectionnez la caméra à utiliser.</translation>
+    </message>
+    <message>
+        <source>Device Configuration</source>
+        <translation>Configuration des appareils</translation>
+    </message>
+</context>
+<context>
+    <name>TaGsManipPointer</name>
+    <message>
+        <source>Change objects</source>
+        <translation>Modifier les objets</translation>
+    </message>
+    <message>
+        <source>Delete objects</source>
+        <translation>Supprimer les objets</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiChBoxDialog</name>
+    <message>
+        <source>Don&apos;t display again</source>
+        <translation>Ne plus afficher</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiCustomStatBox</name>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Description: the text stored with the next image</source>
+        <translation>Description : le texte enregistré avec la prochaine image</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiHeaderWindow</name>
+    <message>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>Lens (objective): </source>
+        <translation>Objectif : </translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiHeaderWindowUi</name>
+    <message>
+        <source>Magnifier/Selection/Hand Tool</source>
+        <translation>Loupe/Sélection/Main</translation>
+    </message>
+    <message>
+        <source>Rec/Live</source>
+        <translation>Enr./Direct</translation>
+    </message>
+    <message>
+        <source>Fit to screen/1:1</source>
+        <translation>Ajuster à l&apos;écran/1:1</translation>
+    </message>
+    <message>
+        <source>Live (fps)</source>
+        <translation>Direct (fps)</translation>
+    </message>
+    <message>
+        <source>Current framerate can be hardware limited!</source>
+        <translation>La fréquence d&apos;images actuelle peut être limitée par le matériel !</translation>
+    </message>
+    <message>
+        <source>Current framerate can be hardware limited! set framerate limit in Preferences-&gt;Device configuration to lower the CPU usage.</source>
+        <translation>La fréquence d&apos;images actuelle peut être limitée par le matériel ! Définissez une limite de fréquence d&apos;images dans Préférences-&gt;Configuration des appareils pour réduire la charge du processeur.</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Hors ligne</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiMainWindow</name>
+    <message>
+        <source>Quit Application</source>
+        <translation>Quitter l&apos;application</translation>
+    </message>
+    <message>
+        <source>Recording is in progress. Are you sure you want to quit the application?. 
+All unsaved data will be lost</source>
+        <translation>Un enregistrement est en cours. Voulez-vous vraiment quitter l&apos;application ? 
+Toutes les données non enregistrées seront perdues</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit the application? 
+All existing measurements and annotations will be lost</source>
+        <translation>Voulez-vous vraiment quitter l&apos;application ? 
+Toutes les mesures et annotations existantes seront perdues</translation>
+    </message>
+    <message>
+        <source>Loading language translations...</source>
+        <translation>Chargement des traductions...</translation>
+    </message>
+    <message>
+        <source>Creating graphics...</source>
+        <translation>Création des graphiques...</translation>
+    </message>
+    <message>
+        <source>Loading plugins...</source>
+        <translation>Chargement des plug-ins...</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>En-tête</translation>
+    </message>
+    <message>
+        <source>Initializing cameras and devices...</source>
+        <translation>Initialisation des caméras et des appareils...</translation>
+    </message>
+    <message>
+        <source>Finalizing...</source>
+        <translation>Finalisation...</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiSloMoVideo</name>
+    <message>
+        <source>Slow motion video</source>
+        <translation>Vidéo au ralenti</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiSloMoVideoUi</name>
+    <message>
+        <source>Resolution</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <source>Rec. time</source>
+        <translation>Durée enr.</translation>
+    </message>
+    <message>
+        <source>Slowdown</source>
+        <translation>Ralenti</translation>
+    </message>
+    <message>
+        <source>Max duration time to record</source>
+        <translation>Durée maximale d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Specify the maximum duration in seconds for slow motion recording.</source>
+        <translation>Indiquez la durée maximale en secondes de l&apos;enregistrement au ralenti.</translation>
+    </message>
+    <message>
+        <source>Recorded video slowdown ratio</source>
+        <translation>Facteur de ralenti de la vidéo enregistrée</translation>
+    </message>
+    <message>
+        <source>Slowdown ratio of the recorded video compared to the camera input. This is an alternative to record Fps. Both values are related.</source>
+        <translation>Facteur de ralenti de la vidéo enregistrée par rapport au signal de la caméra. C&apos;est une alternative à la fréquence d&apos;images d&apos;enregistrement. Les deux valeurs sont liées.</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiSnapshotUi</name>
+    <message>
+        <source>If checked, recorded image will be taken quickly from the live view stream instead of making camera shot.</source>
+        <translation>Si cette option est cochée, l&apos;image est prise rapidement dans le flux en direct au lieu d&apos;une prise de vue par la caméra.</translation>
+    </message>
+    <message>
+        <source>Fast Snap</source>
+        <translation>Capture rapide</translation>
+    </message>
+    <message>
+        <source>Fast record on/off</source>
+        <translation>Enregistrement rapide activé/désactivé</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiStatusBar</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>1 px = %1 µm</source>
+        <translation>1 px = %1 µm</translation>
+    </message>
+    <message>
+        <source>Not calibrated</source>
+        <translation>Non étalonné</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiTimeLapseUi</name>
+    <message>
+        <source>Image Count</source>
+        <translation>Nombre d&apos;images</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Intervalle</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Délai</translation>
+    </message>
+    <message>
+        <source>Time Left</source>
+        <translation>Temps restant</translation>
+    </message>
+    <message>
+        <source>Image Left</source>
+        <translation>Images restantes</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiTitleBarStripUi</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>PELMORA ORVANTA</source>
+        <translation>PELMORA ORVANTA</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiToolBarUi</name>
+    <message>
+        <source>Open / Collapse Toolbar</source>
+        <translation>Ouvrir / réduire la barre d&apos;outils</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiVideoUi</name>
+    <message>
+        <source>Time:</source>
+        <translation>Temps :</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Résolution :</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiViewTitleUi</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+</context>
+<context>
+    <name>TaProfileStore</name>
+    <message>
+        <source>Cannot read settings profile: %1. The current settings stay in force.</source>
+        <translation>Impossible de lire le profil de paramètres : %1. Les paramètres actuels restent en vigueur.</translation>
+    </message>
+    <message>
+        <source>Cannot read settings profile: %1. This session uses the default settings and does not replace the stored ones.</source>
+        <translation>Impossible de lire le profil de paramètres : %1. Cette session utilise les paramètres par défaut et ne remplace pas ceux qui sont enregistrés.</translation>
+    </message>
+    <message>
+        <source>Cannot create profile file: %1 (%2)</source>
+        <translation>Impossible de créer le fichier de profil : %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TaSecPanelGsView</name>
+    <message>
+        <source>The workspace area. Use for images view and manipulation.</source>
+        <translation>Zone de travail. Sert à afficher et à traiter les images.</translation>
+    </message>
+</context>
+<context>
+    <name>TaSnapshotMediaSaver</name>
+    <message>
+        <source>Created by: %1 %2 ver. %3</source>
+        <translation>Créé par : %1 %2 version %3</translation>
+    </message>
+    <message>
+        <source>The program closed before the still was named; it is saved as %1</source>
+        <translation>Le programme a été fermé avant que l&apos;image fixe soit nommée ; elle est enregistrée sous %1</translation>
+    </message>
+    <message>
+        <source>File save error: %1</source>
+        <translation>Erreur d&apos;enregistrement du fichier : %1</translation>
+    </message>
+    <message>
+        <source>Image save error: %1</source>
+        <translation>Erreur d&apos;enregistrement de l&apos;image : %1</translation>
+    </message>
+    <message>
+        <source>Freetype conversion returned null image</source>
+        <translation>La conversion Freetype a renvoyé une image nulle</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Image format not supported</source>
+        <translation>Format d&apos;image non pris en charge</translation>
+    </message>
+    <message>
+        <source>Invalid file name: %1</source>
+        <translation>Nom de fichier non valide : %1</translation>
+    </message>
+    <message>
+        <source>File already exist</source>
+        <translation>Le fichier existe déjà</translation>
+    </message>
+    <message>
+        <source>File %1 already exist</source>
+        <translation>Le fichier %1 existe déjà</translation>
+    </message>
+    <message>
+        <source>Do you want to override existing file?</source>
+        <translation>Voulez-vous écraser le fichier existant ?</translation>
+    </message>
+    <message>
+        <source>Current kernel image returned empty proxy</source>
+        <translation>L&apos;image noyau actuelle a renvoyé un proxy vide</translation>
+    </message>
+    <message>
+        <source>Current kernel image completed empty proxy image</source>
+        <translation>L&apos;image noyau actuelle a complété une image proxy vide</translation>
+    </message>
+    <message>
+        <source>Timeout reached while trying to push image into the save queue</source>
+        <translation>Délai dépassé lors de l&apos;ajout de l&apos;image à la file d&apos;enregistrement</translation>
+    </message>
+</context>
+<context>
+    <name>TaSnapshotMode</name>
+    <message>
+        <source>Still</source>
+        <translation>Image fixe</translation>
+    </message>
+</context>
+<context>
+    <name>TaSplitViewHandler</name>
+    <message>
+        <source>Split image view</source>
+        <translation>Vue d&apos;image partagée</translation>
+    </message>
+</context>
+<context>
+    <name>TaToolBase</name>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Fold / unfold</source>
+        <translation>Déplier / replier</translation>
+    </message>
+</context>
+<context>
+    <name>TaVideoRecording</name>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Cannot record</source>
+        <translation>Enregistrement impossible</translation>
+    </message>
+    <message>
+        <source>Recording not possible or selected compressor incompatible with camera media.</source>
+        <translation>Enregistrement impossible ou compresseur sélectionné incompatible avec le média de la caméra.</translation>
+    </message>
+    <message>
+        <source>Recording cannot be started.</source>
+        <translation>Impossible de démarrer l&apos;enregistrement.</translation>
+    </message>
+</context>
+<context>
+    <name>TaZuGsView</name>
+    <message>
+        <source>The workspace area. Use for images view and manipulation.</source>
+        <translation>Zone de travail. Sert à afficher et à traiter les images.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseMode</name>
+    <message>
+        <source>Timelapse</source>
+        <translation>Time-lapse</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+</context>
+<context>
+    <name>VideoMode</name>
+    <message>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+</context>
+<context>
+    <name>ZuGsManipLine</name>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Longueur</translation>
+    </message>
+</context>
+<context>
+    <name>ZuGsManipRect</name>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Aire</translation>
+    </message>
+    <message>
+        <source>Perimeter</source>
+        <translation>Périmètre</translation>
+    </message>
+</context>
+<context>
+    <name>ZuKernelCommand</name>
+    <message>
+        <source>Create object</source>
+        <translation>Créer l&apos;objet</translation>
+    </message>
+    <message>
+        <source>Change object</source>
+        <translation>Modifier l&apos;objet</translation>
+    </message>
+    <message>
+        <source>Delete object</source>
+        <translation>Supprimer l&apos;objet</translation>
+    </message>
+</context>
+<context>
+    <name>ZuKernelServices</name>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+</context>
+<context>
+    <name>appLogCallback</name>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Avertissement !</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Erreur !</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source> application is already running!!!</source>
+        <translation> est déjà en cours d&apos;exécution !!!</translation>
+    </message>
+    <message>
+        <source>
+
+******************* Session started: </source>
+        <translation>
+
+******************* Session démarrée : </translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Erreur !</translation>
+    </message>
+    <message>
+        <source>Creating main window...</source>
+        <translation>Création de la fenêtre principale...</translation>
+    </message>
+    <message>
+        <source>------------------- Session finished: </source>
+        <translation>------------------- Session terminée : </translation>
+    </message>
+</context>
+</TS>

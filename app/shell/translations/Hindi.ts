@@ -1,0 +1,1076 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hi_IN">
+<context>
+    <name>PrefStorageIndividualOptions</name>
+    <message>
+        <source>High</source>
+        <translation>उच्च</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>मध्यम</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>निम्न</translation>
+    </message>
+    <message>
+        <source>Incorrect file name</source>
+        <translation>गलत फ़ाइल नाम</translation>
+    </message>
+    <message>
+        <source>No perrmision to write file or incorrect character(s) in the file components.</source>
+        <translation>फ़ाइल लिखने की अनुमति नहीं है या फ़ाइल नाम के भागों में गलत वर्ण हैं।</translation>
+    </message>
+    <message>
+        <source>Individual Save Options Info</source>
+        <translation>व्यक्तिगत सहेजने के विकल्पों की जानकारी</translation>
+    </message>
+    <message>
+        <source>Location: the folder the stills are saved in; choose it with Browse.
+
+File name: up to three parts joined in the order you give them: the barcode or QR-code field, the letters-and-numbers field, and the name field with its three-digit start number. Order 0 leaves a part out; 1 to 3 make it the first to third part. The start number goes back to 001 when the name&apos;s content changes. The parts are joined with &quot;_&quot; automatically. Special characters that cannot stand in a file name are replaced by &quot;_&quot; and reported.
+
+Image format: the file type of the stills and its options.
+
+The two check boxes are off by default.</source>
+        <translation>स्थान: वह फ़ोल्डर जिसमें स्थिर चित्र सहेजे जाते हैं; इसे ब्राउज़ से चुनें।
+
+फ़ाइल नाम: अधिकतम तीन भाग, आपके दिए क्रम में जोड़े जाते हैं: बारकोड या QR-कोड फ़ील्ड, अक्षर-और-अंक फ़ील्ड, और तीन अंकों की प्रारंभ संख्या वाला नाम फ़ील्ड। क्रम 0 किसी भाग को छोड़ देता है; 1 से 3 उसे पहला से तीसरा भाग बनाते हैं। नाम की सामग्री बदलने पर प्रारंभ संख्या फिर से 001 हो जाती है। भाग अपने आप &quot;_&quot; से जोड़े जाते हैं। जो विशेष वर्ण फ़ाइल नाम में नहीं हो सकते, उन्हें &quot;_&quot; से बदल दिया जाता है और इसकी सूचना दी जाती है।
+
+छवि फ़ॉर्मेट: स्थिर चित्रों का फ़ाइल प्रकार और उसके विकल्प।
+
+दोनों चेक बॉक्स डिफ़ॉल्ट रूप से बंद रहते हैं।</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>फ़ोल्डर खोलें</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStorageIndividualOptionsUi</name>
+    <message>
+        <source>File Save Settings</source>
+        <translation>फ़ाइल सहेजने की सेटिंग्स</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>स्थान</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>ब्राउज़...</translation>
+    </message>
+    <message>
+        <source>File Name (Prefix + 3-digit number)</source>
+        <translation>फ़ाइल नाम (उपसर्ग + 3-अंकीय संख्या)</translation>
+    </message>
+    <message>
+        <source>Order:</source>
+        <translation>क्रम:</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>बारकोड</translation>
+    </message>
+    <message>
+        <source>Letters | Numbers</source>
+        <translation>अक्षर | अंक</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>नाम</translation>
+    </message>
+    <message>
+        <source>Start Number:</source>
+        <translation>प्रारंभ संख्या:</translation>
+    </message>
+    <message>
+        <source>Image Format</source>
+        <translation>छवि फ़ॉर्मेट</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>प्रकार:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>विकल्प:</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>उच्च</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>मध्यम</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>निम्न</translation>
+    </message>
+    <message>
+        <source>Show this dialog after capture</source>
+        <translation>कैप्चर के बाद यह डायलॉग दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Create new target folder from file name</source>
+        <translation>फ़ाइल नाम से नया लक्ष्य फ़ोल्डर बनाएँ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ठीक है</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>सहायता</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>Warning</source>
+        <translation>चेतावनी</translation>
+    </message>
+    <message>
+        <source>The previous settings could not be restored; the changes made in the preferences stay in force.
+%1</source>
+        <translation>पिछली सेटिंग्स पुनर्स्थापित नहीं की जा सकीं; प्राथमिकताओं में किए गए परिवर्तन लागू रहेंगे।
+%1</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ठीक है</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>प्राथमिकताएँ</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Image count must be greater than 1!</source>
+        <translation>छवि संख्या 1 से अधिक होनी चाहिए!</translation>
+    </message>
+    <message>
+        <source>Duration must be greater than 0!</source>
+        <translation>अवधि 0 से अधिक होनी चाहिए!</translation>
+    </message>
+    <message>
+        <source>Duration must not exceed 24h!</source>
+        <translation>अवधि 24 घंटे से अधिक नहीं होनी चाहिए!</translation>
+    </message>
+    <message>
+        <source>Interval must be greater than expTime!</source>
+        <translation>अंतराल एक्सपोज़र समय से अधिक होना चाहिए!</translation>
+    </message>
+    <message>
+        <source>Duration too low or ImageCount too high!</source>
+        <translation>अवधि बहुत कम है या छवि संख्या बहुत अधिक है!</translation>
+    </message>
+    <message>
+        <source>Duration too low or Interval too high!</source>
+        <translation>अवधि बहुत कम है या अंतराल बहुत अधिक है!</translation>
+    </message>
+    <message>
+        <source>Frame %1</source>
+        <translation>फ़्रेम %1</translation>
+    </message>
+</context>
+<context>
+    <name>TaAppMenuBar</name>
+    <message>
+        <source>View</source>
+        <translation>दृश्य</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>फ़ाइल</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>प्राथमिकताएँ</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>सहेजें</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>इस रूप में सहेजें</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>प्रिंट</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>बाहर निकलें</translation>
+    </message>
+    <message>
+        <source>Presentation Mode</source>
+        <translation>प्रस्तुति मोड</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>ग्रिड</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>क्रॉसहेयर</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>सर्विस</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>सहायता</translation>
+    </message>
+    <message>
+        <source>Update Check</source>
+        <translation>अपडेट जाँच</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>वेबसाइट</translation>
+    </message>
+    <message>
+        <source>Log File</source>
+        <translation>लॉग फ़ाइल</translation>
+    </message>
+    <message>
+        <source>Show hidden dialogs</source>
+        <translation>छिपे हुए डायलॉग दिखाएँ</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>परिचय</translation>
+    </message>
+    <message>
+        <source>Service Mode</source>
+        <translation>सर्विस मोड</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>सामान्य</translation>
+    </message>
+    <message>
+        <source>Local camera</source>
+        <translation>स्थानीय कैमरा</translation>
+    </message>
+    <message>
+        <source>Storage Options</source>
+        <translation>संग्रहण विकल्प</translation>
+    </message>
+    <message>
+        <source>Device Configuration</source>
+        <translation>डिवाइस कॉन्फ़िगरेशन</translation>
+    </message>
+    <message>
+        <source>Status Bar</source>
+        <translation>स्टेटस बार</translation>
+    </message>
+    <message>
+        <source>Elements of Style</source>
+        <translation>शैली के तत्व</translation>
+    </message>
+    <message>
+        <source>Additional Services</source>
+        <translation>अतिरिक्त सेवाएँ</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>जानकारी</translation>
+    </message>
+    <message>
+        <source>To activate/deactivate service mode, restart the application!</source>
+        <translation>सर्विस मोड सक्रिय/निष्क्रिय करने के लिए एप्लिकेशन पुनः आरंभ करें!</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>संस्करण:</translation>
+    </message>
+    <message>
+        <source>Licenses ...</source>
+        <translation>लाइसेंस ...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>Error: License file not found in installation location.</source>
+        <translation>त्रुटि: इंस्टॉलेशन स्थान में लाइसेंस फ़ाइल नहीं मिली।</translation>
+    </message>
+    <message>
+        <source>Licenses</source>
+        <translation>लाइसेंस</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>चेतावनी</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>डिफ़ॉल्ट</translation>
+    </message>
+    <message>
+        <source>Last Session</source>
+        <translation>पिछला सत्र</translation>
+    </message>
+    <message>
+        <source>User Profiles</source>
+        <translation>उपयोगकर्ता प्रोफ़ाइलें</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>हटाएँ</translation>
+    </message>
+    <message>
+        <source>User Profile: </source>
+        <translation>उपयोगकर्ता प्रोफ़ाइल: </translation>
+    </message>
+    <message>
+        <source>Profile name settings</source>
+        <translation>प्रोफ़ाइल नाम सेटिंग्स</translation>
+    </message>
+    <message>
+        <source>New profile name:</source>
+        <translation>नई प्रोफ़ाइल का नाम:</translation>
+    </message>
+    <message>
+        <source>Password for protected profile?</source>
+        <translation>सुरक्षित प्रोफ़ाइल का पासवर्ड?</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>पासवर्ड:</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete profile because of wrong password!</source>
+        <translation>गलत पासवर्ड के कारण प्रोफ़ाइल हटाई नहीं जा सकी!</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete profile!</source>
+        <translation>प्रोफ़ाइल हटाई नहीं जा सकी!</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: files of this type cannot be written.</source>
+        <translation>%1 सहेजा नहीं जा सकता: इस प्रकार की फ़ाइलें लिखी नहीं जा सकतीं।</translation>
+    </message>
+    <message>
+        <source>The last %1 session was not properely closed. Do you want to use settings from the last succesful session? If &apos;No&apos; is selected, then the session will use the recent settings.</source>
+        <translation>पिछला %1 सत्र ठीक से बंद नहीं हुआ था। क्या आप पिछले सफल सत्र की सेटिंग्स का उपयोग करना चाहते हैं? &apos;नहीं&apos; चुनने पर सत्र हाल की सेटिंग्स का उपयोग करेगा।</translation>
+    </message>
+    <message>
+        <source>Overwriting settings</source>
+        <translation>सेटिंग्स अधिलेखित हो रही हैं</translation>
+    </message>
+    <message>
+        <source>Current settings wil be overwritten by values from the chosen profile!
+If you want to preserve them, then press &apos;Cancel&apos;
+and store in a new profile.</source>
+        <translation>वर्तमान सेटिंग्स चुनी गई प्रोफ़ाइल के मानों से अधिलेखित हो जाएँगी!
+यदि आप उन्हें बचाना चाहते हैं, तो &apos;रद्द करें&apos; दबाएँ
+और उन्हें नई प्रोफ़ाइल में संग्रहीत करें।</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>अधिलेखित करें</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the profile.</source>
+        <translation>कृपया प्रोफ़ाइल के लिए नाम दर्ज करें।</translation>
+    </message>
+    <message>
+        <source>A profile name cannot hold &quot;/&quot; or &quot;\&quot;.</source>
+        <translation>प्रोफ़ाइल नाम में &quot;/&quot; या &quot;\&quot; नहीं हो सकता।</translation>
+    </message>
+    <message>
+        <source>A profile name cannot start with a dot or hold &quot;..&quot;.</source>
+        <translation>प्रोफ़ाइल नाम बिंदु से शुरू नहीं हो सकता और उसमें &quot;..&quot; नहीं हो सकता।</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; belongs to the settings of this session; please choose another name.</source>
+        <translation>नाम &quot;%1&quot; इस सत्र की सेटिंग्स का है; कृपया कोई दूसरा नाम चुनें।</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t overwrite protected profile!</source>
+        <translation>सुरक्षित प्रोफ़ाइल अधिलेखित नहीं की जा सकी!</translation>
+    </message>
+    <message>
+        <source>Password for profile?</source>
+        <translation>प्रोफ़ाइल का पासवर्ड?</translation>
+    </message>
+    <message>
+        <source>A profile password may hold only letters, digits and signs of the Latin-1 character set. The profile was not stored.</source>
+        <translation>प्रोफ़ाइल पासवर्ड में केवल Latin-1 वर्ण सेट के अक्षर, अंक और चिह्न हो सकते हैं। प्रोफ़ाइल संग्रहीत नहीं की गई।</translation>
+    </message>
+</context>
+<context>
+    <name>TaCameraHandler</name>
+    <message>
+        <source>High video quality is activated. Video frame rate may decrease if not enough hardware resources!</source>
+        <translation>उच्च वीडियो गुणवत्ता सक्रिय है। पर्याप्त हार्डवेयर संसाधन न होने पर वीडियो फ़्रेम दर घट सकती है!</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>रुका हुआ</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>ऑफ़लाइन</translation>
+    </message>
+    <message>
+        <source>LensChange</source>
+        <translation>लेंस परिवर्तन</translation>
+    </message>
+    <message>
+        <source>Have you changed the lens? If so, make sure the proper objective calibration is selected.</source>
+        <translation>क्या आपने लेंस बदला है? यदि हाँ, तो सुनिश्चित करें कि सही ऑब्जेक्टिव कैलिब्रेशन चुना गया है।</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>चेतावनी</translation>
+    </message>
+    <message>
+        <source>Make sure, that the correct calibration has been selected.
+Proceed?</source>
+        <translation>सुनिश्चित करें कि सही कैलिब्रेशन चुना गया है।
+आगे बढ़ें?</translation>
+    </message>
+    <message>
+        <source>TimeLapse</source>
+        <translation>टाइम-लैप्स</translation>
+    </message>
+    <message>
+        <source>Calibration will be used.
+</source>
+        <translation>यह कैलिब्रेशन उपयोग किया जाएगा।
+</translation>
+    </message>
+    <message>
+        <source>You have set the calibration to: %1.
+</source>
+        <translation>आपने कैलिब्रेशन सेट किया है: %1.
+</translation>
+    </message>
+    <message>
+        <source>Single shot</source>
+        <translation>एकल शॉट</translation>
+    </message>
+    <message>
+        <source>Take picture failed</source>
+        <translation>चित्र लेना विफल</translation>
+    </message>
+    <message>
+        <source>Take picture failed. Try it again!</source>
+        <translation>चित्र लेना विफल। फिर से प्रयास करें!</translation>
+    </message>
+    <message>
+        <source>Take picture failed. Cannot read image.</source>
+        <translation>चित्र लेना विफल। छवि पढ़ी नहीं जा सकती।</translation>
+    </message>
+    <message>
+        <source>Image format unsupported. Cannot decode image.</source>
+        <translation>छवि फ़ॉर्मेट समर्थित नहीं है। छवि डिकोड नहीं की जा सकती।</translation>
+    </message>
+    <message>
+        <source>Decode failed</source>
+        <translation>डिकोड विफल</translation>
+    </message>
+    <message>
+        <source>Take picture failed. Cannot write image.</source>
+        <translation>चित्र लेना विफल। छवि लिखी नहीं जा सकती।</translation>
+    </message>
+    <message>
+        <source>Starting Timelapse failed</source>
+        <translation>टाइम-लैप्स शुरू करना विफल</translation>
+    </message>
+    <message>
+        <source>Starting Timelapse not possible because AutoSave is not activated!</source>
+        <translation>टाइम-लैप्स शुरू नहीं हो सकता क्योंकि ऑटो-सेव सक्रिय नहीं है!</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1 for the series.</source>
+        <translation>सीरीज़ के लिए फ़ोल्डर %1 नहीं बनाया जा सकता।</translation>
+    </message>
+</context>
+<context>
+    <name>TaDeviceConfigurationPage</name>
+    <message>
+        <source>Select the camera to use. Its device set is activated and live video starts.</source>
+        <translation>उपयोग करने के लिए कैमरा चुनें। उसका डिवाइस सेट सक्रिय होता है और लाइव वीडियो शुरू होता है।</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>कैमरा</translation>
+    </message>
+    <message>
+        <source>Camera selection</source>
+        <translation>कैमरा चयन</translation>
+    </message>
+    <message>
+        <source>Select the camera to use.</source>
+        <translation>उपयोग करने के लिए कैमरा चुनें।</translation>
+    </message>
+    <message>
+        <source>Device Configuration</source>
+        <translation>डिवाइस कॉन्फ़िगरेशन</translation>
+    </message>
+</context>
+<context>
+    <name>TaGsManipPointer</name>
+    <message>
+        <source>Change objects</source>
+        <translation>ऑब्जेक्ट बदलें</translation>
+    </message>
+    <message>
+        <source>Delete objects</source>
+        <translation>ऑब्जेक्ट हटाएँ</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiChBoxDialog</name>
+    <message>
+        <source>Don&apos;t display again</source>
+        <translation>फिर न दिखाएँ</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiCustomStatBox</name>
+    <message>
+        <source>Description</source>
+        <translation>विवरण</translation>
+    </message>
+    <message>
+        <source>Description: the text stored with the next image</source>
+        <translation>विवरण: अगली छवि के साथ संग्रहीत टेक्स्ट</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiHeaderWindow</name>
+    <message>
+        <source>Video</source>
+        <translation>वीडियो</translation>
+    </message>
+    <message>
+        <source>Lens (objective): </source>
+        <translation>लेंस (ऑब्जेक्टिव): </translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiHeaderWindowUi</name>
+    <message>
+        <source>Magnifier/Selection/Hand Tool</source>
+        <translation>मैग्निफ़ायर/चयन/हैंड टूल</translation>
+    </message>
+    <message>
+        <source>Rec/Live</source>
+        <translation>रिकॉर्ड/लाइव</translation>
+    </message>
+    <message>
+        <source>Fit to screen/1:1</source>
+        <translation>स्क्रीन में फ़िट/1:1</translation>
+    </message>
+    <message>
+        <source>Live (fps)</source>
+        <translation>लाइव (fps)</translation>
+    </message>
+    <message>
+        <source>Current framerate can be hardware limited!</source>
+        <translation>वर्तमान फ़्रेम दर हार्डवेयर द्वारा सीमित हो सकती है!</translation>
+    </message>
+    <message>
+        <source>Current framerate can be hardware limited! set framerate limit in Preferences-&gt;Device configuration to lower the CPU usage.</source>
+        <translation>वर्तमान फ़्रेम दर हार्डवेयर द्वारा सीमित हो सकती है! CPU उपयोग घटाने के लिए प्राथमिकताएँ-&gt;डिवाइस कॉन्फ़िगरेशन में फ़्रेम दर सीमा सेट करें।</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>ज़ूम</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>ऑफ़लाइन</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiMainWindow</name>
+    <message>
+        <source>Quit Application</source>
+        <translation>एप्लिकेशन से बाहर निकलें</translation>
+    </message>
+    <message>
+        <source>Recording is in progress. Are you sure you want to quit the application?. 
+All unsaved data will be lost</source>
+        <translation>रिकॉर्डिंग जारी है। क्या आप वाकई एप्लिकेशन से बाहर निकलना चाहते हैं? 
+सभी असहेजा डेटा खो जाएगा</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit the application? 
+All existing measurements and annotations will be lost</source>
+        <translation>क्या आप वाकई एप्लिकेशन से बाहर निकलना चाहते हैं? 
+सभी मौजूदा माप और एनोटेशन खो जाएँगे</translation>
+    </message>
+    <message>
+        <source>Loading language translations...</source>
+        <translation>भाषा अनुवाद लोड हो रहे हैं...</translation>
+    </message>
+    <message>
+        <source>Creating graphics...</source>
+        <translation>ग्राफ़िक्स बनाए जा रहे हैं...</translation>
+    </message>
+    <message>
+        <source>Loading plugins...</source>
+        <translation>प्लगइन लोड हो रहे हैं...</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>हेडर</translation>
+    </message>
+    <message>
+        <source>Initializing cameras and devices...</source>
+        <translation>कैमरे और डिवाइस इनिशियलाइज़ हो रहे हैं...</translation>
+    </message>
+    <message>
+        <source>Finalizing...</source>
+        <translation>अंतिम रूप दिया जा रहा है...</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiSloMoVideo</name>
+    <message>
+        <source>Slow motion video</source>
+        <translation>स्लो मोशन वीडियो</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiSloMoVideoUi</name>
+    <message>
+        <source>Resolution</source>
+        <translation>रिज़ॉल्यूशन</translation>
+    </message>
+    <message>
+        <source>Rec. time</source>
+        <translation>रिक. समय</translation>
+    </message>
+    <message>
+        <source>Slowdown</source>
+        <translation>धीमापन</translation>
+    </message>
+    <message>
+        <source>Max duration time to record</source>
+        <translation>रिकॉर्डिंग की अधिकतम अवधि</translation>
+    </message>
+    <message>
+        <source>Specify the maximum duration in seconds for slow motion recording.</source>
+        <translation>स्लो मोशन रिकॉर्डिंग की अधिकतम अवधि सेकंड में बताएँ।</translation>
+    </message>
+    <message>
+        <source>Recorded video slowdown ratio</source>
+        <translation>रिकॉर्ड किए गए वीडियो का धीमापन अनुपात</translation>
+    </message>
+    <message>
+        <source>Slowdown ratio of the recorded video compared to the camera input. This is an alternative to record Fps. Both values are related.</source>
+        <translation>कैमरा इनपुट की तुलना में रिकॉर्ड किए गए वीडियो का धीमापन अनुपात। यह रिकॉर्ड fps का विकल्प है; दोनों मान परस्पर संबंधित हैं।</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiSnapshotUi</name>
+    <message>
+        <source>If checked, recorded image will be taken quickly from the live view stream instead of making camera shot.</source>
+        <translation>चेक करने पर, कैमरा शॉट लेने के बजाय लाइव दृश्य स्ट्रीम से छवि तुरंत ली जाएगी।</translation>
+    </message>
+    <message>
+        <source>Fast Snap</source>
+        <translation>फ़ास्ट स्नैप</translation>
+    </message>
+    <message>
+        <source>Fast record on/off</source>
+        <translation>फ़ास्ट रिकॉर्ड चालू/बंद</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiStatusBar</name>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>पूर्ववत करें</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>फिर से करें</translation>
+    </message>
+    <message>
+        <source>1 px = %1 µm</source>
+        <translation>1 px = %1 µm</translation>
+    </message>
+    <message>
+        <source>Not calibrated</source>
+        <translation>कैलिब्रेट नहीं</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiTimeLapseUi</name>
+    <message>
+        <source>Image Count</source>
+        <translation>छवि संख्या</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>अवधि</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>अंतराल</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>विलंब</translation>
+    </message>
+    <message>
+        <source>Time Left</source>
+        <translation>शेष समय</translation>
+    </message>
+    <message>
+        <source>Image Left</source>
+        <translation>शेष छवियाँ</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>रिज़ॉल्यूशन</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiTitleBarStripUi</name>
+    <message>
+        <source>Close</source>
+        <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>PELMORA ORVANTA</source>
+        <translation>PELMORA ORVANTA</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiToolBarUi</name>
+    <message>
+        <source>Open / Collapse Toolbar</source>
+        <translation>टूलबार खोलें / समेटें</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>सहायता</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiVideoUi</name>
+    <message>
+        <source>Time:</source>
+        <translation>समय:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>रिज़ॉल्यूशन:</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiViewTitleUi</name>
+    <message>
+        <source>Form</source>
+        <translation>फ़ॉर्म</translation>
+    </message>
+</context>
+<context>
+    <name>TaProfileStore</name>
+    <message>
+        <source>Cannot read settings profile: %1. The current settings stay in force.</source>
+        <translation>सेटिंग्स प्रोफ़ाइल पढ़ी नहीं जा सकती: %1। वर्तमान सेटिंग्स लागू रहेंगी।</translation>
+    </message>
+    <message>
+        <source>Cannot read settings profile: %1. This session uses the default settings and does not replace the stored ones.</source>
+        <translation>सेटिंग्स प्रोफ़ाइल पढ़ी नहीं जा सकती: %1। यह सत्र डिफ़ॉल्ट सेटिंग्स का उपयोग करता है और संग्रहीत सेटिंग्स को नहीं बदलता।</translation>
+    </message>
+    <message>
+        <source>Cannot create profile file: %1 (%2)</source>
+        <translation>प्रोफ़ाइल फ़ाइल नहीं बनाई जा सकती: %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TaSecPanelGsView</name>
+    <message>
+        <source>The workspace area. Use for images view and manipulation.</source>
+        <translation>कार्यक्षेत्र। छवियाँ देखने और संसाधित करने के लिए उपयोग करें।</translation>
+    </message>
+</context>
+<context>
+    <name>TaSnapshotMediaSaver</name>
+    <message>
+        <source>Created by: %1 %2 ver. %3</source>
+        <translation>निर्माता: %1 %2 संस्करण %3</translation>
+    </message>
+    <message>
+        <source>The program closed before the still was named; it is saved as %1</source>
+        <translation>स्थिर चित्र का नाम रखे जाने से पहले प्रोग्राम बंद हो गया; इसे %1 के रूप में सहेजा गया है</translation>
+    </message>
+    <message>
+        <source>File save error: %1</source>
+        <translation>फ़ाइल सहेजने में त्रुटि: %1</translation>
+    </message>
+    <message>
+        <source>Image save error: %1</source>
+        <translation>छवि सहेजने में त्रुटि: %1</translation>
+    </message>
+    <message>
+        <source>Freetype conversion returned null image</source>
+        <translation>Freetype रूपांतरण ने खाली छवि लौटाई</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>सहेजें</translation>
+    </message>
+    <message>
+        <source>Image format not supported</source>
+        <translation>छवि फ़ॉर्मेट समर्थित नहीं है</translation>
+    </message>
+    <message>
+        <source>Invalid file name: %1</source>
+        <translation>अमान्य फ़ाइल नाम: %1</translation>
+    </message>
+    <message>
+        <source>File already exist</source>
+        <translation>फ़ाइल पहले से मौजूद है</translation>
+    </message>
+    <message>
+        <source>File %1 already exist</source>
+        <translation>फ़ाइल %1 पहले से मौजूद है</translation>
+    </message>
+    <message>
+        <source>Do you want to override existing file?</source>
+        <translation>क्या आप मौजूदा फ़ाइल अधिलेखित करना चाहते हैं?</translation>
+    </message>
+    <message>
+        <source>Current kernel image returned empty proxy</source>
+        <translation>वर्तमान कर्नेल छवि ने खाली प्रॉक्सी लौटाई</translation>
+    </message>
+    <message>
+        <source>Current kernel image completed empty proxy image</source>
+        <translation>वर्तमान कर्नेल छवि ने खाली प्रॉक्सी छवि पूरी की</translation>
+    </message>
+    <message>
+        <source>Timeout reached while trying to push image into the save queue</source>
+        <translation>छवि को सहेजने की कतार में डालते समय टाइमआउट हो गया</translation>
+    </message>
+</context>
+<context>
+    <name>TaSnapshotMode</name>
+    <message>
+        <source>Still</source>
+        <translation>स्थिर चित्र</translation>
+    </message>
+</context>
+<context>
+    <name>TaSplitViewHandler</name>
+    <message>
+        <source>Split image view</source>
+        <translation>विभाजित छवि दृश्य</translation>
+    </message>
+</context>
+<context>
+    <name>TaToolBase</name>
+    <message>
+        <source>Reset</source>
+        <translation>रीसेट</translation>
+    </message>
+    <message>
+        <source>Fold / unfold</source>
+        <translation>समेटें / फैलाएँ</translation>
+    </message>
+</context>
+<context>
+    <name>TaVideoRecording</name>
+    <message>
+        <source>Save</source>
+        <translation>सहेजें</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 पहले से मौजूद है।
+क्या आप इसे बदलना चाहते हैं?</translation>
+    </message>
+    <message>
+        <source>Cannot record</source>
+        <translation>रिकॉर्ड नहीं किया जा सकता</translation>
+    </message>
+    <message>
+        <source>Recording not possible or selected compressor incompatible with camera media.</source>
+        <translation>रिकॉर्डिंग संभव नहीं है या चुना गया कंप्रेसर कैमरा मीडिया के साथ असंगत है।</translation>
+    </message>
+    <message>
+        <source>Recording cannot be started.</source>
+        <translation>रिकॉर्डिंग शुरू नहीं की जा सकती।</translation>
+    </message>
+</context>
+<context>
+    <name>TaZuGsView</name>
+    <message>
+        <source>The workspace area. Use for images view and manipulation.</source>
+        <translation>कार्यक्षेत्र। छवियाँ देखने और संसाधित करने के लिए उपयोग करें।</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseMode</name>
+    <message>
+        <source>Timelapse</source>
+        <translation>टाइम-लैप्स</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>चेतावनी</translation>
+    </message>
+</context>
+<context>
+    <name>VideoMode</name>
+    <message>
+        <source>Video</source>
+        <translation>वीडियो</translation>
+    </message>
+</context>
+<context>
+    <name>ZuGsManipLine</name>
+    <message>
+        <source>Line</source>
+        <translation>रेखा</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>लंबाई</translation>
+    </message>
+</context>
+<context>
+    <name>ZuGsManipRect</name>
+    <message>
+        <source>Rectangle</source>
+        <translation>आयत</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>क्षेत्रफल</translation>
+    </message>
+    <message>
+        <source>Perimeter</source>
+        <translation>परिधि</translation>
+    </message>
+</context>
+<context>
+    <name>ZuKernelCommand</name>
+    <message>
+        <source>Create object</source>
+        <translation>ऑब्जेक्ट बनाएँ</translation>
+    </message>
+    <message>
+        <source>Change object</source>
+        <translation>ऑब्जेक्ट बदलें</translation>
+    </message>
+    <message>
+        <source>Delete object</source>
+        <translation>ऑब्जेक्ट हटाएँ</translation>
+    </message>
+</context>
+<context>
+    <name>ZuKernelServices</name>
+    <message>
+        <source>Images</source>
+        <translation>छवियाँ</translation>
+    </message>
+</context>
+<context>
+    <name>appLogCallback</name>
+    <message>
+        <source>Info</source>
+        <translation>जानकारी</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>चेतावनी!</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>त्रुटि!</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source> application is already running!!!</source>
+        <translation> पहले से चल रहा है!!!</translation>
+    </message>
+    <message>
+        <source>
+
+******************* Session started: </source>
+        <translation>
+
+******************* सत्र शुरू: </translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>त्रुटि!</translation>
+    </message>
+    <message>
+        <source>Creating main window...</source>
+        <translation>मुख्य विंडो बनाई जा रही है...</translation>
+    </message>
+    <message>
+        <source>------------------- Session finished: </source>
+        <translation>------------------- सत्र समाप्त: </translation>
+    </message>
+</context>
+</TS>

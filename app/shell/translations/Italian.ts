@@ -1,0 +1,1076 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>PrefStorageIndividualOptions</name>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Bassa</translation>
+    </message>
+    <message>
+        <source>Incorrect file name</source>
+        <translation>Nome file non corretto</translation>
+    </message>
+    <message>
+        <source>No perrmision to write file or incorrect character(s) in the file components.</source>
+        <translation>Nessun permesso di scrittura del file o carattere/i non valido/i negli elementi del nome file.</translation>
+    </message>
+    <message>
+        <source>Individual Save Options Info</source>
+        <translation>Info sulle opzioni di salvataggio individuali</translation>
+    </message>
+    <message>
+        <source>Location: the folder the stills are saved in; choose it with Browse.
+
+File name: up to three parts joined in the order you give them: the barcode or QR-code field, the letters-and-numbers field, and the name field with its three-digit start number. Order 0 leaves a part out; 1 to 3 make it the first to third part. The start number goes back to 001 when the name&apos;s content changes. The parts are joined with &quot;_&quot; automatically. Special characters that cannot stand in a file name are replaced by &quot;_&quot; and reported.
+
+Image format: the file type of the stills and its options.
+
+The two check boxes are off by default.</source>
+        <translation>Posizione: la cartella in cui vengono salvate le immagini fisse; sceglila con Sfoglia.
+
+Nome file: fino a tre parti unite nell&apos;ordine indicato: il campo codice a barre o codice QR, il campo lettere e numeri e il campo nome con il suo numero iniziale a tre cifre. L&apos;ordine 0 esclude una parte; da 1 a 3 la rendono la prima, la seconda o la terza parte. Il numero iniziale torna a 001 quando il contenuto del nome cambia. Le parti vengono unite automaticamente con &quot;_&quot;. I caratteri speciali non ammessi in un nome file vengono sostituiti da &quot;_&quot; e segnalati.
+
+Formato immagine: il tipo di file delle immagini fisse e le sue opzioni.
+
+Le due caselle di controllo sono disattivate per impostazione predefinita.</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Apri cartella</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStorageIndividualOptionsUi</name>
+    <message>
+        <source>File Save Settings</source>
+        <translation>Impostazioni di salvataggio file</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Percorso</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Sfoglia...</translation>
+    </message>
+    <message>
+        <source>File Name (Prefix + 3-digit number)</source>
+        <translation>Nome file (prefisso + numero a 3 cifre)</translation>
+    </message>
+    <message>
+        <source>Order:</source>
+        <translation>Ordine:</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Codice a barre</translation>
+    </message>
+    <message>
+        <source>Letters | Numbers</source>
+        <translation>Lettere | Numeri</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Start Number:</source>
+        <translation>Numero iniziale:</translation>
+    </message>
+    <message>
+        <source>Image Format</source>
+        <translation>Formato immagine</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opzioni:</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Bassa</translation>
+    </message>
+    <message>
+        <source>Show this dialog after capture</source>
+        <translation>Mostra questa finestra dopo l&apos;acquisizione</translation>
+    </message>
+    <message>
+        <source>Create new target folder from file name</source>
+        <translation>Crea nuova cartella di destinazione dal nome file</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>The previous settings could not be restored; the changes made in the preferences stay in force.
+%1</source>
+        <translation>Non è stato possibile ripristinare le impostazioni precedenti; le modifiche apportate nelle preferenze restano in vigore.
+%1</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferenze</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Image count must be greater than 1!</source>
+        <translation>Il numero di immagini deve essere maggiore di 1!</translation>
+    </message>
+    <message>
+        <source>Duration must be greater than 0!</source>
+        <translation>La durata deve essere maggiore di 0!</translation>
+    </message>
+    <message>
+        <source>Duration must not exceed 24h!</source>
+        <translation>La durata non deve superare 24 h!</translation>
+    </message>
+    <message>
+        <source>Interval must be greater than expTime!</source>
+        <translation>L&apos;intervallo deve essere maggiore del tempo di esposizione!</translation>
+    </message>
+    <message>
+        <source>Duration too low or ImageCount too high!</source>
+        <translation>Durata troppo breve o numero di immagini troppo alto!</translation>
+    </message>
+    <message>
+        <source>Duration too low or Interval too high!</source>
+        <translation>Durata troppo breve o intervallo troppo lungo!</translation>
+    </message>
+    <message>
+        <source>Frame %1</source>
+        <translation>Fotogramma %1</translation>
+    </message>
+</context>
+<context>
+    <name>TaAppMenuBar</name>
+    <message>
+        <source>View</source>
+        <translation>Visualizza</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferenze</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Presentation Mode</source>
+        <translation>Modalità presentazione</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Griglia</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>Croce</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Assistenza</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>Update Check</source>
+        <translation>Verifica aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Sito web</translation>
+    </message>
+    <message>
+        <source>Log File</source>
+        <translation>File di log</translation>
+    </message>
+    <message>
+        <source>Show hidden dialogs</source>
+        <translation>Mostra finestre di dialogo nascoste</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Service Mode</source>
+        <translation>Modalità assistenza</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>Local camera</source>
+        <translation>Telecamera locale</translation>
+    </message>
+    <message>
+        <source>Storage Options</source>
+        <translation>Opzioni di salvataggio</translation>
+    </message>
+    <message>
+        <source>Device Configuration</source>
+        <translation>Configurazione dispositivi</translation>
+    </message>
+    <message>
+        <source>Status Bar</source>
+        <translation>Barra di stato</translation>
+    </message>
+    <message>
+        <source>Elements of Style</source>
+        <translation>Elementi di stile</translation>
+    </message>
+    <message>
+        <source>Additional Services</source>
+        <translation>Servizi aggiuntivi</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>To activate/deactivate service mode, restart the application!</source>
+        <translation>Per attivare/disattivare la modalità assistenza, riavvia l&apos;applicazione!</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Versione:</translation>
+    </message>
+    <message>
+        <source>Licenses ...</source>
+        <translation>Licenze ...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Error: License file not found in installation location.</source>
+        <translation>Errore: file di licenza non trovato nella cartella di installazione.</translation>
+    </message>
+    <message>
+        <source>Licenses</source>
+        <translation>Licenze</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>Last Session</source>
+        <translation>Ultima sessione</translation>
+    </message>
+    <message>
+        <source>User Profiles</source>
+        <translation>Profili utente</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>User Profile: </source>
+        <translation>Profilo utente: </translation>
+    </message>
+    <message>
+        <source>Profile name settings</source>
+        <translation>Impostazioni nome profilo</translation>
+    </message>
+    <message>
+        <source>New profile name:</source>
+        <translation>Nome del nuovo profilo:</translation>
+    </message>
+    <message>
+        <source>Password for protected profile?</source>
+        <translation>Password del profilo protetto?</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete profile because of wrong password!</source>
+        <translation>Impossibile eliminare il profilo: password errata!</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete profile!</source>
+        <translation>Impossibile eliminare il profilo!</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: files of this type cannot be written.</source>
+        <translation>Impossibile salvare %1: i file di questo tipo non possono essere scritti.</translation>
+    </message>
+    <message>
+        <source>The last %1 session was not properely closed. Do you want to use settings from the last succesful session? If &apos;No&apos; is selected, then the session will use the recent settings.</source>
+        <translation>L&apos;ultima sessione di %1 non è stata chiusa correttamente. Vuoi usare le impostazioni dell&apos;ultima sessione riuscita? Se scegli &apos;No&apos;, la sessione userà le impostazioni più recenti.</translation>
+    </message>
+    <message>
+        <source>Overwriting settings</source>
+        <translation>Sovrascrittura impostazioni</translation>
+    </message>
+    <message>
+        <source>Current settings wil be overwritten by values from the chosen profile!
+If you want to preserve them, then press &apos;Cancel&apos;
+and store in a new profile.</source>
+        <translation>Le impostazioni attuali verranno sovrascritte dai valori del profilo scelto!
+Per conservarle, premi &apos;Annulla&apos;
+e salvale in un nuovo profilo.</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Sovrascrivi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the profile.</source>
+        <translation>Inserisci un nome per il profilo.</translation>
+    </message>
+    <message>
+        <source>A profile name cannot hold &quot;/&quot; or &quot;\&quot;.</source>
+        <translation>Un nome di profilo non può contenere &quot;/&quot; o &quot;\&quot;.</translation>
+    </message>
+    <message>
+        <source>A profile name cannot start with a dot or hold &quot;..&quot;.</source>
+        <translation>Un nome di profilo non può iniziare con un punto né contenere &quot;..&quot;.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; belongs to the settings of this session; please choose another name.</source>
+        <translation>Il nome &quot;%1&quot; appartiene alle impostazioni di questa sessione; scegli un altro nome.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t overwrite protected profile!</source>
+        <translation>Impossibile sovrascrivere un profilo protetto!</translation>
+    </message>
+    <message>
+        <source>Password for profile?</source>
+        <translation>Password del profilo?</translation>
+    </message>
+    <message>
+        <source>A profile password may hold only letters, digits and signs of the Latin-1 character set. The profile was not stored.</source>
+        <translation>Una password di profilo può contenere solo lettere, cifre e segni del set di caratteri Latin-1. Il profilo non è stato salvato.</translation>
+    </message>
+</context>
+<context>
+    <name>TaCameraHandler</name>
+    <message>
+        <source>High video quality is activated. Video frame rate may decrease if not enough hardware resources!</source>
+        <translation>La qualità video alta è attivata. La frequenza dei fotogrammi video può diminuire se le risorse hardware non sono sufficienti!</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>In pausa</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>LensChange</source>
+        <translation>Cambio obiettivo</translation>
+    </message>
+    <message>
+        <source>Have you changed the lens? If so, make sure the proper objective calibration is selected.</source>
+        <translation>Hai cambiato obiettivo? In tal caso, assicurati che sia selezionata la calibrazione dell&apos;obiettivo corretta.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Make sure, that the correct calibration has been selected.
+Proceed?</source>
+        <translation>Assicurati che sia stata selezionata la calibrazione corretta.
+Procedere?</translation>
+    </message>
+    <message>
+        <source>TimeLapse</source>
+        <translation>Time-lapse</translation>
+    </message>
+    <message>
+        <source>Calibration will be used.
+</source>
+        <translation>Verrà usata la calibrazione.
+</translation>
+    </message>
+    <message>
+        <source>You have set the calibration to: %1.
+</source>
+        <translation>Hai impostato la calibrazione su: %1.
+</translation>
+    </message>
+    <message>
+        <source>Single shot</source>
+        <translation>Scatto singolo</translation>
+    </message>
+    <message>
+        <source>Take picture failed</source>
+        <translation>Acquisizione non riuscita</translation>
+    </message>
+    <message>
+        <source>Take picture failed. Try it again!</source>
+        <translation>Acquisizione non riuscita. Riprova!</translation>
+    </message>
+    <message>
+        <source>Take picture failed. Cannot read image.</source>
+        <translation>Acquisizione non riuscita. Impossibile leggere l&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>Image format unsupported. Cannot decode image.</source>
+        <translation>Formato immagine non supportato. Impossibile decodificare l&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>Decode failed</source>
+        <translation>Decodifica non riuscita</translation>
+    </message>
+    <message>
+        <source>Take picture failed. Cannot write image.</source>
+        <translation>Acquisizione non riuscita. Impossibile scrivere l&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>Starting Timelapse failed</source>
+        <translation>Avvio del time-lapse non riuscito</translation>
+    </message>
+    <message>
+        <source>Starting Timelapse not possible because AutoSave is not activated!</source>
+        <translation>Impossibile avviare il time-lapse perché il salvataggio automatico non è attivato!</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1 for the series.</source>
+        <translation>Impossibile creare la cartella %1 per la serie.</translation>
+    </message>
+</context>
+<context>
+    <name>TaDeviceConfigurationPage</name>
+    <message>
+        <source>Select the camera to use. Its device set is activated and live video starts.</source>
+        <translation>Seleziona la telecamera da usare. Viene attivato il suo set di dispositivi e si avvia il video live.</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Telecamera</translation>
+    </message>
+    <message>
+        <source>Camera selection</source>
+        <translation>Selezione telecamera</translation>
+    </message>
+    <message>
+        <source>Select the camera to use.</source>
+        <translation>Seleziona la telecamera da usare.</translation>
+    </message>
+    <message>
+        <source>Device Configuration</source>
+        <translation>Configurazione dispositivi</translation>
+    </message>
+</context>
+<context>
+    <name>TaGsManipPointer</name>
+    <message>
+        <source>Change objects</source>
+        <translation>Modifica oggetti</translation>
+    </message>
+    <message>
+        <source>Delete objects</source>
+        <translation>Elimina oggetti</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiChBoxDialog</name>
+    <message>
+        <source>Don&apos;t display again</source>
+        <translation>Non mostrare più</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiCustomStatBox</name>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>Description: the text stored with the next image</source>
+        <translation>Descrizione: il testo salvato con l&apos;immagine successiva</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiHeaderWindow</name>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Lens (objective): </source>
+        <translation>Obiettivo: </translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiHeaderWindowUi</name>
+    <message>
+        <source>Magnifier/Selection/Hand Tool</source>
+        <translation>Lente d&apos;ingrandimento/Selezione/Mano</translation>
+    </message>
+    <message>
+        <source>Rec/Live</source>
+        <translation>Reg./Live</translation>
+    </message>
+    <message>
+        <source>Fit to screen/1:1</source>
+        <translation>Adatta allo schermo/1:1</translation>
+    </message>
+    <message>
+        <source>Live (fps)</source>
+        <translation>Live (fps)</translation>
+    </message>
+    <message>
+        <source>Current framerate can be hardware limited!</source>
+        <translation>La frequenza dei fotogrammi attuale può essere limitata dall&apos;hardware!</translation>
+    </message>
+    <message>
+        <source>Current framerate can be hardware limited! set framerate limit in Preferences-&gt;Device configuration to lower the CPU usage.</source>
+        <translation>La frequenza dei fotogrammi attuale può essere limitata dall&apos;hardware! Imposta un limite di frequenza in Preferenze-&gt;Configurazione dispositivi per ridurre il carico della CPU.</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiMainWindow</name>
+    <message>
+        <source>Quit Application</source>
+        <translation>Esci dall&apos;applicazione</translation>
+    </message>
+    <message>
+        <source>Recording is in progress. Are you sure you want to quit the application?. 
+All unsaved data will be lost</source>
+        <translation>Registrazione in corso. Vuoi davvero uscire dall&apos;applicazione? 
+Tutti i dati non salvati andranno persi</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit the application? 
+All existing measurements and annotations will be lost</source>
+        <translation>Vuoi davvero uscire dall&apos;applicazione? 
+Tutte le misure e le annotazioni esistenti andranno perse</translation>
+    </message>
+    <message>
+        <source>Loading language translations...</source>
+        <translation>Caricamento delle traduzioni...</translation>
+    </message>
+    <message>
+        <source>Creating graphics...</source>
+        <translation>Creazione della grafica...</translation>
+    </message>
+    <message>
+        <source>Loading plugins...</source>
+        <translation>Caricamento dei plug-in...</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Intestazione</translation>
+    </message>
+    <message>
+        <source>Initializing cameras and devices...</source>
+        <translation>Inizializzazione di telecamere e dispositivi...</translation>
+    </message>
+    <message>
+        <source>Finalizing...</source>
+        <translation>Finalizzazione...</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiSloMoVideo</name>
+    <message>
+        <source>Slow motion video</source>
+        <translation>Video al rallentatore</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiSloMoVideoUi</name>
+    <message>
+        <source>Resolution</source>
+        <translation>Risoluzione</translation>
+    </message>
+    <message>
+        <source>Rec. time</source>
+        <translation>Durata reg.</translation>
+    </message>
+    <message>
+        <source>Slowdown</source>
+        <translation>Rallentamento</translation>
+    </message>
+    <message>
+        <source>Max duration time to record</source>
+        <translation>Durata massima di registrazione</translation>
+    </message>
+    <message>
+        <source>Specify the maximum duration in seconds for slow motion recording.</source>
+        <translation>Specifica la durata massima in secondi della registrazione al rallentatore.</translation>
+    </message>
+    <message>
+        <source>Recorded video slowdown ratio</source>
+        <translation>Fattore di rallentamento del video registrato</translation>
+    </message>
+    <message>
+        <source>Slowdown ratio of the recorded video compared to the camera input. This is an alternative to record Fps. Both values are related.</source>
+        <translation>Fattore di rallentamento del video registrato rispetto al segnale della telecamera. È un&apos;alternativa agli fps di registrazione. I due valori sono collegati.</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiSnapshotUi</name>
+    <message>
+        <source>If checked, recorded image will be taken quickly from the live view stream instead of making camera shot.</source>
+        <translation>Se selezionato, l&apos;immagine viene presa rapidamente dal flusso live invece di eseguire uno scatto della telecamera.</translation>
+    </message>
+    <message>
+        <source>Fast Snap</source>
+        <translation>Scatto rapido</translation>
+    </message>
+    <message>
+        <source>Fast record on/off</source>
+        <translation>Registrazione rapida on/off</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiStatusBar</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>1 px = %1 µm</source>
+        <translation>1 px = %1 µm</translation>
+    </message>
+    <message>
+        <source>Not calibrated</source>
+        <translation>Non calibrato</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiTimeLapseUi</name>
+    <message>
+        <source>Image Count</source>
+        <translation>Numero immagini</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durata</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Intervallo</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Ritardo</translation>
+    </message>
+    <message>
+        <source>Time Left</source>
+        <translation>Tempo rimanente</translation>
+    </message>
+    <message>
+        <source>Image Left</source>
+        <translation>Immagini rimanenti</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Risoluzione</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiTitleBarStripUi</name>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>PELMORA ORVANTA</source>
+        <translation>PELMORA ORVANTA</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiToolBarUi</name>
+    <message>
+        <source>Open / Collapse Toolbar</source>
+        <translation>Apri / comprimi barra degli strumenti</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiVideoUi</name>
+    <message>
+        <source>Time:</source>
+        <translation>Tempo:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Risoluzione:</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiViewTitleUi</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+</context>
+<context>
+    <name>TaProfileStore</name>
+    <message>
+        <source>Cannot read settings profile: %1. The current settings stay in force.</source>
+        <translation>Impossibile leggere il profilo di impostazioni: %1. Restano valide le impostazioni attuali.</translation>
+    </message>
+    <message>
+        <source>Cannot read settings profile: %1. This session uses the default settings and does not replace the stored ones.</source>
+        <translation>Impossibile leggere il profilo di impostazioni: %1. Questa sessione usa le impostazioni predefinite e non sostituisce quelle salvate.</translation>
+    </message>
+    <message>
+        <source>Cannot create profile file: %1 (%2)</source>
+        <translation>Impossibile creare il file di profilo: %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TaSecPanelGsView</name>
+    <message>
+        <source>The workspace area. Use for images view and manipulation.</source>
+        <translation>Area di lavoro. Serve per visualizzare ed elaborare le immagini.</translation>
+    </message>
+</context>
+<context>
+    <name>TaSnapshotMediaSaver</name>
+    <message>
+        <source>Created by: %1 %2 ver. %3</source>
+        <translation>Creato da: %1 %2 ver. %3</translation>
+    </message>
+    <message>
+        <source>The program closed before the still was named; it is saved as %1</source>
+        <translation>Il programma è stato chiuso prima che l&apos;immagine fissa ricevesse un nome; è salvata come %1</translation>
+    </message>
+    <message>
+        <source>File save error: %1</source>
+        <translation>Errore di salvataggio del file: %1</translation>
+    </message>
+    <message>
+        <source>Image save error: %1</source>
+        <translation>Errore di salvataggio dell&apos;immagine: %1</translation>
+    </message>
+    <message>
+        <source>Freetype conversion returned null image</source>
+        <translation>La conversione Freetype ha restituito un&apos;immagine nulla</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Image format not supported</source>
+        <translation>Formato immagine non supportato</translation>
+    </message>
+    <message>
+        <source>Invalid file name: %1</source>
+        <translation>Nome file non valido: %1</translation>
+    </message>
+    <message>
+        <source>File already exist</source>
+        <translation>Il file esiste già</translation>
+    </message>
+    <message>
+        <source>File %1 already exist</source>
+        <translation>Il file %1 esiste già</translation>
+    </message>
+    <message>
+        <source>Do you want to override existing file?</source>
+        <translation>Vuoi sovrascrivere il file esistente?</translation>
+    </message>
+    <message>
+        <source>Current kernel image returned empty proxy</source>
+        <translation>L&apos;immagine kernel attuale ha restituito un proxy vuoto</translation>
+    </message>
+    <message>
+        <source>Current kernel image completed empty proxy image</source>
+        <translation>L&apos;immagine kernel attuale ha completato un&apos;immagine proxy vuota</translation>
+    </message>
+    <message>
+        <source>Timeout reached while trying to push image into the save queue</source>
+        <translation>Timeout durante l&apos;inserimento dell&apos;immagine nella coda di salvataggio</translation>
+    </message>
+</context>
+<context>
+    <name>TaSnapshotMode</name>
+    <message>
+        <source>Still</source>
+        <translation>Immagine fissa</translation>
+    </message>
+</context>
+<context>
+    <name>TaSplitViewHandler</name>
+    <message>
+        <source>Split image view</source>
+        <translation>Vista immagine divisa</translation>
+    </message>
+</context>
+<context>
+    <name>TaToolBase</name>
+    <message>
+        <source>Reset</source>
+        <translation>Reimposta</translation>
+    </message>
+    <message>
+        <source>Fold / unfold</source>
+        <translation>Espandi / comprimi</translation>
+    </message>
+</context>
+<context>
+    <name>TaVideoRecording</name>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 esiste già.
+Vuoi sostituirlo?</translation>
+    </message>
+    <message>
+        <source>Cannot record</source>
+        <translation>Impossibile registrare</translation>
+    </message>
+    <message>
+        <source>Recording not possible or selected compressor incompatible with camera media.</source>
+        <translation>Registrazione impossibile o compressore selezionato incompatibile con il supporto della telecamera.</translation>
+    </message>
+    <message>
+        <source>Recording cannot be started.</source>
+        <translation>Impossibile avviare la registrazione.</translation>
+    </message>
+</context>
+<context>
+    <name>TaZuGsView</name>
+    <message>
+        <source>The workspace area. Use for images view and manipulation.</source>
+        <translation>Area di lavoro. Serve per visualizzare ed elaborare le immagini.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseMode</name>
+    <message>
+        <source>Timelapse</source>
+        <translation>Time-lapse</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+</context>
+<context>
+    <name>VideoMode</name>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+</context>
+<context>
+    <name>ZuGsManipLine</name>
+    <message>
+        <source>Line</source>
+        <translation>Linea</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Lunghezza</translation>
+    </message>
+</context>
+<context>
+    <name>ZuGsManipRect</name>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rettangolo</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Perimeter</source>
+        <translation>Perimetro</translation>
+    </message>
+</context>
+<context>
+    <name>ZuKernelCommand</name>
+    <message>
+        <source>Create object</source>
+        <translation>Crea oggetto</translation>
+    </message>
+    <message>
+        <source>Change object</source>
+        <translation>Modifica oggetto</translation>
+    </message>
+    <message>
+        <source>Delete object</source>
+        <translation>Elimina oggetto</translation>
+    </message>
+</context>
+<context>
+    <name>ZuKernelServices</name>
+    <message>
+        <source>Images</source>
+        <translation>Immagini</translation>
+    </message>
+</context>
+<context>
+    <name>appLogCallback</name>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Avviso!</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Errore!</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source> application is already running!!!</source>
+        <translation> è già in esecuzione!!!</translation>
+    </message>
+    <message>
+        <source>
+
+******************* Session started: </source>
+        <translation>
+
+******************* Sessione avviata: </translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Errore!</translation>
+    </message>
+    <message>
+        <source>Creating main window...</source>
+        <translation>Creazione della finestra principale...</translation>
+    </message>
+    <message>
+        <source>------------------- Session finished: </source>
+        <translation>------------------- Sessione terminata: </translation>
+    </message>
+</context>
+</TS>

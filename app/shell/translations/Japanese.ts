@@ -1,0 +1,1076 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>PrefStorageIndividualOptions</name>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Incorrect file name</source>
+        <translation>無効なファイル名</translation>
+    </message>
+    <message>
+        <source>No perrmision to write file or incorrect character(s) in the file components.</source>
+        <translation>ファイルへの書き込み権限がないか、ファイル名の構成要素に無効な文字があります。</translation>
+    </message>
+    <message>
+        <source>Individual Save Options Info</source>
+        <translation>個別保存オプションの説明</translation>
+    </message>
+    <message>
+        <source>Location: the folder the stills are saved in; choose it with Browse.
+
+File name: up to three parts joined in the order you give them: the barcode or QR-code field, the letters-and-numbers field, and the name field with its three-digit start number. Order 0 leaves a part out; 1 to 3 make it the first to third part. The start number goes back to 001 when the name&apos;s content changes. The parts are joined with &quot;_&quot; automatically. Special characters that cannot stand in a file name are replaced by &quot;_&quot; and reported.
+
+Image format: the file type of the stills and its options.
+
+The two check boxes are off by default.</source>
+        <translation>保存先: 静止画を保存するフォルダーです。[参照] で選択します。
+
+ファイル名: 指定した順序で結合される最大 3 つの部分です。バーコード/QR コード欄、英数字欄、および 3 桁の開始番号付きの名前欄があります。順序 0 はその部分を使用しません。1～3 はその部分を 1～3 番目にします。名前の内容が変わると、開始番号は 001 に戻ります。各部分は自動的に &quot;_&quot; で結合されます。ファイル名に使用できない特殊文字は &quot;_&quot; に置き換えられ、通知されます。
+
+画像形式: 静止画のファイル形式とそのオプションです。
+
+2 つのチェックボックスは既定でオフです。</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>フォルダーを開く</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStorageIndividualOptionsUi</name>
+    <message>
+        <source>File Save Settings</source>
+        <translation>ファイル保存設定</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>保存先</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>参照...</translation>
+    </message>
+    <message>
+        <source>File Name (Prefix + 3-digit number)</source>
+        <translation>ファイル名 (プレフィックス + 3 桁の番号)</translation>
+    </message>
+    <message>
+        <source>Order:</source>
+        <translation>順序：</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>バーコード</translation>
+    </message>
+    <message>
+        <source>Letters | Numbers</source>
+        <translation>英字 | 数字</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Start Number:</source>
+        <translation>開始番号：</translation>
+    </message>
+    <message>
+        <source>Image Format</source>
+        <translation>画像形式</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>種類：</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>オプション：</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Show this dialog after capture</source>
+        <translation>撮影後にこのダイアログを表示</translation>
+    </message>
+    <message>
+        <source>Create new target folder from file name</source>
+        <translation>ファイル名から新しい保存先フォルダーを作成</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The previous settings could not be restored; the changes made in the preferences stay in force.
+%1</source>
+        <translation>以前の設定を復元できませんでした。環境設定で行った変更は引き続き有効です。
+%1</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>環境設定</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Image count must be greater than 1!</source>
+        <translation>画像数は 1 より大きくする必要があります！</translation>
+    </message>
+    <message>
+        <source>Duration must be greater than 0!</source>
+        <translation>期間は 0 より大きくする必要があります！</translation>
+    </message>
+    <message>
+        <source>Duration must not exceed 24h!</source>
+        <translation>期間は 24h を超えられません！</translation>
+    </message>
+    <message>
+        <source>Interval must be greater than expTime!</source>
+        <translation>間隔は露出時間より長くする必要があります！</translation>
+    </message>
+    <message>
+        <source>Duration too low or ImageCount too high!</source>
+        <translation>期間が短すぎるか、画像数が多すぎます！</translation>
+    </message>
+    <message>
+        <source>Duration too low or Interval too high!</source>
+        <translation>期間が短すぎるか、間隔が長すぎます！</translation>
+    </message>
+    <message>
+        <source>Frame %1</source>
+        <translation>フレーム %1</translation>
+    </message>
+</context>
+<context>
+    <name>TaAppMenuBar</name>
+    <message>
+        <source>View</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>環境設定</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Presentation Mode</source>
+        <translation>プレゼンテーションモード</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>グリッド</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>十字線</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>サービス</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Update Check</source>
+        <translation>アップデートの確認</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Web サイト</translation>
+    </message>
+    <message>
+        <source>Log File</source>
+        <translation>ログファイル</translation>
+    </message>
+    <message>
+        <source>Show hidden dialogs</source>
+        <translation>非表示のダイアログを表示</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>Service Mode</source>
+        <translation>サービスモード</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>全般</translation>
+    </message>
+    <message>
+        <source>Local camera</source>
+        <translation>ローカルカメラ</translation>
+    </message>
+    <message>
+        <source>Storage Options</source>
+        <translation>保存オプション</translation>
+    </message>
+    <message>
+        <source>Device Configuration</source>
+        <translation>デバイス構成</translation>
+    </message>
+    <message>
+        <source>Status Bar</source>
+        <translation>ステータスバー</translation>
+    </message>
+    <message>
+        <source>Elements of Style</source>
+        <translation>スタイル要素</translation>
+    </message>
+    <message>
+        <source>Additional Services</source>
+        <translation>追加サービス</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>To activate/deactivate service mode, restart the application!</source>
+        <translation>サービスモードを有効/無効にするには、アプリケーションを再起動してください！</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>バージョン：</translation>
+    </message>
+    <message>
+        <source>Licenses ...</source>
+        <translation>ライセンス...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Error: License file not found in installation location.</source>
+        <translation>エラー: インストール先にライセンスファイルが見つかりません。</translation>
+    </message>
+    <message>
+        <source>Licenses</source>
+        <translation>ライセンス</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>デフォルト</translation>
+    </message>
+    <message>
+        <source>Last Session</source>
+        <translation>前回のセッション</translation>
+    </message>
+    <message>
+        <source>User Profiles</source>
+        <translation>ユーザープロファイル</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>User Profile: </source>
+        <translation>ユーザープロファイル： </translation>
+    </message>
+    <message>
+        <source>Profile name settings</source>
+        <translation>プロファイル名の設定</translation>
+    </message>
+    <message>
+        <source>New profile name:</source>
+        <translation>新しいプロファイル名：</translation>
+    </message>
+    <message>
+        <source>Password for protected profile?</source>
+        <translation>保護されたプロファイルのパスワード？</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>パスワード：</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete profile because of wrong password!</source>
+        <translation>パスワードが正しくないため、プロファイルを削除できませんでした！</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete profile!</source>
+        <translation>プロファイルを削除できませんでした！</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: files of this type cannot be written.</source>
+        <translation>%1 を保存できません: この種類のファイルは書き込めません。</translation>
+    </message>
+    <message>
+        <source>The last %1 session was not properely closed. Do you want to use settings from the last succesful session? If &apos;No&apos; is selected, then the session will use the recent settings.</source>
+        <translation>前回の %1 セッションは正しく終了しませんでした。最後に正常に終了したセッションの設定を使用しますか？ [いいえ] を選択すると、直近の設定が使用されます。</translation>
+    </message>
+    <message>
+        <source>Overwriting settings</source>
+        <translation>設定の上書き</translation>
+    </message>
+    <message>
+        <source>Current settings wil be overwritten by values from the chosen profile!
+If you want to preserve them, then press &apos;Cancel&apos;
+and store in a new profile.</source>
+        <translation>現在の設定は、選択したプロファイルの値で上書きされます！
+保持する場合は [キャンセル] を押して、
+新しいプロファイルに保存してください。</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>上書き</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the profile.</source>
+        <translation>プロファイルの名前を入力してください。</translation>
+    </message>
+    <message>
+        <source>A profile name cannot hold &quot;/&quot; or &quot;\&quot;.</source>
+        <translation>プロファイル名に &quot;/&quot; または &quot;\&quot; は使用できません。</translation>
+    </message>
+    <message>
+        <source>A profile name cannot start with a dot or hold &quot;..&quot;.</source>
+        <translation>プロファイル名の先頭をドットにしたり、&quot;..&quot; を含めたりすることはできません。</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; belongs to the settings of this session; please choose another name.</source>
+        <translation>名前 &quot;%1&quot; はこのセッションの設定に使用されています。別の名前を選択してください。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t overwrite protected profile!</source>
+        <translation>保護されたプロファイルを上書きできませんでした！</translation>
+    </message>
+    <message>
+        <source>Password for profile?</source>
+        <translation>プロファイルのパスワード？</translation>
+    </message>
+    <message>
+        <source>A profile password may hold only letters, digits and signs of the Latin-1 character set. The profile was not stored.</source>
+        <translation>プロファイルのパスワードには、Latin-1 文字セットの文字、数字、記号のみ使用できます。プロファイルは保存されませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>TaCameraHandler</name>
+    <message>
+        <source>High video quality is activated. Video frame rate may decrease if not enough hardware resources!</source>
+        <translation>高画質ビデオが有効です。ハードウェアリソースが不足すると、ビデオのフレームレートが低下する場合があります！</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>一時停止中</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>オフライン</translation>
+    </message>
+    <message>
+        <source>LensChange</source>
+        <translation>レンズ交換</translation>
+    </message>
+    <message>
+        <source>Have you changed the lens? If so, make sure the proper objective calibration is selected.</source>
+        <translation>レンズを交換しましたか？ 交換した場合は、正しい対物レンズのキャリブレーションが選択されていることを確認してください。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Make sure, that the correct calibration has been selected.
+Proceed?</source>
+        <translation>正しいキャリブレーションが選択されていることを確認してください。
+続行しますか？</translation>
+    </message>
+    <message>
+        <source>TimeLapse</source>
+        <translation>タイムラプス</translation>
+    </message>
+    <message>
+        <source>Calibration will be used.
+</source>
+        <translation>キャリブレーションが使用されます。
+</translation>
+    </message>
+    <message>
+        <source>You have set the calibration to: %1.
+</source>
+        <translation>キャリブレーションを %1 に設定しました。
+</translation>
+    </message>
+    <message>
+        <source>Single shot</source>
+        <translation>シングルショット</translation>
+    </message>
+    <message>
+        <source>Take picture failed</source>
+        <translation>撮影に失敗しました</translation>
+    </message>
+    <message>
+        <source>Take picture failed. Try it again!</source>
+        <translation>撮影に失敗しました。もう一度お試しください！</translation>
+    </message>
+    <message>
+        <source>Take picture failed. Cannot read image.</source>
+        <translation>撮影に失敗しました。画像を読み取れません。</translation>
+    </message>
+    <message>
+        <source>Image format unsupported. Cannot decode image.</source>
+        <translation>サポートされていない画像形式です。画像をデコードできません。</translation>
+    </message>
+    <message>
+        <source>Decode failed</source>
+        <translation>デコードに失敗しました</translation>
+    </message>
+    <message>
+        <source>Take picture failed. Cannot write image.</source>
+        <translation>撮影に失敗しました。画像を書き込めません。</translation>
+    </message>
+    <message>
+        <source>Starting Timelapse failed</source>
+        <translation>タイムラプスを開始できませんでした</translation>
+    </message>
+    <message>
+        <source>Starting Timelapse not possible because AutoSave is not activated!</source>
+        <translation>自動保存が有効になっていないため、タイムラプスを開始できません！</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1 for the series.</source>
+        <translation>シリーズ用のフォルダー %1 を作成できません。</translation>
+    </message>
+</context>
+<context>
+    <name>TaDeviceConfigurationPage</name>
+    <message>
+        <source>Select the camera to use. Its device set is activated and live video starts.</source>
+        <translation>使用するカメラを選択します。そのデバイスセットが有効になり、ライブ映像が開始します。</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>カメラ</translation>
+    </message>
+    <message>
+        <source>Camera selection</source>
+        <translation>カメラの選択</translation>
+    </message>
+    <message>
+        <source>Select the camera to use.</source>
+        <translation>使用するカメラを選択します。</translation>
+    </message>
+    <message>
+        <source>Device Configuration</source>
+        <translation>デバイス構成</translation>
+    </message>
+</context>
+<context>
+    <name>TaGsManipPointer</name>
+    <message>
+        <source>Change objects</source>
+        <translation>オブジェクトを変更</translation>
+    </message>
+    <message>
+        <source>Delete objects</source>
+        <translation>オブジェクトを削除</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiChBoxDialog</name>
+    <message>
+        <source>Don&apos;t display again</source>
+        <translation>今後表示しない</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiCustomStatBox</name>
+    <message>
+        <source>Description</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>Description: the text stored with the next image</source>
+        <translation>説明: 次の画像と一緒に保存されるテキスト</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiHeaderWindow</name>
+    <message>
+        <source>Video</source>
+        <translation>ビデオ</translation>
+    </message>
+    <message>
+        <source>Lens (objective): </source>
+        <translation>レンズ (対物レンズ)： </translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiHeaderWindowUi</name>
+    <message>
+        <source>Magnifier/Selection/Hand Tool</source>
+        <translation>拡大鏡/選択/ハンドツール</translation>
+    </message>
+    <message>
+        <source>Rec/Live</source>
+        <translation>録画/ライブ</translation>
+    </message>
+    <message>
+        <source>Fit to screen/1:1</source>
+        <translation>画面に合わせる/1:1</translation>
+    </message>
+    <message>
+        <source>Live (fps)</source>
+        <translation>ライブ (fps)</translation>
+    </message>
+    <message>
+        <source>Current framerate can be hardware limited!</source>
+        <translation>現在のフレームレートはハードウェアにより制限される場合があります！</translation>
+    </message>
+    <message>
+        <source>Current framerate can be hardware limited! set framerate limit in Preferences-&gt;Device configuration to lower the CPU usage.</source>
+        <translation>現在のフレームレートはハードウェアにより制限される場合があります！ CPU 使用率を下げるには、[環境設定] &gt; [デバイス構成] でフレームレートの上限を設定してください。</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>ズーム</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>オフライン</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiMainWindow</name>
+    <message>
+        <source>Quit Application</source>
+        <translation>アプリケーションの終了</translation>
+    </message>
+    <message>
+        <source>Recording is in progress. Are you sure you want to quit the application?. 
+All unsaved data will be lost</source>
+        <translation>録画中です。アプリケーションを終了しますか？
+保存されていないデータはすべて失われます</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit the application? 
+All existing measurements and annotations will be lost</source>
+        <translation>アプリケーションを終了しますか？
+すべての計測結果と注釈が失われます</translation>
+    </message>
+    <message>
+        <source>Loading language translations...</source>
+        <translation>言語ファイルを読み込んでいます...</translation>
+    </message>
+    <message>
+        <source>Creating graphics...</source>
+        <translation>グラフィックを作成しています...</translation>
+    </message>
+    <message>
+        <source>Loading plugins...</source>
+        <translation>プラグインを読み込んでいます...</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>ヘッダー</translation>
+    </message>
+    <message>
+        <source>Initializing cameras and devices...</source>
+        <translation>カメラとデバイスを初期化しています...</translation>
+    </message>
+    <message>
+        <source>Finalizing...</source>
+        <translation>最終処理中...</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiSloMoVideo</name>
+    <message>
+        <source>Slow motion video</source>
+        <translation>スローモーションビデオ</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiSloMoVideoUi</name>
+    <message>
+        <source>Resolution</source>
+        <translation>解像度</translation>
+    </message>
+    <message>
+        <source>Rec. time</source>
+        <translation>録画時間</translation>
+    </message>
+    <message>
+        <source>Slowdown</source>
+        <translation>スロー倍率</translation>
+    </message>
+    <message>
+        <source>Max duration time to record</source>
+        <translation>最大録画時間</translation>
+    </message>
+    <message>
+        <source>Specify the maximum duration in seconds for slow motion recording.</source>
+        <translation>スローモーション録画の最大時間を秒単位で指定します。</translation>
+    </message>
+    <message>
+        <source>Recorded video slowdown ratio</source>
+        <translation>録画ビデオのスロー倍率</translation>
+    </message>
+    <message>
+        <source>Slowdown ratio of the recorded video compared to the camera input. This is an alternative to record Fps. Both values are related.</source>
+        <translation>カメラ入力に対する録画ビデオのスロー倍率です。録画 fps の代わりに指定できます。両方の値は連動します。</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiSnapshotUi</name>
+    <message>
+        <source>If checked, recorded image will be taken quickly from the live view stream instead of making camera shot.</source>
+        <translation>オンにすると、カメラで撮影する代わりに、ライブ映像ストリームから画像をすばやく取得します。</translation>
+    </message>
+    <message>
+        <source>Fast Snap</source>
+        <translation>高速撮影</translation>
+    </message>
+    <message>
+        <source>Fast record on/off</source>
+        <translation>高速撮影のオン/オフ</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiStatusBar</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やり直し</translation>
+    </message>
+    <message>
+        <source>1 px = %1 µm</source>
+        <translation>1 px = %1 µm</translation>
+    </message>
+    <message>
+        <source>Not calibrated</source>
+        <translation>未キャリブレーション</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiTimeLapseUi</name>
+    <message>
+        <source>Image Count</source>
+        <translation>画像数</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>期間</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>間隔</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>遅延</translation>
+    </message>
+    <message>
+        <source>Time Left</source>
+        <translation>残り時間</translation>
+    </message>
+    <message>
+        <source>Image Left</source>
+        <translation>残り画像数</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>解像度</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiTitleBarStripUi</name>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>PELMORA ORVANTA</source>
+        <translation>PELMORA ORVANTA</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiToolBarUi</name>
+    <message>
+        <source>Open / Collapse Toolbar</source>
+        <translation>ツールバーを開く / 折りたたむ</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiVideoUi</name>
+    <message>
+        <source>Time:</source>
+        <translation>時間：</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>解像度：</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiViewTitleUi</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+</context>
+<context>
+    <name>TaProfileStore</name>
+    <message>
+        <source>Cannot read settings profile: %1. The current settings stay in force.</source>
+        <translation>設定プロファイルを読み取れません: %1。現在の設定は引き続き有効です。</translation>
+    </message>
+    <message>
+        <source>Cannot read settings profile: %1. This session uses the default settings and does not replace the stored ones.</source>
+        <translation>設定プロファイルを読み取れません: %1。このセッションはデフォルト設定を使用し、保存されている設定は置き換えません。</translation>
+    </message>
+    <message>
+        <source>Cannot create profile file: %1 (%2)</source>
+        <translation>プロファイルファイルを作成できません: %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TaSecPanelGsView</name>
+    <message>
+        <source>The workspace area. Use for images view and manipulation.</source>
+        <translation>作業領域です。画像の表示と操作に使用します。</translation>
+    </message>
+</context>
+<context>
+    <name>TaSnapshotMediaSaver</name>
+    <message>
+        <source>Created by: %1 %2 ver. %3</source>
+        <translation>作成元：%1 %2 ver. %3</translation>
+    </message>
+    <message>
+        <source>The program closed before the still was named; it is saved as %1</source>
+        <translation>静止画に名前が付けられる前にプログラムが終了しました。%1 として保存されています</translation>
+    </message>
+    <message>
+        <source>File save error: %1</source>
+        <translation>ファイル保存エラー: %1</translation>
+    </message>
+    <message>
+        <source>Image save error: %1</source>
+        <translation>画像保存エラー: %1</translation>
+    </message>
+    <message>
+        <source>Freetype conversion returned null image</source>
+        <translation>Freetype 変換が空の画像を返しました</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Image format not supported</source>
+        <translation>サポートされていない画像形式です</translation>
+    </message>
+    <message>
+        <source>Invalid file name: %1</source>
+        <translation>無効なファイル名: %1</translation>
+    </message>
+    <message>
+        <source>File already exist</source>
+        <translation>ファイルは既に存在します</translation>
+    </message>
+    <message>
+        <source>File %1 already exist</source>
+        <translation>ファイル %1 は既に存在します</translation>
+    </message>
+    <message>
+        <source>Do you want to override existing file?</source>
+        <translation>既存のファイルを上書きしますか？</translation>
+    </message>
+    <message>
+        <source>Current kernel image returned empty proxy</source>
+        <translation>現在のカーネル画像が空のプロキシを返しました</translation>
+    </message>
+    <message>
+        <source>Current kernel image completed empty proxy image</source>
+        <translation>現在のカーネル画像から空のプロキシ画像が生成されました</translation>
+    </message>
+    <message>
+        <source>Timeout reached while trying to push image into the save queue</source>
+        <translation>画像を保存キューに追加しようとしてタイムアウトしました</translation>
+    </message>
+</context>
+<context>
+    <name>TaSnapshotMode</name>
+    <message>
+        <source>Still</source>
+        <translation>静止画</translation>
+    </message>
+</context>
+<context>
+    <name>TaSplitViewHandler</name>
+    <message>
+        <source>Split image view</source>
+        <translation>分割画像ビュー</translation>
+    </message>
+</context>
+<context>
+    <name>TaToolBase</name>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Fold / unfold</source>
+        <translation>折りたたむ / 展開</translation>
+    </message>
+</context>
+<context>
+    <name>TaVideoRecording</name>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 は既に存在します。
+置き換えますか？</translation>
+    </message>
+    <message>
+        <source>Cannot record</source>
+        <translation>録画できません</translation>
+    </message>
+    <message>
+        <source>Recording not possible or selected compressor incompatible with camera media.</source>
+        <translation>録画できないか、選択したコンプレッサーがカメラのメディアと互換性がありません。</translation>
+    </message>
+    <message>
+        <source>Recording cannot be started.</source>
+        <translation>録画を開始できません。</translation>
+    </message>
+</context>
+<context>
+    <name>TaZuGsView</name>
+    <message>
+        <source>The workspace area. Use for images view and manipulation.</source>
+        <translation>作業領域です。画像の表示と操作に使用します。</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseMode</name>
+    <message>
+        <source>Timelapse</source>
+        <translation>タイムラプス</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
+    <name>VideoMode</name>
+    <message>
+        <source>Video</source>
+        <translation>ビデオ</translation>
+    </message>
+</context>
+<context>
+    <name>ZuGsManipLine</name>
+    <message>
+        <source>Line</source>
+        <translation>直線</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>長さ</translation>
+    </message>
+</context>
+<context>
+    <name>ZuGsManipRect</name>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>面積</translation>
+    </message>
+    <message>
+        <source>Perimeter</source>
+        <translation>周囲長</translation>
+    </message>
+</context>
+<context>
+    <name>ZuKernelCommand</name>
+    <message>
+        <source>Create object</source>
+        <translation>オブジェクトを作成</translation>
+    </message>
+    <message>
+        <source>Change object</source>
+        <translation>オブジェクトを変更</translation>
+    </message>
+    <message>
+        <source>Delete object</source>
+        <translation>オブジェクトを削除</translation>
+    </message>
+</context>
+<context>
+    <name>ZuKernelServices</name>
+    <message>
+        <source>Images</source>
+        <translation>画像</translation>
+    </message>
+</context>
+<context>
+    <name>appLogCallback</name>
+    <message>
+        <source>Info</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>エラー！</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source> application is already running!!!</source>
+        <translation> は既に実行中です！！！</translation>
+    </message>
+    <message>
+        <source>
+
+******************* Session started: </source>
+        <translation>
+
+******************* セッション開始： </translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>エラー！</translation>
+    </message>
+    <message>
+        <source>Creating main window...</source>
+        <translation>メインウィンドウを作成しています...</translation>
+    </message>
+    <message>
+        <source>------------------- Session finished: </source>
+        <translation>------------------- セッション終了： </translation>
+    </message>
+</context>
+</TS>

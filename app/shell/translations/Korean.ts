@@ -1,0 +1,1076 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko_KR">
+<context>
+    <name>PrefStorageIndividualOptions</name>
+    <message>
+        <source>High</source>
+        <translation>높음</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>중간</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>낮음</translation>
+    </message>
+    <message>
+        <source>Incorrect file name</source>
+        <translation>잘못된 파일 이름</translation>
+    </message>
+    <message>
+        <source>No perrmision to write file or incorrect character(s) in the file components.</source>
+        <translation>파일 쓰기 권한이 없거나 파일 이름 구성 요소에 잘못된 문자가 있습니다.</translation>
+    </message>
+    <message>
+        <source>Individual Save Options Info</source>
+        <translation>개별 저장 옵션 정보</translation>
+    </message>
+    <message>
+        <source>Location: the folder the stills are saved in; choose it with Browse.
+
+File name: up to three parts joined in the order you give them: the barcode or QR-code field, the letters-and-numbers field, and the name field with its three-digit start number. Order 0 leaves a part out; 1 to 3 make it the first to third part. The start number goes back to 001 when the name&apos;s content changes. The parts are joined with &quot;_&quot; automatically. Special characters that cannot stand in a file name are replaced by &quot;_&quot; and reported.
+
+Image format: the file type of the stills and its options.
+
+The two check boxes are off by default.</source>
+        <translation>위치: 정지 이미지가 저장되는 폴더입니다. [찾아보기]로 선택합니다.
+
+파일 이름: 지정한 순서대로 결합되는 최대 세 부분입니다. 바코드 또는 QR 코드 필드, 문자와 숫자 필드, 세 자리 시작 번호가 붙는 이름 필드가 있습니다. 순서 0은 해당 부분을 제외하고, 1~3은 해당 부분을 첫 번째~세 번째 부분으로 만듭니다. 이름 내용이 바뀌면 시작 번호는 001로 돌아갑니다. 각 부분은 자동으로 &quot;_&quot;로 결합됩니다. 파일 이름에 사용할 수 없는 특수 문자는 &quot;_&quot;로 바뀌며 보고됩니다.
+
+이미지 형식: 정지 이미지의 파일 형식과 해당 옵션입니다.
+
+두 확인란은 기본적으로 꺼져 있습니다.</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>폴더 열기</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStorageIndividualOptionsUi</name>
+    <message>
+        <source>File Save Settings</source>
+        <translation>파일 저장 설정</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>위치</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>찾아보기...</translation>
+    </message>
+    <message>
+        <source>File Name (Prefix + 3-digit number)</source>
+        <translation>파일 이름(접두사 + 3자리 번호)</translation>
+    </message>
+    <message>
+        <source>Order:</source>
+        <translation>순서:</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>바코드</translation>
+    </message>
+    <message>
+        <source>Letters | Numbers</source>
+        <translation>문자 | 숫자</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Start Number:</source>
+        <translation>시작 번호:</translation>
+    </message>
+    <message>
+        <source>Image Format</source>
+        <translation>이미지 형식</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>유형:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>옵션:</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>높음</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>중간</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>낮음</translation>
+    </message>
+    <message>
+        <source>Show this dialog after capture</source>
+        <translation>촬영 후 이 대화 상자 표시</translation>
+    </message>
+    <message>
+        <source>Create new target folder from file name</source>
+        <translation>파일 이름으로 새 대상 폴더 만들기</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>도움말</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>Warning</source>
+        <translation>경고</translation>
+    </message>
+    <message>
+        <source>The previous settings could not be restored; the changes made in the preferences stay in force.
+%1</source>
+        <translation>이전 설정을 복원할 수 없습니다. 환경 설정에서 변경한 내용은 그대로 유지됩니다.
+%1</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>환경 설정</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Image count must be greater than 1!</source>
+        <translation>이미지 수는 1보다 커야 합니다!</translation>
+    </message>
+    <message>
+        <source>Duration must be greater than 0!</source>
+        <translation>기간은 0보다 커야 합니다!</translation>
+    </message>
+    <message>
+        <source>Duration must not exceed 24h!</source>
+        <translation>기간은 24h를 초과할 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>Interval must be greater than expTime!</source>
+        <translation>간격은 노출 시간보다 길어야 합니다!</translation>
+    </message>
+    <message>
+        <source>Duration too low or ImageCount too high!</source>
+        <translation>기간이 너무 짧거나 이미지 수가 너무 많습니다!</translation>
+    </message>
+    <message>
+        <source>Duration too low or Interval too high!</source>
+        <translation>기간이 너무 짧거나 간격이 너무 깁니다!</translation>
+    </message>
+    <message>
+        <source>Frame %1</source>
+        <translation>프레임 %1</translation>
+    </message>
+</context>
+<context>
+    <name>TaAppMenuBar</name>
+    <message>
+        <source>View</source>
+        <translation>보기</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>파일</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>환경 설정</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>다른 이름으로 저장</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>인쇄</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <source>Presentation Mode</source>
+        <translation>프레젠테이션 모드</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>그리드</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>십자선</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>서비스</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>도움말</translation>
+    </message>
+    <message>
+        <source>Update Check</source>
+        <translation>업데이트 확인</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>웹 사이트</translation>
+    </message>
+    <message>
+        <source>Log File</source>
+        <translation>로그 파일</translation>
+    </message>
+    <message>
+        <source>Show hidden dialogs</source>
+        <translation>숨긴 대화 상자 표시</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>Service Mode</source>
+        <translation>서비스 모드</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>일반</translation>
+    </message>
+    <message>
+        <source>Local camera</source>
+        <translation>로컬 카메라</translation>
+    </message>
+    <message>
+        <source>Storage Options</source>
+        <translation>저장 옵션</translation>
+    </message>
+    <message>
+        <source>Device Configuration</source>
+        <translation>장치 구성</translation>
+    </message>
+    <message>
+        <source>Status Bar</source>
+        <translation>상태 표시줄</translation>
+    </message>
+    <message>
+        <source>Elements of Style</source>
+        <translation>스타일 요소</translation>
+    </message>
+    <message>
+        <source>Additional Services</source>
+        <translation>추가 서비스</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>To activate/deactivate service mode, restart the application!</source>
+        <translation>서비스 모드를 활성화/비활성화하려면 응용 프로그램을 다시 시작하십시오!</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>버전:</translation>
+    </message>
+    <message>
+        <source>Licenses ...</source>
+        <translation>라이선스...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Error: License file not found in installation location.</source>
+        <translation>오류: 설치 위치에서 라이선스 파일을 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Licenses</source>
+        <translation>라이선스</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>경고</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>기본값</translation>
+    </message>
+    <message>
+        <source>Last Session</source>
+        <translation>마지막 세션</translation>
+    </message>
+    <message>
+        <source>User Profiles</source>
+        <translation>사용자 프로필</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>User Profile: </source>
+        <translation>사용자 프로필: </translation>
+    </message>
+    <message>
+        <source>Profile name settings</source>
+        <translation>프로필 이름 설정</translation>
+    </message>
+    <message>
+        <source>New profile name:</source>
+        <translation>새 프로필 이름:</translation>
+    </message>
+    <message>
+        <source>Password for protected profile?</source>
+        <translation>보호된 프로필의 암호를 입력하십시오</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>암호:</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete profile because of wrong password!</source>
+        <translation>암호가 잘못되어 프로필을 삭제할 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete profile!</source>
+        <translation>프로필을 삭제할 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: files of this type cannot be written.</source>
+        <translation>%1을(를) 저장할 수 없습니다: 이 유형의 파일은 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The last %1 session was not properely closed. Do you want to use settings from the last succesful session? If &apos;No&apos; is selected, then the session will use the recent settings.</source>
+        <translation>마지막 %1 세션이 제대로 종료되지 않았습니다. 마지막으로 정상 종료된 세션의 설정을 사용하시겠습니까? &apos;아니요&apos;를 선택하면 최근 설정이 사용됩니다.</translation>
+    </message>
+    <message>
+        <source>Overwriting settings</source>
+        <translation>설정 덮어쓰기</translation>
+    </message>
+    <message>
+        <source>Current settings wil be overwritten by values from the chosen profile!
+If you want to preserve them, then press &apos;Cancel&apos;
+and store in a new profile.</source>
+        <translation>현재 설정을 선택한 프로필의 값으로 덮어씁니다!
+현재 설정을 유지하려면 &apos;취소&apos;를 누르고
+새 프로필에 저장하십시오.</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>덮어쓰기</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the profile.</source>
+        <translation>프로필 이름을 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>A profile name cannot hold &quot;/&quot; or &quot;\&quot;.</source>
+        <translation>프로필 이름에는 &quot;/&quot; 또는 &quot;\&quot;를 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>A profile name cannot start with a dot or hold &quot;..&quot;.</source>
+        <translation>프로필 이름은 점으로 시작하거나 &quot;..&quot;를 포함할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; belongs to the settings of this session; please choose another name.</source>
+        <translation>&quot;%1&quot; 이름은 이 세션의 설정에 사용됩니다. 다른 이름을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t overwrite protected profile!</source>
+        <translation>보호된 프로필을 덮어쓸 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>Password for profile?</source>
+        <translation>프로필 암호를 입력하십시오</translation>
+    </message>
+    <message>
+        <source>A profile password may hold only letters, digits and signs of the Latin-1 character set. The profile was not stored.</source>
+        <translation>프로필 암호에는 Latin-1 문자 집합의 문자, 숫자 및 기호만 사용할 수 있습니다. 프로필이 저장되지 않았습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>TaCameraHandler</name>
+    <message>
+        <source>High video quality is activated. Video frame rate may decrease if not enough hardware resources!</source>
+        <translation>고화질 비디오가 활성화되었습니다. 하드웨어 리소스가 부족하면 비디오 프레임 속도가 떨어질 수 있습니다!</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>일시 중지됨</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>오프라인</translation>
+    </message>
+    <message>
+        <source>LensChange</source>
+        <translation>렌즈 교체</translation>
+    </message>
+    <message>
+        <source>Have you changed the lens? If so, make sure the proper objective calibration is selected.</source>
+        <translation>렌즈를 바꾸셨습니까? 그렇다면 올바른 대물렌즈 캘리브레이션이 선택되어 있는지 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>경고</translation>
+    </message>
+    <message>
+        <source>Make sure, that the correct calibration has been selected.
+Proceed?</source>
+        <translation>올바른 캘리브레이션이 선택되었는지 확인하십시오.
+계속하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>TimeLapse</source>
+        <translation>타임랩스</translation>
+    </message>
+    <message>
+        <source>Calibration will be used.
+</source>
+        <translation>캘리브레이션이 사용됩니다.
+</translation>
+    </message>
+    <message>
+        <source>You have set the calibration to: %1.
+</source>
+        <translation>캘리브레이션을 %1(으)로 설정했습니다.
+</translation>
+    </message>
+    <message>
+        <source>Single shot</source>
+        <translation>단일 촬영</translation>
+    </message>
+    <message>
+        <source>Take picture failed</source>
+        <translation>촬영 실패</translation>
+    </message>
+    <message>
+        <source>Take picture failed. Try it again!</source>
+        <translation>촬영 실패. 다시 시도하십시오!</translation>
+    </message>
+    <message>
+        <source>Take picture failed. Cannot read image.</source>
+        <translation>촬영 실패. 이미지를 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Image format unsupported. Cannot decode image.</source>
+        <translation>지원되지 않는 이미지 형식입니다. 이미지를 디코딩할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Decode failed</source>
+        <translation>디코딩 실패</translation>
+    </message>
+    <message>
+        <source>Take picture failed. Cannot write image.</source>
+        <translation>촬영 실패. 이미지를 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Starting Timelapse failed</source>
+        <translation>타임랩스 시작 실패</translation>
+    </message>
+    <message>
+        <source>Starting Timelapse not possible because AutoSave is not activated!</source>
+        <translation>자동 저장이 활성화되지 않아 타임랩스를 시작할 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1 for the series.</source>
+        <translation>시리즈용 폴더 %1을(를) 만들 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>TaDeviceConfigurationPage</name>
+    <message>
+        <source>Select the camera to use. Its device set is activated and live video starts.</source>
+        <translation>사용할 카메라를 선택합니다. 해당 장치 세트가 활성화되고 라이브 비디오가 시작됩니다.</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>카메라</translation>
+    </message>
+    <message>
+        <source>Camera selection</source>
+        <translation>카메라 선택</translation>
+    </message>
+    <message>
+        <source>Select the camera to use.</source>
+        <translation>사용할 카메라를 선택합니다.</translation>
+    </message>
+    <message>
+        <source>Device Configuration</source>
+        <translation>장치 구성</translation>
+    </message>
+</context>
+<context>
+    <name>TaGsManipPointer</name>
+    <message>
+        <source>Change objects</source>
+        <translation>개체 변경</translation>
+    </message>
+    <message>
+        <source>Delete objects</source>
+        <translation>개체 삭제</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiChBoxDialog</name>
+    <message>
+        <source>Don&apos;t display again</source>
+        <translation>다시 표시 안 함</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiCustomStatBox</name>
+    <message>
+        <source>Description</source>
+        <translation>설명</translation>
+    </message>
+    <message>
+        <source>Description: the text stored with the next image</source>
+        <translation>설명: 다음 이미지와 함께 저장되는 텍스트</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiHeaderWindow</name>
+    <message>
+        <source>Video</source>
+        <translation>비디오</translation>
+    </message>
+    <message>
+        <source>Lens (objective): </source>
+        <translation>렌즈(대물렌즈): </translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiHeaderWindowUi</name>
+    <message>
+        <source>Magnifier/Selection/Hand Tool</source>
+        <translation>돋보기/선택/손 도구</translation>
+    </message>
+    <message>
+        <source>Rec/Live</source>
+        <translation>녹화/라이브</translation>
+    </message>
+    <message>
+        <source>Fit to screen/1:1</source>
+        <translation>화면에 맞춤/1:1</translation>
+    </message>
+    <message>
+        <source>Live (fps)</source>
+        <translation>라이브(fps)</translation>
+    </message>
+    <message>
+        <source>Current framerate can be hardware limited!</source>
+        <translation>현재 프레임 속도는 하드웨어에 의해 제한될 수 있습니다!</translation>
+    </message>
+    <message>
+        <source>Current framerate can be hardware limited! set framerate limit in Preferences-&gt;Device configuration to lower the CPU usage.</source>
+        <translation>현재 프레임 속도는 하드웨어에 의해 제한될 수 있습니다! CPU 사용량을 줄이려면 환경 설정-&gt;장치 구성에서 프레임 속도 제한을 설정하십시오.</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>확대/축소</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>오프라인</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiMainWindow</name>
+    <message>
+        <source>Quit Application</source>
+        <translation>응용 프로그램 종료</translation>
+    </message>
+    <message>
+        <source>Recording is in progress. Are you sure you want to quit the application?. 
+All unsaved data will be lost</source>
+        <translation>녹화가 진행 중입니다. 응용 프로그램을 종료하시겠습니까?
+저장하지 않은 데이터가 모두 사라집니다</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit the application? 
+All existing measurements and annotations will be lost</source>
+        <translation>응용 프로그램을 종료하시겠습니까?
+기존 측정과 주석이 모두 사라집니다</translation>
+    </message>
+    <message>
+        <source>Loading language translations...</source>
+        <translation>언어 번역 로드 중...</translation>
+    </message>
+    <message>
+        <source>Creating graphics...</source>
+        <translation>그래픽 생성 중...</translation>
+    </message>
+    <message>
+        <source>Loading plugins...</source>
+        <translation>플러그인 로드 중...</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>머리글</translation>
+    </message>
+    <message>
+        <source>Initializing cameras and devices...</source>
+        <translation>카메라 및 장치 초기화 중...</translation>
+    </message>
+    <message>
+        <source>Finalizing...</source>
+        <translation>마무리 중...</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiSloMoVideo</name>
+    <message>
+        <source>Slow motion video</source>
+        <translation>슬로 모션 비디오</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiSloMoVideoUi</name>
+    <message>
+        <source>Resolution</source>
+        <translation>해상도</translation>
+    </message>
+    <message>
+        <source>Rec. time</source>
+        <translation>녹화 시간</translation>
+    </message>
+    <message>
+        <source>Slowdown</source>
+        <translation>감속</translation>
+    </message>
+    <message>
+        <source>Max duration time to record</source>
+        <translation>최대 녹화 시간</translation>
+    </message>
+    <message>
+        <source>Specify the maximum duration in seconds for slow motion recording.</source>
+        <translation>슬로 모션 녹화의 최대 시간을 초 단위로 지정합니다.</translation>
+    </message>
+    <message>
+        <source>Recorded video slowdown ratio</source>
+        <translation>녹화 비디오 감속 비율</translation>
+    </message>
+    <message>
+        <source>Slowdown ratio of the recorded video compared to the camera input. This is an alternative to record Fps. Both values are related.</source>
+        <translation>카메라 입력 대비 녹화 비디오의 감속 비율입니다. 녹화 fps 대신 사용할 수 있으며 두 값은 서로 연동됩니다.</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiSnapshotUi</name>
+    <message>
+        <source>If checked, recorded image will be taken quickly from the live view stream instead of making camera shot.</source>
+        <translation>선택하면 카메라 촬영 대신 라이브 보기 스트림에서 이미지를 빠르게 가져옵니다.</translation>
+    </message>
+    <message>
+        <source>Fast Snap</source>
+        <translation>빠른 촬영</translation>
+    </message>
+    <message>
+        <source>Fast record on/off</source>
+        <translation>빠른 녹화 켜기/끄기</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiStatusBar</name>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>실행 취소</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>다시 실행</translation>
+    </message>
+    <message>
+        <source>1 px = %1 µm</source>
+        <translation>1 px = %1 µm</translation>
+    </message>
+    <message>
+        <source>Not calibrated</source>
+        <translation>캘리브레이션 안 됨</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiTimeLapseUi</name>
+    <message>
+        <source>Image Count</source>
+        <translation>이미지 수</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>기간</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>간격</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>지연</translation>
+    </message>
+    <message>
+        <source>Time Left</source>
+        <translation>남은 시간</translation>
+    </message>
+    <message>
+        <source>Image Left</source>
+        <translation>남은 이미지</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>해상도</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiTitleBarStripUi</name>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>PELMORA ORVANTA</source>
+        <translation>PELMORA ORVANTA</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiToolBarUi</name>
+    <message>
+        <source>Open / Collapse Toolbar</source>
+        <translation>도구 모음 열기 / 접기</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>도움말</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiVideoUi</name>
+    <message>
+        <source>Time:</source>
+        <translation>시간:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>해상도:</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiViewTitleUi</name>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+</context>
+<context>
+    <name>TaProfileStore</name>
+    <message>
+        <source>Cannot read settings profile: %1. The current settings stay in force.</source>
+        <translation>설정 프로필을 읽을 수 없습니다: %1. 현재 설정이 그대로 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>Cannot read settings profile: %1. This session uses the default settings and does not replace the stored ones.</source>
+        <translation>설정 프로필을 읽을 수 없습니다: %1. 이 세션은 기본 설정을 사용하며 저장된 설정을 바꾸지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Cannot create profile file: %1 (%2)</source>
+        <translation>프로필 파일을 만들 수 없습니다: %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TaSecPanelGsView</name>
+    <message>
+        <source>The workspace area. Use for images view and manipulation.</source>
+        <translation>작업 영역입니다. 이미지 보기와 조작에 사용합니다.</translation>
+    </message>
+</context>
+<context>
+    <name>TaSnapshotMediaSaver</name>
+    <message>
+        <source>Created by: %1 %2 ver. %3</source>
+        <translation>작성: %1 %2 ver. %3</translation>
+    </message>
+    <message>
+        <source>The program closed before the still was named; it is saved as %1</source>
+        <translation>정지 이미지의 이름이 지정되기 전에 프로그램이 종료되었습니다. %1(으)로 저장되었습니다</translation>
+    </message>
+    <message>
+        <source>File save error: %1</source>
+        <translation>파일 저장 오류: %1</translation>
+    </message>
+    <message>
+        <source>Image save error: %1</source>
+        <translation>이미지 저장 오류: %1</translation>
+    </message>
+    <message>
+        <source>Freetype conversion returned null image</source>
+        <translation>Freetype 변환에서 빈 이미지가 반환되었습니다</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Image format not supported</source>
+        <translation>지원되지 않는 이미지 형식</translation>
+    </message>
+    <message>
+        <source>Invalid file name: %1</source>
+        <translation>잘못된 파일 이름: %1</translation>
+    </message>
+    <message>
+        <source>File already exist</source>
+        <translation>파일이 이미 있습니다</translation>
+    </message>
+    <message>
+        <source>File %1 already exist</source>
+        <translation>%1 파일이 이미 있습니다</translation>
+    </message>
+    <message>
+        <source>Do you want to override existing file?</source>
+        <translation>기존 파일을 덮어쓰시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Current kernel image returned empty proxy</source>
+        <translation>현재 커널 이미지가 빈 프록시를 반환했습니다</translation>
+    </message>
+    <message>
+        <source>Current kernel image completed empty proxy image</source>
+        <translation>현재 커널 이미지에서 빈 프록시 이미지가 생성되었습니다</translation>
+    </message>
+    <message>
+        <source>Timeout reached while trying to push image into the save queue</source>
+        <translation>저장 대기열에 이미지를 넣는 중 시간이 초과되었습니다</translation>
+    </message>
+</context>
+<context>
+    <name>TaSnapshotMode</name>
+    <message>
+        <source>Still</source>
+        <translation>정지 이미지</translation>
+    </message>
+</context>
+<context>
+    <name>TaSplitViewHandler</name>
+    <message>
+        <source>Split image view</source>
+        <translation>분할 이미지 보기</translation>
+    </message>
+</context>
+<context>
+    <name>TaToolBase</name>
+    <message>
+        <source>Reset</source>
+        <translation>재설정</translation>
+    </message>
+    <message>
+        <source>Fold / unfold</source>
+        <translation>접기 / 펼치기</translation>
+    </message>
+</context>
+<context>
+    <name>TaVideoRecording</name>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1이(가) 이미 있습니다.
+바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Cannot record</source>
+        <translation>녹화할 수 없음</translation>
+    </message>
+    <message>
+        <source>Recording not possible or selected compressor incompatible with camera media.</source>
+        <translation>녹화할 수 없거나 선택한 압축기가 카메라 미디어와 호환되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Recording cannot be started.</source>
+        <translation>녹화를 시작할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>TaZuGsView</name>
+    <message>
+        <source>The workspace area. Use for images view and manipulation.</source>
+        <translation>작업 영역입니다. 이미지 보기와 조작에 사용합니다.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseMode</name>
+    <message>
+        <source>Timelapse</source>
+        <translation>타임랩스</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>경고</translation>
+    </message>
+</context>
+<context>
+    <name>VideoMode</name>
+    <message>
+        <source>Video</source>
+        <translation>비디오</translation>
+    </message>
+</context>
+<context>
+    <name>ZuGsManipLine</name>
+    <message>
+        <source>Line</source>
+        <translation>선</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>길이</translation>
+    </message>
+</context>
+<context>
+    <name>ZuGsManipRect</name>
+    <message>
+        <source>Rectangle</source>
+        <translation>사각형</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>면적</translation>
+    </message>
+    <message>
+        <source>Perimeter</source>
+        <translation>둘레</translation>
+    </message>
+</context>
+<context>
+    <name>ZuKernelCommand</name>
+    <message>
+        <source>Create object</source>
+        <translation>개체 만들기</translation>
+    </message>
+    <message>
+        <source>Change object</source>
+        <translation>개체 변경</translation>
+    </message>
+    <message>
+        <source>Delete object</source>
+        <translation>개체 삭제</translation>
+    </message>
+</context>
+<context>
+    <name>ZuKernelServices</name>
+    <message>
+        <source>Images</source>
+        <translation>이미지</translation>
+    </message>
+</context>
+<context>
+    <name>appLogCallback</name>
+    <message>
+        <source>Info</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>경고!</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>오류!</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source> application is already running!!!</source>
+        <translation> 이(가) 이미 실행 중입니다!!!</translation>
+    </message>
+    <message>
+        <source>
+
+******************* Session started: </source>
+        <translation>
+
+******************* 세션 시작: </translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>오류!</translation>
+    </message>
+    <message>
+        <source>Creating main window...</source>
+        <translation>주 창 만드는 중...</translation>
+    </message>
+    <message>
+        <source>------------------- Session finished: </source>
+        <translation>------------------- 세션 종료: </translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1076 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>PrefStorageIndividualOptions</name>
+    <message>
+        <source>High</source>
+        <translation>Wysoka</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Średnia</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niska</translation>
+    </message>
+    <message>
+        <source>Incorrect file name</source>
+        <translation>Nieprawidłowa nazwa pliku</translation>
+    </message>
+    <message>
+        <source>No perrmision to write file or incorrect character(s) in the file components.</source>
+        <translation>Brak uprawnień do zapisu pliku lub nieprawidłowe znaki w elementach nazwy pliku.</translation>
+    </message>
+    <message>
+        <source>Individual Save Options Info</source>
+        <translation>Informacje o indywidualnych opcjach zapisu</translation>
+    </message>
+    <message>
+        <source>Location: the folder the stills are saved in; choose it with Browse.
+
+File name: up to three parts joined in the order you give them: the barcode or QR-code field, the letters-and-numbers field, and the name field with its three-digit start number. Order 0 leaves a part out; 1 to 3 make it the first to third part. The start number goes back to 001 when the name&apos;s content changes. The parts are joined with &quot;_&quot; automatically. Special characters that cannot stand in a file name are replaced by &quot;_&quot; and reported.
+
+Image format: the file type of the stills and its options.
+
+The two check boxes are off by default.</source>
+        <translation>Lokalizacja: folder, w którym zapisywane są zdjęcia; wybierz go przyciskiem Przeglądaj.
+
+Nazwa pliku: maksymalnie trzy części połączone w podanej kolejności: pole kodu kreskowego lub kodu QR, pole liter i cyfr oraz pole nazwy z trzycyfrowym numerem początkowym. Kolejność 0 pomija część; 1 do 3 czynią ją pierwszą do trzeciej częścią. Numer początkowy wraca do 001, gdy zmienia się treść nazwy. Części są łączone automatycznie znakiem &quot;_&quot;. Znaki specjalne niedozwolone w nazwie pliku są zastępowane znakiem &quot;_&quot; i zgłaszane.
+
+Format obrazu: typ pliku zdjęć i jego opcje.
+
+Oba pola wyboru są domyślnie wyłączone.</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Otwórz folder</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStorageIndividualOptionsUi</name>
+    <message>
+        <source>File Save Settings</source>
+        <translation>Ustawienia zapisu plików</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Lokalizacja</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Przeglądaj...</translation>
+    </message>
+    <message>
+        <source>File Name (Prefix + 3-digit number)</source>
+        <translation>Nazwa pliku (prefiks + 3-cyfrowy numer)</translation>
+    </message>
+    <message>
+        <source>Order:</source>
+        <translation>Kolejność:</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Kod kreskowy</translation>
+    </message>
+    <message>
+        <source>Letters | Numbers</source>
+        <translation>Litery | Cyfry</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Start Number:</source>
+        <translation>Numer początkowy:</translation>
+    </message>
+    <message>
+        <source>Image Format</source>
+        <translation>Format obrazu</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opcje:</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Wysoka</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Średnia</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niska</translation>
+    </message>
+    <message>
+        <source>Show this dialog after capture</source>
+        <translation>Pokaż to okno po wykonaniu zdjęcia</translation>
+    </message>
+    <message>
+        <source>Create new target folder from file name</source>
+        <translation>Utwórz nowy folder docelowy z nazwy pliku</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>The previous settings could not be restored; the changes made in the preferences stay in force.
+%1</source>
+        <translation>Nie można przywrócić poprzednich ustawień; zmiany wprowadzone w preferencjach pozostają w mocy.
+%1</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencje</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Image count must be greater than 1!</source>
+        <translation>Liczba obrazów musi być większa niż 1!</translation>
+    </message>
+    <message>
+        <source>Duration must be greater than 0!</source>
+        <translation>Czas trwania musi być większy niż 0!</translation>
+    </message>
+    <message>
+        <source>Duration must not exceed 24h!</source>
+        <translation>Czas trwania nie może przekraczać 24 h!</translation>
+    </message>
+    <message>
+        <source>Interval must be greater than expTime!</source>
+        <translation>Interwał musi być dłuższy niż czas ekspozycji!</translation>
+    </message>
+    <message>
+        <source>Duration too low or ImageCount too high!</source>
+        <translation>Zbyt krótki czas trwania lub zbyt duża liczba obrazów!</translation>
+    </message>
+    <message>
+        <source>Duration too low or Interval too high!</source>
+        <translation>Zbyt krótki czas trwania lub zbyt długi interwał!</translation>
+    </message>
+    <message>
+        <source>Frame %1</source>
+        <translation>Klatka %1</translation>
+    </message>
+</context>
+<context>
+    <name>TaAppMenuBar</name>
+    <message>
+        <source>View</source>
+        <translation>Widok</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Plik</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencje</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Zapisz jako</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Presentation Mode</source>
+        <translation>Tryb prezentacji</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Siatka</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>Krzyż</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Serwis</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Update Check</source>
+        <translation>Sprawdź aktualizacje</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Strona internetowa</translation>
+    </message>
+    <message>
+        <source>Log File</source>
+        <translation>Plik dziennika</translation>
+    </message>
+    <message>
+        <source>Show hidden dialogs</source>
+        <translation>Pokaż ukryte okna dialogowe</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Service Mode</source>
+        <translation>Tryb serwisowy</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Ogólne</translation>
+    </message>
+    <message>
+        <source>Local camera</source>
+        <translation>Kamera lokalna</translation>
+    </message>
+    <message>
+        <source>Storage Options</source>
+        <translation>Opcje zapisu</translation>
+    </message>
+    <message>
+        <source>Device Configuration</source>
+        <translation>Konfiguracja urządzeń</translation>
+    </message>
+    <message>
+        <source>Status Bar</source>
+        <translation>Pasek stanu</translation>
+    </message>
+    <message>
+        <source>Elements of Style</source>
+        <translation>Elementy stylu</translation>
+    </message>
+    <message>
+        <source>Additional Services</source>
+        <translation>Usługi dodatkowe</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informacje</translation>
+    </message>
+    <message>
+        <source>To activate/deactivate service mode, restart the application!</source>
+        <translation>Aby włączyć/wyłączyć tryb serwisowy, uruchom aplikację ponownie!</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Wersja:</translation>
+    </message>
+    <message>
+        <source>Licenses ...</source>
+        <translation>Licencje ...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Error: License file not found in installation location.</source>
+        <translation>Błąd: nie znaleziono pliku licencji w katalogu instalacji.</translation>
+    </message>
+    <message>
+        <source>Licenses</source>
+        <translation>Licencje</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Domyślne</translation>
+    </message>
+    <message>
+        <source>Last Session</source>
+        <translation>Ostatnia sesja</translation>
+    </message>
+    <message>
+        <source>User Profiles</source>
+        <translation>Profile użytkownika</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>User Profile: </source>
+        <translation>Profil użytkownika: </translation>
+    </message>
+    <message>
+        <source>Profile name settings</source>
+        <translation>Ustawienia nazwy profilu</translation>
+    </message>
+    <message>
+        <source>New profile name:</source>
+        <translation>Nazwa nowego profilu:</translation>
+    </message>
+    <message>
+        <source>Password for protected profile?</source>
+        <translation>Hasło chronionego profilu?</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Hasło:</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete profile because of wrong password!</source>
+        <translation>Nie można usunąć profilu z powodu błędnego hasła!</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete profile!</source>
+        <translation>Nie można usunąć profilu!</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: files of this type cannot be written.</source>
+        <translation>Nie można zapisać %1: nie można zapisywać plików tego typu.</translation>
+    </message>
+    <message>
+        <source>The last %1 session was not properely closed. Do you want to use settings from the last succesful session? If &apos;No&apos; is selected, then the session will use the recent settings.</source>
+        <translation>Ostatnia sesja %1 nie została prawidłowo zamknięta. Czy użyć ustawień z ostatniej udanej sesji? Jeśli wybierzesz &apos;Nie&apos;, sesja użyje najnowszych ustawień.</translation>
+    </message>
+    <message>
+        <source>Overwriting settings</source>
+        <translation>Nadpisywanie ustawień</translation>
+    </message>
+    <message>
+        <source>Current settings wil be overwritten by values from the chosen profile!
+If you want to preserve them, then press &apos;Cancel&apos;
+and store in a new profile.</source>
+        <translation>Bieżące ustawienia zostaną nadpisane wartościami z wybranego profilu!
+Aby je zachować, naciśnij &apos;Anuluj&apos;
+i zapisz je w nowym profilu.</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Nadpisz</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the profile.</source>
+        <translation>Wprowadź nazwę profilu.</translation>
+    </message>
+    <message>
+        <source>A profile name cannot hold &quot;/&quot; or &quot;\&quot;.</source>
+        <translation>Nazwa profilu nie może zawierać &quot;/&quot; ani &quot;\&quot;.</translation>
+    </message>
+    <message>
+        <source>A profile name cannot start with a dot or hold &quot;..&quot;.</source>
+        <translation>Nazwa profilu nie może zaczynać się od kropki ani zawierać &quot;..&quot;.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; belongs to the settings of this session; please choose another name.</source>
+        <translation>Nazwa &quot;%1&quot; należy do ustawień tej sesji; wybierz inną nazwę.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t overwrite protected profile!</source>
+        <translation>Nie można nadpisać chronionego profilu!</translation>
+    </message>
+    <message>
+        <source>Password for profile?</source>
+        <translation>Hasło profilu?</translation>
+    </message>
+    <message>
+        <source>A profile password may hold only letters, digits and signs of the Latin-1 character set. The profile was not stored.</source>
+        <translation>Hasło profilu może zawierać tylko litery, cyfry i znaki z zestawu Latin-1. Profil nie został zapisany.</translation>
+    </message>
+</context>
+<context>
+    <name>TaCameraHandler</name>
+    <message>
+        <source>High video quality is activated. Video frame rate may decrease if not enough hardware resources!</source>
+        <translation>Włączono wysoką jakość wideo. Liczba klatek na sekundę może spaść przy niewystarczających zasobach sprzętowych!</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Wstrzymano</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>LensChange</source>
+        <translation>Zmiana obiektywu</translation>
+    </message>
+    <message>
+        <source>Have you changed the lens? If so, make sure the proper objective calibration is selected.</source>
+        <translation>Czy zmieniono obiektyw? Jeśli tak, upewnij się, że wybrano właściwą kalibrację obiektywu.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>Make sure, that the correct calibration has been selected.
+Proceed?</source>
+        <translation>Upewnij się, że wybrano właściwą kalibrację.
+Kontynuować?</translation>
+    </message>
+    <message>
+        <source>TimeLapse</source>
+        <translation>Time-lapse</translation>
+    </message>
+    <message>
+        <source>Calibration will be used.
+</source>
+        <translation>Kalibracja zostanie użyta.
+</translation>
+    </message>
+    <message>
+        <source>You have set the calibration to: %1.
+</source>
+        <translation>Ustawiono kalibrację: %1.
+</translation>
+    </message>
+    <message>
+        <source>Single shot</source>
+        <translation>Pojedyncze ujęcie</translation>
+    </message>
+    <message>
+        <source>Take picture failed</source>
+        <translation>Wykonanie zdjęcia nie powiodło się</translation>
+    </message>
+    <message>
+        <source>Take picture failed. Try it again!</source>
+        <translation>Wykonanie zdjęcia nie powiodło się. Spróbuj ponownie!</translation>
+    </message>
+    <message>
+        <source>Take picture failed. Cannot read image.</source>
+        <translation>Wykonanie zdjęcia nie powiodło się. Nie można odczytać obrazu.</translation>
+    </message>
+    <message>
+        <source>Image format unsupported. Cannot decode image.</source>
+        <translation>Nieobsługiwany format obrazu. Nie można zdekodować obrazu.</translation>
+    </message>
+    <message>
+        <source>Decode failed</source>
+        <translation>Dekodowanie nie powiodło się</translation>
+    </message>
+    <message>
+        <source>Take picture failed. Cannot write image.</source>
+        <translation>Wykonanie zdjęcia nie powiodło się. Nie można zapisać obrazu.</translation>
+    </message>
+    <message>
+        <source>Starting Timelapse failed</source>
+        <translation>Nie udało się uruchomić time-lapse</translation>
+    </message>
+    <message>
+        <source>Starting Timelapse not possible because AutoSave is not activated!</source>
+        <translation>Nie można uruchomić time-lapse, ponieważ automatyczny zapis nie jest włączony!</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1 for the series.</source>
+        <translation>Nie można utworzyć folderu %1 dla serii.</translation>
+    </message>
+</context>
+<context>
+    <name>TaDeviceConfigurationPage</name>
+    <message>
+        <source>Select the camera to use. Its device set is activated and live video starts.</source>
+        <translation>Wybierz kamerę. Zostanie aktywowany jej zestaw urządzeń i uruchomiony podgląd na żywo.</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Camera selection</source>
+        <translation>Wybór kamery</translation>
+    </message>
+    <message>
+        <source>Select the camera to use.</source>
+        <translation>Wybierz kamerę.</translation>
+    </message>
+    <message>
+        <source>Device Configuration</source>
+        <translation>Konfiguracja urządzeń</translation>
+    </message>
+</context>
+<context>
+    <name>TaGsManipPointer</name>
+    <message>
+        <source>Change objects</source>
+        <translation>Zmień obiekty</translation>
+    </message>
+    <message>
+        <source>Delete objects</source>
+        <translation>Usuń obiekty</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiChBoxDialog</name>
+    <message>
+        <source>Don&apos;t display again</source>
+        <translation>Nie pokazuj ponownie</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiCustomStatBox</name>
+    <message>
+        <source>Description</source>
+        <translation>Opis</translation>
+    </message>
+    <message>
+        <source>Description: the text stored with the next image</source>
+        <translation>Opis: tekst zapisywany z następnym obrazem</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiHeaderWindow</name>
+    <message>
+        <source>Video</source>
+        <translation>Wideo</translation>
+    </message>
+    <message>
+        <source>Lens (objective): </source>
+        <translation>Obiektyw: </translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiHeaderWindowUi</name>
+    <message>
+        <source>Magnifier/Selection/Hand Tool</source>
+        <translation>Lupa/Zaznaczenie/Rączka</translation>
+    </message>
+    <message>
+        <source>Rec/Live</source>
+        <translation>Nagr./Na żywo</translation>
+    </message>
+    <message>
+        <source>Fit to screen/1:1</source>
+        <translation>Dopasuj do ekranu/1:1</translation>
+    </message>
+    <message>
+        <source>Live (fps)</source>
+        <translation>Na żywo (kl./s)</translation>
+    </message>
+    <message>
+        <source>Current framerate can be hardware limited!</source>
+        <translation>Liczba klatek na sekundę może być ograniczona przez sprzęt!</translation>
+    </message>
+    <message>
+        <source>Current framerate can be hardware limited! set framerate limit in Preferences-&gt;Device configuration to lower the CPU usage.</source>
+        <translation>Liczba klatek na sekundę może być ograniczona przez sprzęt! Ustaw limit w Preferencje-&gt;Konfiguracja urządzeń, aby zmniejszyć obciążenie procesora.</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Powiększenie</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiMainWindow</name>
+    <message>
+        <source>Quit Application</source>
+        <translation>Zakończ aplikację</translation>
+    </message>
+    <message>
+        <source>Recording is in progress. Are you sure you want to quit the application?. 
+All unsaved data will be lost</source>
+        <translation>Trwa nagrywanie. Czy na pewno zakończyć aplikację? 
+Wszystkie niezapisane dane zostaną utracone</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit the application? 
+All existing measurements and annotations will be lost</source>
+        <translation>Czy na pewno zakończyć aplikację? 
+Wszystkie istniejące pomiary i adnotacje zostaną utracone</translation>
+    </message>
+    <message>
+        <source>Loading language translations...</source>
+        <translation>Wczytywanie tłumaczeń...</translation>
+    </message>
+    <message>
+        <source>Creating graphics...</source>
+        <translation>Tworzenie grafiki...</translation>
+    </message>
+    <message>
+        <source>Loading plugins...</source>
+        <translation>Wczytywanie wtyczek...</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Nagłówek</translation>
+    </message>
+    <message>
+        <source>Initializing cameras and devices...</source>
+        <translation>Inicjalizacja kamer i urządzeń...</translation>
+    </message>
+    <message>
+        <source>Finalizing...</source>
+        <translation>Finalizowanie...</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiSloMoVideo</name>
+    <message>
+        <source>Slow motion video</source>
+        <translation>Wideo w zwolnionym tempie</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiSloMoVideoUi</name>
+    <message>
+        <source>Resolution</source>
+        <translation>Rozdzielczość</translation>
+    </message>
+    <message>
+        <source>Rec. time</source>
+        <translation>Czas nagr.</translation>
+    </message>
+    <message>
+        <source>Slowdown</source>
+        <translation>Spowolnienie</translation>
+    </message>
+    <message>
+        <source>Max duration time to record</source>
+        <translation>Maksymalny czas nagrywania</translation>
+    </message>
+    <message>
+        <source>Specify the maximum duration in seconds for slow motion recording.</source>
+        <translation>Podaj maksymalny czas nagrania w zwolnionym tempie w sekundach.</translation>
+    </message>
+    <message>
+        <source>Recorded video slowdown ratio</source>
+        <translation>Współczynnik spowolnienia nagranego wideo</translation>
+    </message>
+    <message>
+        <source>Slowdown ratio of the recorded video compared to the camera input. This is an alternative to record Fps. Both values are related.</source>
+        <translation>Współczynnik spowolnienia nagranego wideo względem sygnału z kamery. Jest to alternatywa dla liczby klatek na sekundę nagrania. Obie wartości są powiązane.</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiSnapshotUi</name>
+    <message>
+        <source>If checked, recorded image will be taken quickly from the live view stream instead of making camera shot.</source>
+        <translation>Gdy zaznaczone, obraz jest szybko pobierany ze strumienia podglądu na żywo zamiast wykonywania zdjęcia kamerą.</translation>
+    </message>
+    <message>
+        <source>Fast Snap</source>
+        <translation>Szybkie ujęcie</translation>
+    </message>
+    <message>
+        <source>Fast record on/off</source>
+        <translation>Szybkie nagrywanie wł./wył.</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiStatusBar</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>1 px = %1 µm</source>
+        <translation>1 px = %1 µm</translation>
+    </message>
+    <message>
+        <source>Not calibrated</source>
+        <translation>Nieskalibrowany</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiTimeLapseUi</name>
+    <message>
+        <source>Image Count</source>
+        <translation>Liczba obrazów</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Czas trwania</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Interwał</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Opóźnienie</translation>
+    </message>
+    <message>
+        <source>Time Left</source>
+        <translation>Pozostały czas</translation>
+    </message>
+    <message>
+        <source>Image Left</source>
+        <translation>Pozostałe obrazy</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Rozdzielczość</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiTitleBarStripUi</name>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>PELMORA ORVANTA</source>
+        <translation>PELMORA ORVANTA</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiToolBarUi</name>
+    <message>
+        <source>Open / Collapse Toolbar</source>
+        <translation>Otwórz / zwiń pasek narzędzi</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiVideoUi</name>
+    <message>
+        <source>Time:</source>
+        <translation>Czas:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Rozdzielczość:</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiViewTitleUi</name>
+    <message>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+</context>
+<context>
+    <name>TaProfileStore</name>
+    <message>
+        <source>Cannot read settings profile: %1. The current settings stay in force.</source>
+        <translation>Nie można odczytać profilu ustawień: %1. Bieżące ustawienia pozostają w mocy.</translation>
+    </message>
+    <message>
+        <source>Cannot read settings profile: %1. This session uses the default settings and does not replace the stored ones.</source>
+        <translation>Nie można odczytać profilu ustawień: %1. Ta sesja używa ustawień domyślnych i nie zastępuje zapisanych.</translation>
+    </message>
+    <message>
+        <source>Cannot create profile file: %1 (%2)</source>
+        <translation>Nie można utworzyć pliku profilu: %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TaSecPanelGsView</name>
+    <message>
+        <source>The workspace area. Use for images view and manipulation.</source>
+        <translation>Obszar roboczy. Służy do wyświetlania i edycji obrazów.</translation>
+    </message>
+</context>
+<context>
+    <name>TaSnapshotMediaSaver</name>
+    <message>
+        <source>Created by: %1 %2 ver. %3</source>
+        <translation>Utworzono w: %1 %2 wer. %3</translation>
+    </message>
+    <message>
+        <source>The program closed before the still was named; it is saved as %1</source>
+        <translation>Program został zamknięty, zanim zdjęcie otrzymało nazwę; zapisano je jako %1</translation>
+    </message>
+    <message>
+        <source>File save error: %1</source>
+        <translation>Błąd zapisu pliku: %1</translation>
+    </message>
+    <message>
+        <source>Image save error: %1</source>
+        <translation>Błąd zapisu obrazu: %1</translation>
+    </message>
+    <message>
+        <source>Freetype conversion returned null image</source>
+        <translation>Konwersja Freetype zwróciła pusty obraz</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Image format not supported</source>
+        <translation>Nieobsługiwany format obrazu</translation>
+    </message>
+    <message>
+        <source>Invalid file name: %1</source>
+        <translation>Nieprawidłowa nazwa pliku: %1</translation>
+    </message>
+    <message>
+        <source>File already exist</source>
+        <translation>Plik już istnieje</translation>
+    </message>
+    <message>
+        <source>File %1 already exist</source>
+        <translation>Plik %1 już istnieje</translation>
+    </message>
+    <message>
+        <source>Do you want to override existing file?</source>
+        <translation>Czy nadpisać istniejący plik?</translation>
+    </message>
+    <message>
+        <source>Current kernel image returned empty proxy</source>
+        <translation>Bieżący obraz jądra zwrócił pusty obraz proxy</translation>
+    </message>
+    <message>
+        <source>Current kernel image completed empty proxy image</source>
+        <translation>Bieżący obraz jądra uzupełnił pusty obraz proxy</translation>
+    </message>
+    <message>
+        <source>Timeout reached while trying to push image into the save queue</source>
+        <translation>Przekroczono limit czasu podczas dodawania obrazu do kolejki zapisu</translation>
+    </message>
+</context>
+<context>
+    <name>TaSnapshotMode</name>
+    <message>
+        <source>Still</source>
+        <translation>Zdjęcie</translation>
+    </message>
+</context>
+<context>
+    <name>TaSplitViewHandler</name>
+    <message>
+        <source>Split image view</source>
+        <translation>Podzielony widok obrazu</translation>
+    </message>
+</context>
+<context>
+    <name>TaToolBase</name>
+    <message>
+        <source>Reset</source>
+        <translation>Resetuj</translation>
+    </message>
+    <message>
+        <source>Fold / unfold</source>
+        <translation>Rozwiń / zwiń</translation>
+    </message>
+</context>
+<context>
+    <name>TaVideoRecording</name>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 już istnieje.
+Czy chcesz go zastąpić?</translation>
+    </message>
+    <message>
+        <source>Cannot record</source>
+        <translation>Nie można nagrywać</translation>
+    </message>
+    <message>
+        <source>Recording not possible or selected compressor incompatible with camera media.</source>
+        <translation>Nagrywanie niemożliwe lub wybrany kompresor jest niezgodny z nośnikiem kamery.</translation>
+    </message>
+    <message>
+        <source>Recording cannot be started.</source>
+        <translation>Nie można rozpocząć nagrywania.</translation>
+    </message>
+</context>
+<context>
+    <name>TaZuGsView</name>
+    <message>
+        <source>The workspace area. Use for images view and manipulation.</source>
+        <translation>Obszar roboczy. Służy do wyświetlania i edycji obrazów.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseMode</name>
+    <message>
+        <source>Timelapse</source>
+        <translation>Time-lapse</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+</context>
+<context>
+    <name>VideoMode</name>
+    <message>
+        <source>Video</source>
+        <translation>Wideo</translation>
+    </message>
+</context>
+<context>
+    <name>ZuGsManipLine</name>
+    <message>
+        <source>Line</source>
+        <translation>Linia</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Długość</translation>
+    </message>
+</context>
+<context>
+    <name>ZuGsManipRect</name>
+    <message>
+        <source>Rectangle</source>
+        <translation>Prostokąt</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Pole</translation>
+    </message>
+    <message>
+        <source>Perimeter</source>
+        <translation>Obwód</translation>
+    </message>
+</context>
+<context>
+    <name>ZuKernelCommand</name>
+    <message>
+        <source>Create object</source>
+        <translation>Utwórz obiekt</translation>
+    </message>
+    <message>
+        <source>Change object</source>
+        <translation>Zmień obiekt</translation>
+    </message>
+    <message>
+        <source>Delete object</source>
+        <translation>Usuń obiekt</translation>
+    </message>
+</context>
+<context>
+    <name>ZuKernelServices</name>
+    <message>
+        <source>Images</source>
+        <translation>Obrazy</translation>
+    </message>
+</context>
+<context>
+    <name>appLogCallback</name>
+    <message>
+        <source>Info</source>
+        <translation>Informacja</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Ostrzeżenie!</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Błąd!</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source> application is already running!!!</source>
+        <translation> – aplikacja już działa!!!</translation>
+    </message>
+    <message>
+        <source>
+
+******************* Session started: </source>
+        <translation>
+
+******************* Sesja rozpoczęta: </translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Błąd!</translation>
+    </message>
+    <message>
+        <source>Creating main window...</source>
+        <translation>Tworzenie okna głównego...</translation>
+    </message>
+    <message>
+        <source>------------------- Session finished: </source>
+        <translation>------------------- Sesja zakończona: </translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1076 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>PrefStorageIndividualOptions</name>
+    <message>
+        <source>High</source>
+        <translation>Высокое</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Среднее</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Низкое</translation>
+    </message>
+    <message>
+        <source>Incorrect file name</source>
+        <translation>Неверное имя файла</translation>
+    </message>
+    <message>
+        <source>No perrmision to write file or incorrect character(s) in the file components.</source>
+        <translation>Нет прав на запись файла или недопустимые символы в частях имени файла.</translation>
+    </message>
+    <message>
+        <source>Individual Save Options Info</source>
+        <translation>Справка по индивидуальным параметрам сохранения</translation>
+    </message>
+    <message>
+        <source>Location: the folder the stills are saved in; choose it with Browse.
+
+File name: up to three parts joined in the order you give them: the barcode or QR-code field, the letters-and-numbers field, and the name field with its three-digit start number. Order 0 leaves a part out; 1 to 3 make it the first to third part. The start number goes back to 001 when the name&apos;s content changes. The parts are joined with &quot;_&quot; automatically. Special characters that cannot stand in a file name are replaced by &quot;_&quot; and reported.
+
+Image format: the file type of the stills and its options.
+
+The two check boxes are off by default.</source>
+        <translation>Расположение: папка, в которую сохраняются снимки; выберите её кнопкой «Обзор».
+
+Имя файла: до трёх частей, соединённых в заданном вами порядке: поле штрихкода или QR-кода, поле букв и цифр и поле имени с трёхзначным начальным номером. Порядок 0 исключает часть; значения от 1 до 3 делают её первой, второй или третьей частью. Начальный номер снова становится 001, когда меняется содержимое имени. Части автоматически соединяются символом «_». Специальные символы, недопустимые в имени файла, заменяются на «_», о чём выводится сообщение.
+
+Формат изображения: тип файла снимков и его параметры.
+
+Оба флажка по умолчанию сняты.</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Открыть папку</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStorageIndividualOptionsUi</name>
+    <message>
+        <source>File Save Settings</source>
+        <translation>Настройки сохранения файлов</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Расположение</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Обзор...</translation>
+    </message>
+    <message>
+        <source>File Name (Prefix + 3-digit number)</source>
+        <translation>Имя файла (префикс + трёхзначный номер)</translation>
+    </message>
+    <message>
+        <source>Order:</source>
+        <translation>Порядок:</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Штрихкод</translation>
+    </message>
+    <message>
+        <source>Letters | Numbers</source>
+        <translation>Буквы | Цифры</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Start Number:</source>
+        <translation>Начальный номер:</translation>
+    </message>
+    <message>
+        <source>Image Format</source>
+        <translation>Формат изображения</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Тип:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Параметры:</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Высокое</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Среднее</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Низкое</translation>
+    </message>
+    <message>
+        <source>Show this dialog after capture</source>
+        <translation>Показывать это окно после съёмки</translation>
+    </message>
+    <message>
+        <source>Create new target folder from file name</source>
+        <translation>Создавать новую целевую папку по имени файла</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>The previous settings could not be restored; the changes made in the preferences stay in force.
+%1</source>
+        <translation>Не удалось восстановить прежние настройки; изменения, внесённые в настройках, остаются в силе.
+%1</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Настройки</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Image count must be greater than 1!</source>
+        <translation>Число снимков должно быть больше 1!</translation>
+    </message>
+    <message>
+        <source>Duration must be greater than 0!</source>
+        <translation>Длительность должна быть больше 0!</translation>
+    </message>
+    <message>
+        <source>Duration must not exceed 24h!</source>
+        <translation>Длительность не должна превышать 24 ч!</translation>
+    </message>
+    <message>
+        <source>Interval must be greater than expTime!</source>
+        <translation>Интервал должен быть больше времени экспозиции!</translation>
+    </message>
+    <message>
+        <source>Duration too low or ImageCount too high!</source>
+        <translation>Слишком малая длительность или слишком большое число снимков!</translation>
+    </message>
+    <message>
+        <source>Duration too low or Interval too high!</source>
+        <translation>Слишком малая длительность или слишком большой интервал!</translation>
+    </message>
+    <message>
+        <source>Frame %1</source>
+        <translation>Кадр %1</translation>
+    </message>
+</context>
+<context>
+    <name>TaAppMenuBar</name>
+    <message>
+        <source>View</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Presentation Mode</source>
+        <translation>Режим презентации</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Сетка</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>Перекрестие</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Сервис</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Update Check</source>
+        <translation>Проверка обновлений</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Веб-сайт</translation>
+    </message>
+    <message>
+        <source>Log File</source>
+        <translation>Файл журнала</translation>
+    </message>
+    <message>
+        <source>Show hidden dialogs</source>
+        <translation>Показать скрытые диалоги</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Service Mode</source>
+        <translation>Сервисный режим</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Local camera</source>
+        <translation>Локальная камера</translation>
+    </message>
+    <message>
+        <source>Storage Options</source>
+        <translation>Параметры сохранения</translation>
+    </message>
+    <message>
+        <source>Device Configuration</source>
+        <translation>Конфигурация устройств</translation>
+    </message>
+    <message>
+        <source>Status Bar</source>
+        <translation>Строка состояния</translation>
+    </message>
+    <message>
+        <source>Elements of Style</source>
+        <translation>Элементы оформления</translation>
+    </message>
+    <message>
+        <source>Additional Services</source>
+        <translation>Дополнительные сервисы</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>To activate/deactivate service mode, restart the application!</source>
+        <translation>Чтобы включить или выключить сервисный режим, перезапустите приложение!</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Версия:</translation>
+    </message>
+    <message>
+        <source>Licenses ...</source>
+        <translation>Лицензии ...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Error: License file not found in installation location.</source>
+        <translation>Ошибка: файл лицензии не найден в папке установки.</translation>
+    </message>
+    <message>
+        <source>Licenses</source>
+        <translation>Лицензии</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Last Session</source>
+        <translation>Последний сеанс</translation>
+    </message>
+    <message>
+        <source>User Profiles</source>
+        <translation>Профили пользователей</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>User Profile: </source>
+        <translation>Профиль пользователя: </translation>
+    </message>
+    <message>
+        <source>Profile name settings</source>
+        <translation>Имя профиля</translation>
+    </message>
+    <message>
+        <source>New profile name:</source>
+        <translation>Имя нового профиля:</translation>
+    </message>
+    <message>
+        <source>Password for protected profile?</source>
+        <translation>Пароль защищённого профиля?</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Пароль:</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete profile because of wrong password!</source>
+        <translation>Не удалось удалить профиль: неверный пароль!</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete profile!</source>
+        <translation>Не удалось удалить профиль!</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: files of this type cannot be written.</source>
+        <translation>Невозможно сохранить %1: файлы этого типа не поддерживают запись.</translation>
+    </message>
+    <message>
+        <source>The last %1 session was not properely closed. Do you want to use settings from the last succesful session? If &apos;No&apos; is selected, then the session will use the recent settings.</source>
+        <translation>Последний сеанс %1 не был закрыт корректно. Использовать настройки последнего успешного сеанса? Если выбрать «Нет», в сеансе будут использованы последние настройки.</translation>
+    </message>
+    <message>
+        <source>Overwriting settings</source>
+        <translation>Перезапись настроек</translation>
+    </message>
+    <message>
+        <source>Current settings wil be overwritten by values from the chosen profile!
+If you want to preserve them, then press &apos;Cancel&apos;
+and store in a new profile.</source>
+        <translation>Текущие настройки будут перезаписаны значениями из выбранного профиля!
+Чтобы сохранить их, нажмите «Отмена»
+и сохраните их в новом профиле.</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Перезаписать</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the profile.</source>
+        <translation>Введите имя профиля.</translation>
+    </message>
+    <message>
+        <source>A profile name cannot hold &quot;/&quot; or &quot;\&quot;.</source>
+        <translation>Имя профиля не может содержать «/» или «\».</translation>
+    </message>
+    <message>
+        <source>A profile name cannot start with a dot or hold &quot;..&quot;.</source>
+        <translation>Имя профиля не может начинаться с точки или содержать «..».</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; belongs to the settings of this session; please choose another name.</source>
+        <translation>Имя «%1» принадлежит настройкам этого сеанса; выберите другое имя.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t overwrite protected profile!</source>
+        <translation>Не удалось перезаписать защищённый профиль!</translation>
+    </message>
+    <message>
+        <source>Password for profile?</source>
+        <translation>Пароль профиля?</translation>
+    </message>
+    <message>
+        <source>A profile password may hold only letters, digits and signs of the Latin-1 character set. The profile was not stored.</source>
+        <translation>Пароль профиля может содержать только буквы, цифры и знаки набора символов Latin-1. Профиль не сохранён.</translation>
+    </message>
+</context>
+<context>
+    <name>TaCameraHandler</name>
+    <message>
+        <source>High video quality is activated. Video frame rate may decrease if not enough hardware resources!</source>
+        <translation>Включено высокое качество видео. При нехватке аппаратных ресурсов частота кадров может снизиться!</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Не в сети</translation>
+    </message>
+    <message>
+        <source>LensChange</source>
+        <translation>Смена объектива</translation>
+    </message>
+    <message>
+        <source>Have you changed the lens? If so, make sure the proper objective calibration is selected.</source>
+        <translation>Вы сменили объектив? Если да, убедитесь, что выбрана правильная калибровка объектива.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Make sure, that the correct calibration has been selected.
+Proceed?</source>
+        <translation>Убедитесь, что выбрана правильная калибровка.
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>TimeLapse</source>
+        <translation>Интервальная съёмка</translation>
+    </message>
+    <message>
+        <source>Calibration will be used.
+</source>
+        <translation>Будет использована эта калибровка.
+</translation>
+    </message>
+    <message>
+        <source>You have set the calibration to: %1.
+</source>
+        <translation>Установлена калибровка: %1.
+</translation>
+    </message>
+    <message>
+        <source>Single shot</source>
+        <translation>Одиночный снимок</translation>
+    </message>
+    <message>
+        <source>Take picture failed</source>
+        <translation>Не удалось сделать снимок</translation>
+    </message>
+    <message>
+        <source>Take picture failed. Try it again!</source>
+        <translation>Не удалось сделать снимок. Повторите попытку!</translation>
+    </message>
+    <message>
+        <source>Take picture failed. Cannot read image.</source>
+        <translation>Не удалось сделать снимок. Невозможно прочитать изображение.</translation>
+    </message>
+    <message>
+        <source>Image format unsupported. Cannot decode image.</source>
+        <translation>Формат изображения не поддерживается. Невозможно декодировать изображение.</translation>
+    </message>
+    <message>
+        <source>Decode failed</source>
+        <translation>Ошибка декодирования</translation>
+    </message>
+    <message>
+        <source>Take picture failed. Cannot write image.</source>
+        <translation>Не удалось сделать снимок. Невозможно записать изображение.</translation>
+    </message>
+    <message>
+        <source>Starting Timelapse failed</source>
+        <translation>Не удалось запустить интервальную съёмку</translation>
+    </message>
+    <message>
+        <source>Starting Timelapse not possible because AutoSave is not activated!</source>
+        <translation>Запуск интервальной съёмки невозможен: автосохранение не включено!</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1 for the series.</source>
+        <translation>Не удалось создать папку %1 для серии.</translation>
+    </message>
+</context>
+<context>
+    <name>TaDeviceConfigurationPage</name>
+    <message>
+        <source>Select the camera to use. Its device set is activated and live video starts.</source>
+        <translation>Выберите камеру. Активируется её набор устройств и запускается живое видео.</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Камера</translation>
+    </message>
+    <message>
+        <source>Camera selection</source>
+        <translation>Выбор камеры</translation>
+    </message>
+    <message>
+        <source>Select the camera to use.</source>
+        <translation>Выберите камеру.</translation>
+    </message>
+    <message>
+        <source>Device Configuration</source>
+        <translation>Конфигурация устройств</translation>
+    </message>
+</context>
+<context>
+    <name>TaGsManipPointer</name>
+    <message>
+        <source>Change objects</source>
+        <translation>Изменить объекты</translation>
+    </message>
+    <message>
+        <source>Delete objects</source>
+        <translation>Удалить объекты</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiChBoxDialog</name>
+    <message>
+        <source>Don&apos;t display again</source>
+        <translation>Больше не показывать</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiCustomStatBox</name>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Description: the text stored with the next image</source>
+        <translation>Описание: текст, сохраняемый со следующим изображением</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiHeaderWindow</name>
+    <message>
+        <source>Video</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>Lens (objective): </source>
+        <translation>Объектив: </translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiHeaderWindowUi</name>
+    <message>
+        <source>Magnifier/Selection/Hand Tool</source>
+        <translation>Лупа/Выделение/Рука</translation>
+    </message>
+    <message>
+        <source>Rec/Live</source>
+        <translation>Запись/Живое изобр.</translation>
+    </message>
+    <message>
+        <source>Fit to screen/1:1</source>
+        <translation>По размеру экрана/1:1</translation>
+    </message>
+    <message>
+        <source>Live (fps)</source>
+        <translation>Живое изобр. (fps)</translation>
+    </message>
+    <message>
+        <source>Current framerate can be hardware limited!</source>
+        <translation>Частота кадров может быть ограничена оборудованием!</translation>
+    </message>
+    <message>
+        <source>Current framerate can be hardware limited! set framerate limit in Preferences-&gt;Device configuration to lower the CPU usage.</source>
+        <translation>Частота кадров может быть ограничена оборудованием! Чтобы снизить загрузку ЦП, задайте предел частоты кадров в «Настройки-&gt;Конфигурация устройств».</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Не в сети</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiMainWindow</name>
+    <message>
+        <source>Quit Application</source>
+        <translation>Выход из приложения</translation>
+    </message>
+    <message>
+        <source>Recording is in progress. Are you sure you want to quit the application?. 
+All unsaved data will be lost</source>
+        <translation>Идёт запись. Вы действительно хотите выйти из приложения? 
+Все несохранённые данные будут потеряны</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit the application? 
+All existing measurements and annotations will be lost</source>
+        <translation>Вы действительно хотите выйти из приложения? 
+Все измерения и аннотации будут потеряны</translation>
+    </message>
+    <message>
+        <source>Loading language translations...</source>
+        <translation>Загрузка языковых переводов...</translation>
+    </message>
+    <message>
+        <source>Creating graphics...</source>
+        <translation>Создание графики...</translation>
+    </message>
+    <message>
+        <source>Loading plugins...</source>
+        <translation>Загрузка плагинов...</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Верхний колонтитул</translation>
+    </message>
+    <message>
+        <source>Initializing cameras and devices...</source>
+        <translation>Инициализация камер и устройств...</translation>
+    </message>
+    <message>
+        <source>Finalizing...</source>
+        <translation>Завершение...</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiSloMoVideo</name>
+    <message>
+        <source>Slow motion video</source>
+        <translation>Замедленное видео</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiSloMoVideoUi</name>
+    <message>
+        <source>Resolution</source>
+        <translation>Разрешение</translation>
+    </message>
+    <message>
+        <source>Rec. time</source>
+        <translation>Время записи</translation>
+    </message>
+    <message>
+        <source>Slowdown</source>
+        <translation>Замедление</translation>
+    </message>
+    <message>
+        <source>Max duration time to record</source>
+        <translation>Макс. длительность записи</translation>
+    </message>
+    <message>
+        <source>Specify the maximum duration in seconds for slow motion recording.</source>
+        <translation>Укажите максимальную длительность замедленной записи в секундах.</translation>
+    </message>
+    <message>
+        <source>Recorded video slowdown ratio</source>
+        <translation>Коэффициент замедления записанного видео</translation>
+    </message>
+    <message>
+        <source>Slowdown ratio of the recorded video compared to the camera input. This is an alternative to record Fps. Both values are related.</source>
+        <translation>Коэффициент замедления записанного видео относительно входного сигнала камеры. Это альтернатива заданию частоты кадров записи; обе величины взаимосвязаны.</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiSnapshotUi</name>
+    <message>
+        <source>If checked, recorded image will be taken quickly from the live view stream instead of making camera shot.</source>
+        <translation>Если отмечено, снимок быстро берётся из потока живого изображения, а не делается отдельной съёмкой камеры.</translation>
+    </message>
+    <message>
+        <source>Fast Snap</source>
+        <translation>Быстрый снимок</translation>
+    </message>
+    <message>
+        <source>Fast record on/off</source>
+        <translation>Быстрая запись вкл./выкл.</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiStatusBar</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>1 px = %1 µm</source>
+        <translation>1 px = %1 µm</translation>
+    </message>
+    <message>
+        <source>Not calibrated</source>
+        <translation>Не откалибровано</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiTimeLapseUi</name>
+    <message>
+        <source>Image Count</source>
+        <translation>Число снимков</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Длительность</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Интервал</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Задержка</translation>
+    </message>
+    <message>
+        <source>Time Left</source>
+        <translation>Осталось времени</translation>
+    </message>
+    <message>
+        <source>Image Left</source>
+        <translation>Осталось снимков</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Разрешение</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiTitleBarStripUi</name>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>PELMORA ORVANTA</source>
+        <translation>PELMORA ORVANTA</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiToolBarUi</name>
+    <message>
+        <source>Open / Collapse Toolbar</source>
+        <translation>Развернуть / свернуть панель инструментов</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiVideoUi</name>
+    <message>
+        <source>Time:</source>
+        <translation>Время:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Разрешение:</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiViewTitleUi</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+</context>
+<context>
+    <name>TaProfileStore</name>
+    <message>
+        <source>Cannot read settings profile: %1. The current settings stay in force.</source>
+        <translation>Не удалось прочитать профиль настроек: %1. Текущие настройки остаются в силе.</translation>
+    </message>
+    <message>
+        <source>Cannot read settings profile: %1. This session uses the default settings and does not replace the stored ones.</source>
+        <translation>Не удалось прочитать профиль настроек: %1. В этом сеансе используются настройки по умолчанию; сохранённые настройки не заменяются.</translation>
+    </message>
+    <message>
+        <source>Cannot create profile file: %1 (%2)</source>
+        <translation>Не удалось создать файл профиля: %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TaSecPanelGsView</name>
+    <message>
+        <source>The workspace area. Use for images view and manipulation.</source>
+        <translation>Рабочая область. Служит для просмотра и обработки изображений.</translation>
+    </message>
+</context>
+<context>
+    <name>TaSnapshotMediaSaver</name>
+    <message>
+        <source>Created by: %1 %2 ver. %3</source>
+        <translation>Создано: %1 %2 вер. %3</translation>
+    </message>
+    <message>
+        <source>The program closed before the still was named; it is saved as %1</source>
+        <translation>Программа закрылась до того, как снимку было присвоено имя; он сохранён как %1</translation>
+    </message>
+    <message>
+        <source>File save error: %1</source>
+        <translation>Ошибка сохранения файла: %1</translation>
+    </message>
+    <message>
+        <source>Image save error: %1</source>
+        <translation>Ошибка сохранения изображения: %1</translation>
+    </message>
+    <message>
+        <source>Freetype conversion returned null image</source>
+        <translation>Преобразование Freetype вернуло пустое изображение</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Image format not supported</source>
+        <translation>Формат изображения не поддерживается</translation>
+    </message>
+    <message>
+        <source>Invalid file name: %1</source>
+        <translation>Недопустимое имя файла: %1</translation>
+    </message>
+    <message>
+        <source>File already exist</source>
+        <translation>Файл уже существует</translation>
+    </message>
+    <message>
+        <source>File %1 already exist</source>
+        <translation>Файл %1 уже существует</translation>
+    </message>
+    <message>
+        <source>Do you want to override existing file?</source>
+        <translation>Перезаписать существующий файл?</translation>
+    </message>
+    <message>
+        <source>Current kernel image returned empty proxy</source>
+        <translation>Текущее изображение ядра вернуло пустой прокси</translation>
+    </message>
+    <message>
+        <source>Current kernel image completed empty proxy image</source>
+        <translation>Текущее изображение ядра завершило пустое прокси-изображение</translation>
+    </message>
+    <message>
+        <source>Timeout reached while trying to push image into the save queue</source>
+        <translation>Истекло время ожидания при помещении изображения в очередь сохранения</translation>
+    </message>
+</context>
+<context>
+    <name>TaSnapshotMode</name>
+    <message>
+        <source>Still</source>
+        <translation>Снимок</translation>
+    </message>
+</context>
+<context>
+    <name>TaSplitViewHandler</name>
+    <message>
+        <source>Split image view</source>
+        <translation>Разделённый просмотр изображений</translation>
+    </message>
+</context>
+<context>
+    <name>TaToolBase</name>
+    <message>
+        <source>Reset</source>
+        <translation>Сброс</translation>
+    </message>
+    <message>
+        <source>Fold / unfold</source>
+        <translation>Свернуть / развернуть</translation>
+    </message>
+</context>
+<context>
+    <name>TaVideoRecording</name>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 уже существует.
+Заменить?</translation>
+    </message>
+    <message>
+        <source>Cannot record</source>
+        <translation>Запись невозможна</translation>
+    </message>
+    <message>
+        <source>Recording not possible or selected compressor incompatible with camera media.</source>
+        <translation>Запись невозможна или выбранный компрессор несовместим с медиаформатом камеры.</translation>
+    </message>
+    <message>
+        <source>Recording cannot be started.</source>
+        <translation>Невозможно начать запись.</translation>
+    </message>
+</context>
+<context>
+    <name>TaZuGsView</name>
+    <message>
+        <source>The workspace area. Use for images view and manipulation.</source>
+        <translation>Рабочая область. Служит для просмотра и обработки изображений.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseMode</name>
+    <message>
+        <source>Timelapse</source>
+        <translation>Интервальная съёмка</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+</context>
+<context>
+    <name>VideoMode</name>
+    <message>
+        <source>Video</source>
+        <translation>Видео</translation>
+    </message>
+</context>
+<context>
+    <name>ZuGsManipLine</name>
+    <message>
+        <source>Line</source>
+        <translation>Линия</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Длина</translation>
+    </message>
+</context>
+<context>
+    <name>ZuGsManipRect</name>
+    <message>
+        <source>Rectangle</source>
+        <translation>Прямоугольник</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Площадь</translation>
+    </message>
+    <message>
+        <source>Perimeter</source>
+        <translation>Периметр</translation>
+    </message>
+</context>
+<context>
+    <name>ZuKernelCommand</name>
+    <message>
+        <source>Create object</source>
+        <translation>Создать объект</translation>
+    </message>
+    <message>
+        <source>Change object</source>
+        <translation>Изменить объект</translation>
+    </message>
+    <message>
+        <source>Delete object</source>
+        <translation>Удалить объект</translation>
+    </message>
+</context>
+<context>
+    <name>ZuKernelServices</name>
+    <message>
+        <source>Images</source>
+        <translation>Изображения</translation>
+    </message>
+</context>
+<context>
+    <name>appLogCallback</name>
+    <message>
+        <source>Info</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Предупреждение!</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Ошибка!</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source> application is already running!!!</source>
+        <translation> уже работает!!!</translation>
+    </message>
+    <message>
+        <source>
+
+******************* Session started: </source>
+        <translation>
+
+******************* Сеанс начат: </translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Ошибка!</translation>
+    </message>
+    <message>
+        <source>Creating main window...</source>
+        <translation>Создание главного окна...</translation>
+    </message>
+    <message>
+        <source>------------------- Session finished: </source>
+        <translation>------------------- Сеанс завершён: </translation>
+    </message>
+</context>
+</TS>

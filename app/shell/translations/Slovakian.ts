@@ -1,0 +1,1076 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sk_SK">
+<context>
+    <name>PrefStorageIndividualOptions</name>
+    <message>
+        <source>High</source>
+        <translation>Vysoká</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Stredná</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Nízka</translation>
+    </message>
+    <message>
+        <source>Incorrect file name</source>
+        <translation>Nesprávny názov súboru</translation>
+    </message>
+    <message>
+        <source>No perrmision to write file or incorrect character(s) in the file components.</source>
+        <translation>Chýba povolenie na zápis súboru alebo sú v častiach názvu súboru nesprávne znaky.</translation>
+    </message>
+    <message>
+        <source>Individual Save Options Info</source>
+        <translation>Informácie o individuálnych možnostiach ukladania</translation>
+    </message>
+    <message>
+        <source>Location: the folder the stills are saved in; choose it with Browse.
+
+File name: up to three parts joined in the order you give them: the barcode or QR-code field, the letters-and-numbers field, and the name field with its three-digit start number. Order 0 leaves a part out; 1 to 3 make it the first to third part. The start number goes back to 001 when the name&apos;s content changes. The parts are joined with &quot;_&quot; automatically. Special characters that cannot stand in a file name are replaced by &quot;_&quot; and reported.
+
+Image format: the file type of the stills and its options.
+
+The two check boxes are off by default.</source>
+        <translation>Umiestnenie: priečinok, do ktorého sa ukladajú snímky; vyberte ho tlačidlom Prehľadávať.
+
+Názov súboru: až tri časti spojené v poradí, ktoré zadáte: pole čiarového alebo QR kódu, pole písmen a číslic a pole názvu s trojmiestnym počiatočným číslom. Poradie 0 časť vynechá; 1 až 3 z nej urobí prvú až tretiu časť. Počiatočné číslo sa vráti na 001, keď sa zmení obsah názvu. Časti sa automaticky spoja znakom „_“. Špeciálne znaky, ktoré nemôžu byť v názve súboru, sa nahradia znakom „_“ a ohlásia sa.
+
+Formát obrazu: typ súboru snímok a jeho možnosti.
+
+Obe začiarkavacie políčka sú predvolene vypnuté.</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Otvoriť priečinok</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStorageIndividualOptionsUi</name>
+    <message>
+        <source>File Save Settings</source>
+        <translation>Nastavenia ukladania súborov</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Umiestnenie</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Prehľadávať...</translation>
+    </message>
+    <message>
+        <source>File Name (Prefix + 3-digit number)</source>
+        <translation>Názov súboru (predpona + trojmiestne číslo)</translation>
+    </message>
+    <message>
+        <source>Order:</source>
+        <translation>Poradie:</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Čiarový kód</translation>
+    </message>
+    <message>
+        <source>Letters | Numbers</source>
+        <translation>Písmená | Číslice</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Názov</translation>
+    </message>
+    <message>
+        <source>Start Number:</source>
+        <translation>Počiatočné číslo:</translation>
+    </message>
+    <message>
+        <source>Image Format</source>
+        <translation>Formát obrazu</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Možnosti:</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Vysoká</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Stredná</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Nízka</translation>
+    </message>
+    <message>
+        <source>Show this dialog after capture</source>
+        <translation>Zobraziť tento dialóg po nasnímaní</translation>
+    </message>
+    <message>
+        <source>Create new target folder from file name</source>
+        <translation>Vytvoriť nový cieľový priečinok podľa názvu súboru</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomocník</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>Warning</source>
+        <translation>Upozornenie</translation>
+    </message>
+    <message>
+        <source>The previous settings could not be restored; the changes made in the preferences stay in force.
+%1</source>
+        <translation>Predchádzajúce nastavenia sa nepodarilo obnoviť; zmeny vykonané v predvoľbách zostávajú v platnosti.
+%1</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Predvoľby</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Image count must be greater than 1!</source>
+        <translation>Počet snímok musí byť väčší ako 1!</translation>
+    </message>
+    <message>
+        <source>Duration must be greater than 0!</source>
+        <translation>Trvanie musí byť väčšie ako 0!</translation>
+    </message>
+    <message>
+        <source>Duration must not exceed 24h!</source>
+        <translation>Trvanie nesmie presiahnuť 24 h!</translation>
+    </message>
+    <message>
+        <source>Interval must be greater than expTime!</source>
+        <translation>Interval musí byť dlhší ako čas expozície!</translation>
+    </message>
+    <message>
+        <source>Duration too low or ImageCount too high!</source>
+        <translation>Príliš krátke trvanie alebo príliš veľký počet snímok!</translation>
+    </message>
+    <message>
+        <source>Duration too low or Interval too high!</source>
+        <translation>Príliš krátke trvanie alebo príliš dlhý interval!</translation>
+    </message>
+    <message>
+        <source>Frame %1</source>
+        <translation>Snímka %1</translation>
+    </message>
+</context>
+<context>
+    <name>TaAppMenuBar</name>
+    <message>
+        <source>View</source>
+        <translation>Zobraziť</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Súbor</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Predvoľby</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložiť</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Uložiť ako</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Tlačiť</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Ukončiť</translation>
+    </message>
+    <message>
+        <source>Presentation Mode</source>
+        <translation>Režim prezentácie</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Mriežka</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>Zameriavací kríž</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Servis</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomocník</translation>
+    </message>
+    <message>
+        <source>Update Check</source>
+        <translation>Kontrola aktualizácií</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Webová stránka</translation>
+    </message>
+    <message>
+        <source>Log File</source>
+        <translation>Súbor denníka</translation>
+    </message>
+    <message>
+        <source>Show hidden dialogs</source>
+        <translation>Zobraziť skryté dialógy</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programe</translation>
+    </message>
+    <message>
+        <source>Service Mode</source>
+        <translation>Servisný režim</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Všeobecné</translation>
+    </message>
+    <message>
+        <source>Local camera</source>
+        <translation>Lokálna kamera</translation>
+    </message>
+    <message>
+        <source>Storage Options</source>
+        <translation>Možnosti ukladania</translation>
+    </message>
+    <message>
+        <source>Device Configuration</source>
+        <translation>Konfigurácia zariadení</translation>
+    </message>
+    <message>
+        <source>Status Bar</source>
+        <translation>Stavový riadok</translation>
+    </message>
+    <message>
+        <source>Elements of Style</source>
+        <translation>Prvky štýlu</translation>
+    </message>
+    <message>
+        <source>Additional Services</source>
+        <translation>Doplnkové služby</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informácie</translation>
+    </message>
+    <message>
+        <source>To activate/deactivate service mode, restart the application!</source>
+        <translation>Na zapnutie alebo vypnutie servisného režimu reštartujte aplikáciu!</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Verzia:</translation>
+    </message>
+    <message>
+        <source>Licenses ...</source>
+        <translation>Licencie ...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavrieť</translation>
+    </message>
+    <message>
+        <source>Error: License file not found in installation location.</source>
+        <translation>Chyba: Licenčný súbor sa v umiestnení inštalácie nenašiel.</translation>
+    </message>
+    <message>
+        <source>Licenses</source>
+        <translation>Licencie</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Upozornenie</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predvolené</translation>
+    </message>
+    <message>
+        <source>Last Session</source>
+        <translation>Posledná relácia</translation>
+    </message>
+    <message>
+        <source>User Profiles</source>
+        <translation>Profily používateľov</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Odstrániť</translation>
+    </message>
+    <message>
+        <source>User Profile: </source>
+        <translation>Profil používateľa: </translation>
+    </message>
+    <message>
+        <source>Profile name settings</source>
+        <translation>Nastavenie názvu profilu</translation>
+    </message>
+    <message>
+        <source>New profile name:</source>
+        <translation>Názov nového profilu:</translation>
+    </message>
+    <message>
+        <source>Password for protected profile?</source>
+        <translation>Heslo chráneného profilu?</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Heslo:</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete profile because of wrong password!</source>
+        <translation>Profil sa nepodarilo odstrániť pre nesprávne heslo!</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete profile!</source>
+        <translation>Profil sa nepodarilo odstrániť!</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: files of this type cannot be written.</source>
+        <translation>%1 sa nedá uložiť: súbory tohto typu sa nedajú zapisovať.</translation>
+    </message>
+    <message>
+        <source>The last %1 session was not properely closed. Do you want to use settings from the last succesful session? If &apos;No&apos; is selected, then the session will use the recent settings.</source>
+        <translation>Posledná relácia %1 nebola správne ukončená. Chcete použiť nastavenia z poslednej úspešnej relácie? Ak vyberiete „Nie“, relácia použije najnovšie nastavenia.</translation>
+    </message>
+    <message>
+        <source>Overwriting settings</source>
+        <translation>Prepisovanie nastavení</translation>
+    </message>
+    <message>
+        <source>Current settings wil be overwritten by values from the chosen profile!
+If you want to preserve them, then press &apos;Cancel&apos;
+and store in a new profile.</source>
+        <translation>Aktuálne nastavenia budú prepísané hodnotami z vybraného profilu!
+Ak ich chcete zachovať, stlačte „Zrušiť“
+a uložte ich do nového profilu.</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Prepísať</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the profile.</source>
+        <translation>Zadajte názov profilu.</translation>
+    </message>
+    <message>
+        <source>A profile name cannot hold &quot;/&quot; or &quot;\&quot;.</source>
+        <translation>Názov profilu nemôže obsahovať „/“ ani „\“.</translation>
+    </message>
+    <message>
+        <source>A profile name cannot start with a dot or hold &quot;..&quot;.</source>
+        <translation>Názov profilu nemôže začínať bodkou ani obsahovať „..“.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; belongs to the settings of this session; please choose another name.</source>
+        <translation>Názov „%1“ patrí nastaveniam tejto relácie; zvoľte iný názov.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t overwrite protected profile!</source>
+        <translation>Chránený profil sa nepodarilo prepísať!</translation>
+    </message>
+    <message>
+        <source>Password for profile?</source>
+        <translation>Heslo profilu?</translation>
+    </message>
+    <message>
+        <source>A profile password may hold only letters, digits and signs of the Latin-1 character set. The profile was not stored.</source>
+        <translation>Heslo profilu môže obsahovať iba písmená, číslice a znaky zo znakovej sady Latin-1. Profil nebol uložený.</translation>
+    </message>
+</context>
+<context>
+    <name>TaCameraHandler</name>
+    <message>
+        <source>High video quality is activated. Video frame rate may decrease if not enough hardware resources!</source>
+        <translation>Je zapnutá vysoká kvalita videa. Pri nedostatku hardvérových prostriedkov môže snímková frekvencia klesnúť!</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pozastavené</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>LensChange</source>
+        <translation>Výmena objektívu</translation>
+    </message>
+    <message>
+        <source>Have you changed the lens? If so, make sure the proper objective calibration is selected.</source>
+        <translation>Vymenili ste objektív? Ak áno, skontrolujte, či je vybraná správna kalibrácia objektívu.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Upozornenie</translation>
+    </message>
+    <message>
+        <source>Make sure, that the correct calibration has been selected.
+Proceed?</source>
+        <translation>Skontrolujte, či je vybraná správna kalibrácia.
+Pokračovať?</translation>
+    </message>
+    <message>
+        <source>TimeLapse</source>
+        <translation>Časozberné snímanie</translation>
+    </message>
+    <message>
+        <source>Calibration will be used.
+</source>
+        <translation>Použije sa táto kalibrácia.
+</translation>
+    </message>
+    <message>
+        <source>You have set the calibration to: %1.
+</source>
+        <translation>Nastavili ste kalibráciu: %1.
+</translation>
+    </message>
+    <message>
+        <source>Single shot</source>
+        <translation>Jednotlivá snímka</translation>
+    </message>
+    <message>
+        <source>Take picture failed</source>
+        <translation>Zhotovenie snímky zlyhalo</translation>
+    </message>
+    <message>
+        <source>Take picture failed. Try it again!</source>
+        <translation>Zhotovenie snímky zlyhalo. Skúste to znova!</translation>
+    </message>
+    <message>
+        <source>Take picture failed. Cannot read image.</source>
+        <translation>Zhotovenie snímky zlyhalo. Obraz sa nedá prečítať.</translation>
+    </message>
+    <message>
+        <source>Image format unsupported. Cannot decode image.</source>
+        <translation>Nepodporovaný formát obrazu. Obraz sa nedá dekódovať.</translation>
+    </message>
+    <message>
+        <source>Decode failed</source>
+        <translation>Dekódovanie zlyhalo</translation>
+    </message>
+    <message>
+        <source>Take picture failed. Cannot write image.</source>
+        <translation>Zhotovenie snímky zlyhalo. Obraz sa nedá zapísať.</translation>
+    </message>
+    <message>
+        <source>Starting Timelapse failed</source>
+        <translation>Spustenie časozberného snímania zlyhalo</translation>
+    </message>
+    <message>
+        <source>Starting Timelapse not possible because AutoSave is not activated!</source>
+        <translation>Časozberné snímanie sa nedá spustiť, pretože nie je zapnuté automatické ukladanie!</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1 for the series.</source>
+        <translation>Priečinok %1 pre sériu sa nedá vytvoriť.</translation>
+    </message>
+</context>
+<context>
+    <name>TaDeviceConfigurationPage</name>
+    <message>
+        <source>Select the camera to use. Its device set is activated and live video starts.</source>
+        <translation>Vyberte kameru, ktorá sa má použiť. Aktivuje sa jej sada zariadení a spustí sa živé video.</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Camera selection</source>
+        <translation>Výber kamery</translation>
+    </message>
+    <message>
+        <source>Select the camera to use.</source>
+        <translation>Vyberte kameru, ktorá sa má použiť.</translation>
+    </message>
+    <message>
+        <source>Device Configuration</source>
+        <translation>Konfigurácia zariadení</translation>
+    </message>
+</context>
+<context>
+    <name>TaGsManipPointer</name>
+    <message>
+        <source>Change objects</source>
+        <translation>Zmeniť objekty</translation>
+    </message>
+    <message>
+        <source>Delete objects</source>
+        <translation>Odstrániť objekty</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiChBoxDialog</name>
+    <message>
+        <source>Don&apos;t display again</source>
+        <translation>Už nezobrazovať</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiCustomStatBox</name>
+    <message>
+        <source>Description</source>
+        <translation>Popis</translation>
+    </message>
+    <message>
+        <source>Description: the text stored with the next image</source>
+        <translation>Popis: text uložený s nasledujúcim obrazom</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiHeaderWindow</name>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Lens (objective): </source>
+        <translation>Objektív: </translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiHeaderWindowUi</name>
+    <message>
+        <source>Magnifier/Selection/Hand Tool</source>
+        <translation>Lupa/Výber/Nástroj ruka</translation>
+    </message>
+    <message>
+        <source>Rec/Live</source>
+        <translation>Záznam/Živý obraz</translation>
+    </message>
+    <message>
+        <source>Fit to screen/1:1</source>
+        <translation>Prispôsobiť obrazovke/1:1</translation>
+    </message>
+    <message>
+        <source>Live (fps)</source>
+        <translation>Živý obraz (fps)</translation>
+    </message>
+    <message>
+        <source>Current framerate can be hardware limited!</source>
+        <translation>Snímková frekvencia môže byť obmedzená hardvérom!</translation>
+    </message>
+    <message>
+        <source>Current framerate can be hardware limited! set framerate limit in Preferences-&gt;Device configuration to lower the CPU usage.</source>
+        <translation>Snímková frekvencia môže byť obmedzená hardvérom! Na zníženie zaťaženia CPU nastavte limit snímkovej frekvencie v Predvoľby-&gt;Konfigurácia zariadení.</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Priblíženie</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiMainWindow</name>
+    <message>
+        <source>Quit Application</source>
+        <translation>Ukončiť aplikáciu</translation>
+    </message>
+    <message>
+        <source>Recording is in progress. Are you sure you want to quit the application?. 
+All unsaved data will be lost</source>
+        <translation>Prebieha záznam. Naozaj chcete ukončiť aplikáciu? 
+Všetky neuložené údaje sa stratia</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit the application? 
+All existing measurements and annotations will be lost</source>
+        <translation>Naozaj chcete ukončiť aplikáciu? 
+Všetky existujúce merania a poznámky sa stratia</translation>
+    </message>
+    <message>
+        <source>Loading language translations...</source>
+        <translation>Načítavajú sa jazykové preklady...</translation>
+    </message>
+    <message>
+        <source>Creating graphics...</source>
+        <translation>Vytvára sa grafika...</translation>
+    </message>
+    <message>
+        <source>Loading plugins...</source>
+        <translation>Načítavajú sa doplnky...</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Hlavička</translation>
+    </message>
+    <message>
+        <source>Initializing cameras and devices...</source>
+        <translation>Inicializujú sa kamery a zariadenia...</translation>
+    </message>
+    <message>
+        <source>Finalizing...</source>
+        <translation>Dokončuje sa...</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiSloMoVideo</name>
+    <message>
+        <source>Slow motion video</source>
+        <translation>Spomalené video</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiSloMoVideoUi</name>
+    <message>
+        <source>Resolution</source>
+        <translation>Rozlíšenie</translation>
+    </message>
+    <message>
+        <source>Rec. time</source>
+        <translation>Čas záznamu</translation>
+    </message>
+    <message>
+        <source>Slowdown</source>
+        <translation>Spomalenie</translation>
+    </message>
+    <message>
+        <source>Max duration time to record</source>
+        <translation>Maximálna dĺžka záznamu</translation>
+    </message>
+    <message>
+        <source>Specify the maximum duration in seconds for slow motion recording.</source>
+        <translation>Zadajte maximálnu dĺžku spomaleného záznamu v sekundách.</translation>
+    </message>
+    <message>
+        <source>Recorded video slowdown ratio</source>
+        <translation>Pomer spomalenia zaznamenaného videa</translation>
+    </message>
+    <message>
+        <source>Slowdown ratio of the recorded video compared to the camera input. This is an alternative to record Fps. Both values are related.</source>
+        <translation>Pomer spomalenia zaznamenaného videa voči vstupu kamery. Je to alternatíva k nastaveniu snímkovej frekvencie záznamu; obe hodnoty spolu súvisia.</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiSnapshotUi</name>
+    <message>
+        <source>If checked, recorded image will be taken quickly from the live view stream instead of making camera shot.</source>
+        <translation>Ak je začiarknuté, snímka sa rýchlo prevezme zo živého obrazu namiesto samostatného snímania kamerou.</translation>
+    </message>
+    <message>
+        <source>Fast Snap</source>
+        <translation>Rýchla snímka</translation>
+    </message>
+    <message>
+        <source>Fast record on/off</source>
+        <translation>Rýchly záznam zap./vyp.</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiStatusBar</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Späť</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Znova</translation>
+    </message>
+    <message>
+        <source>1 px = %1 µm</source>
+        <translation>1 px = %1 µm</translation>
+    </message>
+    <message>
+        <source>Not calibrated</source>
+        <translation>Nekalibrované</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiTimeLapseUi</name>
+    <message>
+        <source>Image Count</source>
+        <translation>Počet snímok</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Trvanie</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Oneskorenie</translation>
+    </message>
+    <message>
+        <source>Time Left</source>
+        <translation>Zostávajúci čas</translation>
+    </message>
+    <message>
+        <source>Image Left</source>
+        <translation>Zostáva snímok</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Rozlíšenie</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiTitleBarStripUi</name>
+    <message>
+        <source>Close</source>
+        <translation>Zavrieť</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>PELMORA ORVANTA</source>
+        <translation>PELMORA ORVANTA</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiToolBarUi</name>
+    <message>
+        <source>Open / Collapse Toolbar</source>
+        <translation>Otvoriť / zbaliť panel nástrojov</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomocník</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiVideoUi</name>
+    <message>
+        <source>Time:</source>
+        <translation>Čas:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Rozlíšenie:</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiViewTitleUi</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulár</translation>
+    </message>
+</context>
+<context>
+    <name>TaProfileStore</name>
+    <message>
+        <source>Cannot read settings profile: %1. The current settings stay in force.</source>
+        <translation>Profil nastavení sa nedá načítať: %1. Aktuálne nastavenia zostávajú v platnosti.</translation>
+    </message>
+    <message>
+        <source>Cannot read settings profile: %1. This session uses the default settings and does not replace the stored ones.</source>
+        <translation>Profil nastavení sa nedá načítať: %1. Táto relácia používa predvolené nastavenia a uložené nastavenia nenahrádza.</translation>
+    </message>
+    <message>
+        <source>Cannot create profile file: %1 (%2)</source>
+        <translation>Súbor profilu sa nedá vytvoriť: %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TaSecPanelGsView</name>
+    <message>
+        <source>The workspace area. Use for images view and manipulation.</source>
+        <translation>Pracovná oblasť. Slúži na zobrazovanie a úpravu obrazov.</translation>
+    </message>
+</context>
+<context>
+    <name>TaSnapshotMediaSaver</name>
+    <message>
+        <source>Created by: %1 %2 ver. %3</source>
+        <translation>Vytvoril: %1 %2 verzia %3</translation>
+    </message>
+    <message>
+        <source>The program closed before the still was named; it is saved as %1</source>
+        <translation>Program sa zavrel skôr, ako bola snímka pomenovaná; je uložená ako %1</translation>
+    </message>
+    <message>
+        <source>File save error: %1</source>
+        <translation>Chyba ukladania súboru: %1</translation>
+    </message>
+    <message>
+        <source>Image save error: %1</source>
+        <translation>Chyba ukladania obrazu: %1</translation>
+    </message>
+    <message>
+        <source>Freetype conversion returned null image</source>
+        <translation>Konverzia Freetype vrátila prázdny obraz</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložiť</translation>
+    </message>
+    <message>
+        <source>Image format not supported</source>
+        <translation>Formát obrazu nie je podporovaný</translation>
+    </message>
+    <message>
+        <source>Invalid file name: %1</source>
+        <translation>Neplatný názov súboru: %1</translation>
+    </message>
+    <message>
+        <source>File already exist</source>
+        <translation>Súbor už existuje</translation>
+    </message>
+    <message>
+        <source>File %1 already exist</source>
+        <translation>Súbor %1 už existuje</translation>
+    </message>
+    <message>
+        <source>Do you want to override existing file?</source>
+        <translation>Chcete prepísať existujúci súbor?</translation>
+    </message>
+    <message>
+        <source>Current kernel image returned empty proxy</source>
+        <translation>Aktuálny obraz jadra vrátil prázdny zástupný obraz</translation>
+    </message>
+    <message>
+        <source>Current kernel image completed empty proxy image</source>
+        <translation>Aktuálny obraz jadra dokončil prázdny zástupný obraz</translation>
+    </message>
+    <message>
+        <source>Timeout reached while trying to push image into the save queue</source>
+        <translation>Pri vkladaní obrazu do frontu ukladania vypršal časový limit</translation>
+    </message>
+</context>
+<context>
+    <name>TaSnapshotMode</name>
+    <message>
+        <source>Still</source>
+        <translation>Snímka</translation>
+    </message>
+</context>
+<context>
+    <name>TaSplitViewHandler</name>
+    <message>
+        <source>Split image view</source>
+        <translation>Rozdelené zobrazenie obrazu</translation>
+    </message>
+</context>
+<context>
+    <name>TaToolBase</name>
+    <message>
+        <source>Reset</source>
+        <translation>Resetovať</translation>
+    </message>
+    <message>
+        <source>Fold / unfold</source>
+        <translation>Zbaliť / rozbaliť</translation>
+    </message>
+</context>
+<context>
+    <name>TaVideoRecording</name>
+    <message>
+        <source>Save</source>
+        <translation>Uložiť</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 už existuje.
+Chcete ho nahradiť?</translation>
+    </message>
+    <message>
+        <source>Cannot record</source>
+        <translation>Nedá sa nahrávať</translation>
+    </message>
+    <message>
+        <source>Recording not possible or selected compressor incompatible with camera media.</source>
+        <translation>Záznam nie je možný alebo vybraný kompresor nie je kompatibilný s médiami kamery.</translation>
+    </message>
+    <message>
+        <source>Recording cannot be started.</source>
+        <translation>Záznam sa nedá spustiť.</translation>
+    </message>
+</context>
+<context>
+    <name>TaZuGsView</name>
+    <message>
+        <source>The workspace area. Use for images view and manipulation.</source>
+        <translation>Pracovná oblasť. Slúži na zobrazovanie a úpravu obrazov.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseMode</name>
+    <message>
+        <source>Timelapse</source>
+        <translation>Časozberné snímanie</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Upozornenie</translation>
+    </message>
+</context>
+<context>
+    <name>VideoMode</name>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+</context>
+<context>
+    <name>ZuGsManipLine</name>
+    <message>
+        <source>Line</source>
+        <translation>Čiara</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Dĺžka</translation>
+    </message>
+</context>
+<context>
+    <name>ZuGsManipRect</name>
+    <message>
+        <source>Rectangle</source>
+        <translation>Obdĺžnik</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Plocha</translation>
+    </message>
+    <message>
+        <source>Perimeter</source>
+        <translation>Obvod</translation>
+    </message>
+</context>
+<context>
+    <name>ZuKernelCommand</name>
+    <message>
+        <source>Create object</source>
+        <translation>Vytvoriť objekt</translation>
+    </message>
+    <message>
+        <source>Change object</source>
+        <translation>Zmeniť objekt</translation>
+    </message>
+    <message>
+        <source>Delete object</source>
+        <translation>Odstrániť objekt</translation>
+    </message>
+</context>
+<context>
+    <name>ZuKernelServices</name>
+    <message>
+        <source>Images</source>
+        <translation>Obrazy</translation>
+    </message>
+</context>
+<context>
+    <name>appLogCallback</name>
+    <message>
+        <source>Info</source>
+        <translation>Informácie</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Upozornenie!</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Chyba!</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source> application is already running!!!</source>
+        <translation> už beží!!!</translation>
+    </message>
+    <message>
+        <source>
+
+******************* Session started: </source>
+        <translation>
+
+******************* Relácia spustená: </translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Chyba!</translation>
+    </message>
+    <message>
+        <source>Creating main window...</source>
+        <translation>Vytvára sa hlavné okno...</translation>
+    </message>
+    <message>
+        <source>------------------- Session finished: </source>
+        <translation>------------------- Relácia ukončená: </translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1076 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>PrefStorageIndividualOptions</name>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Baja</translation>
+    </message>
+    <message>
+        <source>Incorrect file name</source>
+        <translation>Nombre de archivo incorrecto</translation>
+    </message>
+    <message>
+        <source>No perrmision to write file or incorrect character(s) in the file components.</source>
+        <translation>Sin permiso para escribir el archivo o carácter(es) incorrecto(s) en los componentes del nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>Individual Save Options Info</source>
+        <translation>Información sobre opciones de guardado individuales</translation>
+    </message>
+    <message>
+        <source>Location: the folder the stills are saved in; choose it with Browse.
+
+File name: up to three parts joined in the order you give them: the barcode or QR-code field, the letters-and-numbers field, and the name field with its three-digit start number. Order 0 leaves a part out; 1 to 3 make it the first to third part. The start number goes back to 001 when the name&apos;s content changes. The parts are joined with &quot;_&quot; automatically. Special characters that cannot stand in a file name are replaced by &quot;_&quot; and reported.
+
+Image format: the file type of the stills and its options.
+
+The two check boxes are off by default.</source>
+        <translation>Ubicación: la carpeta en la que se guardan las imágenes fijas; elíjala con Examinar.
+
+Nombre de archivo: hasta tres partes unidas en el orden que indique: el campo de código de barras o código QR, el campo de letras y números, y el campo de nombre con su número inicial de tres cifras. El orden 0 omite una parte; de 1 a 3 la convierten en la primera a la tercera parte. El número inicial vuelve a 001 cuando cambia el contenido del nombre. Las partes se unen automáticamente con &quot;_&quot;. Los caracteres especiales no permitidos en un nombre de archivo se sustituyen por &quot;_&quot; y se notifican.
+
+Formato de imagen: el tipo de archivo de las imágenes fijas y sus opciones.
+
+Las dos casillas están desactivadas de forma predeterminada.</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>PrefStorageIndividualOptionsUi</name>
+    <message>
+        <source>File Save Settings</source>
+        <translation>Configuración de guardado de archivos</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Examinar...</translation>
+    </message>
+    <message>
+        <source>File Name (Prefix + 3-digit number)</source>
+        <translation>Nombre de archivo (prefijo + número de 3 dígitos)</translation>
+    </message>
+    <message>
+        <source>Order:</source>
+        <translation>Orden:</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Código de barras</translation>
+    </message>
+    <message>
+        <source>Letters | Numbers</source>
+        <translation>Letras | Números</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Start Number:</source>
+        <translation>Número inicial:</translation>
+    </message>
+    <message>
+        <source>Image Format</source>
+        <translation>Formato de imagen</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Baja</translation>
+    </message>
+    <message>
+        <source>Show this dialog after capture</source>
+        <translation>Mostrar este diálogo después de la captura</translation>
+    </message>
+    <message>
+        <source>Create new target folder from file name</source>
+        <translation>Crear carpeta de destino nueva a partir del nombre de archivo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>The previous settings could not be restored; the changes made in the preferences stay in force.
+%1</source>
+        <translation>No se pudo restaurar la configuración anterior; los cambios realizados en las preferencias siguen vigentes.
+%1</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Image count must be greater than 1!</source>
+        <translation>¡El número de imágenes debe ser mayor que 1!</translation>
+    </message>
+    <message>
+        <source>Duration must be greater than 0!</source>
+        <translation>¡La duración debe ser mayor que 0!</translation>
+    </message>
+    <message>
+        <source>Duration must not exceed 24h!</source>
+        <translation>¡La duración no debe superar 24 h!</translation>
+    </message>
+    <message>
+        <source>Interval must be greater than expTime!</source>
+        <translation>¡El intervalo debe ser mayor que el tiempo de exposición!</translation>
+    </message>
+    <message>
+        <source>Duration too low or ImageCount too high!</source>
+        <translation>¡Duración demasiado corta o número de imágenes demasiado alto!</translation>
+    </message>
+    <message>
+        <source>Duration too low or Interval too high!</source>
+        <translation>¡Duración demasiado corta o intervalo demasiado largo!</translation>
+    </message>
+    <message>
+        <source>Frame %1</source>
+        <translation>Fotograma %1</translation>
+    </message>
+</context>
+<context>
+    <name>TaAppMenuBar</name>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Presentation Mode</source>
+        <translation>Modo presentación</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Cuadrícula</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>Cruz</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Servicio</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Update Check</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Sitio web</translation>
+    </message>
+    <message>
+        <source>Log File</source>
+        <translation>Archivo de registro</translation>
+    </message>
+    <message>
+        <source>Show hidden dialogs</source>
+        <translation>Mostrar diálogos ocultos</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Service Mode</source>
+        <translation>Modo de servicio</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Local camera</source>
+        <translation>Cámara local</translation>
+    </message>
+    <message>
+        <source>Storage Options</source>
+        <translation>Opciones de guardado</translation>
+    </message>
+    <message>
+        <source>Device Configuration</source>
+        <translation>Configuración de dispositivos</translation>
+    </message>
+    <message>
+        <source>Status Bar</source>
+        <translation>Barra de estado</translation>
+    </message>
+    <message>
+        <source>Elements of Style</source>
+        <translation>Elementos de estilo</translation>
+    </message>
+    <message>
+        <source>Additional Services</source>
+        <translation>Servicios adicionales</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>To activate/deactivate service mode, restart the application!</source>
+        <translation>¡Para activar/desactivar el modo de servicio, reinicie la aplicación!</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Versión:</translation>
+    </message>
+    <message>
+        <source>Licenses ...</source>
+        <translation>Licencias ...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Error: License file not found in installation location.</source>
+        <translation>Error: no se encontró el archivo de licencia en la ubicación de instalación.</translation>
+    </message>
+    <message>
+        <source>Licenses</source>
+        <translation>Licencias</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Last Session</source>
+        <translation>Última sesión</translation>
+    </message>
+    <message>
+        <source>User Profiles</source>
+        <translation>Perfiles de usuario</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>User Profile: </source>
+        <translation>Perfil de usuario: </translation>
+    </message>
+    <message>
+        <source>Profile name settings</source>
+        <translation>Configuración del nombre de perfil</translation>
+    </message>
+    <message>
+        <source>New profile name:</source>
+        <translation>Nombre del nuevo perfil:</translation>
+    </message>
+    <message>
+        <source>Password for protected profile?</source>
+        <translation>¿Contraseña del perfil protegido?</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete profile because of wrong password!</source>
+        <translation>¡No se pudo eliminar el perfil porque la contraseña es incorrecta!</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete profile!</source>
+        <translation>¡No se pudo eliminar el perfil!</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: files of this type cannot be written.</source>
+        <translation>No se puede guardar %1: no se pueden escribir archivos de este tipo.</translation>
+    </message>
+    <message>
+        <source>The last %1 session was not properely closed. Do you want to use settings from the last succesful session? If &apos;No&apos; is selected, then the session will use the recent settings.</source>
+        <translation>La última sesión de %1 no se cerró correctamente. ¿Desea usar la configuración de la última sesión correcta? Si elige &apos;No&apos;, la sesión usará la configuración más reciente.</translation>
+    </message>
+    <message>
+        <source>Overwriting settings</source>
+        <translation>Sobrescritura de la configuración</translation>
+    </message>
+    <message>
+        <source>Current settings wil be overwritten by values from the chosen profile!
+If you want to preserve them, then press &apos;Cancel&apos;
+and store in a new profile.</source>
+        <translation>¡La configuración actual se sobrescribirá con los valores del perfil elegido!
+Si desea conservarla, pulse &apos;Cancelar&apos;
+y guárdela en un perfil nuevo.</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Sobrescribir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the profile.</source>
+        <translation>Introduzca un nombre para el perfil.</translation>
+    </message>
+    <message>
+        <source>A profile name cannot hold &quot;/&quot; or &quot;\&quot;.</source>
+        <translation>Un nombre de perfil no puede contener &quot;/&quot; ni &quot;\&quot;.</translation>
+    </message>
+    <message>
+        <source>A profile name cannot start with a dot or hold &quot;..&quot;.</source>
+        <translation>Un nombre de perfil no puede empezar por un punto ni contener &quot;..&quot;.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; belongs to the settings of this session; please choose another name.</source>
+        <translation>El nombre &quot;%1&quot; pertenece a la configuración de esta sesión; elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t overwrite protected profile!</source>
+        <translation>¡No se puede sobrescribir un perfil protegido!</translation>
+    </message>
+    <message>
+        <source>Password for profile?</source>
+        <translation>¿Contraseña del perfil?</translation>
+    </message>
+    <message>
+        <source>A profile password may hold only letters, digits and signs of the Latin-1 character set. The profile was not stored.</source>
+        <translation>Una contraseña de perfil solo puede contener letras, cifras y signos del juego de caracteres Latin-1. El perfil no se ha guardado.</translation>
+    </message>
+</context>
+<context>
+    <name>TaCameraHandler</name>
+    <message>
+        <source>High video quality is activated. Video frame rate may decrease if not enough hardware resources!</source>
+        <translation>La calidad de vídeo alta está activada. ¡La velocidad de fotogramas del vídeo puede bajar si no hay suficientes recursos de hardware!</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Sin conexión</translation>
+    </message>
+    <message>
+        <source>LensChange</source>
+        <translation>Cambio de objetivo</translation>
+    </message>
+    <message>
+        <source>Have you changed the lens? If so, make sure the proper objective calibration is selected.</source>
+        <translation>¿Ha cambiado el objetivo? En ese caso, asegúrese de que esté seleccionada la calibración de objetivo adecuada.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Make sure, that the correct calibration has been selected.
+Proceed?</source>
+        <translation>Asegúrese de que se ha seleccionado la calibración correcta.
+¿Continuar?</translation>
+    </message>
+    <message>
+        <source>TimeLapse</source>
+        <translation>Time-lapse</translation>
+    </message>
+    <message>
+        <source>Calibration will be used.
+</source>
+        <translation>Se usará la calibración.
+</translation>
+    </message>
+    <message>
+        <source>You have set the calibration to: %1.
+</source>
+        <translation>Ha establecido la calibración en: %1.
+</translation>
+    </message>
+    <message>
+        <source>Single shot</source>
+        <translation>Disparo único</translation>
+    </message>
+    <message>
+        <source>Take picture failed</source>
+        <translation>Error al tomar la imagen</translation>
+    </message>
+    <message>
+        <source>Take picture failed. Try it again!</source>
+        <translation>Error al tomar la imagen. ¡Inténtelo de nuevo!</translation>
+    </message>
+    <message>
+        <source>Take picture failed. Cannot read image.</source>
+        <translation>Error al tomar la imagen. No se puede leer la imagen.</translation>
+    </message>
+    <message>
+        <source>Image format unsupported. Cannot decode image.</source>
+        <translation>Formato de imagen no admitido. No se puede decodificar la imagen.</translation>
+    </message>
+    <message>
+        <source>Decode failed</source>
+        <translation>Error de decodificación</translation>
+    </message>
+    <message>
+        <source>Take picture failed. Cannot write image.</source>
+        <translation>Error al tomar la imagen. No se puede escribir la imagen.</translation>
+    </message>
+    <message>
+        <source>Starting Timelapse failed</source>
+        <translation>Error al iniciar el time-lapse</translation>
+    </message>
+    <message>
+        <source>Starting Timelapse not possible because AutoSave is not activated!</source>
+        <translation>¡No se puede iniciar el time-lapse porque el guardado automático no está activado!</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1 for the series.</source>
+        <translation>No se puede crear la carpeta %1 para la serie.</translation>
+    </message>
+</context>
+<context>
+    <name>TaDeviceConfigurationPage</name>
+    <message>
+        <source>Select the camera to use. Its device set is activated and live video starts.</source>
+        <translation>Seleccione la cámara que desea usar. Se activa su conjunto de dispositivos y se inicia el vídeo en vivo.</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>Camera selection</source>
+        <translation>Selección de cámara</translation>
+    </message>
+    <message>
+        <source>Select the camera to use.</source>
+        <translation>Seleccione la cámara que desea usar.</translation>
+    </message>
+    <message>
+        <source>Device Configuration</source>
+        <translation>Configuración de dispositivos</translation>
+    </message>
+</context>
+<context>
+    <name>TaGsManipPointer</name>
+    <message>
+        <source>Change objects</source>
+        <translation>Cambiar objetos</translation>
+    </message>
+    <message>
+        <source>Delete objects</source>
+        <translation>Eliminar objetos</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiChBoxDialog</name>
+    <message>
+        <source>Don&apos;t display again</source>
+        <translation>No volver a mostrar</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiCustomStatBox</name>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Description: the text stored with the next image</source>
+        <translation>Descripción: el texto que se guarda con la siguiente imagen</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiHeaderWindow</name>
+    <message>
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>Lens (objective): </source>
+        <translation>Objetivo: </translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiHeaderWindowUi</name>
+    <message>
+        <source>Magnifier/Selection/Hand Tool</source>
+        <translation>Lupa/Selección/Mano</translation>
+    </message>
+    <message>
+        <source>Rec/Live</source>
+        <translation>Grab./En vivo</translation>
+    </message>
+    <message>
+        <source>Fit to screen/1:1</source>
+        <translation>Ajustar a pantalla/1:1</translation>
+    </message>
+    <message>
+        <source>Live (fps)</source>
+        <translation>En vivo (fps)</translation>
+    </message>
+    <message>
+        <source>Current framerate can be hardware limited!</source>
+        <translation>¡La velocidad de fotogramas actual puede estar limitada por el hardware!</translation>
+    </message>
+    <message>
+        <source>Current framerate can be hardware limited! set framerate limit in Preferences-&gt;Device configuration to lower the CPU usage.</source>
+        <translation>¡La velocidad de fotogramas actual puede estar limitada por el hardware! Establezca un límite de velocidad de fotogramas en Preferencias-&gt;Configuración de dispositivos para reducir el uso de CPU.</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Sin conexión</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiMainWindow</name>
+    <message>
+        <source>Quit Application</source>
+        <translation>Salir de la aplicación</translation>
+    </message>
+    <message>
+        <source>Recording is in progress. Are you sure you want to quit the application?. 
+All unsaved data will be lost</source>
+        <translation>Hay una grabación en curso. ¿Seguro que desea salir de la aplicación? 
+Se perderán todos los datos no guardados</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit the application? 
+All existing measurements and annotations will be lost</source>
+        <translation>¿Seguro que desea salir de la aplicación? 
+Se perderán todas las mediciones y anotaciones existentes</translation>
+    </message>
+    <message>
+        <source>Loading language translations...</source>
+        <translation>Cargando traducciones...</translation>
+    </message>
+    <message>
+        <source>Creating graphics...</source>
+        <translation>Creando gráficos...</translation>
+    </message>
+    <message>
+        <source>Loading plugins...</source>
+        <translation>Cargando complementos...</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Encabezado</translation>
+    </message>
+    <message>
+        <source>Initializing cameras and devices...</source>
+        <translation>Inicializando cámaras y dispositivos...</translation>
+    </message>
+    <message>
+        <source>Finalizing...</source>
+        <translation>Finalizando...</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiSloMoVideo</name>
+    <message>
+        <source>Slow motion video</source>
+        <translation>Vídeo a cámara lenta</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiSloMoVideoUi</name>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolución</translation>
+    </message>
+    <message>
+        <source>Rec. time</source>
+        <translation>T. grab.</translation>
+    </message>
+    <message>
+        <source>Slowdown</source>
+        <translation>Ralentización</translation>
+    </message>
+    <message>
+        <source>Max duration time to record</source>
+        <translation>Duración máxima de grabación</translation>
+    </message>
+    <message>
+        <source>Specify the maximum duration in seconds for slow motion recording.</source>
+        <translation>Indique la duración máxima en segundos de la grabación a cámara lenta.</translation>
+    </message>
+    <message>
+        <source>Recorded video slowdown ratio</source>
+        <translation>Factor de ralentización del vídeo grabado</translation>
+    </message>
+    <message>
+        <source>Slowdown ratio of the recorded video compared to the camera input. This is an alternative to record Fps. Both values are related.</source>
+        <translation>Factor de ralentización del vídeo grabado respecto a la señal de la cámara. Es una alternativa a los fps de grabación. Ambos valores están relacionados.</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiSnapshotUi</name>
+    <message>
+        <source>If checked, recorded image will be taken quickly from the live view stream instead of making camera shot.</source>
+        <translation>Si está marcado, la imagen se toma rápidamente del flujo en vivo en lugar de hacer un disparo de la cámara.</translation>
+    </message>
+    <message>
+        <source>Fast Snap</source>
+        <translation>Captura rápida</translation>
+    </message>
+    <message>
+        <source>Fast record on/off</source>
+        <translation>Grabación rápida sí/no</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiStatusBar</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>1 px = %1 µm</source>
+        <translation>1 px = %1 µm</translation>
+    </message>
+    <message>
+        <source>Not calibrated</source>
+        <translation>Sin calibrar</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiTimeLapseUi</name>
+    <message>
+        <source>Image Count</source>
+        <translation>Número de imágenes</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Intervalo</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Retardo</translation>
+    </message>
+    <message>
+        <source>Time Left</source>
+        <translation>Tiempo restante</translation>
+    </message>
+    <message>
+        <source>Image Left</source>
+        <translation>Imágenes restantes</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolución</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiTitleBarStripUi</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>PELMORA ORVANTA</source>
+        <translation>PELMORA ORVANTA</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiToolBarUi</name>
+    <message>
+        <source>Open / Collapse Toolbar</source>
+        <translation>Abrir / contraer barra de herramientas</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiVideoUi</name>
+    <message>
+        <source>Time:</source>
+        <translation>Tiempo:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Resolución:</translation>
+    </message>
+</context>
+<context>
+    <name>TaGuiViewTitleUi</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+</context>
+<context>
+    <name>TaProfileStore</name>
+    <message>
+        <source>Cannot read settings profile: %1. The current settings stay in force.</source>
+        <translation>No se puede leer el perfil de configuración: %1. La configuración actual sigue vigente.</translation>
+    </message>
+    <message>
+        <source>Cannot read settings profile: %1. This session uses the default settings and does not replace the stored ones.</source>
+        <translation>No se puede leer el perfil de configuración: %1. Esta sesión usa la configuración predeterminada y no reemplaza la guardada.</translation>
+    </message>
+    <message>
+        <source>Cannot create profile file: %1 (%2)</source>
+        <translation>No se puede crear el archivo de perfil: %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TaSecPanelGsView</name>
+    <message>
+        <source>The workspace area. Use for images view and manipulation.</source>
+        <translation>Área de trabajo. Sirve para ver y manipular imágenes.</translation>
+    </message>
+</context>
+<context>
+    <name>TaSnapshotMediaSaver</name>
+    <message>
+        <source>Created by: %1 %2 ver. %3</source>
+        <translation>Creado con: %1 %2 ver. %3</translation>
+    </message>
+    <message>
+        <source>The program closed before the still was named; it is saved as %1</source>
+        <translation>El programa se cerró antes de que la imagen fija tuviera nombre; se ha guardado como %1</translation>
+    </message>
+    <message>
+        <source>File save error: %1</source>
+        <translation>Error al guardar el archivo: %1</translation>
+    </message>
+    <message>
+        <source>Image save error: %1</source>
+        <translation>Error al guardar la imagen: %1</translation>
+    </message>
+    <message>
+        <source>Freetype conversion returned null image</source>
+        <translation>La conversión Freetype devolvió una imagen nula</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Image format not supported</source>
+        <translation>Formato de imagen no admitido</translation>
+    </message>
+    <message>
+        <source>Invalid file name: %1</source>
+        <translation>Nombre de archivo no válido: %1</translation>
+    </message>
+    <message>
+        <source>File already exist</source>
+        <translation>El archivo ya existe</translation>
+    </message>
+    <message>
+        <source>File %1 already exist</source>
+        <translation>El archivo %1 ya existe</translation>
+    </message>
+    <message>
+        <source>Do you want to override existing file?</source>
+        <translation>¿Desea sobrescribir el archivo existente?</translation>
+    </message>
+    <message>
+        <source>Current kernel image returned empty proxy</source>
+        <translation>La imagen de núcleo actual devolvió un proxy vacío</translation>
+    </message>
+    <message>
+        <source>Current kernel image completed empty proxy image</source>
+        <translation>La imagen de núcleo actual completó una imagen proxy vacía</translation>
+    </message>
+    <message>
+        <source>Timeout reached while trying to push image into the save queue</source>
+        <translation>Tiempo de espera agotado al añadir la imagen a la cola de guardado</translation>
+    </message>
+</context>
+<context>
+    <name>TaSnapshotMode</name>
+    <message>
+        <source>Still</source>
+        <translation>Imagen fija</translation>
+    </message>
+</context>
+<context>
+    <name>TaSplitViewHandler</name>
+    <message>
+        <source>Split image view</source>
+        <translation>Vista de imagen dividida</translation>
+    </message>
+</context>
+<context>
+    <name>TaToolBase</name>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Fold / unfold</source>
+        <translation>Expandir / contraer</translation>
+    </message>
+</context>
+<context>
+    <name>TaVideoRecording</name>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Cannot record</source>
+        <translation>No se puede grabar</translation>
+    </message>
+    <message>
+        <source>Recording not possible or selected compressor incompatible with camera media.</source>
+        <translation>Grabación imposible o compresor seleccionado incompatible con el medio de la cámara.</translation>
+    </message>
+    <message>
+        <source>Recording cannot be started.</source>
+        <translation>No se puede iniciar la grabación.</translation>
+    </message>
+</context>
+<context>
+    <name>TaZuGsView</name>
+    <message>
+        <source>The workspace area. Use for images view and manipulation.</source>
+        <translation>Área de trabajo. Sirve para ver y manipular imágenes.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseMode</name>
+    <message>
+        <source>Timelapse</source>
+        <translation>Time-lapse</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+</context>
+<context>
+    <name>VideoMode</name>
+    <message>
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
+</context>
+<context>
+    <name>ZuGsManipLine</name>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Longitud</translation>
+    </message>
+</context>
+<context>
+    <name>ZuGsManipRect</name>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Área</translation>
+    </message>
+    <message>
+        <source>Perimeter</source>
+        <translation>Perímetro</translation>
+    </message>
+</context>
+<context>
+    <name>ZuKernelCommand</name>
+    <message>
+        <source>Create object</source>
+        <translation>Crear objeto</translation>
+    </message>
+    <message>
+        <source>Change object</source>
+        <translation>Cambiar objeto</translation>
+    </message>
+    <message>
+        <source>Delete object</source>
+        <translation>Eliminar objeto</translation>
+    </message>
+</context>
+<context>
+    <name>ZuKernelServices</name>
+    <message>
+        <source>Images</source>
+        <translation>Imágenes</translation>
+    </message>
+</context>
+<context>
+    <name>appLogCallback</name>
+    <message>
+        <source>Info</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>¡Advertencia!</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>¡Error!</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source> application is already running!!!</source>
+        <translation> ya está en ejecución.</translation>
+    </message>
+    <message>
+        <source>
+
+******************* Session started: </source>
+        <translation>
+
+******************* Sesión iniciada: </translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>¡Error!</translation>
+    </message>
+    <message>
+        <source>Creating main window...</source>
+        <translation>Creando ventana principal...</translation>
+    </message>
+    <message>
+        <source>------------------- Session finished: </source>
+        <translation>------------------- Sesión finalizada: </translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,260 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar_SA">
+<context>
+    <name>DvGuiPlineColorUi</name>
+    <message>
+        <source>Form</source>
+        <translation>نموذج</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>التباين</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>التشبع</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>غاما</translation>
+    </message>
+    <message>
+        <source>Color Balance</source>
+        <translation>توازن الألوان</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Auto white balance</source>
+        <translation>توازن اللون الأبيض التلقائي</translation>
+    </message>
+    <message>
+        <source>When switched on, automatic white balance will be active on the camera.</source>
+        <translation>عند التشغيل، يكون توازن اللون الأبيض التلقائي نشطًا في الكاميرا.</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Cyan - Red</source>
+        <translation>سماوي - أحمر</translation>
+    </message>
+    <message>
+        <source>Magenta - Green</source>
+        <translation>أرجواني - أخضر</translation>
+    </message>
+    <message>
+        <source>Yellow - Blue</source>
+        <translation>أصفر - أزرق</translation>
+    </message>
+</context>
+<context>
+    <name>DvGuiPlineEffect</name>
+    <message>
+        <source>off</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>soft</source>
+        <translation>خفيف</translation>
+    </message>
+    <message>
+        <source>middle</source>
+        <translation>متوسط</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>قوي</translation>
+    </message>
+</context>
+<context>
+    <name>DvGuiPlineEffectUi</name>
+    <message>
+        <source>Form</source>
+        <translation>نموذج</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>زيادة الحدة</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>النطاق الديناميكي</translation>
+    </message>
+    <message>
+        <source>Noise Reduction</source>
+        <translation>تقليل التشويش</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>إيقاف</translation>
+    </message>
+</context>
+<context>
+    <name>DvGuiPlineExposure</name>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+</context>
+<context>
+    <name>DvGuiPlineExposureUi</name>
+    <message>
+        <source>Form</source>
+        <translation>نموذج</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>تلقائي</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>تعريض تلقائي</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>خبير</translation>
+    </message>
+    <message>
+        <source>Expert Exposure</source>
+        <translation>تعريض الخبير</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>الشدة</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>الزمن</translation>
+    </message>
+    <message>
+        <source>Auto Exposure Time</source>
+        <translation>زمن التعريض التلقائي</translation>
+    </message>
+    <message>
+        <source>Ocular view</source>
+        <translation>عرض العينية</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Expert Exposure Time</source>
+        <translation>زمن تعريض الخبير</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>الكسب</translation>
+    </message>
+    <message>
+        <source>Black level</source>
+        <translation>مستوى الأسود</translation>
+    </message>
+    <message>
+        <source>Gray Balance pipette</source>
+        <translation>قطارة توازن الرمادي</translation>
+    </message>
+    <message>
+        <source>White Balance pipette</source>
+        <translation>قطارة توازن الأبيض</translation>
+    </message>
+    <message>
+        <source>Black Balance pipette</source>
+        <translation>قطارة توازن الأسود</translation>
+    </message>
+    <message>
+        <source>Auto reset</source>
+        <translation>إعادة ضبط التلقائي</translation>
+    </message>
+    <message>
+        <source>Expert reset</source>
+        <translation>إعادة ضبط الخبير</translation>
+    </message>
+</context>
+<context>
+    <name>DvPipelineDriverPlugin</name>
+    <message>
+        <source>Network camera</source>
+        <translation>كاميرا شبكة</translation>
+    </message>
+</context>
+<context>
+    <name>PrefCameraPage</name>
+    <message>
+        <source>Low</source>
+        <translation>منخفضة</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>متوسطة</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>عالية</translation>
+    </message>
+</context>
+<context>
+    <name>PrefNetCameraPageUi</name>
+    <message>
+        <source>Select the network to search for network cameras.</source>
+        <translation>اختر الشبكة التي يُبحث فيها عن كاميرات الشبكة.</translation>
+    </message>
+    <message>
+        <source>Network </source>
+        <translation>الشبكة </translation>
+    </message>
+    <message>
+        <source>Network selection</source>
+        <translation>اختيار الشبكة</translation>
+    </message>
+    <message>
+        <source>Use remote display</source>
+        <translation>استخدام العرض البعيد</translation>
+    </message>
+    <message>
+        <source>Switch remote display</source>
+        <translation>تبديل العرض البعيد</translation>
+    </message>
+    <message>
+        <source>Switch camera preview on the remote machine</source>
+        <translation>تبديل معاينة الكاميرا على الجهاز البعيد</translation>
+    </message>
+    <message>
+        <source>Streaming quality</source>
+        <translation>جودة البث</translation>
+    </message>
+    <message>
+        <source>Streaming quality selector</source>
+        <translation>محدد جودة البث</translation>
+    </message>
+    <message>
+        <source>Select streamig quality from network cameras</source>
+        <translation>اختر جودة البث من كاميرات الشبكة</translation>
+    </message>
+</context>
+</TS>

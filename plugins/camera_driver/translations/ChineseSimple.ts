@@ -1,0 +1,260 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>DvGuiPlineColorUi</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>对比度</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>伽马</translation>
+    </message>
+    <message>
+        <source>Color Balance</source>
+        <translation>色彩平衡</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Auto white balance</source>
+        <translation>自动白平衡</translation>
+    </message>
+    <message>
+        <source>When switched on, automatic white balance will be active on the camera.</source>
+        <translation>开启后，相机的自动白平衡将处于活动状态。</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Cyan - Red</source>
+        <translation>青 - 红</translation>
+    </message>
+    <message>
+        <source>Magenta - Green</source>
+        <translation>品红 - 绿</translation>
+    </message>
+    <message>
+        <source>Yellow - Blue</source>
+        <translation>黄 - 蓝</translation>
+    </message>
+</context>
+<context>
+    <name>DvGuiPlineEffect</name>
+    <message>
+        <source>off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>soft</source>
+        <translation>弱</translation>
+    </message>
+    <message>
+        <source>middle</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>强</translation>
+    </message>
+</context>
+<context>
+    <name>DvGuiPlineEffectUi</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>锐化</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>动态</translation>
+    </message>
+    <message>
+        <source>Noise Reduction</source>
+        <translation>降噪</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>关</translation>
+    </message>
+</context>
+<context>
+    <name>DvGuiPlineExposure</name>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+</context>
+<context>
+    <name>DvGuiPlineExposureUi</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>自动曝光</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>专家</translation>
+    </message>
+    <message>
+        <source>Expert Exposure</source>
+        <translation>专家曝光</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>强度</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Auto Exposure Time</source>
+        <translation>自动曝光时间</translation>
+    </message>
+    <message>
+        <source>Ocular view</source>
+        <translation>目镜视图</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Expert Exposure Time</source>
+        <translation>专家曝光时间</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>增益</translation>
+    </message>
+    <message>
+        <source>Black level</source>
+        <translation>黑电平</translation>
+    </message>
+    <message>
+        <source>Gray Balance pipette</source>
+        <translation>灰平衡吸管</translation>
+    </message>
+    <message>
+        <source>White Balance pipette</source>
+        <translation>白平衡吸管</translation>
+    </message>
+    <message>
+        <source>Black Balance pipette</source>
+        <translation>黑平衡吸管</translation>
+    </message>
+    <message>
+        <source>Auto reset</source>
+        <translation>自动重置</translation>
+    </message>
+    <message>
+        <source>Expert reset</source>
+        <translation>专家重置</translation>
+    </message>
+</context>
+<context>
+    <name>DvPipelineDriverPlugin</name>
+    <message>
+        <source>Network camera</source>
+        <translation>网络相机</translation>
+    </message>
+</context>
+<context>
+    <name>PrefCameraPage</name>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+</context>
+<context>
+    <name>PrefNetCameraPageUi</name>
+    <message>
+        <source>Select the network to search for network cameras.</source>
+        <translation>选择要搜索网络相机的网络。</translation>
+    </message>
+    <message>
+        <source>Network </source>
+        <translation>网络 </translation>
+    </message>
+    <message>
+        <source>Network selection</source>
+        <translation>网络选择</translation>
+    </message>
+    <message>
+        <source>Use remote display</source>
+        <translation>使用远程显示</translation>
+    </message>
+    <message>
+        <source>Switch remote display</source>
+        <translation>切换远程显示</translation>
+    </message>
+    <message>
+        <source>Switch camera preview on the remote machine</source>
+        <translation>切换远程计算机上的相机预览</translation>
+    </message>
+    <message>
+        <source>Streaming quality</source>
+        <translation>流传输质量</translation>
+    </message>
+    <message>
+        <source>Streaming quality selector</source>
+        <translation>流传输质量选择</translation>
+    </message>
+    <message>
+        <source>Select streamig quality from network cameras</source>
+        <translation>选择网络相机的流传输质量</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,260 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW">
+<context>
+    <name>DvGuiPlineColorUi</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>對比</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>飽和度</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Color Balance</source>
+        <translation>色彩平衡</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Auto white balance</source>
+        <translation>自動白平衡</translation>
+    </message>
+    <message>
+        <source>When switched on, automatic white balance will be active on the camera.</source>
+        <translation>開啟時，相機的自動白平衡將會啟用。</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Cyan - Red</source>
+        <translation>青 - 紅</translation>
+    </message>
+    <message>
+        <source>Magenta - Green</source>
+        <translation>洋紅 - 綠</translation>
+    </message>
+    <message>
+        <source>Yellow - Blue</source>
+        <translation>黃 - 藍</translation>
+    </message>
+</context>
+<context>
+    <name>DvGuiPlineEffect</name>
+    <message>
+        <source>off</source>
+        <translation>關</translation>
+    </message>
+    <message>
+        <source>soft</source>
+        <translation>弱</translation>
+    </message>
+    <message>
+        <source>middle</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>強</translation>
+    </message>
+</context>
+<context>
+    <name>DvGuiPlineEffectUi</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>銳利化</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>動態</translation>
+    </message>
+    <message>
+        <source>Noise Reduction</source>
+        <translation>降低雜訊</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>關</translation>
+    </message>
+</context>
+<context>
+    <name>DvGuiPlineExposure</name>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+</context>
+<context>
+    <name>DvGuiPlineExposureUi</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>自動曝光</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>專家</translation>
+    </message>
+    <message>
+        <source>Expert Exposure</source>
+        <translation>專家曝光</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>強度</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>Auto Exposure Time</source>
+        <translation>自動曝光時間</translation>
+    </message>
+    <message>
+        <source>Ocular view</source>
+        <translation>目鏡檢視</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Expert Exposure Time</source>
+        <translation>專家曝光時間</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>增益</translation>
+    </message>
+    <message>
+        <source>Black level</source>
+        <translation>黑階</translation>
+    </message>
+    <message>
+        <source>Gray Balance pipette</source>
+        <translation>灰平衡滴管</translation>
+    </message>
+    <message>
+        <source>White Balance pipette</source>
+        <translation>白平衡滴管</translation>
+    </message>
+    <message>
+        <source>Black Balance pipette</source>
+        <translation>黑平衡滴管</translation>
+    </message>
+    <message>
+        <source>Auto reset</source>
+        <translation>自動重設</translation>
+    </message>
+    <message>
+        <source>Expert reset</source>
+        <translation>專家重設</translation>
+    </message>
+</context>
+<context>
+    <name>DvPipelineDriverPlugin</name>
+    <message>
+        <source>Network camera</source>
+        <translation>網路相機</translation>
+    </message>
+</context>
+<context>
+    <name>PrefCameraPage</name>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+</context>
+<context>
+    <name>PrefNetCameraPageUi</name>
+    <message>
+        <source>Select the network to search for network cameras.</source>
+        <translation>選擇要搜尋網路相機的網路。</translation>
+    </message>
+    <message>
+        <source>Network </source>
+        <translation>網路 </translation>
+    </message>
+    <message>
+        <source>Network selection</source>
+        <translation>網路選擇</translation>
+    </message>
+    <message>
+        <source>Use remote display</source>
+        <translation>使用遠端顯示</translation>
+    </message>
+    <message>
+        <source>Switch remote display</source>
+        <translation>切換遠端顯示</translation>
+    </message>
+    <message>
+        <source>Switch camera preview on the remote machine</source>
+        <translation>切換遠端電腦上的相機預覽</translation>
+    </message>
+    <message>
+        <source>Streaming quality</source>
+        <translation>串流品質</translation>
+    </message>
+    <message>
+        <source>Streaming quality selector</source>
+        <translation>串流品質選擇</translation>
+    </message>
+    <message>
+        <source>Select streamig quality from network cameras</source>
+        <translation>選擇網路相機的串流品質</translation>
+    </message>
+</context>
+</TS>

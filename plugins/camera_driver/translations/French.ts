@@ -1,0 +1,260 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>DvGuiPlineColorUi</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Color Balance</source>
+        <translation>Balance des couleurs</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Auto white balance</source>
+        <translation>Balance des blancs auto</translation>
+    </message>
+    <message>
+        <source>When switched on, automatic white balance will be active on the camera.</source>
+        <translation>Une fois activée, la balance des blancs automatique de la caméra est active.</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Cyan - Red</source>
+        <translation>Cyan - Rouge</translation>
+    </message>
+    <message>
+        <source>Magenta - Green</source>
+        <translation>Magenta - Vert</translation>
+    </message>
+    <message>
+        <source>Yellow - Blue</source>
+        <translation>Jaune - Bleu</translation>
+    </message>
+</context>
+<context>
+    <name>DvGuiPlineEffect</name>
+    <message>
+        <source>off</source>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <source>soft</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>middle</source>
+        <translation>moyen</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>fort</translation>
+    </message>
+</context>
+<context>
+    <name>DvGuiPlineEffectUi</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>Dynamique</translation>
+    </message>
+    <message>
+        <source>Noise Reduction</source>
+        <translation>Réduction du bruit</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>désactivé</translation>
+    </message>
+</context>
+<context>
+    <name>DvGuiPlineExposure</name>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+</context>
+<context>
+    <name>DvGuiPlineExposureUi</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>Exposition auto</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Expert Exposure</source>
+        <translation>Exposition expert</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Auto Exposure Time</source>
+        <translation>Temps d&apos;exposition auto</translation>
+    </message>
+    <message>
+        <source>Ocular view</source>
+        <translation>Vue oculaire</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Expert Exposure Time</source>
+        <translation>Temps d&apos;exposition expert</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>Black level</source>
+        <translation>Niveau de noir</translation>
+    </message>
+    <message>
+        <source>Gray Balance pipette</source>
+        <translation>Pipette balance des gris</translation>
+    </message>
+    <message>
+        <source>White Balance pipette</source>
+        <translation>Pipette balance des blancs</translation>
+    </message>
+    <message>
+        <source>Black Balance pipette</source>
+        <translation>Pipette balance des noirs</translation>
+    </message>
+    <message>
+        <source>Auto reset</source>
+        <translation>Réinit. auto</translation>
+    </message>
+    <message>
+        <source>Expert reset</source>
+        <translation>Réinit. expert</translation>
+    </message>
+</context>
+<context>
+    <name>DvPipelineDriverPlugin</name>
+    <message>
+        <source>Network camera</source>
+        <translation>Caméra réseau</translation>
+    </message>
+</context>
+<context>
+    <name>PrefCameraPage</name>
+    <message>
+        <source>Low</source>
+        <translation>Basse</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Haute</translation>
+    </message>
+</context>
+<context>
+    <name>PrefNetCameraPageUi</name>
+    <message>
+        <source>Select the network to search for network cameras.</source>
+        <translation>Choisissez le réseau dans lequel rechercher les caméras réseau.</translation>
+    </message>
+    <message>
+        <source>Network </source>
+        <translation>Réseau </translation>
+    </message>
+    <message>
+        <source>Network selection</source>
+        <translation>Sélection du réseau</translation>
+    </message>
+    <message>
+        <source>Use remote display</source>
+        <translation>Utiliser l&apos;affichage distant</translation>
+    </message>
+    <message>
+        <source>Switch remote display</source>
+        <translation>Basculer l&apos;affichage distant</translation>
+    </message>
+    <message>
+        <source>Switch camera preview on the remote machine</source>
+        <translation>Activer/désactiver l&apos;aperçu caméra sur la machine distante</translation>
+    </message>
+    <message>
+        <source>Streaming quality</source>
+        <translation>Qualité de streaming</translation>
+    </message>
+    <message>
+        <source>Streaming quality selector</source>
+        <translation>Sélecteur de qualité de streaming</translation>
+    </message>
+    <message>
+        <source>Select streamig quality from network cameras</source>
+        <translation>Choisir la qualité de streaming des caméras réseau</translation>
+    </message>
+</context>
+</TS>

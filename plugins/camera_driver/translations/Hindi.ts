@@ -1,0 +1,260 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hi_IN">
+<context>
+    <name>DvGuiPlineColorUi</name>
+    <message>
+        <source>Form</source>
+        <translation>फ़ॉर्म</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>कंट्रास्ट</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>संतृप्ति</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>गामा</translation>
+    </message>
+    <message>
+        <source>Color Balance</source>
+        <translation>रंग संतुलन</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Auto white balance</source>
+        <translation>स्वचालित व्हाइट बैलेंस</translation>
+    </message>
+    <message>
+        <source>When switched on, automatic white balance will be active on the camera.</source>
+        <translation>चालू होने पर कैमरे पर स्वचालित व्हाइट बैलेंस सक्रिय रहेगा।</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Cyan - Red</source>
+        <translation>सियान - लाल</translation>
+    </message>
+    <message>
+        <source>Magenta - Green</source>
+        <translation>मैजेंटा - हरा</translation>
+    </message>
+    <message>
+        <source>Yellow - Blue</source>
+        <translation>पीला - नीला</translation>
+    </message>
+</context>
+<context>
+    <name>DvGuiPlineEffect</name>
+    <message>
+        <source>off</source>
+        <translation>बंद</translation>
+    </message>
+    <message>
+        <source>soft</source>
+        <translation>हल्का</translation>
+    </message>
+    <message>
+        <source>middle</source>
+        <translation>मध्यम</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>तीव्र</translation>
+    </message>
+</context>
+<context>
+    <name>DvGuiPlineEffectUi</name>
+    <message>
+        <source>Form</source>
+        <translation>फ़ॉर्म</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>शार्पन</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>डायनामिक</translation>
+    </message>
+    <message>
+        <source>Noise Reduction</source>
+        <translation>नॉइज़ रिडक्शन</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>बंद</translation>
+    </message>
+</context>
+<context>
+    <name>DvGuiPlineExposure</name>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+</context>
+<context>
+    <name>DvGuiPlineExposureUi</name>
+    <message>
+        <source>Form</source>
+        <translation>फ़ॉर्म</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>ऑटो</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>ऑटो एक्सपोज़र</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>विशेषज्ञ</translation>
+    </message>
+    <message>
+        <source>Expert Exposure</source>
+        <translation>विशेषज्ञ एक्सपोज़र</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>तीव्रता</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>समय</translation>
+    </message>
+    <message>
+        <source>Auto Exposure Time</source>
+        <translation>ऑटो एक्सपोज़र समय</translation>
+    </message>
+    <message>
+        <source>Ocular view</source>
+        <translation>आईपीस दृश्य</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Expert Exposure Time</source>
+        <translation>विशेषज्ञ एक्सपोज़र समय</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>गेन</translation>
+    </message>
+    <message>
+        <source>Black level</source>
+        <translation>ब्लैक लेवल</translation>
+    </message>
+    <message>
+        <source>Gray Balance pipette</source>
+        <translation>ग्रे बैलेंस पिपेट</translation>
+    </message>
+    <message>
+        <source>White Balance pipette</source>
+        <translation>व्हाइट बैलेंस पिपेट</translation>
+    </message>
+    <message>
+        <source>Black Balance pipette</source>
+        <translation>ब्लैक बैलेंस पिपेट</translation>
+    </message>
+    <message>
+        <source>Auto reset</source>
+        <translation>ऑटो रीसेट</translation>
+    </message>
+    <message>
+        <source>Expert reset</source>
+        <translation>विशेषज्ञ रीसेट</translation>
+    </message>
+</context>
+<context>
+    <name>DvPipelineDriverPlugin</name>
+    <message>
+        <source>Network camera</source>
+        <translation>नेटवर्क कैमरा</translation>
+    </message>
+</context>
+<context>
+    <name>PrefCameraPage</name>
+    <message>
+        <source>Low</source>
+        <translation>निम्न</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>मध्यम</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>उच्च</translation>
+    </message>
+</context>
+<context>
+    <name>PrefNetCameraPageUi</name>
+    <message>
+        <source>Select the network to search for network cameras.</source>
+        <translation>नेटवर्क कैमरे खोजने के लिए नेटवर्क चुनें।</translation>
+    </message>
+    <message>
+        <source>Network </source>
+        <translation>नेटवर्क </translation>
+    </message>
+    <message>
+        <source>Network selection</source>
+        <translation>नेटवर्क चयन</translation>
+    </message>
+    <message>
+        <source>Use remote display</source>
+        <translation>दूरस्थ डिस्प्ले का उपयोग करें</translation>
+    </message>
+    <message>
+        <source>Switch remote display</source>
+        <translation>दूरस्थ डिस्प्ले बदलें</translation>
+    </message>
+    <message>
+        <source>Switch camera preview on the remote machine</source>
+        <translation>दूरस्थ मशीन पर कैमरा पूर्वावलोकन बदलें</translation>
+    </message>
+    <message>
+        <source>Streaming quality</source>
+        <translation>स्ट्रीमिंग गुणवत्ता</translation>
+    </message>
+    <message>
+        <source>Streaming quality selector</source>
+        <translation>स्ट्रीमिंग गुणवत्ता चयनकर्ता</translation>
+    </message>
+    <message>
+        <source>Select streamig quality from network cameras</source>
+        <translation>नेटवर्क कैमरों से स्ट्रीमिंग गुणवत्ता चुनें</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,260 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>DvGuiPlineColorUi</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrasto</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturazione</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Color Balance</source>
+        <translation>Bilanciamento colore</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Auto white balance</source>
+        <translation>Bilanciamento del bianco auto</translation>
+    </message>
+    <message>
+        <source>When switched on, automatic white balance will be active on the camera.</source>
+        <translation>Se attivato, sulla telecamera è attivo il bilanciamento automatico del bianco.</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Cyan - Red</source>
+        <translation>Ciano - Rosso</translation>
+    </message>
+    <message>
+        <source>Magenta - Green</source>
+        <translation>Magenta - Verde</translation>
+    </message>
+    <message>
+        <source>Yellow - Blue</source>
+        <translation>Giallo - Blu</translation>
+    </message>
+</context>
+<context>
+    <name>DvGuiPlineEffect</name>
+    <message>
+        <source>off</source>
+        <translation>disattivato</translation>
+    </message>
+    <message>
+        <source>soft</source>
+        <translation>debole</translation>
+    </message>
+    <message>
+        <source>middle</source>
+        <translation>medio</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>forte</translation>
+    </message>
+</context>
+<context>
+    <name>DvGuiPlineEffectUi</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Nitidezza</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>Dinamica</translation>
+    </message>
+    <message>
+        <source>Noise Reduction</source>
+        <translation>Riduzione rumore</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>disattivato</translation>
+    </message>
+</context>
+<context>
+    <name>DvGuiPlineExposure</name>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+</context>
+<context>
+    <name>DvGuiPlineExposureUi</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>Esposizione auto</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Esperto</translation>
+    </message>
+    <message>
+        <source>Expert Exposure</source>
+        <translation>Esposizione esperto</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensità</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Auto Exposure Time</source>
+        <translation>Tempo di esposizione auto</translation>
+    </message>
+    <message>
+        <source>Ocular view</source>
+        <translation>Vista oculare</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Expert Exposure Time</source>
+        <translation>Tempo di esposizione esperto</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Guadagno</translation>
+    </message>
+    <message>
+        <source>Black level</source>
+        <translation>Livello del nero</translation>
+    </message>
+    <message>
+        <source>Gray Balance pipette</source>
+        <translation>Pipetta bilanciamento del grigio</translation>
+    </message>
+    <message>
+        <source>White Balance pipette</source>
+        <translation>Pipetta bilanciamento del bianco</translation>
+    </message>
+    <message>
+        <source>Black Balance pipette</source>
+        <translation>Pipetta bilanciamento del nero</translation>
+    </message>
+    <message>
+        <source>Auto reset</source>
+        <translation>Reset auto</translation>
+    </message>
+    <message>
+        <source>Expert reset</source>
+        <translation>Reset esperto</translation>
+    </message>
+</context>
+<context>
+    <name>DvPipelineDriverPlugin</name>
+    <message>
+        <source>Network camera</source>
+        <translation>Telecamera di rete</translation>
+    </message>
+</context>
+<context>
+    <name>PrefCameraPage</name>
+    <message>
+        <source>Low</source>
+        <translation>Bassa</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+</context>
+<context>
+    <name>PrefNetCameraPageUi</name>
+    <message>
+        <source>Select the network to search for network cameras.</source>
+        <translation>Seleziona la rete in cui cercare le telecamere di rete.</translation>
+    </message>
+    <message>
+        <source>Network </source>
+        <translation>Rete </translation>
+    </message>
+    <message>
+        <source>Network selection</source>
+        <translation>Selezione rete</translation>
+    </message>
+    <message>
+        <source>Use remote display</source>
+        <translation>Usa visualizzazione remota</translation>
+    </message>
+    <message>
+        <source>Switch remote display</source>
+        <translation>Commuta visualizzazione remota</translation>
+    </message>
+    <message>
+        <source>Switch camera preview on the remote machine</source>
+        <translation>Attiva/disattiva l&apos;anteprima della telecamera sulla macchina remota</translation>
+    </message>
+    <message>
+        <source>Streaming quality</source>
+        <translation>Qualità di streaming</translation>
+    </message>
+    <message>
+        <source>Streaming quality selector</source>
+        <translation>Selettore qualità di streaming</translation>
+    </message>
+    <message>
+        <source>Select streamig quality from network cameras</source>
+        <translation>Seleziona la qualità di streaming delle telecamere di rete</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,260 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko_KR">
+<context>
+    <name>DvGuiPlineColorUi</name>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>대비</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>채도</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>감마</translation>
+    </message>
+    <message>
+        <source>Color Balance</source>
+        <translation>색상 밸런스</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Auto white balance</source>
+        <translation>자동 화이트 밸런스</translation>
+    </message>
+    <message>
+        <source>When switched on, automatic white balance will be active on the camera.</source>
+        <translation>켜면 카메라의 자동 화이트 밸런스가 활성화됩니다.</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Cyan - Red</source>
+        <translation>시안 - 빨강</translation>
+    </message>
+    <message>
+        <source>Magenta - Green</source>
+        <translation>마젠타 - 녹색</translation>
+    </message>
+    <message>
+        <source>Yellow - Blue</source>
+        <translation>노랑 - 파랑</translation>
+    </message>
+</context>
+<context>
+    <name>DvGuiPlineEffect</name>
+    <message>
+        <source>off</source>
+        <translation>끔</translation>
+    </message>
+    <message>
+        <source>soft</source>
+        <translation>약하게</translation>
+    </message>
+    <message>
+        <source>middle</source>
+        <translation>중간</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>강하게</translation>
+    </message>
+</context>
+<context>
+    <name>DvGuiPlineEffectUi</name>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>선명하게</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>다이내믹</translation>
+    </message>
+    <message>
+        <source>Noise Reduction</source>
+        <translation>노이즈 감소</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>끔</translation>
+    </message>
+</context>
+<context>
+    <name>DvGuiPlineExposure</name>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+</context>
+<context>
+    <name>DvGuiPlineExposureUi</name>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>자동 노출</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>전문가</translation>
+    </message>
+    <message>
+        <source>Expert Exposure</source>
+        <translation>전문가 노출</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>강도</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>시간</translation>
+    </message>
+    <message>
+        <source>Auto Exposure Time</source>
+        <translation>자동 노출 시간</translation>
+    </message>
+    <message>
+        <source>Ocular view</source>
+        <translation>접안 보기</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Expert Exposure Time</source>
+        <translation>전문가 노출 시간</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>게인</translation>
+    </message>
+    <message>
+        <source>Black level</source>
+        <translation>블랙 레벨</translation>
+    </message>
+    <message>
+        <source>Gray Balance pipette</source>
+        <translation>그레이 밸런스 스포이트</translation>
+    </message>
+    <message>
+        <source>White Balance pipette</source>
+        <translation>화이트 밸런스 스포이트</translation>
+    </message>
+    <message>
+        <source>Black Balance pipette</source>
+        <translation>블랙 밸런스 스포이트</translation>
+    </message>
+    <message>
+        <source>Auto reset</source>
+        <translation>자동 재설정</translation>
+    </message>
+    <message>
+        <source>Expert reset</source>
+        <translation>전문가 재설정</translation>
+    </message>
+</context>
+<context>
+    <name>DvPipelineDriverPlugin</name>
+    <message>
+        <source>Network camera</source>
+        <translation>네트워크 카메라</translation>
+    </message>
+</context>
+<context>
+    <name>PrefCameraPage</name>
+    <message>
+        <source>Low</source>
+        <translation>낮음</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>중간</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>높음</translation>
+    </message>
+</context>
+<context>
+    <name>PrefNetCameraPageUi</name>
+    <message>
+        <source>Select the network to search for network cameras.</source>
+        <translation>네트워크 카메라를 검색할 네트워크를 선택합니다.</translation>
+    </message>
+    <message>
+        <source>Network </source>
+        <translation>네트워크 </translation>
+    </message>
+    <message>
+        <source>Network selection</source>
+        <translation>네트워크 선택</translation>
+    </message>
+    <message>
+        <source>Use remote display</source>
+        <translation>원격 디스플레이 사용</translation>
+    </message>
+    <message>
+        <source>Switch remote display</source>
+        <translation>원격 디스플레이 전환</translation>
+    </message>
+    <message>
+        <source>Switch camera preview on the remote machine</source>
+        <translation>원격 컴퓨터의 카메라 미리 보기 전환</translation>
+    </message>
+    <message>
+        <source>Streaming quality</source>
+        <translation>스트리밍 품질</translation>
+    </message>
+    <message>
+        <source>Streaming quality selector</source>
+        <translation>스트리밍 품질 선택기</translation>
+    </message>
+    <message>
+        <source>Select streamig quality from network cameras</source>
+        <translation>네트워크 카메라의 스트리밍 품질 선택</translation>
+    </message>
+</context>
+</TS>

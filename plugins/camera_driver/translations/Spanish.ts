@@ -1,0 +1,260 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>DvGuiPlineColorUi</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Color Balance</source>
+        <translation>Balance de color</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Auto white balance</source>
+        <translation>Balance de blancos automático</translation>
+    </message>
+    <message>
+        <source>When switched on, automatic white balance will be active on the camera.</source>
+        <translation>Si se activa, el balance de blancos automático de la cámara estará activo.</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Cyan - Red</source>
+        <translation>Cian - Rojo</translation>
+    </message>
+    <message>
+        <source>Magenta - Green</source>
+        <translation>Magenta - Verde</translation>
+    </message>
+    <message>
+        <source>Yellow - Blue</source>
+        <translation>Amarillo - Azul</translation>
+    </message>
+</context>
+<context>
+    <name>DvGuiPlineEffect</name>
+    <message>
+        <source>off</source>
+        <translation>desactivado</translation>
+    </message>
+    <message>
+        <source>soft</source>
+        <translation>suave</translation>
+    </message>
+    <message>
+        <source>middle</source>
+        <translation>medio</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>fuerte</translation>
+    </message>
+</context>
+<context>
+    <name>DvGuiPlineEffectUi</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Nitidez</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>Dinámica</translation>
+    </message>
+    <message>
+        <source>Noise Reduction</source>
+        <translation>Reducción de ruido</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>desactivado</translation>
+    </message>
+</context>
+<context>
+    <name>DvGuiPlineExposure</name>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+</context>
+<context>
+    <name>DvGuiPlineExposureUi</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>Exposición automática</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experto</translation>
+    </message>
+    <message>
+        <source>Expert Exposure</source>
+        <translation>Exposición experto</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensidad</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Auto Exposure Time</source>
+        <translation>Tiempo de exposición automático</translation>
+    </message>
+    <message>
+        <source>Ocular view</source>
+        <translation>Vista ocular</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Expert Exposure Time</source>
+        <translation>Tiempo de exposición experto</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Ganancia</translation>
+    </message>
+    <message>
+        <source>Black level</source>
+        <translation>Nivel de negro</translation>
+    </message>
+    <message>
+        <source>Gray Balance pipette</source>
+        <translation>Pipeta de balance de grises</translation>
+    </message>
+    <message>
+        <source>White Balance pipette</source>
+        <translation>Pipeta de balance de blancos</translation>
+    </message>
+    <message>
+        <source>Black Balance pipette</source>
+        <translation>Pipeta de balance de negros</translation>
+    </message>
+    <message>
+        <source>Auto reset</source>
+        <translation>Restablecer auto</translation>
+    </message>
+    <message>
+        <source>Expert reset</source>
+        <translation>Restablecer experto</translation>
+    </message>
+</context>
+<context>
+    <name>DvPipelineDriverPlugin</name>
+    <message>
+        <source>Network camera</source>
+        <translation>Cámara de red</translation>
+    </message>
+</context>
+<context>
+    <name>PrefCameraPage</name>
+    <message>
+        <source>Low</source>
+        <translation>Baja</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+</context>
+<context>
+    <name>PrefNetCameraPageUi</name>
+    <message>
+        <source>Select the network to search for network cameras.</source>
+        <translation>Seleccione la red en la que buscar cámaras de red.</translation>
+    </message>
+    <message>
+        <source>Network </source>
+        <translation>Red </translation>
+    </message>
+    <message>
+        <source>Network selection</source>
+        <translation>Selección de red</translation>
+    </message>
+    <message>
+        <source>Use remote display</source>
+        <translation>Usar pantalla remota</translation>
+    </message>
+    <message>
+        <source>Switch remote display</source>
+        <translation>Cambiar pantalla remota</translation>
+    </message>
+    <message>
+        <source>Switch camera preview on the remote machine</source>
+        <translation>Activar/desactivar la vista previa de la cámara en el equipo remoto</translation>
+    </message>
+    <message>
+        <source>Streaming quality</source>
+        <translation>Calidad de streaming</translation>
+    </message>
+    <message>
+        <source>Streaming quality selector</source>
+        <translation>Selector de calidad de streaming</translation>
+    </message>
+    <message>
+        <source>Select streamig quality from network cameras</source>
+        <translation>Seleccionar la calidad de streaming de las cámaras de red</translation>
+    </message>
+</context>
+</TS>

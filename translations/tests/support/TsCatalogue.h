@@ -1,0 +1,134 @@
+#pragma once
+
+#include <QFile>
+#include <QList>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QXmlStreamReader>
+
+// What the translation tests read of the tree: the deliverables with translations (as the update
+// script lists them), the fourteen languages, and the entries of a ".ts" file.
+namespace TsCatalogue {
+
+struct Deliverable
+{
+    QString name;
+    QString folder; // translations folder, relative to the source tree
+};
+
+struct Entry
+{
+    QString context;
+    QString source;
+    QString comment;
+    QString translation;
+    bool finished = false;
+};
+
+struct File
+{
+    QString language; // the file's "language" attribute
+    QList<Entry> entries;
+    QString error; // empty when the file parsed
+};
+
+inline QString sourceDir()
+{
+    return QStringLiteral(ORVANTA_SOURCE_DIR);
+}
+
+inline QString updateScript()
+{
+    return sourceDir() + QStringLiteral("/scripts/update-translations.sh");
+}
+
+inline QStringList languages()
+{
+    return {"English", "German",   "French", "Italian", "Polish", "Russian",       "Slovakian",
+            "Spanish", "Hindi",    "Japanese", "Korean", "Arabic", "ChineseSimple", "ChineseTraditional"};
+}
+
+// The deliverables as the update script knows them; empty when the script cannot be run.
+inline QList<Deliverable> deliverables()
+{
+    QProcess script;
+    script.start(QStringLiteral("bash"), {updateScript(), QStringLiteral("--list")});
+    if (!script.waitForFinished(30000) || script.exitCode() != 0)
+        return {};
+    QList<Deliverable> list;
+    for (const QString& line : QString::fromUtf8(script.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+        const QStringList parts = line.split(' ');
+        if (parts.size() == 2)
+            list.append({parts.at(0), parts.at(1)});
+    }
+    return list;
+}
+
+inline File read(const QString& path)
+{
+    File file;
+    QFile device(path);
+    if (!device.open(QIODevice::ReadOnly)) {
+        file.error = QStringLiteral("cannot open ") + path;
+        return file;
+    }
+    QXmlStreamReader xml(&device);
+    QString context;
+    Entry entry;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        const QStringRef name = xml.name();
+        if (name == QLatin1String("TS")) {
+            file.language = xml.attributes().value(QLatin1String("language")).toString();
+        } else if (name == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (name == QLatin1String("message")) {
+            entry = Entry();
+            entry.context = context;
+        } else if (name == QLatin1String("source")) {
+            entry.source = xml.readElementText();
+        } else if (name == QLatin1String("comment")) {
+            entry.comment = xml.readElementText();
+        } else if (name == QLatin1String("translation")) {
+            const QStringRef type = xml.attributes().value(QLatin1String("type"));
+            entry.finished = type.isEmpty();
+            entry.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            entry.finished = entry.finished && !entry.translation.isEmpty();
+            file.entries.append(entry);
+        }
+    }
+    if (xml.hasError())
+        file.error = path + QStringLiteral(": ") + xml.errorString();
+    return file;
+}
+
+// The placeholders of a text, sorted: "%1".."%99", "%L1", "%n".
+inline QStringList placeholders(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral("%L?\\d{1,2}|%n"));
+    QStringList found;
+    for (auto it = pattern.globalMatch(text); it.hasNext();)
+        found << it.next().captured();
+    found.sort();
+    return found;
+}
+
+// Keyboard shortcuts: a single "&" before a character ("&&" is a literal ampersand, "&amp;"-like
+// entities of rich text are no shortcut).
+inline int shortcuts(const QString& text)
+{
+    static const QRegularExpression entity(QStringLiteral("&[a-zA-Z]+;|&#\\d+;"));
+    QString plain = text;
+    plain.remove(entity);
+    plain.replace(QStringLiteral("&&"), QString());
+    int count = 0;
+    for (int i = 0; i + 1 < plain.size(); ++i)
+        count += plain.at(i) == QLatin1Char('&') && !plain.at(i + 1).isSpace() ? 1 : 0;
+    return count;
+}
+
+} // namespace TsCatalogue

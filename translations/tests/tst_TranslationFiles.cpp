@@ -1,0 +1,124 @@
+// The translation files against the sources: lupdate run afresh over every deliverable changes no
+// file (no text missing, none left over), every file carries its language, and every finished
+// translation keeps the placeholders and shortcuts of its source text.
+#include "TsCatalogue.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace TsCatalogue;
+
+class TestTranslationFiles : public QObject
+{
+    Q_OBJECT
+
+private:
+    QList<Deliverable> m_deliverables;
+
+    void addFileRows()
+    {
+        QTest::addColumn<QString>("path");
+        for (const Deliverable& deliverable : m_deliverables)
+            for (const QString& language : languages())
+                QTest::newRow(qPrintable(deliverable.name + '/' + language))
+                    << sourceDir() + '/' + deliverable.folder + '/' + language + QStringLiteral(".ts");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_deliverables = deliverables();
+        // Orvanta and its eleven plug-ins; the camera server, Tessary and the pipeline nodes have none.
+        QCOMPARE(m_deliverables.size(), 12);
+    }
+
+    void filesFollowTheSources()
+    {
+        QTemporaryDir copy;
+        QVERIFY(copy.isValid());
+        QProcess script;
+        script.setProcessChannelMode(QProcess::MergedChannels);
+        script.start(QStringLiteral("bash"), {updateScript(), QStringLiteral("--into"), copy.path()});
+        QVERIFY(script.waitForFinished(120000));
+        QVERIFY2(script.exitCode() == 0, script.readAll().constData());
+        QStringList differing;
+        for (const Deliverable& deliverable : m_deliverables) {
+            const QDir tree(sourceDir() + '/' + deliverable.folder);
+            const QDir updated(copy.path() + '/' + deliverable.folder);
+            QCOMPARE(tree.entryList({QStringLiteral("*.ts")}, QDir::Files, QDir::Name),
+                     updated.entryList({QStringLiteral("*.ts")}, QDir::Files, QDir::Name));
+            for (const QString& language : languages()) {
+                const QString name = language + QStringLiteral(".ts");
+                QFile before(tree.filePath(name));
+                QFile after(updated.filePath(name));
+                if (!before.open(QIODevice::ReadOnly) || !after.open(QIODevice::ReadOnly)
+                    || before.readAll() != after.readAll())
+                    differing << deliverable.folder + '/' + name;
+            }
+        }
+        QVERIFY2(differing.isEmpty(), qPrintable(QStringLiteral("run scripts/update-translations.sh; out of date: ")
+                                                 + differing.join(QStringLiteral(", "))));
+    }
+
+    void languageOfEveryFile_data() { addFileRows(); }
+
+    void languageOfEveryFile()
+    {
+        static const QMap<QString, QString> codes{
+            {"English", "en_GB"}, {"German", "de_DE"},        {"French", "fr_FR"},   {"Italian", "it_IT"},
+            {"Polish", "pl_PL"},  {"Russian", "ru_RU"},       {"Slovakian", "sk_SK"}, {"Spanish", "es_ES"},
+            {"Hindi", "hi_IN"},   {"Japanese", "ja_JP"},      {"Korean", "ko_KR"},   {"Arabic", "ar_SA"},
+            {"ChineseSimple", "zh_CN"}, {"ChineseTraditional", "zh_TW"}};
+        QFETCH(QString, path);
+        const File file = read(path);
+        QVERIFY2(file.error.isEmpty(), qPrintable(file.error));
+        QCOMPARE(file.language, codes.value(QFileInfo(path).completeBaseName()));
+        QVERIFY(!file.entries.isEmpty());
+    }
+
+    void placeholdersAndShortcutsKept_data() { addFileRows(); }
+
+    void placeholdersAndShortcutsKept()
+    {
+        QFETCH(QString, path);
+        const File file = read(path);
+        QVERIFY2(file.error.isEmpty(), qPrintable(file.error));
+        QStringList wrong;
+        for (const Entry& entry : file.entries) {
+            if (!entry.finished)
+                continue;
+            if (placeholders(entry.source) != placeholders(entry.translation)
+                || shortcuts(entry.source) != shortcuts(entry.translation))
+                wrong << entry.context + QStringLiteral(": \"") + entry.source + QStringLiteral("\" -> \"")
+                             + entry.translation + '"';
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+    }
+
+    void checksSeeLostPlaceholdersAndShortcuts_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("translation");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("same placeholders in another order") << "%1 of %2" << "%2 von %1" << true;
+        QTest::newRow("a placeholder lost") << "Cannot open file %1" << "Datei kann nicht geöffnet werden" << false;
+        QTest::newRow("a placeholder doubled") << "%1 ms" << "%1 %1 ms" << false;
+        QTest::newRow("shortcut moved") << "&File" << "Da&tei" << true;
+        QTest::newRow("shortcut in brackets") << "&File" << "ファイル(&F)" << true;
+        QTest::newRow("shortcut lost") << "&File" << "Datei" << false;
+        QTest::newRow("a literal ampersand is no shortcut") << "Save && close" << "Speichern && schließen" << true;
+        QTest::newRow("an entity is no shortcut") << "A&amp;B" << "A&amp;B" << true;
+    }
+
+    void checksSeeLostPlaceholdersAndShortcuts()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, translation);
+        const bool kept = placeholders(source) == placeholders(translation) && shortcuts(source) == shortcuts(translation);
+        QTEST(kept, "kept");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTranslationFiles)
+#include "tst_TranslationFiles.moc"
