@@ -7,9 +7,8 @@
 // sockets and memcpy of the same frames, measured in the same run. Every figure is the best of
 // three rounds that take turns, so that a burst of load from other programs on the computer
 // hurts one round of one figure rather than the ratio. Goals, for the transport and the node path
-// at both sizes: at least 0.9 of raw TCP throughput in every round (each run against raw TCP
-// carrying the same bytes right before and right after it, the mean of the two, so that both
-// sides meet the same load), and a p95 latency at 60 frames/s of at most 1.5 times that of raw
+// at both sizes: at least 0.9 of raw TCP throughput in every round (in each round the path's runs
+// take turns with raw TCP carrying the same bytes, so that both sides meet the same load), and a p95 latency at 60 frames/s of at most 1.5 times that of raw
 // TCP carrying the same frames at the same pace (best of the rounds for both).
 
 #include "DeviceParamDescr.h"
@@ -51,6 +50,8 @@ constexpr int kFrames = 240;
 // beyond this. Live frames that a receiver is too far behind for are dropped, as in a live
 // view; the last frame of a run is a still, which is never dropped.
 constexpr int kWindow = 3;
+// A round's throughput is measured in this many runs of kFrames, each between two of raw TCP.
+constexpr int kSegments = 3;
 constexpr int kPacedFrames = 120;
 constexpr int kPacedFps = 60;
 constexpr int kRounds = 3;
@@ -254,7 +255,7 @@ struct Result
     double megabytesPerSecond = 0;
     double latencyP50Ms = 0;
     double latencyP95Ms = 0;
-    // Raw TCP's throughput around this run: the mean of the runs right before and right after it.
+    // Raw TCP's throughput in the runs taking turns with this one's.
     double rawMBps = 0;
     bool ok = false;
 
@@ -271,9 +272,9 @@ struct Result
 };
 
 // Hands frame i over at send(i, nowUs(), last) while the GUI thread keeps processing events:
-// first as fast as the window allows, then paced at kPacedFps. Raw TCP carries the same bytes
-// right before and right after the run at full speed, so that the run and its reference meet the
-// same load from other programs. A run is whole when its last frame (a still) has arrived, at
+// first as fast as the window allows, in kSegments runs with raw TCP carrying the same bytes
+// before, between and after them, so that the stream and its reference meet the same load from
+// other programs; then paced at kPacedFps. A run is whole when its last frame (a still) has arrived, at
 // most 5 % of its live frames were dropped, and everything that arrived was right. Fills in all of
 // `result`.
 void drive(Arrivals& arrivals, qint64 frameBytes, const std::function<void(int, qint64, bool)>& send, Result& result)
@@ -299,15 +300,30 @@ void drive(Arrivals& arrivals, qint64 frameBytes, const std::function<void(int, 
     const auto whole = [&arrivals](int frames) {
         return arrivals.last.load() == frames - 1 && arrivals.received.load() >= frames * 95 / 100 && arrivals.contentOk;
     };
-    const double rawBefore = rawTcpReference(frameBytes);
-    const qint64 begin = nowUs();
-    const qint64 elapsed = run(kFrames, [&](int i) {
-        arrivals.waitFor(i - kWindow, begin + kLimitMs * 1000);
-        send(i, nowUs(), i == kFrames - 1);
-    });
-    const int frames = arrivals.received.load();
-    const bool ok = whole(kFrames);
-    result.rawMBps = (rawBefore + rawTcpReference(frameBytes)) / 2;
+    // Raw TCP and the stream take turns, raw TCP first and last; each side's figure is its bytes
+    // over its time in all its runs.
+    const qint64 rawBytes = frameBytes * kFrames;
+    bool rawFailed = false;
+    const auto rawRunUs = [&] {
+        const double rawMBps = rawTcpReference(frameBytes);
+        rawFailed = rawFailed || rawMBps <= 0;
+        return rawMBps > 0 ? double(rawBytes) / rawMBps : 0.0;
+    };
+    double rawUs = rawRunUs();
+    qint64 elapsed = 0;
+    int frames = 0;
+    bool ok = true;
+    for (int segment = 0; segment < kSegments; ++segment) {
+        const qint64 begin = nowUs();
+        elapsed += run(kFrames, [&](int i) {
+            arrivals.waitFor(i - kWindow, begin + kLimitMs * 1000);
+            send(i, nowUs(), i == kFrames - 1);
+        });
+        frames += arrivals.received.load();
+        ok = ok && whole(kFrames);
+        rawUs += rawRunUs();
+    }
+    result.rawMBps = rawFailed ? 0.0 : megabytesPerSecond(rawBytes * (kSegments + 1), qint64(rawUs));
     result.framesPerSecond = elapsed > 0 ? frames * 1e6 / double(elapsed) : 0;
     result.megabytesPerSecond = megabytesPerSecond(frameBytes * frames, elapsed);
 
@@ -544,9 +560,9 @@ int main(int argc, char** argv)
         std::printf("The node stream could not be set up\n");
         return 1;
     }
-    std::printf("Loopback streams of RGB8 frames: %d per size kept %d in flight (frames/s, MB/s); latency of %d "
-                "frames paced at %d/s; best of %d rounds\n",
-                kFrames, kWindow, kPacedFrames, kPacedFps, kRounds);
+    std::printf("Loopback streams of RGB8 frames: %d runs of %d a round, kept %d in flight, taking turns with raw "
+                "TCP (frames/s, MB/s); latency of %d frames paced at %d/s; best of %d rounds\n",
+                kSegments, kFrames, kWindow, kPacedFrames, kPacedFps, kRounds);
     std::printf("%-11s %-9s %8s %9s %8s %8s %10s %10s %9s %9s\n", "size", "path", "frames/s", "MB/s", "p50 ms",
                 "p95 ms", "raw TCP", "memcpy", "/raw TCP", "/memcpy");
     bool allOk = true;
