@@ -8,8 +8,9 @@
 // three rounds that take turns, so that a burst of load from other programs on the computer
 // hurts one round of one figure rather than the ratio. Goals, for the transport and the node path
 // at both sizes: at least 0.9 of raw TCP throughput in every round (in each round the path's runs
-// take turns with raw TCP carrying the same bytes, so that both sides meet the same load), and a p95 latency at 60 frames/s of at most 1.5 times that of raw
-// TCP carrying the same frames at the same pace (best of the rounds for both).
+// take turns with raw TCP carrying the same bytes, so that both sides meet the same load), and a
+// p95 latency at 60 frames/s of at most 1.5 times that of raw TCP carrying the same frames at the
+// same pace (best of the rounds for both).
 
 #include "DeviceParamDescr.h"
 #include "ZuFrameStreamReceiver.h"
