@@ -7,9 +7,10 @@
 // sockets and memcpy of the same frames, measured in the same run. Every figure is the best of
 // three rounds that take turns, so that a burst of load from other programs on the computer
 // hurts one round of one figure rather than the ratio. Goals, for the transport and the node path
-// at both sizes: at least 0.9 of raw TCP throughput in every round (each round against the raw TCP
-// of that round), and a p95 latency at 60 frames/s of at most 1.5 times that of raw TCP carrying
-// the same frames at the same pace (best of the rounds for both).
+// at both sizes: at least 0.9 of raw TCP throughput in every round (in each round the path's runs
+// take turns with raw TCP carrying the same bytes, so that both sides meet the same load), and a
+// p95 latency at 60 frames/s of at most 1.5 times that of raw TCP carrying the same frames at the
+// same pace (best of the rounds for both).
 
 #include "DeviceParamDescr.h"
 #include "ZuFrameStreamReceiver.h"
@@ -26,11 +27,13 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTcpServer>
+#include <QTimer>
 
 #include <algorithm>
 #include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -48,6 +51,8 @@ constexpr int kFrames = 240;
 // beyond this. Live frames that a receiver is too far behind for are dropped, as in a live
 // view; the last frame of a run is a still, which is never dropped.
 constexpr int kWindow = 3;
+// A round's throughput is measured in this many runs of kFrames, each between two of raw TCP.
+constexpr int kSegments = 3;
 constexpr int kPacedFrames = 120;
 constexpr int kPacedFps = 60;
 constexpr int kRounds = 3;
@@ -203,9 +208,18 @@ struct Arrivals
         {
             std::lock_guard<std::mutex> lock(mutex);
             latenciesUs.push_back(latency);
+            ++received;
+            last = index;
+            lastArrivalUs = nowUs();
         }
-        ++received;
-        last = index;
+        changed.notify_all();
+    }
+    // Waits until frame `index` or a later one has arrived, or the deadline (steady clock, us) passes.
+    void waitFor(int index, qint64 deadlineUs)
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        while (last.load() < index && nowUs() < deadlineUs)
+            changed.wait_for(lock, std::chrono::milliseconds(1));
     }
     void reset()
     {
@@ -213,6 +227,7 @@ struct Arrivals
         latenciesUs.clear();
         received = 0;
         last = -1;
+        lastArrivalUs = 0;
         contentOk = true;
     }
     // p in percent.
@@ -227,9 +242,11 @@ struct Arrivals
     }
 
     std::mutex mutex;
+    std::condition_variable changed;
     std::vector<qint64> latenciesUs;
     std::atomic<int> received{0};
     std::atomic<int> last{-1};
+    std::atomic<qint64> lastArrivalUs{0};
     std::atomic<bool> contentOk{true};
 };
 
@@ -239,6 +256,8 @@ struct Result
     double megabytesPerSecond = 0;
     double latencyP50Ms = 0;
     double latencyP95Ms = 0;
+    // Raw TCP's throughput in the runs taking turns with this one's.
+    double rawMBps = 0;
     bool ok = false;
 
     // Keeps the best of each figure; every round must have been whole.
@@ -248,14 +267,17 @@ struct Result
         megabytesPerSecond = std::max(megabytesPerSecond, round.megabytesPerSecond);
         latencyP50Ms = first ? round.latencyP50Ms : std::min(latencyP50Ms, round.latencyP50Ms);
         latencyP95Ms = first ? round.latencyP95Ms : std::min(latencyP95Ms, round.latencyP95Ms);
+        rawMBps = std::max(rawMBps, round.rawMBps);
         ok = (first || ok) && round.ok;
     }
 };
 
 // Hands frame i over at send(i, nowUs(), last) while the GUI thread keeps processing events:
-// first as fast as the window allows, then paced at kPacedFps. A run is whole when its last
-// frame (a still) has arrived, at most 5 % of its live frames were dropped, and everything that
-// arrived was right. Fills in all of `result`.
+// first as fast as the window allows, in kSegments runs with raw TCP carrying the same bytes
+// before, between and after them, so that the stream and its reference meet the same load from
+// other programs; then paced at kPacedFps. A run is whole when its last frame (a still) has arrived, at
+// most 5 % of its live frames were dropped, and everything that arrived was right. Fills in all of
+// `result`.
 void drive(Arrivals& arrivals, qint64 frameBytes, const std::function<void(int, qint64, bool)>& send, Result& result)
 {
     const auto run = [&arrivals](int frames, const std::function<void(int)>& produce) {
@@ -265,22 +287,44 @@ void drive(Arrivals& arrivals, qint64 frameBytes, const std::function<void(int, 
             for (int i = 0; i < frames && nowUs() - start < kLimitMs * 1000; ++i)
                 produce(i);
         });
+        // This thread sleeps between events, as a program's GUI thread does: a loop polling for
+        // them would take a core from the threads under test, while raw TCP's threads have theirs
+        // to themselves.
+        QTimer wake;
+        wake.start(2);
         while (arrivals.last.load() < frames - 1 && nowUs() - start < kLimitMs * 1000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         producer.join();
-        return nowUs() - start;
+        // Until the last byte arrived, as for raw TCP; not until this thread noticed.
+        return (arrivals.last.load() == frames - 1 ? arrivals.lastArrivalUs.load() : nowUs()) - start;
     };
     const auto whole = [&arrivals](int frames) {
         return arrivals.last.load() == frames - 1 && arrivals.received.load() >= frames * 95 / 100 && arrivals.contentOk;
     };
-    const qint64 begin = nowUs();
-    const qint64 elapsed = run(kFrames, [&](int i) {
-        while (i - (arrivals.last.load() + 1) >= kWindow && nowUs() - begin < kLimitMs * 1000)
-            std::this_thread::yield();
-        send(i, nowUs(), i == kFrames - 1);
-    });
-    const int frames = arrivals.received.load();
-    const bool ok = whole(kFrames);
+    // Raw TCP and the stream take turns, raw TCP first and last; each side's figure is its bytes
+    // over its time in all its runs.
+    const qint64 rawBytes = frameBytes * kFrames;
+    bool rawFailed = false;
+    const auto rawRunUs = [&] {
+        const double rawMBps = rawTcpReference(frameBytes);
+        rawFailed = rawFailed || rawMBps <= 0;
+        return rawMBps > 0 ? double(rawBytes) / rawMBps : 0.0;
+    };
+    double rawUs = rawRunUs();
+    qint64 elapsed = 0;
+    int frames = 0;
+    bool ok = true;
+    for (int segment = 0; segment < kSegments; ++segment) {
+        const qint64 begin = nowUs();
+        elapsed += run(kFrames, [&](int i) {
+            arrivals.waitFor(i - kWindow, begin + kLimitMs * 1000);
+            send(i, nowUs(), i == kFrames - 1);
+        });
+        frames += arrivals.received.load();
+        ok = ok && whole(kFrames);
+        rawUs += rawRunUs();
+    }
+    result.rawMBps = rawFailed ? 0.0 : megabytesPerSecond(rawBytes * (kSegments + 1), qint64(rawUs));
     result.framesPerSecond = elapsed > 0 ? frames * 1e6 / double(elapsed) : 0;
     result.megabytesPerSecond = megabytesPerSecond(frameBytes * frames, elapsed);
 
@@ -325,11 +369,15 @@ Result measureTransport(quint32 width, quint32 height)
     const QByteArray pixels(int(frame.header.payloadBytes), 'p');
     drive(arrivals, frame.header.payloadBytes,
           [&](int i, qint64 sentUs, bool last) {
-              // Each frame is a buffer of its own (writing its number makes the copy), as a
-              // producer hands over a fresh image every time.
+              // Each frame is an image of its own, from recycled buffers as a camera's frames are
+              // (the same copy as on the node path), sent from the image's memory as the stream
+              // writer sends it.
+              auto image = std::make_shared<ZuImage>(int(width), int(height), 3, ZuImage::Depth8, pixels.constData());
+              Arrivals::mark(image->getData(), image->getByteSize(), i);
               ZuStreamFrame next = frame;
-              next.pixels = pixels;
-              Arrivals::mark(reinterpret_cast<uchar*>(next.pixels.data()), next.pixels.size(), i);
+              next.pixels = QByteArray::fromRawData(reinterpret_cast<const char*>(image->getData()),
+                                                    int(image->getByteSize()));
+              next.pixelOwner = image;
               next.header.timestampUs = sentUs;
               sender.sendFrame(next, !last);
           },
@@ -472,10 +520,12 @@ struct Goals
     double worstRatio = -1;
     double latencyP95Ms = 0;
 
-    void addRound(const Result& round, double rawMBps)
+    // The round's ratio to the raw TCP around it.
+    double addRound(const Result& round)
     {
-        const double ratio = rawMBps > 0 ? round.megabytesPerSecond / rawMBps : 0.0;
+        const double ratio = round.rawMBps > 0 ? round.megabytesPerSecond / round.rawMBps : 0.0;
         worstRatio = worstRatio < 0 ? ratio : std::min(worstRatio, ratio);
+        return ratio;
     }
     bool print(const char* path, int width, int height, double rawP95Ms) const
     {
@@ -511,9 +561,9 @@ int main(int argc, char** argv)
         std::printf("The node stream could not be set up\n");
         return 1;
     }
-    std::printf("Loopback streams of RGB8 frames: %d per size kept %d in flight (frames/s, MB/s); latency of %d "
-                "frames paced at %d/s; best of %d rounds\n",
-                kFrames, kWindow, kPacedFrames, kPacedFps, kRounds);
+    std::printf("Loopback streams of RGB8 frames: %d runs of %d a round, kept %d in flight, taking turns with raw "
+                "TCP (frames/s, MB/s); latency of %d frames paced at %d/s; best of %d rounds\n",
+                kSegments, kFrames, kWindow, kPacedFrames, kPacedFps, kRounds);
     std::printf("%-11s %-9s %8s %9s %8s %8s %10s %10s %9s %9s\n", "size", "path", "frames/s", "MB/s", "p50 ms",
                 "p95 ms", "raw TCP", "memcpy", "/raw TCP", "/memcpy");
     bool allOk = true;
@@ -529,7 +579,6 @@ int main(int argc, char** argv)
     for (const auto& size : {std::make_pair(1920, 1080), std::make_pair(2560, 1440)}) {
         const qsizetype frameBytes = qsizetype(size.first) * size.second * 3;
         double memcpyMBps = 0;
-        double rawMBps = 0;
         Result transport;
         Result nodes;
         SizeGoals sizeGoals;
@@ -537,14 +586,16 @@ int main(int argc, char** argv)
         sizeGoals.height = size.second;
         for (int round = 0; round < kRounds; ++round) {
             memcpyMBps = std::max(memcpyMBps, memcpyReference(frameBytes));
-            const double roundRawMBps = rawTcpReference(frameBytes);
-            rawMBps = std::max(rawMBps, roundRawMBps);
             const double rawP95Ms = rawTcpLatencyP95(frameBytes);
             sizeGoals.rawP95Ms = round == 0 ? rawP95Ms : std::min(sizeGoals.rawP95Ms, rawP95Ms);
             const Result transportRound = measureTransport(quint32(size.first), quint32(size.second));
             const Result nodesRound = measureNodes(stream, size.first, size.second);
-            sizeGoals.transport.addRound(transportRound, roundRawMBps);
-            sizeGoals.nodes.addRound(nodesRound, roundRawMBps);
+            const double transportRatio = sizeGoals.transport.addRound(transportRound);
+            const double nodesRatio = sizeGoals.nodes.addRound(nodesRound);
+            std::printf("%4dx%-6d round %d: transport %.1f MB/s = %.2f x raw TCP's %.1f; nodes %.1f MB/s = %.2f x raw "
+                        "TCP's %.1f\n",
+                        size.first, size.second, round + 1, transportRound.megabytesPerSecond, transportRatio,
+                        transportRound.rawMBps, nodesRound.megabytesPerSecond, nodesRatio, nodesRound.rawMBps);
             transport.keepBest(transportRound, round == 0);
             nodes.keepBest(nodesRound, round == 0);
         }
@@ -552,10 +603,11 @@ int main(int argc, char** argv)
         sizeGoals.nodes.latencyP95Ms = nodes.latencyP95Ms;
         goals.push_back(sizeGoals);
         allOk = allOk && transport.ok && nodes.ok;
+        const double rawMBps = std::max(transport.rawMBps, nodes.rawMBps);
         printRow("transport", size.first, size.second, transport, rawMBps, memcpyMBps);
         printRow("nodes", size.first, size.second, nodes, rawMBps, memcpyMBps);
     }
-    std::printf("Goals (throughput against the raw TCP of the same round; p95 at %d frames/s, best of the rounds):\n",
+    std::printf("Goals (throughput against the raw TCP around the same run; p95 at %d frames/s, best of the rounds):\n",
                 kPacedFps);
     bool allMet = true;
     for (const SizeGoals& size : goals) {

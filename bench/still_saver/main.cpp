@@ -4,7 +4,11 @@
 //   measured in the same run (goal: at most 1.1);
 // - GUI-thread time per request: naming, copying the still, coding its metadata and queueing it,
 //   inside the emission of the bus's save request, as a ratio to a memcpy of the still measured
-//   in the same run (goal: at most 3);
+//   in the same run (goal: at most 3). Requests and reference copies take turns, each after the
+//   same pause, so that both meet the caches and memory as an operator's still request does; the
+//   copy goes into a buffer written before, as the saver's copy goes into a recycled one. A memcpy
+//   repeated back to back, source and target hot in the caches, is printed beside it with the
+//   ratio to it (no goal: a request's still has left the caches since it was last touched);
 // - a burst of 25 stills: the GUI time of each request, with the queue's fill before it. While
 //   fewer than 20 are queued a request must not wait for the writer, nor hold the GUI thread
 //   longer than a frame interval at 30 frames/s (goal: 33.3 ms).
@@ -38,7 +42,13 @@ namespace {
 
 constexpr int kWidth = 2592;
 constexpr int kHeight = 1944;
-constexpr int kRepeats = 5;
+constexpr int kRepeats = 7;
+// Between two measured requests or copies: the writer finishes and the file system settles, so
+// that each figure is its own and not the tail of the work before it.
+constexpr int kSettleMs = 300;
+// After the pause the core is kept busy this long, so that neither a request nor a copy pays
+// for waking it.
+constexpr int kWakeMs = 20;
 constexpr int kBurst = 25;
 
 ZuImage makeStill(int bits)
@@ -65,8 +75,8 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// One memcpy of a still of that many bytes, the median of a few.
-double memcpyMs(size_t bytes)
+// One memcpy of a still of that many bytes repeated back to back, the median of a few.
+double hotMemcpyMs(size_t bytes)
 {
     std::vector<uchar> source(bytes, 7);
     std::vector<uchar> target(bytes);
@@ -87,6 +97,37 @@ double elapsedMs(const QElapsedTimer& clock)
 {
     return clock.nsecsElapsed() / 1e6;
 }
+
+void settle()
+{
+    QThread::msleep(kSettleMs);
+    QElapsedTimer busy;
+    busy.start();
+    while (busy.elapsed() < kWakeMs) {
+    }
+}
+
+// The reference of a request: one memcpy of the still into a buffer of its size that was
+// written before.
+class StillCopy
+{
+public:
+    explicit StillCopy(const ZuImage& still) : m_still(still), m_target(size_t(still.getByteSize()), 1) {}
+    double copyMs()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        std::memcpy(m_target.data(), m_still.getData(), m_target.size());
+        const double ms = elapsedMs(clock);
+        volatile uchar sink = m_target[m_target.size() / 2];
+        (void)sink;
+        return ms;
+    }
+
+private:
+    const ZuImage& m_still;
+    std::vector<uchar> m_target;
+};
 
 void waitDrained(TaSnapshotMediaSaver* saver, int written)
 {
@@ -114,6 +155,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // As the desktop program does: image buffers, the saver's copies of stills among them, are
+    // recycled rather than taken anew from the system.
+    ZuImage::setUseMemPool(true, qint64(1) << 30);
     QTemporaryDir dataDir;
     QTemporaryDir media;
     qputenv("ORVANTA_DATA_DIR", dataDir.path().toUtf8());
@@ -127,8 +171,8 @@ int main(int argc, char** argv)
     TaSnapshotMediaSaver* saver = TaSnapshotMediaSaver::instance();
 
     std::printf("still %d x %d, median of %d runs\n", kWidth, kHeight, kRepeats);
-    std::printf("%-10s %12s %14s %7s %12s %10s %12s\n", "case", "worker ms", "FreeImage ms", "ratio", "GUI ms/req",
-                "memcpy ms", "GUI/memcpy");
+    std::printf("%-10s %12s %14s %7s %12s %10s %12s %14s %10s\n", "case", "worker ms", "FreeImage ms", "ratio",
+                "GUI ms/req", "memcpy ms", "GUI/memcpy", "hot memcpy ms", "GUI/hot");
     bool guiGoalMet = true;
     int written = 0;
     for (int bits : {8, 16}) {
@@ -145,7 +189,7 @@ int main(int argc, char** argv)
             const QString plainPath = media.filePath(QStringLiteral("plain.") + format);
             const int code = ZuImage::findImageFormat(workerPath);
             const int flags = TaStillBitmap::saveFlags(code, 3);
-            std::vector<double> worker, plain, gui;
+            std::vector<double> worker, plain, gui, copies;
             for (int run = 0; run < kRepeats; ++run) {
                 QElapsedTimer clock;
                 clock.start();
@@ -157,22 +201,31 @@ int main(int argc, char** argv)
             }
             ZuAppSettings::setValue("ST_ImgFormat", format);
             ZuAppSettings::setValue("ST_16BitColor", bits == 16);
+            StillCopy reference(still);
             for (int run = 0; run < kRepeats; ++run) {
-                QElapsedTimer clock;
-                clock.start();
-                request(still, QStringLiteral("gui%1%2/%3").arg(bits).arg(format).arg(run));
-                gui.push_back(elapsedMs(clock));
-                waitDrained(saver, ++written);
-                // Lets the file system settle after the write, so that the figure is the
-                // request's own; the burst below shows requests beside a busy writer.
-                QThread::msleep(300);
+                // The request goes first in every other run, so that neither side always
+                // follows the other.
+                for (int turn = 0; turn < 2; ++turn) {
+                    settle();
+                    if ((turn == 0) != (run % 2 == 0)) {
+                        copies.push_back(reference.copyMs());
+                        continue;
+                    }
+                    QElapsedTimer clock;
+                    clock.start();
+                    request(still, QStringLiteral("gui%1%2/%3").arg(bits).arg(format).arg(run));
+                    gui.push_back(elapsedMs(clock));
+                    // The burst below shows requests beside a busy writer.
+                    waitDrained(saver, ++written);
+                }
             }
             const QString name = QStringLiteral("RGB%1 %2").arg(bits).arg(format);
-            const double copyMs = memcpyMs(size_t(still.getByteSize()));
-            const double copies = median(gui) / copyMs;
-            guiGoalMet = guiGoalMet && copies <= 3.0;
-            std::printf("%-10s %12.1f %14.1f %7.2f %12.1f %10.2f %12.1f\n", qPrintable(name), median(worker),
-                        median(plain), median(worker) / median(plain), median(gui), copyMs, copies);
+            const double ratio = median(gui) / median(copies);
+            guiGoalMet = guiGoalMet && ratio <= 3.0;
+            const double hotMs = hotMemcpyMs(size_t(still.getByteSize()));
+            std::printf("%-10s %12.1f %14.1f %7.2f %12.1f %10.2f %12.1f %14.2f %10.1f\n", qPrintable(name),
+                        median(worker), median(plain), median(worker) / median(plain), median(gui), median(copies),
+                        ratio, hotMs, median(gui) / hotMs);
         }
     }
 
