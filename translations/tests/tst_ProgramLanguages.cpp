@@ -217,29 +217,9 @@ private slots:
     void speaksTheChosenLanguage()
     {
         QFETCH(QString, language);
-        QTemporaryDir data;
-        QVERIFY(data.isValid());
-        QVERIFY(QDir().mkpath(data.filePath(QStringLiteral("profiles"))));
-        const QByteArray profile = "[ver.2.3]\nGEN_Language=" + language.toLatin1() + "\n";
-        QVERIFY(ZuAtomicFile::writeAtomically(data.filePath(QStringLiteral("profiles/lastsession.ini")), profile,
-                                              QStringLiteral("TestProgramLanguages"))
-                    .isOk());
-        QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("ORVANTA_DATA_DIR"), data.path());
-        environment.insert(QStringLiteral("ORVANTA_DEVICE_PLUGIN_PATH"), QStringLiteral(ORVANTA_DRIVER_PLUGIN_DIR));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        program.setProcessEnvironment(environment);
-        program.setProcessChannelMode(QProcess::MergedChannels);
-        program.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--run"), language});
-        QVERIFY(program.waitForStarted());
-        const bool finished = program.waitForFinished(90000);
-        if (!finished)
-            program.kill();
-        program.waitForFinished(10000);
-        const QByteArray output = program.readAll();
-        QVERIFY2(finished && program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0, output.constData());
-        QVERIFY2(output.contains("Totals:") && output.contains(" 0 failed"), output.constData());
+        ProgramScenario::runWithProfile("GEN_Language=" + language.toLatin1(), language,
+                                        QStringLiteral(ORVANTA_DRIVER_PLUGIN_DIR), 90000,
+                                        QStringLiteral("TestProgramLanguages"));
     }
 };
 

@@ -50,17 +50,18 @@ inline bool programRunAsked(int argc, char** argv, QString& controller)
     return true;
 }
 
-// In the test's process: runs this executable as the program on that stage controller (the
-// profile of the "last session" names it) and checks that the program and its scenario passed.
-inline void runAsProgram(const QString& controller, const QString& driverPluginDir, int timeoutMs,
-                         const QString& source)
+// In the test's process: runs this executable as the program ("--run <runArgument>") in a data
+// folder whose "last session" profile holds the given entries (none when empty), and checks that
+// the program and its scenario passed.
+inline void runWithProfile(const QByteArray& profileEntries, const QString& runArgument,
+                           const QString& driverPluginDir, int timeoutMs, const QString& source)
 {
     QTemporaryDir data;
     QVERIFY(data.isValid());
-    if (!controller.isEmpty()) {
+    if (!profileEntries.isEmpty()) {
         QVERIFY(QDir().mkpath(data.filePath(QStringLiteral("profiles"))));
-        const QByteArray profile = "[ver.2.3]\nSimulatedMicroscope\\StageController=" + controller.toLatin1() + "\n";
-        QVERIFY(ZuAtomicFile::writeAtomically(data.filePath(QStringLiteral("profiles/lastsession.ini")), profile, source)
+        QVERIFY(ZuAtomicFile::writeAtomically(data.filePath(QStringLiteral("profiles/lastsession.ini")),
+                                              "[ver.2.3]\n" + profileEntries + "\n", source)
                     .isOk());
     }
     QProcess program;
@@ -70,8 +71,7 @@ inline void runAsProgram(const QString& controller, const QString& driverPluginD
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::MergedChannels);
-    program.start(QCoreApplication::applicationFilePath(),
-                  {QStringLiteral("--run"), controller.isEmpty() ? QStringLiteral("Simulated") : controller});
+    program.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--run"), runArgument});
     QVERIFY(program.waitForStarted());
     const bool finished = program.waitForFinished(timeoutMs);
     if (!finished)
@@ -80,6 +80,17 @@ inline void runAsProgram(const QString& controller, const QString& driverPluginD
     const QByteArray output = program.readAll();
     QVERIFY2(finished && program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0, output.constData());
     QVERIFY2(output.contains("Totals:") && output.contains(" 0 failed"), output.constData());
+}
+
+// In the test's process: runs this executable as the program on that stage controller (the
+// profile of the "last session" names it) and checks that the program and its scenario passed.
+inline void runAsProgram(const QString& controller, const QString& driverPluginDir, int timeoutMs,
+                         const QString& source)
+{
+    const QByteArray entries =
+        controller.isEmpty() ? QByteArray() : "SimulatedMicroscope\\StageController=" + controller.toLatin1();
+    runWithProfile(entries, controller.isEmpty() ? QStringLiteral("Simulated") : controller, driverPluginDir,
+                   timeoutMs, source);
 }
 
 } // namespace ProgramScenario
