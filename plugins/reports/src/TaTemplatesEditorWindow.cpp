@@ -36,15 +36,15 @@ TaTemplatesEditorWindow::TaTemplatesEditorWindow(const QString& title, TaReportK
 {
     m_frame.setTitle(title);
 
-    connect(addFileButton(m_form->horizontalLayout_3, "Open File"), &QPushButton::clicked, this,
+    connect(addFileButton(m_form->horizontalLayout_3, QT_TR_NOOP("Open File")), &QPushButton::clicked, this,
             &TaTemplatesEditorWindow::slotOpenTemplate);
-    connect(addFileButton(m_form->horizontalLayout_3, "Clear"), &QPushButton::clicked, this,
+    connect(addFileButton(m_form->horizontalLayout_3, QT_TR_NOOP("Clear")), &QPushButton::clicked, this,
             &TaTemplatesEditorWindow::slotNewTemplate);
-    connect(addFileButton(m_form->horizontalLayout_3, "Save as ..."), &QPushButton::clicked, this,
+    connect(addFileButton(m_form->horizontalLayout_3, QT_TR_NOOP("Save as ...")), &QPushButton::clicked, this,
             &TaTemplatesEditorWindow::slotSaveTemplateAs);
-    connect(addFileButton(m_form->horizontalLayout_3, "Save"), &QPushButton::clicked, this,
+    connect(addFileButton(m_form->horizontalLayout_3, QT_TR_NOOP("Save")), &QPushButton::clicked, this,
             &TaTemplatesEditorWindow::slotSaveTemplate);
-    connect(addFileButton(m_form->horizontalLayout_2, "Print"), &QPushButton::clicked, this,
+    connect(addFileButton(m_form->horizontalLayout_2, QT_TR_NOOP("Print")), &QPushButton::clicked, this,
             &TaTemplatesEditorWindow::slotPrintReport);
 
     ZuAppSettings::beginGroupAbsolute(kGeometryGroup);

@@ -490,6 +490,26 @@
         <source>Are you sure?</source>
         <translation>هل أنت متأكد؟</translation>
     </message>
+    <message>
+        <source>Open File</source>
+        <translation>فتح ملف</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>مسح</translation>
+    </message>
+    <message>
+        <source>Save as ...</source>
+        <translation>حفظ باسم ...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
 </context>
 <context>
     <name>TaTemplatesEditorWindowUi</name>

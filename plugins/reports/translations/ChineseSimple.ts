@@ -490,6 +490,26 @@
         <source>Are you sure?</source>
         <translation>确定吗？</translation>
     </message>
+    <message>
+        <source>Open File</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <source>Save as ...</source>
+        <translation>另存为 ...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
 </context>
 <context>
     <name>TaTemplatesEditorWindowUi</name>

@@ -490,6 +490,26 @@
         <source>Are you sure?</source>
         <translation>確定嗎？</translation>
     </message>
+    <message>
+        <source>Open File</source>
+        <translation>開啟檔案</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Save as ...</source>
+        <translation>另存新檔 ...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>列印</translation>
+    </message>
 </context>
 <context>
     <name>TaTemplatesEditorWindowUi</name>

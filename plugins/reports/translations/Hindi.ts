@@ -490,6 +490,26 @@
         <source>Are you sure?</source>
         <translation>क्या आप सुनिश्चित हैं?</translation>
     </message>
+    <message>
+        <source>Open File</source>
+        <translation>फ़ाइल खोलें</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>साफ़ करें</translation>
+    </message>
+    <message>
+        <source>Save as ...</source>
+        <translation>इस रूप में सहेजें ...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>सहेजें</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>प्रिंट</translation>
+    </message>
 </context>
 <context>
     <name>TaTemplatesEditorWindowUi</name>

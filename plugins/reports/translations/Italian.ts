@@ -490,6 +490,26 @@
         <source>Are you sure?</source>
         <translation>Sei sicuro?</translation>
     </message>
+    <message>
+        <source>Open File</source>
+        <translation>Apri file</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Svuota</translation>
+    </message>
+    <message>
+        <source>Save as ...</source>
+        <translation>Salva con nome ...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
 </context>
 <context>
     <name>TaTemplatesEditorWindowUi</name>

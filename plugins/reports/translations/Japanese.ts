@@ -490,6 +490,26 @@
         <source>Are you sure?</source>
         <translation>よろしいですか？</translation>
     </message>
+    <message>
+        <source>Open File</source>
+        <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Save as ...</source>
+        <translation>名前を付けて保存 ...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
 </context>
 <context>
     <name>TaTemplatesEditorWindowUi</name>

@@ -490,6 +490,26 @@
         <source>Are you sure?</source>
         <translation>계속하시겠습니까?</translation>
     </message>
+    <message>
+        <source>Open File</source>
+        <translation>파일 열기</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>지우기</translation>
+    </message>
+    <message>
+        <source>Save as ...</source>
+        <translation>다른 이름으로 저장 ...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>인쇄</translation>
+    </message>
 </context>
 <context>
     <name>TaTemplatesEditorWindowUi</name>

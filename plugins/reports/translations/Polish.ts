@@ -490,6 +490,26 @@
         <source>Are you sure?</source>
         <translation>Czy na pewno?</translation>
     </message>
+    <message>
+        <source>Open File</source>
+        <translation>Otwórz plik</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>Save as ...</source>
+        <translation>Zapisz jako ...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
 </context>
 <context>
     <name>TaTemplatesEditorWindowUi</name>

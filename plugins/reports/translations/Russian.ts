@@ -490,6 +490,26 @@
         <source>Are you sure?</source>
         <translation>Вы уверены?</translation>
     </message>
+    <message>
+        <source>Open File</source>
+        <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Save as ...</source>
+        <translation>Сохранить как ...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
 </context>
 <context>
     <name>TaTemplatesEditorWindowUi</name>

@@ -490,6 +490,26 @@
         <source>Are you sure?</source>
         <translation>Ste si istý?</translation>
     </message>
+    <message>
+        <source>Open File</source>
+        <translation>Otvoriť súbor</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vyčistiť</translation>
+    </message>
+    <message>
+        <source>Save as ...</source>
+        <translation>Uložiť ako ...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložiť</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Tlačiť</translation>
+    </message>
 </context>
 <context>
     <name>TaTemplatesEditorWindowUi</name>

@@ -490,6 +490,26 @@
         <source>Are you sure?</source>
         <translation>¿Está seguro?</translation>
     </message>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vaciar</translation>
+    </message>
+    <message>
+        <source>Save as ...</source>
+        <translation>Guardar como ...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
 </context>
 <context>
     <name>TaTemplatesEditorWindowUi</name>
