@@ -764,7 +764,7 @@ All existing measurements and annotations will be lost</source>
     </message>
     <message>
         <source>Resolution</source>
-        <translation>Разрешение</translation>
+        <translation>Разреш.</translation>
     </message>
     <message>
         <source>h</source>
