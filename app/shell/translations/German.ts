@@ -706,7 +706,7 @@ Alle Messungen und Anmerkungen gehen verloren</translation>
     </message>
     <message>
         <source>Fast Snap</source>
-        <translation>Schnellaufnahme</translation>
+        <translation>Schnellbild</translation>
     </message>
     <message>
         <source>Fast record on/off</source>
@@ -760,7 +760,7 @@ Alle Messungen und Anmerkungen gehen verloren</translation>
     </message>
     <message>
         <source>Image Left</source>
-        <translation>Verbleibende Bilder</translation>
+        <translation>Restbilder</translation>
     </message>
     <message>
         <source>Resolution</source>

@@ -756,15 +756,15 @@ Wszystkie istniejące pomiary i adnotacje zostaną utracone</translation>
     </message>
     <message>
         <source>Time Left</source>
-        <translation>Pozostały czas</translation>
+        <translation>Poz. czas</translation>
     </message>
     <message>
         <source>Image Left</source>
-        <translation>Pozostałe obrazy</translation>
+        <translation>Poz. obrazy</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation>Rozdzielczość</translation>
+        <translation>Rozdz.</translation>
     </message>
     <message>
         <source>h</source>

@@ -756,15 +756,15 @@ All existing measurements and annotations will be lost</source>
     </message>
     <message>
         <source>Time Left</source>
-        <translation>Осталось времени</translation>
+        <translation>Ост. время</translation>
     </message>
     <message>
         <source>Image Left</source>
-        <translation>Осталось снимков</translation>
+        <translation>Ост. снимки</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation>Разрешение</translation>
+        <translation>Разреш.</translation>
     </message>
     <message>
         <source>h</source>

@@ -41,7 +41,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Home</source>
-        <translation>В исходное</translation>
+        <translation>Сброс</translation>
     </message>
     <message>
         <source>Calibration failed</source>
@@ -64,7 +64,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Basic</source>
-        <translation>Основной</translation>
+        <translation>Осн.</translation>
     </message>
     <message>
         <source>Basic mode</source>
@@ -76,7 +76,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Expert</source>
-        <translation>Эксперт</translation>
+        <translation>Эксп.</translation>
     </message>
     <message>
         <source>Expert mode</source>
@@ -116,7 +116,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Home</source>
-        <translation>В исходное</translation>
+        <translation>Сброс</translation>
     </message>
     <message>
         <source>Reset XY</source>
@@ -128,7 +128,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation>Калибровать</translation>
+        <translation>Калибр.</translation>
     </message>
     <message>
         <source>Create calibration</source>
