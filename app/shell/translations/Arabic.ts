@@ -756,7 +756,7 @@ All existing measurements and annotations will be lost</source>
     </message>
     <message>
         <source>Time Left</source>
-        <translation>الوقت المتبقي</translation>
+        <translation>المتبقي</translation>
     </message>
     <message>
         <source>Image Left</source>

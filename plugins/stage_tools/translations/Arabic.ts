@@ -41,7 +41,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Home</source>
-        <translation>موضع البداية</translation>
+        <translation>البداية</translation>
     </message>
     <message>
         <source>Calibration failed</source>
@@ -116,7 +116,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Home</source>
-        <translation>موضع البداية</translation>
+        <translation>البداية</translation>
     </message>
     <message>
         <source>Reset XY</source>

@@ -76,7 +76,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Expert</source>
-        <translation>エキスパート</translation>
+        <translation>上級</translation>
     </message>
     <message>
         <source>Expert mode</source>
@@ -128,7 +128,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation>キャリブレーション</translation>
+        <translation>校正</translation>
     </message>
     <message>
         <source>Create calibration</source>
