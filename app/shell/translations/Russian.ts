@@ -760,7 +760,7 @@ All existing measurements and annotations will be lost</source>
     </message>
     <message>
         <source>Image Left</source>
-        <translation>Ост. снимки</translation>
+        <translation>Ост. кадры</translation>
     </message>
     <message>
         <source>Resolution</source>

@@ -80,6 +80,15 @@ QPushButton* positionButton(QWidget* parent, const char* name)
     return button;
 }
 
+// Two of these share a row of the narrow tool panel: the style's wide side padding would leave
+// their text no room, so they keep only a little.
+QPushButton* rowButton(QWidget* parent, const char* name)
+{
+    QPushButton* button = named(new QPushButton(parent), name);
+    button->setStyleSheet(QStringLiteral("QPushButton { padding-left: 2px; padding-right: 2px; }"));
+    return button;
+}
+
 QToolButton* stopButton(QWidget* parent, const char* name)
 {
     QToolButton* button = named(new QToolButton(parent), name);
@@ -166,9 +175,9 @@ void TaGuiXYZStageUi::setupBasicPage()
     theSLYSpeed = speedSlider(groupBox_2, "theSLYSpeed");
     verticalLayout_3->addWidget(theSLYSpeed);
     horizontalLayout_4 = row(verticalLayout_3, "horizontalLayout_4");
-    thePBHomeXY = named(new QPushButton(groupBox_2), "thePBHomeXY");
+    thePBHomeXY = rowButton(groupBox_2, "thePBHomeXY");
     horizontalLayout_4->addWidget(thePBHomeXY);
-    thePBCalibrate = named(new QPushButton(groupBox_2), "thePBCalibrate");
+    thePBCalibrate = rowButton(groupBox_2, "thePBCalibrate");
     horizontalLayout_4->addWidget(thePBCalibrate);
     verticalLayout_2->addWidget(groupBox_2);
 
