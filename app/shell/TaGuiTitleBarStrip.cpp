@@ -87,14 +87,20 @@ void TaGuiTitleBarStrip::updateMenuBarGeometry()
 {
     if (!m_menuBar)
         return;
-    int width = 0;
+    // The menus' places are counted from the bar's leading edge: the right one when the bar runs
+    // right to left, so the width the menus need is their extent plus the leading margin, whatever
+    // width the bar has now.
+    QRect menus;
     int height = 0;
     const QList<QAction*> actions = m_menuBar->actions();
     for (QAction* action : actions) {
         const QRect geometry = m_menuBar->actionGeometry(action);
-        width = qMax(width, geometry.x() + geometry.width());
+        menus |= geometry;
         height = geometry.height();
     }
+    const int leadingMargin =
+        m_menuBar->isRightToLeft() ? m_menuBar->width() - (menus.x() + menus.width()) : menus.x();
+    const int width = menus.isNull() ? 0 : menus.width() + leadingMargin;
     m_leftWidth = m_ui->theIconLB->width() + width;
 
     QSizePolicy policy(QSizePolicy::Fixed, QSizePolicy::Fixed);

@@ -74,6 +74,38 @@ private slots:
         QVERIFY(strip.isWindowMaximized());
     }
 
+    void everyMenuHasRoomInTheStrip_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("left to right") << Qt::LeftToRight;
+        QTest::newRow("right to left") << Qt::RightToLeft;
+    }
+
+    // The strip sizes the menu bar to its menus, whatever size the bar had before; right to left
+    // the menus are laid out from the bar's right edge, and none may end up behind the bar's
+    // overflow button.
+    void everyMenuHasRoomInTheStrip()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        QApplication::setLayoutDirection(direction);
+        TaGuiTitleBarStrip strip(QRect(100, 100, 1200, 600), false);
+        auto* content = new ContentWindow;
+        auto* bar = new QMenuBar;
+        content->setMenuBar(bar);
+        for (const char* title : {"File", "View", "Service", "User Profile: Last Session"})
+            bar->addMenu(QString::fromLatin1(title));
+        bar->resize(60, 20);
+        strip.setContentWindow(content);
+        strip.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&strip));
+        QCOMPARE(bar->actions().size(), 4);
+        for (QAction* menu : bar->actions()) {
+            const QRect place = bar->actionGeometry(menu);
+            QVERIFY2(bar->rect().contains(place), qPrintable(menu->text()));
+        }
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+
     void closingGoesThroughTheMainWindow()
     {
         TaGuiTitleBarStrip strip(QRect(100, 100, 400, 300), false);
