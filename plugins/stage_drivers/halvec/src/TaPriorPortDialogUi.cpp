@@ -19,6 +19,8 @@ void TaPriorPortDialogUi::setupUi(QDialog* dialog)
     theLbMessage = new QLabel(dialog);
     theLbMessage->setObjectName(QStringLiteral("theLbMessage"));
     theLbMessage->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::MinimumExpanding);
+    // The dialog cannot grow, so a message longer than its width has to wrap rather than run off the edge.
+    theLbMessage->setWordWrap(true);
     verticalLayout->addWidget(theLbMessage);
 
     horizontalLayout = new QHBoxLayout();
