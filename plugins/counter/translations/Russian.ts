@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>Font size</source>
-        <translation>Размер шрифта</translation>
+        <translation>Шрифт</translation>
     </message>
     <message>
         <source>px</source>
@@ -24,11 +24,11 @@
     </message>
     <message>
         <source>Outline width</source>
-        <translation>Толщина контура</translation>
+        <translation>Контур</translation>
     </message>
     <message>
         <source>Use grid</source>
-        <translation>Использовать сетку</translation>
+        <translation>По сетке</translation>
     </message>
     <message>
         <source>Uses grid to separate counters</source>

@@ -224,7 +224,7 @@ Kalibrierung für das gewählte Objektiv neu festlegen?</translation>
     </message>
     <message>
         <source>Reverse</source>
-        <translation>Umkehren</translation>
+        <translation>Umkehr</translation>
     </message>
     <message>
         <source>Reverse X axis</source>

@@ -248,7 +248,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Reverse</source>
-        <translation>Инверсия</translation>
+        <translation>Реверс</translation>
     </message>
     <message>
         <source>Reverse X axis</source>

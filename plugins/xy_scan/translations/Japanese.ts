@@ -203,7 +203,8 @@
         <source>XY stage 
  not activated.</source>
         <translation>XY ステージが
-有効化されていません。</translation>
+有効化されて
+いません。</translation>
     </message>
 </context>
 </TS>
