@@ -203,7 +203,7 @@
         <source>XY stage 
  not activated.</source>
         <translation>XY-столик 
- не активирован.</translation>
+не активен.</translation>
     </message>
 </context>
 </TS>
