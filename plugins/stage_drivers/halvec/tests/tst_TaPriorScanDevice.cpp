@@ -232,6 +232,33 @@ private slots:
         ui.buttonBox->button(QDialogButtonBox::Abort)->click();
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
     }
+
+    void portDialogMessageStaysInside_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::newRow("English") << QStringLiteral(
+            "Prior scan device not found on port 12.\nPlease try another port or abort connection.");
+        // A translation's second line is wider than the dialog, which cannot grow.
+        QTest::newRow("longer than the dialog") << QStringLiteral(
+            "Prior-Scanger\u00e4t an Port 12 nicht gefunden.\n"
+            "Bitte versuchen Sie einen anderen Port oder brechen Sie die Verbindung ab.");
+    }
+
+    void portDialogMessageStaysInside()
+    {
+        QFETCH(QString, message);
+        QDialog dialog;
+        TaPriorPortDialogUi ui;
+        ui.setupUi(&dialog);
+        ui.theLbMessage->setText(message);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        // Laid out as the label paints it, no line of the message is wider than the label.
+        const int room = ui.theLbMessage->contentsRect().width();
+        const int flags = ui.theLbMessage->wordWrap() ? int(Qt::TextWordWrap) : 0;
+        const int needed = ui.theLbMessage->fontMetrics().boundingRect(QRect(0, 0, room, 10000), flags, message).width();
+        QVERIFY2(needed <= room, qPrintable(QStringLiteral("%1 > %2").arg(needed).arg(room)));
+    }
 };
 
 QTEST_MAIN(TestTaPriorScanDevice)
