@@ -204,7 +204,7 @@ Kalibrierung für das gewählte Objektiv neu festlegen?</translation>
     </message>
     <message>
         <source>X vel.</source>
-        <translation>X-Geschw.</translation>
+        <translation>X-Tempo</translation>
     </message>
     <message>
         <source>X velocity</source>
@@ -244,7 +244,7 @@ Kalibrierung für das gewählte Objektiv neu festlegen?</translation>
     </message>
     <message>
         <source>Y vel.</source>
-        <translation>Y-Geschw.</translation>
+        <translation>Y-Tempo</translation>
     </message>
     <message>
         <source>Y velocity</source>
@@ -296,7 +296,7 @@ Kalibrierung für das gewählte Objektiv neu festlegen?</translation>
     </message>
     <message>
         <source>Z vel.</source>
-        <translation>Z-Geschw.</translation>
+        <translation>Z-Tempo</translation>
     </message>
     <message>
         <source>Z velocity</source>
