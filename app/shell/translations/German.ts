@@ -299,7 +299,7 @@ Die beiden Kontrollkästchen sind standardmäßig deaktiviert.</translation>
     </message>
     <message>
         <source>Device Configuration</source>
-        <translation>Gerätekonfig.</translation>
+        <translation>Gerätekonfiguration</translation>
     </message>
     <message>
         <source>Status Bar</source>
@@ -539,7 +539,7 @@ Fortfahren?</translation>
     </message>
     <message>
         <source>Device Configuration</source>
-        <translation>Gerätekonfig.</translation>
+        <translation>Gerätekonfiguration</translation>
     </message>
 </context>
 <context>

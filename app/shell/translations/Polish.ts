@@ -283,7 +283,7 @@ Oba pola wyboru są domyślnie wyłączone.</translation>
     </message>
     <message>
         <source>Device Configuration</source>
-        <translation>Konfig. urządzeń</translation>
+        <translation>Konfiguracja urządzeń</translation>
     </message>
     <message>
         <source>Status Bar</source>
@@ -539,7 +539,7 @@ Kontynuować?</translation>
     </message>
     <message>
         <source>Device Configuration</source>
-        <translation>Konfig. urządzeń</translation>
+        <translation>Konfiguracja urządzeń</translation>
     </message>
 </context>
 <context>
@@ -817,7 +817,7 @@ Wszystkie istniejące pomiary i adnotacje zostaną utracone</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation>Rozdz.:</translation>
+        <translation>Rozdzielczość:</translation>
     </message>
 </context>
 <context>

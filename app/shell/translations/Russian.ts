@@ -283,7 +283,7 @@ The two check boxes are off by default.</source>
     </message>
     <message>
         <source>Device Configuration</source>
-        <translation>Устройства</translation>
+        <translation>Конфигурация устройств</translation>
     </message>
     <message>
         <source>Status Bar</source>
@@ -539,7 +539,7 @@ Proceed?</source>
     </message>
     <message>
         <source>Device Configuration</source>
-        <translation>Устройства</translation>
+        <translation>Конфигурация устройств</translation>
     </message>
 </context>
 <context>
@@ -817,7 +817,7 @@ All existing measurements and annotations will be lost</source>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation>Разреш.:</translation>
+        <translation>Разрешение:</translation>
     </message>
 </context>
 <context>

@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>Expert</source>
-        <translation>Eksp.</translation>
+        <translation>Ekspert</translation>
     </message>
     <message>
         <source>Expert Exposure</source>
