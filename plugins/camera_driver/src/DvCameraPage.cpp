@@ -10,6 +10,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QSpacerItem>
 
 namespace {
@@ -18,6 +19,7 @@ constexpr int kSliderMaxWidth = 136;
 constexpr int kSliderMaxHeight = 16;
 // Boxes stay narrow, so that a section title keeps its room beside them.
 constexpr int kBoxMaxWidth = 50;
+constexpr int kTitleBoxSpacing = 2;
 
 template <typename Box>
 void styleBox(Box* box, const char* name)
@@ -160,12 +162,24 @@ void setTips(QWidget* widget, const QString& tip)
 QGridLayout* sliderRow(QLabel* title, QWidget* box, QWidget* slider)
 {
     auto* grid = new QGridLayout;
+    // The panel is narrow and its titles are large: a title may use all the row its box leaves.
+    grid->setHorizontalSpacing(kTitleBoxSpacing);
     grid->addWidget(title, 0, 0);
     grid->addItem(new QSpacerItem(10, 10, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 1);
     if (box)
         grid->addWidget(box, 0, 2);
     grid->addWidget(slider, 1, 0, 1, 3);
     return grid;
+}
+
+QPushButton* tightButton(QWidget* parent, const char* name, int sidePadding)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setCheckable(true);
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { padding-left: %1px; padding-right: %1px; }").arg(sidePadding));
+    return button;
 }
 
 } // namespace DvPageKit

@@ -12,6 +12,7 @@ class MySlider;
 class QFrame;
 class QGridLayout;
 class QLabel;
+class QPushButton;
 class TaCustomDoubleSpinBox;
 class TaCustomSpinBox;
 
@@ -88,4 +89,7 @@ QFrame* separator(QWidget* parent, const char* name);
 void setTips(QWidget* widget, const QString& tip);
 // Title, spacer and box in row 0, the slider across row 1.
 QGridLayout* sliderRow(QLabel* title, QWidget* box, QWidget* slider);
+// A checkable push button for a small room: the style's wide side padding would leave its text
+// too little of it.
+QPushButton* tightButton(QWidget* parent, const char* name, int sidePadding);
 } // namespace DvPageKit

@@ -42,9 +42,8 @@ void DvGuiPlineColorUi::setupUi(QWidget* page)
 
     horizontalLayout_4 = new QHBoxLayout;
     theLabelColorBalance = title(page, "theLabelColorBalance");
-    thePbAwb = new QPushButton(page);
-    thePbAwb->setObjectName(QStringLiteral("thePbAwb"));
-    thePbAwb->setCheckable(true);
+    // Its one letter needs all of the button's 24 pixels.
+    thePbAwb = tightButton(page, "thePbAwb", 0);
     thePbAwb->setFixedSize(24, 24);
     horizontalLayout_4->addWidget(theLabelColorBalance);
     horizontalLayout_4->addWidget(thePbAwb);

@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr int kRowSpacing = 2;
+
 void section(QLabel* label, const QList<QWidget*>& controls, const QString& text)
 {
     label->setText(text);
@@ -66,9 +68,15 @@ void DvGuiPlineEffectUi::setupUi(QWidget* page)
     theSLNoiseRed->setPageStep(1);
     gridLayout_3 = new QGridLayout;
     gridLayout_3->setContentsMargins(0, 0, 2, 0);
+    // Title and level share the narrow row with no spacer between them.
+    gridLayout_3->setHorizontalSpacing(4);
     gridLayout_3->addWidget(label3, 0, 0);
     gridLayout_3->addWidget(theLBNoiseState, 0, 1);
     gridLayout_3->addWidget(theSLNoiseRed, 1, 0, 1, 2);
+    // The page's fixed height leaves the rows little room: without the grids' own vertical spacing
+    // the sharpen box keeps the full height of its digits.
+    for (QGridLayout* grid : {gridLayout, gridLayout_2, gridLayout_3})
+        grid->setVerticalSpacing(kRowSpacing);
     verticalLayout->addLayout(gridLayout_3);
 
     retranslateUi(page);

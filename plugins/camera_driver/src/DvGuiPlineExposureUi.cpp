@@ -21,6 +21,9 @@ namespace {
 
 using DvPageKit::setTips;
 
+// Two mode buttons share the narrow page's width.
+constexpr int kModeButtonPadding = 2;
+
 QToolButton* toolButton(QWidget* parent, const char* name, bool checkable)
 {
     auto* button = new QToolButton(parent);
@@ -81,12 +84,8 @@ void DvGuiPlineExposureUi::setupUi(QWidget* page)
     verticalLayout->setContentsMargins(2, 4, 2, 2);
 
     auto* modeRow = new QHBoxLayout;
-    thePBAuto = new QPushButton(page);
-    thePBAuto->setObjectName(QStringLiteral("thePBAuto"));
-    thePBAuto->setCheckable(true);
-    thePBExpert = new QPushButton(page);
-    thePBExpert->setObjectName(QStringLiteral("thePBExpert"));
-    thePBExpert->setCheckable(true);
+    thePBAuto = DvPageKit::tightButton(page, "thePBAuto", kModeButtonPadding);
+    thePBExpert = DvPageKit::tightButton(page, "thePBExpert", kModeButtonPadding);
     thePBExpert->setChecked(true);
     buttonGroup = new QButtonGroup(page);
     buttonGroup->setObjectName(QStringLiteral("buttonGroup"));

@@ -103,11 +103,11 @@
     </message>
     <message>
         <source>Dynamic</source>
-        <translation>النطاق الديناميكي</translation>
+        <translation>الديناميكي</translation>
     </message>
     <message>
         <source>Noise Reduction</source>
-        <translation>تقليل التشويش</translation>
+        <translation>التشويش</translation>
     </message>
     <message>
         <source>off</source>
@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>Black level</source>
-        <translation>مستوى الأسود</translation>
+        <translation>نقطة السواد</translation>
     </message>
     <message>
         <source>Gray Balance pipette</source>

@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>Sharpen</source>
-        <translation>Schärfen</translation>
+        <translation>Schärfe</translation>
     </message>
     <message>
         <source>Dynamic</source>
@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>Noise Reduction</source>
-        <translation>Rauschminderung</translation>
+        <translation>Rauschfilter</translation>
     </message>
     <message>
         <source>off</source>
@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>Ocular view</source>
-        <translation>Okularansicht</translation>
+        <translation>Okularbild</translation>
     </message>
     <message>
         <source>ms</source>
@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>Black level</source>
-        <translation>Schwarzwert</translation>
+        <translation>Schwarzw.</translation>
     </message>
     <message>
         <source>Gray Balance pipette</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Contrast</source>
-        <translation>コントラスト</translation>
+        <translation>明暗差</translation>
     </message>
     <message>
         <source>Saturation</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Color Balance</source>
-        <translation>カラーバランス</translation>
+        <translation>色バランス</translation>
     </message>
     <message>
         <source>A</source>
@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Dynamic</source>
-        <translation>ダイナミック</translation>
+        <translation>階調補正</translation>
     </message>
     <message>
         <source>Noise Reduction</source>

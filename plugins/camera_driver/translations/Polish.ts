@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Color Balance</source>
-        <translation>Balans kolorów</translation>
+        <translation>Balans barw</translation>
     </message>
     <message>
         <source>A</source>
@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>Sharpen</source>
-        <translation>Wyostrzanie</translation>
+        <translation>Ostrość</translation>
     </message>
     <message>
         <source>Dynamic</source>
@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>Noise Reduction</source>
-        <translation>Redukcja szumów</translation>
+        <translation>Odszum.</translation>
     </message>
     <message>
         <source>off</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>Expert</source>
-        <translation>Eksp.</translation>
+        <translation>Ekspert</translation>
     </message>
     <message>
         <source>Expert Exposure</source>
@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>Intensity</source>
-        <translation>Intensywność</translation>
+        <translation>Jasność</translation>
     </message>
     <message>
         <source>Time</source>
@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>Ocular view</source>
-        <translation>Widok okularowy</translation>
+        <translation>Okular</translation>
     </message>
     <message>
         <source>ms</source>
@@ -169,11 +169,11 @@
     </message>
     <message>
         <source>Gain</source>
-        <translation>Wzmocnienie</translation>
+        <translation>Wzmocn.</translation>
     </message>
     <message>
         <source>Black level</source>
-        <translation>Poziom czerni</translation>
+        <translation>Poz. czerni</translation>
     </message>
     <message>
         <source>Gray Balance pipette</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Saturation</source>
-        <translation>Насыщенность</translation>
+        <translation>Насыщ.</translation>
     </message>
     <message>
         <source>Gamma</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Color Balance</source>
-        <translation>Цветовой баланс</translation>
+        <translation>Баланс цв.</translation>
     </message>
     <message>
         <source>A</source>
@@ -103,11 +103,11 @@
     </message>
     <message>
         <source>Dynamic</source>
-        <translation>Динамика</translation>
+        <translation>Динам.</translation>
     </message>
     <message>
         <source>Noise Reduction</source>
-        <translation>Шумоподавление</translation>
+        <translation>Антишум</translation>
     </message>
     <message>
         <source>off</source>
@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>Intensity</source>
-        <translation>Интенсивность</translation>
+        <translation>Яркость</translation>
     </message>
     <message>
         <source>Time</source>
@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>Ocular view</source>
-        <translation>Вид в окуляре</translation>
+        <translation>Окуляр</translation>
     </message>
     <message>
         <source>ms</source>
@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>Black level</source>
-        <translation>Уровень чёрного</translation>
+        <translation>Чёрный</translation>
     </message>
     <message>
         <source>Gray Balance pipette</source>
