@@ -93,7 +93,9 @@ int main(int argc, char** argv)
     TaWindowTitleBar bar(&window);
     bar.resize(700, 20);
     bar.setTargetWindow(&window);
-    bar.setTitle(QStringLiteral("Report template editor - [new]"));
+    // The editor's own title for a new template, in the language shot.
+    bar.setTitle(QCoreApplication::translate("TaReportTemplatesEditor", "Report template editor")
+                 + QStringLiteral(" - [new]"));
     session.shoot(&bar, QStringLiteral("title-bar"));
     bar.hide();
 
