@@ -51,7 +51,12 @@ QString TaQtTranslations::configuredLanguage()
 
 void TaQtTranslations::install()
 {
-    const QPair<QString, QString> files = filesFor(configuredLanguage());
+    install(configuredLanguage());
+}
+
+void TaQtTranslations::install(const QString& language)
+{
+    const QPair<QString, QString> files = filesFor(language);
     installedTranslator(files.first);
     installedTranslator(files.second);
 }

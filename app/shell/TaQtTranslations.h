@@ -18,6 +18,8 @@ public:
     // Loads and installs the two translators of the configured language. Both are installed even
     // when a file is missing, so the table's gaps (Slovakian has no base file) stay harmless.
     static void install();
+    // The same for a language named directly, before or without a profile.
+    static void install(const QString& language);
 };
 
 // The start-up's name for the same operation.

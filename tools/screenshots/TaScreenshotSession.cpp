@@ -1,5 +1,7 @@
 #include "TaScreenshotSession.h"
 
+#include "TaProgramTranslator.h"
+#include "TaQtTranslations.h"
 #include "ZuAtomicFile.h"
 
 #include <QApplication>
@@ -27,6 +29,10 @@ TaScreenshotSession::TaScreenshotSession(const QString& module, const QStringLis
     m_outputFolder = QDir(arguments.at(1)).absolutePath();
     if (arguments.size() > 2 && !arguments.at(2).isEmpty())
         m_language = arguments.at(2);
+    initOrvantaTranslationResources();
+    TaQtTranslations::install(m_language);
+    m_programTranslator = std::make_unique<TaProgramTranslator>();
+    m_programTranslator->setLanguage(m_language);
     m_dataFolder = qEnvironmentVariable("ORVANTA_DATA_DIR");
     if (m_dataFolder.isEmpty()) {
         m_ownDataFolder = new QTemporaryDir();

@@ -2,8 +2,10 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 class QWidget;
+class TaProgramTranslator;
 
 // One run of a screenshot program: `shots_<module> OUT [LANGUAGE]`. It writes one PNG per window,
 // dialog or panel into OUT, named "<module>-<name>.png", so that a person can look at layouts that
@@ -12,6 +14,10 @@ class QWidget;
 //
 // Construct it after the QApplication. Unless ORVANTA_DATA_DIR is set, it points the programs'
 // data folder at a temporary folder of its own, so shots never touch an operator's settings.
+// It installs the program's translators of the language, Qt's own and the program's, as the
+// program's start-up does: a plug-in's screen shows Qt's texts (standard buttons, file dialogs)
+// and the program's (measurement names, window titles) beside its own, which the shots program
+// installs as the plug-in does.
 class TaScreenshotSession
 {
 public:
@@ -50,5 +56,6 @@ private:
     QString m_language = QStringLiteral("English");
     QString m_dataFolder;
     class QTemporaryDir* m_ownDataFolder = nullptr;
+    std::unique_ptr<TaProgramTranslator> m_programTranslator;
     int m_failures = 0;
 };

@@ -73,7 +73,11 @@ void TaToolBase::build(TaGuiMainWindowBase* mainWindow, const QIcon& icon)
     panelLayout->setSpacing(0);
     auto* titleRow = new QHBoxLayout;
     titleRow->setContentsMargins(0, 4, 0, 4);
-    titleRow->addWidget(new QShadowLabel(m_title, m_panel));
+    auto* title = new QShadowLabel(m_title, m_panel);
+    // A pixel on either side for a first letter whose ink runs past its advance: right to left, an
+    // Arabic alef at the panel's edge lost its stroke.
+    title->setContentsMargins(1, 0, 1, 0);
+    titleRow->addWidget(title);
     titleRow->addStretch(1);
     m_resetButton = makeTitleButton(QStringLiteral("reset"), tr("Reset"), m_panel);
     connect(m_resetButton, &QToolButton::clicked, this, &TaToolBase::resetButtonClicked);

@@ -63,8 +63,12 @@ int main(int argc, char** argv)
     session.shoot(&link, QStringLiteral("add-link-dialog"));
     link.hide();
 
-    TaAddImageDialog image(nullptr, QStringLiteral("Choose image file"), session.dataFolder(),
-                           QStringLiteral("Image file(*.png *.jpg *.gif *.tif *.bmp)"));
+    // Caption and filter as the text block's options pane gives them.
+    TaAddImageDialog image(nullptr,
+                           QCoreApplication::translate("TaTextDocumentNodeOptionsWidget", "Choose image file"),
+                           session.dataFolder(),
+                           QCoreApplication::translate("TaTextDocumentNodeOptionsWidget",
+                                                       "Image file(*.png *.jpg *.gif *.tif *.bmp)"));
     image.resize(900, 520);
     session.shoot(&image, QStringLiteral("add-image-dialog"));
     image.hide();
@@ -93,7 +97,9 @@ int main(int argc, char** argv)
     TaWindowTitleBar bar(&window);
     bar.resize(700, 20);
     bar.setTargetWindow(&window);
-    bar.setTitle(QStringLiteral("Report template editor - [new]"));
+    // The editor's own title for a new template, in the language shot.
+    bar.setTitle(QCoreApplication::translate("TaReportTemplatesEditor", "Report template editor")
+                 + QStringLiteral(" - [new]"));
     session.shoot(&bar, QStringLiteral("title-bar"));
     bar.hide();
 

@@ -11,6 +11,7 @@
 #include "TaStatisticsStatsTableNodeFactory.h"
 #include "TaStatisticsToolIconButton.h"
 #include "TaStatisticsWindow.h"
+#include "TaTalliskResources.h"
 #include "ZuAppSettings.h"
 #include "support/ShotsLanguage.h"
 
@@ -23,19 +24,36 @@
 
 namespace {
 
+// The names the measuring tools give their objects and values, in the language shot: the
+// program's line and rectangle, the counting tool's counter.
+QString toolText(const char* tool, const char* text)
+{
+    return QCoreApplication::translate(tool, text);
+}
+
+TaMeasuredValue countedRow(const QString& name, int objectIndex, int valueIndex, const QVariant& value)
+{
+    TaMeasuredValue row = counterRow(name, objectIndex, valueIndex, value);
+    row.typeName = toolText("TaGsManipCounter", "Counter");
+    row.valueName = toolText("TaGsManipCounter", valueIndex == 1 ? "Count" : "% Of Total");
+    return row;
+}
+
 TaMeasuredValues sampleRows()
 {
+    const QString line = toolText("ZuGsManipLine", "Line");
+    const QString rectangle = toolText("ZuGsManipRect", "Rectangle");
     TaMeasuredValues rows;
     for (int i = 0; i < 12; ++i)
-        rows << measuredRow(QStringLiteral("Line"), i, QStringLiteral("Length"), 40.0 + 7.5 * i + (i % 3) * 11.0);
+        rows << measuredRow(line, i, toolText("ZuGsManipLine", "Length"), 40.0 + 7.5 * i + (i % 3) * 11.0);
     for (int i = 0; i < 6; ++i) {
-        rows << measuredRow(QStringLiteral("Rectangle"), i, QStringLiteral("Area"), 900.0 + 250.0 * i,
+        rows << measuredRow(rectangle, i, toolText("ZuGsManipRect", "Area"), 900.0 + 250.0 * i,
                             ZuGsManipulator::UnitArea);
-        rows << measuredRow(QStringLiteral("Rectangle"), i, QStringLiteral("Perimeter"), 120.0 + 9.0 * i);
+        rows << measuredRow(rectangle, i, toolText("ZuGsManipRect", "Perimeter"), 120.0 + 9.0 * i);
     }
-    rows << counterRow(QStringLiteral("Cells"), 0, 1, 14) << counterRow(QStringLiteral("Cells"), 0, 2, 58.3)
-         << counterRow(QStringLiteral("Spores"), 1, 1, 7) << counterRow(QStringLiteral("Spores"), 1, 2, 29.2)
-         << counterRow(QStringLiteral("Debris"), 2, 1, 3) << counterRow(QStringLiteral("Debris"), 2, 2, 12.5);
+    rows << countedRow(QStringLiteral("Cells"), 0, 1, 14) << countedRow(QStringLiteral("Cells"), 0, 2, 58.3)
+         << countedRow(QStringLiteral("Spores"), 1, 1, 7) << countedRow(QStringLiteral("Spores"), 1, 2, 29.2)
+         << countedRow(QStringLiteral("Debris"), 2, 1, 3) << countedRow(QStringLiteral("Debris"), 2, 2, 12.5);
     for (TaMeasuredValue& row : rows)
         row.text = TaStatisticsUnitConverter::valueText(row.value, row.unit, TaStatisticsUnitConverter::UnitAuto);
     return rows;
@@ -74,6 +92,10 @@ int main(int argc, char** argv)
                               QStringLiteral("PELMORA ORVANTA"), false);
     ZuAppSettings::setProfile(new QSettings(session.dataFolder() + QStringLiteral("/current.ini"), QSettings::IniFormat));
     installToolLanguage(session.language());
+    // The counting tool's names of its counters, as its plug-in installs them in the program.
+    initTalliskResources();
+    static ZuPluginTranslator counterTranslation(QStringLiteral(":/counter/"));
+    counterTranslation.update();
     acss::QtAdvancedStylesheet* style = acss::QtAdvancedStylesheet::getInstance();
     style->setStylesDirPath(QStringLiteral(ORVANTA_STYLES_DIR));
     style->setCurrentStyle(QStringLiteral("Windows"));

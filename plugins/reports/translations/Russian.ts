@@ -300,7 +300,7 @@
     </message>
     <message>
         <source>Value Name</source>
-        <translation>Название величины</translation>
+        <translation>Величина</translation>
     </message>
     <message>
         <source>Value</source>
