@@ -671,7 +671,7 @@ Wszystkie istniejące pomiary i adnotacje zostaną utracone</translation>
     <name>TaGuiSloMoVideoUi</name>
     <message>
         <source>Resolution</source>
-        <translation>Rozdzielczość</translation>
+        <translation>Rozdz.</translation>
     </message>
     <message>
         <source>Rec. time</source>
@@ -817,7 +817,7 @@ Wszystkie istniejące pomiary i adnotacje zostaną utracone</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation>Rozdzielczość:</translation>
+        <translation>Rozdz.:</translation>
     </message>
 </context>
 <context>

@@ -671,7 +671,7 @@ All existing measurements and annotations will be lost</source>
     <name>TaGuiSloMoVideoUi</name>
     <message>
         <source>Resolution</source>
-        <translation>Разрешение</translation>
+        <translation>Разреш.</translation>
     </message>
     <message>
         <source>Rec. time</source>
@@ -817,7 +817,7 @@ All existing measurements and annotations will be lost</source>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation>Разрешение:</translation>
+        <translation>Разреш.:</translation>
     </message>
 </context>
 <context>
