@@ -8,7 +8,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPropertyAnimation>
-#include <QResizeEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -28,31 +27,6 @@ QToolButton* makeTitleButton(const QString& iconName, const QString& tip, QWidge
     button->setAutoRaise(true);
     return button;
 }
-
-// A tool's title, wrapped onto a second line when the tool area is too narrow for it. Its size hint
-// counts the lines at the width it has: the tool area's scroll area sizes its contents by their hints
-// alone, so a hint of one line would cut off the bottom of the panel under a wrapped title.
-class ToolTitle : public QShadowLabel
-{
-public:
-    ToolTitle(const QString& text, QWidget* parent) : QShadowLabel(text, parent) { setWordWrap(true); }
-
-    QSize sizeHint() const override
-    {
-        QSize hint = QShadowLabel::sizeHint();
-        if (width() > 0)
-            hint.setHeight(qMax(hint.height(), heightForWidth(width())));
-        return hint;
-    }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override
-    {
-        QShadowLabel::resizeEvent(event);
-        if (event->size().width() != event->oldSize().width())
-            updateGeometry();
-    }
-};
 
 } // namespace
 
@@ -99,7 +73,7 @@ void TaToolBase::build(TaGuiMainWindowBase* mainWindow, const QIcon& icon)
     panelLayout->setSpacing(0);
     auto* titleRow = new QHBoxLayout;
     titleRow->setContentsMargins(0, 4, 0, 4);
-    titleRow->addWidget(new ToolTitle(m_title, m_panel));
+    titleRow->addWidget(new QShadowLabel(m_title, m_panel));
     titleRow->addStretch(1);
     m_resetButton = makeTitleButton(QStringLiteral("reset"), tr("Reset"), m_panel);
     connect(m_resetButton, &QToolButton::clicked, this, &TaToolBase::resetButtonClicked);
