@@ -664,7 +664,7 @@ Wszystkie istniejące pomiary i adnotacje zostaną utracone</translation>
     <name>TaGuiSloMoVideo</name>
     <message>
         <source>Slow motion video</source>
-        <translation>Wideo w zwolnionym tempie</translation>
+        <translation>Slow motion</translation>
     </message>
 </context>
 <context>
