@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -45,12 +46,11 @@ public:
         label_3->setObjectName(QStringLiteral("label_3"));
         theSBSlowRatio = field(form, "theSBSlowRatio");
         theSBSlowRatio->setPrefix(QStringLiteral("x"));
-        gridLayout->addWidget(resolutionLbl, 0, 0);
-        gridLayout->addWidget(resolutionValLbl, 0, 1);
-        gridLayout->addWidget(label, 1, 0);
-        gridLayout->addWidget(theSBTimeLimit, 1, 1, Qt::AlignRight);
-        gridLayout->addWidget(label_3, 2, 0);
-        gridLayout->addWidget(theSBSlowRatio, 2, 1, Qt::AlignRight);
+        // Each row shares out the width on its own: a caption may use what its own field leaves free,
+        // not only what the widest field of the column leaves.
+        addRow(0, resolutionLbl, resolutionValLbl);
+        addRow(1, label, theSBTimeLimit);
+        addRow(2, label_3, theSBSlowRatio);
         verticalLayout->addLayout(gridLayout);
         retranslateUi();
     }
@@ -68,6 +68,15 @@ public:
     }
 
 private:
+    void addRow(int row, QLabel* caption, QWidget* field)
+    {
+        auto* line = new QHBoxLayout;
+        line->addWidget(caption);
+        line->addStretch(1);
+        line->addWidget(field);
+        gridLayout->addLayout(line, row, 0);
+    }
+
     static QSpinBox* field(QWidget* form, const char* name)
     {
         auto* box = new QSpinBox(form);

@@ -1,5 +1,6 @@
 // Screenshots of the recording capture modes on the simulated microscope: the time-lapse, video
-// and slow-motion panels, and the video panel and main window while a video records.
+// and slow-motion panels (alone and in the main window, with their titles), and the video panel and
+// main window while a video records.
 #include "SimProgramEnvironment.h"
 #include "TaAppStyle.h"
 #include "TaCameraHandler.h"
@@ -71,10 +72,12 @@ int main(int argc, char** argv)
 
     select(handler->timeLapseMode()->tool());
     session.shoot(handler->timeLapseMode(), QStringLiteral("timelapse-panel"));
+    session.shoot(&window, QStringLiteral("window-timelapse"));
     select(handler->videoMode()->tool());
     session.shoot(handler->videoMode(), QStringLiteral("video-panel"));
     select(handler->sloMoMode()->tool());
     session.shoot(handler->sloMoMode(), QStringLiteral("slowmotion-panel"));
+    session.shoot(&window, QStringLiteral("window-slowmotion"));
 
     select(handler->videoMode()->tool());
     window.getLiveButton()->click();

@@ -664,7 +664,7 @@ All existing measurements and annotations will be lost</source>
     <name>TaGuiSloMoVideo</name>
     <message>
         <source>Slow motion video</source>
-        <translation>فيديو بالحركة البطيئة</translation>
+        <translation>الحركة البطيئة</translation>
     </message>
 </context>
 <context>
@@ -969,7 +969,7 @@ Do you want to replace it?</source>
     <name>TimeLapseMode</name>
     <message>
         <source>Timelapse</source>
-        <translation>التصوير الفاصل زمنيًا</translation>
+        <translation>فاصل زمني</translation>
     </message>
     <message>
         <source>Warning</source>

@@ -664,7 +664,7 @@ All existing measurements and annotations will be lost</source>
     <name>TaGuiSloMoVideo</name>
     <message>
         <source>Slow motion video</source>
-        <translation>スローモーションビデオ</translation>
+        <translation>スロー録画</translation>
     </message>
 </context>
 <context>

@@ -664,14 +664,14 @@ Wszystkie istniejące pomiary i adnotacje zostaną utracone</translation>
     <name>TaGuiSloMoVideo</name>
     <message>
         <source>Slow motion video</source>
-        <translation>Wideo w zwolnionym tempie</translation>
+        <translation>Slow motion</translation>
     </message>
 </context>
 <context>
     <name>TaGuiSloMoVideoUi</name>
     <message>
         <source>Resolution</source>
-        <translation>Rozdzielczość</translation>
+        <translation>Rozdz.</translation>
     </message>
     <message>
         <source>Rec. time</source>
@@ -817,7 +817,7 @@ Wszystkie istniejące pomiary i adnotacje zostaną utracone</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation>Rozdzielczość:</translation>
+        <translation>Rozdz.:</translation>
     </message>
 </context>
 <context>

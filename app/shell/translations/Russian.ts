@@ -664,14 +664,14 @@ All existing measurements and annotations will be lost</source>
     <name>TaGuiSloMoVideo</name>
     <message>
         <source>Slow motion video</source>
-        <translation>Замедленное видео</translation>
+        <translation>Замедл. видео</translation>
     </message>
 </context>
 <context>
     <name>TaGuiSloMoVideoUi</name>
     <message>
         <source>Resolution</source>
-        <translation>Разрешение</translation>
+        <translation>Разреш.</translation>
     </message>
     <message>
         <source>Rec. time</source>
@@ -817,7 +817,7 @@ All existing measurements and annotations will be lost</source>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation>Разрешение:</translation>
+        <translation>Разреш.:</translation>
     </message>
 </context>
 <context>
@@ -969,7 +969,7 @@ Do you want to replace it?</source>
     <name>TimeLapseMode</name>
     <message>
         <source>Timelapse</source>
-        <translation>Интервальная съёмка</translation>
+        <translation>Таймлапс</translation>
     </message>
     <message>
         <source>Warning</source>
