@@ -17,6 +17,7 @@
 #include <QListView>
 #include <QScreen>
 #include <QSplitter>
+#include <QTimer>
 #include <QTreeView>
 
 namespace {
@@ -62,25 +63,36 @@ void widenToColumns(QFileDialog& dialog, QTreeView* files)
 
 // Qt's own file dialog starts its side bar and its file columns at fixed widths, which cut off
 // the places ("Co…") and the sizes and dates ("10.…MiB") in every language. The side bar gets
-// the width of its widest place, and each file column, once the folder is read, the width of its
-// texts (the operator can still drag them).
+// the width of its widest place, and each file column, once the folder is read, at least the
+// width of its texts (the operator can still drag them).
 void giveFileListsTheirWidth(QFileDialog& dialog)
 {
     auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
     auto* model = dialog.findChild<QFileSystemModel*>();
     if (!files || !model)
         return;
-    // The first folder is read once the dialog is on screen, when the side bar has its width.
-    QObject::connect(model, &QFileSystemModel::directoryLoaded, files,
-                     [&dialog, files, firstFolder = true]() mutable {
-                         for (int column = 0; column < files->header()->count(); ++column)
-                             files->resizeColumnToContents(column);
-                         if (!firstFolder)
-                             return;
-                         firstFolder = false;
-                         widenPlaces(dialog);
-                         widenToColumns(dialog, files);
-                     });
+    // A folder's names come first and its sizes, types and dates a moment later, in batches: the
+    // widths are taken once the batches have settled. The first folder is read once the dialog is
+    // on screen, when the side bar has its width.
+    auto* settled = new QTimer(files);
+    settled->setSingleShot(true);
+    settled->setInterval(50);
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, settled, qOverload<>(&QTimer::start));
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, settled, qOverload<>(&QTimer::start));
+    QObject::connect(model, &QAbstractItemModel::dataChanged, settled, qOverload<>(&QTimer::start));
+    QObject::connect(settled, &QTimer::timeout, files, [&dialog, files, firstSettle = true]() mutable {
+        QHeaderView* header = files->header();
+        for (int column = 0; column < header->count(); ++column) {
+            const int before = header->sectionSize(column);
+            files->resizeColumnToContents(column);
+            if (header->sectionSize(column) < before)
+                header->resizeSection(column, before);
+        }
+        if (firstSettle)
+            widenPlaces(dialog);
+        firstSettle = false;
+        widenToColumns(dialog, files);
+    });
 }
 
 } // namespace
