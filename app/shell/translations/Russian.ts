@@ -706,7 +706,7 @@ All existing measurements and annotations will be lost</source>
     </message>
     <message>
         <source>Fast Snap</source>
-        <translation>Быстр. снимок</translation>
+        <translation>Быстр. кадр</translation>
     </message>
     <message>
         <source>Fast record on/off</source>
