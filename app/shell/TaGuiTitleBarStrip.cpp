@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QScreen>
 
 TaGuiTitleBarStrip::TaGuiTitleBarStrip(const QRect& geometry, bool maximized, QWidget* parent)
@@ -87,9 +88,17 @@ void TaGuiTitleBarStrip::updateMenuBarGeometry()
 {
     if (!m_menuBar)
         return;
+    // The menus are measured on a bar wide enough for all of them and laid out anew for that
+    // width: a narrower bar hides the menus that do not fit, and a bar whose resize is still
+    // pending keeps the places of its old width, mirrored right to left from its new edge.
+    const QSize before = m_menuBar->size();
+    m_menuBar->setMinimumSize(0, 0);
+    m_menuBar->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    m_menuBar->resize(qMax(before.width(), kMenuMeasureWidth), before.height());
+    QResizeEvent relayout(m_menuBar->size(), before);
+    QCoreApplication::sendEvent(m_menuBar, &relayout);
     // The menus' places are counted from the bar's leading edge: the right one when the bar runs
-    // right to left, so the width the menus need is their extent plus the leading margin, whatever
-    // width the bar has now.
+    // right to left, so the width the menus need is their extent plus the leading margin.
     QRect menus;
     int height = 0;
     const QList<QAction*> actions = m_menuBar->actions();

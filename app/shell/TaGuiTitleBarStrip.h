@@ -29,6 +29,8 @@ public:
     // Edge zones of the resize gesture; 0 is none.
     enum Edge { NoEdge = 0, Left, TopLeft, Top, TopRight, Right, BottomRight, Bottom, BottomLeft };
     static constexpr int kEdgeZonePx = 5;
+    // Wider than any menu bar the strip shows, so that measuring the menus hides none of them.
+    static constexpr int kMenuMeasureWidth = 4000;
 
     TaGuiTitleBarStrip(const QRect& geometry, bool maximized, QWidget* parent = nullptr);
     ~TaGuiTitleBarStrip() override;

@@ -12,6 +12,13 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QListView>
+#include <QScreen>
+#include <QSplitter>
+#include <QTimer>
+#include <QTreeView>
 
 namespace {
 
@@ -26,6 +33,66 @@ QString firstSetting(const QStringList& keys, const QString& fallback)
             return value;
     }
     return fallback;
+}
+
+void widenPlaces(QFileDialog& dialog)
+{
+    auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter"));
+    auto* places = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+    if (!splitter || !places || splitter->count() != 2)
+        return;
+    const int needed = places->sizeHintForColumn(0) + 2 * places->frameWidth() + 4;
+    const QList<int> sizes = splitter->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    if (sizes.value(0) < needed && total > 2 * needed)
+        splitter->setSizes({needed, total - needed});
+}
+
+// Grows the dialog, up to its screen's width, until the file columns fit beside the side bar.
+void widenToColumns(QFileDialog& dialog, QTreeView* files)
+{
+    const int missing = files->header()->length() - files->viewport()->width();
+    if (missing <= 0)
+        return;
+    const QScreen* screen = dialog.screen();
+    const int widest = screen ? screen->availableGeometry().width() * 9 / 10 : dialog.width();
+    const int width = qMin(dialog.width() + missing, qMax(widest, dialog.width()));
+    // It stays centred where it was opened.
+    dialog.setGeometry(dialog.x() - (width - dialog.width()) / 2, dialog.y(), width, dialog.height());
+}
+
+// Qt's own file dialog starts its side bar and its file columns at fixed widths, which cut off
+// the places ("Co…") and the sizes and dates ("10.…MiB") in every language. The side bar gets
+// the width of its widest place, and each file column, once the folder is read, at least the
+// width of its texts (the operator can still drag them).
+void giveFileListsTheirWidth(QFileDialog& dialog)
+{
+    auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    if (!files || !model)
+        return;
+    // A folder's names come first and its sizes, types and dates a moment later, in batches: the
+    // widths are taken once the batches have settled. The first folder is read once the dialog is
+    // on screen, when the side bar has its width.
+    auto* settled = new QTimer(files);
+    settled->setSingleShot(true);
+    settled->setInterval(50);
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, settled, qOverload<>(&QTimer::start));
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, settled, qOverload<>(&QTimer::start));
+    QObject::connect(model, &QAbstractItemModel::dataChanged, settled, qOverload<>(&QTimer::start));
+    QObject::connect(settled, &QTimer::timeout, files, [&dialog, files, firstSettle = true]() mutable {
+        QHeaderView* header = files->header();
+        for (int column = 0; column < header->count(); ++column) {
+            const int before = header->sectionSize(column);
+            files->resizeColumnToContents(column);
+            if (header->sectionSize(column) < before)
+                header->resizeSection(column, before);
+        }
+        if (firstSettle)
+            widenPlaces(dialog);
+        firstSettle = false;
+        widenToColumns(dialog, files);
+    });
 }
 
 } // namespace
@@ -91,6 +158,7 @@ void TaMediaSaveCommands::saveAs(QWidget* parent)
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     // Room for the folder list beside the files, which Qt's own size leaves cramped.
     dialog.resize(dialog.sizeHint().expandedTo(QSize(760, 460)));
+    giveFileListsTheirWidth(dialog);
     dialog.selectNameFilter(QStringLiteral("*.") + preferred);
     if (TaQuestionBox::execDialog(dialog, QStringLiteral("Save As needs a file name from the operator."))
         != QDialog::Accepted)

@@ -77,8 +77,12 @@ private slots:
     void everyMenuHasRoomInTheStrip_data()
     {
         QTest::addColumn<Qt::LayoutDirection>("direction");
-        QTest::newRow("left to right") << Qt::LeftToRight;
-        QTest::newRow("right to left") << Qt::RightToLeft;
+        QTest::addColumn<int>("barWidth");
+        QTest::newRow("left to right") << Qt::LeftToRight << 60;
+        QTest::newRow("right to left") << Qt::RightToLeft << 60;
+        // The main window had laid its menu bar out across its whole width before the strip took it.
+        QTest::newRow("left to right, from a wide window") << Qt::LeftToRight << 1600;
+        QTest::newRow("right to left, from a wide window") << Qt::RightToLeft << 1600;
     }
 
     // The strip sizes the menu bar to its menus, whatever size the bar had before; right to left
@@ -87,6 +91,7 @@ private slots:
     void everyMenuHasRoomInTheStrip()
     {
         QFETCH(Qt::LayoutDirection, direction);
+        QFETCH(int, barWidth);
         QApplication::setLayoutDirection(direction);
         TaGuiTitleBarStrip strip(QRect(100, 100, 1200, 600), false);
         auto* content = new ContentWindow;
@@ -94,15 +99,20 @@ private slots:
         content->setMenuBar(bar);
         for (const char* title : {"File", "View", "Service", "User Profile: Last Session"})
             bar->addMenu(QString::fromLatin1(title));
-        bar->resize(60, 20);
+        bar->resize(barWidth, 20);
         strip.setContentWindow(content);
         strip.show();
         QVERIFY(QTest::qWaitForWindowExposed(&strip));
         QCOMPARE(bar->actions().size(), 4);
+        QRect menus;
         for (QAction* menu : bar->actions()) {
             const QRect place = bar->actionGeometry(menu);
             QVERIFY2(bar->rect().contains(place), qPrintable(menu->text()));
+            menus |= place;
         }
+        // The bar hugs its menus (leaving the middle to the title) and the strip keeps its width.
+        QVERIFY2(bar->width() - menus.width() <= 30, qPrintable(QString::number(bar->width())));
+        QCOMPARE(strip.width(), 1200);
         QApplication::setLayoutDirection(Qt::LeftToRight);
     }
 

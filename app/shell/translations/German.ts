@@ -299,7 +299,7 @@ Die beiden Kontrollkästchen sind standardmäßig deaktiviert.</translation>
     </message>
     <message>
         <source>Device Configuration</source>
-        <translation>Gerätekonfiguration</translation>
+        <translation>Geräte</translation>
     </message>
     <message>
         <source>Status Bar</source>
@@ -539,7 +539,7 @@ Fortfahren?</translation>
     </message>
     <message>
         <source>Device Configuration</source>
-        <translation>Gerätekonfiguration</translation>
+        <translation>Geräte</translation>
     </message>
 </context>
 <context>
@@ -614,7 +614,7 @@ Fortfahren?</translation>
     </message>
     <message>
         <source>Current framerate can be hardware limited! set framerate limit in Preferences-&gt;Device configuration to lower the CPU usage.</source>
-        <translation>Die aktuelle Bildrate kann durch die Hardware begrenzt sein! Legen Sie unter Einstellungen-&gt;Gerätekonfiguration eine Bildratengrenze fest, um die CPU-Last zu senken.</translation>
+        <translation>Die aktuelle Bildrate kann durch die Hardware begrenzt sein! Legen Sie unter Einstellungen-&gt;Geräte eine Bildratengrenze fest, um die CPU-Last zu senken.</translation>
     </message>
 </context>
 <context>

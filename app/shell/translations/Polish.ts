@@ -283,7 +283,7 @@ Oba pola wyboru są domyślnie wyłączone.</translation>
     </message>
     <message>
         <source>Device Configuration</source>
-        <translation>Konfiguracja urządzeń</translation>
+        <translation>Urządzenia</translation>
     </message>
     <message>
         <source>Status Bar</source>
@@ -539,7 +539,7 @@ Kontynuować?</translation>
     </message>
     <message>
         <source>Device Configuration</source>
-        <translation>Konfiguracja urządzeń</translation>
+        <translation>Urządzenia</translation>
     </message>
 </context>
 <context>
@@ -606,7 +606,7 @@ Kontynuować?</translation>
     </message>
     <message>
         <source>Current framerate can be hardware limited! set framerate limit in Preferences-&gt;Device configuration to lower the CPU usage.</source>
-        <translation>Liczba klatek na sekundę może być ograniczona przez sprzęt! Ustaw limit w Preferencje-&gt;Konfiguracja urządzeń, aby zmniejszyć obciążenie procesora.</translation>
+        <translation>Liczba klatek na sekundę może być ograniczona przez sprzęt! Ustaw limit w Preferencje-&gt;Urządzenia, aby zmniejszyć obciążenie procesora.</translation>
     </message>
     <message>
         <source>Zoom</source>

@@ -283,7 +283,7 @@ The two check boxes are off by default.</source>
     </message>
     <message>
         <source>Device Configuration</source>
-        <translation>Конфигурация устройств</translation>
+        <translation>Устройства</translation>
     </message>
     <message>
         <source>Status Bar</source>
@@ -539,7 +539,7 @@ Proceed?</source>
     </message>
     <message>
         <source>Device Configuration</source>
-        <translation>Конфигурация устройств</translation>
+        <translation>Устройства</translation>
     </message>
 </context>
 <context>
@@ -606,7 +606,7 @@ Proceed?</source>
     </message>
     <message>
         <source>Current framerate can be hardware limited! set framerate limit in Preferences-&gt;Device configuration to lower the CPU usage.</source>
-        <translation>Частота кадров может быть ограничена оборудованием! Чтобы снизить загрузку ЦП, задайте предел частоты кадров в «Настройки-&gt;Конфигурация устройств».</translation>
+        <translation>Частота кадров может быть ограничена оборудованием! Чтобы снизить загрузку ЦП, задайте предел частоты кадров в «Настройки-&gt;Устройства».</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -706,7 +706,7 @@ All existing measurements and annotations will be lost</source>
     </message>
     <message>
         <source>Fast Snap</source>
-        <translation>Быстрый снимок</translation>
+        <translation>Быстр. кадр</translation>
     </message>
     <message>
         <source>Fast record on/off</source>
