@@ -252,8 +252,8 @@ struct Arrivals
 
 // The producer's frames: an image for every frame that can be on its way at once and one more,
 // each filled once and then only marked with the number of the frame it carries. A camera fills
-// its frame buffers itself; copying every frame into one here would cost the path a core's worth
-// of memory traffic that raw TCP, which sends one buffer over and over, does not pay.
+// its frame buffers itself; copying every frame into one here would add a whole frame's copy on
+// another core, which raw TCP, sending one buffer over and over, does not pay.
 class FrameRing
 {
 public:
