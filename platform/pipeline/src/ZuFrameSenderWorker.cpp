@@ -2,14 +2,12 @@
 
 #include "ZuFrameStreamSender.h"
 #include "ZuPipelineError.h"
-#include "ZuSendBufferFit.h"
 #include "ZuSocketEnd.h"
 
 #include <QSocketNotifier>
 #include <QTcpSocket>
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
 #include <sys/socket.h>
 #include <sys/uio.h>
 
@@ -20,16 +18,6 @@ constexpr qint64 kSliceBytes = 256 * 1024;
 const QByteArray& partOf(const ZuFrameSenderWorker::Packet& packet, int part)
 {
     return part == 0 ? packet.header : part == 1 ? packet.frame.pixels : packet.frame.metadata;
-}
-
-// Field `field` (from 0) of a number list under /proc/sys, or 0 where it cannot be read.
-qint64 kernelSetting(const char* path, int field)
-{
-    std::ifstream file(path);
-    qint64 value = 0;
-    for (int i = 0; i <= field && file; ++i)
-        file >> value;
-    return file ? value : 0;
 }
 } // namespace
 
@@ -89,7 +77,6 @@ void ZuFrameSenderWorker::enqueue(const std::shared_ptr<const Packet>& packet, b
             continue;
         }
         peer->queue.push_back(packet);
-        fitSendBuffer(peer, *packet);
         pump(peer);
     }
 }
@@ -104,20 +91,6 @@ void ZuFrameSenderWorker::dropAll()
     }
     m_peers.clear();
     m_peerCount = 0;
-}
-
-void ZuFrameSenderWorker::fitSendBuffer(Peer* peer, const Packet& packet)
-{
-    const qint64 bytes = packet.header.size() + packet.frame.pixels.size() + packet.frame.metadata.size();
-    if (bytes <= peer->fittedBytes)
-        return;
-    peer->fittedBytes = bytes;
-    static const qint64 tunedMax = kernelSetting("/proc/sys/net/ipv4/tcp_wmem", 2);
-    static const qint64 askMax = kernelSetting("/proc/sys/net/core/wmem_max", 0);
-    const int request = ZuSendBufferFit::requestFor(bytes, tunedMax, askMax);
-    // Best effort: where the size cannot be set, a frame goes in more calls, as before.
-    if (request > 0)
-        ::setsockopt(int(peer->socket->socketDescriptor()), SOL_SOCKET, SO_SNDBUF, &request, sizeof(request));
 }
 
 void ZuFrameSenderWorker::pump(Peer* peer)

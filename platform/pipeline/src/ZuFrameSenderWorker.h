@@ -56,16 +56,11 @@ private:
         // Position in the front packet: part 0 header, 1 pixels, 2 metadata.
         int part = 0;
         qsizetype offset = 0;
-        // The largest frame the socket's send buffer was sized for.
-        qint64 fittedBytes = 0;
         // Enabled while the socket is full; goes before the socket.
         std::unique_ptr<QSocketNotifier> writable;
     };
     enum class Written { Some, Full, Failed };
 
-    // Grows the socket's send buffer to hold the packet whole where the system allows more than
-    // the kernel's own tuning gives.
-    void fitSendBuffer(Peer* peer, const Packet& packet);
     void pump(Peer* peer);
     // Writes what is left of the front packet, as much as the socket takes, and moves on.
     Written writeFront(Peer* peer);
