@@ -250,6 +250,36 @@ struct Arrivals
     std::atomic<bool> contentOk{true};
 };
 
+// The producer's frames: an image for every frame that can be on its way at once and one more,
+// each filled once and then only marked with the number of the frame it carries. A camera fills
+// its frame buffers itself; copying every frame into one here would add a whole frame's copy on
+// another core, which raw TCP, sending one buffer over and over, does not pay.
+class FrameRing
+{
+public:
+    FrameRing(int width, int height, Arrivals& arrivals) : m_arrivals(arrivals)
+    {
+        const std::vector<uchar> pixels(size_t(width) * size_t(height) * 3, 'p');
+        for (int k = 0; k < kWindow + 1; ++k)
+            m_images.push_back(std::make_shared<ZuImage>(width, height, 3, ZuImage::Depth8, pixels.data()));
+    }
+    // The image for frame `index`. Its last frame must be gone first: once it or a later frame has
+    // arrived, every byte of it was sent. Kept full, the window sees to that; paced, a frame is
+    // only ever waited for when four are late.
+    std::shared_ptr<ZuImage> take(int index)
+    {
+        const int count = int(m_images.size());
+        m_arrivals.waitFor(index - count, nowUs() + kLimitMs * 1000);
+        const std::shared_ptr<ZuImage>& image = m_images[size_t(index % count)];
+        Arrivals::mark(image->getData(), image->getByteSize(), index);
+        return image;
+    }
+
+private:
+    Arrivals& m_arrivals;
+    std::vector<std::shared_ptr<ZuImage>> m_images;
+};
+
 struct Result
 {
     double framesPerSecond = 0;
@@ -366,14 +396,11 @@ Result measureTransport(quint32 width, quint32 height)
     frame.header.bitsPerChannel = 8;
     frame.header.pixelFormat = ZuFrameHeader::fourCC("RGB2");
     frame.header.payloadBytes = quint32(frame.header.rawImageBytes());
-    const QByteArray pixels(int(frame.header.payloadBytes), 'p');
+    FrameRing images(int(width), int(height), arrivals);
     drive(arrivals, frame.header.payloadBytes,
           [&](int i, qint64 sentUs, bool last) {
-              // Each frame is an image of its own, from recycled buffers as a camera's frames are
-              // (the same copy as on the node path), sent from the image's memory as the stream
-              // writer sends it.
-              auto image = std::make_shared<ZuImage>(int(width), int(height), 3, ZuImage::Depth8, pixels.constData());
-              Arrivals::mark(image->getData(), image->getByteSize(), i);
+              // Each frame is an image, sent from the image's memory as the stream writer sends it.
+              const std::shared_ptr<ZuImage> image = images.take(i);
               ZuStreamFrame next = frame;
               next.pixels = QByteArray::fromRawData(reinterpret_cast<const char*>(image->getData()),
                                                     int(image->getByteSize()));
@@ -494,17 +521,16 @@ Result measureNodes(NodeStream& stream, int width, int height)
     Result result;
     Arrivals arrivals;
     stream.sink->m_arrivals = &arrivals;
-    std::vector<uchar> pixels(size_t(width) * height * 3, 'p');
+    FrameRing images(width, height, arrivals);
     // The first frame of a run brings the media record of a live frame, as a camera's first
     // live frame does; the last is a still, which the writer never drops.
     auto live = std::make_shared<ZuMediaInfo>(
         ZuMediaInfo::createVideoInfo(QSize(width, height), 0, kPacedFps, 2.2, QString(), FourCC::RGB2, 0));
     live->setParameter(ZuMediaInfo::ParamMediaKind, int(ZuMediaInfo::MediaLiveFrame));
     auto still = std::make_shared<ZuMediaInfo>(ZuMediaInfo::createImageInfo(QSize(width, height), 2.2, QString()));
-    drive(arrivals, qint64(pixels.size()),
+    drive(arrivals, qint64(width) * height * 3,
           [&](int i, qint64 sentUs, bool last) {
-              Arrivals::mark(pixels.data(), qsizetype(pixels.size()), i);
-              auto image = std::make_shared<ZuImage>(width, height, 3, ZuImage::Depth8, pixels.data());
+              const std::shared_ptr<ZuImage> image = images.take(i);
               image->setTimestampUs(sentUs);
               stream.source->produce(image, last ? still : (i == 0 ? live : nullptr));
           },
