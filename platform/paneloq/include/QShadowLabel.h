@@ -21,11 +21,21 @@ public:
     void setShadowColor(const QColor& color);
     QPoint getShadowOffset() const { return m_shadowOffset; }
     void setShadowOffset(const QPoint& offset);
+    // A one-line title given less room than its text draws the whole text in a smaller font (down to
+    // three quarters of its size) rather than losing its end: translated titles of the narrow tool
+    // panels are often longer than the English ones.
+    void setShrinkToFit(bool shrink);
+
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QRect textRect() const;
+    void drawText(QPainter& painter, const QRect& rect, const QColor& color) const;
+
+    bool m_shrinkToFit = false;
     QColor m_shadowColor = QColor(0, 0, 0, 96);
     QPoint m_shadowOffset = QPoint(1, 1);
 };

@@ -77,6 +77,7 @@ void TaToolBase::build(TaGuiMainWindowBase* mainWindow, const QIcon& icon)
     // A pixel on either side for a first letter whose ink runs past its advance: right to left, an
     // Arabic alef at the panel's edge lost its stroke.
     title->setContentsMargins(1, 0, 1, 0);
+    title->setShrinkToFit(true);
     titleRow->addWidget(title);
     titleRow->addStretch(1);
     m_resetButton = makeTitleButton(QStringLiteral("reset"), tr("Reset"), m_panel);

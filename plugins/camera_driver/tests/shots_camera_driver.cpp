@@ -35,6 +35,7 @@
 #include <QDialog>
 #include <QMenu>
 #include <QSettings>
+#include <QSlider>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -202,8 +203,17 @@ int main(int argc, char** argv)
         exposure->setPipetteActive(false);
     }
     std::unique_ptr<QWidget> effect(TaDeviceSetManager::getInstance()->createEffectGui());
-    if (effect)
+    if (effect) {
         session.shoot(effect.get(), QStringLiteral("effect-page"), 500);
+        // Each level's caption beside its title: the longest word differs from language to language.
+        const QStringList levelNames{QStringLiteral("soft"), QStringLiteral("middle"), QStringLiteral("strong")};
+        for (int level = 1; level <= levelNames.size(); ++level) {
+            for (const char* slider : {"theSLDynamic", "theSLNoiseRed"})
+                if (auto* levelSlider = effect->findChild<QSlider*>(QLatin1String(slider)))
+                    levelSlider->setValue(level);
+            session.shoot(effect.get(), QStringLiteral("effect-page-") + levelNames.at(level - 1), 500);
+        }
+    }
     effect.reset();
 
     window->close();

@@ -7,7 +7,6 @@
 #include "TaDeviceSetManager.h"
 #include "TaGuiMainWindowBase.h"
 #include "TaScreenshotSession.h"
-#include "TaShotLayoutDirection.h"
 #include "TaStagora.h"
 #include "TaToolBase.h"
 #include "ZuAppSettings.h"
@@ -60,7 +59,6 @@ int main(int argc, char** argv)
     TaScreenshotSession session(QStringLiteral("stage_tools"), application.arguments());
     if (!session.isValid())
         return 2;
-    const TaShotLayoutDirection direction(session.language());
     ZuAppSettings::initialize(QStringLiteral("Marvedel"), QStringLiteral("ORVANTA"), 2, 3, 0, 455,
                               QStringLiteral("PELMORA ORVANTA"), false);
     ZuAppSettings::setProfile(new QSettings(session.dataFolder() + QStringLiteral("/current.ini"), QSettings::IniFormat));

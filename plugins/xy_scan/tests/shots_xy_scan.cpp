@@ -11,7 +11,6 @@
 #include "TaGuiMainWindowBase.h"
 #include "TaGuiStagePreview.h"
 #include "TaScreenshotSession.h"
-#include "TaShotLayoutDirection.h"
 #include "TaToolBase.h"
 #include "ZuAppSettings.h"
 #include "ZuDeviceDirector.h"
@@ -73,7 +72,6 @@ int main(int argc, char** argv)
     TaScreenshotSession session(QStringLiteral("xy_scan"), application.arguments());
     if (!session.isValid())
         return 2;
-    const TaShotLayoutDirection direction(session.language());
     ZuAppSettings::initialize(QStringLiteral("Marvedel"), QStringLiteral("ORVANTA"), 2, 3, 0, 455,
                               QStringLiteral("PELMORA ORVANTA"), false);
     ZuAppSettings::setProfile(new QSettings(session.dataFolder() + QStringLiteral("/current.ini"), QSettings::IniFormat));

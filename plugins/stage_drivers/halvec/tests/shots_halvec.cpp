@@ -10,7 +10,6 @@
 #include "TaPriorZDevice.h"
 #include "TaQuestionBox.h"
 #include "TaScreenshotSession.h"
-#include "TaShotLayoutDirection.h"
 #include "ZuAppSettings.h"
 
 #include <QApplication>
@@ -46,7 +45,6 @@ int main(int argc, char* argv[])
     TaScreenshotSession session(QStringLiteral("halvec"), app.arguments());
     if (!session.isValid())
         return 2;
-    const TaShotLayoutDirection direction(session.language());
     ZuAppSettings::initialize(QStringLiteral("Orvanta"), QStringLiteral("HalvecShots"), 2, 3, 0, 0, QString(), false);
     ZuAppSettings::setProfile(
         new QSettings(session.dataFolder() + QStringLiteral("/current.ini"), QSettings::IniFormat));
