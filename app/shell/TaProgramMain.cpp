@@ -4,7 +4,6 @@
 #include "TaAppGlobals.h"
 #include "TaAppLogCallback.h"
 #include "TaAppLook.h"
-#include "TaAppStyle.h"
 #include "TaCloseCoordinator.h"
 #include "TaCommandLineOptions.h"
 #include "TaDisplayScaling.h"
@@ -31,7 +30,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSplashScreen>
-#include <QStyleFactory>
 #include <QSvgRenderer>
 
 #include <memory>
@@ -158,11 +156,7 @@ int orvantaMain(int argc, char** argv)
         return startupExitCode(startupStatus);
     }
 
-    application.setStyle(new TaAppStyle(style.windowsStyle ? QStyleFactory::create(QStringLiteral("fusion")) : nullptr));
-    acss::QtAdvancedStylesheet* styleManager = acss::QtAdvancedStylesheet::getInstance();
-    styleManager->setCurrentTheme(style.theme);
-    styleManager->updateStylesheet(false, false);
-    application.setStyleSheet(acss::getStylesheet());
+    style.applyTo(application);
 
     std::unique_ptr<QSplashScreen> splash = makeSplash();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);

@@ -1,6 +1,10 @@
 #include "TaStyleChoice.h"
 
 #include "QtAdvancedStylesheet.h"
+#include "TaAppStyle.h"
+
+#include <QApplication>
+#include <QStyleFactory>
 
 namespace {
 
@@ -41,4 +45,13 @@ TaStyleChoice TaStyleChoice::choose(const QString& stylesFolder, const QString& 
         choice.theme = themes.first();
     }
     return choice;
+}
+
+void TaStyleChoice::applyTo(QApplication& application) const
+{
+    application.setStyle(new TaAppStyle(windowsStyle ? QStyleFactory::create(QStringLiteral("fusion")) : nullptr));
+    acss::QtAdvancedStylesheet* manager = acss::QtAdvancedStylesheet::getInstance();
+    manager->setCurrentTheme(theme);
+    manager->updateStylesheet(false, false);
+    application.setStyleSheet(acss::getStylesheet());
 }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QApplication;
+
 // The style and theme of a run, chosen through the style-sheet manager from the settings, with the
 // fallbacks of the start-up: an unknown style becomes "Windows", an unknown theme the style's
 // first theme.
@@ -20,4 +22,7 @@ struct TaStyleChoice
     // Points the style manager at the folder, makes the chosen style current and returns the
     // choice; the theme is chosen but not yet loaded (that needs the lasting application object).
     static TaStyleChoice choose(const QString& stylesFolder, const QString& wantedStyle, const QString& wantedTheme);
+
+    // Gives the application the chosen style and loads the theme's style sheet into it.
+    void applyTo(QApplication& application) const;
 };

@@ -11,6 +11,7 @@
 #include "TaGuiToolBar.h"
 #include "TaQuestionBox.h"
 #include "TaScreenshotSession.h"
+#include "TaStyleChoice.h"
 #include "ZuGsEditor.h"
 #include "ZuGsManipLine.h"
 #include "ZuGsManipRect.h"
@@ -52,6 +53,9 @@ int main(int argc, char** argv)
     QTemporaryDir noTools;
     setUpSimProgramEnvironment(session.dataFolder(), noTools.path());
     ZuAppSettings::setValue(QStringLiteral("GEN_Language"), session.language());
+    // Styled as the program styles itself: the title strip's menus take their height from it.
+    TaStyleChoice::choose(QStringLiteral(ORVANTA_STYLES_DIR), QStringLiteral("Windows"), QStringLiteral("light"))
+        .applyTo(app);
     TaQuestionBox::setAnswerer([](const TaQuestionBox::Question&) { return QMessageBox::No; });
 
     auto* window = new TaGuiMainWindow(nullptr, nullptr, Qt::Window);

@@ -3,9 +3,7 @@
 // preferences with each of their pages, the file-save options, the About box, the licence notes,
 // Save As and the open UserProfile menu.
 // Run by scripts/screenshots.sh under Xvfb.
-#include "QtAdvancedStylesheet.h"
 #include "TaAppMenuBar.h"
-#include "TaAppStyle.h"
 #include "TaCameraHandler.h"
 #include "TaCloseCoordinator.h"
 #include "TaDeviceSetManager.h"
@@ -32,7 +30,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QRegularExpression>
-#include <QStyleFactory>
 #include <QTimer>
 #include <QToolButton>
 
@@ -70,11 +67,7 @@ void setUpLikeTheProgram(QApplication& application, const QString& language)
 
     const TaStyleChoice style = TaStyleChoice::choose(QStringLiteral(ORVANTA_STYLES_DIR), QStringLiteral("Windows"),
                                                       QStringLiteral("light"));
-    application.setStyle(new TaAppStyle(style.windowsStyle ? QStyleFactory::create(QStringLiteral("fusion")) : nullptr));
-    acss::QtAdvancedStylesheet* manager = acss::QtAdvancedStylesheet::getInstance();
-    manager->setCurrentTheme(style.theme);
-    manager->updateStylesheet(false, false);
-    application.setStyleSheet(acss::getStylesheet());
+    style.applyTo(application);
     installQtTranslators();
 }
 

@@ -664,7 +664,7 @@ Wszystkie istniejące pomiary i adnotacje zostaną utracone</translation>
     <name>TaGuiSloMoVideo</name>
     <message>
         <source>Slow motion video</source>
-        <translation>Slow motion</translation>
+        <translation>Zwolnione tempo</translation>
     </message>
 </context>
 <context>

@@ -133,6 +133,8 @@ QLabel* title(QWidget* parent, const char* name)
 {
     auto* label = new QShadowLabel(QStringLiteral("Segoe UI"), 12, parent);
     label->setObjectName(QString::fromLatin1(name));
+    // The pages are fixed narrow: a long title beside its value shrinks rather than loses its end.
+    label->setShrinkToFit(true);
     return label;
 }
 

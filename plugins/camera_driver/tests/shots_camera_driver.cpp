@@ -10,8 +10,6 @@
 #include "DvGuiPlineExposure.h"
 #include "DvPipelineDriverPlugin.h"
 #include "DvServerProcess.h"
-#include "QtAdvancedStylesheet.h"
-#include "TaAppStyle.h"
 #include "TaCameraHandler.h"
 #include "TaGuiMainWindow.h"
 #include "TaQuestionBox.h"
@@ -43,7 +41,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
-#include <QStyleFactory>
 #include <cstdio>
 
 namespace {
@@ -114,10 +111,7 @@ int main(int argc, char** argv)
     // Styled as the program styles itself.
     const TaStyleChoice style = TaStyleChoice::choose(QStringLiteral(ORVANTA_STYLES_DIR), QStringLiteral("Windows"),
                                                       QStringLiteral("light"));
-    application.setStyle(new TaAppStyle(style.windowsStyle ? QStyleFactory::create(QStringLiteral("fusion")) : nullptr));
-    acss::QtAdvancedStylesheet::getInstance()->setCurrentTheme(style.theme);
-    acss::QtAdvancedStylesheet::getInstance()->updateStylesheet(false, false);
-    application.setStyleSheet(acss::getStylesheet());
+    style.applyTo(application);
 
     // The network camera chosen last time, found on the loopback network.
     ZuAppSettings::setValue(QStringLiteral("Active_device_set"), kCameraName);

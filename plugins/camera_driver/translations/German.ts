@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>soft</source>
-        <translation>schwach</translation>
+        <translation>leicht</translation>
     </message>
     <message>
         <source>middle</source>

@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>Expert</source>
-        <translation>エキスパート</translation>
+        <translation>上級</translation>
     </message>
     <message>
         <source>Expert Exposure</source>

@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>middle</source>
-        <translation>średnie</translation>
+        <translation>śred.</translation>
     </message>
     <message>
         <source>strong</source>
@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Dynamic</source>
-        <translation>Dynamika</translation>
+        <translation>Dynam.</translation>
     </message>
     <message>
         <source>Noise Reduction</source>

@@ -80,15 +80,15 @@
     </message>
     <message>
         <source>soft</source>
-        <translation>слабый</translation>
+        <translation>слаб.</translation>
     </message>
     <message>
         <source>middle</source>
-        <translation>средний</translation>
+        <translation>сред.</translation>
     </message>
     <message>
         <source>strong</source>
-        <translation>сильный</translation>
+        <translation>сильн.</translation>
     </message>
 </context>
 <context>

@@ -84,6 +84,9 @@ FieldRow fieldRow(QWidget* panel, const char* gridName, const char* titleName, c
     row.grid->setObjectName(QLatin1String(gridName));
     row.grid->setContentsMargins(0, 0, 0, 2);
     row.grid->setHorizontalSpacing(kFieldSpacing);
+    // The panel's fixed height leaves the rows little room: the style's spacing between field and
+    // slider would cut the field's descenders ("px").
+    row.grid->setVerticalSpacing(2);
     row.grid->addWidget(row.title, 0, 0);
     row.grid->addItem(row.spacer, 0, 1);
     row.grid->addWidget(row.field, 0, 2);

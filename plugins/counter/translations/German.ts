@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>Font size</source>
-        <translation>Schriftgröße</translation>
+        <translation>Schrift</translation>
     </message>
     <message>
         <source>px</source>
@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>Outline width</source>
-        <translation>Linienbreite</translation>
+        <translation>Kontur</translation>
     </message>
     <message>
         <source>Use grid</source>
@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>% Of Total</source>
-        <translation>% vom Gesamt</translation>
+        <translation>Anteil %</translation>
     </message>
     <message>
         <source>pcs</source>

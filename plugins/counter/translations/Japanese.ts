@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>Font size</source>
-        <translation>フォントサイズ</translation>
+        <translation>文字サイズ</translation>
     </message>
     <message>
         <source>px</source>

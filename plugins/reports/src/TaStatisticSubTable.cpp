@@ -86,6 +86,11 @@ void TaStatisticSubTable::setColumnWidth(int column, int width)
     m_view->horizontalHeader()->resizeSection(column, width);
 }
 
+void TaStatisticSubTable::fitColumnsToContents()
+{
+    m_view->resizeColumnsToContents();
+}
+
 void TaStatisticSubTable::setSpan(int row, int column, int rowSpan, int columnSpan)
 {
     if (rowSpan > 1 || columnSpan >= 2)

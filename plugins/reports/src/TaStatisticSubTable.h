@@ -36,6 +36,8 @@ public:
     // The columns keep the widths set with setColumnWidth instead of following their contents.
     void fixColumns();
     void setColumnWidth(int column, int width);
+    // Each column once as wide as its widest cell, while the columns stay fixed.
+    void fitColumnsToContents();
     void setSpan(int row, int column, int rowSpan, int columnSpan);
     // The grid lines in theme slot 8.
     void updateStyle();

@@ -260,6 +260,10 @@ void TaStatisticsBaseTableWidget::fillPage(TaStatisticSubTable* page, int index)
     page->fixColumns();
     for (int i = 0; i < m_columnWidths.size(); ++i)
         page->setColumnWidth(i, m_columnWidths[i]);
+    // Without a page to fit, fixed columns would keep the widths of the first fill (or Qt's default
+    // after a reset) and cut the texts of every later one.
+    if (m_columnWidths.isEmpty())
+        page->fitColumnsToContents();
 }
 
 void TaStatisticsBaseTableWidget::refreshContents()

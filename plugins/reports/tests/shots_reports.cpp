@@ -99,7 +99,7 @@ int main(int argc, char** argv)
     bar.setTargetWindow(&window);
     // The editor's own title for a new template, in the language shot.
     bar.setTitle(QCoreApplication::translate("TaReportTemplatesEditor", "Report template editor")
-                 + QStringLiteral(" - [new]"));
+                 + QStringLiteral(" - ") + QCoreApplication::translate("TaTemplatesEditorWindow", "[new]"));
     session.shoot(&bar, QStringLiteral("title-bar"));
     bar.hide();
 

@@ -188,6 +188,23 @@ private slots:
         QVERIFY(table.columnWidths().isEmpty());
     }
 
+    // The statistics window fills its one page again whenever the measurements or its options change.
+    void withoutContextColumnsFollowEveryFill()
+    {
+        RowsSource source;
+        source.setRows(lengthRows(2));
+        TaStatisticsMeasurementsTableNodeCfg cfg(nullptr);
+        TaStatisticsMeasurementsTableWidget table(nullptr, &cfg);
+        std::unique_ptr<TaStatisticSubTable> page(static_cast<TaStatisticSubTable*>(table.widget(0)));
+        source.setRows(lengthRows(2, QStringLiteral("a text far wider than any column of the first fill")));
+        QVERIFY(QMetaObject::invokeMethod(&table, "slotUpdateTableContents"));
+        const QAbstractItemView* view = page->view();
+        const QHeaderView* header = page->view()->horizontalHeader();
+        QVERIFY(page->model().columnCount() > 0);
+        for (int column = 0; column < page->model().columnCount(); ++column)
+            QVERIFY2(header->sectionSize(column) >= view->sizeHintForColumn(column), qPrintable(QString::number(column)));
+    }
+
     void delegatePaintsThemeColoursForCellsWithout()
     {
         TaChartThemes themes;

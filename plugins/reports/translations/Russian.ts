@@ -281,7 +281,7 @@
     <name>TaStatisticsMeasurementsTableOptionsWidget</name>
     <message>
         <source>Order by:</source>
-        <translation>Сортировать по:</translation>
+        <translation>Сортировка:</translation>
     </message>
     <message>
         <source>default</source>

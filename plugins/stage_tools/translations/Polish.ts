@@ -33,7 +33,7 @@ Zdefiniować ponownie kalibrację wybranego obiektywu?</translation>
     </message>
     <message>
         <source>Init</source>
-        <translation>Inicj.</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Stop</source>
