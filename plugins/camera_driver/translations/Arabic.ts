@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>Noise Reduction</source>
-        <translation>التشويش</translation>
+        <translation>خفض التشويش</translation>
     </message>
     <message>
         <source>off</source>
