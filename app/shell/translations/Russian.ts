@@ -768,19 +768,19 @@ All existing measurements and annotations will be lost</source>
     </message>
     <message>
         <source>h</source>
-        <translation>h</translation>
+        <translation>ч</translation>
     </message>
     <message>
         <source>m</source>
-        <translation>min</translation>
+        <translation>мин</translation>
     </message>
     <message>
         <source>s</source>
-        <translation>s</translation>
+        <translation>с</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation>ms</translation>
+        <translation>мс</translation>
     </message>
 </context>
 <context>
@@ -1013,15 +1013,15 @@ Do you want to replace it?</source>
     <name>ZuKernelCommand</name>
     <message>
         <source>Create object</source>
-        <translation>Создать объект</translation>
+        <translation>создание объекта</translation>
     </message>
     <message>
         <source>Change object</source>
-        <translation>Изменить объект</translation>
+        <translation>изменение объекта</translation>
     </message>
     <message>
         <source>Delete object</source>
-        <translation>Удалить объект</translation>
+        <translation>удаление объекта</translation>
     </message>
 </context>
 <context>

@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>middle</source>
-        <translation>متوسط</translation>
+        <translation>وسط</translation>
     </message>
     <message>
         <source>strong</source>
