@@ -305,8 +305,8 @@ private slots:
         createPlugin();
         QCOMPARE(m_plugin->translation().language(), QStringLiteral("German"));
         QCOMPARE(m_plugin->tool()->getTitle(), QStringLiteral("Zähler"));
-        QCOMPARE(m_plugin->panel()->label3_2->text(), QStringLiteral("Schriftgröße"));
-        QCOMPARE(m_plugin->manipulator()->getValueNames(), QStringList({"Anzahl", "% vom Gesamt"}));
+        QCOMPARE(m_plugin->panel()->label3_2->text(), QStringLiteral("Schrift"));
+        QCOMPARE(m_plugin->manipulator()->getValueNames(), QStringList({"Anzahl", "Anteil %"}));
         m_plugin.reset();
         for (TaToolBase* tool : TaToolBase::getToolsList())
             delete tool;
