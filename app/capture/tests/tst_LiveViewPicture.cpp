@@ -78,6 +78,8 @@ private slots:
         QTest::newRow("zoom 0.7, grid") << 0.7 << int(TaGsGrid::GridBit);
         QTest::newRow("zoom 1.6, cross") << 1.6 << int(TaGsGrid::CrossBit);
         QTest::newRow("zoom 0.35, grid, background around") << 0.35 << int(TaGsGrid::GridBit);
+        // The image's edges fall inside pixels, which the background fills before the image.
+        QTest::newRow("zoom 0.4523, grid, background around, edges inside pixels") << 0.4523 << int(TaGsGrid::GridBit);
     }
 
     void screenShowsWhatTheEditorPaints()

@@ -79,8 +79,10 @@ void TaZuGsView::drawBackground(QPainter* painter, const QRectF& rect)
         QRegion background(port->rect());
         const QRectF covered = viewportTransform().mapRect(ZuGsEditor::getInstance()->opaqueSceneRect());
         if (!covered.isEmpty()) {
-            const QRect inner(QPoint(qCeil(covered.left()) + 1, qCeil(covered.top()) + 1),
-                              QPoint(qFloor(covered.right()) - 2, qFloor(covered.bottom()) - 2));
+            // Exactly the pixels the image covers whole: a frame of even a pixel left to fill
+            // around the image costs a cache miss per row on every live frame.
+            const QRect inner(QPoint(qCeil(covered.left()), qCeil(covered.top())),
+                              QPoint(qFloor(covered.right()) - 1, qFloor(covered.bottom()) - 1));
             if (inner.isValid())
                 background -= inner;
         }
