@@ -52,7 +52,10 @@ constexpr int kFrames = 240;
 // view; the last frame of a run is a still, which is never dropped.
 constexpr int kWindow = 3;
 // A round's throughput is measured in this many runs of kFrames, each between two of raw TCP.
-constexpr int kSegments = 3;
+// The loopback itself drops and reorders segments now and then, for raw TCP too, so that a
+// single run of either side swings by a tenth or more; five runs a side keep a round's ratio to
+// what the stream does rather than to one such swing.
+constexpr int kSegments = 5;
 constexpr int kPacedFrames = 120;
 constexpr int kPacedFps = 60;
 constexpr int kRounds = 3;
