@@ -305,6 +305,28 @@ struct Result
     }
 };
 
+// Hands frames 0 to frames - 1 over with produce(i) on a thread of their own while this thread
+// processes events. Returns the time from the start until the last frame arrived, in us.
+qint64 runFrames(Arrivals& arrivals, int frames, const std::function<void(int)>& produce)
+{
+    arrivals.reset();
+    const qint64 start = nowUs();
+    std::thread producer([&] {
+        for (int i = 0; i < frames && nowUs() - start < kLimitMs * 1000; ++i)
+            produce(i);
+    });
+    // This thread sleeps between events, as a program's GUI thread does: a loop polling for
+    // them would take a core from the threads under test, while raw TCP's threads have theirs
+    // to themselves.
+    QTimer wake;
+    wake.start(2);
+    while (arrivals.last.load() < frames - 1 && nowUs() - start < kLimitMs * 1000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    producer.join();
+    // Until the last byte arrived, as for raw TCP; not until this thread noticed.
+    return (arrivals.last.load() == frames - 1 ? arrivals.lastArrivalUs.load() : nowUs()) - start;
+}
+
 // Hands frame i over at send(i, nowUs(), last) while the GUI thread keeps processing events:
 // first as fast as the window allows, in kSegments runs with raw TCP carrying the same bytes
 // before, between and after them, so that the stream and its reference meet the same load from
@@ -313,24 +335,6 @@ struct Result
 // `result`.
 void drive(Arrivals& arrivals, qint64 frameBytes, const std::function<void(int, qint64, bool)>& send, Result& result)
 {
-    const auto run = [&arrivals](int frames, const std::function<void(int)>& produce) {
-        arrivals.reset();
-        const qint64 start = nowUs();
-        std::thread producer([&] {
-            for (int i = 0; i < frames && nowUs() - start < kLimitMs * 1000; ++i)
-                produce(i);
-        });
-        // This thread sleeps between events, as a program's GUI thread does: a loop polling for
-        // them would take a core from the threads under test, while raw TCP's threads have theirs
-        // to themselves.
-        QTimer wake;
-        wake.start(2);
-        while (arrivals.last.load() < frames - 1 && nowUs() - start < kLimitMs * 1000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        producer.join();
-        // Until the last byte arrived, as for raw TCP; not until this thread noticed.
-        return (arrivals.last.load() == frames - 1 ? arrivals.lastArrivalUs.load() : nowUs()) - start;
-    };
     const auto whole = [&arrivals](int frames) {
         return arrivals.last.load() == frames - 1 && arrivals.received.load() >= frames * 95 / 100 && arrivals.contentOk;
     };
@@ -349,7 +353,7 @@ void drive(Arrivals& arrivals, qint64 frameBytes, const std::function<void(int, 
     bool ok = true;
     for (int segment = 0; segment < kSegments; ++segment) {
         const qint64 begin = nowUs();
-        elapsed += run(kFrames, [&](int i) {
+        elapsed += runFrames(arrivals, kFrames, [&](int i) {
             arrivals.waitFor(i - kWindow, begin + kLimitMs * 1000);
             send(i, nowUs(), i == kFrames - 1);
         });
@@ -362,7 +366,7 @@ void drive(Arrivals& arrivals, qint64 frameBytes, const std::function<void(int, 
     result.megabytesPerSecond = megabytesPerSecond(frameBytes * frames, elapsed);
 
     const qint64 intervalUs = 1000000 / kPacedFps;
-    run(kPacedFrames, [&](int i) {
+    runFrames(arrivals, kPacedFrames, [&](int i) {
         const qint64 due = nowUs() + intervalUs;
         send(i, nowUs(), i == kPacedFrames - 1);
         while (nowUs() < due)
@@ -519,27 +523,59 @@ struct NodeStream
     std::shared_ptr<BenchSink> sink;
 };
 
+// Hands the bench's images to the node path's source: the first frame of a run brings the media
+// record of a live frame, as a camera's first live frame does; the last is a still, which the
+// writer never drops.
+class NodeFeed
+{
+public:
+    NodeFeed(NodeStream& stream, int width, int height, Arrivals& arrivals)
+        : m_stream(stream), m_images(width, height, arrivals),
+          m_live(std::make_shared<ZuMediaInfo>(
+              ZuMediaInfo::createVideoInfo(QSize(width, height), 0, kPacedFps, 2.2, QString(), FourCC::RGB2, 0))),
+          m_still(std::make_shared<ZuMediaInfo>(ZuMediaInfo::createImageInfo(QSize(width, height), 2.2, QString())))
+    {
+        m_live->setParameter(ZuMediaInfo::ParamMediaKind, int(ZuMediaInfo::MediaLiveFrame));
+        stream.sink->m_arrivals = &arrivals;
+    }
+    ~NodeFeed() { m_stream.sink->m_arrivals = nullptr; }
+
+    void send(int i, qint64 sentUs, bool last)
+    {
+        const std::shared_ptr<ZuImage> image = m_images.take(i);
+        image->setTimestampUs(sentUs);
+        m_stream.source->produce(image, last ? m_still : (i == 0 ? m_live : nullptr));
+    }
+
+private:
+    NodeStream& m_stream;
+    FrameRing m_images;
+    std::shared_ptr<ZuMediaInfo> m_live;
+    std::shared_ptr<ZuMediaInfo> m_still;
+};
+
 Result measureNodes(NodeStream& stream, int width, int height)
 {
     Result result;
     Arrivals arrivals;
-    stream.sink->m_arrivals = &arrivals;
-    FrameRing images(width, height, arrivals);
-    // The first frame of a run brings the media record of a live frame, as a camera's first
-    // live frame does; the last is a still, which the writer never drops.
-    auto live = std::make_shared<ZuMediaInfo>(
-        ZuMediaInfo::createVideoInfo(QSize(width, height), 0, kPacedFps, 2.2, QString(), FourCC::RGB2, 0));
-    live->setParameter(ZuMediaInfo::ParamMediaKind, int(ZuMediaInfo::MediaLiveFrame));
-    auto still = std::make_shared<ZuMediaInfo>(ZuMediaInfo::createImageInfo(QSize(width, height), 2.2, QString()));
+    NodeFeed feed(stream, width, height, arrivals);
     drive(arrivals, qint64(width) * height * 3,
-          [&](int i, qint64 sentUs, bool last) {
-              const std::shared_ptr<ZuImage> image = images.take(i);
-              image->setTimestampUs(sentUs);
-              stream.source->produce(image, last ? still : (i == 0 ? live : nullptr));
-          },
-          result);
-    stream.sink->m_arrivals = nullptr;
+          [&feed](int i, qint64 sentUs, bool last) { feed.send(i, sentUs, last); }, result);
     return result;
+}
+
+// The node path's first frames in a process pay once for what later frames find ready (the
+// receiving images in the pool, the stream's first buffers); raw TCP has nothing of the kind to
+// pay. A run before the rounds takes that, so that the first round measures the stream as the
+// others do.
+void warmUpNodes(NodeStream& stream, int width, int height)
+{
+    Arrivals arrivals;
+    NodeFeed feed(stream, width, height, arrivals);
+    runFrames(arrivals, kFrames, [&](int i) {
+        arrivals.waitFor(i - kWindow, nowUs() + kLimitMs * 1000);
+        feed.send(i, nowUs(), i == kFrames - 1);
+    });
 }
 
 // The goals of one path at one size: its worst round against that round's raw TCP, and its p95
@@ -613,6 +649,7 @@ int main(int argc, char** argv)
         SizeGoals sizeGoals;
         sizeGoals.width = size.first;
         sizeGoals.height = size.second;
+        warmUpNodes(stream, size.first, size.second);
         for (int round = 0; round < kRounds; ++round) {
             memcpyMBps = std::max(memcpyMBps, memcpyReference(frameBytes));
             const double rawP95Ms = rawTcpLatencyP95(frameBytes);
