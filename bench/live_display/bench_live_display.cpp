@@ -136,6 +136,7 @@ void measure(const char* label, TaGuiMainWindow& window, PaintCounter& painter, 
     runFor(kRunMs);
     const double seconds = timer.nsecsElapsed() / 1e9;
     const double cpuMs = BenchReference::threadCpuMs() - cpuBefore;
+    const long paints = painter.paints - paintsBefore;
     QObject::disconnect(delivered);
     QObject::disconnect(shown);
     Q_UNUSED(window);
@@ -143,7 +144,7 @@ void measure(const char* label, TaGuiMainWindow& window, PaintCounter& painter, 
 
     const double deliveredFrames = counts.seen ? double(counts.lastFrame - counts.firstFrame + 1) : 0.0;
     const double ratio = deliveredFrames > 0 ? counts.shown / deliveredFrames : 0.0;
-    const double paintRatio = deliveredFrames > 0 ? (painter.paints - paintsBefore) / deliveredFrames : 0.0;
+    const double paintRatio = deliveredFrames > 0 ? paints / deliveredFrames : 0.0;
     const double cpuPerFrame = counts.shown > 0 ? cpuMs / counts.shown : 0.0;
     std::printf("  %-22s camera %6.1f frames/s, shown %6.1f frames/s, shown/delivered %.3f (goal 0.95: %s), "
                 "repaints/delivered %.3f\n",
