@@ -59,7 +59,7 @@ protected:
 };
 
 // Copies every second delivered frame on the GUI thread into a buffer of the bench's own, which
-// each copy finds as the copy two frames before left it, and keeps the CPU time of the copies.
+// each copy finds as the copy two frames before left it, and times the copies.
 class ArrivingFrameCopy
 {
 public:
@@ -75,7 +75,6 @@ public:
         m_cpuMs += BenchReference::threadCpuMs() - before;
         ++m_copies;
     }
-    double cpuMs() const { return m_cpuMs; }
     double perCopyMs() const { return m_copies > 0 ? m_cpuMs / m_copies : 0.0; }
 
 private:
@@ -150,10 +149,10 @@ void measure(const char* label, TaGuiMainWindow& window, PaintCounter& painter, 
                 "repaints/delivered %.3f\n",
                 label, deliveredFrames / seconds, counts.shown / seconds, ratio, ratio >= 0.95 ? "met" : "NOT met",
                 paintRatio);
-    const double ratio5 = copyMs > 0 ? cpuPerFrame / copyMs : 0.0;
+    const double copies = copyMs > 0 ? cpuPerFrame / copyMs : 0.0;
     std::printf("  %-22s GUI thread %.2f ms CPU per shown frame = %.1f x a memcpy of the arriving frame on the GUI "
                 "thread (%.3f ms; goal 5: %s); %.1f x a hot memcpy (%.3f ms); %.0f %% of the GUI thread\n",
-                "", cpuPerFrame, ratio5, copyMs, counts.shown > 0 && copyMs > 0 && ratio5 <= 5.0 ? "met" : "not met",
+                "", cpuPerFrame, copies, copyMs, counts.shown > 0 && copyMs > 0 && copies <= 5.0 ? "met" : "not met",
                 hotCopyMs > 0 ? cpuPerFrame / hotCopyMs : 0.0, hotCopyMs, cpuMs / (seconds * 10.0));
 }
 
