@@ -48,14 +48,22 @@ NxScanHandler::~NxScanHandler()
     clearScan();
 }
 
-void NxScanHandler::setTimeScale(double factor)
+void NxScanHandler::setTimeScale(double waits, double timeOuts)
 {
-    m_timeScale = qBound(0.001, factor, 1.0);
+    m_waitScale = qBound(0.001, waits, 1.0);
+    m_timeOutScale = qBound(0.001, timeOuts, 1.0);
 }
 
-int NxScanHandler::scaledMs(int ms) const
+int NxScanHandler::scaledTimeOutMs(int ms) const
 {
-    return int(ms * m_timeScale);
+    return int(ms * m_timeOutScale);
+}
+
+int NxScanHandler::commandTimeOutMs(const NxScanCommand& command) const
+{
+    // A wait's time-out is its duration.
+    const double scale = command.type() == NxScanCommand::TypeWait ? m_waitScale : m_timeOutScale;
+    return int(command.timeoutMs() * scale);
 }
 
 int NxScanHandler::currentCommandType() const
@@ -156,7 +164,7 @@ bool NxScanHandler::startCommand(NxScanCommand* command)
     m_snapshotBroken = false;
     if (!command->execute())
         return false;
-    m_timer.start(scaledMs(command->timeoutMs()));
+    m_timer.start(commandTimeOutMs(*command));
     return true;
 }
 
@@ -249,7 +257,7 @@ void NxScanHandler::slotTimeout()
             // The camera answers the break with its completion report; give it one more time-out.
             m_snapshotBroken = true;
             m_current->abort();
-            m_timer.start(scaledMs(m_current->timeoutMs()));
+            m_timer.start(commandTimeOutMs(*m_current));
             return;
         }
         break;
@@ -274,7 +282,7 @@ void NxScanHandler::slotSnapshotTransfer(int)
 {
     // A picture on its way gives the running command another full time-out.
     if (m_current)
-        m_timer.start(scaledMs(kTransferTimeoutMs));
+        m_timer.start(scaledTimeOutMs(kTransferTimeoutMs));
 }
 
 void NxScanHandler::slotPictureTaken(ZuImage* aImage, QVector<QVariant>, bool aFormatKnown, bool)
@@ -340,7 +348,7 @@ void NxScanHandler::clearScan()
         m_abortPending = true;
         QEventLoop loop;
         m_stopWait = &loop;
-        QTimer::singleShot(scaledMs(kStopWaitMs), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        QTimer::singleShot(scaledTimeOutMs(kStopWaitMs), Qt::PreciseTimer, &loop, &QEventLoop::quit);
         if (m_abortPending)
             loop.exec(QEventLoop::ExcludeUserInputEvents);
         m_stopWait = nullptr;

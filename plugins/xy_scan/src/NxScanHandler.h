@@ -54,9 +54,11 @@ public:
     void finishScan();
     int scanState() const { return m_state; }
 
-    // Every time of the handler (time-outs, waits, the stop's wait) multiplied by the factor;
-    // 1.0 in the program, smaller in tests on a fast simulated microscope. Bounded to 0.001 .. 1.
-    void setTimeScale(double factor);
+    // Shortens the handler's times for tests on the simulated microscope (1.0 in the program; each
+    // bounded to 0.001 .. 1): the settle waits by one factor, the time-outs (of the commands, after
+    // a transfer report, of the stop's wait) by the other. A test that does not watch a time-out
+    // keeps them whole, since a simulated still can take seconds on a loaded machine.
+    void setTimeScale(double waits, double timeOuts);
     // The type of the running command, 0 when none runs; the commands still queued.
     int currentCommandType() const;
     int commandsLeft() const { return int(m_commands.size()); }
@@ -89,7 +91,8 @@ private:
     // Starts the current command again until it starts or the operator declines, who then ends the
     // scan as aborted. False when the scan ended.
     bool restartCurrent();
-    int scaledMs(int ms) const;
+    int scaledTimeOutMs(int ms) const;
+    int commandTimeOutMs(const NxScanCommand& command) const;
     void endStopWait();
 
     // Mosaic assembly.
@@ -113,7 +116,8 @@ private:
     // A timed-out snapshot was broken off; its completion report is awaited for one more time-out.
     bool m_snapshotBroken = false;
     int m_state = StateNotStarted;
-    double m_timeScale = 1.0;
+    double m_waitScale = 1.0;
+    double m_timeOutScale = 1.0;
     QPointer<ZuPhotoDevice> m_camera;
     QEventLoop* m_stopWait = nullptr;
     QList<QMetaObject::Connection> m_deviceConnections;

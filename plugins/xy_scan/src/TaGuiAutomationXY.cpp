@@ -424,7 +424,7 @@ void TaGuiAutomationXY::slotCameraButtonClicked()
     }
     devices()->startLiveVideo(false);
     m_handler = new NxScanHandler(m_params);
-    m_handler->setTimeScale(m_scanTimeScale);
+    m_handler->setTimeScale(m_scanWaitScale, m_scanTimeOutScale);
     connect(m_handler, &NxScanHandler::signalReportScanStatus, this, &TaGuiAutomationXY::slotScanStatus);
     connect(m_handler, &NxScanHandler::signalScanStateChanged, this, &TaGuiAutomationXY::slotScanStateChanged);
     setLiveIcon(m_stopIcon);

@@ -42,8 +42,12 @@ public:
     TaGuiStagePreview* stagePreview() const { return m_stagePreview; }
     const NxScanParameters& parameters() const { return m_params; }
     NxScanHandler* handler() const { return m_handler; }
-    // The scan handlers' time factor (1.0 in the program; tests on a fast simulation shorten it).
-    void setScanTimeScale(double factor) { m_scanTimeScale = factor; }
+    // The scan handlers' time factors (NxScanHandler::setTimeScale; 1.0 in the program).
+    void setScanTimeScale(double waits, double timeOuts)
+    {
+        m_scanWaitScale = waits;
+        m_scanTimeOutScale = timeOuts;
+    }
 
     void exclusiveControlLost() override;
 
@@ -95,5 +99,6 @@ private:
     QIcon m_recordIcon;
     QIcon m_stopIcon;
     TaToolBase* m_tool = nullptr;
-    double m_scanTimeScale = 1.0;
+    double m_scanWaitScale = 1.0;
+    double m_scanTimeOutScale = 1.0;
 };

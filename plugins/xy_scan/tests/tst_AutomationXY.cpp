@@ -76,7 +76,7 @@ private slots:
         });
         m_window = std::make_unique<LiveButtonWindow>();
         m_panel = new TaGuiAutomationXY(m_window.get());
-        m_panel->setScanTimeScale(0.2);
+        m_panel->setScanTimeScale(0.2, 1.0);
     }
 
     void cleanup()
@@ -204,6 +204,7 @@ private slots:
         activate();
         QToolButton* live = m_window->getLiveButton();
         QSignalSpy saves(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalMediaSaveRequest);
+        m_panel->theSbRows->setValue(1);
         m_panel->theSbCols->setValue(2);
         QCOMPARE(m_panel->parameters().cols, 2);
 

@@ -23,7 +23,10 @@
 
 namespace {
 
-constexpr double kTimeScale = 0.2;
+// Settle waits are always shortened; time-outs only where a test watches one elapse, since a
+// simulated still can take seconds on a loaded machine.
+constexpr double kWaitScale = 0.2;
+constexpr double kShortTimeOutScale = 0.2;
 constexpr int kScanWaitMs = 30000;
 
 // An XY stage over the simulated one that can refuse moves and report a move to where it stands
@@ -101,10 +104,10 @@ private:
         return p;
     }
 
-    NxScanHandler* makeHandler(const NxScanParameters& p)
+    NxScanHandler* makeHandler(const NxScanParameters& p, double timeOutScale = 1.0)
     {
         m_handler = std::make_unique<NxScanHandler>(p);
-        m_handler->setTimeScale(kTimeScale);
+        m_handler->setTimeScale(kWaitScale, timeOutScale);
         NxScanHandler* handler = m_handler.get();
         connect(handler, &NxScanHandler::signalReportScanStatus, this, [this](ZuAppStatus status, bool& repeat) {
             QCOMPARE(int(status.getCategory()), int(ZuAppStatus::Error));
@@ -266,7 +269,12 @@ private slots:
         if (slowStage)
             QVERIFY(m_rig->xy()->setParamValue(ZuAccessoryDriver::AccParamXVelocity, 1).isOk());
         QVERIFY(m_rig->camera()->setSwitch(QStringLiteral("SlowTransferMs"), slowTransferMs).isOk());
-        NxScanHandler* handler = makeHandler(parameters(1, 1, slowStage));
+        // Stills at the live resolution, a quarter of the default: made after the last transfer
+        // report, a still must beat the short time-out even on a loaded machine.
+        SimCameraDriver* camera = m_rig->camera();
+        const int live = camera->getCameraParam(SimCameraDriver::kDeviceId, ZuPhotoDeviceDriver::CamParamLiveResolution).toInt();
+        QVERIFY(camera->setCameraParam(SimCameraDriver::kDeviceId, ZuPhotoDeviceDriver::CamParamStillResolution, live).isOk());
+        NxScanHandler* handler = makeHandler(parameters(1, 1, slowStage), kShortTimeOutScale);
         QVERIFY(handler->runScan().isOk());
         if (silentCamera)
             disconnect(TaDeviceSetManager::getInstance(), &TaDeviceSetManager::signalSnapshotTransferCompleted, handler,
@@ -294,7 +302,7 @@ private slots:
         QVERIFY(TaDeviceSetManager::getInstance()->deactivateDeviceSet().isOk());
         if (silentStage)
             QVERIFY(m_rig->xy()->setParamValue(ZuAccessoryDriver::AccParamXVelocity, 1).isOk());
-        NxScanHandler* handler = makeHandler(parameters(2, 2, true));
+        NxScanHandler* handler = makeHandler(parameters(2, 2, true), kShortTimeOutScale);
         QVERIFY(handler->runScan().isOk());
         QTRY_COMPARE_WITH_TIMEOUT(handler->currentCommandType(), commandType, kScanWaitMs);
         QElapsedTimer clock;
@@ -306,7 +314,8 @@ private slots:
         QCOMPARE(handler->currentCommandType(), 0);
         QCOMPARE(handler->commandsLeft(), 0);
         // A wait ends in its own time; a silent move by its time-out, within the stop's bound.
-        const int boundMs = int((silentStage ? NxScanHandler::kStopWaitMs : NxScanHandler::kSettleWaitMs) * kTimeScale);
+        const int boundMs = silentStage ? int(NxScanHandler::kStopWaitMs * kShortTimeOutScale)
+                                        : int(NxScanHandler::kSettleWaitMs * kWaitScale);
         QVERIFY2(stopMs <= boundMs + 300, qPrintable(QString::number(stopMs)));
     }
 
