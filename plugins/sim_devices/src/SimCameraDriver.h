@@ -83,6 +83,8 @@ public:
         double framesPerSecond = 0.0;
     };
     RecordingCounts lastRecording() const { return m_lastRecording; }
+    // The same of the recording in progress so far; zeros when none runs.
+    RecordingCounts runningRecording() const;
 
     ZuAppStatus setSwitch(const QString& name, const QVariant& value);
     QVariant getSwitch(const QString& name) const;

@@ -170,6 +170,13 @@ void SimCameraDriver::finishBackgroundRecording(bool report)
     finishRecorder(!report);
 }
 
+SimCameraDriver::RecordingCounts SimCameraDriver::runningRecording() const
+{
+    if (!m_recorder)
+        return RecordingCounts();
+    return {m_recorder->framesTaken(), m_recorder->framesWritten(), m_recorder->framesDropped(), m_recordingFrameRate};
+}
+
 ZuAppStatus SimCameraDriver::finishRecorder(bool waitHere)
 {
     const std::shared_ptr<SimVideoRecorder> recorder = std::move(m_recorder);

@@ -241,9 +241,10 @@ private slots:
         QVERIFY(manager()->setRenderFile(m_dir.filePath("test.mkv"), 25, "0"_4cc).isOk());
         QVERIFY(manager()->startVideoRecording(false).isOk());
         QTRY_VERIFY_WITH_TIMEOUT(m_testWriter->frames > 3, 10000);
-        // A writer at 8 frames per second behind a recording at 25 has filled the queue by then.
+        // A writer at 8 frames per second behind a recording at 25 fills the queue, sooner or
+        // later as the machine's load lets the camera run.
         if (msPerFrame > 0)
-            QTest::qWait(2500);
+            QTRY_VERIFY_WITH_TIMEOUT(rig.camera()->runningRecording().dropped > 0, 30000);
         QVERIFY(manager()->startLiveVideo(false).isOk());
         const QStringList shown = dialogMessages();
         QCOMPARE(shown.size(), 1);
