@@ -143,6 +143,14 @@ private slots:
     {
         SimTestRig rig;
         QVERIFY2(rig.failure().isEmpty(), qPrintable(rig.failure()));
+        // The smallest live frames: a loaded machine must still encode every one, as no frame may
+        // be dropped here.
+        QPair<QSize, int> smallest(QSize(INT_MAX, INT_MAX), -1);
+        for (const auto& entry : manager()->getResolutionSizes(ZuPhotoDevice::ResModeLive)) {
+            if (entry.first.width() * entry.first.height() < smallest.first.width() * qint64(smallest.first.height()))
+                smallest = entry;
+        }
+        QVERIFY(manager()->setCameraParam(ZuPhotoDeviceDriver::CamParamLiveResolution, smallest.second).isOk());
         startLive();
         const QString file = m_dir.filePath("two_seconds.mp4");
         QVERIFY(manager()->setRenderFile(file, 25, "0"_4cc).isOk());
