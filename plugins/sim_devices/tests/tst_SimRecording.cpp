@@ -8,6 +8,7 @@
 #include "ZuImage.h"
 #include "ZuPhotoDevice.h"
 
+#include <algorithm>
 #include <atomic>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -145,12 +146,12 @@ private slots:
         QVERIFY2(rig.failure().isEmpty(), qPrintable(rig.failure()));
         // The smallest live frames: a loaded machine must still encode every one, as no frame may
         // be dropped here.
-        QPair<QSize, int> smallest(QSize(INT_MAX, INT_MAX), -1);
-        for (const auto& entry : manager()->getResolutionSizes(ZuPhotoDevice::ResModeLive)) {
-            if (entry.first.width() * entry.first.height() < smallest.first.width() * qint64(smallest.first.height()))
-                smallest = entry;
-        }
-        QVERIFY(manager()->setCameraParam(ZuPhotoDeviceDriver::CamParamLiveResolution, smallest.second).isOk());
+        const QList<QPair<QSize, int>> sizes = manager()->getResolutionSizes(ZuPhotoDevice::ResModeLive);
+        QVERIFY(!sizes.isEmpty());
+        const auto smallest = std::min_element(sizes.begin(), sizes.end(), [](const auto& a, const auto& b) {
+            return a.first.width() * a.first.height() < b.first.width() * b.first.height();
+        });
+        QVERIFY(manager()->setCameraParam(ZuPhotoDeviceDriver::CamParamLiveResolution, smallest->second).isOk());
         startLive();
         const QString file = m_dir.filePath("two_seconds.mp4");
         QVERIFY(manager()->setRenderFile(file, 25, "0"_4cc).isOk());

@@ -62,8 +62,9 @@ int NxScanHandler::scaledTimeOutMs(int ms) const
 int NxScanHandler::commandTimeOutMs(const NxScanCommand& command) const
 {
     // A wait's time-out is its duration.
-    const double scale = command.type() == NxScanCommand::TypeWait ? m_waitScale : m_timeOutScale;
-    return int(command.timeoutMs() * scale);
+    if (command.type() == NxScanCommand::TypeWait)
+        return int(command.timeoutMs() * m_waitScale);
+    return scaledTimeOutMs(command.timeoutMs());
 }
 
 int NxScanHandler::currentCommandType() const
