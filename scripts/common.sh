@@ -41,15 +41,32 @@ orvanta_install_packages() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-orvanta_build() {
-  local jobs
-  jobs="$(nproc)"
+# The compiler cache lives outside the checkout, keyed on paths relative to it, so that a fresh
+# clone elsewhere reuses earlier compilations. CCACHE_DISABLE=1 builds cold.
+orvanta_cache_environment() {
   export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
   export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
-  # Paths relative to the checkout, so that a fresh clone elsewhere reuses earlier compilations.
   export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$ORVANTA_ROOT}"
   export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
   export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
+}
+
+orvanta_configure() {
+  orvanta_cache_environment
   cmake -S "$ORVANTA_ROOT" -B "$ORVANTA_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-  cmake --build "$ORVANTA_BUILD" -j "$jobs"
+}
+
+orvanta_compile() {
+  orvanta_cache_environment
+  cmake --build "$ORVANTA_BUILD" -j "$(nproc)"
+}
+
+orvanta_build() {
+  orvanta_configure "$@"
+  orvanta_compile
+}
+
+orvanta_run_tests() {
+  export QT_QPA_PLATFORM=offscreen
+  ctest --test-dir "$ORVANTA_BUILD" --output-on-failure --no-tests=error -j "$(nproc)" "$@"
 }

@@ -3,5 +3,4 @@
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 orvanta_install_packages
 orvanta_build
-export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$ORVANTA_BUILD" --output-on-failure --no-tests=error -j "$(nproc)" "$@"
+orvanta_run_tests "$@"
