@@ -1,4 +1,4 @@
-# Shared build conventions: output folders, warnings, precompiled Qt headers, test registration.
+# Shared build conventions: output folders, warnings, build speed, test registration.
 
 # Programs, platform libraries and plug-in folders all live under one runtime folder, laid out
 # as an installed program: the executables find their libraries through $ORIGIN, the tool
@@ -18,7 +18,34 @@ target_compile_options(orvanta_warnings INTERFACE -Wall -Wextra)
 target_compile_definitions(orvanta_warnings INTERFACE
   QT_DEPRECATED_WARNINGS QT_DISABLE_DEPRECATED_BEFORE=0x050F00 QT_NO_CAST_FROM_BYTEARRAY)
 
-set(ORVANTA_QT_PCH <QtCore/QtCore> <QtGui/QtGui>)
+# Build speed. A new machine pays a cold build (scripts/build-cost.sh measures it), so:
+# - A target's sources compile in batches (unity build), each batch parsing Qt's headers once; no
+#   precompiled headers (a whole Qt module's header weighs some 200 MB, and loading it cost each
+#   compile more than it saved). File-local names must therefore be unique within a target. Inside
+#   a batch every source counts as an included file, so GCC's warning about types of the unnamed
+#   namespace in "headers" fires on ordinary sources and is off for batched targets.
+# - Linking uses lld where it is installed, else gold: both link many times faster than ld.bfd.
+# - A program or test is not linked again when only a shared library it uses was rebuilt: it
+#   loads the new one when it starts (a changed header rebuilds and relinks it as before).
+if(CMAKE_UNITY_BUILD)
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-subobject-linkage>)
+endif()
+find_program(ORVANTA_LLD ld.lld)
+find_program(ORVANTA_GOLD ld.gold)
+if(ORVANTA_LLD)
+  add_link_options(-fuse-ld=lld)
+elseif(ORVANTA_GOLD)
+  add_link_options(-fuse-ld=gold)
+endif()
+set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
+
+# Test code (tests, their support code, screenshot programs) is compiled for quick building with
+# line tables for backtraces; the code under test keeps the build type's optimisation and debug
+# information.
+function(orvanta_test_code target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-Og -g1>)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
+endfunction()
 
 # Adds each listed folder below PARENT that holds a CMakeLists.txt, in the order given, so that
 # modules can arrive one by one without this file changing.
@@ -46,19 +73,21 @@ function(orvanta_platform_library name)
   target_compile_definitions(${name} PRIVATE ${ARG_EXPORT_DEFINE})
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE orvanta_warnings ${ARG_PRIVATE_LIBS})
   set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
-  target_precompile_headers(${name} PRIVATE ${ORVANTA_QT_PCH})
 endfunction()
 
-# Every test executable links the same Qt modules, so that all of them can reuse one precompiled
-# Qt header, built once (a header is only reused when the Qt module macros match).
+# Every test executable links the same Qt modules.
 set(ORVANTA_TEST_QT_LIBS Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Network Qt5::Xml Qt5::Svg Qt5::Concurrent
   Qt5::PrintSupport Qt5::Qml Qt5::Test)
-if(ORVANTA_BUILD_TESTS AND NOT TARGET orvanta_test_pch)
-  file(WRITE "${CMAKE_BINARY_DIR}/orvanta_test_pch.cpp" "int orvanta_test_pch_anchor = 0;\n")
-  add_library(orvanta_test_pch OBJECT "${CMAKE_BINARY_DIR}/orvanta_test_pch.cpp")
-  target_link_libraries(orvanta_test_pch PRIVATE orvanta_warnings ${ORVANTA_TEST_QT_LIBS})
-  target_precompile_headers(orvanta_test_pch PRIVATE ${ORVANTA_QT_PCH} <QtTest/QtTest>)
-endif()
+
+# orvanta_add_test_support(<name> SOURCES ... [LIBS ...] [INCLUDES ...]): support code that several
+# tests share, compiled once; a test takes it with LIBS <name>, which also brings INCLUDES and LIBS.
+function(orvanta_add_test_support name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;INCLUDES" ${ARGN})
+  add_library(${name} OBJECT ${ARG_SOURCES})
+  target_link_libraries(${name} PUBLIC ${ORVANTA_TEST_QT_LIBS} ${ARG_LIBS} PRIVATE orvanta_warnings)
+  target_include_directories(${name} PUBLIC ${ARG_INCLUDES})
+  orvanta_test_code(${name})
+endfunction()
 
 # orvanta_add_test(<module> <name> SOURCES ... LIBS ... [TIMEOUT s] [RESOURCE_LOCK lock] [LABELS ...])
 # One Qt Test executable per test class, registered as "<module>.<name>", headless.
@@ -67,7 +96,7 @@ function(orvanta_add_test module name)
   set(target "test_${module}_${name}")
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE orvanta_warnings ${ORVANTA_TEST_QT_LIBS} ${ARG_LIBS})
-  target_precompile_headers(${target} REUSE_FROM orvanta_test_pch)
+  orvanta_test_code(${target})
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
@@ -98,6 +127,7 @@ function(orvanta_add_screenshots module)
   set(target "shots_${module}")
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE orvanta_warnings orvanta_shots ${ARG_LIBS})
+  orvanta_test_code(${target})
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/shots")
 endfunction()
 

@@ -7,7 +7,7 @@ ORVANTA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 ORVANTA_BUILD="${ORVANTA_BUILD:-$ORVANTA_ROOT/build}"
 
 ORVANTA_PACKAGES=(
-  cmake ninja-build g++ pkg-config ccache
+  cmake ninja-build g++ lld pkg-config ccache
   qtbase5-dev qtbase5-dev-tools libqt5svg5-dev qtdeclarative5-dev qttools5-dev-tools
   qttranslations5-l10n
   libfreeimage-dev

@@ -49,7 +49,7 @@ constexpr int kCaptureFrameType = 66738;
 constexpr int kOverlayZ = 3000;
 constexpr int kFlagKeptAfterCapture = 0x200;
 
-TaDeviceSetManager* manager()
+TaDeviceSetManager* deviceSets()
 {
     return TaDeviceSetManager::getInstance();
 }
@@ -78,7 +78,7 @@ void TaCameraHandler::breakProgress()
 
 QTransform TaCameraHandler::liveToStillMapping(int liveResolution, int stillResolution) const
 {
-    ZuPhotoDevice* camera = manager()->getActiveCamera();
+    ZuPhotoDevice* camera = deviceSets()->getActiveCamera();
     if (!camera)
         return QTransform();
     return camera->getPixelTransform(liveResolution) * camera->getPixelTransform(stillResolution).inverted();
@@ -88,8 +88,8 @@ void TaCameraHandler::startSingleShot()
 {
     const bool showImage = ZuAppSettings::value(QStringLiteral("ST_ShowImage"), true).toBool();
     if (ZuAppSettings::value(QStringLiteral("SB_Settings_ConfirmCalibration"), false).toBool()) {
-        QString objective = manager()->getCurrentObjective();
-        if (manager()->getMeasurementCalibration(objective, -1) < 0.0001)
+        QString objective = deviceSets()->getCurrentObjective();
+        if (deviceSets()->getMeasurementCalibration(objective, -1) < 0.0001)
             objective.clear();
         TaQuestionBox::Question question;
         question.title = tr("Warning");
@@ -109,13 +109,13 @@ void TaCameraHandler::startSingleShot()
     m_headerWindow->theRecLabel->setText(tr("Single shot"));
     TaProgressIndicator::getInstance()->startProgress(0u, false);
     if (fastRecord()) {
-        manager()->requestExclusiveControl(this, true);
-        if (manager()->getActiveCamera())
+        deviceSets()->requestExclusiveControl(this, true);
+        if (deviceSets()->getActiveCamera())
             connect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalFrameReadyPlayout, this,
                     &TaCameraHandler::slotLiveFrameReady, Qt::UniqueConnection);
     } else if (takeSnapshotPicture()) {
         showLiveButton(IconStop);
-        manager()->requestExclusiveControl(this, true);
+        deviceSets()->requestExclusiveControl(this, true);
     } else {
         TaProgressIndicator::getInstance()->breakProgress(false);
     }
@@ -124,10 +124,10 @@ void TaCameraHandler::startSingleShot()
 
 bool TaCameraHandler::takeSnapshotPicture()
 {
-    if (!manager()->getActiveCamera())
+    if (!deviceSets()->getActiveCamera())
         return false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const ZuAppStatus status = manager()->snapshotPicture();
+    const ZuAppStatus status = deviceSets()->snapshotPicture();
     bool accepted = !status.isError();
     ZuKernelData* kernel = ZuKernelData::getInstance();
     if (accepted) {
@@ -154,7 +154,7 @@ void TaCameraHandler::slotLiveFrameReady(qint64)
                &TaCameraHandler::slotLiveFrameReady);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QVector<QVariant> params(kParamCount);
-    if (ZuPhotoDevice* camera = manager()->getActiveCamera()) {
+    if (ZuPhotoDevice* camera = deviceSets()->getActiveCamera()) {
         for (int id = 0; id < kParamCount; ++id) {
             if (camera->hasParam(id))
                 params[id] = m_cameraParams.get(id);
@@ -172,8 +172,8 @@ void TaCameraHandler::resumeLiveAfterDroppedStill()
     breakProgress();
     holdSharedControl();
     switch (TaCaptureRules::liveResume(m_cameraParams.get(kParamState).toInt())) {
-    case TaCaptureRules::LiveResume::Start: manager()->startLiveVideo(true); break;
-    case TaCaptureRules::LiveResume::Unpause: manager()->pauseLiveVideo(false); break;
+    case TaCaptureRules::LiveResume::Start: deviceSets()->startLiveVideo(true); break;
+    case TaCaptureRules::LiveResume::Unpause: deviceSets()->pauseLiveVideo(false); break;
     case TaCaptureRules::LiveResume::None: break;
     }
 }
@@ -228,12 +228,12 @@ void TaCameraHandler::slotTransferComplete(ZuImage* aImage, const QVector<QVaria
             break;
         case 1:
             breakProgress();
-            manager()->startLiveVideo(true);
+            deviceSets()->startLiveVideo(true);
             break;
         case 2:
             breakProgress();
             warn(tr("Take picture failed"), tr("Take picture failed. Try it again!"), boxParent);
-            manager()->startLiveVideo(true);
+            deviceSets()->startLiveVideo(true);
             break;
         default:
             break;
@@ -249,9 +249,9 @@ void TaCameraHandler::slotTransferComplete(ZuImage* aImage, const QVector<QVaria
     const int stillResolution = m_cameraParams.get(kParamStillResolution).toInt();
     const bool cameraStill = seriesRunning() || !fastRecord();
     const QTransform mapping = cameraStill ? liveToStillMapping(liveResolution, stillResolution) : QTransform();
-    const QString objective = manager()->getCurrentObjective();
+    const QString objective = deviceSets()->getCurrentObjective();
     const double umPerPixel =
-        manager()->getMeasurementCalibration(objective, cameraStill ? stillResolution : liveResolution);
+        deviceSets()->getMeasurementCalibration(objective, cameraStill ? stillResolution : liveResolution);
     ZuMediaInfo current = kernel->getMediaInfo();
     current.setUmPerPixel(umPerPixel, umPerPixel);
     kernel->setMediaInfo(current);
@@ -373,9 +373,9 @@ ZuMediaInfo TaCameraHandler::fillSnapshotMediaInfo(ZuImage* image, const QVector
         if (auto* edit = box->findChild<QLineEdit*>())
             info.setParameter(ZuMediaInfo::ParamDescription, edit->text());
     }
-    info.setParameter(ZuMediaInfo::ParamObjective, manager()->getCurrentObjective());
+    info.setParameter(ZuMediaInfo::ParamObjective, deviceSets()->getCurrentObjective());
     info.setParameter(ZuMediaInfo::ParamMarkScale, markScale);
-    if (ZuPhotoDevice* camera = manager()->getActiveCamera()) {
+    if (ZuPhotoDevice* camera = deviceSets()->getActiveCamera()) {
         emit ZuSignalCenter::getInstance()->signalCurrentResChangedByCamera(
             m_cameraParams.get(kParamImageSize).toSize(), info.getParameter(ZuMediaInfo::ParamImageSize).toSize());
         camera->updateMediaInfo(info);

@@ -32,7 +32,7 @@ constexpr double kSameScale = 0.001;
 constexpr int kAnimationMs = TaZuGsManipZoom::kAnimationMs;
 const QString kUriList = QStringLiteral("text/uri-list");
 
-QCursor glassCursor()
+QCursor panelGlassCursor()
 {
     const QPixmap pixmap = acss::createPixmap(acss::AppIcons, QStringLiteral("glass.svg"), QSize(24, 24),
                                               acss::ButtonPlain);
@@ -53,7 +53,7 @@ QUrl firstUrl(const QMimeData* mime)
 TaSecPanelManipMain::TaSecPanelManipMain(TaSecPanelGsEditor* editor, TaSecPanelGsView* view, QObject* parent,
                                          QUndoStack* undoStack)
     : ZuGsManipulator(parent, undoStack),
-      m_glassCursor(glassCursor()),
+      m_glassCursor(panelGlassCursor()),
       m_handCursor(Qt::OpenHandCursor),
       m_secEditor(editor),
       m_view(view),

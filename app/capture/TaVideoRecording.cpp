@@ -30,7 +30,7 @@ namespace {
 
 enum LiveIcon { IconRec = 0, IconStop = 1, IconLive = 2 };
 
-TaDeviceSetManager* manager()
+TaDeviceSetManager* recorderDevices()
 {
     return TaDeviceSetManager::getInstance();
 }
@@ -129,12 +129,12 @@ void TaVideoRecording::startRecording(bool slowMotion)
     if (slowMotion) {
         frameRate = m_sloMoVideo->getVideoFrameRate();
         frames = m_sloMoVideo->getFrameCount();
-        manager()->setCameraParam(kParamSlowMotionFrames, frames);
+        recorderDevices()->setCameraParam(kParamSlowMotionFrames, frames);
     } else {
-        frameRate = TaRecordingNames::videoFrameRate(manager()->liveFrameRate());
+        frameRate = TaRecordingNames::videoFrameRate(recorderDevices()->liveFrameRate());
     }
     const bool existed = QFileInfo::exists(name);
-    ZuAppStatus status = manager()->setRenderFile(name, frameRate, "0"_4cc);
+    ZuAppStatus status = recorderDevices()->setRenderFile(name, frameRate, "0"_4cc);
     if (status.isError()) {
         // Only a file that the refused attempt created goes; an older one stays.
         if (!existed && QFileInfo::exists(name))
@@ -147,7 +147,7 @@ void TaVideoRecording::startRecording(bool slowMotion)
     }
 
     if (slowMotion) {
-        manager()->startLiveVideo(false);
+        recorderDevices()->startLiveVideo(false);
         TaProgressIndicator::getInstance()->startProgress(
             0.0, 100.0, true, TaRecordingNames::progressSeconds(frames, int(frameRate)), false);
         connectBackgroundStatus(true);
@@ -155,11 +155,11 @@ void TaVideoRecording::startRecording(bool slowMotion)
     } else {
         // Live view that runs already is left as it is: starting it again would announce the
         // live stream as new media, which ends a recording.
-        if (!(manager()->getCameraParam(kParamState).toInt() & kStateLive))
-            manager()->startLiveVideo(true);
+        if (!(recorderDevices()->getCameraParam(kParamState).toInt() & kStateLive))
+            recorderDevices()->startLiveVideo(true);
         m_sloMoVideo->setEnabled(false);
     }
-    status = manager()->startVideoRecording(slowMotion);
+    status = recorderDevices()->startVideoRecording(slowMotion);
     if (status.isOk()) {
         m_videoFileName = name;
         m_stillTool->setEnabled(false, false);
@@ -179,7 +179,7 @@ void TaVideoRecording::startRecording(bool slowMotion)
         m_videoMode->tool()->setEnabled(m_hooks.videoAvailable(), false);
     }
     m_sloMoVideo->setEnabled(m_hooks.sloMoAvailable());
-    manager()->startLiveVideo(false);
+    recorderDevices()->startLiveVideo(false);
 }
 
 void TaVideoRecording::stopRecording(bool abandon)
@@ -187,7 +187,7 @@ void TaVideoRecording::stopRecording(bool abandon)
     TaProgressIndicator* progress = TaProgressIndicator::getInstance();
     progress->startProgress(0u, false);
     // Live video off ends the recording; the file is complete when this returns.
-    manager()->startLiveVideo(false);
+    recorderDevices()->startLiveVideo(false);
     m_timeLapseTool->setEnabled(true, false);
     m_videoMode->setRecording(false);
     // The panel that a video recording disabled is usable again.
@@ -210,7 +210,7 @@ void TaVideoRecording::stopRecording(bool abandon)
                 .logStatus();
     }
     if (!opened && !abandon)
-        manager()->startLiveVideo(true);
+        recorderDevices()->startLiveVideo(true);
     m_videoFileName.clear();
     m_hooks.holdSharedControl();
 }
@@ -230,7 +230,7 @@ void TaVideoRecording::slotBackgrRecStatus(int aProgress, int aRemainingSeconds,
 
 void TaVideoRecording::connectBackgroundStatus(bool on)
 {
-    ZuPhotoDevice* camera = manager()->getActiveCamera();
+    ZuPhotoDevice* camera = recorderDevices()->getActiveCamera();
     if (!camera)
         return;
     if (on)

@@ -33,7 +33,7 @@ namespace {
 constexpr double kLoupeZ = 3000.0;
 constexpr double kModeTolerance = 0.01;
 
-QCursor glassCursor()
+QCursor zoomGlassCursor()
 {
     const QPixmap pixmap = acss::createPixmap(acss::AppIcons, QStringLiteral("glass.svg"), QSize(49, 41),
                                               acss::ButtonPlain);
@@ -57,7 +57,7 @@ TaZuGsManipZoom::TaZuGsManipZoom(TaZuGsView* view, QObject* parent, QUndoStack* 
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         m_panThreshold = int(screen->physicalDotsPerInchX()) / 4;
-    m_glassCursor = glassCursor();
+    m_glassCursor = zoomGlassCursor();
     connect(m_signalCenter, &ZuSignalCenter::signalMediaLoaded, this, &TaZuGsManipZoom::slotMediaLoadedInKernel);
     m_frame = view ? qobject_cast<QFrame*>(view->parentWidget()) : nullptr;
     if (m_frame)

@@ -60,8 +60,8 @@ namespace {
 // Set once for the process: the devices start at the first show of any main window.
 bool s_firstShowPending = true;
 
-constexpr int kCamParamState = 4;
-constexpr int kStateLive = 1;
+constexpr int kGuiMainWindowCamParamState = 4;
+constexpr int kGuiMainWindowStateLive = 1;
 constexpr int kStateTransfer = 2;
 constexpr int kStatePaused = 4;
 constexpr int kObjectParamPassedOver = 4;
@@ -70,7 +70,7 @@ constexpr int kObjectParamPassedOver = 4;
 constexpr int kOverrideParameters[] = {12, 13, 15, 8, 10, 39, 20, 19, 21, 22, 45, 24,
                                        11, 32, 35, 25, 18, 33, 34, 26, 36, 37, 27, 16};
 
-bool onGuiThread()
+bool onTheGuiThread()
 {
     return QThread::currentThread() == qApp->thread();
 }
@@ -337,7 +337,7 @@ void TaGuiMainWindow::showEvent(QShowEvent* event)
 bool TaGuiMainWindow::askCloseQuestion()
 {
     TaDeviceSetManager* devices = TaDeviceSetManager::getInstance();
-    const QVariant state = devices->getActiveCamera() ? devices->getCameraParam(kCamParamState) : QVariant();
+    const QVariant state = devices->getActiveCamera() ? devices->getCameraParam(kGuiMainWindowCamParamState) : QVariant();
     QList<TaCloseQuestion::Object> objects;
     if (ZuGsEditor::hasInstance()) {
         const QList<ZuGsObject*> children = ZuGsEditor::getInstance()->getAllChildGsObjects();
@@ -433,7 +433,7 @@ QMenu* TaGuiMainWindow::createPopupMenu()
 
 void TaGuiMainWindow::displayHelp(const QString& text, int seconds)
 {
-    if (onGuiThread())
+    if (onTheGuiThread())
         m_toolBar->setHelpText(text, seconds);
     else
         QCoreApplication::postEvent(this, new TaDisplayHelpEvent(text, seconds));
@@ -441,7 +441,7 @@ void TaGuiMainWindow::displayHelp(const QString& text, int seconds)
 
 void TaGuiMainWindow::showStatusDialog(ZuAppStatus status)
 {
-    if (onGuiThread())
+    if (onTheGuiThread())
         showStatusMessageBox(status, this);
     else
         QCoreApplication::postEvent(this, new TaDisplayStatusDialog(status));
@@ -465,7 +465,7 @@ void TaGuiMainWindow::toggleLivePause()
     TaDeviceSetManager* devices = TaDeviceSetManager::getInstance();
     if (!devices->getActiveCamera())
         return;
-    const int state = devices->getCameraParam(kCamParamState).toInt();
+    const int state = devices->getCameraParam(kGuiMainWindowCamParamState).toInt();
     if (!(state & kStateTransfer))
         devices->pauseLiveVideo(!(state & kStatePaused));
 }
@@ -562,7 +562,7 @@ void TaGuiMainWindow::slotNewIndividualFileName(QString name)
 void TaGuiMainWindow::openPreferenceDlg(int index)
 {
     TaDeviceSetManager* devices = TaDeviceSetManager::getInstance();
-    if (devices->getActiveCamera() && (devices->getCameraParam(kCamParamState).toInt() & kStateTransfer))
+    if (devices->getActiveCamera() && (devices->getCameraParam(kGuiMainWindowCamParamState).toInt() & kStateTransfer))
         return;
     m_headerWindow->reapplyZoomMode();
     m_preferencesDialog->setCurrentPage(index);

@@ -19,7 +19,7 @@ namespace {
 constexpr int kMaxDecimals = 6;
 constexpr int kDefaultDecimals = 2;
 
-const QVariant& invalidValue()
+const QVariant& invalidMeasure()
 {
     static const QVariant invalid;
     return invalid;
@@ -318,14 +318,14 @@ void ZuGsManipMeasure::setGsObjectParamValue(ZuGsObject* object, const QString& 
 const QVariant& ZuGsManipMeasure::getGsObjectParamValue(const ZuGsObject* object, unsigned int id)
 {
     const ZuKernelObjectData* data = m_kernelData->getObject(m_kernelType, getObjectIdx(object));
-    return data ? data->getParameter(int(id)) : invalidValue();
+    return data ? data->getParameter(int(id)) : invalidMeasure();
 }
 
 const QVariant& ZuGsManipMeasure::getGsObjectParamValue(const ZuGsObject* object, const QString& name)
 {
     const ZuKernelObjectDataDescr* descriptor = m_kernelData->getDataDescriptor(m_kernelType);
     const int id = descriptor ? descriptor->getParamIndex(name) : -1;
-    return id >= 0 ? getGsObjectParamValue(object, unsigned(id)) : invalidValue();
+    return id >= 0 ? getGsObjectParamValue(object, unsigned(id)) : invalidMeasure();
 }
 
 void ZuGsManipMeasure::slotObjectCreatedInKernel(const int aType, const int aIdx, const ZuKernelObjectData* aData)

@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString kSource = QStringLiteral("ZuImageFileExport::exportCurrentImage");
+const QString kImageFileExportSource = QStringLiteral("ZuImageFileExport::exportCurrentImage");
 
 struct Annotations
 {
@@ -59,13 +59,13 @@ ZuAppStatus ZuImageFileExport::exportCurrentImage(const QString& path, ZuMediaIn
     ZuKernelData* kernel = ZuKernelData::getInstance();
     std::unique_ptr<ZuImage> image(ZuImageTools::takeWholeImage(kernel->getImage(), kFragmentWaitMs));
     if (!image || image->isNull())
-        return ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("Cannot save %1: there is no image").arg(path), kSource);
+        return ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("Cannot save %1: there is no image").arg(path), kImageFileExportSource);
 
     const Annotations annotations = editorAnnotations();
     if (annotations.any && image->getChannelNum() == 1) {
         const ZuAppStatus widened = ZuPixwright::getInstance()->convertChannels(*image, 3);
         if (widened.isError())
-            return ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("Cannot save %1").arg(path), kSource, widened);
+            return ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("Cannot save %1").arg(path), kImageFileExportSource, widened);
     }
     if (annotations.any)
         ZuImageTools::drawEditorObjectsOnImage(image.get(), QTransform(), annotations.overlayTypes, QList<int>());
@@ -87,6 +87,6 @@ ZuAppStatus ZuImageFileExport::exportCurrentImage(const QString& path, ZuMediaIn
 
     const ZuAppStatus written = ZuImageFile::save(*image, path, options);
     if (written.isError())
-        return ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("Cannot save %1").arg(path), kSource, written);
+        return ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("Cannot save %1").arg(path), kImageFileExportSource, written);
     return ZuAppStatus();
 }

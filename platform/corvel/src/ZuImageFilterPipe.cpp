@@ -2,6 +2,8 @@
 
 #include "ZuImage.h"
 
+#include <QMetaMethod>
+
 ZuImageFilterPipe::ZuImageFilterPipe(QObject* parent) : QObject(parent) {}
 
 ZuImageFilterPipe::~ZuImageFilterPipe()

@@ -11,7 +11,7 @@ namespace acss {
 
 namespace {
 
-const QString kSource = QStringLiteral("StyleFolder::open");
+const QString kFolderSource = QStringLiteral("StyleFolder::open");
 
 } // namespace
 
@@ -39,7 +39,7 @@ ZuAppStatus StyleFolder::open(const QString& stylesDirPath, const QString& name,
     if (!QFileInfo::exists(descriptionPath))
         return ZuAppStatus();
     QByteArray data;
-    ZuAppStatus status = BoundedFile::read(descriptionPath, kMaxDescriptionBytes, data, kSource);
+    ZuAppStatus status = BoundedFile::read(descriptionPath, kMaxDescriptionBytes, data, kFolderSource);
     if (status.isError())
         return status;
     QXmlStreamReader xml(data);
@@ -57,7 +57,7 @@ ZuAppStatus StyleFolder::open(const QString& stylesDirPath, const QString& name,
         return ZuAppStatus(ZuAppStatus::Warning, StyleDescriptionInvalid,
                            QStringLiteral("%1 does not name a default theme as <style defaultTheme=\"...\"/>")
                                .arg(descriptionPath),
-                           kSource);
+                           kFolderSource);
     return ZuAppStatus();
 }
 

@@ -12,7 +12,7 @@ namespace acss {
 
 namespace {
 
-const QString kSource = QStringLiteral("StyleTheme::load");
+const QString kThemeSource = QStringLiteral("StyleTheme::load");
 
 struct PaletteRole
 {
@@ -51,7 +51,7 @@ ZuAppStatus invalid(const QString& path, const QString& reason, qint64 line = 0)
     QString message = QStringLiteral("Theme %1 is invalid: %2").arg(path, reason);
     if (line > 0)
         message += QStringLiteral(" (line %1)").arg(line);
-    return ZuAppStatus(ZuAppStatus::Error, ThemeInvalid, message, kSource);
+    return ZuAppStatus(ZuAppStatus::Error, ThemeInvalid, message, kThemeSource);
 }
 
 bool isIdentifier(const QString& name)
@@ -65,7 +65,7 @@ bool isIdentifier(const QString& name)
 ZuAppStatus StyleTheme::load(const QString& path, StyleTheme& theme)
 {
     QByteArray data;
-    ZuAppStatus status = BoundedFile::read(path, kMaxFileBytes, data, kSource);
+    ZuAppStatus status = BoundedFile::read(path, kMaxFileBytes, data, kThemeSource);
     if (status.isError())
         return status;
 

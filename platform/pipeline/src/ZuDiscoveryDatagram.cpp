@@ -11,7 +11,7 @@ namespace {
 const QString kEncodeSource = QStringLiteral("ZuDiscoveryDatagram::encode");
 const QString kDecodeSource = QStringLiteral("ZuDiscoveryDatagram::decode");
 
-ZuAppStatus malformed(const QString& source, const QString& message)
+ZuAppStatus malformedDatagram(const QString& source, const QString& message)
 {
     return ZuAppStatus(ZuAppStatus::Error, ZuPipelineError::Malformed, message, source);
 }
@@ -36,14 +36,14 @@ ZuAppStatus ZuDiscoveryDatagram::encode(const ZuDiscoveryAnnouncement& announcem
 {
     datagram.clear();
     if (announcement.serverId.isNull())
-        return malformed(kEncodeSource, QStringLiteral("Announcement without a server id"));
+        return malformedDatagram(kEncodeSource, QStringLiteral("Announcement without a server id"));
     if (announcement.controlPort == 0 || announcement.streamPort == 0)
-        return malformed(kEncodeSource, QStringLiteral("Announcement with a port of 0"));
+        return malformedDatagram(kEncodeSource, QStringLiteral("Announcement with a port of 0"));
     if (announcement.nodeSubtypes.size() > MaxNodeSubtypes)
         return tooLarge(kEncodeSource, QStringLiteral("More than %1 node subtypes").arg(MaxNodeSubtypes));
     for (int subtype : announcement.nodeSubtypes) {
         if (subtype < 0 || subtype > 255)
-            return malformed(kEncodeSource, QStringLiteral("Node subtype %1 out of range").arg(subtype));
+            return malformedDatagram(kEncodeSource, QStringLiteral("Node subtype %1 out of range").arg(subtype));
     }
     const QByteArray name = announcement.serverName.toUtf8();
     if (name.size() > MaxServerNameBytes)
@@ -80,19 +80,19 @@ ZuAppStatus ZuDiscoveryDatagram::decode(const char* data, qsizetype size, ZuDisc
     if (size > MaxDatagramBytes)
         return tooLarge(kDecodeSource, QStringLiteral("Datagram of %1 bytes exceeds %2").arg(size).arg(MaxDatagramBytes));
     if (size < FixedBytes)
-        return malformed(kDecodeSource, QStringLiteral("Datagram of %1 bytes is truncated").arg(size));
+        return malformedDatagram(kDecodeSource, QStringLiteral("Datagram of %1 bytes is truncated").arg(size));
 
     ZuWireReader in(data, size);
     if (in.u32() != Magic)
-        return malformed(kDecodeSource, QStringLiteral("Wrong magic"));
+        return malformedDatagram(kDecodeSource, QStringLiteral("Wrong magic"));
     const quint8 version = in.u8();
     if (version != Version)
-        return malformed(kDecodeSource, QStringLiteral("Unsupported version %1").arg(version));
+        return malformedDatagram(kDecodeSource, QStringLiteral("Unsupported version %1").arg(version));
     const quint8 kind = in.u8();
     if (kind != quint8(ZuDiscoveryAnnouncement::Kind::Announce) && kind != quint8(ZuDiscoveryAnnouncement::Kind::Goodbye))
-        return malformed(kDecodeSource, QStringLiteral("Unknown datagram kind %1").arg(kind));
+        return malformedDatagram(kDecodeSource, QStringLiteral("Unknown datagram kind %1").arg(kind));
     if (in.u16() != 0)
-        return malformed(kDecodeSource, QStringLiteral("Reserved field is not zero"));
+        return malformedDatagram(kDecodeSource, QStringLiteral("Reserved field is not zero"));
     const char* id = in.bytes(16);
     const quint16 controlPort = in.u16();
     const quint16 streamPort = in.u16();
@@ -114,29 +114,29 @@ ZuAppStatus ZuDiscoveryDatagram::decode(const char* data, qsizetype size, ZuDisc
     const char* host = in.bytes(hostSize);
 
     if (!in.ok())
-        return malformed(kDecodeSource, QStringLiteral("Datagram is truncated"));
+        return malformedDatagram(kDecodeSource, QStringLiteral("Datagram is truncated"));
     if (in.remaining() != 0)
-        return malformed(kDecodeSource, QStringLiteral("%1 bytes after the end of the datagram").arg(in.remaining()));
+        return malformedDatagram(kDecodeSource, QStringLiteral("%1 bytes after the end of the datagram").arg(in.remaining()));
 
     ZuDiscoveryAnnouncement announcement;
     announcement.kind = ZuDiscoveryAnnouncement::Kind(kind);
     announcement.serverId = QUuid::fromRfc4122(QByteArray::fromRawData(id, 16));
     if (announcement.serverId.isNull())
-        return malformed(kDecodeSource, QStringLiteral("Null server id"));
+        return malformedDatagram(kDecodeSource, QStringLiteral("Null server id"));
     if (controlPort == 0 || streamPort == 0)
-        return malformed(kDecodeSource, QStringLiteral("Port of 0"));
+        return malformedDatagram(kDecodeSource, QStringLiteral("Port of 0"));
     announcement.controlPort = controlPort;
     announcement.streamPort = streamPort;
     announcement.capabilities = capabilities;
     for (int i = 0; i < subtypeCount; ++i)
         announcement.nodeSubtypes.append(quint8(subtypes[i]));
     if (!decodeUtf8(name, nameSize, announcement.serverName))
-        return malformed(kDecodeSource, QStringLiteral("Server name is not valid UTF-8"));
+        return malformedDatagram(kDecodeSource, QStringLiteral("Server name is not valid UTF-8"));
     if (hostSize > 0) {
         const QString hostText = QString::fromLatin1(host, hostSize);
         QHostAddress address;
         if (!address.setAddress(hostText))
-            return malformed(kDecodeSource, QStringLiteral("Host field is not an address"));
+            return malformedDatagram(kDecodeSource, QStringLiteral("Host field is not an address"));
         // A wildcard means the same as no address: use the sender's.
         if (!zuIsWildcardAddress(address))
             announcement.controlAddress = address;

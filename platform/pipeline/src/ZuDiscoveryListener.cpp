@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString kStartSource = QStringLiteral("ZuDiscoveryListener::start");
+const QString kDiscoveryListenerStartSource = QStringLiteral("ZuDiscoveryListener::start");
 const QString kReadSource = QStringLiteral("ZuDiscoveryListener::readDatagrams");
 
 constexpr int kMinLostTimeoutMs = 100;
@@ -51,7 +51,7 @@ ZuAppStatus ZuDiscoveryListener::start(const QString& interfaceName, quint16 por
         const QNetworkInterface networkInterface = QNetworkInterface::interfaceFromName(interfaceName);
         if (!networkInterface.isValid()) {
             status.setAndLogStatus(ZuAppStatus::Error, ZuPipelineError::NotConnected,
-                                   QStringLiteral("No network interface named '%1'").arg(interfaceName), kStartSource);
+                                   QStringLiteral("No network interface named '%1'").arg(interfaceName), kDiscoveryListenerStartSource);
             return status;
         }
         m_interfaceIndex = networkInterface.index();
@@ -66,7 +66,7 @@ ZuAppStatus ZuDiscoveryListener::start(const QString& interfaceName, quint16 por
     if (!socket->bind(QHostAddress::AnyIPv4, port, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint)) {
         status.setAndLogStatus(ZuAppStatus::Error, ZuPipelineError::Socket,
                                QStringLiteral("Cannot listen for servers on port %1: %2").arg(port).arg(socket->errorString()),
-                               kStartSource);
+                               kDiscoveryListenerStartSource);
         delete socket;
         return status;
     }

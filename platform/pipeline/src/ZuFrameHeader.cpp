@@ -6,7 +6,7 @@
 namespace {
 
 const QString kValidateSource = QStringLiteral("ZuFrameHeader::validate");
-const QString kDecodeSource = QStringLiteral("ZuFrameHeader::decode");
+const QString kFrameHeaderDecodeSource = QStringLiteral("ZuFrameHeader::decode");
 
 ZuAppStatus refuse(int code, const QString& message, const QString& source)
 {
@@ -124,14 +124,14 @@ ZuAppStatus ZuFrameHeader::decodePrefix(const char* data, qsizetype size, int& h
     const quint16 version = in.u16();
     const quint16 bytes = in.u16();
     if (!in.ok())
-        return refuse(ZuPipelineError::Malformed, QStringLiteral("Frame header is truncated"), kDecodeSource);
+        return refuse(ZuPipelineError::Malformed, QStringLiteral("Frame header is truncated"), kFrameHeaderDecodeSource);
     if (magic != Magic)
-        return refuse(ZuPipelineError::Malformed, QStringLiteral("Wrong frame magic"), kDecodeSource);
+        return refuse(ZuPipelineError::Malformed, QStringLiteral("Wrong frame magic"), kFrameHeaderDecodeSource);
     if (version != Version)
-        return refuse(ZuPipelineError::Malformed, QStringLiteral("Unsupported frame version %1").arg(version), kDecodeSource);
+        return refuse(ZuPipelineError::Malformed, QStringLiteral("Unsupported frame version %1").arg(version), kFrameHeaderDecodeSource);
     if (bytes < EncodedBytes || bytes > MaxHeaderBytes)
         return refuse(bytes > MaxHeaderBytes ? ZuPipelineError::TooLarge : ZuPipelineError::Malformed,
-                      QStringLiteral("Frame header of %1 bytes").arg(bytes), kDecodeSource);
+                      QStringLiteral("Frame header of %1 bytes").arg(bytes), kFrameHeaderDecodeSource);
     headerBytes = bytes;
     return ZuAppStatus();
 }
@@ -144,7 +144,7 @@ ZuAppStatus ZuFrameHeader::decode(const char* data, qsizetype size, ZuFrameHeade
     if (prefix.isError())
         return prefix;
     if (size < headerBytes)
-        return refuse(ZuPipelineError::Malformed, QStringLiteral("Frame header is truncated"), kDecodeSource);
+        return refuse(ZuPipelineError::Malformed, QStringLiteral("Frame header is truncated"), kFrameHeaderDecodeSource);
 
     ZuWireReader in(data + PrefixBytes, headerBytes - PrefixBytes);
     ZuFrameHeader result;
@@ -162,12 +162,12 @@ ZuAppStatus ZuFrameHeader::decode(const char* data, qsizetype size, ZuFrameHeade
     result.timestampUs = qint64(in.u64());
     const quint64 reserved64 = in.u64();
     if (!in.ok())
-        return refuse(ZuPipelineError::Malformed, QStringLiteral("Frame header is truncated"), kDecodeSource);
+        return refuse(ZuPipelineError::Malformed, QStringLiteral("Frame header is truncated"), kFrameHeaderDecodeSource);
     if (reserved32 != 0 || reserved64 != 0)
-        return refuse(ZuPipelineError::Malformed, QStringLiteral("Reserved header fields are not zero"), kDecodeSource);
+        return refuse(ZuPipelineError::Malformed, QStringLiteral("Reserved header fields are not zero"), kFrameHeaderDecodeSource);
     if ((result.flags & ~KnownFlags) != 0)
         return refuse(ZuPipelineError::Malformed, QStringLiteral("Unknown frame flags 0x%1").arg(result.flags, 0, 16),
-                      kDecodeSource);
+                      kFrameHeaderDecodeSource);
     header = result;
     return ZuAppStatus();
 }

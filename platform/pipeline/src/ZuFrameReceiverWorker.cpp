@@ -13,7 +13,7 @@ namespace {
 // Qt's buffer in front of our frame buffers; the kernel holds the rest until we read. Qt fills
 // it before every readyRead(), so it is kept to a page: what Qt has not buffered is read from the
 // kernel straight into the frame.
-constexpr qint64 kSocketReadBufferBytes = 4 * 1024;
+constexpr qint64 kFrameReceiverWorkerSocketReadBufferBytes = 4 * 1024;
 constexpr int kMaxStallCheckMs = 1000;
 // In the middle of a large block the socket reports readable only once this much has come (or the
 // rest of the block, or the end of the stream): a few large reads per frame rather than one per
@@ -31,7 +31,7 @@ void ZuFrameReceiverWorker::open(const QHostAddress& host, quint16 port, int tim
     m_peerText = QStringLiteral("%1:%2").arg(host.toString()).arg(port);
 
     m_socket = new QTcpSocket(this);
-    m_socket->setReadBufferSize(kSocketReadBufferBytes);
+    m_socket->setReadBufferSize(kFrameReceiverWorkerSocketReadBufferBytes);
     connect(m_socket, &QTcpSocket::connected, this, [this] {
         delete m_connectTimer;
         m_connectTimer = nullptr;

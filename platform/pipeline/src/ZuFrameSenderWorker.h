@@ -6,12 +6,12 @@
 #include <QByteArray>
 #include <QHostAddress>
 #include <QObject>
+#include <QSocketNotifier>
 #include <atomic>
 #include <deque>
 #include <memory>
 #include <vector>
 
-class QSocketNotifier;
 class QTcpSocket;
 
 // The writing end of the frame stream, living on the sender's thread. Each peer has a queue of

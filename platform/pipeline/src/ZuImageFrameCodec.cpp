@@ -15,8 +15,8 @@
 
 namespace {
 
-const QString kEncodeSource = QStringLiteral("ZuImageFrameCodec::encode");
-const QString kDecodeSource = QStringLiteral("ZuImageFrameCodec::decode");
+const QString kImageFrameCodecEncodeSource = QStringLiteral("ZuImageFrameCodec::encode");
+const QString kImageFrameCodecDecodeSource = QStringLiteral("ZuImageFrameCodec::decode");
 
 bool canJpeg(const ZuImage& image)
 {
@@ -72,11 +72,11 @@ ZuAppStatus decodeJpeg(const ZuStreamFrame& frame, std::shared_ptr<ZuImage>& ima
     if (reader.size() != promised)
         return zuFailure(ZuPipelineError::Malformed, QStringLiteral("JPEG is not the %1 x %2 its frame promised")
                                                        .arg(promised.width()).arg(promised.height()),
-                       kDecodeSource);
+                       kImageFrameCodecDecodeSource);
     QImage decoded = reader.read();
     if (decoded.isNull() || decoded.size() != promised)
         return zuFailure(ZuPipelineError::Malformed,
-                       QStringLiteral("JPEG does not decode: %1").arg(reader.errorString()), kDecodeSource);
+                       QStringLiteral("JPEG does not decode: %1").arg(reader.errorString()), kImageFrameCodecDecodeSource);
     decoded = decoded.convertToFormat(header.channels == 1 ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
     auto result = std::make_shared<ZuImage>(decoded.width(), decoded.height(), int(header.channels), ZuImage::Depth8);
     const int rowBytes = decoded.width() * int(header.channels);
@@ -91,7 +91,7 @@ ZuAppStatus decodeRaw(const ZuStreamFrame& frame, std::shared_ptr<ZuImage>& imag
     const ZuFrameHeader& header = frame.header;
     const quint64 rowBytes = quint64(header.width) * header.channels * header.bitsPerChannel / 8;
     if (quint64(frame.pixels.size()) != rowBytes * header.height)
-        return zuFailure(ZuPipelineError::Malformed, QStringLiteral("Raw pixels do not fill the frame"), kDecodeSource);
+        return zuFailure(ZuPipelineError::Malformed, QStringLiteral("Raw pixels do not fill the frame"), kImageFrameCodecDecodeSource);
     // Pixels received straight into an image are that image.
     const std::shared_ptr<ZuImage>& received = frame.pixelImage;
     if (received && frame.pixels.constData() == reinterpret_cast<const char*>(received->getData())
@@ -142,12 +142,12 @@ ZuAppStatus ZuImageFrameCodec::encode(const std::shared_ptr<ZuImage>& image, con
         result.metadata = ZuMediaRecordCodec::encode(*info, &skipped);
         if (skipped > 0)
             return zuFailure(ZuPipelineError::Unsupported,
-                           QStringLiteral("%1 media parameters cannot travel with the frame").arg(skipped), kEncodeSource);
+                           QStringLiteral("%1 media parameters cannot travel with the frame").arg(skipped), kImageFrameCodecEncodeSource);
         result.header.metadataBytes = quint32(result.metadata.size());
     }
     const ZuAppStatus valid = result.header.validate(limits);
     if (valid.isError())
-        return ZuAppStatus(ZuAppStatus::Error, valid.getCode(), QStringLiteral("Frame cannot travel"), kEncodeSource,
+        return ZuAppStatus(ZuAppStatus::Error, valid.getCode(), QStringLiteral("Frame cannot travel"), kImageFrameCodecEncodeSource,
                            valid);
     frame = std::move(result);
     return ZuAppStatus();
@@ -168,7 +168,7 @@ ZuAppStatus ZuImageFrameCodec::decode(const ZuStreamFrame& frame, std::shared_pt
         }
     } catch (const ZuAppStatus& thrown) {
         // ZuImage throws when it cannot take the memory.
-        return ZuAppStatus(ZuAppStatus::Error, thrown.getCode(), QStringLiteral("No image for the frame"), kDecodeSource,
+        return ZuAppStatus(ZuAppStatus::Error, thrown.getCode(), QStringLiteral("No image for the frame"), kImageFrameCodecDecodeSource,
                            thrown);
     }
     if (!frame.metadata.isEmpty()) {

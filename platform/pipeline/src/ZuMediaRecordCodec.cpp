@@ -14,20 +14,20 @@
 
 namespace {
 
-const QString kDecodeSource = QStringLiteral("ZuMediaRecordCodec::decode");
-const QString kVersionKey = QStringLiteral("ver");
+const QString kMediaRecordCodecDecodeSource = QStringLiteral("ZuMediaRecordCodec::decode");
+const QString kMediaRecordCodecVersionKey = QStringLiteral("ver");
 const QString kParamsKey = QStringLiteral("params");
 const QString kFourCCKey = QStringLiteral("fourcc");
 const QString kTransformKey = QStringLiteral("transform");
 // The longest decimal text of a parameter number (ZuMediaInfo::kMaxParameterId has four digits).
 constexpr int kMaxIdChars = 4;
 
-ZuAppStatus malformed(const QString& message)
+ZuAppStatus malformedRecord(const QString& message)
 {
-    return ZuAppStatus(ZuAppStatus::Error, ZuPipelineError::Malformed, message, kDecodeSource);
+    return ZuAppStatus(ZuAppStatus::Error, ZuPipelineError::Malformed, message, kMediaRecordCodecDecodeSource);
 }
 
-bool encodeValue(const QVariant& value, QJsonValue& json)
+bool encodeRecordValue(const QVariant& value, QJsonValue& json)
 {
     if (value.userType() == qMetaTypeId<FourCC>()) {
         json = QJsonObject{{kFourCCKey, double(value.value<FourCC>().value())}};
@@ -60,7 +60,7 @@ ZuAppStatus decodeFourCC(const QJsonValue& json, QVariant& value)
 {
     const double number = json.toDouble(-1);
     if (!json.isDouble() || number < 0 || number > 4294967295.0 || std::floor(number) != number)
-        return malformed(QStringLiteral("A four-character code that is no 32-bit number"));
+        return malformedRecord(QStringLiteral("A four-character code that is no 32-bit number"));
     value = QVariant::fromValue(FourCC(quint32(number)));
     return ZuAppStatus();
 }
@@ -69,18 +69,18 @@ ZuAppStatus decodeTransform(const QJsonValue& json, QVariant& value)
 {
     const QJsonArray array = json.toArray();
     if (!json.isArray() || array.size() != 9)
-        return malformed(QStringLiteral("A transform that is no array of nine numbers"));
+        return malformedRecord(QStringLiteral("A transform that is no array of nine numbers"));
     double m[9];
     for (int i = 0; i < 9; ++i) {
         if (!array.at(i).isDouble() || !std::isfinite(array.at(i).toDouble()))
-            return malformed(QStringLiteral("A transform that is no array of nine numbers"));
+            return malformedRecord(QStringLiteral("A transform that is no array of nine numbers"));
         m[i] = array.at(i).toDouble();
     }
     value = QTransform(m[0], m[1], m[2], m[3], m[4], m[5], m[6], m[7], m[8]);
     return ZuAppStatus();
 }
 
-ZuAppStatus decodeValue(const QJsonValue& json, QVariant& value)
+ZuAppStatus decodeRecordValue(const QJsonValue& json, QVariant& value)
 {
     const QJsonObject object = json.toObject();
     if (json.isObject() && object.size() == 1 && object.contains(kFourCCKey))
@@ -99,14 +99,14 @@ QByteArray ZuMediaRecordCodec::encode(const ZuMediaInfo& info, int* skipped)
     const QMap<int, QVariant>& parameters = info.getParameters();
     for (auto it = parameters.cbegin(); it != parameters.cend(); ++it) {
         QJsonValue value;
-        if (encodeValue(it.value(), value))
+        if (encodeRecordValue(it.value(), value))
             params.insert(QString::number(it.key()), value);
         else
             ++left;
     }
     if (skipped)
         *skipped = left;
-    const QJsonObject record{{kVersionKey, Version}, {kParamsKey, params}};
+    const QJsonObject record{{kMediaRecordCodecVersionKey, Version}, {kParamsKey, params}};
     return QJsonDocument(record).toJson(QJsonDocument::Compact);
 }
 
@@ -117,28 +117,28 @@ ZuAppStatus ZuMediaRecordCodec::decode(const char* data, qsizetype size, ZuMedia
         break;
     case ZuJsonCheck::TooDeep:
         return ZuAppStatus(ZuAppStatus::Error, ZuPipelineError::TooLarge,
-                           QStringLiteral("Media record nested deeper than %1").arg(MaxJsonDepth), kDecodeSource);
+                           QStringLiteral("Media record nested deeper than %1").arg(MaxJsonDepth), kMediaRecordCodecDecodeSource);
     case ZuJsonCheck::Invalid:
-        return malformed(QStringLiteral("Media record is no JSON object"));
+        return malformedRecord(QStringLiteral("Media record is no JSON object"));
     }
     const QJsonObject record = QJsonDocument::fromJson(QByteArray::fromRawData(data, int(size))).object();
-    if (record.value(kVersionKey).toInt(-1) != Version || !record.value(kVersionKey).isDouble())
-        return malformed(QStringLiteral("Media record of an unknown version"));
+    if (record.value(kMediaRecordCodecVersionKey).toInt(-1) != Version || !record.value(kMediaRecordCodecVersionKey).isDouble())
+        return malformedRecord(QStringLiteral("Media record of an unknown version"));
     const QJsonValue paramsValue = record.value(kParamsKey);
     if (!paramsValue.isObject())
-        return malformed(QStringLiteral("Media record without parameters"));
+        return malformedRecord(QStringLiteral("Media record without parameters"));
     const QJsonObject params = paramsValue.toObject();
 
     ZuMediaInfo decoded;
     for (auto it = params.constBegin(); it != params.constEnd(); ++it) {
         int id = 0;
         if (!parseId(it.key(), id))
-            return malformed(QStringLiteral("Media parameter number '%1'").arg(it.key().left(16)));
+            return malformedRecord(QStringLiteral("Media parameter number '%1'").arg(it.key().left(16)));
         QVariant value;
-        const ZuAppStatus status = decodeValue(it.value(), value);
+        const ZuAppStatus status = decodeRecordValue(it.value(), value);
         if (status.isError())
             return ZuAppStatus(ZuAppStatus::Error, status.getCode(), QStringLiteral("Media parameter %1").arg(id),
-                               kDecodeSource, status);
+                               kMediaRecordCodecDecodeSource, status);
         if (value.isValid())
             decoded.setParameter(id, value);
     }

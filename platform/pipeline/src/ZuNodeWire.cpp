@@ -10,11 +10,11 @@
 
 namespace {
 
-const QString kReadSource = QStringLiteral("ZuNodeWire::read");
+const QString kNodeWireReadSource = QStringLiteral("ZuNodeWire::read");
 
-ZuAppStatus malformed(const QString& message)
+ZuAppStatus malformedWire(const QString& message)
 {
-    return ZuAppStatus(ZuAppStatus::Error, ZuPipelineError::Malformed, message, kReadSource);
+    return ZuAppStatus(ZuAppStatus::Error, ZuPipelineError::Malformed, message, kNodeWireReadSource);
 }
 
 // Typed readers of one entry; each fails unless the entry has exactly the expected type.
@@ -71,7 +71,7 @@ QVariantList ZuNodeWire::describeClasses(const ZuNodeClassList& classes)
 ZuAppStatus ZuNodeWire::readClasses(const QVariantList& list, ZuNodeClassList& classes)
 {
     if (list.size() > MaxClasses)
-        return malformed(QStringLiteral("%1 node classes").arg(list.size()));
+        return malformedWire(QStringLiteral("%1 node classes").arg(list.size()));
     ZuNodeClassList result;
     for (const QVariant& item : list) {
         const QVariantMap map = item.toMap();
@@ -82,7 +82,7 @@ ZuAppStatus ZuNodeWire::readClasses(const QVariantList& list, ZuNodeClassList& c
         if (item.userType() != QMetaType::QVariantMap || !readInt(map, QStringLiteral("type"), type)
             || !readInt(map, QStringLiteral("subtype"), subtype) || !readUuid(map, QStringLiteral("class"), classId)
             || !readText(map, QStringLiteral("description"), description))
-            return malformed(QStringLiteral("A node class that cannot be read"));
+            return malformedWire(QStringLiteral("A node class that cannot be read"));
         result.append(std::make_shared<ZuNodeProxy>(ZuNodeProxy::NodeType(type), ZuNodeProxy::NodeSubtype(subtype), true,
                                                     classId, description));
     }
@@ -129,14 +129,14 @@ ZuAppStatus ZuNodeWire::readNode(const QVariantMap& map, NodeDescription& node)
         || remote.userType() != QMetaType::Bool || !readText(map, QStringLiteral("description"), result.description)
         || !readText(map, QStringLiteral("name"), result.name)
         || !readInt(map, QStringLiteral("maxOutputs"), result.maxOutputs) || params.userType() != QMetaType::QVariantList)
-        return malformed(QStringLiteral("A node description that cannot be read"));
+        return malformedWire(QStringLiteral("A node description that cannot be read"));
     result.remoteAllowed = remote.toBool();
     const QVariantList list = params.toList();
     if (list.size() > MaxParams)
-        return malformed(QStringLiteral("A node with %1 parameters").arg(list.size()));
+        return malformedWire(QStringLiteral("A node with %1 parameters").arg(list.size()));
     for (const QVariant& item : list) {
         if (item.userType() != QMetaType::QVariantMap)
-            return malformed(QStringLiteral("A parameter description that is no map"));
+            return malformedWire(QStringLiteral("A parameter description that is no map"));
         std::shared_ptr<DeviceParamDescr> parameter;
         const ZuAppStatus status = readParam(item.toMap(), parameter);
         if (status.isError())
@@ -184,11 +184,11 @@ ZuAppStatus ZuNodeWire::readParam(const QVariantMap& map, std::shared_ptr<Device
         || !readInt(map, QStringLiteral("flags"), flags) || !readText(map, QStringLiteral("name"), name)
         || !readText(map, QStringLiteral("group"), group) || names.userType() != QMetaType::QStringList
         || values.userType() != QMetaType::QVariantList || type < 0 || type > 0xFFFF)
-        return malformed(QStringLiteral("A parameter description that cannot be read"));
+        return malformedWire(QStringLiteral("A parameter description that cannot be read"));
     const QStringList nameList = names.toStringList();
     const QVariantList valueList = values.toList();
     if (nameList.size() != valueList.size() || nameList.size() > MaxNamedValues)
-        return malformed(QStringLiteral("Parameter %1 with a list of named values that cannot be read").arg(id));
+        return malformedWire(QStringLiteral("Parameter %1 with a list of named values that cannot be read").arg(id));
     DeviceParamDescr::NamedValues named;
     for (int i = 0; i < nameList.size(); ++i)
         named.append(qMakePair(nameList.at(i), valueList.at(i)));

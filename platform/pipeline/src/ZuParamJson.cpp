@@ -17,13 +17,13 @@
 
 namespace {
 
-const QString kSource = QStringLiteral("ZuParamJson::toVariant");
+const QString kParamJsonSource = QStringLiteral("ZuParamJson::toVariant");
 
-ZuAppStatus refuse(const QString& what, int valueType)
+ZuAppStatus refuseParams(const QString& what, int valueType)
 {
     return ZuAppStatus(ZuAppStatus::Error, ZuPipelineError::Malformed,
                        QStringLiteral("%1 for a value of type %2").arg(what, QString::fromLatin1(QMetaType::typeName(valueType))),
-                       kSource);
+                       kParamJsonSource);
 }
 
 bool wholeNumber(const QJsonValue& json, double low, double high, double& number)
@@ -91,45 +91,45 @@ ZuAppStatus ZuParamJson::toVariant(const QJsonValue& json, int valueType, QVaria
             value = n[0] != 0;
             return ZuAppStatus();
         }
-        return refuse(QStringLiteral("No truth value"), valueType);
+        return refuseParams(QStringLiteral("No truth value"), valueType);
     case QMetaType::Int:
         if (!wholeNumber(json, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), n[0]))
-            return refuse(QStringLiteral("No whole number in range"), valueType);
+            return refuseParams(QStringLiteral("No whole number in range"), valueType);
         value = int(n[0]);
         return ZuAppStatus();
     case QMetaType::UInt:
         if (!wholeNumber(json, 0, std::numeric_limits<uint>::max(), n[0]))
-            return refuse(QStringLiteral("No whole number in range"), valueType);
+            return refuseParams(QStringLiteral("No whole number in range"), valueType);
         value = uint(n[0]);
         return ZuAppStatus();
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
         if (!int64(json, valueType == QMetaType::LongLong, value))
-            return refuse(QStringLiteral("No whole number in range"), valueType);
+            return refuseParams(QStringLiteral("No whole number in range"), valueType);
         return ZuAppStatus();
     case QMetaType::Double:
     case QMetaType::Float:
         if (!json.isDouble() || !std::isfinite(json.toDouble()))
-            return refuse(QStringLiteral("No number"), valueType);
+            return refuseParams(QStringLiteral("No number"), valueType);
         value = valueType == QMetaType::Float ? QVariant(float(json.toDouble())) : QVariant(json.toDouble());
         return ZuAppStatus();
     case QMetaType::QString:
         if (!json.isString())
-            return refuse(QStringLiteral("No text"), valueType);
+            return refuseParams(QStringLiteral("No text"), valueType);
         value = json.toString();
         return ZuAppStatus();
     case QMetaType::QByteArray:
         if (!json.isString())
-            return refuse(QStringLiteral("No text"), valueType);
+            return refuseParams(QStringLiteral("No text"), valueType);
         value = json.toString().toUtf8();
         return ZuAppStatus();
     case QMetaType::QStringList: {
         if (!json.isArray())
-            return refuse(QStringLiteral("No array of text"), valueType);
+            return refuseParams(QStringLiteral("No array of text"), valueType);
         QStringList list;
         for (const QJsonValue item : json.toArray()) {
             if (!item.isString())
-                return refuse(QStringLiteral("No array of text"), valueType);
+                return refuseParams(QStringLiteral("No array of text"), valueType);
             list.append(item.toString());
         }
         value = list;
@@ -137,49 +137,49 @@ ZuAppStatus ZuParamJson::toVariant(const QJsonValue& json, int valueType, QVaria
     }
     case QMetaType::QVariantList:
         if (!json.isArray())
-            return refuse(QStringLiteral("No array"), valueType);
+            return refuseParams(QStringLiteral("No array"), valueType);
         value = json.toArray().toVariantList();
         return ZuAppStatus();
     case QMetaType::QVariantMap:
         if (!json.isObject())
-            return refuse(QStringLiteral("No object"), valueType);
+            return refuseParams(QStringLiteral("No object"), valueType);
         value = json.toObject().toVariantMap();
         return ZuAppStatus();
     case QMetaType::QSize:
     case QMetaType::QPoint:
         if (!numbers(json, 2, true, n))
-            return refuse(QStringLiteral("No pair of whole numbers"), valueType);
+            return refuseParams(QStringLiteral("No pair of whole numbers"), valueType);
         value = valueType == QMetaType::QSize ? QVariant(QSize(int(n[0]), int(n[1]))) : QVariant(QPoint(int(n[0]), int(n[1])));
         return ZuAppStatus();
     case QMetaType::QSizeF:
     case QMetaType::QPointF:
         if (!numbers(json, 2, false, n))
-            return refuse(QStringLiteral("No pair of numbers"), valueType);
+            return refuseParams(QStringLiteral("No pair of numbers"), valueType);
         value = valueType == QMetaType::QSizeF ? QVariant(QSizeF(n[0], n[1])) : QVariant(QPointF(n[0], n[1]));
         return ZuAppStatus();
     case QMetaType::QRect:
         if (!numbers(json, 4, true, n))
-            return refuse(QStringLiteral("No four whole numbers"), valueType);
+            return refuseParams(QStringLiteral("No four whole numbers"), valueType);
         value = QRect(int(n[0]), int(n[1]), int(n[2]), int(n[3]));
         return ZuAppStatus();
     case QMetaType::QUuid: {
         const QUuid uuid(json.toString());
         if (!json.isString() || uuid.isNull())
-            return refuse(QStringLiteral("No identifier"), valueType);
+            return refuseParams(QStringLiteral("No identifier"), valueType);
         value = uuid;
         return ZuAppStatus();
     }
     case QMetaType::QDateTime: {
         const QDateTime time = QDateTime::fromString(json.toString(), Qt::ISODateWithMs);
         if (!json.isString() || !time.isValid())
-            return refuse(QStringLiteral("No ISO 8601 time"), valueType);
+            return refuseParams(QStringLiteral("No ISO 8601 time"), valueType);
         value = time;
         return ZuAppStatus();
     }
     default: {
         QVariant converted = json.toVariant();
         if (json.isNull() || json.isUndefined() || !converted.convert(valueType))
-            return refuse(QStringLiteral("A value that does not convert"), valueType);
+            return refuseParams(QStringLiteral("A value that does not convert"), valueType);
         value = converted;
         return ZuAppStatus();
     }

@@ -19,7 +19,7 @@ namespace {
 
 const QString kCommandKey = QStringLiteral("command");
 const QString kCmdKey = QStringLiteral("cmd");
-const QString kParamsKey = QStringLiteral("params");
+const QString kPipelineNodeParamsKey = QStringLiteral("params");
 const QString kTypeKey = QStringLiteral("p_typ");
 const QString kValueKey = QStringLiteral("p_val");
 // What of a refused message the log shows.
@@ -239,8 +239,8 @@ ZuAppStatus ZuPipelineNode::getParamsFromJson(const QJsonObject& data, QList<int
 {
     const QString source = QStringLiteral("ZuPipelineNode::getParamsFromJson");
     QJsonArray entries;
-    if (data.contains(kParamsKey)) {
-        const QJsonValue params = data.value(kParamsKey);
+    if (data.contains(kPipelineNodeParamsKey)) {
+        const QJsonValue params = data.value(kPipelineNodeParamsKey);
         if (params.isArray())
             entries = params.toArray();
         else if (params.isObject())

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kMaxCommandChars = 256;
 
-ZuAppStatus malformed(const QString& message, const QString& source)
+ZuAppStatus malformedRequest(const QString& message, const QString& source)
 {
     return zuLoggedFailure(ZuPipelineError::Malformed, message, source);
 }
@@ -86,7 +86,7 @@ ZuAppStatus ZuRemoteSession::create(const QVariantMap& values, QVariantMap& repl
 {
     const QVariant classId = values.value(KeyClass);
     if (classId.userType() != QMetaType::QUuid)
-        return malformed(QStringLiteral("No node class to create"), QStringLiteral("ZuRemoteSession::create"));
+        return malformedRequest(QStringLiteral("No node class to create"), QStringLiteral("ZuRemoteSession::create"));
     std::shared_ptr<ZuPipelineNode> node;
     const ZuAppStatus status = m_core->createNode(classId.toUuid(), m_owner, node);
     if (status.isError())
@@ -126,7 +126,7 @@ ZuAppStatus ZuRemoteSession::attach(const QVariantMap& values, QVariantMap&)
     QString host;
     if (port.userType() != QMetaType::Int || port.toInt() < 1 || port.toInt() > 65535 || wait.userType() != QMetaType::Bool
         || !text(values, KeyHost, 64, host))
-        return malformed(QStringLiteral("An attach request needs a port, a host and whether to wait"), source);
+        return malformedRequest(QStringLiteral("An attach request needs a port, a host and whether to wait"), source);
     // The server connects only back to the client that asks: never to a third computer that a
     // client names.
     if (!host.isEmpty() && !QHostAddress(host).isEqual(m_peer, QHostAddress::TolerantConversion)) {
@@ -148,7 +148,7 @@ ZuAppStatus ZuRemoteSession::command(const QVariantMap& values, QVariantMap&)
         return status;
     QString command;
     if (!text(values, KeyCommand, kMaxCommandChars, command))
-        return malformed(QStringLiteral("No command"), QStringLiteral("ZuRemoteSession::command"));
+        return malformedRequest(QStringLiteral("No command"), QStringLiteral("ZuRemoteSession::command"));
     return target->executeCommand(command, values.value(KeyArgument).toInt());
 }
 
@@ -160,7 +160,7 @@ ZuAppStatus ZuRemoteSession::control(const QVariantMap& values, QVariantMap&)
         return status;
     const QVariant data = values.value(KeyData);
     if (data.userType() != QMetaType::QJsonObject)
-        return malformed(QStringLiteral("No control data"), QStringLiteral("ZuRemoteSession::control"));
+        return malformedRequest(QStringLiteral("No control data"), QStringLiteral("ZuRemoteSession::control"));
     return target->setControlData(data.toJsonObject());
 }
 
@@ -178,7 +178,7 @@ ZuAppStatus ZuRemoteSession::setParam(const QVariantMap& values, QVariantMap& re
     else if (text(values, KeyName, ZuNodeWire::MaxTextChars, name))
         parameter = target->getParamDescription(name).lock();
     else
-        return malformed(QStringLiteral("No parameter to set"), QStringLiteral("ZuRemoteSession::setParam"));
+        return malformedRequest(QStringLiteral("No parameter to set"), QStringLiteral("ZuRemoteSession::setParam"));
     status = id.userType() == QMetaType::Int ? target->setNodeParameter(id.toInt(), values.value(KeyValue))
                                              : target->setNodeParameter(name, values.value(KeyValue));
     if (status.isError() || !parameter)
@@ -198,7 +198,7 @@ ZuAppStatus ZuRemoteSession::getParam(const QVariantMap& values, QVariantMap& re
         return status;
     const QVariant id = values.value(KeyId);
     if (id.userType() != QMetaType::Int)
-        return malformed(QStringLiteral("No parameter id to read"), QStringLiteral("ZuRemoteSession::getParam"));
+        return malformedRequest(QStringLiteral("No parameter id to read"), QStringLiteral("ZuRemoteSession::getParam"));
     QVariant value;
     status = target->getNodeParameter(id.toInt(), value);
     if (!status.isError())
@@ -211,7 +211,7 @@ ZuAppStatus ZuRemoteSession::evaluate(const QVariantMap& values, QVariantMap&)
     QString name;
     QString script;
     if (!text(values, KeyName, ZuScriptHost::MaxNameChars, name) || !text(values, KeyText, ZuScriptHost::MaxScriptChars, script))
-        return malformed(QStringLiteral("A script needs a name and a text within their limits"),
+        return malformedRequest(QStringLiteral("A script needs a name and a text within their limits"),
                          QStringLiteral("ZuRemoteSession::evaluate"));
     scripts().evaluate(name, script, answerLater(false));
     return ZuAppStatus();

@@ -23,7 +23,7 @@ struct ZuScriptRunner::Shared
 
 namespace {
 
-const QString kSource = QStringLiteral("ZuScriptRunner::submit");
+const QString kScriptRunnerSource = QStringLiteral("ZuScriptRunner::submit");
 
 } // namespace
 
@@ -83,7 +83,7 @@ void ZuScriptRunner::submit(Job job, Done done)
         }
     }
     const ZuAppStatus busy =
-        zuLoggedFailure(ZuPipelineError::Busy, QStringLiteral("%1 script requests wait already").arg(MaxWaitingJobs), kSource);
+        zuLoggedFailure(ZuPipelineError::Busy, QStringLiteral("%1 script requests wait already").arg(MaxWaitingJobs), kScriptRunnerSource);
     QMetaObject::invokeMethod(this, [done, busy] { done(busy, QVariant()); }, Qt::QueuedConnection);
 }
 

@@ -16,7 +16,7 @@
 namespace {
 
 const QString kRequestIdKey = QStringLiteral("request_id");
-const QString kTypeKey = QStringLiteral("p_typ");
+const QString kStorageNodeTypeKey = QStringLiteral("p_typ");
 const QString kPng = QStringLiteral("png");
 const QString kTiff = QStringLiteral("tif");
 
@@ -50,7 +50,7 @@ ZuAppStatus ZuStorageNode::setControlData(const QJsonObject& data)
     // A storage request names its parameter and carries the request's id beside it.
     if (!data.contains(kRequestIdKey))
         return ZuPipelineNode::setControlData(data);
-    const QJsonValue type = data.value(kTypeKey);
+    const QJsonValue type = data.value(kStorageNodeTypeKey);
     const QJsonValue requestId = data.value(kRequestIdKey);
     if (!type.isDouble() || type.toDouble() != ZuStreamNodes::StorageRequest || !requestId.isString())
         return controlDataFailure(data, QStringLiteral("ZuStorageNode::setControlData"),

@@ -13,7 +13,7 @@
 
 namespace {
 
-const QString kSource = QStringLiteral("ZuStreamWriterNode::setNodeParamInternal");
+const QString kStreamWriterNodeSource = QStringLiteral("ZuStreamWriterNode::setNodeParamInternal");
 const QString kRaw = QStringLiteral("raw");
 const QString kJpeg = QStringLiteral("jpeg");
 // Live frames per second assumed for the JPEG budget when no limit is set.
@@ -27,9 +27,9 @@ bool isLive(const std::shared_ptr<ZuMediaInfo>& info)
     return !info || info->getMediaKind() == ZuMediaInfo::MediaLiveFrame || info->getMediaKind() == ZuMediaInfo::MediaNone;
 }
 
-ZuAppStatus refuse(const QString& message)
+ZuAppStatus refuseWriter(const QString& message)
 {
-    return ZuAppStatus(ZuAppStatus::Error, ZuPipelineError::Refused, message, kSource);
+    return ZuAppStatus(ZuAppStatus::Error, ZuPipelineError::Refused, message, kStreamWriterNodeSource);
 }
 
 } // namespace
@@ -86,7 +86,7 @@ ZuAppStatus ZuStreamWriterNode::setNodeParamInternal(std::weak_ptr<DeviceParamDe
     using namespace ZuStreamNodes;
     const std::shared_ptr<DeviceParamDescr> descriptor = parameter.lock();
     if (!descriptor)
-        return refuse(QStringLiteral("No such parameter"));
+        return refuseWriter(QStringLiteral("No such parameter"));
     ZuAppStatus status = descriptor->checkValue(value);
     if (status.isError())
         return status;
@@ -107,7 +107,7 @@ ZuAppStatus ZuStreamWriterNode::setNodeParamInternal(std::weak_ptr<DeviceParamDe
     case WriterMaxSize: {
         const QPoint size = value.toPoint();
         if (size.x() < 1 || size.y() < 1)
-            return refuse(QStringLiteral("\"max size\" needs a width and a height of at least 1"));
+            return refuseWriter(QStringLiteral("\"max size\" needs a width and a height of at least 1"));
         m_settings.maxSize = QSize(size.x(), size.y());
         break;
     }
@@ -136,7 +136,7 @@ ZuAppStatus ZuStreamWriterNode::setNodeParamInternal(std::weak_ptr<DeviceParamDe
         break;
     }
     default:
-        return refuse(QStringLiteral("'%1' is reported by the stream writer").arg(descriptor->getName()));
+        return refuseWriter(QStringLiteral("'%1' is reported by the stream writer").arg(descriptor->getName()));
     }
     return descriptor->setValue(value);
 }

@@ -16,19 +16,19 @@
 
 namespace {
 
-const QString kToSource = QStringLiteral("ZuTypedValue::toJson");
-const QString kFromSource = QStringLiteral("ZuTypedValue::fromJson");
-const QString kTypeKey = QStringLiteral("t");
-const QString kValueKey = QStringLiteral("v");
+const QString kTypedValueToSource = QStringLiteral("ZuTypedValue::toJson");
+const QString kTypedValueFromSource = QStringLiteral("ZuTypedValue::fromJson");
+const QString kTypedValueTypeKey = QStringLiteral("t");
+const QString kTypedValueValueKey = QStringLiteral("v");
 
 ZuAppStatus fail(int code, const QString& message, const QString& source)
 {
     return ZuAppStatus(ZuAppStatus::Error, code, message, source);
 }
 
-ZuAppStatus malformed(const QString& message)
+ZuAppStatus malformedValue(const QString& message)
 {
-    return fail(ZuPipelineError::Malformed, message, kFromSource);
+    return fail(ZuPipelineError::Malformed, message, kTypedValueFromSource);
 }
 
 QJsonValue doubleToJson(double value)
@@ -120,7 +120,7 @@ ZuAppStatus decodeValue(const QJsonValue& json, int depth, QVariant& value);
 ZuAppStatus encodeMap(const QVariantMap& values, int depth, QJsonObject& json)
 {
     if (values.size() > ZuTypedValue::MaxElements)
-        return fail(ZuPipelineError::TooLarge, QStringLiteral("Map of %1 entries").arg(values.size()), kToSource);
+        return fail(ZuPipelineError::TooLarge, QStringLiteral("Map of %1 entries").arg(values.size()), kTypedValueToSource);
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
         QJsonValue entry;
         const ZuAppStatus status = encodeValue(it.value(), depth, entry);
@@ -134,7 +134,7 @@ ZuAppStatus encodeMap(const QVariantMap& values, int depth, QJsonObject& json)
 ZuAppStatus decodeMap(const QJsonObject& json, int depth, QVariantMap& values)
 {
     if (json.size() > ZuTypedValue::MaxElements)
-        return fail(ZuPipelineError::TooLarge, QStringLiteral("Map of %1 entries").arg(json.size()), kFromSource);
+        return fail(ZuPipelineError::TooLarge, QStringLiteral("Map of %1 entries").arg(json.size()), kTypedValueFromSource);
     for (auto it = json.constBegin(); it != json.constEnd(); ++it) {
         QVariant entry;
         const ZuAppStatus status = decodeValue(it.value(), depth, entry);
@@ -148,7 +148,7 @@ ZuAppStatus decodeMap(const QJsonObject& json, int depth, QVariantMap& values)
 ZuAppStatus encodeValue(const QVariant& value, int depth, QJsonValue& json)
 {
     if (depth > ZuTypedValue::MaxDepth)
-        return fail(ZuPipelineError::TooLarge, QStringLiteral("Value nested deeper than %1").arg(ZuTypedValue::MaxDepth), kToSource);
+        return fail(ZuPipelineError::TooLarge, QStringLiteral("Value nested deeper than %1").arg(ZuTypedValue::MaxDepth), kTypedValueToSource);
     const int type = value.userType();
     QJsonValue carried;
     switch (type) {
@@ -217,7 +217,7 @@ ZuAppStatus encodeValue(const QVariant& value, int depth, QJsonValue& json)
     case QMetaType::QVariantList: {
         const QVariantList list = value.toList();
         if (list.size() > ZuTypedValue::MaxElements)
-            return fail(ZuPipelineError::TooLarge, QStringLiteral("List of %1 entries").arg(list.size()), kToSource);
+            return fail(ZuPipelineError::TooLarge, QStringLiteral("List of %1 entries").arg(list.size()), kTypedValueToSource);
         QJsonArray array;
         for (const QVariant& element : list) {
             QJsonValue entry;
@@ -246,11 +246,11 @@ ZuAppStatus encodeValue(const QVariant& value, int depth, QJsonValue& json)
     default:
         return fail(ZuPipelineError::Unsupported,
                     QStringLiteral("Values of type '%1' cannot be sent").arg(QString::fromLatin1(value.typeName())),
-                    kToSource);
+                    kTypedValueToSource);
     }
-    QJsonObject object{{kTypeKey, type}};
+    QJsonObject object{{kTypedValueTypeKey, type}};
     if (type != QMetaType::UnknownType)
-        object.insert(kValueKey, carried);
+        object.insert(kTypedValueValueKey, carried);
     json = object;
     return ZuAppStatus();
 }
@@ -259,14 +259,14 @@ ZuAppStatus decodeValue(const QJsonValue& json, int depth, QVariant& value)
 {
     value = QVariant();
     if (depth > ZuTypedValue::MaxDepth)
-        return fail(ZuPipelineError::TooLarge, QStringLiteral("Value nested deeper than %1").arg(ZuTypedValue::MaxDepth), kFromSource);
+        return fail(ZuPipelineError::TooLarge, QStringLiteral("Value nested deeper than %1").arg(ZuTypedValue::MaxDepth), kTypedValueFromSource);
     if (!json.isObject())
-        return malformed(QStringLiteral("Typed value is not an object"));
+        return malformedValue(QStringLiteral("Typed value is not an object"));
     const QJsonObject object = json.toObject();
     int type = 0;
-    if (!intFromJson(object.value(kTypeKey), type))
-        return malformed(QStringLiteral("Typed value without a type"));
-    const QJsonValue carried = object.value(kValueKey);
+    if (!intFromJson(object.value(kTypedValueTypeKey), type))
+        return malformedValue(QStringLiteral("Typed value without a type"));
+    const QJsonValue carried = object.value(kTypedValueValueKey);
     const QString badValue = QStringLiteral("Value does not match its type %1").arg(type);
 
     switch (type) {
@@ -274,20 +274,20 @@ ZuAppStatus decodeValue(const QJsonValue& json, int depth, QVariant& value)
         return ZuAppStatus();
     case QMetaType::Bool:
         if (!carried.isBool())
-            return malformed(badValue);
+            return malformedValue(badValue);
         value = carried.toBool();
         return ZuAppStatus();
     case QMetaType::Int: {
         int number = 0;
         if (!intFromJson(carried, number))
-            return malformed(badValue);
+            return malformedValue(badValue);
         value = number;
         return ZuAppStatus();
     }
     case QMetaType::UInt: {
         double number = 0;
         if (!integerFromJson(carried, 0, std::numeric_limits<uint>::max(), number))
-            return malformed(badValue);
+            return malformedValue(badValue);
         value = uint(number);
         return ZuAppStatus();
     }
@@ -295,7 +295,7 @@ ZuAppStatus decodeValue(const QJsonValue& json, int depth, QVariant& value)
         bool ok = false;
         const qlonglong number = carried.toString().toLongLong(&ok, 10);
         if (!ok)
-            return malformed(badValue);
+            return malformedValue(badValue);
         value = number;
         return ZuAppStatus();
     }
@@ -303,7 +303,7 @@ ZuAppStatus decodeValue(const QJsonValue& json, int depth, QVariant& value)
         bool ok = false;
         const qulonglong number = carried.toString().toULongLong(&ok, 10);
         if (!ok)
-            return malformed(badValue);
+            return malformedValue(badValue);
         value = number;
         return ZuAppStatus();
     }
@@ -311,7 +311,7 @@ ZuAppStatus decodeValue(const QJsonValue& json, int depth, QVariant& value)
     case QMetaType::Float: {
         double number = 0;
         if (!doubleFromJson(carried, number))
-            return malformed(badValue);
+            return malformedValue(badValue);
         value = number;
         if (type == QMetaType::Float)
             value.convert(QMetaType::Float);
@@ -319,19 +319,19 @@ ZuAppStatus decodeValue(const QJsonValue& json, int depth, QVariant& value)
     }
     case QMetaType::QString:
         if (!carried.isString())
-            return malformed(badValue);
+            return malformedValue(badValue);
         value = carried.toString();
         return ZuAppStatus();
     case QMetaType::QStringList: {
         if (!carried.isArray())
-            return malformed(badValue);
+            return malformedValue(badValue);
         const QJsonArray array = carried.toArray();
         if (array.size() > ZuTypedValue::MaxElements)
-            return fail(ZuPipelineError::TooLarge, QStringLiteral("List of %1 entries").arg(array.size()), kFromSource);
+            return fail(ZuPipelineError::TooLarge, QStringLiteral("List of %1 entries").arg(array.size()), kTypedValueFromSource);
         QStringList list;
         for (const QJsonValue& element : array) {
             if (!element.isString())
-                return malformed(badValue);
+                return malformedValue(badValue);
             list.append(element.toString());
         }
         value = list;
@@ -339,11 +339,11 @@ ZuAppStatus decodeValue(const QJsonValue& json, int depth, QVariant& value)
     }
     case QMetaType::QByteArray: {
         if (!carried.isString())
-            return malformed(badValue);
+            return malformedValue(badValue);
         const auto decoded = QByteArray::fromBase64Encoding(carried.toString().toLatin1(),
                                                             QByteArray::AbortOnBase64DecodingErrors);
         if (!decoded)
-            return malformed(badValue);
+            return malformedValue(badValue);
         value = decoded.decoded;
         return ZuAppStatus();
     }
@@ -352,14 +352,14 @@ ZuAppStatus decodeValue(const QJsonValue& json, int depth, QVariant& value)
         const QString text = carried.toString();
         const QDateTime time = QDateTime::fromString(text, Qt::ISODateWithMs);
         if (!carried.isString() || (!text.isEmpty() && !time.isValid()))
-            return malformed(badValue);
+            return malformedValue(badValue);
         value = time;
         return ZuAppStatus();
     }
     case QMetaType::QUuid: {
         const QUuid id(carried.toString());
         if (id.isNull() && carried.toString() != QUuid().toString())
-            return malformed(badValue);
+            return malformedValue(badValue);
         value = id;
         return ZuAppStatus();
     }
@@ -370,7 +370,7 @@ ZuAppStatus decodeValue(const QJsonValue& json, int depth, QVariant& value)
         const bool integral = type == QMetaType::QSize || type == QMetaType::QPoint;
         double n[2] = {0, 0};
         if (!numbersFromJson(carried, 2, integral, n))
-            return malformed(badValue);
+            return malformedValue(badValue);
         if (type == QMetaType::QSize)
             value = QSize(int(n[0]), int(n[1]));
         else if (type == QMetaType::QPoint)
@@ -384,16 +384,16 @@ ZuAppStatus decodeValue(const QJsonValue& json, int depth, QVariant& value)
     case QMetaType::QRect: {
         double n[4] = {0, 0, 0, 0};
         if (!numbersFromJson(carried, 4, true, n))
-            return malformed(badValue);
+            return malformedValue(badValue);
         value = QRect(int(n[0]), int(n[1]), int(n[2]), int(n[3]));
         return ZuAppStatus();
     }
     case QMetaType::QVariantList: {
         if (!carried.isArray())
-            return malformed(badValue);
+            return malformedValue(badValue);
         const QJsonArray array = carried.toArray();
         if (array.size() > ZuTypedValue::MaxElements)
-            return fail(ZuPipelineError::TooLarge, QStringLiteral("List of %1 entries").arg(array.size()), kFromSource);
+            return fail(ZuPipelineError::TooLarge, QStringLiteral("List of %1 entries").arg(array.size()), kTypedValueFromSource);
         QVariantList list;
         list.reserve(array.size());
         for (const QJsonValue& element : array) {
@@ -408,7 +408,7 @@ ZuAppStatus decodeValue(const QJsonValue& json, int depth, QVariant& value)
     }
     case QMetaType::QVariantMap: {
         if (!carried.isObject())
-            return malformed(badValue);
+            return malformedValue(badValue);
         QVariantMap map;
         const ZuAppStatus status = decodeMap(carried.toObject(), depth + 1, map);
         if (status.isError())
@@ -418,16 +418,16 @@ ZuAppStatus decodeValue(const QJsonValue& json, int depth, QVariant& value)
     }
     case QMetaType::QJsonObject:
         if (!carried.isObject())
-            return malformed(badValue);
+            return malformedValue(badValue);
         value = carried.toObject();
         return ZuAppStatus();
     case QMetaType::QJsonArray:
         if (!carried.isArray())
-            return malformed(badValue);
+            return malformedValue(badValue);
         value = carried.toArray();
         return ZuAppStatus();
     default:
-        return fail(ZuPipelineError::Unsupported, QStringLiteral("Unknown value type %1").arg(type), kFromSource);
+        return fail(ZuPipelineError::Unsupported, QStringLiteral("Unknown value type %1").arg(type), kTypedValueFromSource);
     }
 }
 

@@ -20,7 +20,7 @@ constexpr int kBlocksAcross = 32;
 constexpr int kMinBlocks = 16;
 constexpr double kMinGain = 0.2;
 
-ZuAppStatus failure(const QString& message, const char* source)
+ZuAppStatus maskFailure(const QString& message, const char* source)
 {
     return ZuAppStatus(ZuAppStatus::Error, -1, message, QLatin1String(source));
 }
@@ -74,14 +74,14 @@ ZuAppStatus PixelMasks::fillRamp(ZuImage& image, float startValue, float endValu
 {
     const char* source = "ZuPixwright::fillRamp";
     if (image.isNull())
-        return failure(QStringLiteral("No image to fill"), source);
+        return maskFailure(QStringLiteral("No image to fill"), source);
     if (mode != RampDown && mode != RampRight && mode != RampCorner)
-        return failure(QStringLiteral("Unknown ramp mode %1").arg(mode), source);
+        return maskFailure(QStringLiteral("Unknown ramp mode %1").arg(mode), source);
     if (shape != ShapeLinear && shape != ShapeSmooth)
-        return failure(QStringLiteral("Unknown ramp shape %1").arg(shape), source);
+        return maskFailure(QStringLiteral("Unknown ramp shape %1").arg(shape), source);
     const QRect roi = image.getQRoi();
     if (roi.isEmpty())
-        return failure(QStringLiteral("Empty region of interest"), source);
+        return maskFailure(QStringLiteral("Empty region of interest"), source);
     const int depth = image.getBitDepth();
     const int channels = image.getChannelNum();
     std::vector<float> across(size_t(roi.width()), 1.0f);
@@ -108,7 +108,7 @@ ZuAppStatus PixelMasks::correctVignetting(ZuImage& image)
 {
     const char* source = "ZuPixwright::correctVignetting";
     if (image.isNull())
-        return failure(QStringLiteral("No image to correct"), source);
+        return maskFailure(QStringLiteral("No image to correct"), source);
     const int width = image.getWidth();
     const int height = image.getHeight();
     const int depth = image.getBitDepth();
@@ -148,7 +148,7 @@ ZuAppStatus PixelMasks::correctVignetting(ZuImage& image)
         }
     }
     if (used < kMinBlocks || !solve3(normal))
-        return failure(QStringLiteral("Too little of the image to fit its vignetting"), source);
+        return maskFailure(QStringLiteral("Too little of the image to fit its vignetting"), source);
     const double b = normal[1][3];
     const double c = normal[2][3];
 

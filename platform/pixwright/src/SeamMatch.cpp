@@ -44,7 +44,7 @@ ZuNccPlane highPassed(const ZuNccPlane& plane)
     return ZuNccPlane(plane.width(), plane.height(), std::move(samples));
 }
 
-ZuAppStatus failure(const QString& message)
+ZuAppStatus seamFailure(const QString& message)
 {
     return ZuAppStatus(ZuAppStatus::Error, -1, message, QStringLiteral("ZuPixwright::matchSeam"));
 }
@@ -85,15 +85,15 @@ ZuAppStatus SeamMatch::match(const ZuImage& previous, const ZuImage& next, int d
 {
     score = 0.0f;
     if (previous.isNull() || next.isNull())
-        return failure(QStringLiteral("No tile to match"));
+        return seamFailure(QStringLiteral("No tile to match"));
     if (direction != Down && direction != Up && direction != Right)
-        return failure(QStringLiteral("Unknown direction %1").arg(direction));
+        return seamFailure(QStringLiteral("Unknown direction %1").arg(direction));
     if (overlap.width() <= 0 || overlap.height() <= 0)
-        return failure(QStringLiteral("The tiles do not overlap"));
+        return seamFailure(QStringLiteral("The tiles do not overlap"));
     const QRect window = offsetWindow(previous.getSize(), direction, overlap);
     const QRect shared = middlePart(sharedPart(previous.getSize(), next.getSize(), window));
     if (shared.isEmpty())
-        return failure(QStringLiteral("The tiles do not overlap"));
+        return seamFailure(QStringLiteral("The tiles do not overlap"));
     // Only the part of the previous tile that the shared part can reach is read.
     const QRect reached = QRect(shared.topLeft() + window.topLeft(), shared.bottomRight() + window.bottomRight())
                         & QRect(QPoint(0, 0), previous.getSize());
@@ -102,7 +102,7 @@ ZuAppStatus SeamMatch::match(const ZuImage& previous, const ZuImage& next, int d
     const QPoint origin = reached.topLeft() - shared.topLeft();
     ZuNccMatch best;
     if (!ZuNccSearch::search(image, pattern, window.translated(-origin), best))
-        return failure(QStringLiteral("The tiles do not overlap"));
+        return seamFailure(QStringLiteral("The tiles do not overlap"));
     offset = best.offset + origin;
     score = best.score;
     return ZuAppStatus();

@@ -10,7 +10,7 @@
 
 namespace {
 
-ZuAppStatus failure(const QString& message, const char* source)
+ZuAppStatus operationFailure(const QString& message, const char* source)
 {
     return ZuAppStatus(ZuAppStatus::Error, -1, message, QLatin1String(source));
 }
@@ -75,7 +75,7 @@ ZuImage convertedPart(const ZuImage& source, const QRect& region, int channelNum
 }
 
 // Blends rows of a 4-channel source by its alpha onto a target of 1 or 3 channels, same depth.
-void blendRows(const ZuImage& source, ZuImage& target, const QPoint& to, const QSize& size)
+void blendPastedRows(const ZuImage& source, ZuImage& target, const QPoint& to, const QSize& size)
 {
     const int depth = target.getBitDepth();
     const int channels = target.getChannelNum();
@@ -114,9 +114,9 @@ ZuAppStatus ZuPixwright::convertBitDepth(ZuImage& image, ZuImage::BitDepth bitDe
 {
     const char* source = "ZuPixwright::convertBitDepth";
     if (bitDepth != ZuImage::Depth8 && bitDepth != ZuImage::Depth16)
-        return failure(QStringLiteral("Unsupported bit depth %1").arg(int(bitDepth)), source);
+        return operationFailure(QStringLiteral("Unsupported bit depth %1").arg(int(bitDepth)), source);
     if (image.isNull())
-        return failure(QStringLiteral("No image to convert"), source);
+        return operationFailure(QStringLiteral("No image to convert"), source);
     if (image.getBitDepth() == bitDepth)
         return ZuAppStatus();
     try {
@@ -126,7 +126,7 @@ ZuAppStatus ZuPixwright::convertBitDepth(ZuImage& image, ZuImage::BitDepth bitDe
                                image.getHeight(), false);
         image.swapData(target);
     } catch (const ZuAppStatus& status) {
-        return failure(status.getMessage(), source);
+        return operationFailure(status.getMessage(), source);
     }
     return ZuAppStatus();
 }
@@ -135,9 +135,9 @@ ZuAppStatus ZuPixwright::convertChannels(ZuImage& image, int channelNum)
 {
     const char* source = "ZuPixwright::convertChannels";
     if (channelNum != 1 && channelNum != 3 && channelNum != 4)
-        return failure(QStringLiteral("Unsupported channel count %1").arg(channelNum), source);
+        return operationFailure(QStringLiteral("Unsupported channel count %1").arg(channelNum), source);
     if (image.isNull())
-        return failure(QStringLiteral("No image to convert"), source);
+        return operationFailure(QStringLiteral("No image to convert"), source);
     if (image.getChannelNum() == channelNum)
         return ZuAppStatus();
     try {
@@ -147,7 +147,7 @@ ZuAppStatus ZuPixwright::convertChannels(ZuImage& image, int channelNum)
                                  image.getWidth(), image.getBitDepth());
         image.swapData(target);
     } catch (const ZuAppStatus& status) {
-        return failure(status.getMessage(), source);
+        return operationFailure(status.getMessage(), source);
     }
     return ZuAppStatus();
 }
@@ -156,15 +156,15 @@ ZuAppStatus ZuPixwright::copyRoi(const ZuImage& source, ZuImage& target)
 {
     const char* where = "ZuPixwright::copyRoi";
     if (source.isNull() || target.isNull())
-        return failure(QStringLiteral("No image to copy"), where);
+        return operationFailure(QStringLiteral("No image to copy"), where);
     if (!sameFormat(source, target))
-        return failure(QStringLiteral("Images differ in channels or depth"), where);
+        return operationFailure(QStringLiteral("Images differ in channels or depth"), where);
     const QRect from = source.getQRoi();
     const QRect to = target.getQRoi();
     const int width = qMin(from.width(), to.width());
     const int height = qMin(from.height(), to.height());
     if (width <= 0 || height <= 0)
-        return failure(QStringLiteral("Empty region of interest"), where);
+        return operationFailure(QStringLiteral("Empty region of interest"), where);
     copyRows(source, from.topLeft(), target, to.topLeft(), QSize(width, height));
     return ZuAppStatus();
 }
@@ -173,11 +173,11 @@ ZuAppStatus ZuPixwright::resize(const ZuImage& source, ZuImage& target)
 {
     const char* where = "ZuPixwright::resize";
     if (source.isNull() || target.isNull())
-        return failure(QStringLiteral("No image to resize"), where);
+        return operationFailure(QStringLiteral("No image to resize"), where);
     const QRect from = source.getQRoi();
     const QRect to = target.getQRoi();
     if (from.isEmpty() || to.isEmpty())
-        return failure(QStringLiteral("Empty region of interest"), where);
+        return operationFailure(QStringLiteral("Empty region of interest"), where);
     try {
         if (sameFormat(source, target)) {
             PixelResize::resize(source, from, target, to);
@@ -186,7 +186,7 @@ ZuAppStatus ZuPixwright::resize(const ZuImage& source, ZuImage& target)
             PixelResize::resize(part, QRect(QPoint(0, 0), from.size()), target, to);
         }
     } catch (const ZuAppStatus& status) {
-        return failure(status.getMessage(), where);
+        return operationFailure(status.getMessage(), where);
     }
     return ZuAppStatus();
 }
@@ -195,18 +195,18 @@ ZuAppStatus ZuPixwright::copyChannel(const ZuImage& source, int sourceChannel, Z
 {
     const char* where = "ZuPixwright::copyChannel";
     if (source.isNull() || target.isNull())
-        return failure(QStringLiteral("No image to copy"), where);
+        return operationFailure(QStringLiteral("No image to copy"), where);
     if (source.getBitDepth() != target.getBitDepth())
-        return failure(QStringLiteral("Images differ in depth"), where);
+        return operationFailure(QStringLiteral("Images differ in depth"), where);
     if (sourceChannel < 0 || sourceChannel >= source.getChannelNum() || targetChannel < 0
         || targetChannel >= target.getChannelNum())
-        return failure(QStringLiteral("No such channel"), where);
+        return operationFailure(QStringLiteral("No such channel"), where);
     const QRect from = source.getQRoi();
     const QRect to = target.getQRoi();
     const int width = qMin(from.width(), to.width());
     const int height = qMin(from.height(), to.height());
     if (width <= 0 || height <= 0)
-        return failure(QStringLiteral("Empty region of interest"), where);
+        return operationFailure(QStringLiteral("Empty region of interest"), where);
     const int depth = source.getBitDepth();
     const int sourceChannels = source.getChannelNum();
     const int targetChannels = target.getChannelNum();
@@ -234,7 +234,7 @@ ZuAppStatus ZuPixwright::fillRamp(ZuImage& image, float startValue, float endVal
 ZuAppStatus ZuPixwright::correctVignetting(ZuImage& image, int method)
 {
     if (method != 0)
-        return failure(QStringLiteral("Unknown vignetting method %1").arg(method), "ZuPixwright::correctVignetting");
+        return operationFailure(QStringLiteral("Unknown vignetting method %1").arg(method), "ZuPixwright::correctVignetting");
     return PixelMasks::correctVignetting(image);
 }
 
@@ -242,11 +242,11 @@ ZuAppStatus ZuPixwright::paste(const ZuImage& source, ZuImage& target, const QPo
 {
     const char* where = "ZuPixwright::paste";
     if (source.isNull() || target.isNull())
-        return failure(QStringLiteral("No image to paste"), where);
+        return operationFailure(QStringLiteral("No image to paste"), where);
     const QRect from = source.getQRoi();
     const QRect placed = QRect(pos, from.size()) & QRect(QPoint(0, 0), target.getSize());
     if (placed.isEmpty())
-        return failure(QStringLiteral("The pasted image lies outside the target"), where);
+        return operationFailure(QStringLiteral("The pasted image lies outside the target"), where);
     const QRect landing(from.topLeft() + (placed.topLeft() - pos), placed.size());
     if (sameFormat(source, target)) {
         copyRows(source, landing.topLeft(), target, placed.topLeft(), placed.size());
@@ -255,13 +255,13 @@ ZuAppStatus ZuPixwright::paste(const ZuImage& source, ZuImage& target, const QPo
     try {
         if (source.getChannelNum() == 4 && target.getChannelNum() != 4) {
             const ZuImage part = convertedPart(source, landing, 4, target.getBitDepth());
-            blendRows(part, target, placed.topLeft(), placed.size());
+            blendPastedRows(part, target, placed.topLeft(), placed.size());
             return ZuAppStatus();
         }
         const ZuImage part = convertedPart(source, landing, target.getChannelNum(), target.getBitDepth());
         copyRows(part, QPoint(0, 0), target, placed.topLeft(), placed.size());
     } catch (const ZuAppStatus& status) {
-        return failure(status.getMessage(), where);
+        return operationFailure(status.getMessage(), where);
     }
     return ZuAppStatus();
 }
@@ -271,15 +271,15 @@ ZuAppStatus ZuPixwright::findPattern(const ZuImage& image, const ZuImage& patter
 {
     const char* where = "ZuPixwright::findPattern";
     if (method != PatternCorrelationCoefficient)
-        return failure(QStringLiteral("Unsupported pattern method %1").arg(method), where);
+        return operationFailure(QStringLiteral("Unsupported pattern method %1").arg(method), where);
     if (image.isNull() || pattern.isNull())
-        return failure(QStringLiteral("No image to search"), where);
+        return operationFailure(QStringLiteral("No image to search"), where);
     const ZuNccPlane imagePlane = ZuNccPlane::fromImage(image);
     const ZuNccPlane patternPlane = ZuNccPlane::fromImage(pattern);
     ZuNccMatch best;
     if (imagePlane.isEmpty() || patternPlane.isEmpty()
         || !ZuNccSearch::search(imagePlane, patternPlane, QRect(), best))
-        return failure(QStringLiteral("The pattern does not fit into the image"), where);
+        return operationFailure(QStringLiteral("The pattern does not fit into the image"), where);
     location = best.offset + image.getQRoi().topLeft();
     score = best.score;
     return ZuAppStatus();

@@ -5,6 +5,7 @@
 #include "support/ImagePattern.h"
 #include "FileSizeLimit.h"
 
+#include <QImageReader>
 #include <QtTest>
 #include <atomic>
 #include <thread>

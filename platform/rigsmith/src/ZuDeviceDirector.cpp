@@ -16,7 +16,7 @@
 
 namespace {
 
-ZuDeviceDirector* s_instance = nullptr;
+ZuDeviceDirector* s_director = nullptr;
 TaGuiMainWindowBase* s_mainWindow = nullptr;
 QUndoStack* s_undoStack = nullptr;
 
@@ -45,9 +45,9 @@ ZuDeviceDirector::~ZuDeviceDirector()
 
 ZuDeviceDirector* ZuDeviceDirector::getInstance()
 {
-    if (!s_instance)
-        s_instance = new ZuDeviceDirector();
-    return s_instance;
+    if (!s_director)
+        s_director = new ZuDeviceDirector();
+    return s_director;
 }
 
 void ZuDeviceDirector::setMainWindow(TaGuiMainWindowBase* mainWindow, QUndoStack* undoStack)
@@ -77,8 +77,8 @@ QUndoStack* ZuDeviceDirector::getUndoStack()
 
 void ZuDeviceDirector::release()
 {
-    delete s_instance;
-    s_instance = nullptr;
+    delete s_director;
+    s_director = nullptr;
 }
 
 bool ZuDeviceDirector::registerPlugin(QObject* plugin)

@@ -5,7 +5,7 @@
 
 namespace {
 
-const QVariant kNoValue;
+const QVariant kNoPhotoValue;
 
 // Each reset group with the parameters it sets back to their defaults, in this order.
 struct ResetStep
@@ -53,7 +53,7 @@ ZuAppStatus ZuPhotoDeviceDriver::setCameraParam(int device, int id, const QVaria
 const QVariant& ZuPhotoDeviceDriver::getCameraParam(int device, int id) const
 {
     const DeviceParamDescr* descr = getParamDescr(device, id);
-    return descr ? descr->getValue() : kNoValue;
+    return descr ? descr->getValue() : kNoPhotoValue;
 }
 
 ZuAppStatus ZuPhotoDeviceDriver::setRenderFile(const QString& file, double, FourCC)

@@ -10,6 +10,12 @@ class SimClock;
 
 enum class SimAxis { X = 0, Y = 1, Z = 2 };
 
+// The axis as an index into per-axis arrays.
+inline int axisIndex(SimAxis axis)
+{
+    return int(axis);
+}
+
 struct SimAxisRange
 {
     double minUm = 0.0;

@@ -14,18 +14,13 @@ namespace {
 
 // The controller's answers.
 constexpr int kCannotOpenPort = -1;
-constexpr int kNoController = -2;
-constexpr int kNotConnected = -4;
+constexpr int kPriorNoController = -2;
+constexpr int kPriorNotConnected = -4;
 constexpr int kAlreadyConnected = -5;
 // A request the controller refuses (a speed or target it cannot take).
 constexpr int kRefused = -10;
 
 const QString kDefaultFocusDrive = QStringLiteral("Simulated focus drive");
-
-int axisIndex(SimAxis axis)
-{
-    return int(axis);
-}
 
 struct PortAnswer
 {
@@ -102,7 +97,7 @@ public:
             result = forced;
             return prior::S_OK;
         }
-        result = connected ? action() : kNotConnected;
+        result = connected ? action() : kPriorNotConnected;
         return prior::S_OK;
     }
 
@@ -147,7 +142,7 @@ public:
     int connectOn(int& portInOut)
     {
         if (SimStageChoice::current() != SimStageChoice::Controller::Prior || unplugged)
-            return kNoController;
+            return kPriorNoController;
         PortAnswer answer;
         if (portAnswers.contains(portInOut)) {
             answer = portAnswers.value(portInOut);
@@ -397,7 +392,7 @@ qint32 SimPriorController::disconnect(int& result)
     const prior::HRESULT hr = d->enter(QStringLiteral("Scan.Disconnect"));
     if (prior::FAILED(hr))
         return hr;
-    result = d->connected ? 0 : kNotConnected;
+    result = d->connected ? 0 : kPriorNotConnected;
     d->connected = false;
     d->homing = false;
     return prior::S_OK;
@@ -440,7 +435,7 @@ qint32 SimPriorController::focusDrive(QString& name, int& result)
     return d->answer("Scan.FocusDrive", result, [&] {
         if (!d->focusDriveAnswers) {
             name = QStringLiteral("none");
-            return kNotConnected;
+            return kPriorNotConnected;
         }
         name = d->focusDriveName;
         return 0;
@@ -478,7 +473,7 @@ qint32 SimPriorController::getParams(QString& name, int& xSizeMm, int& ySizeMm, 
 {
     return d->answer("Stage.GetParams", result, [&] {
         if (!d->stageFitted)
-            return kNotConnected;
+            return kPriorNotConnected;
         const SimAxisRange x = d->stage.travelLimits(SimAxis::X);
         const SimAxisRange y = d->stage.travelLimits(SimAxis::Y);
         name = QStringLiteral("Simulated XY stage");

@@ -12,11 +12,6 @@ namespace {
 
 constexpr int kAxisCount = 3;
 
-int axisIndex(SimAxis axis)
-{
-    return int(axis);
-}
-
 QString axisName(SimAxis axis)
 {
     static const char* const names[kAxisCount] = {"X", "Y", "Z"};

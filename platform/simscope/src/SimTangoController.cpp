@@ -14,7 +14,7 @@ using namespace tango;
 
 namespace {
 
-constexpr int kAxisCount = 4;
+constexpr int kTangoAxisCount = 4;
 constexpr int kStageAxisCount = 3;
 constexpr int kAllAxes = 15;
 constexpr int kStageAxes = 7;
@@ -128,7 +128,7 @@ public:
 
     int checkAxis(int axis) const
     {
-        if (axis < 1 || axis > kAxisCount)
+        if (axis < 1 || axis > kTangoAxisCount)
             return kInvalidArgument;
         return (activeAxes & bitOf(axis)) ? 0 : kAxisNotActive;
     }
@@ -237,11 +237,11 @@ public:
     int connected;
     ConnectArguments connectArguments;
     int shownProtocol;
-    std::array<int, kAxisCount> dimensions;
-    std::array<int, kAxisCount> directions;
+    std::array<int, kTangoAxisCount> dimensions;
+    std::array<int, kTangoAxisCount> directions;
     int resolution;
-    std::array<double, kAxisCount> pitch;
-    std::array<double, kAxisCount> velocities;
+    std::array<double, kTangoAxisCount> pitch;
+    std::array<double, kTangoAxisCount> velocities;
     MoveExArguments lastMoveEx;
     MoveAbsArguments lastMoveAbs;
     QHash<QString, int> calls;
@@ -377,7 +377,7 @@ std::array<double, 4> SimTangoController::pitch() const
 double SimTangoController::velocityMmPerS(int axis) const
 {
     std::lock_guard<std::mutex> lock(d->mutex);
-    return axis >= 1 && axis <= kAxisCount ? d->velocities[axis - 1] : 0.0;
+    return axis >= 1 && axis <= kTangoAxisCount ? d->velocities[axis - 1] : 0.0;
 }
 
 SimTangoController::MoveExArguments SimTangoController::lastMoveEx() const
@@ -604,10 +604,10 @@ int SimTangoController::moveEx(int id, double x, double y, double z, double a, i
     std::unique_lock<std::mutex> lock(d->mutex);
     if (const int refused = d->enterConnected("LSX_MoveEx", id))
         return refused;
-    const std::array<double, kAxisCount> values{x, y, z, a};
+    const std::array<double, kTangoAxisCount> values{x, y, z, a};
     d->lastMoveEx = {values, relative, wait, option};
     int mask = 0;
-    for (int axis = 1; axis <= kAxisCount; ++axis) {
+    for (int axis = 1; axis <= kTangoAxisCount; ++axis) {
         const double value = values[axis - 1];
         if (!std::isfinite(value))
             return kInvalidArgument;

@@ -27,14 +27,9 @@
 
 namespace {
 
-int nearest(double value)
-{
-    return int(std::floor(value + 0.5));
-}
-
 QSize nearestSize(const QSizeF& size)
 {
-    return QSize(nearest(size.width()), nearest(size.height()));
+    return QSize(nearestPixel(size.width()), nearestPixel(size.height()));
 }
 
 void fillWith(ZuImage& image, const QColor& colour)
@@ -382,15 +377,15 @@ bool TaMosvaneKernelImage::stitchAtLevel(const ZuImage& picture, const QPoint& p
     const double k = levelFactor(level);
     ZuPixwright* pixwright = ZuPixwright::getInstance();
     try {
-        const QPoint at(nearest((pos.x() - double(area.left())) * k), nearest((pos.y() - double(area.top())) * k));
+        const QPoint at(nearestPixel((pos.x() - double(area.left())) * k), nearestPixel((pos.y() - double(area.top())) * k));
         if (covering) {
             // The picture is in already.
         } else if (level == 1) {
             pixwright->paste(picture, *composed, at);
         } else {
             // The caller keeps its picture: a reduced copy goes in.
-            ZuImage reduced = ZuImage::uninitialized(qMax(1, nearest(picture.getWidth() * k)),
-                                                     qMax(1, nearest(picture.getHeight() * k)), m_channels,
+            ZuImage reduced = ZuImage::uninitialized(qMax(1, nearestPixel(picture.getWidth() * k)),
+                                                     qMax(1, nearestPixel(picture.getHeight() * k)), m_channels,
                                                      ZuImage::BitDepth(m_bitDepth));
             pixwright->resize(picture, reduced);
             pixwright->paste(reduced, *composed, at);
@@ -728,8 +723,8 @@ void TaMosvaneKernelImage::updateThumbnail()
     levelForScale(area, scale, level);
     const QRect tiles = rectOfTiles(tilesOfRect(area, level), level);
     const double k = levelFactor(level);
-    const QRect target(nearest((area.left() - tiles.left()) * k), nearest((area.top() - tiles.top()) * k),
-                       nearest(area.width() * k), nearest(area.height() * k));
+    const QRect target(nearestPixel((area.left() - tiles.left()) * k), nearestPixel((area.top() - tiles.top()) * k),
+                       nearestPixel(area.width() * k), nearestPixel(area.height() * k));
     queueRequest(makeRequest(nullptr, tiles, target, level, TaComposeRequest::Thumbnail));
 }
 
@@ -1055,7 +1050,7 @@ void TaMosvaneKernelImage::getDataAt(int x, int y, float& red, float& green, flo
         return;
     const double factor = processed ? m_currentScale : levelFactor(m_pictureLevel);
     const QPoint at = translate(full, CoordsImage, processed ? CoordsView : CoordsPicture);
-    const unsigned window = unsigned(qMax(1, nearest(windowPx * factor)));
+    const unsigned window = unsigned(qMax(1, nearestPixel(windowPx * factor)));
     if (!picture->getDataAt(at.x(), at.y(), red, green, blue, window))
         red = green = blue = 0.0f;
 }

@@ -1,16 +1,12 @@
 #include "TaPictureBuilder.h"
 
+#include "TaViewCoordinates.h"
 #include "ZuPixwright.h"
 
 #include <QVector>
 #include <cmath>
 
 namespace {
-
-int nearest(double value)
-{
-    return int(std::floor(value + 0.5));
-}
 
 // The parts of whole that hole does not cover: strips above, below, left and right of it.
 QVector<QRect> outside(const QRect& whole, const QRect& hole)
@@ -44,8 +40,8 @@ namespace TaPictureBuilder {
 
 QRect scaledRect(const QRect& rect, double factor)
 {
-    return QRect(QPoint(nearest(rect.left() * factor), nearest(rect.top() * factor)),
-                 QPoint(nearest((rect.right() + 1) * factor) - 1, nearest((rect.bottom() + 1) * factor) - 1));
+    return QRect(QPoint(nearestPixel(rect.left() * factor), nearestPixel(rect.top() * factor)),
+                 QPoint(nearestPixel((rect.right() + 1) * factor) - 1, nearestPixel((rect.bottom() + 1) * factor) - 1));
 }
 
 void fillFromOverview(const Placement& picture, const QRect& region, ZuImage* overview, const QRect& imageArea,
@@ -61,9 +57,9 @@ void fillFromOverview(const Placement& picture, const QRect& region, ZuImage* ov
     const double top = qMax(picture.area.top() + target.top() / k, double(imageArea.top()));
     const double right = qMin(picture.area.left() + (target.right() + 1) / k, double(imageArea.right() + 1));
     const double bottom = qMin(picture.area.top() + (target.bottom() + 1) / k, double(imageArea.bottom() + 1));
-    const QRect inside = QRect(QPoint(nearest((left - picture.area.left()) * k), nearest((top - picture.area.top()) * k)),
-                               QPoint(nearest((right - picture.area.left()) * k) - 1,
-                                      nearest((bottom - picture.area.top()) * k) - 1))
+    const QRect inside = QRect(QPoint(nearestPixel((left - picture.area.left()) * k), nearestPixel((top - picture.area.top()) * k)),
+                               QPoint(nearestPixel((right - picture.area.left()) * k) - 1,
+                                      nearestPixel((bottom - picture.area.top()) * k) - 1))
                          & target;
     const bool hasOverview = overview && !overview->isNull() && !imageArea.isEmpty();
     if (inside != target || !hasOverview)
@@ -72,10 +68,10 @@ void fillFromOverview(const Placement& picture, const QRect& region, ZuImage* ov
         return;
     const double fx = double(overview->getWidth()) / imageArea.width();
     const double fy = double(overview->getHeight()) / imageArea.height();
-    const int ox = qMin(nearest((left - imageArea.left()) * fx), overview->getWidth() - 1);
-    const int oy = qMin(nearest((top - imageArea.top()) * fy), overview->getHeight() - 1);
-    const QRect source(QPoint(ox, oy), QPoint(qMax(ox, nearest((right - imageArea.left()) * fx) - 1),
-                                              qMax(oy, nearest((bottom - imageArea.top()) * fy) - 1)));
+    const int ox = qMin(nearestPixel((left - imageArea.left()) * fx), overview->getWidth() - 1);
+    const int oy = qMin(nearestPixel((top - imageArea.top()) * fy), overview->getHeight() - 1);
+    const QRect source(QPoint(ox, oy), QPoint(qMax(ox, nearestPixel((right - imageArea.left()) * fx) - 1),
+                                              qMax(oy, nearestPixel((bottom - imageArea.top()) * fy) - 1)));
     overview->setQRoi(source);
     image.setQRoi(inside);
     ZuPixwright::getInstance()->resize(*overview, image);
@@ -99,8 +95,8 @@ std::unique_ptr<ZuImage> build(const QSize& size, int channels, ZuImage::BitDept
     if (older.image && !older.image->isNull() && older.factor > 0.0) {
         ZuPixwright* pixwright = ZuPixwright::getInstance();
         if (std::abs(older.factor - target.factor) < 1e-9) {
-            const QPoint at(nearest(older.area.left() * older.factor - target.area.left() * target.factor),
-                            nearest(older.area.top() * older.factor - target.area.top() * target.factor));
+            const QPoint at(nearestPixel(older.area.left() * older.factor - target.area.left() * target.factor),
+                            nearestPixel(older.area.top() * older.factor - target.area.top() * target.factor));
             if (pixwright->paste(*older.image, *image, at).isOk())
                 reused = QRect(at, older.image->getSize()) & whole;
         } else {

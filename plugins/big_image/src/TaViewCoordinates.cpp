@@ -3,15 +3,6 @@
 #include <QSize>
 #include <cmath>
 
-namespace {
-
-int nearest(double value)
-{
-    return int(std::floor(value + 0.5));
-}
-
-} // namespace
-
 double TaViewCoordinates::pictureFactor() const
 {
     return std::ldexp(1.0, -qBound(0, pictureLevel - 1, 62));
@@ -25,9 +16,9 @@ QPoint TaViewCoordinates::toImage(const QPoint& point, int from) const
     case 2:
         if (!(viewScale > 0.0))
             return viewRect.topLeft();
-        return viewRect.topLeft() + QPoint(nearest(point.x() / viewScale), nearest(point.y() / viewScale));
+        return viewRect.topLeft() + QPoint(nearestPixel(point.x() / viewScale), nearestPixel(point.y() / viewScale));
     case 3:
-        return pictureArea.topLeft() + QPoint(nearest(point.x() / pictureFactor()), nearest(point.y() / pictureFactor()));
+        return pictureArea.topLeft() + QPoint(nearestPixel(point.x() / pictureFactor()), nearestPixel(point.y() / pictureFactor()));
     default:
         return point;
     }
@@ -40,11 +31,11 @@ QPoint TaViewCoordinates::fromImage(const QPoint& point, int to) const
         return point - areaOrigin;
     case 2: {
         const QPoint offset = point - viewRect.topLeft();
-        return QPoint(nearest(offset.x() * viewScale), nearest(offset.y() * viewScale));
+        return QPoint(nearestPixel(offset.x() * viewScale), nearestPixel(offset.y() * viewScale));
     }
     case 3: {
         const QPoint offset = point - pictureArea.topLeft();
-        return QPoint(nearest(offset.x() * pictureFactor()), nearest(offset.y() * pictureFactor()));
+        return QPoint(nearestPixel(offset.x() * pictureFactor()), nearestPixel(offset.y() * pictureFactor()));
     }
     default:
         return point;
@@ -54,18 +45,18 @@ QPoint TaViewCoordinates::fromImage(const QPoint& point, int to) const
 QSize TaViewCoordinates::sizeToImage(const QSize& size, int from) const
 {
     if (from == 2 && viewScale > 0.0)
-        return QSize(nearest(size.width() / viewScale), nearest(size.height() / viewScale));
+        return QSize(nearestPixel(size.width() / viewScale), nearestPixel(size.height() / viewScale));
     if (from == 3)
-        return QSize(nearest(size.width() / pictureFactor()), nearest(size.height() / pictureFactor()));
+        return QSize(nearestPixel(size.width() / pictureFactor()), nearestPixel(size.height() / pictureFactor()));
     return size;
 }
 
 QSize TaViewCoordinates::sizeFromImage(const QSize& size, int to) const
 {
     if (to == 2)
-        return QSize(nearest(size.width() * viewScale), nearest(size.height() * viewScale));
+        return QSize(nearestPixel(size.width() * viewScale), nearestPixel(size.height() * viewScale));
     if (to == 3)
-        return QSize(nearest(size.width() * pictureFactor()), nearest(size.height() * pictureFactor()));
+        return QSize(nearestPixel(size.width() * pictureFactor()), nearestPixel(size.height() * pictureFactor()));
     return size;
 }
 

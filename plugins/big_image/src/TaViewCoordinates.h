@@ -2,6 +2,14 @@
 
 #include <QPoint>
 #include <QRect>
+#include <cmath>
+
+// A fraction of a pixel rounded to the nearest pixel, halves upwards whatever the sign, so that a
+// rectangle keeps its size wherever it lies.
+inline int nearestPixel(double value)
+{
+    return int(std::floor(value + 0.5));
+}
 
 // The coordinate systems of a big image's view (iZUKernelImage::Coords) and the conversions
 // between them: 0 full-resolution image pixels; 1 relative to the image area's top left; 2 pixels

@@ -4,7 +4,7 @@
 
 namespace {
 
-const QList<int> kCopiedIds = {ZuAccessoryDriver::AccParamZPos, ZuAccessoryDriver::AccParamZSpeed};
+const QList<int> kPlineZDriverCopiedIds = {ZuAccessoryDriver::AccParamZPos, ZuAccessoryDriver::AccParamZSpeed};
 
 } // namespace
 
@@ -23,7 +23,7 @@ bool DvPlineZDriver::isDeviceConnected()
 int DvPlineZDriver::activateDevice(bool on)
 {
     bool activated = isDeviceActivated();
-    const int result = m_link.switchDevice(on, activated, kCopiedIds, paramTable(), this);
+    const int result = m_link.switchDevice(on, activated, kPlineZDriverCopiedIds, paramTable(), this);
     setActivatedFlag(activated);
     return result;
 }

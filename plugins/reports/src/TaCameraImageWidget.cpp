@@ -6,11 +6,11 @@
 #include "TaTemplateContext.h"
 
 namespace {
-const QSize kPlaceholderSize(24, 24);
+const QSize kCameraPlaceholderSize(24, 24);
 } // namespace
 
 TaCameraImageWidget::TaCameraImageWidget(QWidget* parent, TaCameraImageNodeCfg* cfg)
-    : TaPictureBlockWidget(parent, cfg, kPlaceholderSize)
+    : TaPictureBlockWidget(parent, cfg, kCameraPlaceholderSize)
     , m_cfg(cfg)
     , m_renderMeasurements(cfg ? cfg->renderMeasurements() : true)
 {

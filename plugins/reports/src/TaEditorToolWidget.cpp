@@ -3,6 +3,7 @@
 #include "QtAdvancedStylesheet.h"
 #include "TaBaseEditorNodeFactory.h"
 
+#include <QCoreApplication>
 #include <QDrag>
 #include <QHBoxLayout>
 #include <QLabel>

@@ -5,11 +5,11 @@
 #include "TaTemplateContext.h"
 
 namespace {
-const QSize kPlaceholderSize(128, 96);
+const QSize kImagePlaceholderSize(128, 96);
 } // namespace
 
 TaImageWidget::TaImageWidget(QWidget* parent, TaImageNodeCfg* cfg)
-    : TaPictureBlockWidget(parent, cfg, kPlaceholderSize)
+    : TaPictureBlockWidget(parent, cfg, kImagePlaceholderSize)
     , m_cfg(cfg)
     , m_imagePath(cfg ? cfg->imagePath() : QString())
 {

@@ -7,8 +7,8 @@
 #include "TaNodeWrapperWidget.h"
 
 namespace {
-const QString kNameKey = QStringLiteral("name");
-const QString kConfigKey = QStringLiteral("config");
+const QString kEntryNameKey = QStringLiteral("name");
+const QString kEntryConfigKey = QStringLiteral("config");
 } // namespace
 
 TaReportNode::TaReportNode(QWidget* widgetParent, TaBaseEditorNodeFactory* factory, TaTemplateContext* context)
@@ -66,8 +66,8 @@ bool TaReportNode::saveToJson(QJsonArray& nodes) const
     if (m_config)
         m_config->saveToJson(config);
     QJsonObject entry;
-    entry.insert(kNameKey, m_factory ? m_factory->name() : QString());
-    entry.insert(kConfigKey, config);
+    entry.insert(kEntryNameKey, m_factory ? m_factory->name() : QString());
+    entry.insert(kEntryConfigKey, config);
     nodes.append(entry);
     return true;
 }

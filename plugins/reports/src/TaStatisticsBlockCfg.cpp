@@ -5,9 +5,9 @@
 #include <utility>
 
 namespace {
-const QString kAlignmentKey = QStringLiteral("alignment");
+const QString kStatisticsBlockCfgAlignmentKey = QStringLiteral("alignment");
 const QString kGroupByKey = QStringLiteral("groupBy");
-const QString kWidthPercentKey = QStringLiteral("widthPercent");
+const QString kStatisticsBlockCfgWidthPercentKey = QStringLiteral("widthPercent");
 const QString kColumnsKey = QStringLiteral("columns");
 const QChar kColumnSeparator = QLatin1Char(';');
 } // namespace
@@ -25,10 +25,10 @@ TaStatisticsBlockCfg::~TaStatisticsBlockCfg() = default;
 
 QStringList TaStatisticsBlockCfg::blockKeys() const
 {
-    QStringList keys{kAlignmentKey};
+    QStringList keys{kStatisticsBlockCfgAlignmentKey};
     if (hasKey(KeyGroupBy))
         keys << kGroupByKey;
-    keys << kWidthPercentKey;
+    keys << kStatisticsBlockCfgWidthPercentKey;
     if (hasKey(KeyColumns))
         keys << kColumnsKey;
     return keys;
@@ -37,10 +37,10 @@ QStringList TaStatisticsBlockCfg::blockKeys() const
 bool TaStatisticsBlockCfg::saveToJson(QJsonObject& json) const
 {
     TaStatisticsThemedNodeCfg::saveToJson(json);
-    json.insert(kAlignmentKey, m_alignment);
+    json.insert(kStatisticsBlockCfgAlignmentKey, m_alignment);
     if (hasKey(KeyGroupBy))
         json.insert(kGroupByKey, int(m_groupBy));
-    json.insert(kWidthPercentKey, m_widthPercent);
+    json.insert(kStatisticsBlockCfgWidthPercentKey, m_widthPercent);
     if (hasKey(KeyColumns))
         json.insert(kColumnsKey, columnsText(m_columns));
     return true;
@@ -58,12 +58,12 @@ bool TaStatisticsBlockCfg::loadFromJson(const QJsonObject& json)
 
 void TaStatisticsBlockCfg::readPresentKeys(const QJsonObject& json)
 {
-    if (json.contains(kAlignmentKey))
-        m_alignment = json.value(kAlignmentKey).toInt(m_alignment);
+    if (json.contains(kStatisticsBlockCfgAlignmentKey))
+        m_alignment = json.value(kStatisticsBlockCfgAlignmentKey).toInt(m_alignment);
     if (hasKey(KeyGroupBy) && json.contains(kGroupByKey))
         setGroupBy(json.value(kGroupByKey).toInt(m_groupBy));
-    if (json.contains(kWidthPercentKey))
-        setWidthPercent(json.value(kWidthPercentKey).toInt(m_widthPercent));
+    if (json.contains(kStatisticsBlockCfgWidthPercentKey))
+        setWidthPercent(json.value(kStatisticsBlockCfgWidthPercentKey).toInt(m_widthPercent));
     if (hasKey(KeyColumns) && json.contains(kColumnsKey))
         m_columns = columnsFromText(json.value(kColumnsKey).toString());
 }

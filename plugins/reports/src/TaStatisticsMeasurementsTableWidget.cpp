@@ -12,7 +12,7 @@
 
 namespace {
 
-const char* const kTitles[] = {QT_TRANSLATE_NOOP("TaStatisticsMeasurementsTableWidget", "Object Name"),
+const char* const kMeasurementTitles[] = {QT_TRANSLATE_NOOP("TaStatisticsMeasurementsTableWidget", "Object Name"),
                                QT_TRANSLATE_NOOP("TaStatisticsMeasurementsTableWidget", "Object Type"),
                                QT_TRANSLATE_NOOP("TaStatisticsMeasurementsTableWidget", "Value Name"),
                                QT_TRANSLATE_NOOP("TaStatisticsMeasurementsTableWidget", "Value")};
@@ -33,7 +33,7 @@ QString cellText(const TaMeasuredValue& row, int column)
     }
 }
 
-TaStatisticsOptionsWidget::Layout paneLayout()
+TaStatisticsOptionsWidget::Layout measurementsPaneLayout()
 {
     TaStatisticsOptionsWidget::Layout layout;
     layout.className = "TaStatisticsMeasurementsTableOptionsWidget";
@@ -51,7 +51,7 @@ const QChar TaStatisticsMeasurementsTableWidget::kDescendingArrow(0x02C5);
 
 TaStatisticsMeasurementsTableOptionsWidget::TaStatisticsMeasurementsTableOptionsWidget(QWidget* parent,
                                                                                        bool showPlacementOptions)
-    : TaStatisticsOptionsWidget(parent, showPlacementOptions, paneLayout())
+    : TaStatisticsOptionsWidget(parent, showPlacementOptions, measurementsPaneLayout())
 {
     const int row = nextRow();
     addHeader(QT_TRANSLATE_NOOP("TaStatisticsMeasurementsTableOptionsWidget", "Order by:"), row, 0, 2);
@@ -114,7 +114,7 @@ const QStringList& TaStatisticsMeasurementsTableWidget::columnTitles()
 {
     static const QStringList titles = [] {
         QStringList list;
-        for (const char* title : kTitles)
+        for (const char* title : kMeasurementTitles)
             list << QCoreApplication::translate("TaStatisticsMeasurementsTableWidget", title);
         return list;
     }();

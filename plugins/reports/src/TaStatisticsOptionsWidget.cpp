@@ -13,8 +13,8 @@
 #include <QSpinBox>
 
 namespace {
-const QSize kButtonSize(32, 24);
-const QSize kIconSize(24, 24);
+const QSize kStatisticsOptionsWidgetButtonSize(32, 24);
+const QSize kStatisticsOptionsWidgetIconSize(24, 24);
 const char* const kAlignIcons[TaStatisticsOptionsWidget::kAlignmentCount] = {
     "Icons/IconAlignLeft.svg", "Icons/IconAlignCenter.svg", "Icons/IconAlignRight.svg"};
 constexpr int kGridColumns = 6;
@@ -90,9 +90,9 @@ void TaStatisticsOptionsWidget::addPlacementRow(int row)
     for (int i = 0; i < kAlignmentCount; ++i) {
         auto* button = new QPushButton(alignGroup);
         button->setCheckable(true);
-        button->setIconSize(kButtonSize);
-        button->setFixedSize(kButtonSize);
-        button->setIcon(acss::createIcon(acss::ReportIcons, QLatin1String(kAlignIcons[i]), kIconSize));
+        button->setIconSize(kStatisticsOptionsWidgetButtonSize);
+        button->setFixedSize(kStatisticsOptionsWidgetButtonSize);
+        button->setIcon(acss::createIcon(acss::ReportIcons, QLatin1String(kAlignIcons[i]), kStatisticsOptionsWidgetIconSize));
         alignGroup->addWidget(button);
         m_alignButtons[i] = button;
     }

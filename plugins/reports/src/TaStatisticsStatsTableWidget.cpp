@@ -8,14 +8,14 @@
 
 namespace {
 
-const char* const kTitles[] = {QT_TRANSLATE_NOOP("TaStatisticsStatsTableWidget", "Min"),
+const char* const kStatsTitles[] = {QT_TRANSLATE_NOOP("TaStatisticsStatsTableWidget", "Min"),
                                QT_TRANSLATE_NOOP("TaStatisticsStatsTableWidget", "Max"),
                                QT_TRANSLATE_NOOP("TaStatisticsStatsTableWidget", "Average"),
                                QT_TRANSLATE_NOOP("TaStatisticsStatsTableWidget", "Sigma"),
                                QT_TRANSLATE_NOOP("TaStatisticsStatsTableWidget", "3 Sigma"),
                                QT_TRANSLATE_NOOP("TaStatisticsStatsTableWidget", "6 Sigma")};
 
-TaStatisticsOptionsWidget::Layout paneLayout()
+TaStatisticsOptionsWidget::Layout statsPaneLayout()
 {
     TaStatisticsOptionsWidget::Layout layout;
     layout.className = "TaStatisticsStatsTableOptionsWidget";
@@ -31,7 +31,7 @@ TaStatisticsOptionsWidget::Layout paneLayout()
 } // namespace
 
 TaStatisticsStatsTableOptionsWidget::TaStatisticsStatsTableOptionsWidget(QWidget* parent, bool showPlacementOptions)
-    : TaStatisticsOptionsWidget(parent, showPlacementOptions, paneLayout())
+    : TaStatisticsOptionsWidget(parent, showPlacementOptions, statsPaneLayout())
 {
 }
 
@@ -55,7 +55,7 @@ const QStringList& TaStatisticsStatsTableWidget::columnTitles()
 {
     static const QStringList titles = [] {
         QStringList list;
-        for (const char* title : kTitles)
+        for (const char* title : kStatsTitles)
             list << QCoreApplication::translate("TaStatisticsStatsTableWidget", title);
         return list;
     }();

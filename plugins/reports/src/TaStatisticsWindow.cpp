@@ -21,8 +21,8 @@
 
 namespace {
 
-const QString kGeometryGroup = QStringLiteral("StatisticsWindow");
-const QString kGeometryKey = QStringLiteral("geometry");
+const QString kStatisticsGeometryGroup = QStringLiteral("StatisticsWindow");
+const QString kStatisticsGeometryKey = QStringLiteral("geometry");
 const QString kBlocksGroup = QStringLiteral("Statistics");
 const QSize kToolIconSize(TaStatisticsToolIconButton::kIconSize, TaStatisticsToolIconButton::kIconSize);
 
@@ -94,8 +94,8 @@ TaStatisticsWindow::TaStatisticsWindow(TaReportKernelData* kernelData, QWidget* 
     editLayout->setContentsMargins(0, 0, 0, 0);
     m_form->verticalLayout->addWidget(m_editFrame);
 
-    ZuAppSettings::beginGroupAbsolute(kGeometryGroup);
-    const QByteArray geometry = ZuAppSettings::value(kGeometryKey, QByteArray()).toByteArray();
+    ZuAppSettings::beginGroupAbsolute(kStatisticsGeometryGroup);
+    const QByteArray geometry = ZuAppSettings::value(kStatisticsGeometryKey, QByteArray()).toByteArray();
     ZuAppSettings::endGroup();
     if (!geometry.isNull())
         restoreGeometry(geometry);
@@ -263,8 +263,8 @@ void TaStatisticsWindow::clearLayout(QLayout* layout)
 void TaStatisticsWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    ZuAppSettings::beginGroupAbsolute(kGeometryGroup);
-    ZuAppSettings::setValue(kGeometryKey, saveGeometry());
+    ZuAppSettings::beginGroupAbsolute(kStatisticsGeometryGroup);
+    ZuAppSettings::setValue(kStatisticsGeometryKey, saveGeometry());
     ZuAppSettings::endGroup();
     emit windowClosed();
 }

@@ -22,8 +22,8 @@
 
 namespace {
 
-const QString kGeometryGroup = QStringLiteral("EditorWindow");
-const QString kGeometryKey = QStringLiteral("geometry");
+const QString kEditorGeometryGroup = QStringLiteral("EditorWindow");
+const QString kEditorGeometryKey = QStringLiteral("geometry");
 const QSize kSectionIconSize(24, 24);
 
 } // namespace
@@ -47,8 +47,8 @@ TaTemplatesEditorWindow::TaTemplatesEditorWindow(const QString& title, TaReportK
     connect(addFileButton(m_form->horizontalLayout_2, QT_TR_NOOP("Print")), &QPushButton::clicked, this,
             &TaTemplatesEditorWindow::slotPrintReport);
 
-    ZuAppSettings::beginGroupAbsolute(kGeometryGroup);
-    const QByteArray geometry = ZuAppSettings::value(kGeometryKey).toByteArray();
+    ZuAppSettings::beginGroupAbsolute(kEditorGeometryGroup);
+    const QByteArray geometry = ZuAppSettings::value(kEditorGeometryKey).toByteArray();
     ZuAppSettings::endGroup();
     if (!geometry.isNull())
         restoreGeometry(geometry);
@@ -317,8 +317,8 @@ void TaTemplatesEditorWindow::slotPageNumberingStateChanged(bool aEnabled)
 
 void TaTemplatesEditorWindow::closeEvent(QCloseEvent* event)
 {
-    ZuAppSettings::beginGroupAbsolute(kGeometryGroup);
-    ZuAppSettings::setValue(kGeometryKey, saveGeometry());
+    ZuAppSettings::beginGroupAbsolute(kEditorGeometryGroup);
+    ZuAppSettings::setValue(kEditorGeometryKey, saveGeometry());
     ZuAppSettings::endGroup();
     if (m_model->isModified()) {
         QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;

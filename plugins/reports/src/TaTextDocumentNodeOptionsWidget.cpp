@@ -17,16 +17,16 @@
 
 namespace {
 
-const QSize kButtonSize(32, 24);
-const QSize kIconSize(24, 24);
+const QSize kTextDocumentNodeOptionsWidgetButtonSize(32, 24);
+const QSize kTextDocumentNodeOptionsWidgetIconSize(24, 24);
 
-struct AlignmentChoice
+struct TextAlignmentChoice
 {
     Qt::Alignment alignment;
     const char* icon;
 };
 
-const AlignmentChoice kAlignments[] = {
+const TextAlignmentChoice kTextDocumentNodeOptionsWidgetAlignments[] = {
     {Qt::AlignLeft, "Icons/IconTextAlignLeft.svg"},
     {Qt::AlignCenter, "Icons/IconTextAlignCenter.svg"},
     {Qt::AlignRight, "Icons/IconTextAlignRight.svg"},
@@ -63,15 +63,15 @@ QPushButton* TaTextDocumentNodeOptionsWidget::newButton(bool checkable)
 {
     auto* button = new QPushButton(this);
     button->setCheckable(checkable);
-    button->setFixedSize(kButtonSize);
+    button->setFixedSize(kTextDocumentNodeOptionsWidgetButtonSize);
     return button;
 }
 
 QPushButton* TaTextDocumentNodeOptionsWidget::newIconButton(const QString& iconName, bool checkable)
 {
     QPushButton* button = newButton(checkable);
-    button->setIconSize(kButtonSize);
-    button->setIcon(acss::createIcon(acss::ReportIcons, iconName, kIconSize));
+    button->setIconSize(kTextDocumentNodeOptionsWidgetButtonSize);
+    button->setIcon(acss::createIcon(acss::ReportIcons, iconName, kTextDocumentNodeOptionsWidgetIconSize));
     return button;
 }
 
@@ -114,7 +114,7 @@ void TaTextDocumentNodeOptionsWidget::buildForm()
 
     auto* alignGroup = new TaSideGroupWidget(this);
     for (int i = 0; i < kAlignmentCount; ++i) {
-        m_alignButtons[i] = newIconButton(QLatin1String(kAlignments[i].icon), true);
+        m_alignButtons[i] = newIconButton(QLatin1String(kTextDocumentNodeOptionsWidgetAlignments[i].icon), true);
         alignGroup->addWidget(m_alignButtons[i]);
         connect(m_alignButtons[i], &QPushButton::clicked, this, [this, i] { alignmentClicked(i); });
     }
@@ -240,7 +240,7 @@ void TaTextDocumentNodeOptionsWidget::showAlignment()
 
 void TaTextDocumentNodeOptionsWidget::alignmentClicked(int index)
 {
-    m_alignment = kAlignments[index].alignment;
+    m_alignment = kTextDocumentNodeOptionsWidgetAlignments[index].alignment;
     showAlignment();
     emit signalAlignmentChanged(m_alignment);
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-const char* const kSource = "SimVideoRecorder::finish";
+const char* const kVideoRecorderSource = "SimVideoRecorder::finish";
 
 } // namespace
 
@@ -84,7 +84,7 @@ ZuAppStatus SimVideoRecorder::finish()
 {
     if (!m_thread.joinable())
         return ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("The recording of %1 was finished before").arg(m_file),
-                           QString::fromLatin1(kSource));
+                           QString::fromLatin1(kVideoRecorderSource));
     m_finishing = true;
     // The null entry comes after every frame queued: the thread writes them all, then ends.
     m_queue.push(nullptr, -1);
@@ -92,16 +92,16 @@ ZuAppStatus SimVideoRecorder::finish()
     const ZuAppStatus finished = m_writer->finish(0);
     if (!m_writeFailure.isOk())
         return ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("The recording of %1 failed").arg(m_file),
-                           QString::fromLatin1(kSource), m_writeFailure);
+                           QString::fromLatin1(kVideoRecorderSource), m_writeFailure);
     if (!finished.isOk())
         return ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("The recording of %1 failed").arg(m_file),
-                           QString::fromLatin1(kSource), finished);
+                           QString::fromLatin1(kVideoRecorderSource), finished);
     if (m_dropped > 0)
         return ZuAppStatus(ZuAppStatus::Error, -1,
                            QStringLiteral("The recording %1 lost %2 of %3 frames: the computer could not keep up")
                                .arg(m_file)
                                .arg(quint64(m_dropped))
                                .arg(quint64(m_taken)),
-                           QString::fromLatin1(kSource));
+                           QString::fromLatin1(kVideoRecorderSource));
     return finished;
 }

@@ -8,7 +8,7 @@ namespace QtThumbWheelMath {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kThumbWheelMathPi = 3.14159265358979323846;
 
 int clampToInt(double value)
 {
@@ -44,10 +44,10 @@ int valueAt(const Axis& axis, int p)
 
     double angle = 0.0;
     if (p > axis.hi)
-        angle = kPi;
+        angle = kThumbWheelMathPi;
     else if (p >= axis.lo)
         angle = std::acos(std::clamp(1.0 - 2.0 * (double(p) - axis.lo) / length, -1.0, 1.0));
-    const double degrees = angle * 180.0 / kPi;
+    const double degrees = angle * 180.0 / kThumbWheelMathPi;
     return clampToInt(double(axis.min) + std::trunc(range * (degrees / axis.ratio) / 360.0));
 }
 

@@ -44,7 +44,7 @@ void setRangeQuietly(Control* control, int minimum, int maximum)
 }
 
 template <typename Control>
-void setValueQuietly(Control* control, int value)
+void setQuietly(Control* control, int value)
 {
     const QSignalBlocker blocker(control);
     control->setValue(value);
@@ -185,12 +185,12 @@ void TaGuiXYZStage::slotDeviceXYActivated(ZuAppStatus st)
     if (position) {
         theLBXPos->setText(QString::number(position->x()));
         theLBXPosAdv->setText(QString::number(position->x()));
-        setValueQuietly(theTWXPos, position->x());
-        setValueQuietly(theSbXPos, position->x());
+        setQuietly(theTWXPos, position->x());
+        setQuietly(theSbXPos, position->x());
         theLBYPos->setText(QString::number(position->y()));
         theLBYPosAdv->setText(QString::number(position->y()));
-        setValueQuietly(theTWYPos, position->y());
-        setValueQuietly(theSbYPos, position->y());
+        setQuietly(theTWYPos, position->y());
+        setQuietly(theSbYPos, position->y());
     }
     setControlsEnabled({theLBXPos, theTWXPos, theSbXPos, theLBYPos, theTWYPos, theSbYPos, thePBCalibrate},
                        position.has_value());
@@ -267,8 +267,8 @@ void TaGuiXYZStage::slotDeviceZActivated(ZuAppStatus st)
         const int z = position.toInt();
         theLBZPos->setText(QString::number(z));
         theLBZPosAdv->setText(QString::number(z));
-        setValueQuietly(theTWZPos, z);
-        setValueQuietly(theSbZPos, z);
+        setQuietly(theTWZPos, z);
+        setQuietly(theSbZPos, z);
     }
     setControlsEnabled({theLBZPos, theSbZPos, theTWZPos}, position.isValid());
 

@@ -22,7 +22,7 @@
 
 namespace {
 
-TaDeviceSetManager* devices()
+TaDeviceSetManager* deviceSets()
 {
     return TaDeviceSetManager::getInstance();
 }
@@ -75,8 +75,8 @@ TaGuiAutomationXY::TaGuiAutomationXY(TaGuiMainWindowBase* mainWindow) : QWidget(
     connect(theChbDevignetting, &QCheckBox::clicked, this, &TaGuiAutomationXY::slotUpdateParamsFromGui);
     connect(thePbTl, &QPushButton::pressed, this, &TaGuiAutomationXY::slotTLButtonPressed);
     connect(thePbBr, &QPushButton::pressed, this, &TaGuiAutomationXY::slotBRButtonPressed);
-    connect(devices(), &TaDeviceSetManager::signalCameraStateChanged, this, &TaGuiAutomationXY::slotCameraStateChanged);
-    connect(devices(), &TaDeviceSetManager::signalDeviceSetModified, this, &TaGuiAutomationXY::slotDeviceSetModified);
+    connect(deviceSets(), &TaDeviceSetManager::signalCameraStateChanged, this, &TaGuiAutomationXY::slotCameraStateChanged);
+    connect(deviceSets(), &TaDeviceSetManager::signalDeviceSetModified, this, &TaGuiAutomationXY::slotDeviceSetModified);
     connect(acss::QtAdvancedStylesheet::getInstance(), &acss::QtAdvancedStylesheet::currentThemeChanged, this, [this] {
         const QIcon icon = acss::createIcon(acss::ScanIcons, QStringLiteral("scan"), QSize(32, 24));
         if (QToolButton* button = m_tool->getToolButton())
@@ -100,7 +100,7 @@ TaGuiAutomationXY::~TaGuiAutomationXY()
 QMap<int, ZuAccessoryDriver*> TaGuiAutomationXY::accessoryDrivers() const
 {
     ZuDeviceDirector* director = ZuDeviceDirector::getInstance();
-    const int capabilities = devices()->getCameraParam(ZuPhotoDeviceDriver::CamParamCapabilities).toInt();
+    const int capabilities = deviceSets()->getCameraParam(ZuPhotoDeviceDriver::CamParamCapabilities).toInt();
     return (capabilities & ZuPhotoDeviceDriver::CamCapRemote) ? director->getRemoteAccessoryDrivers()
                                                               : director->getLocalAccessoryDrivers();
 }
@@ -110,9 +110,9 @@ ZuAppStatus TaGuiAutomationXY::checkDevicesAvailable()
     const auto fail = [](const QString& message) {
         return ZuAppStatus(ZuAppStatus::Error, 0, message, QString::fromLatin1(kCheckSource));
     };
-    if (!devices()->getActiveCamera())
+    if (!deviceSets()->getActiveCamera())
         return fail(tr("No active camera"));
-    if (devices()->getCameraParam(ZuPhotoDeviceDriver::CamParamState).toInt() != 1)
+    if (deviceSets()->getCameraParam(ZuPhotoDeviceDriver::CamParamState).toInt() != 1)
         return fail(tr("Camera is not in live view"));
     bool found = false;
     const QMap<int, ZuAccessoryDriver*> drivers = accessoryDrivers();
@@ -163,7 +163,7 @@ void TaGuiAutomationXY::slotToolActivated(bool anActivated)
     if (!anActivated) {
         deleteHandler();
         connectLiveButton(false);
-        devices()->releaseExclusiveControl(this);
+        deviceSets()->releaseExclusiveControl(this);
         m_active = false;
         storeSettings();
         return;
@@ -174,12 +174,12 @@ void TaGuiAutomationXY::slotToolActivated(bool anActivated)
         return;
     }
     setGuiEnabled(true);
-    if (!devices()->requestExclusiveControl(this, false)) {
+    if (!deviceSets()->requestExclusiveControl(this, false)) {
         warn(tr("Error"), tr("No access to the camera"));
         setGuiEnabled(false);
         return;
     }
-    devices()->startLiveVideo(true);
+    deviceSets()->startLiveVideo(true);
     m_active = true;
     connectLiveButton(true);
     setLiveIcon(m_recordIcon);
@@ -220,8 +220,8 @@ bool TaGuiAutomationXY::prepareScan()
     m_params.tileHeight = 480;
     m_params.tileSizePx = QSize(0, 0);
 
-    const int stillResolution = devices()->getCameraParam(ZuPhotoDeviceDriver::CamParamStillResolution).toInt();
-    const auto sizes = devices()->getResolutionSizes(15);
+    const int stillResolution = deviceSets()->getCameraParam(ZuPhotoDeviceDriver::CamParamStillResolution).toInt();
+    const auto sizes = deviceSets()->getResolutionSizes(15);
     for (const auto& size : sizes) {
         if (size.second == stillResolution)
             m_params.tileSizePx = size.first;
@@ -231,10 +231,10 @@ bool TaGuiAutomationXY::prepareScan()
         return false;
     }
     // A calibration of 0 is as unknown as a negative one: no tile size could follow from it.
-    if (!(devices()->getUmForPixels(100.0) > 0.0)) {
+    if (!(deviceSets()->getUmForPixels(100.0) > 0.0)) {
         warn(tr("Wrong scan parameter"),
              tr("Current objective %0 not calibrated. Select calibrated objective or calibrate.")
-                 .arg(devices()->getCurrentObjective()));
+                 .arg(deviceSets()->getCurrentObjective()));
         return false;
     }
 
@@ -284,7 +284,7 @@ bool TaGuiAutomationXY::prepareScan()
         m_params.startX = ZuAppSettings::boundedValue(QStringLiteral("startX"), at.x(), m_params.minX, m_params.maxX);
         m_params.startY = ZuAppSettings::boundedValue(QStringLiteral("startY"), at.y(), m_params.minY, m_params.maxY);
         ZuAppSettings::endGroup();
-        const double umPerPixel = devices()->getMeasurementCalibration(devices()->getCurrentObjective(), stillResolution);
+        const double umPerPixel = deviceSets()->getMeasurementCalibration(deviceSets()->getCurrentObjective(), stillResolution);
         m_params.tileWidth = qMax(NxScanGrid::kMinTileUm, int(m_params.tileSizePx.width() * umPerPixel));
         m_params.tileHeight = qMax(NxScanGrid::kMinTileUm, int(m_params.tileSizePx.height() * umPerPixel));
     }
@@ -415,14 +415,14 @@ void TaGuiAutomationXY::slotCameraButtonClicked()
             m_handler->finishScan();
         deleteHandler();
         setLiveIcon(m_recordIcon);
-        devices()->startLiveVideo(true);
+        deviceSets()->startLiveVideo(true);
         return;
     }
-    if (!devices()->requestExclusiveControl(this, true)) {
+    if (!deviceSets()->requestExclusiveControl(this, true)) {
         warn(tr("Error"), tr("No access to the camera"));
         return;
     }
-    devices()->startLiveVideo(false);
+    deviceSets()->startLiveVideo(false);
     m_handler = new NxScanHandler(m_params);
     m_handler->setTimeScale(m_scanWaitScale, m_scanTimeOutScale);
     connect(m_handler, &NxScanHandler::signalReportScanStatus, this, &TaGuiAutomationXY::slotScanStatus);
@@ -432,8 +432,8 @@ void TaGuiAutomationXY::slotCameraButtonClicked()
     const ZuAppStatus status = m_handler->runScan();
     m_starting = false;
     if (status.isError()) {
-        devices()->releaseExclusiveControl(this);
-        devices()->requestExclusiveControl(this, false);
+        deviceSets()->releaseExclusiveControl(this);
+        deviceSets()->requestExclusiveControl(this, false);
         warn(tr("Cannot start"), status.getMessage());
         deleteHandler();
         setLiveIcon(m_recordIcon);
@@ -488,8 +488,8 @@ void TaGuiAutomationXY::slotScanStateChanged()
     }
     case NxScanHandler::StateAborted:
         setGuiEnabled(true);
-        devices()->releaseExclusiveControl(this);
-        devices()->requestExclusiveControl(this, false);
+        deviceSets()->releaseExclusiveControl(this);
+        deviceSets()->requestExclusiveControl(this, false);
         break;
     default:
         break;
@@ -516,7 +516,7 @@ void TaGuiAutomationXY::slotNewMediaReady(ZuMediaInfo aInfo, bool& aCleanedUp)
     if (m_starting || aInfo.getMediaKind() == ZuMediaInfo::MediaLiveFrame)
         return;
     m_tool->slotActivate(false);
-    devices()->startLiveVideo(false);
+    deviceSets()->startLiveVideo(false);
     aCleanedUp = true;
 }
 

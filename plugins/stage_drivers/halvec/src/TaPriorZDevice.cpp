@@ -13,10 +13,10 @@
 
 namespace {
 
-const QString kConstructorSource = QStringLiteral("TaPriorZDevice::TaPriorZDevice");
-const QString kActivateSource = QStringLiteral("TaPriorZDevice::activateDevice");
+const QString kPriorZDeviceConstructorSource = QStringLiteral("TaPriorZDevice::TaPriorZDevice");
+const QString kPriorZDeviceActivateSource = QStringLiteral("TaPriorZDevice::activateDevice");
 const QString kInitializeSource = QStringLiteral("TaPriorZDevice::initializeParams");
-const QString kSetSource = QStringLiteral("TaPriorZDevice::setParamValue");
+const QString kPriorZDeviceSetSource = QStringLiteral("TaPriorZDevice::setParamValue");
 // The range of a drive without an encoder around its neutral zero, and the narrowest stored range
 // that is taken as found.
 constexpr int kNeutralHalfRangeUm = 5000;
@@ -42,18 +42,18 @@ void endProgress()
 TaPriorZDevice::TaPriorZDevice()
 {
     if (!m_scanUse)
-        TaPriorAutomation::throwFailure(QStringLiteral("No scan object"), kConstructorSource,
+        TaPriorAutomation::throwFailure(QStringLiteral("No scan object"), kPriorZDeviceConstructorSource,
                                         TaPriorScanDevice::getLastFailure());
     m_z = TaPriorAutomation::create<prior::Z>(prior::zIds());
     if (!m_z)
-        TaPriorAutomation::throwFailure(QStringLiteral("Failed to create Z object."), kConstructorSource);
+        TaPriorAutomation::throwFailure(QStringLiteral("Failed to create Z object."), kPriorZDeviceConstructorSource);
     m_encoders = TaPriorAutomation::create<prior::Encoders>(prior::encodersIds());
     if (!m_encoders)
         TaPriorAutomation::throwFailure(QStringLiteral("Failed to create Encoders object."),
-                                        kConstructorSource);
+                                        kPriorZDeviceConstructorSource);
 
     int present = 0;
-    TaPriorAutomation::require(m_encoders->ZPresent(present), QStringLiteral("ZPresent()"), kConstructorSource);
+    TaPriorAutomation::require(m_encoders->ZPresent(present), QStringLiteral("ZPresent()"), kPriorZDeviceConstructorSource);
     m_encoderPresent = present != 0;
     ZuAppStatus::logMessage(
         QStringLiteral("Z encoders %1found for Prior device.").arg(m_encoderPresent ? QString() : QStringLiteral("not ")));
@@ -62,11 +62,11 @@ TaPriorZDevice::TaPriorZDevice()
     QString name;
     int result = 0;
     TaPriorAutomation::require(m_scanUse->getScan()->FocusDrive(value, name, result), QStringLiteral("FocusDrive()"),
-                               kConstructorSource);
+                               kPriorZDeviceConstructorSource);
     if (result == -4)
-        TaPriorAutomation::throwFailure(QStringLiteral("Failed to get focus stage params."), kConstructorSource);
+        TaPriorAutomation::throwFailure(QStringLiteral("Failed to get focus stage params."), kPriorZDeviceConstructorSource);
     if (name.toLower() == QLatin1String("none"))
-        TaPriorAutomation::throwFailure(QStringLiteral("Focus stage not detected."), kConstructorSource);
+        TaPriorAutomation::throwFailure(QStringLiteral("Focus stage not detected."), kPriorZDeviceConstructorSource);
     setIdentity(AccTypeZ, name, 0);
     m_constructed = true;
 }
@@ -94,7 +94,7 @@ int TaPriorZDevice::activateDevice(bool on)
 {
     if (!m_constructed) {
         ZuAppStatus status;
-        status.setAndLogStatus(ZuAppStatus::Error, 0, QStringLiteral("Z not initialized"), kActivateSource);
+        status.setAndLogStatus(ZuAppStatus::Error, 0, QStringLiteral("Z not initialized"), kPriorZDeviceActivateSource);
         return AccessoryActivationFailed;
     }
     if (!m_scanUse || !m_z)
@@ -122,7 +122,7 @@ int TaPriorZDevice::activateDevice(bool on)
         return AccessoryActivationFailed;
     if (m_encoderPresent
         && !TaPriorAutomation::succeeded(m_encoders->SetZInUse(1), QStringLiteral("SetZInUse() failed"),
-                                         kActivateSource))
+                                         kPriorZDeviceActivateSource))
         return AccessoryActivationFailed;
     m_scanUse->addTimerClient(this);
 
@@ -137,7 +137,7 @@ int TaPriorZDevice::activateDevice(bool on)
         const int target = qBound(range.first.toInt(), lastHeight, range.second.toInt());
         int ignored = 0;
         TaPriorAutomation::succeeded(m_z->MoveToAbsolute(target, ignored), QStringLiteral("MoveToAbsolute() failed"),
-                                     kActivateSource);
+                                     kPriorZDeviceActivateSource);
     }
     setActivatedFlag(true);
     return AccessoryActivationDone;
@@ -148,9 +148,9 @@ void TaPriorZDevice::deactivate()
     m_scanUse->removeTimerClient(this);
     int ignored = 0;
     TaPriorAutomation::succeeded(m_scanUse->getScan()->InterruptAllMotion(ignored),
-                                 QStringLiteral("InterruptAllMotion() failed"), kActivateSource);
+                                 QStringLiteral("InterruptAllMotion() failed"), kPriorZDeviceActivateSource);
     double height = 0.0;
-    if (readHeight(height, kActivateSource)) {
+    if (readHeight(height, kPriorZDeviceActivateSource)) {
         ZuAppSettings::beginGroupAbsolute(settingsGroup());
         ZuAppSettings::setValue(QStringLiteral("LastZPos"), TaPriorAutomation::truncated(height));
         ZuAppSettings::endGroup();
@@ -357,7 +357,7 @@ ZuAppStatus TaPriorZDevice::setParamValue(int id, const QVariant& value)
 {
     // Unknown ids answer as this driver always has, before the base's own check would.
     if (!hasParam(id))
-        return ZuAppStatus(ZuAppStatus::Error, 0, QStringLiteral("Unknown parameter"), kSetSource);
+        return ZuAppStatus(ZuAppStatus::Error, 0, QStringLiteral("Unknown parameter"), kPriorZDeviceSetSource);
     ZuAppStatus status = checkParam(id, value);
     if (!status.isOk())
         return status;
@@ -365,7 +365,7 @@ ZuAppStatus TaPriorZDevice::setParamValue(int id, const QVariant& value)
     switch (id) {
     case AccParamZPos: {
         double height = 0.0;
-        if (!TaPriorAutomation::succeeded(m_z->Position(height), QStringLiteral("GetPosition() failed"), kSetSource,
+        if (!TaPriorAutomation::succeeded(m_z->Position(height), QStringLiteral("GetPosition() failed"), kPriorZDeviceSetSource,
                                           &status))
             return status;
         const double target = value.toDouble();
@@ -376,12 +376,12 @@ ZuAppStatus TaPriorZDevice::setParamValue(int id, const QVariant& value)
         }
         if (!getParamValue(AccParamZNoInterrupt).toBool()
             && !TaPriorAutomation::succeeded(m_scanUse->getScan()->InterruptAllMotion(result),
-                                             QStringLiteral("InterruptAllMotion() failed"), kSetSource, &status))
+                                             QStringLiteral("InterruptAllMotion() failed"), kPriorZDeviceSetSource, &status))
             return status;
         if (!TaPriorAutomation::succeeded(m_z->MoveToAbsolute(target, result), QStringLiteral("MoveToAbsolute() failed"),
-                                          kSetSource, &status))
+                                          kPriorZDeviceSetSource, &status))
             return status;
-        return TaPriorAutomation::resultStatus(result, QStringLiteral("MoveToAbsolute() failed"), kSetSource);
+        return TaPriorAutomation::resultStatus(result, QStringLiteral("MoveToAbsolute() failed"), kPriorZDeviceSetSource);
     }
     case AccParamZSpeed:
         if (value.toInt() == 0) {
@@ -389,16 +389,16 @@ ZuAppStatus TaPriorZDevice::setParamValue(int id, const QVariant& value)
             return ZuAppStatus();
         }
         if (!TaPriorAutomation::succeeded(m_scanUse->getScan()->InterruptAllMotion(result),
-                                          QStringLiteral("InterruptAllMotion() failed"), kSetSource, &status)
+                                          QStringLiteral("InterruptAllMotion() failed"), kPriorZDeviceSetSource, &status)
             || !TaPriorAutomation::succeeded(m_z->MoveAtVelocity(value.toDouble(), result),
-                                             QStringLiteral("MoveAtVelocity() failed"), kSetSource, &status))
+                                             QStringLiteral("MoveAtVelocity() failed"), kPriorZDeviceSetSource, &status))
             return status;
-        return TaPriorAutomation::resultStatus(result, QStringLiteral("MoveAtVelocity() failed"), kSetSource);
+        return TaPriorAutomation::resultStatus(result, QStringLiteral("MoveAtVelocity() failed"), kPriorZDeviceSetSource);
     case AccParamBreak:
         ZuZDriver::setParamValue(id, value);
         if (value.toBool())
             TaPriorAutomation::succeeded(m_scanUse->getScan()->Halt(result), QStringLiteral("Halt() failed"),
-                                         kSetSource, &status);
+                                         kPriorZDeviceSetSource, &status);
         return status;
     default:
         return ZuZDriver::setParamValue(id, value);

@@ -6,6 +6,7 @@
 #include "ZuCloseRequest.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QThread>

@@ -8,8 +8,8 @@
 
 namespace {
 
-const QString kConstructorSource = QStringLiteral("TaTangoZDevice::TaTangoZDevice");
-const QString kSetSource = QStringLiteral("TaTangoZDevice::setParamValue");
+const QString kTangoZDeviceConstructorSource = QStringLiteral("TaTangoZDevice::TaTangoZDevice");
+const QString kTangoZDeviceSetSource = QStringLiteral("TaTangoZDevice::setParamValue");
 
 // The final argument of the Z driver's moves.
 constexpr int kZMoveOption = 3;
@@ -20,13 +20,13 @@ TaTangoZDevice::TaTangoZDevice()
 {
     m_device = TaTangoDevice::getInstance();
     if (!m_device || m_device->getId() < 0)
-        TaTangoCalls::throwFailure(QStringLiteral("No Tango device object"), kConstructorSource,
+        TaTangoCalls::throwFailure(QStringLiteral("No Tango device object"), kTangoZDeviceConstructorSource,
                                    TaTangoDevice::getLastFailure());
     m_id = m_device->getId();
     int activeAxes = 0;
     LSX_GetActiveAxes(m_id, &activeAxes);
     if ((activeAxes & TaTangoCalls::BitZ) == 0)
-        TaTangoCalls::throwFailure(QStringLiteral("Z not active"), kConstructorSource);
+        TaTangoCalls::throwFailure(QStringLiteral("Z not active"), kTangoZDeviceConstructorSource);
     TaTangoCalls::setUpAxes(m_id, TaTangoCalls::BitZ);
     setIdentity(AccTypeZ, QStringLiteral("Tango Z"), 0);
     m_initialized = true;
@@ -137,7 +137,7 @@ ZuAppStatus TaTangoZDevice::moveTo(double target)
 {
     double height = 0.0;
     if (const int result = TaTangoCalls::readPosition(m_id, TaTangoCalls::AxisZ, height))
-        return TaTangoCalls::loggedFailure(result, QStringLiteral("GetPosSingleAxis() failed"), kSetSource);
+        return TaTangoCalls::loggedFailure(result, QStringLiteral("GetPosSingleAxis() failed"), kTangoZDeviceSetSource);
     if (std::abs(target - height) < kSameHeightUm) {
         // Already there: the next poll reports the end of this move.
         m_moveWatch.expectEnd();
@@ -145,7 +145,7 @@ ZuAppStatus TaTangoZDevice::moveTo(double target)
     }
     LSX_StopAxes(m_id);
     if (const int result = LSX_MoveEx(m_id, 0.0, 0.0, target - height, 0.0, 1, 0, kZMoveOption))
-        return TaTangoCalls::loggedFailure(result, QStringLiteral("MoveEx() failed"), kSetSource);
+        return TaTangoCalls::loggedFailure(result, QStringLiteral("MoveEx() failed"), kTangoZDeviceSetSource);
     return ZuAppStatus();
 }
 
@@ -161,7 +161,7 @@ ZuAppStatus TaTangoZDevice::moveAtSpeed(int speed)
     const double distance = speed > 0 ? kContinuousDistanceUm : -kContinuousDistanceUm;
     if (const int result = LSX_MoveEx(m_id, 0.0, 0.0, distance, 0.0, 1, 0, kZMoveOption)) {
         LSX_StopAxes(m_id);
-        return TaTangoCalls::loggedFailure(result, QStringLiteral("MoveEx() failed"), kSetSource);
+        return TaTangoCalls::loggedFailure(result, QStringLiteral("MoveEx() failed"), kTangoZDeviceSetSource);
     }
     return ZuAppStatus();
 }
