@@ -52,7 +52,7 @@ QStringList DvPipelineDriverPlugin::getPhotoDeviceDriverNames()
 
 QStringList DvPipelineDriverPlugin::getAccessoryDriverNames()
 {
-    return {kXYDriverName, kZDriverName, kLightDriverName};
+    return {kZDriverName, kXYDriverName, kLightDriverName};
 }
 
 bool DvPipelineDriverPlugin::createPhotoDeviceDriver(const QString&, ZuPhotoDeviceDriver*& driver)

@@ -29,6 +29,9 @@ constexpr double kFrameZ = 102.0;
 constexpr double kTextZ = 103.0;
 constexpr double kZoom = 2.0;
 constexpr int kCrossHalfLength = 5;
+// The values are the mean of this square around the pointer: a single pixel carries the sensor's
+// noise, so its readout would jump from frame to frame.
+constexpr unsigned kValueWindowPx = 3;
 const QColor kBoxColor(49, 49, 49, 255);
 const QColor kLabelColor(160, 160, 160, 255);
 
@@ -322,7 +325,7 @@ void TaGsManipWBalance::showPixelValues(const QPointF& position)
     float green = 0.0f;
     float blue = 0.0f;
     const QPoint p = position.toPoint();
-    image->getDataAt(p.x(), p.y(), red, green, blue, false, 1);
+    image->getDataAt(p.x(), p.y(), red, green, blue, false, kValueWindowPx);
     const int width = boxWidth();
     const int h = m_textRect.height();
     const int lineY[3] = {4 - m_textOffset, h - m_textOffset + 8, 2 * h - m_textOffset + 12};

@@ -15,9 +15,10 @@ class QGraphicsSimpleTextItem;
 
 // The balance pipette: while the exposure page has put it in front of the image editor's
 // manipulator, the pointer is a pipette with a magnifier beside it (the image around the pointer
-// at twice its size, a cross hair and the colour values under it), and releasing the mouse button
-// reports a small square around that point (signalWBFinished), clipped to the image. A release
-// outside the image reports nothing.
+// at twice its size, a cross hair and the colour values under it: the mean of the 3 by 3 pixels
+// there, refreshed with every frame played out), and releasing the mouse button reports a small
+// square around that point (signalWBFinished), clipped to the image. A release outside the image
+// reports nothing.
 //
 // The magnifier sits left of and above the pointer; at the left or top border of the scene it
 // jumps to the other side and comes back only at the right or bottom border of the image.

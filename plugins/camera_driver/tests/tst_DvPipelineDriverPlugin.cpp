@@ -75,6 +75,15 @@ private slots:
         QVERIFY(!made->isDeviceConnected());
     }
 
+    // The device library creates the accessory drivers in the order of this list.
+    void accessoryNamesInCreationOrder()
+    {
+        DvPipelineDriverPlugin plugin;
+        QCOMPARE(plugin.getAccessoryDriverNames(),
+                 (QStringList{QStringLiteral("Remote Pipeline Z Driver"), QStringLiteral("Remote Pipeline XY Driver"),
+                              QStringLiteral("Remote Pipeline Illumination Driver")}));
+    }
+
     // Every call makes a further camera driver, whatever the name; the plug-in remembers the
     // newest until it is destroyed.
     void newestCameraDriverIsRemembered()

@@ -149,7 +149,7 @@ private slots:
         QVERIFY(ZuLocalPipeline::getInstance()->monitorRemotePipelines(true, QStringLiteral("lo"), kDiscoveryPort).isOk());
         m_plugin = std::make_unique<DvPipelineDriverPlugin>();
         QCOMPARE(m_plugin->getAccessoryDriverNames(),
-                 (QStringList{QStringLiteral("Remote Pipeline XY Driver"), QStringLiteral("Remote Pipeline Z Driver"),
+                 (QStringList{QStringLiteral("Remote Pipeline Z Driver"), QStringLiteral("Remote Pipeline XY Driver"),
                               QStringLiteral("Remote Pipeline Illumination Driver")}));
         ZuPhotoDeviceDriver* camera = nullptr;
         QVERIFY(m_plugin->createPhotoDeviceDriver(QString(), camera));

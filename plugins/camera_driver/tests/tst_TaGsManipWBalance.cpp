@@ -4,6 +4,7 @@
 #include "TestProfile.h"
 #include "ZUKernelImage.h"
 #include "ZuGsEditor.h"
+#include "ZuImage.h"
 #include "ZuKernelData.h"
 
 #include <QGraphicsPixmapItem>
@@ -18,6 +19,7 @@ namespace {
 using Cam = ZuPhotoDeviceDriver;
 constexpr int kImageWidth = 200;
 constexpr int kImageHeight = 100;
+const QColor kImageColour(255, 128, 0);
 
 void release(TaGsManipWBalance& pipette, const QPointF& at)
 {
@@ -54,7 +56,7 @@ private slots:
         m_profile.renew();
         ZuAppStatus::setLogLimit(ZuAppStatus::Error);
         auto* image = new ZUKernelImage(kImageWidth, kImageHeight, 3, ZuImage::Depth8);
-        image->initialize(QColor(255, 128, 0), false);
+        image->initialize(kImageColour, false);
         ZuKernelData::getInstance()->setImage(image);
         ZuGsEditor::getInstance()->refreshImage(0, false);
     }
@@ -63,6 +65,7 @@ private slots:
         m_camera = std::make_unique<DvPageTestCamera>(&m_holder);
         m_camera->registerFullCamera();
     }
+    void cleanup() { ZuKernelData::getInstance()->getImage()->initialize(kImageColour, false); }
 
     void aReleaseReportsASquareInTheImage_data()
     {
@@ -121,6 +124,35 @@ private slots:
         QTEST(pipette.valueTexts(), "values");
         pipette.deactivate();
         QVERIFY(!pipette.getMagnifier());
+    }
+
+    void theValuesAreTheMeanAroundThePointer_data()
+    {
+        // Where a lone black pixel (the sensor's noise) lies in the next frame, from the pointer.
+        QTest::addColumn<QPoint>("speck");
+        QTest::addColumn<QStringList>("values");
+        QTest::newRow("under the pointer") << QPoint(0, 0) << QStringList{"226", "113", "0"};
+        QTest::newRow("beside it") << QPoint(1, -1) << QStringList{"226", "113", "0"};
+        QTest::newRow("two pixels away") << QPoint(-2, 0) << QStringList{"255", "128", "0"};
+    }
+    // The values are the mean of the 3 by 3 pixels around the pointer, read again for every frame
+    // played out: one noisy pixel moves them by a ninth of its difference, not all the way.
+    void theValuesAreTheMeanAroundThePointer()
+    {
+        QFETCH(QPoint, speck);
+        TaGsManipWBalance pipette(m_camera.get(), nullptr, nullptr, nullptr);
+        pipette.activate();
+        const QPoint at(100, 50);
+        hover(pipette, QEvent::GraphicsSceneHoverEnter, at);
+        QCOMPARE(pipette.valueTexts(), (QStringList{"255", "128", "0"}));
+
+        ZuImage frame(kImageWidth, kImageHeight, 3, ZuImage::Depth8);
+        frame.fillColor(kImageColour.redF(), kImageColour.greenF(), kImageColour.blueF());
+        uchar* pixel = frame.getScanLine(at.y() + speck.y()) + frame.getBytesPerPixel() * (at.x() + speck.x());
+        pixel[0] = pixel[1] = pixel[2] = 0;
+        ZuKernelData::getInstance()->getImage()->updateWithFrame(&frame, 1, false, false);
+        QTEST(pipette.valueTexts(), "values");
+        pipette.deactivate();
     }
 
     // Near the top-left corner the magnifier sits right of and below the pointer and keeps that

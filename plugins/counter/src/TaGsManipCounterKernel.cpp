@@ -252,6 +252,8 @@ void TaGsManipCounter::recreateGraphicsObjects(QPoint origin, qint64 frame, bool
             TaGsCountMark* mark = it->at(position);
             mark->setPos(positions.at(position));
             mark->ensureLabelVisible();
+            // A mark burned into its still stays hidden: shown, its label would come back over
+            // the burned-in picture of itself.
             mark->setVisible(keyframes.valueAt(ZuKernelObjectData::ParamVisible).toBool() && !mark->isAlwaysHidden());
             mark->setColor(keyframes.valueAt(ZuKernelObjectData::ParamColor).value<QColor>());
             mark->setPenStyle(Qt::SolidLine, keyframes.valueAt(kParamWidth).toInt());
@@ -277,7 +279,9 @@ void TaGsManipCounter::slotCurrentResChangedByCameraInKernel(QSize first, QSize 
     const QList<QGraphicsItem*> children = m_editor->childItems();
     for (const QGraphicsItem* child : children)
         anyObject = anyObject || ZuGsObject::isGsObject(child);
-    // A width of 0 or less gives no ratio: nothing is rescaled.
+    // Without graphics objects there is nothing to rescale, and nothing to forget: every mark is
+    // one of the editor's objects, and a counter without marks keeps its number, which the kernel
+    // holds. A width of 0 or less gives no ratio: nothing is rescaled.
     if (!anyObject || first == second || first.width() <= 0 || second.width() <= 0)
         return;
     const double ratio = double(second.width()) / double(first.width());

@@ -8,6 +8,7 @@
 #include "TaGsGrid.h"
 #include "TaGuiChBoxDialog.h"
 #include "TaQuestionBox.h"
+#include "ZuKernelCommands.h"
 #include "ZuKernelObjectDataDescr.h"
 #include "ZuSignalCenter.h"
 
@@ -383,6 +384,8 @@ private slots:
         mark->setPos(300, 250);
         manip()->setGsObjectParamValue(mark, ZuKernelObjectData::ParamPosition, QVariant(QPoint(300, 250)));
         QCOMPARE(m_rig.storedCord(1).at(2), QPoint(400, 300));
+        // The marks follow the kernel's change: the dragged one stays where it was put.
+        QCOMPARE(mark->pos(), QPointF(300, 250));
         QCOMPARE(m_rig.mismatch(), QString());
         QCOMPARE(manip()->getGsObjectParamValue(mark, QStringLiteral("cord")).value<QPolygon>().at(2), QPoint(400, 300));
         QCOMPARE(manip()->getGsObjectParamValue(mark, 4u), QVariant(false));
@@ -557,6 +560,51 @@ private slots:
         QCOMPARE(m_rig.storedCord(1), QPolygon(QVector<QPoint>{point, QPoint(0, 0)}));
         QCOMPARE(data->getParameter(ZuKernelObjectData::ParamPosition).toPoint(), reference);
         QCOMPARE(m_rig.marks(1).first()->pos(), QPointF(point));
+    }
+
+    // Over an editor without graphics objects a new resolution rescales nothing; the counters the
+    // kernel holds keep their numbers, so a new counter takes the next one.
+    void withoutGraphicsObjectsNothingIsRescaled()
+    {
+        const ZuKernelObjectDataDescr* descr = kernel()->getDataDescriptor(TaGsManipCounter::kKernelType);
+        ZuParamKeyframeVector keyframes = descr->createKeyframeVector();
+        keyframes.setValueAt(ZuKernelObjectData::ParamPosition, QPoint(7, 3));
+        keyframes.setValueAt(TaGsManipCounter::kParamCord, QPolygon());
+        m_rig.undo.push(new CmdCreateObject(TaGsManipCounter::kKernelType, 1,
+                                            new ZuKernelObjectData(keyframes, descr->getKeyframeTypes(), 0)));
+        QCOMPARE(manip()->counters().keys(), QList<int>{1});
+        QVERIFY(editor()->getAllChildGsObjects().isEmpty());
+
+        emit ZuSignalCenter::getInstance()->signalCurrentResChangedByCamera(QSize(1000, 750), QSize(2000, 1500));
+        const ZuKernelObjectData* data = kernel()->getObject(TaGsManipCounter::kKernelType, 1);
+        QCOMPARE(data->getParameter(ZuKernelObjectData::ParamPosition).toPoint(), QPoint(7, 3));
+        QCOMPARE(manip()->counters().keys(), QList<int>{1});
+        m_rig.click(QPointF(100, 100));
+        QCOMPARE(manip()->counters().keys(), QList<int>({1, 2}));
+        QCOMPARE(m_rig.storedCord(2).size(), 2);
+    }
+
+    // Marks burned into a still stay hidden, cross and label, however their counter is rebuilt
+    // (a new resolution, a frame); taking the burning back shows them again.
+    void burnedMarksStayHiddenWhenRebuilt()
+    {
+        makeCounters({2});
+        const QList<TaGsCountMark*> marks = m_rig.marks(1);
+        manip()->setGsObjectParamValue(marks.first(), ZuKernelObjectData::ParamBurned, true);
+        const auto shown = [&marks] {
+            int count = 0;
+            for (const TaGsCountMark* mark : marks)
+                count += mark->isVisible() ? 1 : 0;
+            return count;
+        };
+        QCOMPARE(shown(), 0);
+        emit ZuSignalCenter::getInstance()->signalCurrentResChangedByCamera(QSize(1000, 750), QSize(2000, 1500));
+        QCOMPARE(marks.first()->pos(), QPointF(200, 200));
+        QCOMPARE(shown(), 0);
+        manip()->recreateGraphicsObjects(kernel()->getImageAreaOrigin(), 0, true);
+        QCOMPARE(shown(), 0);
+        m_rig.undo.undo();
+        QCOMPARE(shown(), 2);
     }
 
     void theCalibrationQuestion_data()

@@ -78,8 +78,29 @@ private slots:
         QFETCH(int, middle);
         auto slider = makeSlider(min, max, max);
         // Beside the handle, as a person double-clicks: press, release, double-click, release.
+        // The press the double-click delivers steps no page away from the middle.
         QTest::mouseDClick(slider.get(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
         QCOMPARE(slider->value(), middle);
+    }
+
+    // On the handle the press that a double-click delivers is the slider's own: a drag may follow.
+    void aDoubleClickOnTheHandleMayDrag()
+    {
+        auto slider = makeSlider(0, 100, 50);
+        const QPoint start = handleRect(slider.get()).center();
+        const auto send = [&slider](QEvent::Type type, const QPoint& at, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, at, Qt::LeftButton, buttons, Qt::NoModifier);
+            QApplication::sendEvent(slider.get(), &event);
+        };
+        send(QEvent::MouseButtonPress, start, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, start, Qt::NoButton);
+        send(QEvent::MouseButtonDblClick, start, Qt::LeftButton);
+        QCOMPARE(slider->value(), 50);
+        QVERIFY(slider->isSliderDown());
+        send(QEvent::MouseMove, start + QPoint(30, 0), Qt::LeftButton);
+        QVERIFY(slider->value() > 60);
+        send(QEvent::MouseButtonRelease, start + QPoint(30, 0), Qt::NoButton);
+        QVERIFY(!slider->isSliderDown());
     }
 
     void withoutDoubleClickHandlingEveryPressJumps()

@@ -1,5 +1,7 @@
 #include "TaPriorPortDialogUi.h"
 
+#include "TaPriorScanDevice.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 
@@ -35,6 +37,8 @@ void TaPriorPortDialogUi::setupUi(QDialog* dialog)
     theSbPort->setMinimumSize(QSize(40, 0));
     theSbPort->setMaximumSize(QSize(QWIDGETSIZE_MAX, 40));
     theSbPort->setMinimum(1);
+    // Up to the highest stored port, so that the port after any failed one can be offered.
+    theSbPort->setMaximum(TaPriorScanDevice::kMaxPort);
     horizontalLayout->addWidget(theSbPort);
     horizontalSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
     horizontalLayout->addItem(horizontalSpacer);

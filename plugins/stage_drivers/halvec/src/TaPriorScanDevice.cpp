@@ -13,8 +13,6 @@ const QString TaPriorScanDevice::kSettingsGroup = QStringLiteral("PriorDevices")
 namespace {
 
 const QString kSource = QStringLiteral("TaPriorScanDevice::TaPriorScanDevice");
-// Ports the controller can sit on; a stored port outside is no port.
-constexpr int kMaxPort = 255;
 constexpr int kDefaultPort = 1;
 constexpr int kDefaultMicrometresPerRevolution = 100;
 constexpr int kMaxMicrometresPerRevolution = 100000;

@@ -26,6 +26,9 @@ class TaPriorScanDevice
 
 public:
     static constexpr int kPollIntervalMs = 300;
+    // The highest port the controller can sit on: a stored "ScanPort" above it counts as none, and
+    // the port question offers no higher one. Port 0 (stored only) lets the controller search.
+    static constexpr int kMaxPort = 255;
     static const QString kSettingsGroup;
 
     // The shared connection, made now when there is none; null when none could be made.

@@ -91,39 +91,53 @@ private slots:
         TaPriorScanDevice::releaseInstance();
     }
 
-    // Only a port that cannot be opened leads to the question; Ok tries the port chosen.
+    // Only a port that cannot be opened leads to the question; it offers the next port, and Ok
+    // tries the port chosen. The question reaches every port that may be stored.
     void portQuestionRetriesOrAborts_data()
     {
+        QTest::addColumn<int>("storedPort");
+        QTest::addColumn<int>("offeredPort");
         QTest::addColumn<int>("answer");
         QTest::addColumn<int>("chosenPort");
         QTest::addColumn<int>("connectedPort");
-        QTest::newRow("Ok with the port of the controller") << int(QDialog::Accepted) << 4 << 4;
-        QTest::newRow("Abort") << int(QDialog::Rejected) << 4 << 0;
+        QTest::newRow("Ok with the port of the controller") << 2 << 3 << int(QDialog::Accepted) << 4 << 4;
+        QTest::newRow("Abort") << 2 << 3 << int(QDialog::Rejected) << 4 << 0;
+        QTest::newRow("a high port: the next one is offered") << 150 << 151 << int(QDialog::Accepted) << 151 << 151;
+        QTest::newRow("the highest port may be chosen") << 2 << 3 << int(QDialog::Accepted) << 255 << 255;
     }
 
     void portQuestionRetriesOrAborts()
     {
+        QFETCH(int, storedPort);
+        QFETCH(int, offeredPort);
         QFETCH(int, answer);
         QFETCH(int, chosenPort);
         QFETCH(int, connectedPort);
-        HalvecTestRig::setSetting(TaPriorScanDevice::kSettingsGroup, QStringLiteral("ScanPort"), 2);
-        m_rig.controller().setControllerPort(4);
+        HalvecTestRig::setSetting(TaPriorScanDevice::kSettingsGroup, QStringLiteral("ScanPort"), storedPort);
+        m_rig.controller().setControllerPort(chosenPort);
         m_rig.controller().setPortAnswer(0, -1, 0);
-        int offeredPort = 0;
+        QList<int> offeredPorts;
         m_rig.answer = answer;
         m_rig.handler = [&](QDialog& dialog) {
             auto* spinBox = dialog.findChild<QSpinBox*>(QStringLiteral("theSbPort"));
-            offeredPort = spinBox->value();
+            offeredPorts.append(spinBox->value());
             spinBox->setValue(chosenPort);
+            // A port the question cannot reach would be asked for again and again.
+            if (offeredPorts.size() > 1)
+                m_rig.answer = QDialog::Rejected;
         };
 
         TaPriorScanDevice* device = TaPriorScanDevice::getInstance();
         QCOMPARE(m_rig.dialogTitles, QStringList{QStringLiteral("Prior scan device not found")});
         QVERIFY2(m_rig.dialogTexts.first().contains(
-                     QStringLiteral("Prior scan device not found on port 2.\nPlease try another port or abort connection.")),
+                     QStringLiteral("Prior scan device not found on port %1.\nPlease try another port or abort connection.")
+                         .arg(storedPort)),
                  qPrintable(m_rig.dialogTexts.first()));
-        QCOMPARE(offeredPort, 3);
+        QCOMPARE(offeredPorts, QList<int>{offeredPort});
         QCOMPARE(device ? device->getPort() : 0, connectedPort);
+        if (connectedPort != 0)
+            QCOMPARE(HalvecTestRig::setting(TaPriorScanDevice::kSettingsGroup, QStringLiteral("ScanPort")).toInt(),
+                     connectedPort);
         TaPriorScanDevice::releaseInstance();
 
         if (connectedPort == 0) {
@@ -227,6 +241,7 @@ private slots:
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Dialog"));
         QCOMPARE(ui.label->text(), QStringLiteral("Port number:"));
         QCOMPARE(ui.theSbPort->minimum(), 1);
+        QCOMPARE(ui.theSbPort->maximum(), TaPriorScanDevice::kMaxPort);
         QVERIFY(ui.buttonBox->button(QDialogButtonBox::Ok));
         QVERIFY(ui.buttonBox->button(QDialogButtonBox::Abort));
         ui.buttonBox->button(QDialogButtonBox::Abort)->click();
