@@ -231,7 +231,7 @@ The two check boxes are off by default.</source>
     </message>
     <message>
         <source>Grid</source>
-        <translation>الشبكية</translation>
+        <translation>الشبكة</translation>
     </message>
     <message>
         <source>Cross</source>

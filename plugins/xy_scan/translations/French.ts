@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>Devignetting</source>
-        <translation>Correction du vignettage</translation>
+        <translation>Correction du vignetage</translation>
     </message>
     <message>
         <source>Device Automation</source>

@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>Devignetting</source>
-        <translation>Vignettierung</translation>
+        <translation>Vignettierungskorrektur</translation>
     </message>
     <message>
         <source>Device Automation</source>

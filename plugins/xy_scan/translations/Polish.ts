@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>Devignetting</source>
-        <translation>Korekcja winiety</translation>
+        <translation>Korekcja winietowania</translation>
     </message>
     <message>
         <source>Device Automation</source>
