@@ -969,7 +969,7 @@ Do you want to replace it?</source>
     <name>TimeLapseMode</name>
     <message>
         <source>Timelapse</source>
-        <translation>فاصل زمني</translation>
+        <translation>تصوير فاصل زمني</translation>
     </message>
     <message>
         <source>Warning</source>

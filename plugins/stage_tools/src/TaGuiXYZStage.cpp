@@ -182,8 +182,9 @@ void TaGuiXYZStage::changeEvent(QEvent* event)
 
 void TaGuiXYZStage::fitHeightToContents()
 {
+    // One height for both pages: the tool area keeps the panel's height when the page changes.
     if (layout())
-        setMaximumHeight(qMax(kFormHeight, layout()->sizeHint().height()));
+        setMaximumHeight(qMax(kFormHeight, layout()->minimumSize().height()));
 }
 
 void TaGuiXYZStage::slotBasicChecked(bool aChecked)

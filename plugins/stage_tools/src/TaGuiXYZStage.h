@@ -110,7 +110,7 @@ protected:
 private:
     // The form's 350 pixels hold the basic page; the expert page's two groups need more under
     // the program's style and fonts, and squeezed into 350 they cut off the XY group's Home
-    // button. The panel may grow to the height its layout asks for, never below the form's.
+    // button. The panel may grow to the height its layout needs, never below the form's.
     void fitHeightToContents();
     // The driver of the type (1 XY stage, 2 Z drive) in the remote or the local map; null when
     // the map has none.

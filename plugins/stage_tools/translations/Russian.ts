@@ -61,7 +61,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Home</source>
-        <translation>В исходное</translation>
+        <translation>Домой</translation>
     </message>
     <message>
         <source>Calibration failed</source>
@@ -136,7 +136,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Home</source>
-        <translation>В исходное</translation>
+        <translation>Домой</translation>
     </message>
     <message>
         <source>Reset XY</source>
@@ -148,7 +148,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation>Калибровка</translation>
+        <translation>Калибр.</translation>
     </message>
     <message>
         <source>Create calibration</source>
