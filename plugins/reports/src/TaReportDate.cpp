@@ -47,10 +47,16 @@ QString TaReportDate::text(const QDate& date, const QString& language)
         found != dateLanguages().constEnd() ? found.value() : dateLanguages().value(QStringLiteral("English"));
     if (chosen.yearMonthDay)
         return QString::fromUtf8(chosen.yearMonthDay).arg(date.year()).arg(date.month()).arg(date.day());
-    return QStringLiteral("%1 %2 %3")
-        .arg(date.day(), 2, 10, QLatin1Char('0'))
-        .arg(chosen.locale.monthName(date.month(), QLocale::ShortFormat))
-        .arg(date.year());
+    const QString text = QStringLiteral("%1 %2 %3")
+                             .arg(date.day(), 2, 10, QLatin1Char('0'))
+                             .arg(chosen.locale.monthName(date.month(), QLocale::ShortFormat))
+                             .arg(date.year());
+    if (chosen.locale.textDirection() != Qt::RightToLeft)
+        return text;
+    // Right-to-left marks keep day, month and year in their order also inside left-to-right text,
+    // where the year would otherwise stand before the month.
+    const QChar rightToLeftMark(0x200F);
+    return rightToLeftMark + text + rightToLeftMark;
 }
 
 QString TaReportDate::text(const QDate& date)

@@ -214,7 +214,8 @@ private slots:
         QTest::newRow("French") << "French" << "05 déc. 2025";
         QTest::newRow("Russian") << "Russian" << "05 дек. 2025";
         QTest::newRow("Slovakian") << "Slovakian" << "05 dec 2025";
-        QTest::newRow("Arabic, Western digits") << "Arabic" << "05 ديسمبر 2025";
+        QTest::newRow("Arabic, Western digits, right-to-left marks")
+            << "Arabic" << QString(QChar(0x200F)) + "05 ديسمبر 2025" + QChar(0x200F);
         QTest::newRow("Japanese") << "Japanese" << "2025年12月5日";
         QTest::newRow("Korean") << "Korean" << "2025년 12월 5일";
         QTest::newRow("ChineseTraditional") << "ChineseTraditional" << "2025年12月5日";
