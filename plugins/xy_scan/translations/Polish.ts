@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>Devignetting</source>
-        <translation>Korekcja winietowania</translation>
+        <translation>Korekcja winiety</translation>
     </message>
     <message>
         <source>Device Automation</source>

@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>Devignetting</source>
-        <translation>Коррекция виньетирования</translation>
+        <translation>Убрать виньетку</translation>
     </message>
     <message>
         <source>Device Automation</source>
