@@ -16,16 +16,16 @@ orvanta_build
 # One entry per module that has windows: the program build/shots/shots_<module> writes
 # "<module>-<name>.png" for each of them.
 SHOTS=(
-  recording   # time-lapse, video and slow-motion panels; main window in time-lapse and slow-motion mode; video panel and main window while recording
+  recording   # time-lapse, video and slow-motion panels; main window in time-lapse and slow-motion mode; the calibration question before a series; video panel and main window while recording; the close question during a recording; the question before a video replaces a file
   camera_driver   # main window on the network camera, and recording it in video mode (starts OrvantaServer: run under the ports lock); Preferences on "Network camera" and "Device Configuration"; the colour, black-and-white and exposure tool buttons; colour page and exposure page (expert, auto) in their tools; effect page alone (at each level); pipette magnifier over the live image
   halvec  # Prior stage drivers: the port dialog, the XY home-run question, both Z activation questions
-  big_image  # main window showing a tiled big image, fitted and at one image pixel per screen pixel
+  big_image  # main window showing a tiled big image, fitted and at one image pixel per screen pixel; the new image's folder dialog and the warning for a folder that is not empty
   window  # main window in its frameless strip (normal, maximized, two measurements and the group trash), header pages, tool bar
   vistrel  # display window of "OrvantaServer -local": live image fitted, zoom, "fps:" and "lat:"
-  reports  # add-link and add-image dialogs, a text block shown and edited, its options pane, the title bar, an image block, both picture blocks' options panes, a printed page, the template editor empty and with each block type selected (its options pane), the "Statistics tools" panel
-  shell  # main window live, after a still, each capture mode, with a finished 2 x 2 XY scan mosaic; preferences pages; file-save options; About box; Licenses; Save As; open UserProfile menu
-  clip_export  # "Video Export" dialog on a video medium, and the export's progress dialog
-  xy_scan  # XY scan panel: stage not activated, with a 3 x 4 grid, zoomed onto the grid; the repeat question; the live button with "rec" and "stop"
+  reports  # add-link and add-image dialogs, a text block shown and edited, its options pane, the title bar, an image block, both picture blocks' options panes, a printed page, the template editor empty and with each block type selected (its options pane), the "Statistics tools" panel and its "Select Template File" dialog
+  shell  # main window live, after a still, each capture mode, with a finished 2 x 2 XY scan mosaic; preferences pages; file-save options; About box; Licenses; Save As; open UserProfile, File, View and Service menus; profile name and password dialogs; the log's Info, Warning and Error boxes; the calibration question before a still; the question before a still replaces a file
+  clip_export  # "Video Export" dialog on a video medium, the export's progress dialog, the warning of a failed export
+  xy_scan  # XY scan panel: stage not activated, with a 3 x 4 grid, zoomed onto the grid; the repeat question; the warnings of an uncalibrated objective and of a camera held by another; the live button with "rec" and "stop"
   splitview  # split view beside the live image: opened empty, a stored picture of the specimen beside it, linked and zoomed
   stage_tools  # XYZ stage tool: basic and expert pages before Home and active, expert page moving and after a break, a "current" stored position, the calibration dialog and its failure box; the illumination panel
   counter  # counting tool: a still with the marks of two counters and the magnifier, the counter panel, the "GridDeletion" question

@@ -175,22 +175,31 @@ private:
         return separatorLine;
     }
 
-    // Fields with ":" between them in row 1 and their unit captions under them in row 2.
+    // Fields with ":" between them and their unit captions under them, in rows 1 and 2 of the
+    // row's grid. A time reads "h : m : s : ms" from left to right in every language, so the
+    // fields keep that order also where the panel is mirrored for a right-to-left language.
     void placeTime(QWidget* form, QGridLayout* grid, const QList<TaCustomSpinBox*>& boxes, const QList<const char*>& units)
     {
+        auto* time = new QWidget(form);
+        time->setLayoutDirection(Qt::LeftToRight);
+        auto* fields = new QGridLayout(time);
+        fields->setContentsMargins(0, 0, 0, 0);
+        fields->setHorizontalSpacing(0);
+        fields->setVerticalSpacing(1);
         for (int i = 0; i < boxes.size(); ++i) {
-            grid->addWidget(boxes.at(i), 1, 2 * i);
+            fields->addWidget(boxes.at(i), 0, 2 * i);
             if (i + 1 < boxes.size()) {
-                auto* colon = new QLabel(QStringLiteral(":"), form);
+                auto* colon = new QLabel(QStringLiteral(":"), time);
                 colon->setProperty("grayText", true);
-                grid->addWidget(colon, 1, 2 * i + 1);
+                fields->addWidget(colon, 0, 2 * i + 1);
             }
-            auto* caption = new QLabel(form);
+            auto* caption = new QLabel(time);
             caption->setProperty("unit", QByteArray(units.at(i)));
             caption->setAlignment(Qt::AlignCenter);
-            grid->addWidget(caption, 2, 2 * i);
+            fields->addWidget(caption, 1, 2 * i);
             unitCaptions << caption;
         }
+        grid->addWidget(time, 1, 0, 2, 7);
     }
 
     static QLabel* infoRow(QGridLayout* grid, int at, const char* name, QLabel*& value, const char* valueName,

@@ -18,7 +18,8 @@ const QMap<QString, QPair<QString, QString>>& table()
         {QStringLiteral("Italian"), {QStringLiteral("qt_it.qm"), QStringLiteral("qtbase_it.qm")}},
         {QStringLiteral("Polish"), {QStringLiteral("qt_pl.qm"), QStringLiteral("qtbase_pl.qm")}},
         {QStringLiteral("Russian"), {QStringLiteral("qt_ru.qm"), QStringLiteral("qtbase_ru.qm")}},
-        {QStringLiteral("Slovakian"), {QStringLiteral("qt_sl.qm"), QStringLiteral("qtbase_sl.qm")}},
+        // Slovak ("sk"), not Slovenian ("sl").
+        {QStringLiteral("Slovakian"), {QStringLiteral("qt_sk.qm"), QStringLiteral("qtbase_sk.qm")}},
         {QStringLiteral("Spanish"), {QStringLiteral("qt_es.qm"), QStringLiteral("qtbase_es.qm")}},
     };
     return files;

@@ -16,7 +16,7 @@ public:
     static QString configuredLanguage();
 
     // Loads and installs the two translators of the configured language. Both are installed even
-    // when a file is missing, so the table's gaps (Slovakian has no base file) stay harmless.
+    // when a file is missing, so that a gap in Qt's own files stays harmless.
     static void install();
     // The same for a language named directly, before or without a profile.
     static void install(const QString& language);

@@ -4,13 +4,17 @@
 #include "TaQtTranslations.h"
 #include "ZuAtomicFile.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QBuffer>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
@@ -88,6 +92,65 @@ bool TaScreenshotSession::shootScreen(const QString& name, int settleMs)
         return false;
     }
     return write(screen->grabWindow(0), name);
+}
+
+bool TaScreenshotSession::shootModal(const QString& name, const std::function<void()>& action, int timeoutMs,
+                                     const std::function<bool(QWidget*)>& expected)
+{
+    enum class Outcome { NoWindow, Shot, Refused };
+    Outcome outcome = Outcome::NoWindow;
+    bool written = false;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer poll;
+    poll.setInterval(50);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) {
+            if (clock.elapsed() > timeoutMs)
+                poll.stop();
+            return;
+        }
+        poll.stop();
+        if (expected && !expected(modal)) {
+            std::fprintf(stderr, "%s: another window opened: %s \"%s\"\n", qPrintable(name),
+                         modal->metaObject()->className(), qPrintable(modal->windowTitle()));
+            outcome = Outcome::Refused;
+        } else {
+            outcome = Outcome::Shot;
+            written = shoot(modal, name);
+        }
+        closeModal(modal);
+    });
+    poll.start();
+    action();
+    // A window that a later event opens (a still's save question after the frame has arrived)
+    // is still waited for.
+    while (poll.isActive())
+        settle(50);
+    if (outcome == Outcome::Shot)
+        return written;
+    if (outcome == Outcome::NoWindow)
+        std::fprintf(stderr, "%s: no modal window opened\n", qPrintable(name));
+    ++m_failures;
+    return false;
+}
+
+void TaScreenshotSession::closeModal(QWidget* modal)
+{
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        for (QMessageBox::StandardButton safe : {QMessageBox::Cancel, QMessageBox::No, QMessageBox::Discard,
+                                                 QMessageBox::Abort, QMessageBox::Close, QMessageBox::Ok}) {
+            if (QAbstractButton* button = box->button(safe)) {
+                button->click();
+                return;
+            }
+        }
+    }
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+        dialog->reject();
+    else
+        modal->close();
 }
 
 bool TaScreenshotSession::write(const QPixmap& pixmap, const QString& name)

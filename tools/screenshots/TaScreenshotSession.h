@@ -39,6 +39,16 @@ public:
     bool shoot(QWidget* widget, const QString& name, int settleMs = 300);
     // The whole screen, for what lives in its own top-level windows (menus, tool tips, boxes).
     bool shootScreen(const QString& name, int settleMs = 300);
+    // Runs an action that opens a modal window (a message box, a dialog, a file dialog), at once
+    // or through a later event, and returns once that window has closed: shoots the window as
+    // soon as it is open, then closes it the safe way (Cancel, No, Discard, Abort, Close or Ok, whichever the box has first;
+    // reject for any other dialog). When `expected` is given, a modal window it refuses is
+    // closed unshot and counts as a failure, as does an action that opens no modal window within
+    // timeoutMs.
+    bool shootModal(const QString& name, const std::function<void()>& action, int timeoutMs = 60000,
+                    const std::function<bool(QWidget*)>& expected = {});
+    // Closes the modal window in front the safe way, as shootModal does.
+    static void closeModal(QWidget* modal);
 
     // Lets the event loop run for the time given (animations, timers, frames arriving).
     static void settle(int ms);

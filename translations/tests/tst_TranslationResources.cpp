@@ -55,20 +55,17 @@ private slots:
     void qtOwnFiles_data()
     {
         QTest::addColumn<QString>("code");
-        QTest::addColumn<bool>("withBase");
-        for (const char* code : {"en", "de", "fr", "it", "pl", "ru", "es"})
-            QTest::newRow(code) << QString::fromLatin1(code) << true;
-        // Qt translates itself into Slovak in the catalogue file only.
-        QTest::newRow("sl") << QStringLiteral("sl") << false;
+        // Slovak is "sk" ("sl" is Slovenian).
+        for (const char* code : {"en", "de", "fr", "it", "pl", "ru", "sk", "es"})
+            QTest::newRow(code) << QString::fromLatin1(code);
     }
 
     void qtOwnFiles()
     {
         QFETCH(QString, code);
-        QFETCH(bool, withBase);
         QTranslator catalogue;
         QVERIFY(catalogue.load(QStringLiteral(":/zudovazozorerodi/qt_") + code + QStringLiteral(".qm")));
-        QCOMPARE(QFileInfo::exists(QStringLiteral(":/zudovazozorerodi/qtbase_") + code + QStringLiteral(".qm")), withBase);
+        QVERIFY(QFileInfo::exists(QStringLiteral(":/zudovazozorerodi/qtbase_") + code + QStringLiteral(".qm")));
     }
 
     void arabicLaysOutRightToLeft()

@@ -1,6 +1,7 @@
 // Screenshots of the recording capture modes on the simulated microscope: the time-lapse, video
-// and slow-motion panels (alone and in the main window, with their titles), and the video panel and
-// main window while a video records.
+// and slow-motion panels (alone and in the main window, with their titles), the calibration
+// question before a series, the video panel and main window while a video records, the question
+// when the program is closed during a recording, and the question before a video replaces a file.
 #include "SimProgramEnvironment.h"
 #include "TaAppStyle.h"
 #include "TaCameraHandler.h"
@@ -10,13 +11,18 @@
 #include "TaScreenshotSession.h"
 #include "TaToolBase.h"
 #include "ZuAppSettings.h"
+#include "ZuKernelData.h"
+#include "ZuMediaInfo.h"
 #include "ZuSignalCenter.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QToolButton>
+
+#include <cstdio>
 
 namespace {
 
@@ -31,6 +37,14 @@ bool waitFor(const std::function<bool()>& condition, int ms)
 bool liveRuns()
 {
     return TaDeviceSetManager::getInstance()->getCameraParam(4).toInt() == 1;
+}
+
+// Live view runs and shows its frames: the editor holds a live frame and the header its frame rate
+// (measured after the first frames). Until then the window shows the black placeholder.
+bool liveShown(TaGuiMainWindow& window)
+{
+    return liveRuns() && ZuKernelData::getInstance()->getMediaInfo().getMediaKind() == ZuMediaInfo::MediaLiveFrame
+           && !window.getLiveFpsLabel()->text().isEmpty();
 }
 
 } // namespace
@@ -63,16 +77,26 @@ int main(int argc, char** argv)
     window.show();
     emit ZuSignalCenter::getInstance()->signalPluginsLoaded();
     TaCameraHandler* handler = window.cameraHandler();
+    // A mode is chosen once its tool is usable, and shot once its panel is open and live view
+    // shows frames again: each wait is for a state, bounded only so that a broken build ends.
     const auto select = [&](TaToolBase* tool) {
-        waitFor(liveRuns, 20000);
-        waitFor([tool] { return tool->isEnabled(); }, 10000);
+        if (!waitFor([tool] { return tool->isEnabled(); }, 60000))
+            std::fprintf(stderr, "the mode %s did not become usable\n", qPrintable(tool->getToolIdName()));
         tool->slotActivate(true);
-        waitFor(liveRuns, 20000);
+        QWidget* panel = tool->getGuiWidget();
+        if (!waitFor([&] { return tool->isActive() && panel && panel->isVisible() && liveShown(window); }, 60000))
+            std::fprintf(stderr, "the mode %s shows no live image\n", qPrintable(tool->getToolIdName()));
     };
 
     select(handler->timeLapseMode()->tool());
     session.shoot(handler->timeLapseMode(), QStringLiteral("timelapse-panel"));
     session.shoot(&window, QStringLiteral("window-timelapse"));
+    // The questions below are put to the operator, not answered.
+    TaQuestionBox::setAnswerer({});
+    // With "SB_Settings_ConfirmCalibration" a series first asks whether the calibration is right.
+    ZuAppSettings::setValue(QStringLiteral("SB_Settings_ConfirmCalibration"), true);
+    session.shootModal(QStringLiteral("timelapse-calibration-warning"), [&window] { window.getLiveButton()->click(); });
+    ZuAppSettings::setValue(QStringLiteral("SB_Settings_ConfirmCalibration"), false);
     select(handler->videoMode()->tool());
     session.shoot(handler->videoMode(), QStringLiteral("video-panel"));
     select(handler->sloMoMode()->tool());
@@ -84,7 +108,27 @@ int main(int argc, char** argv)
     TaScreenshotSession::settle(1500);
     session.shoot(handler->videoMode(), QStringLiteral("video-panel-recording"), 100);
     session.shoot(&window, QStringLiteral("window-recording"), 100);
+    // Closing while a recording runs asks first; "No" keeps the program and the recording.
+    session.shootModal(QStringLiteral("close-question-recording"), [&window] { window.close(); });
     window.getLiveButton()->click();
+    waitFor([&window] { return liveShown(window); }, 60000);
+
+    // A video named in the save dialog without its suffix, whose file is there already: the
+    // program asks before it replaces it.
+    const QString taken = session.dataFolder() + QStringLiteral("/media/Specimen");
+    QFile existing(taken + QStringLiteral(".mp4"));
+    existing.open(QIODevice::WriteOnly);
+    existing.close();
+    ZuAppSettings::setValue(QStringLiteral("ST_AutoSave"), 0);
+    handler->recording()->setSaveDialog(
+        [taken](QWidget*, const QString&, const QString&, QString* selected) {
+            *selected = QStringLiteral("*.mp4");
+            return taken;
+        });
+    session.shootModal(QStringLiteral("video-file-exists-question"), [&window] { window.getLiveButton()->click(); });
+    handler->recording()->setSaveDialog({});
+    ZuAppSettings::setValue(QStringLiteral("ST_AutoSave"), 1);
+    TaQuestionBox::setAnswerer([](const TaQuestionBox::Question&) { return QMessageBox::Ok; });
     window.close();
     return session.exitCode();
 }

@@ -110,6 +110,25 @@ private slots:
         delete mode->tool();
     }
 
+    // Mirrored for a right-to-left language, the panel still shows a time as "h : m : s : ms"
+    // from left to right, with each unit under its field.
+    void timeFieldsReadLeftToRightInAMirroredPanel()
+    {
+        auto mode = panel();
+        mode->setLayoutDirection(Qt::RightToLeft);
+        mode->resize(193, 320);
+        mode->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mode.get()));
+        const auto left = [&mode](QWidget* field) { return field->mapTo(mode.get(), QPoint(0, 0)).x(); };
+        QVERIFY(left(mode->theDurationHoursSpinBox) < left(mode->theDurationMinsSpinBox));
+        QVERIFY(left(mode->theDurationMinsSpinBox) < left(mode->theDurationSecsSpinBox));
+        QVERIFY(left(mode->theDurationSecsSpinBox) < left(mode->theDurationMSecsSpinBox));
+        QVERIFY(left(mode->theDelayMinsSpinBox) < left(mode->theDelaySecsSpinBox));
+        // The titles and the radio buttons follow the language's direction.
+        QVERIFY(left(mode->theDurationRadioBtn) < left(mode->theDurationHoursSpinBox));
+        delete mode->tool();
+    }
+
     void edits_data()
     {
         QTest::addColumn<int>("fixed");

@@ -1,11 +1,14 @@
 // The desktop program's windows on the simulated microscope, one PNG each: the main window with
 // live view, after a still, in every capture mode and with a finished XY scan mosaic, the
 // preferences with each of their pages, the file-save options, the About box, the licence notes,
-// Save As and the open UserProfile menu.
+// Save As, the open UserProfile, File, View and Service menus, the profile name and password
+// dialogs, the log's Info, Warning and Error boxes, the calibration question before a still and
+// the question before a still replaces a file.
 // Run by scripts/screenshots.sh under Xvfb.
+#include "PrefStorageIndividualOptions.h"
+#include "TaAppLogCallback.h"
 #include "TaAppMenuBar.h"
 #include "TaCameraHandler.h"
-#include "TaCloseCoordinator.h"
 #include "TaDeviceSetManager.h"
 #include "TaGuiMainWindow.h"
 #include "TaGuiTitleBarStrip.h"
@@ -24,13 +27,13 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QRegularExpression>
-#include <QTimer>
 #include <QToolButton>
 
 #include <functional>
@@ -111,17 +114,6 @@ void shootPreferences(TaScreenshotSession& session, TaGuiMainWindow* window)
     preferences->reject();
 }
 
-// A modal box is shot from the screen while it is open, then closed.
-void shootModal(TaScreenshotSession& session, const QString& name, const std::function<void()>& open)
-{
-    QTimer::singleShot(0, [&session, name] {
-        waitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000);
-        session.shootScreen(name, 500);
-        TaCloseCoordinator::endModalBoxes();
-    });
-    open();
-}
-
 QAction* menuAction(QMenuBar* menuBar, const QString& text)
 {
     if (!menuBar)
@@ -156,6 +148,84 @@ void shootProfileMenu(TaScreenshotSession& session, TaAppMenuBar* menuBar)
     }
     session.shootScreen(QStringLiteral("user-profile-menu"), 800);
     profiles->hide();
+}
+
+// The File, View and Service menus as they drop down from the menu bar.
+void shootMenus(TaScreenshotSession& session, QMenuBar* menuBar)
+{
+    const QList<QPair<QString, QString>> menus{{QCoreApplication::translate("TaAppMenuBar", "File"), "file-menu"},
+                                               {TaAppMenuBar::viewMenuTitle(), "view-menu"},
+                                               {QCoreApplication::translate("TaAppMenuBar", "Service"), "service-menu"}};
+    for (const auto& entry : menus) {
+        QMenu* menu = nullptr;
+        for (QAction* action : menuBar->actions()) {
+            if (action->menu() && action->text() == entry.first)
+                menu = action->menu();
+        }
+        if (!menu) {
+            std::fprintf(stderr, "no menu \"%s\" in the menu bar\n", qPrintable(entry.first));
+            continue;
+        }
+        menuBar->setActiveAction(menu->menuAction());
+        waitFor([menu] { return menu->isVisible(); }, 5000);
+        session.shootScreen(entry.second, 500);
+        menu->hide();
+    }
+}
+
+// Storing the settings under a new name asks for the name, then for a password.
+void shootProfileDialogs(TaScreenshotSession& session, TaAppMenuBar* menuBar)
+{
+    session.shootModal(QStringLiteral("profile-name-dialog"), [menuBar] { menuBar->saveProfileAs(); });
+    const QString file = ZuAppSettings::getProfilePath() + QStringLiteral("/Phase contrast.ini");
+    session.shootModal(QStringLiteral("profile-password-dialog"),
+                       [file] { TaProfileStore::storeProfileInFile(file, true); });
+}
+
+// The boxes of the log callback for a status that asks for a dialog: "Info", "Warning!" and
+// "Error!", with messages the program gives.
+void shootLogBoxes(TaScreenshotSession& session, QWidget* window)
+{
+    const QList<std::pair<ZuAppStatus::Category, QString>> boxes{
+        {ZuAppStatus::Info, QStringLiteral("The camera was disconnected and has been reconnected.")},
+        {ZuAppStatus::Warning, QStringLiteral("The last session was not properly closed; its settings are used")},
+        {ZuAppStatus::Error, QStringLiteral("Cannot open camera: device not found")}};
+    const QStringList names{QStringLiteral("log-info-box"), QStringLiteral("log-warning-box"),
+                            QStringLiteral("log-error-box")};
+    for (int i = 0; i < boxes.size(); ++i) {
+        const ZuAppStatus status(boxes.at(i).first, 0, boxes.at(i).second, QStringLiteral("TaCameraHandler::start"));
+        session.shootModal(names.at(i), [&status, window] { showStatusMessageBox(status, window); });
+    }
+}
+
+// With "SB_Settings_ConfirmCalibration" a still first asks whether the calibration shown is right.
+void shootCalibrationWarning(TaScreenshotSession& session, TaGuiMainWindow* window)
+{
+    ZuAppSettings::setValue(QStringLiteral("SB_Settings_ConfirmCalibration"), true);
+    waitFor(isLive, 20000);
+    session.shootModal(QStringLiteral("calibration-warning"), [window] { window->getLiveButton()->click(); });
+    ZuAppSettings::setValue(QStringLiteral("SB_Settings_ConfirmCalibration"), false);
+}
+
+// With individual file names a still whose file is there already asks before it replaces it.
+void shootStillFileExists(TaScreenshotSession& session, TaGuiMainWindow* window)
+{
+    auto* options = qobject_cast<PrefStorageIndividualOptions*>(window->getStorageOptionsDialog());
+    if (!options) {
+        std::fprintf(stderr, "no file-save options\n");
+        return;
+    }
+    ZuAppSettings::setValue(QStringLiteral("ST_AutoSave"), 2);
+    QDir().mkpath(options->getTargetFolder());
+    const QString taken = QDir(options->getTargetFolder()).filePath(options->getFileName());
+    QFile placeholder(taken);
+    placeholder.open(QIODevice::WriteOnly);
+    placeholder.close();
+    waitFor(isLive, 20000);
+    session.shootModal(QStringLiteral("still-file-exists-question"), [window] { window->getLiveButton()->click(); });
+    ZuAppSettings::setValue(QStringLiteral("ST_AutoSave"), 1);
+    window->cameraHandler()->slotStartLive();
+    waitFor(isLive, 20000);
 }
 
 // A 2 x 2 XY scan from the homed stage, started with the live button: the main window then shows
@@ -242,14 +312,19 @@ int main(int argc, char** argv)
     options->hide();
 
     if (QAction* about = menuAction(strip->findChild<QMenuBar*>(), QCoreApplication::translate("TaAppMenuBar", "About")))
-        shootModal(session, QStringLiteral("about"), [about] { about->trigger(); });
+        session.shootModal(QStringLiteral("about"), [about] { about->trigger(); });
     else
         std::fprintf(stderr, "no About entry in the menu bar\n");
 
     auto* menuBar = strip->findChild<TaAppMenuBar*>();
-    shootModal(session, QStringLiteral("licenses"), [menuBar] { menuBar->slotLicensesDlg(); });
-    shootModal(session, QStringLiteral("save-as"), [menuBar] { menuBar->slotSaveFileAs(); });
+    session.shootModal(QStringLiteral("licenses"), [menuBar] { menuBar->slotLicensesDlg(); });
+    session.shootModal(QStringLiteral("save-as"), [menuBar] { menuBar->slotSaveFileAs(); });
     shootProfileMenu(session, menuBar);
+    shootMenus(session, menuBar);
+    shootProfileDialogs(session, menuBar);
+    shootLogBoxes(session, window);
+    shootCalibrationWarning(session, window);
+    shootStillFileExists(session, window);
 
     window->close();
     delete strip;

@@ -17,7 +17,7 @@ private slots:
         QTest::addColumn<QString>("qtFile");
         QTest::addColumn<QString>("baseFile");
         QTest::newRow("German") << "German" << "qt_de.qm" << "qtbase_de.qm";
-        QTest::newRow("Slovakian") << "Slovakian" << "qt_sl.qm" << "qtbase_sl.qm";
+        QTest::newRow("Slovakian") << "Slovakian" << "qt_sk.qm" << "qtbase_sk.qm";
         QTest::newRow("Hindi has no entry") << "Hindi" << "qt_en.qm" << "qtbase_en.qm";
         QTest::newRow("names compare exactly") << "german" << "qt_en.qm" << "qtbase_en.qm";
     }
@@ -36,8 +36,16 @@ private slots:
         QTranslator catalogue;
         QVERIFY(catalogue.load(":/zudovazozorerodi/qt_de.qm"));
         QVERIFY(QFileInfo::exists(":/zudovazozorerodi/qtbase_de.qm"));
-        QVERIFY(QFileInfo::exists(":/zudovazozorerodi/qt_sl.qm"));
-        QVERIFY(!QFileInfo::exists(":/zudovazozorerodi/qtbase_sl.qm"));
+        QVERIFY(QFileInfo::exists(":/zudovazozorerodi/qt_sk.qm"));
+        QVERIFY(QFileInfo::exists(":/zudovazozorerodi/qtbase_sk.qm"));
+    }
+
+    // Slovakian gets Qt's Slovak texts ("Zrušiť"), not the Slovenian ones ("Prekliči").
+    void slovakianSpeaksSlovak()
+    {
+        QTranslator base;
+        QVERIFY(base.load(":/zudovazozorerodi/" + TaQtTranslations::filesFor("Slovakian").second));
+        QCOMPARE(base.translate("QDialogButtonBox", "Cancel"), QString::fromUtf8("Zrušiť"));
     }
 
     void programTranslationReplacedOnlyWhenLoaded()

@@ -231,7 +231,7 @@ The two check boxes are off by default.</source>
     </message>
     <message>
         <source>Grid</source>
-        <translation>الشبكية</translation>
+        <translation>الشبكة</translation>
     </message>
     <message>
         <source>Cross</source>
@@ -969,7 +969,7 @@ Do you want to replace it?</source>
     <name>TimeLapseMode</name>
     <message>
         <source>Timelapse</source>
-        <translation>فاصل زمني</translation>
+        <translation>تصوير فاصل زمني</translation>
     </message>
     <message>
         <source>Warning</source>

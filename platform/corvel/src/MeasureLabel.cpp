@@ -42,6 +42,9 @@ void MeasureLabel::paint(QPainter* painter, const QPointF& anchor, double viewSc
     painter->drawRoundedRect(box, 3, 3);
     painter->setFont(m_font);
     painter->setPen(m_color);
+    // A number with its unit ("804.98 µm") reads left to right in every language: under a
+    // right-to-left language the unit would otherwise stand before the number.
+    painter->setLayoutDirection(Qt::LeftToRight);
     painter->drawText(box, Qt::AlignCenter, m_text);
     painter->restore();
 }

@@ -12,6 +12,8 @@
 
 #include <QGraphicsScene>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
 #include <QUndoStack>
 #include <QtTest>
 #include <memory>
@@ -284,6 +286,30 @@ private slots:
         m_undo.undo();
         QVERIFY(!object->isAlwaysHidden());
         QVERIFY(object->isVisible());
+    }
+
+    // A value label reads "25.00 µm" whatever the direction of the language around it.
+    void labelReadsLeftToRightInEveryLanguage()
+    {
+        const int index = m_lines->createLine(QLineF(10, 20, 60, 20), Qt::green);
+        ZuGsLineObject* object = line(index);
+        QVERIFY(!object->getDisplayValue().isEmpty());
+        const auto drawn = [object](Qt::LayoutDirection direction) {
+            QImage image(400, 300, QImage::Format_RGB32);
+            image.fill(Qt::black);
+            QPainter painter(&image);
+            painter.setLayoutDirection(direction);
+            painter.translate(100, 100);
+            QStyleOptionGraphicsItem option;
+            option.exposedRect = object->boundingRect();
+            object->paintWithChildren(&painter, &option, nullptr);
+            return image;
+        };
+        QImage nothing(400, 300, QImage::Format_RGB32);
+        nothing.fill(Qt::black);
+        const QImage leftToRight = drawn(Qt::LeftToRight);
+        QVERIFY(leftToRight != nothing);
+        QCOMPARE(drawn(Qt::RightToLeft), leftToRight);
     }
 
     void undoAndRedoKeepSceneAndKernelInStep_data()

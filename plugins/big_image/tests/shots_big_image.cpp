@@ -1,6 +1,7 @@
 // shots_big_image OUT [LANGUAGE]: the main window on the simulated microscope showing a tiled big
 // image of the simulated specimen (6400 x 4800 pixels in JPEG tiles of 800 x 600, 4 levels),
-// opened as the program opens files: fitted to the window, and at one image pixel per screen pixel.
+// opened as the program opens files: fitted to the window, and at one image pixel per screen pixel;
+// then the dialog that asks a new image's folder and the warning for a folder that is not empty.
 #include "SimProgramEnvironment.h"
 #include "support/SpecimenPicture.h"
 #include "TaAvailableScreen.h"
@@ -11,7 +12,10 @@
 #include "TaQuestionBox.h"
 #include "TaScreenshotSession.h"
 #include "TaZuGsManipZoom.h"
+#include "ZuAppSettings.h"
 #include "ZuKernelData.h"
+#include "ZuMediaInfo.h"
+#include "iZUKernelImage.h"
 #include "ZuSignalCenter.h"
 
 #include <QApplication>
@@ -61,7 +65,8 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    TaToolPluginLoader::registerInstance(new TaMosvanePlugin);
+    auto* plugin = new TaMosvanePlugin;
+    TaToolPluginLoader::registerInstance(plugin);
     auto* window = new TaGuiMainWindow(nullptr, nullptr, Qt::Window);
     window->setGeometry(80, 60, 1400, 860);
     window->show();
@@ -83,6 +88,30 @@ int main(int argc, char** argv)
     session.shoot(window, QStringLiteral("fitted"), 2000);
     zoom->zoomOneToOne(QPoint(), false);
     session.shoot(window, QStringLiteral("one-to-one"), 2000);
+
+    // A scan whose mosaic is too large for one image asks for a new folder of tiles; a folder that
+    // holds files already is refused with a warning.
+    ZuAppSettings::setValue(QStringLiteral("MediaPath"), session.dataFolder());
+    ZuMediaInfo mosaic = ZuMediaInfo::createImageInfo(QSize(20000, 15000), 1.0, QString());
+    mosaic.setParameter(ZuMediaInfo::ParamMediaKind, int(ZuMediaInfo::MediaTiledBigImage));
+    mosaic.setParameter(ZuMediaInfo::ParamBitsPerPixel, 24);
+    mosaic.setParameter(ZuMediaInfo::ParamPixelFormat, QVariant::fromValue(FourCC("RGB2")));
+    const auto requestMosaic = [&mosaic] {
+        ZuMediaInfo record = mosaic;
+        iZUKernelImage* created = nullptr;
+        bool createHandled = false;
+        emit ZuSignalCenter::getInstance()->signalMediaCreateRequest(&created, record, createHandled);
+        delete created;
+    };
+    session.shootModal(QStringLiteral("new-image-folder-dialog"), requestMosaic);
+    bool folderGiven = false;
+    plugin->mosvane()->setFolderDialog([&folderGiven, &pyramid](QWidget*, const QString&, const QString&) {
+        // The folder of the image shown above, once; then the operator cancels.
+        const bool first = !folderGiven;
+        folderGiven = true;
+        return first ? pyramid.tileFolder : QString();
+    });
+    session.shootModal(QStringLiteral("folder-not-empty-warning"), requestMosaic);
 
     window->close();
     delete window;

@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Expert Exposure</source>
-        <translation>تعريض الخبير</translation>
+        <translation>التعريض في وضع الخبير</translation>
     </message>
     <message>
         <source>Intensity</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Expert Exposure Time</source>
-        <translation>زمن تعريض الخبير</translation>
+        <translation>زمن التعريض في وضع الخبير</translation>
     </message>
     <message>
         <source>Gain</source>
@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>Expert reset</source>
-        <translation>إعادة ضبط الخبير</translation>
+        <translation>إعادة ضبط وضع الخبير</translation>
     </message>
 </context>
 <context>

@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Expert Exposure</source>
-        <translation>专家曝光</translation>
+        <translation>曝光（专家模式）</translation>
     </message>
     <message>
         <source>Intensity</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Expert Exposure Time</source>
-        <translation>专家曝光时间</translation>
+        <translation>曝光时间（专家模式）</translation>
     </message>
     <message>
         <source>Gain</source>
@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>Expert reset</source>
-        <translation>专家重置</translation>
+        <translation>重置专家模式</translation>
     </message>
 </context>
 <context>

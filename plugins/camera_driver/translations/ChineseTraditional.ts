@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Expert Exposure</source>
-        <translation>專家曝光</translation>
+        <translation>曝光（專家模式）</translation>
     </message>
     <message>
         <source>Intensity</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Expert Exposure Time</source>
-        <translation>專家曝光時間</translation>
+        <translation>曝光時間（專家模式）</translation>
     </message>
     <message>
         <source>Gain</source>
@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>Expert reset</source>
-        <translation>專家重設</translation>
+        <translation>重設專家模式</translation>
     </message>
 </context>
 <context>

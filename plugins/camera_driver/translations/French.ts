@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Expert Exposure</source>
-        <translation>Exposition expert</translation>
+        <translation>Exposition (mode expert)</translation>
     </message>
     <message>
         <source>Intensity</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Expert Exposure Time</source>
-        <translation>Temps d&apos;exposition expert</translation>
+        <translation>Temps d&apos;exposition (mode expert)</translation>
     </message>
     <message>
         <source>Gain</source>
@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>Expert reset</source>
-        <translation>Réinit. expert</translation>
+        <translation>Réinit. du mode expert</translation>
     </message>
 </context>
 <context>

@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Expert Exposure</source>
-        <translation>Belichtung für Experten</translation>
+        <translation>Belichtung im Expertenmodus</translation>
     </message>
     <message>
         <source>Intensity</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Expert Exposure Time</source>
-        <translation>Belichtungszeit für Experten</translation>
+        <translation>Belichtungszeit im Expertenmodus</translation>
     </message>
     <message>
         <source>Gain</source>
@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>Expert reset</source>
-        <translation>Experte zurücksetzen</translation>
+        <translation>Expertenmodus zurücksetzen</translation>
     </message>
 </context>
 <context>

@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Expert Exposure</source>
-        <translation>विशेषज्ञ एक्सपोज़र</translation>
+        <translation>एक्सपोज़र (विशेषज्ञ मोड)</translation>
     </message>
     <message>
         <source>Intensity</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Expert Exposure Time</source>
-        <translation>विशेषज्ञ एक्सपोज़र समय</translation>
+        <translation>एक्सपोज़र समय (विशेषज्ञ मोड)</translation>
     </message>
     <message>
         <source>Gain</source>
@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>Expert reset</source>
-        <translation>विशेषज्ञ रीसेट</translation>
+        <translation>विशेषज्ञ मोड रीसेट</translation>
     </message>
 </context>
 <context>

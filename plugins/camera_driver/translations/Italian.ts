@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Expert Exposure</source>
-        <translation>Esposizione esperto</translation>
+        <translation>Esposizione (modalità esperto)</translation>
     </message>
     <message>
         <source>Intensity</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Expert Exposure Time</source>
-        <translation>Tempo di esposizione esperto</translation>
+        <translation>Tempo di esposizione (modalità esperto)</translation>
     </message>
     <message>
         <source>Gain</source>
@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>Expert reset</source>
-        <translation>Reset esperto</translation>
+        <translation>Ripristino modalità esperto</translation>
     </message>
 </context>
 <context>

@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Expert Exposure</source>
-        <translation>エキスパート露出</translation>
+        <translation>露出（エキスパートモード）</translation>
     </message>
     <message>
         <source>Intensity</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Expert Exposure Time</source>
-        <translation>エキスパート露出時間</translation>
+        <translation>露出時間（エキスパートモード）</translation>
     </message>
     <message>
         <source>Gain</source>
@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>Expert reset</source>
-        <translation>エキスパートリセット</translation>
+        <translation>エキスパートモードのリセット</translation>
     </message>
 </context>
 <context>

@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Expert Exposure</source>
-        <translation>전문가 노출</translation>
+        <translation>노출(전문가 모드)</translation>
     </message>
     <message>
         <source>Intensity</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Expert Exposure Time</source>
-        <translation>전문가 노출 시간</translation>
+        <translation>노출 시간(전문가 모드)</translation>
     </message>
     <message>
         <source>Gain</source>
@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>Expert reset</source>
-        <translation>전문가 재설정</translation>
+        <translation>전문가 모드 재설정</translation>
     </message>
 </context>
 <context>

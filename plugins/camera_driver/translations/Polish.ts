@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>Expert reset</source>
-        <translation>Reset eksperta</translation>
+        <translation>Reset trybu eksperta</translation>
     </message>
 </context>
 <context>

@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Expert Exposure</source>
-        <translation>Экспозиция (эксперт)</translation>
+        <translation>Экспозиция (экспертный режим)</translation>
     </message>
     <message>
         <source>Intensity</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Expert Exposure Time</source>
-        <translation>Время экспозиции (эксперт)</translation>
+        <translation>Время экспозиции (экспертный режим)</translation>
     </message>
     <message>
         <source>Gain</source>

@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Expert Exposure</source>
-        <translation>Expozícia (expert)</translation>
+        <translation>Expozícia (expertný režim)</translation>
     </message>
     <message>
         <source>Intensity</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Expert Exposure Time</source>
-        <translation>Čas expozície (expert)</translation>
+        <translation>Čas expozície (expertný režim)</translation>
     </message>
     <message>
         <source>Gain</source>

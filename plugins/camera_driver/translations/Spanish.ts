@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Expert Exposure</source>
-        <translation>Exposición experto</translation>
+        <translation>Exposición (modo experto)</translation>
     </message>
     <message>
         <source>Intensity</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Expert Exposure Time</source>
-        <translation>Tiempo de exposición experto</translation>
+        <translation>Tiempo de exposición (modo experto)</translation>
     </message>
     <message>
         <source>Gain</source>
@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>Expert reset</source>
-        <translation>Restablecer experto</translation>
+        <translation>Restablecer modo experto</translation>
     </message>
 </context>
 <context>

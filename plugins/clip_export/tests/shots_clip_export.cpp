@@ -1,5 +1,6 @@
 // Screenshots of the clip export: the "Video Export" dialog that an export request for an mp4
-// file opens on a video medium, and the export's progress dialog while the frames are written.
+// file opens on a video medium, the export's progress dialog while the frames are written, and the
+// warning of an export that failed.
 #include "QtAdvancedStylesheet.h"
 #include "TaAppStyle.h"
 #include "TaGuiClipExport.h"
@@ -12,6 +13,7 @@
 #include "iZuVideoWriter.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
@@ -116,5 +118,19 @@ int main(int argc, char** argv)
                                                                  handled, status, ZuMediaInfo::QualityDefault);
     if (!progressShot)
         std::fprintf(stderr, "the export showed no progress dialog\n");
+
+    // An export into a folder that is not there fails, and the operator is told.
+    TaQuestionBox::setAnswerer({});
+    TaQuestionBox::setDialogAnswerer([](QDialog& dialog) {
+        if (auto* exportDialog = qobject_cast<TaGuiClipExport*>(&dialog))
+            exportDialog->form().thePBOk->click();
+        return dialog.result();
+    });
+    session.shootModal(QStringLiteral("warning-export-failed"), [&] {
+        handled = false;
+        emit ZuSignalCenter::getInstance()->signalMediaExportRequest(
+            session.dataFolder() + QStringLiteral("/missing folder/clip.mp4"), handled, status,
+            ZuMediaInfo::QualityDefault);
+    }, 60000, [](QWidget* modal) { return qobject_cast<QMessageBox*>(modal) != nullptr; });
     return progressShot ? session.exitCode() : 1;
 }

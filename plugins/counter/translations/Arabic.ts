@@ -28,15 +28,15 @@
     </message>
     <message>
         <source>Use grid</source>
-        <translation>استخدام الشبكية</translation>
+        <translation>استخدام الشبكة</translation>
     </message>
     <message>
         <source>Uses grid to separate counters</source>
-        <translation>يفصل العدادات حسب خلايا الشبكية</translation>
+        <translation>يفصل العدادات حسب خلايا الشبكة</translation>
     </message>
     <message>
         <source>If grid is visible, counters are created and updated per grid cell.</source>
-        <translation>إذا كانت الشبكية ظاهرة، تُنشأ العدادات وتُحدَّث لكل خلية من خلايا الشبكية.</translation>
+        <translation>إذا كانت الشبكة ظاهرة، تُنشأ العدادات وتُحدَّث لكل خلية من خلايا الشبكة.</translation>
     </message>
     <message>
         <source>Color</source>

@@ -1,5 +1,6 @@
 #include "TaReportKeywords.h"
 
+#include "TaReportDate.h"
 #include "ZuAppSettings.h"
 
 #include <QDate>
@@ -11,7 +12,7 @@ TaReportKeywords::TaReportKeywords()
         {tr("Creation date (ISO)"), QStringLiteral("${CREATION_DATE_ISO}"),
          [] { return QDate::currentDate().toString(Qt::ISODate); }},
         {tr("Creation date (Text)"), QStringLiteral("${CREATION_DATE_TEXT}"),
-         [] { return QDate::currentDate().toString(QStringLiteral("dd MMM yyyy")); }},
+         [] { return TaReportDate::text(QDate::currentDate()); }},
         {tr("Creation time"), QStringLiteral("${CREATION_TIME}"),
          [] { return QTime::currentTime().toString(QStringLiteral("h:mm:ss")); }},
         {tr("Program name"), QStringLiteral("${PROGRAM_NAME}"), [] { return ZuAppSettings::getProgramName(); }},

@@ -28,7 +28,7 @@ TaReportTemplatesEditor::TaReportTemplatesEditor(TaReportKernelData* dataSource,
     registerFactory(new TaCameraImageNodeFactory);
     registerFactory(new TaTextDocumentNodeFactory);
     registerFactory(new TaStatisticsMeasurementsTableNodeFactory);
-    toolsList()->beginGroup(QStringLiteral("Statistics"),
+    toolsList()->beginGroup(tr("Statistics"),
                             acss::createIcon(acss::ReportIcons, QStringLiteral("Icons/ToolIconStats.svg"), QSize(24, 24)));
     registerFactory(new TaStatisticsStatsTableNodeFactory);
     registerFactory(new TaStatisticsMinMedMaxBoxNodeFactory);

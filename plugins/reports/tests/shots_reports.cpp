@@ -1,7 +1,7 @@
 // The report template pieces that have a face of their own before the editor exists: the
 // add-link and add-image dialogs, a text block with its options pane, the title bar, the picture
 // blocks' options panes, a printed page, the template editor empty and with each block type
-// selected, and the "Statistics tools" panel.
+// selected, the "Statistics tools" panel and its "Select Template File" dialog.
 #include "QtAdvancedStylesheet.h"
 #include "TaCameraImageNodeCfg.h"
 #include "TaCameraImageWidget.h"
@@ -41,6 +41,9 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QSettings>
+#include <QToolButton>
+
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
@@ -237,5 +240,11 @@ int main(int argc, char** argv)
     mainWindow.show();
     session.settle(300);
     session.shoot(toolPanel, QStringLiteral("tool-panel"));
+    // The panel's browse button opens "Select Template File" in the folder of the current template.
+    auto* browse = plugin.panel()->findChild<QToolButton*>(QStringLiteral("theBrowseButton"));
+    if (browse)
+        session.shootModal(QStringLiteral("select-template-file"), [browse] { browse->click(); });
+    else
+        std::fprintf(stderr, "no browse button on the tool panel\n");
     return session.exitCode();
 }

@@ -1,3 +1,4 @@
+#include "TaReportDate.h"
 #include "TaReportKeywords.h"
 #include "TaTemplateContext.h"
 #include "ZuAppSettings.h"
@@ -199,9 +200,45 @@ private slots:
         const QStringList parts = text.split('|');
         QCOMPARE(parts.size(), 2);
         // Read around midnight, the day may have turned between the two readings.
-        QVERIFY(parts[0] == before.toString("dd MMM yyyy")
-                || parts[0] == QDate::currentDate().toString("dd MMM yyyy"));
+        QVERIFY(parts[0] == TaReportDate::text(before) || parts[0] == TaReportDate::text(QDate::currentDate()));
         QVERIFY2(QTime::fromString(parts[1], "h:mm:ss").isValid(), qPrintable(parts[1]));
+    }
+
+    // The month is named in the program's language, whatever language the computer speaks.
+    void dateTextInTheProgramLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("English") << "English" << "05 Dec 2025";
+        QTest::newRow("German") << "German" << "05 Dez. 2025";
+        QTest::newRow("French") << "French" << "05 déc. 2025";
+        QTest::newRow("Russian") << "Russian" << "05 дек. 2025";
+        QTest::newRow("Slovakian") << "Slovakian" << "05 dec 2025";
+        QTest::newRow("Arabic, Western digits, right-to-left marks")
+            << "Arabic" << QString(QChar(0x200F)) + "05 ديسمبر 2025" + QChar(0x200F);
+        QTest::newRow("Japanese") << "Japanese" << "2025年12月5日";
+        QTest::newRow("Korean") << "Korean" << "2025년 12월 5일";
+        QTest::newRow("ChineseTraditional") << "ChineseTraditional" << "2025年12月5日";
+        QTest::newRow("unknown language") << "Klingon" << "05 Dec 2025";
+    }
+
+    void dateTextInTheProgramLanguage()
+    {
+        QFETCH(QString, language);
+        QTEST(TaReportDate::text(QDate(2025, 12, 5), language), "expected");
+    }
+
+    void dateTextFollowsTheLanguageSetting()
+    {
+        const QString before = ZuAppSettings::value("GEN_Language", "auto").toString();
+        ZuAppSettings::setValue("GEN_Language", "German");
+        TaReportKeywords keywords;
+        QString text = "${CREATION_DATE_TEXT}";
+        keywords.replaceKeywords(text);
+        ZuAppSettings::setValue("GEN_Language", before);
+        QVERIFY2(text == TaReportDate::text(QDate::currentDate(), "German")
+                     || text == TaReportDate::text(QDate::currentDate().addDays(-1), "German"),
+                 qPrintable(text));
     }
 };
 

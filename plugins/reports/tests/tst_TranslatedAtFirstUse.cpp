@@ -2,6 +2,8 @@
 // used, not when the plug-in file is loaded: at load time the plug-in has installed no translator
 // yet, so a translation made then would stay English in every language. Here the plug-in's
 // translation is installed first, as its tool creation does, and only then are the names used.
+#include "TaEditorToolCombo.h"
+#include "TaReportTemplatesEditor.h"
 #include "TaStatisticsChartWidgets.h"
 #include "TaStatisticsMeasurementsTableNodeCfg.h"
 #include "TaStatisticsMeasurementsTableNodeFactory.h"
@@ -13,6 +15,7 @@
 #include "ZuPluginTranslator.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTranslator>
 #include <QtTest>
 
@@ -79,6 +82,18 @@ private slots:
         const QString expected = german(context.toLatin1().constData(), source);
         QVERIFY(expected != source);
         QCOMPARE(shown, expected);
+    }
+
+    // The template editor's add-block list names its group of statistic blocks in the language.
+    void statisticsGroupOfTheEditor()
+    {
+        FakeDataSource source;
+        TaReportTemplatesEditor editor(&source, nullptr);
+        const QList<TaEditorToolCombo*> groups = editor.findChildren<TaEditorToolCombo*>();
+        QCOMPARE(groups.size(), 1);
+        const QString expected = german("TaReportTemplatesEditor", QStringLiteral("Statistics"));
+        QVERIFY(expected != QStringLiteral("Statistics"));
+        QCOMPARE(groups.first()->form().nameLabel->text(), expected);
     }
 
     void keysStayUntranslated()

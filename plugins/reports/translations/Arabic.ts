@@ -269,6 +269,10 @@
         <source>Report template file (*.rtp)</source>
         <translation>ملف قالب التقرير (*.rtp)</translation>
     </message>
+    <message>
+        <source>Statistics</source>
+        <translation>الإحصاءات</translation>
+    </message>
 </context>
 <context>
     <name>TaStatisticsCounterPieWidget</name>

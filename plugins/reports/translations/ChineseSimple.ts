@@ -269,6 +269,10 @@
         <source>Report template file (*.rtp)</source>
         <translation>报告模板文件 (*.rtp)</translation>
     </message>
+    <message>
+        <source>Statistics</source>
+        <translation>统计</translation>
+    </message>
 </context>
 <context>
     <name>TaStatisticsCounterPieWidget</name>

@@ -269,6 +269,10 @@
         <source>Report template file (*.rtp)</source>
         <translation>Report template file (*.rtp)</translation>
     </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistics</translation>
+    </message>
 </context>
 <context>
     <name>TaStatisticsCounterPieWidget</name>

@@ -269,6 +269,10 @@
         <source>Report template file (*.rtp)</source>
         <translation>Fichier de modèle de rapport (*.rtp)</translation>
     </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
 </context>
 <context>
     <name>TaStatisticsCounterPieWidget</name>

@@ -269,6 +269,10 @@
         <source>Report template file (*.rtp)</source>
         <translation>Berichtsvorlage (*.rtp)</translation>
     </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
 </context>
 <context>
     <name>TaStatisticsCounterPieWidget</name>
@@ -522,7 +526,7 @@
     <name>TaTextDocumentNodeOptionsWidget</name>
     <message>
         <source>Insert tag</source>
-        <translation>Tag einfügen</translation>
+        <translation>Platzhalter einfügen</translation>
     </message>
     <message>
         <source>Choose image file</source>

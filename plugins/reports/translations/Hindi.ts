@@ -269,6 +269,10 @@
         <source>Report template file (*.rtp)</source>
         <translation>रिपोर्ट टेम्पलेट फ़ाइल (*.rtp)</translation>
     </message>
+    <message>
+        <source>Statistics</source>
+        <translation>सांख्यिकी</translation>
+    </message>
 </context>
 <context>
     <name>TaStatisticsCounterPieWidget</name>

@@ -269,6 +269,10 @@
         <source>Report template file (*.rtp)</source>
         <translation>File modello di report (*.rtp)</translation>
     </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiche</translation>
+    </message>
 </context>
 <context>
     <name>TaStatisticsCounterPieWidget</name>

@@ -269,6 +269,10 @@
         <source>Report template file (*.rtp)</source>
         <translation>レポートテンプレートファイル (*.rtp)</translation>
     </message>
+    <message>
+        <source>Statistics</source>
+        <translation>統計</translation>
+    </message>
 </context>
 <context>
     <name>TaStatisticsCounterPieWidget</name>

@@ -269,6 +269,10 @@
         <source>Report template file (*.rtp)</source>
         <translation>보고서 템플릿 파일 (*.rtp)</translation>
     </message>
+    <message>
+        <source>Statistics</source>
+        <translation>통계</translation>
+    </message>
 </context>
 <context>
     <name>TaStatisticsCounterPieWidget</name>

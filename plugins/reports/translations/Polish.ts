@@ -269,6 +269,10 @@
         <source>Report template file (*.rtp)</source>
         <translation>Plik szablonu raportu (*.rtp)</translation>
     </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statystyki</translation>
+    </message>
 </context>
 <context>
     <name>TaStatisticsCounterPieWidget</name>

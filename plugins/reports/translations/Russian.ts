@@ -269,6 +269,10 @@
         <source>Report template file (*.rtp)</source>
         <translation>Файл шаблона отчёта (*.rtp)</translation>
     </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
 </context>
 <context>
     <name>TaStatisticsCounterPieWidget</name>

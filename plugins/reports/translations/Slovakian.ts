@@ -269,6 +269,10 @@
         <source>Report template file (*.rtp)</source>
         <translation>Súbor šablóny správy (*.rtp)</translation>
     </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Štatistika</translation>
+    </message>
 </context>
 <context>
     <name>TaStatisticsCounterPieWidget</name>

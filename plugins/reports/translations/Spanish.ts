@@ -269,6 +269,10 @@
         <source>Report template file (*.rtp)</source>
         <translation>Archivo de plantilla de informe (*.rtp)</translation>
     </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
 </context>
 <context>
     <name>TaStatisticsCounterPieWidget</name>

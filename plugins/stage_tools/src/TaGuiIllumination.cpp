@@ -21,6 +21,14 @@ constexpr int kChoiceLineHeight = 30;
 constexpr int kPanelWidth = 152;
 constexpr int kPanelMaxWidth = 158;
 
+// The source names that the illumination drivers of this system give (the simulated microscope's
+// LEDs, also behind a camera server), for the translation files; a name that is not among them
+// is shown as the driver gives it.
+[[maybe_unused]] const char* const kKnownSourceNames[] = {
+    QT_TRANSLATE_NOOP("TaGuiIllumination", "White"), QT_TRANSLATE_NOOP("TaGuiIllumination", "Red"),
+    QT_TRANSLATE_NOOP("TaGuiIllumination", "Green"), QT_TRANSLATE_NOOP("TaGuiIllumination", "Blue"),
+    QT_TRANSLATE_NOOP("TaGuiIllumination", "Warm white")};
+
 template <typename Control>
 void setValueQuietly(Control* control, int value)
 {
@@ -179,7 +187,7 @@ QComboBox* TaGuiIllumination::makeSelector(int id)
     auto* selector = new QComboBox(this);
     selector->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     for (const QPair<QString, QVariant>& named : m_lightDriver->getParamRange(id))
-        selector->addItem(named.first, named.second);
+        selector->addItem(tr(named.first.toUtf8().constData()), named.second);
     return selector;
 }
 

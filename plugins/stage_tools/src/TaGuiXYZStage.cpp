@@ -13,7 +13,9 @@
 #include "ZuXYDriver.h"
 #include "ZuZDriver.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QPainter>
 #include <QScreen>
 #include <QSvgRenderer>
@@ -162,6 +164,27 @@ bool TaGuiXYZStage::isStageConnected() const
         return true;
     ZuAccessoryDriver* z = findAccessoryDriver(remote, ZuAccessoryDriver::AccTypeZ);
     return z && z->isDeviceConnected();
+}
+
+void TaGuiXYZStage::showEvent(QShowEvent* event)
+{
+    fitHeightToContents();
+    QWidget::showEvent(event);
+}
+
+void TaGuiXYZStage::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    const QEvent::Type type = event->type();
+    if (type == QEvent::StyleChange || type == QEvent::FontChange || type == QEvent::LanguageChange)
+        fitHeightToContents();
+}
+
+void TaGuiXYZStage::fitHeightToContents()
+{
+    // One height for both pages: the tool area keeps the panel's height when the page changes.
+    if (layout())
+        setMaximumHeight(qMax(kFormHeight, layout()->minimumSize().height()));
 }
 
 void TaGuiXYZStage::slotBasicChecked(bool aChecked)

@@ -55,6 +55,8 @@ public:
     // The settings keys of the stored positions 1 to 3 in the stage's group.
     static const QStringList kPositionKeys;
     static constexpr int kCalibrationWaitMs = 4000;
+    // The form's height: the panel's maximum height while its contents fit in it.
+    static constexpr int kFormHeight = 350;
 
     explicit TaGuiXYZStage(TaGuiMainWindowBase* mainWindow);
     ~TaGuiXYZStage() override;
@@ -101,7 +103,15 @@ public slots:
     void slotCustomPosPressed();
     void slotProfileChanged();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
 private:
+    // The form's 350 pixels hold the basic page; the expert page's two groups need more under
+    // the program's style and fonts, and squeezed into 350 they cut off the XY group's Home
+    // button. The panel may grow to the height its layout needs, never below the form's.
+    void fitHeightToContents();
     // The driver of the type (1 XY stage, 2 Z drive) in the remote or the local map; null when
     // the map has none.
     ZuAccessoryDriver* findAccessoryDriver(bool remote, int type) const;

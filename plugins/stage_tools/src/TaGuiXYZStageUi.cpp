@@ -123,12 +123,12 @@ void TaGuiXYZStageUi::setupUi(QWidget* panel)
     verticalLayout->setSpacing(4);
     verticalLayout->setContentsMargins(4, 4, 4, 4);
     horizontalLayout = row(verticalLayout, "horizontalLayout");
-    thePbBasic = named(new QPushButton(panel), "thePbBasic");
+    thePbBasic = rowButton(panel, "thePbBasic");
     thePbBasic->setCheckable(true);
     thePbBasic->setChecked(true);
     thePbBasic->setAutoExclusive(true);
     horizontalLayout->addWidget(thePbBasic);
-    thePbExpert = named(new QPushButton(panel), "thePbExpert");
+    thePbExpert = rowButton(panel, "thePbExpert");
     thePbExpert->setCheckable(true);
     thePbExpert->setAutoExclusive(true);
     horizontalLayout->addWidget(thePbExpert);

@@ -19,9 +19,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
-#include <QTimer>
 #include <QToolButton>
-#include <functional>
 
 namespace {
 
@@ -29,26 +27,6 @@ template <typename Part>
 Part* part(QWidget* panel, const char* name)
 {
     return panel->findChild<Part*>(QLatin1String(name));
-}
-
-// Shoots the modal window the action opens, then closes it the way Cancel (or Ok) would.
-void shootModal(TaScreenshotSession& session, const QString& name, const std::function<void()>& action)
-{
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&session, &poll, name] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal)
-            return;
-        poll.stop();
-        session.shoot(modal, name);
-        if (auto* box = qobject_cast<QMessageBox*>(modal))
-            box->done(QMessageBox::Ok);
-        else if (auto* dialog = qobject_cast<QDialog*>(modal))
-            dialog->reject();
-    });
-    poll.start(100);
-    action();
-    poll.stop();
 }
 
 } // namespace
@@ -119,13 +97,14 @@ int main(int argc, char** argv)
     part<QPushButton>(panel, "thePbPos1")->click();
     session.shoot(shown, QStringLiteral("basic-current-position"));
 
-    // A calibration on the simulated stage ends in the objective dialog; one that looks before
-    // the stage has arrived measures no shift and fails.
+    // A calibration on the simulated stage, with the program's own wait after each move, ends in
+    // the objective dialog; one that looks before the stage has moved measures no shift and fails.
     QPushButton* calibrate = part<QPushButton>(panel, "thePBCalibrate");
-    panel->setProperty("calibrationWaitMs", 600);
-    shootModal(session, QStringLiteral("calibration-dialog"), [calibrate] { calibrate->click(); });
+    session.shootModal(QStringLiteral("calibration-dialog"), [calibrate] { calibrate->click(); }, 120000,
+                       [](QWidget* modal) { return !qobject_cast<QMessageBox*>(modal); });
     panel->setProperty("calibrationWaitMs", 0);
-    shootModal(session, QStringLiteral("calibration-failed"), [calibrate] { calibrate->click(); });
+    session.shootModal(QStringLiteral("calibration-failed"), [calibrate] { calibrate->click(); }, 60000,
+                       [](QWidget* modal) { return qobject_cast<QMessageBox*>(modal) != nullptr; });
 
     TaToolBase* illumination = TaToolBase::getTool(QStringLiteral("Illumination"));
     if (illumination && illumination->getGuiWidget()) {

@@ -4,11 +4,13 @@
 #include "StagePanelRig.h"
 #include "TaCustomSpinBox.h"
 #include "TaGuiIllumination.h"
+#include "TaStagoraResources.h"
 #include "TaToolBase.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 #include <limits>
@@ -253,6 +255,25 @@ private slots:
         light()->setLedValue(2, ZuAccessoryDriver::AccParamSourceColor, 9);
         emit m_panel->tool()->toolActivated(true);
         QCOMPARE(selector(2)->currentIndex(), -1);
+    }
+
+    // The source names the tool knows are shown in the operator's language; the value sent stays
+    // the driver's, and a name the tool does not know is shown as the driver gives it.
+    void sourceNamesInTheLanguage()
+    {
+        initStagoraResources();
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(":/stagora/German.qm")));
+        QCoreApplication::installTranslator(&german);
+        ScriptedLightSetup setup;
+        setup.type = true;
+        start({lightEntry(kLight, setup)});
+        QCoreApplication::removeTranslator(&german);
+        QComboBox* colour = selector(0);
+        QCOMPARE(colour->itemText(0), QString::fromUtf8("Weiß"));
+        QCOMPARE(colour->itemData(0), QVariant(0));
+        QCOMPARE(colour->itemText(1), QStringLiteral("Rot"));
+        QCOMPARE(selector(0, true)->itemText(1), QStringLiteral("Halogen"));
     }
 
     // Every opening re-reads the rows; the controls stay connected once.

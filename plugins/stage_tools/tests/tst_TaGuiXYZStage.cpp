@@ -121,6 +121,26 @@ private slots:
         QCOMPARE(p->minimumWidth(), 152);
     }
 
+    // The expert page's rows get the room they ask for: each Home button lies wholly inside its
+    // group and each group inside the panel.
+    void expertPageShowsItsHomeButtonsWhole()
+    {
+        start({xyEntry(kXY), zEntry(kZ)});
+        TaGuiXYZStage* p = panel();
+        p->thePbExpert->click();
+        // The panel as the tool area holds it.
+        QWidget* shown = p->window();
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        for (QPushButton* home : {p->thePbHomeXYAdv, p->thePbHomeZAdv}) {
+            QWidget* group = home->parentWidget();
+            QVERIFY2(group->contentsRect().contains(home->geometry()), qPrintable(home->objectName()));
+            QVERIFY(home->height() >= home->minimumSizeHint().height());
+            QVERIFY(p->rect().contains(QRect(group->mapTo(p, QPoint(0, 0)), group->size())));
+        }
+        QVERIFY(p->maximumHeight() >= 350);
+    }
+
     void homeRunsTheActivationMachine_data()
     {
         QTest::addColumn<QString>("drive");

@@ -24,6 +24,26 @@ Redefine calibration for the selected objective?</source>
         <source>LED%1</source>
         <translation>LED%1</translation>
     </message>
+    <message>
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>Warm white</source>
+        <translation>暖白色</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStage</name>

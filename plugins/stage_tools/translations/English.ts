@@ -24,6 +24,26 @@ Redefine calibration for the selected objective?</translation>
         <source>LED%1</source>
         <translation>LED%1</translation>
     </message>
+    <message>
+        <source>White</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Warm white</source>
+        <translation>Warm white</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStage</name>

@@ -24,6 +24,26 @@ Redéfinir l&apos;étalonnage de l&apos;objectif sélectionné ?</translation>
         <source>LED%1</source>
         <translation>LED%1</translation>
     </message>
+    <message>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Warm white</source>
+        <translation>Blanc chaud</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStage</name>

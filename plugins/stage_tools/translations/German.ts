@@ -24,6 +24,26 @@ Kalibrierung für das gewählte Objektiv neu festlegen?</translation>
         <source>LED%1</source>
         <translation>LED%1</translation>
     </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Warm white</source>
+        <translation>Warmweiß</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStage</name>

@@ -24,6 +24,26 @@ Redefine calibration for the selected objective?</source>
         <source>LED%1</source>
         <translation>LED%1</translation>
     </message>
+    <message>
+        <source>White</source>
+        <translation>सफ़ेद</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>लाल</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>हरा</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>नीला</translation>
+    </message>
+    <message>
+        <source>Warm white</source>
+        <translation>गर्म सफ़ेद</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStage</name>

@@ -24,6 +24,26 @@ Ridefinire la calibrazione per l’obiettivo selezionato?</translation>
         <source>LED%1</source>
         <translation>LED%1</translation>
     </message>
+    <message>
+        <source>White</source>
+        <translation>Bianco</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rosso</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>Warm white</source>
+        <translation>Bianco caldo</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStage</name>

@@ -24,6 +24,26 @@ Redefine calibration for the selected objective?</source>
         <source>LED%1</source>
         <translation>LED%1</translation>
     </message>
+    <message>
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>赤色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>緑色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>青色</translation>
+    </message>
+    <message>
+        <source>Warm white</source>
+        <translation>温白色</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStage</name>

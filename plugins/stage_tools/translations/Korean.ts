@@ -24,6 +24,26 @@ Redefine calibration for the selected objective?</source>
         <source>LED%1</source>
         <translation>LED%1</translation>
     </message>
+    <message>
+        <source>White</source>
+        <translation>흰색</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>빨간색</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>녹색</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>파란색</translation>
+    </message>
+    <message>
+        <source>Warm white</source>
+        <translation>따뜻한 흰색</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStage</name>

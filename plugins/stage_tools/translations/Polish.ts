@@ -24,6 +24,26 @@ Zdefiniować ponownie kalibrację wybranego obiektywu?</translation>
         <source>LED%1</source>
         <translation>LED%1</translation>
     </message>
+    <message>
+        <source>White</source>
+        <translation>Biały</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Czerwony</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Zielony</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Niebieski</translation>
+    </message>
+    <message>
+        <source>Warm white</source>
+        <translation>Ciepły biały</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStage</name>
@@ -76,7 +96,7 @@ Zdefiniować ponownie kalibrację wybranego obiektywu?</translation>
     </message>
     <message>
         <source>Expert</source>
-        <translation>Eksp.</translation>
+        <translation>Ekspert</translation>
     </message>
     <message>
         <source>Expert mode</source>

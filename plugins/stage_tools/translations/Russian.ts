@@ -24,6 +24,26 @@ Redefine calibration for the selected objective?</source>
         <source>LED%1</source>
         <translation>LED%1</translation>
     </message>
+    <message>
+        <source>White</source>
+        <translation>Белый</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Красный</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Зелёный</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Синий</translation>
+    </message>
+    <message>
+        <source>Warm white</source>
+        <translation>Тёплый белый</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStage</name>
@@ -41,7 +61,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Home</source>
-        <translation>Сброс</translation>
+        <translation>Домой</translation>
     </message>
     <message>
         <source>Calibration failed</source>
@@ -76,7 +96,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Expert</source>
-        <translation>Эксп.</translation>
+        <translation>Эксперт</translation>
     </message>
     <message>
         <source>Expert mode</source>
@@ -116,7 +136,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Home</source>
-        <translation>Сброс</translation>
+        <translation>Домой</translation>
     </message>
     <message>
         <source>Reset XY</source>

@@ -24,6 +24,26 @@ Znova definovať kalibráciu pre vybraný objektív?</translation>
         <source>LED%1</source>
         <translation>LED%1</translation>
     </message>
+    <message>
+        <source>White</source>
+        <translation>Biela</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Červená</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Zelená</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Modrá</translation>
+    </message>
+    <message>
+        <source>Warm white</source>
+        <translation>Teplá biela</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStage</name>

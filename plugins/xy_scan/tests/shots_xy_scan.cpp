@@ -1,6 +1,7 @@
 // Screenshots of the XY scan tool on the simulated microscope, in the program's dark theme: the
 // panel before the stage is activated, with a 3 x 4 grid, zoomed onto the grid, the question after
-// a failed command, and the live button with its "rec" and "stop" icons.
+// a failed command, the warnings of an uncalibrated objective and of a camera held by another, and
+// the live button with its "rec" and "stop" icons.
 #include "NxScanHandler.h"
 #include "NxScanvel.h"
 #include "QtAdvancedStylesheet.h"
@@ -15,15 +16,14 @@
 #include "ZuAppSettings.h"
 #include "ZuDeviceDirector.h"
 #include "ZuXYDriver.h"
+#include "iZuExclusiveDeviceControler.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
-#include <functional>
 
 namespace {
 
@@ -47,22 +47,10 @@ private:
     QToolButton* m_liveButton;
 };
 
-// Shoots the modal window the action opens, then closes it as Cancel would.
-void shootModal(TaScreenshotSession& session, const QString& name, const std::function<void()>& action)
+// Another holder of full camera control, as the preferences dialog is while it is open.
+class OtherCameraHolder : public iZuExclusiveDeviceControler
 {
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&session, &poll, name] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        poll.stop();
-        session.shoot(box, name);
-        box->done(QMessageBox::Cancel);
-    });
-    poll.start(100);
-    action();
-    poll.stop();
-}
+};
 
 } // namespace
 
@@ -118,12 +106,31 @@ int main(int argc, char** argv)
     session.shoot(shown, QStringLiteral("grid-zoomed"));
     QTest::mouseClick(panel->stagePreview(), Qt::LeftButton);
 
-    shootModal(session, QStringLiteral("repeat-question"), [panel] {
+    session.shootModal(QStringLiteral("repeat-question"), [panel] {
         bool repeat = false;
         panel->slotScanStatus(ZuAppStatus(ZuAppStatus::Error, 0, QStringLiteral("MoveXY"),
                                           QStringLiteral("NxScanHandler::processNextCommand")),
                               repeat);
     });
+
+    // The warnings when the tool opens: the current objective is not calibrated, or another
+    // holds the camera.
+    tool->slotActivate(false);
+    const QString objective = manager->getCurrentObjective();
+    const double calibration = manager->getMeasurementCalibration(objective, -1);
+    manager->setMeasurementCalibration(objective, 0.0);
+    session.shootModal(QStringLiteral("warning-not-calibrated"), [tool] { tool->slotActivate(true); });
+    tool->slotActivate(false);
+    manager->setMeasurementCalibration(objective, calibration);
+    {
+        OtherCameraHolder preferences;
+        manager->requestExclusiveControl(&preferences, true);
+        session.shootModal(QStringLiteral("warning-no-camera-access"), [tool] { tool->slotActivate(true); });
+        tool->slotActivate(false);
+        manager->releaseExclusiveControl(&preferences);
+    }
+    manager->startLiveVideo(true);
+    tool->slotActivate(true);
 
     session.shoot(window.header(), QStringLiteral("live-button-rec"));
     window.getLiveButton()->click();

@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>Devignetting</source>
-        <translation>إزالة التظليل</translation>
+        <translation>تصحيح التظليل الطرفي</translation>
     </message>
     <message>
         <source>Device Automation</source>

@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>Devignetting</source>
-        <translation>去暗角</translation>
+        <translation>暗角校正</translation>
     </message>
     <message>
         <source>Device Automation</source>

@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>Devignetting</source>
-        <translation>Correction du vignettage</translation>
+        <translation>Anti-vignetage</translation>
     </message>
     <message>
         <source>Device Automation</source>

@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>Devignetting</source>
-        <translation>Vignettierung</translation>
+        <translation>Randlichtkorrektur</translation>
     </message>
     <message>
         <source>Device Automation</source>

@@ -166,11 +166,11 @@
     </message>
     <message>
         <source>Use devignetting for images</source>
-        <translation>छवियों के लिए डीविग्नेटिंग का उपयोग करें</translation>
+        <translation>छवियों पर विग्नेटिंग सुधार लागू करें</translation>
     </message>
     <message>
         <source>When selected, every snapshot made has devignetting applied. That can compensate differences in lightness between edges and center of an image.</source>
-        <translation>चुने जाने पर, हर स्नैपशॉट पर डीविग्नेटिंग लागू होती है। इससे छवि के किनारों और केंद्र के बीच चमक का अंतर संतुलित हो सकता है।</translation>
+        <translation>चुने जाने पर हर स्नैपशॉट पर विग्नेटिंग सुधार लागू होता है। इससे छवि के किनारों और केंद्र के बीच चमक का अंतर संतुलित हो सकता है।</translation>
     </message>
     <message>
         <source>TL</source>

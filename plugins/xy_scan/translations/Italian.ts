@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>Devignetting</source>
-        <translation>Correzione vignettatura</translation>
+        <translation>Anti-vignettatura</translation>
     </message>
     <message>
         <source>Device Automation</source>

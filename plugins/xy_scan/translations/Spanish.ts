@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>Devignetting</source>
-        <translation>Corrección de viñeteado</translation>
+        <translation>Corregir viñeteado</translation>
     </message>
     <message>
         <source>Device Automation</source>
