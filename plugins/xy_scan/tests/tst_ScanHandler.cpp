@@ -585,6 +585,39 @@ private slots:
         QVERIFY(waitForEnd());
         QCOMPARE(m_states, QList<int>({NxScanHandler::StateRunning, NxScanHandler::StateFinished}));
     }
+
+    // A mosaic the image library cannot hold (here a row of tiles wider than any image may be,
+    // though far below the big-image limit) ends the scan before the stage moves: the tiles would
+    // otherwise land in whatever image is current and be saved as a panorama.
+    void aMosaicThatCannotBeHeldStopsTheScanBeforeItsFirstMove()
+    {
+        NxScanParameters p = parameters(1, 2, true);
+        p.tileSizePx = QSize(ZuImage::kMaxSidePx, 4);
+        const QSize mosaic = NxScanHandler::mosaicSize(p);
+        QVERIFY(mosaic.width() > ZuImage::kMaxSidePx);
+        QVERIFY(qint64(mosaic.width()) * mosaic.height() <= NxScanHandler::kMaxPlainMosaicPixels);
+        const iZUKernelImage* before = ZuKernelData::getInstance()->getImage();
+        const QPoint stageBefore = stageAt();
+        QSignalSpy moves(m_rig->xy(), &ZuXYDriver::signalXYMoveFinished);
+        NxScanHandler* handler = makeHandler(p);
+
+        const ZuAppStatus status = handler->runScan();
+        QVERIFY(status.isError());
+        QVERIFY2(status.getMessage().startsWith(QStringLiteral("Cannot create the mosaic image of %1 x %2 pixels: ")
+                                                    .arg(mosaic.width())
+                                                    .arg(mosaic.height())),
+                 qPrintable(status.getMessage()));
+        QCOMPARE(status.getSource(), QStringLiteral("NxScanHandler::runScan"));
+        QCOMPARE(handler->scanState(), int(NxScanHandler::StateNotStarted));
+        QCOMPARE(handler->currentCommandType(), 0);
+        QCOMPARE(handler->commandsLeft(), 0);
+        QVERIFY(m_states.isEmpty());
+        QCOMPARE(ZuKernelData::getInstance()->getImage(), before);
+        QTest::qWait(200);
+        QCOMPARE(moves.size(), 0);
+        QCOMPARE(stageAt(), stageBefore);
+        QVERIFY(m_snapshotsAt.isEmpty());
+    }
 };
 
 QTEST_MAIN(TestScanHandler)
