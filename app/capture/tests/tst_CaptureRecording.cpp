@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -185,11 +186,16 @@ private slots:
     {
         selectMode(handler()->videoMode()->tool(), 2);
         const QStringList before = videos();
+        // Live view runs: the recording takes its frames as they come. Starting live view again
+        // would announce the live stream as a new medium, which ends a recording.
+        QSignalSpy newMedia(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalNewMediaReady);
         m_window->getLiveButton()->click();
         QTRY_VERIFY_WITH_TIMEOUT(handler()->recording()->isRecording(), 5000);
         QCOMPARE(manager()->getCameraParam(4).toInt(), 3);
         QVERIFY(handler()->sloMoMode()->testAttribute(Qt::WA_ForceDisabled));
         QTest::qWait(2000);
+        QVERIFY2(handler()->recording()->isRecording(), "the recording ended before its stop");
+        QCOMPARE(newMedia.size(), 0);
         m_window->getLiveButton()->click();
         QVERIFY(!handler()->recording()->isRecording());
         QVERIFY2(m_questions.isEmpty(), qPrintable(m_questions.join('\n')));
