@@ -422,7 +422,9 @@ private slots:
                 order << QPoint(c, c % 2 == 0 ? i : 2 - i);
         QList<QPoint> placedAt;
         std::unique_ptr<ZuImage> lastStill;
-        connect(TaDeviceSetManager::getInstance(), &TaDeviceSetManager::signalSnapshotTransferCompleted, this,
+        // Heard only while this test runs: the lambda refers to its locals.
+        QObject listening;
+        connect(TaDeviceSetManager::getInstance(), &TaDeviceSetManager::signalSnapshotTransferCompleted, &listening,
                 [&](ZuImage* image) {
                     if (image && m_snapshotsAt.size() == order.size())
                         lastStill = std::make_unique<ZuImage>(*image);
