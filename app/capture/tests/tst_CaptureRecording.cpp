@@ -185,6 +185,8 @@ private slots:
     void videoOfTwoSeconds()
     {
         selectMode(handler()->videoMode()->tool(), 2);
+        // The mode's video size is on show, so that no frame of a new size is announced meanwhile.
+        QTRY_COMPARE_WITH_TIMEOUT(kernel()->getCurrentImageSize(), manager()->getCameraParam(23).toSize(), 20000);
         const QStringList before = videos();
         // Live view runs: the recording takes its frames as they come. Starting live view again
         // would announce the live stream as a new medium, which ends a recording.
