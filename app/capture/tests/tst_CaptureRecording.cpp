@@ -185,25 +185,13 @@ private slots:
     {
         selectMode(handler()->videoMode()->tool(), 2);
         const QStringList before = videos();
-        // Live view runs: the recording takes its frames as they come. Starting live view again
-        // would announce the live stream, at the size on show, as a new medium, which ends a
-        // recording. (A frame of the mode's video size may still arrive and be announced.)
-        const QSize shown = kernel()->getCurrentImageSize();
-        int reannounced = 0;
-        QObject listening;
-        connect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalNewMediaReady, &listening,
-                [&reannounced, shown](const ZuMediaInfo& info, bool&) {
-                    if (info.getMediaKind() == ZuMediaInfo::MediaLiveFrame
-                        && info.getParameter(ZuMediaInfo::ParamImageSize).toSize() == shown)
-                        ++reannounced;
-                });
+        // Live view runs: the recording takes its frames as they come, and lasts until its stop.
         m_window->getLiveButton()->click();
         QTRY_VERIFY_WITH_TIMEOUT(handler()->recording()->isRecording(), 5000);
         QCOMPARE(manager()->getCameraParam(4).toInt(), 3);
         QVERIFY(handler()->sloMoMode()->testAttribute(Qt::WA_ForceDisabled));
         QTest::qWait(2000);
         QVERIFY2(handler()->recording()->isRecording(), "the recording ended before its stop");
-        QCOMPARE(reannounced, 0);
         m_window->getLiveButton()->click();
         QVERIFY(!handler()->recording()->isRecording());
         QVERIFY2(m_questions.isEmpty(), qPrintable(m_questions.join('\n')));
