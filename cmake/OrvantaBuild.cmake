@@ -90,7 +90,9 @@ function(orvanta_add_test_support name)
 endfunction()
 
 # orvanta_add_test(<module> <name> SOURCES ... LIBS ... [TIMEOUT s] [RESOURCE_LOCK lock] [LABELS ...])
-# One Qt Test executable per test class, registered as "<module>.<name>", headless.
+# One Qt Test executable per test class, registered as "<module>.<name>", headless. Its time-out is
+# multiplied by ORVANTA_TEST_TIMEOUT_FACTOR, which a slower build (scripts/sanitize.sh) raises.
+set(ORVANTA_TEST_TIMEOUT_FACTOR 1 CACHE STRING "Factor on every test's time-out")
 function(orvanta_add_test module name)
   cmake_parse_arguments(ARG "" "TIMEOUT;RESOURCE_LOCK" "SOURCES;LIBS;LABELS" ${ARGN})
   set(target "test_${module}_${name}")
@@ -101,6 +103,7 @@ function(orvanta_add_test module name)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
+  math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * ${ORVANTA_TEST_TIMEOUT_FACTOR}")
   add_test(NAME "${module}.${name}" COMMAND ${target})
   set_tests_properties("${module}.${name}" PROPERTIES
     TIMEOUT ${ARG_TIMEOUT}

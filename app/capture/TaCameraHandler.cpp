@@ -421,10 +421,13 @@ void TaCameraHandler::slotCameraExposureChanged(double anExpTime)
                                          "calibration is selected."),
                                       QMessageBox::Ok, m_mainWindow);
     m_lensChangeBox->setModal(false);
-    // A finished box no longer counts as open, even before its deferred deletion.
-    connect(m_lensChangeBox, &QDialog::finished, this, [this] {
-        m_lensChangeBox->deleteLater();
-        m_lensChangeBox = nullptr;
+    // A finished box no longer counts as open, even before its deferred deletion. A box may finish
+    // more than once (every done() says so), so the lambda holds its own pointer to it.
+    QMessageBox* box = m_lensChangeBox;
+    connect(box, &QDialog::finished, this, [this, box] {
+        box->deleteLater();
+        if (m_lensChangeBox == box)
+            m_lensChangeBox = nullptr;
     });
     m_lensChangeBox->show();
     s_lensWarningArmed = false;

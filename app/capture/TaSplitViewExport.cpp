@@ -10,6 +10,7 @@
 #include "ZuPixwright.h"
 #include "iZUKernelImage.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGraphicsRectItem>
 #include <memory>
@@ -34,12 +35,31 @@ std::unique_ptr<ZuImage> newImage(int width, int height, int channelNum, ZuImage
     }
 }
 
+// A composite that could not be put together is never saved: a half left white would pass for the
+// operator's view.
+ZuAppStatus compositionFailure(const ZuAppStatus& cause)
+{
+    return ZuAppStatus(ZuAppStatus::Error, -1,
+                       QCoreApplication::translate("TaSplitViewHandler", "Cannot compose the exported image: %1")
+                           .arg(cause.getMessage()),
+                       kExportSource);
+}
+
+// Resamples the source's region of interest into the whole of the target.
+ZuAppStatus resizeInto(const ZuImage& source, ZuImage& target)
+{
+    const ZuAppStatus resized = ZuPixwright::getInstance()->resize(source, target);
+    return resized.isOk() ? resized : compositionFailure(resized);
+}
+
 // Pastes the source's region of interest into the composite, vertically centred (never above the
 // top) in the half that starts at x.
 ZuAppStatus pasteCentred(const ZuImage& part, ZuImage& composite, int x)
 {
     const int partHeight = part.hasRoi() ? part.getQRoi().height() : part.getHeight();
-    return ZuPixwright::getInstance()->paste(part, composite, QPoint(x, qMax(0, (composite.getHeight() - partHeight) / 2)));
+    const ZuAppStatus pasted = ZuPixwright::getInstance()->paste(
+        part, composite, QPoint(x, qMax(0, (composite.getHeight() - partHeight) / 2)));
+    return pasted.isOk() ? pasted : compositionFailure(pasted);
 }
 
 // The part of an item that its window's frame shows, in the item's own pixels.
@@ -100,7 +120,6 @@ ZuAppStatus TaSplitViewHandler::writeComposite(const QString& path)
     ZuAppStatus status;
     std::unique_ptr<ZuImage> composite;
     std::unique_ptr<ZuImage> mainPart;
-    ZuPixwright* pixwright = ZuPixwright::getInstance();
     if (keepMain) {
         const int width = vm.width();
         const int height = vm.height();
@@ -113,15 +132,18 @@ ZuAppStatus TaSplitViewHandler::writeComposite(const QString& path)
             return status;
         composite->fillColor(1.0, 1.0, 1.0, false);
         secImage->setQRoi(vs);
-        pixwright->resize(*secImage, *scaled);
+        status = resizeInto(*secImage, *scaled);
         secImage->resetRoi();
-        pasteCentred(*scaled, *composite, 0);
+        if (status.isOk())
+            status = pasteCentred(*scaled, *composite, 0);
+        if (status.isError())
+            return status;
         mainPart.reset(getMainImage(status, vm, 1.0));
         if (status.isError())
             return status;
         if (!mainPart)
             return noMainImage();
-        pasteCentred(*mainPart, *composite, width);
+        status = pasteCentred(*mainPart, *composite, width);
     } else {
         const int width = vs.width();
         const int height = vs.height();
@@ -138,12 +160,17 @@ ZuAppStatus TaSplitViewHandler::writeComposite(const QString& path)
         if (!composite)
             return status;
         composite->fillColor(1.0, 1.0, 1.0, false);
-        pixwright->resize(*mainPart, *scaled);
-        pasteCentred(*scaled, *composite, width);
-        secImage->setQRoi(vs);
-        pasteCentred(*secImage, *composite, 0);
-        secImage->resetRoi();
+        status = resizeInto(*mainPart, *scaled);
+        if (status.isOk())
+            status = pasteCentred(*scaled, *composite, width);
+        if (status.isOk()) {
+            secImage->setQRoi(vs);
+            status = pasteCentred(*secImage, *composite, 0);
+            secImage->resetRoi();
+        }
     }
+    if (status.isError())
+        return status;
     if (!composite->saveImage(path))
         return ZuAppStatus(ZuAppStatus::Error, 0, QStringLiteral("Error saving image to file: %1").arg(path),
                            kExportSource);

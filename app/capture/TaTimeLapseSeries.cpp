@@ -49,16 +49,12 @@ void TaTimeLapseSeries::startStop()
     if (ZuAppSettings::value(QStringLiteral("SB_Settings_ConfirmCalibration"), false).toBool()
         && !m_hooks.confirmCalibration())
         return;
-    if (m_timeLapseRunning) {
-        // Before its first still too: a second series never starts over a running one.
+    if (m_timeLapseRunning || m_stopping) {
+        // Before its first still too: a second series never starts over a running one. A press
+        // while a stop waits stops again; the series ends at its next tick either way.
         m_timeLapseRunning = false;
         m_stopping = true;
         m_hooks.stopping();
-        return;
-    }
-    if (m_stopping) {
-        // A stop is waiting for its tick; a further press ends the series now.
-        finish();
         return;
     }
     if (ZuAppSettings::value(QStringLiteral("ST_AutoSave"), 1).toInt() < 1) {

@@ -14,6 +14,7 @@
 #include "TaProgramTranslator.h"
 #include "TaQtTranslations.h"
 #include "TaSingleInstanceGuard.h"
+#include "TaStartupCleanup.h"
 #include "TaStyleChoice.h"
 #include "TaTerminationSignals.h"
 #include "TaWindowPlacement.h"
@@ -137,6 +138,7 @@ int orvantaMain(int argc, char** argv)
         return 0;
     }
     loadSettingsProfile();
+    TaStartupCleanup::removeStaleTemporaries();
     firstApplication.reset();
 
     TaDisplayScaling::apply(TaDisplayScaling::configuredPercent());

@@ -185,11 +185,13 @@ private slots:
     {
         selectMode(handler()->videoMode()->tool(), 2);
         const QStringList before = videos();
+        // Live view runs: the recording takes its frames as they come, and lasts until its stop.
         m_window->getLiveButton()->click();
         QTRY_VERIFY_WITH_TIMEOUT(handler()->recording()->isRecording(), 5000);
         QCOMPARE(manager()->getCameraParam(4).toInt(), 3);
         QVERIFY(handler()->sloMoMode()->testAttribute(Qt::WA_ForceDisabled));
         QTest::qWait(2000);
+        QVERIFY2(handler()->recording()->isRecording(), "the recording ended before its stop");
         m_window->getLiveButton()->click();
         QVERIFY(!handler()->recording()->isRecording());
         QVERIFY2(m_questions.isEmpty(), qPrintable(m_questions.join('\n')));

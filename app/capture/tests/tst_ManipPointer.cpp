@@ -63,10 +63,12 @@ public:
     void manipMouseReleaseEvent(QMouseEvent* event) override
     {
         releases << mapToParent(event->localPos());
+        const bool moving = m_moving;
+        m_moving = false;
+        // The base may remove this box (a press on its trash): nothing of it is read afterwards.
         TaGsObject::manipMouseReleaseEvent(event);
         if (!event->isAccepted())
-            event->setAccepted(m_moving);
-        m_moving = false;
+            event->setAccepted(moving);
     }
     bool isMoving() const override { return m_moving; }
     QRectF boundingRect() const override { return QRectF(0, 0, m_side, m_side); }

@@ -25,6 +25,20 @@ public:
     ProxyData getImageFragment(const QRect&, double, bool) override { return ProxyData(); }
 };
 
+// A kernel image whose fragments name a region beside their own pixels, as a faulty one may: the
+// image library refuses to resample or paste such a part.
+class MisplacedFragmentKernelImage : public ZUKernelImage
+{
+public:
+    explicit MisplacedFragmentKernelImage(ZuImage* image) : ZUKernelImage(std::unique_ptr<ZuImage>(image)) {}
+    ProxyData getImageFragment(const QRect& region, double scale, bool wait) override
+    {
+        ProxyData answer = ZUKernelImage::getImageFragment(region, scale, wait);
+        answer.rect.translate(answer.rect.width(), 0);
+        return answer;
+    }
+};
+
 QToolButton* button(QObject* window, const char* name)
 {
     return window->findChild<QToolButton*>(QLatin1String(name));
@@ -341,6 +355,28 @@ private slots:
         }
     }
 
+    // The secondary part is the part of the file inside the frame, clipped to the picture. The frame
+    // rules keep the frame within the picture; should it reach beyond (forced here), the part that
+    // arrangement A resamples keeps the picture's proportions instead of being stretched to the
+    // frame's.
+    void compositeKeepsToThePicture()
+    {
+        showPair(QSize(800, 600), QSize(400, 300));
+        setScales(0.25, 1.0);
+        EditorWindow* frame = m_window->secondaryEditor()->getEditorWindow();
+        const QSizeF fitted = frame->getFrameSize();
+        frame->setFrameSize(QSizeF(2 * fitted.width(), fitted.height()));
+        ZuAppStatus status;
+        bool handled = false;
+        const ZuImage composite = exportComposite(status, handled);
+        QVERIFY2(status.isOk(), qPrintable(status.fullStatusMsg()));
+        QCOMPARE(composite.getSize(), QSize(1600, 600));
+        std::unique_ptr<ZuImage> file(SplitViewWindow::gradient(QSize(400, 300), 40));
+        ZuImage expected(800, 600, 3, ZuImage::Depth8);
+        QVERIFY(ZuPixwright::getInstance()->resize(*file, expected).isOk());
+        QVERIFY(samePixels(composite, QPoint(0, 0), expected));
+    }
+
     void exportPassesOnWhileHiddenOrEmpty()
     {
         int seenByNext = 0;
@@ -370,21 +406,44 @@ private slots:
         QVERIFY(handled);
         QVERIFY(status.isError());
         QCOMPARE(status.getMessage(), QStringLiteral("Error saving image to file: %1").arg(target));
+    }
 
-        // A main image with nothing to give: the error, and no file.
-        ZuKernelData::getInstance()->setImage(new EmptyKernelImage(SplitViewWindow::gradient(QSize(400, 300), 7)));
-        const QString path = m_dir.filePath(QStringLiteral("composite.png"));
-        QFile::remove(path);
-        for (double secondaryScale : {1.0, 0.25}) { // B, then A
-            setScales(secondaryScale, 1.0);
-            status = ZuAppStatus();
-            handled = false;
-            emit ZuSignalCenter::getInstance()->signalMediaExportRequest(path, handled, status,
-                                                                         ZuMediaInfo::MediaFormatQuality(0));
-            QVERIFY(handled);
-            QCOMPARE(status.getMessage(), QStringLiteral("Current kernel image returned empty proxy"));
-            QVERIFY(!QFile::exists(path));
-        }
+    // A main image with nothing to give, or a main part that cannot be resampled (B) or pasted (A):
+    // the error, and no file (never one with a white half).
+    void failedMainPartsWriteNothing_data()
+    {
+        QTest::addColumn<bool>("misplaced");
+        QTest::addColumn<double>("secondaryScale");
+        QTest::addColumn<QString>("message");
+        const QString empty = QStringLiteral("Current kernel image returned empty proxy");
+        const QString composing = QStringLiteral("Cannot compose the exported image: ");
+        QTest::newRow("nothing to give, B") << false << 1.0 << empty;
+        QTest::newRow("nothing to give, A") << false << 0.25 << empty;
+        QTest::newRow("cannot resample, B") << true << 1.0 << composing;
+        QTest::newRow("cannot paste, A") << true << 0.25 << composing;
+    }
+
+    void failedMainPartsWriteNothing()
+    {
+        QFETCH(bool, misplaced);
+        QFETCH(double, secondaryScale);
+        QFETCH(QString, message);
+        showPair(QSize(400, 300), QSize(400, 300));
+        ZuImage* picture = SplitViewWindow::gradient(QSize(400, 300), 7);
+        if (misplaced)
+            ZuKernelData::getInstance()->setImage(new MisplacedFragmentKernelImage(picture));
+        else
+            ZuKernelData::getInstance()->setImage(new EmptyKernelImage(picture));
+        setScales(secondaryScale, 1.0);
+        ZuAppStatus status;
+        bool handled = false;
+        const ZuImage composite = exportComposite(status, handled);
+        QVERIFY(handled);
+        QVERIFY(status.isError());
+        QVERIFY2(status.getMessage().startsWith(message), qPrintable(status.getMessage()));
+        QCOMPARE(status.getSource(), misplaced ? QStringLiteral("TaSplitViewHandler::slotMediaExportRequest")
+                                               : QStringLiteral("TaSplitViewHandler::getMainImage"));
+        QVERIFY(composite.isNull());
     }
 };
 

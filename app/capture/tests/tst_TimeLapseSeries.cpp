@@ -231,6 +231,24 @@ private slots:
         QCOMPARE(m_events, (QStringList{"delay 0", "series 2000", "still 2000", "stopping 2200", "finished 5000"}));
     }
 
+    // A press while a stop waits for its tick stops again: the series still ends at that tick, with
+    // the stills it has.
+    void pressWhileAStopWaits()
+    {
+        makeSeries(4, 0, 3000);
+        m_series->startStop();
+        run(3500);
+        m_series->startStop();
+        run(4000);
+        m_series->startStop();
+        QVERIFY(m_series->isActive());
+        run(9000);
+        QCOMPARE(m_requested, (QList<qint64>{0, 3000}));
+        QCOMPARE(m_saved.size(), 2);
+        QCOMPARE(m_events, (QStringList{"delay 0", "series 0", "still 0", "still 3000", "stopping 3500",
+                                        "stopping 4000", "finished 6000"}));
+    }
+
     void calibrationQuestionAtEveryPress()
     {
         ZuAppSettings::setValue("SB_Settings_ConfirmCalibration", true);

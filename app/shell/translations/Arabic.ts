@@ -921,6 +921,10 @@ All existing measurements and annotations will be lost</source>
         <source>Split image view</source>
         <translation>عرض الصورة المقسّم</translation>
     </message>
+    <message>
+        <source>Cannot compose the exported image: %1</source>
+        <translation>تعذّر تركيب الصورة المصدَّرة: %1</translation>
+    </message>
 </context>
 <context>
     <name>TaToolBase</name>

@@ -921,6 +921,10 @@ All existing measurements and annotations will be lost</source>
         <source>Split image view</source>
         <translation>拆分图像视图</translation>
     </message>
+    <message>
+        <source>Cannot compose the exported image: %1</source>
+        <translation>无法合成要导出的图像：%1</translation>
+    </message>
 </context>
 <context>
     <name>TaToolBase</name>

@@ -921,6 +921,10 @@ All existing measurements and annotations will be lost</source>
         <source>Split image view</source>
         <translation>分割影像檢視</translation>
     </message>
+    <message>
+        <source>Cannot compose the exported image: %1</source>
+        <translation>無法合成要匯出的影像：%1</translation>
+    </message>
 </context>
 <context>
     <name>TaToolBase</name>

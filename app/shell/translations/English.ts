@@ -921,6 +921,10 @@ All existing measurements and annotations will be lost</translation>
         <source>Split image view</source>
         <translation>Split image view</translation>
     </message>
+    <message>
+        <source>Cannot compose the exported image: %1</source>
+        <translation>Cannot compose the exported image: %1</translation>
+    </message>
 </context>
 <context>
     <name>TaToolBase</name>

@@ -921,6 +921,10 @@ Toutes les mesures et annotations existantes seront perdues</translation>
         <source>Split image view</source>
         <translation>Vue d&apos;image partagée</translation>
     </message>
+    <message>
+        <source>Cannot compose the exported image: %1</source>
+        <translation>Impossible de composer l’image exportée : %1</translation>
+    </message>
 </context>
 <context>
     <name>TaToolBase</name>

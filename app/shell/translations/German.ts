@@ -921,6 +921,10 @@ Alle Messungen und Anmerkungen gehen verloren</translation>
         <source>Split image view</source>
         <translation>Geteilte Bildansicht</translation>
     </message>
+    <message>
+        <source>Cannot compose the exported image: %1</source>
+        <translation>Das exportierte Bild kann nicht zusammengesetzt werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>TaToolBase</name>

@@ -921,6 +921,10 @@ All existing measurements and annotations will be lost</source>
         <source>Split image view</source>
         <translation>विभाजित छवि दृश्य</translation>
     </message>
+    <message>
+        <source>Cannot compose the exported image: %1</source>
+        <translation>निर्यात की जाने वाली छवि नहीं बनाई जा सकती: %1</translation>
+    </message>
 </context>
 <context>
     <name>TaToolBase</name>

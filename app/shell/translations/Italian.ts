@@ -921,6 +921,10 @@ Tutte le misure e le annotazioni esistenti andranno perse</translation>
         <source>Split image view</source>
         <translation>Vista immagine divisa</translation>
     </message>
+    <message>
+        <source>Cannot compose the exported image: %1</source>
+        <translation>Impossibile comporre l’immagine esportata: %1</translation>
+    </message>
 </context>
 <context>
     <name>TaToolBase</name>

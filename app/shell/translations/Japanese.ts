@@ -921,6 +921,10 @@ All existing measurements and annotations will be lost</source>
         <source>Split image view</source>
         <translation>分割画像ビュー</translation>
     </message>
+    <message>
+        <source>Cannot compose the exported image: %1</source>
+        <translation>エクスポートする画像を合成できません: %1</translation>
+    </message>
 </context>
 <context>
     <name>TaToolBase</name>

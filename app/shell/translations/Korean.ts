@@ -921,6 +921,10 @@ All existing measurements and annotations will be lost</source>
         <source>Split image view</source>
         <translation>분할 이미지 보기</translation>
     </message>
+    <message>
+        <source>Cannot compose the exported image: %1</source>
+        <translation>내보낼 이미지를 합성할 수 없습니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>TaToolBase</name>

@@ -921,6 +921,10 @@ Wszystkie istniejące pomiary i adnotacje zostaną utracone</translation>
         <source>Split image view</source>
         <translation>Podzielony widok obrazu</translation>
     </message>
+    <message>
+        <source>Cannot compose the exported image: %1</source>
+        <translation>Nie można złożyć eksportowanego obrazu: %1</translation>
+    </message>
 </context>
 <context>
     <name>TaToolBase</name>

@@ -921,6 +921,10 @@ All existing measurements and annotations will be lost</source>
         <source>Split image view</source>
         <translation>Разделённый просмотр изображений</translation>
     </message>
+    <message>
+        <source>Cannot compose the exported image: %1</source>
+        <translation>Невозможно составить экспортируемое изображение: %1</translation>
+    </message>
 </context>
 <context>
     <name>TaToolBase</name>

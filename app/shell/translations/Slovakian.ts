@@ -921,6 +921,10 @@ Všetky existujúce merania a poznámky sa stratia</translation>
         <source>Split image view</source>
         <translation>Rozdelené zobrazenie obrazu</translation>
     </message>
+    <message>
+        <source>Cannot compose the exported image: %1</source>
+        <translation>Exportovaný obraz nie je možné zostaviť: %1</translation>
+    </message>
 </context>
 <context>
     <name>TaToolBase</name>

@@ -921,6 +921,10 @@ Se perderán todas las mediciones y anotaciones existentes</translation>
         <source>Split image view</source>
         <translation>Vista de imagen dividida</translation>
     </message>
+    <message>
+        <source>Cannot compose the exported image: %1</source>
+        <translation>No se puede componer la imagen exportada: %1</translation>
+    </message>
 </context>
 <context>
     <name>TaToolBase</name>

@@ -13,7 +13,8 @@
 // an I/O error); commit() then forces the data to the disk, closes, and only then renames the
 // temporary over the target. A write that failed anywhere, a commit that was never reached (an
 // exception, a cancel, a destructor) or a commit that failed leaves the target as it was and
-// removes the temporary. A crash leaves at most a hidden ".<name>.tmp-XXXXXX" beside the target.
+// removes the temporary. A crash leaves at most a hidden ".<name>.tmp-XXXXXX" beside the target,
+// which the temporary's lock (held while it is open) lets ZuStaleTemporaries tell from a live one.
 //
 // It is a random-access QIODevice, so encoders that seek back (TIFF, MP4) can write through it.
 // One thread uses an object at a time.

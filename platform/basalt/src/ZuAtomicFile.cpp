@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -104,6 +105,9 @@ bool ZuAtomicFile::open(OpenMode)
         setErrorString(QStringLiteral("Cannot create a file beside %1: %2").arg(m_targetPath, systemError(errorNumber)));
         return false;
     }
+    // Held until the temporary is closed: it tells the start-up clean-up (ZuStaleTemporaries) that
+    // its writer is alive. Where the file system has no such locks the clean-up goes by age alone.
+    ::flock(fd, LOCK_EX | LOCK_NB);
     m_fd = fd;
     m_temporaryPath = QFile::decodeName(pattern);
     return QIODevice::open(ReadWrite | Unbuffered);

@@ -1,10 +1,12 @@
 // The mp4 writer that the kernel library offers on the signal bus: what it offers, what it
 // refuses, files read back by libavformat and ffprobe, and nothing under the real name before a
 // checked finish.
+#include "FileSizeLimit.h"
 #include "VideoFixtures.h"
 #include "ZuAtomicFile.h"
 
 #include <QDir>
+#include <QRandomGenerator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -192,6 +194,52 @@ private slots:
         QVERIFY(writeVideo(file, shape).isOk());
         QCOMPARE(filesIn(folder.path()), QStringList{"kept.mp4"});
         QCOMPARE(readBack(file).packets, shape.frames);
+    }
+
+    // The disk fills in the middle of a recording and frees up again: the frame that could not be
+    // written fails, every later frame and the finish fail with it, and nothing is left under the
+    // name or beside it. A recording that lost frames is never reported as complete.
+    void aFailureInTheMiddleFailsTheRecording()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath("full.mp4");
+        const QSize size(160, 120);
+        const std::shared_ptr<iZuVideoWriter> writer = requestWriter(file);
+        QVERIFY(writer->open(file, size, qMakePair(25, 1), 20000000, FourCC("mp4v"), 0, QString()).isOk());
+        QVERIFY(writer->start().isOk());
+        // Noise does not compress: every frame adds its share of bytes.
+        QRandomGenerator noise(7);
+        const auto noiseFrame = [&noise, size] {
+            ZuImage frame(size.width(), size.height(), 3, ZuImage::Depth8);
+            for (int y = 0; y < size.height(); ++y) {
+                uchar* line = frame.getScanLine(y);
+                for (int x = 0; x < 3 * size.width(); ++x)
+                    line[x] = uchar(noise.bounded(256));
+            }
+            return frame;
+        };
+        int written = 0;
+        ZuAppStatus failed;
+        {
+            const FileSizeLimit limit {rlim_t(256 * 1024)};
+            for (int k = 0; k < 400 && failed.isOk(); ++k) {
+                ZuImage frame = noiseFrame();
+                failed = writer->addFrame(&frame, k * 40000, 40000);
+                if (failed.isOk())
+                    ++written;
+            }
+        }
+        QVERIFY2(written > 0, "the disk filled before the first frame");
+        QVERIFY2(failed.isError(), "the disk never filled");
+        QCOMPARE(failed.getSource(), QString("ZuMp4VideoWriter::addFrame"));
+
+        // Room again: the recording stays failed.
+        ZuImage later = noiseFrame();
+        QVERIFY(writer->addFrame(&later, 400 * 40000, 40000).isError());
+        const ZuAppStatus finished = writer->finish(0);
+        QVERIFY2(finished.isError(), "finish reported a recording with lost frames as complete");
+        QCOMPARE(finished.getMessage(), failed.getMessage());
+        QVERIFY(filesIn(folder.path()).isEmpty());
     }
 
     void lifeOrderIsChecked()

@@ -131,7 +131,8 @@ void tst_ZuFrameDecoder::rawPixelsArriveInTheirImage()
     QCOMPARE(received.size(), 1);
     ZuStreamFrame& frame = received.first();
     QVERIFY(frame.pixelImage);
-    QCOMPARE(frame.pixels.constData(), reinterpret_cast<const char*>(frame.pixelImage->getData()));
+    // The same memory: compared as addresses, since QCOMPARE reads two char pointers as C strings.
+    QVERIFY(static_cast<const void*>(frame.pixels.constData()) == frame.pixelImage->getData());
     QCOMPARE(frame.pixels, sent.pixels);
 
     std::shared_ptr<ZuImage> image;

@@ -230,7 +230,7 @@ void tst_ZuImageFrameCodec::refusesJpegOfAnotherSize()
     QVERIFY(!image);
 
     // Garbage behind a start-of-image marker is refused the same way.
-    frame.pixels = QByteArray("\xff\xd8\xff\xe0 broken", 14);
+    frame.pixels = QByteArray("\xff\xd8\xff\xe0 broken");
     frame.header.payloadBytes = quint32(frame.pixels.size());
     QCOMPARE(ZuImageFrameCodec::decode(frame, image, info).getCode(), int(ZuPipelineError::Malformed));
 }

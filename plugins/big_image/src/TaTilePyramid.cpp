@@ -47,8 +47,10 @@ QRect TaTilePyramid::rectOfTiles(const QRect& tiles, int level) const
         return QRect();
     const int shift = levelShift(level);
     auto edges = [shift](qint64 first, qint64 last, qint64 size, qint64& from, qint64& to) {
-        from = qBound(kIntMin / 2, (size * first) << shift, kIntMax);
-        to = qBound(from, ((size * (last + 1)) << shift) - 1, qMin(kIntMax - 1, from + kIntMax - 1));
+        // Multiplied, not shifted: tiles left of or above the origin have negative indices.
+        const qint64 scale = qint64(1) << shift;
+        from = qBound(kIntMin / 2, size * first * scale, kIntMax);
+        to = qBound(from, size * (last + 1) * scale - 1, qMin(kIntMax - 1, from + kIntMax - 1));
     };
     qint64 left = 0, right = 0, top = 0, bottom = 0;
     edges(tiles.left(), tiles.right(), tileSize.width(), left, right);

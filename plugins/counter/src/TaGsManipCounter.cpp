@@ -135,7 +135,9 @@ QColor TaGsManipCounter::paletteColour(int index)
 
 bool TaGsManipCounter::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_panel && event->type() == QEvent::EnabledChange && !m_panel->isEnabled() && m_editor
+    // The event's type first: the panel sends events while it is being destroyed, when reading the
+    // guarded pointer would cast a mere QWidget to the panel's class.
+    if (event->type() == QEvent::EnabledChange && watched == m_panel && !m_panel->isEnabled() && m_editor
         && m_editor->getOverrideManipulator() == this) {
         m_editor->restoreOverrideManipulator();
         return true;

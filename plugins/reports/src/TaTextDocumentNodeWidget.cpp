@@ -73,6 +73,7 @@ TaBaseOptionsWidget* TaTextDocumentNodeWidget::createOptionsWidget(QWidget* pare
     auto* pane = new TaTextDocumentNodeOptionsWidget(optionsTitle(), parent, context());
     pane->setTextEdit(this);
     m_optionsWidget = pane;
+    m_optionsPane = pane;
     connect(pane, &QObject::destroyed, this, &TaTextDocumentNodeWidget::slotOptionsWidgetDestroyed);
     if (document()->isEmpty()) {
         setFontPointSize(12.0);
@@ -273,8 +274,10 @@ void TaTextDocumentNodeWidget::slotStateChanged()
 void TaTextDocumentNodeWidget::slotOptionsWidgetDestroyed()
 {
     // An older pane going away while a newer one is open ends nothing: editing goes on there.
-    if (sender() && m_optionsWidget && sender() != m_optionsWidget.data())
+    // Compared as a plain object: the pane is no longer an options widget while it is destroyed.
+    if (sender() && m_optionsPane && sender() != m_optionsPane)
         return;
+    m_optionsPane = nullptr;
     m_optionsWidget = nullptr;
     if (storeText()) {
         if (TaTemplateContext* ctx = context())

@@ -87,4 +87,6 @@ private:
 
     TaTextDocumentNodeCfg* m_cfg;
     QPointer<TaTextDocumentNodeOptionsWidget> m_optionsWidget;
+    // The same pane by address only, for telling which pane is going away.
+    const QObject* m_optionsPane = nullptr;
 };

@@ -97,6 +97,7 @@ private:
 
     // Mosaic assembly.
     ZuAppStatus prepareMosaic();
+    ZuAppStatus allocatePlainMosaic(const QSize& size);
     void installMosaic();
     void placeTile(ZuImage* picture, int row, int column);
     void completeMosaic();
@@ -122,9 +123,11 @@ private:
     QEventLoop* m_stopWait = nullptr;
     QList<QMetaObject::Connection> m_deviceConnections;
 
-    // Mosaic: the big image when the plug-in made one, the direction to the next tile, and the
-    // placed tiles' rectangles in mosaic pixels (row-major).
+    // Mosaic: the big image when the plug-in made one, else the ordinary image until it is made
+    // current; the direction to the next tile, and the placed tiles' rectangles in mosaic pixels
+    // (row-major).
     iZUKernelImage* m_bigMosaic = nullptr;
+    std::unique_ptr<ZuImage> m_plainMosaic;
     ZuMediaInfo m_mosaicInfo;
     int m_lastMove = 0;
     QRect m_lastRect;

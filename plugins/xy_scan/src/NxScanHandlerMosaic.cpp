@@ -58,8 +58,9 @@ ZuAppStatus NxScanHandler::prepareMosaic()
     const QSize size = mosaicSize(m_params);
     m_mosaicInfo = ZuMediaInfo::createImageInfo(size, 2.2, QString());
     m_bigMosaic = nullptr;
+    m_plainMosaic.reset();
     if (qint64(size.width()) * qint64(size.height()) <= s_plainMosaicLimit)
-        return ZuAppStatus();
+        return allocatePlainMosaic(size);
     m_mosaicInfo.setParameter(ZuMediaInfo::ParamMediaKind, int(ZuMediaInfo::MediaTiledBigImage));
     iZUKernelImage* image = nullptr;
     bool handled = false;
@@ -71,6 +72,26 @@ ZuAppStatus NxScanHandler::prepareMosaic()
                            QStringLiteral("NxScanHandler::runScan"));
     }
     m_bigMosaic = image;
+    return ZuAppStatus();
+}
+
+ZuAppStatus NxScanHandler::allocatePlainMosaic(const QSize& size)
+{
+    // Taken before the first command: a mosaic that cannot be held must stop the scan before the
+    // stage moves, or its tiles would be drawn into whatever image is current and saved as a
+    // panorama.
+    if (size.isEmpty())
+        return ZuAppStatus(); // without a camera there is nothing to place
+    try {
+        m_plainMosaic = std::make_unique<ZuImage>(size.width(), size.height(), 3, ZuImage::Depth8, nullptr, 4);
+    } catch (const ZuAppStatus& refused) {
+        return ZuAppStatus(ZuAppStatus::Error, 0,
+                           tr("Cannot create the mosaic image of %1 x %2 pixels: %3")
+                               .arg(size.width())
+                               .arg(size.height())
+                               .arg(refused.getMessage()),
+                           QStringLiteral("NxScanHandler::runScan"));
+    }
     return ZuAppStatus();
 }
 
@@ -90,21 +111,13 @@ void NxScanHandler::installMosaic()
         m_bigMosaic = nullptr; // the kernel data owns it now
         return;
     }
-    const QSize size = mosaicSize(m_params);
-    if (size.isEmpty())
-        return; // without a camera there is nothing to place
-    std::unique_ptr<ZuImage> mosaic;
-    try {
-        mosaic = std::make_unique<ZuImage>(size.width(), size.height(), 3, ZuImage::Depth8, nullptr, 4);
-    } catch (const ZuAppStatus& status) {
-        status.logStatus();
+    if (!m_plainMosaic)
         return;
-    }
-    mosaic->fillColor(1.0f, 1.0f, 1.0f, false);
+    m_plainMosaic->fillColor(1.0f, 1.0f, 1.0f, false);
     const double umPerPixel = TaDeviceSetManager::getInstance()->getUmForPixels(1.0);
     const double gamma = TaDeviceSetManager::getInstance()->getCameraParam(ZuPhotoDeviceDriver::CamParamGamma).toDouble();
-    ZuImageTools::setImageAsNewMedia(mosaic.release(), QPointF(umPerPixel, umPerPixel), gamma > 0.0 ? 1.0 / gamma : 1.0,
-                                     QStringLiteral("Scanned mosaic"));
+    ZuImageTools::setImageAsNewMedia(m_plainMosaic.release(), QPointF(umPerPixel, umPerPixel),
+                                     gamma > 0.0 ? 1.0 / gamma : 1.0, QStringLiteral("Scanned mosaic"));
 }
 
 void NxScanHandler::placeTile(ZuImage* picture, int row, int column)
@@ -222,6 +235,7 @@ void NxScanHandler::clearMosaic()
 {
     delete m_bigMosaic;
     m_bigMosaic = nullptr;
+    m_plainMosaic.reset();
     m_tileRects.clear();
     m_lastRect = QRect();
     m_tileImage.reset();

@@ -422,7 +422,9 @@ private slots:
                 order << QPoint(c, c % 2 == 0 ? i : 2 - i);
         QList<QPoint> placedAt;
         std::unique_ptr<ZuImage> lastStill;
-        connect(TaDeviceSetManager::getInstance(), &TaDeviceSetManager::signalSnapshotTransferCompleted, this,
+        // Heard only while this test runs: the lambda refers to its locals.
+        QObject listening;
+        connect(TaDeviceSetManager::getInstance(), &TaDeviceSetManager::signalSnapshotTransferCompleted, &listening,
                 [&](ZuImage* image) {
                     if (image && m_snapshotsAt.size() == order.size())
                         lastStill = std::make_unique<ZuImage>(*image);
@@ -584,6 +586,39 @@ private slots:
         QCOMPARE(again.getSource(), QStringLiteral("NxScanHandler::runScan"));
         QVERIFY(waitForEnd());
         QCOMPARE(m_states, QList<int>({NxScanHandler::StateRunning, NxScanHandler::StateFinished}));
+    }
+
+    // A mosaic the image library cannot hold (here a row of tiles wider than any image may be,
+    // though far below the big-image limit) ends the scan before the stage moves: the tiles would
+    // otherwise land in whatever image is current and be saved as a panorama.
+    void aMosaicThatCannotBeHeldStopsTheScanBeforeItsFirstMove()
+    {
+        NxScanParameters p = parameters(1, 2, true);
+        p.tileSizePx = QSize(ZuImage::kMaxSidePx, 4);
+        const QSize mosaic = NxScanHandler::mosaicSize(p);
+        QVERIFY(mosaic.width() > ZuImage::kMaxSidePx);
+        QVERIFY(qint64(mosaic.width()) * mosaic.height() <= NxScanHandler::kMaxPlainMosaicPixels);
+        const iZUKernelImage* before = ZuKernelData::getInstance()->getImage();
+        const QPoint stageBefore = stageAt();
+        QSignalSpy moves(m_rig->xy(), &ZuXYDriver::signalXYMoveFinished);
+        NxScanHandler* handler = makeHandler(p);
+
+        const ZuAppStatus status = handler->runScan();
+        QVERIFY(status.isError());
+        QVERIFY2(status.getMessage().startsWith(QStringLiteral("Cannot create the mosaic image of %1 x %2 pixels: ")
+                                                    .arg(mosaic.width())
+                                                    .arg(mosaic.height())),
+                 qPrintable(status.getMessage()));
+        QCOMPARE(status.getSource(), QStringLiteral("NxScanHandler::runScan"));
+        QCOMPARE(handler->scanState(), int(NxScanHandler::StateNotStarted));
+        QCOMPARE(handler->currentCommandType(), 0);
+        QCOMPARE(handler->commandsLeft(), 0);
+        QVERIFY(m_states.isEmpty());
+        QCOMPARE(ZuKernelData::getInstance()->getImage(), before);
+        QTest::qWait(200);
+        QCOMPARE(moves.size(), 0);
+        QCOMPARE(stageAt(), stageBefore);
+        QVERIFY(m_snapshotsAt.isEmpty());
     }
 };
 

@@ -31,6 +31,10 @@
         <source>Too big image (above %1 MPix) requested. Cannot create</source>
         <translation>طُلبت صورة كبيرة جدًا (أكثر من %1 MPix). يتعذر إنشاؤها</translation>
     </message>
+    <message>
+        <source>Cannot create the mosaic image of %1 x %2 pixels: %3</source>
+        <translation>تعذّر إنشاء صورة الفسيفساء بحجم %1 x %2 بكسل: %3</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -31,6 +31,10 @@
         <source>Too big image (above %1 MPix) requested. Cannot create</source>
         <translation>要求的影像過大（超過 %1 MPix）。無法建立</translation>
     </message>
+    <message>
+        <source>Cannot create the mosaic image of %1 x %2 pixels: %3</source>
+        <translation>無法建立 %1 x %2 像素的拼接影像：%3</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -31,6 +31,10 @@
         <source>Too big image (above %1 MPix) requested. Cannot create</source>
         <translation>Too big image (above %1 MPix) requested. Cannot create</translation>
     </message>
+    <message>
+        <source>Cannot create the mosaic image of %1 x %2 pixels: %3</source>
+        <translation>Cannot create the mosaic image of %1 x %2 pixels: %3</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

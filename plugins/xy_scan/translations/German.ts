@@ -31,6 +31,10 @@
         <source>Too big image (above %1 MPix) requested. Cannot create</source>
         <translation>Angefordertes Bild zu groß (über %1 MPix). Erstellen nicht möglich</translation>
     </message>
+    <message>
+        <source>Cannot create the mosaic image of %1 x %2 pixels: %3</source>
+        <translation>Das Mosaikbild mit %1 x %2 Pixeln kann nicht erstellt werden: %3</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

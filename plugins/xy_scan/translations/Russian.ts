@@ -31,6 +31,10 @@
         <source>Too big image (above %1 MPix) requested. Cannot create</source>
         <translation>Запрошено слишком большое изображение (более %1 MPix). Создание невозможно</translation>
     </message>
+    <message>
+        <source>Cannot create the mosaic image of %1 x %2 pixels: %3</source>
+        <translation>Невозможно создать изображение мозаики размером %1 x %2 пикселей: %3</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -31,6 +31,10 @@
         <source>Too big image (above %1 MPix) requested. Cannot create</source>
         <translation>Imagen solicitada demasiado grande (más de %1 MPix). No se puede crear</translation>
     </message>
+    <message>
+        <source>Cannot create the mosaic image of %1 x %2 pixels: %3</source>
+        <translation>No se puede crear la imagen de mosaico de %1 x %2 píxeles: %3</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

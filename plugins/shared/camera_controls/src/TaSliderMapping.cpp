@@ -17,14 +17,19 @@ int boundedPosition(int position)
 
 } // namespace
 
-int truncatedInt(double value)
+std::optional<int> checkedTruncation(double value)
 {
     if (!std::isfinite(value))
-        return INT_MIN;
+        return std::nullopt;
     const double truncated = std::trunc(value);
     if (truncated < double(INT_MIN) || truncated > double(INT_MAX))
-        return INT_MIN;
+        return std::nullopt;
     return int(truncated);
+}
+
+int truncatedInt(double value)
+{
+    return checkedTruncation(value).value_or(INT_MIN);
 }
 
 QVector<double> computeSliderCoefficients(double min, double def, double max)

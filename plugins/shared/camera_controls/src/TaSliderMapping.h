@@ -2,6 +2,8 @@
 
 #include <QVector>
 
+#include <optional>
+
 // Mappings between a slider position and a camera value, shared by the camera pages and the
 // illumination tool. Pure functions of their arguments.
 //
@@ -11,7 +13,11 @@
 // undefined, so every double is checked before it becomes an int.
 namespace TaSliderMapping {
 
-// The int a double truncates to, or the int minimum when it has none.
+// The int a double truncates to; none for NaN, an infinity or a value beyond the int range. The
+// value is checked before the cast, which is undefined for such a double (x86-64 happens to give
+// the int minimum, which would hide a missing check).
+std::optional<int> checkedTruncation(double value);
+// The same, with the int minimum for none.
 int truncatedInt(double value);
 
 // Three-point quadratic mapping v(t) = a·t² + b·t + c through (0, min), (0.5, def), (1, max),

@@ -113,19 +113,32 @@ private slots:
         QCOMPARE(sharpeningFromPosition(50, 0), 0.0);
     }
 
+    // A double without an int is told apart before any cast: casting it is undefined behaviour,
+    // whose result on x86-64 (the int minimum) would look like the sentinel.
     void truncation_data()
     {
         QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("hasInt");
         QTest::addColumn<int>("result");
-        QTest::newRow("toward zero") << -2.7 << -2;
-        QTest::newRow("beyond int") << 1e12 << INT_MIN;
-        QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << INT_MIN;
-        QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity() << INT_MIN;
+        QTest::newRow("toward zero") << -2.7 << true << -2;
+        QTest::newRow("largest int") << double(INT_MAX) + 0.5 << true << INT_MAX;
+        QTest::newRow("smallest int") << double(INT_MIN) - 0.5 << true << INT_MIN;
+        QTest::newRow("beyond int") << 1e12 << false << INT_MIN;
+        QTest::newRow("just beyond int") << double(INT_MAX) + 1.0 << false << INT_MIN;
+        QTest::newRow("below int") << -1e12 << false << INT_MIN;
+        QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << false << INT_MIN;
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << false << INT_MIN;
+        QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity() << false << INT_MIN;
     }
     void truncation()
     {
         QFETCH(double, value);
+        QFETCH(bool, hasInt);
         QFETCH(int, result);
+        const std::optional<int> checked = checkedTruncation(value);
+        QCOMPARE(checked.has_value(), hasInt);
+        if (checked)
+            QCOMPARE(*checked, result);
         QCOMPARE(truncatedInt(value), result);
     }
 };

@@ -12,13 +12,15 @@
 
 namespace {
 
-// QObject::receivers is protected; the test only counts.
+// QObject::receivers is protected; the test only counts, through a pointer to the member (a cast
+// of the sender to this class would be undefined: it is none).
 class ReceiverCount : public QObject
 {
 public:
     static int of(QObject* sender, const char* signal)
     {
-        return static_cast<ReceiverCount*>(sender)->receivers(signal);
+        int (QObject::*count)(const char*) const = &ReceiverCount::receivers;
+        return (sender->*count)(signal);
     }
 };
 
