@@ -52,4 +52,10 @@ void swapFirstAndThird(uchar* row, int width, int channelNum, int bitDepth);
 void copyRowsSwappingFirstAndThird(const uchar* source, int sourceStep, uchar* target, int targetStep, int width,
                                    int channelNum, int height, bool flip);
 
+// Turns height rows stepBytes apart upside down in place, each row width pixels of channelNum
+// samples of bitDepth bits; with swapFirstAndThird (8-bit pixels of 3 or 4 channels only) the
+// first and third sample of each pixel are exchanged on the way. Takes one row of scratch memory.
+void flipRowsInPlace(uchar* data, int stepBytes, int width, int channelNum, int bitDepth, int height,
+                     bool swapFirstAndThird);
+
 } // namespace PixelRows
