@@ -97,7 +97,7 @@ function(orvanta_add_fuzz_harness module name corpus)
       ${defines} -DQT_CORE_LIB -DQT_GUI_LIB -DQT_XML_LIB -DQT_NETWORK_LIB -DQT_NO_DEBUG -DQT_NO_CAST_FROM_BYTEARRAY
       ${includes} ${sources} -o "${fuzzer}"
       ${link_files} "-Wl,-rpath,${ORVANTA_RUNTIME_DIR}"
-    DEPENDS ${sources} "${ORVANTA_FUZZ_SUPPORT_DIR}/ZuFuzzHarness.h" ${own_libs}
+    DEPENDS ${sources} "${ORVANTA_FUZZ_SUPPORT_DIR}/ZuFuzzHarness.h" "${ORVANTA_FUZZ_SUPPORT_DIR}/ZuFuzzScratch.h" ${own_libs}
     COMMENT "Building the libFuzzer binary fuzz_${name} with clang"
     COMMAND_EXPAND_LISTS VERBATIM)
   add_custom_target(fuzz_${name} ALL DEPENDS "${fuzzer}")

@@ -119,16 +119,6 @@ void copyRowSwapped(const uchar* in, uchar* out, int width, int channelNum)
 
 } // namespace
 
-void copyRowsSwappingFirstAndThird(const uchar* source, int sourceStep, uchar* target, int targetStep, int width,
-                                   int channelNum, int height, bool flip)
-{
-    for (int y = 0; y < height; ++y) {
-        const uchar* in = source + qint64(y) * sourceStep;
-        uchar* out = target + qint64(flip ? height - 1 - y : y) * targetStep;
-        copyRowSwapped(in, out, width, channelNum);
-    }
-}
-
 void flipRowsInPlace(uchar* data, int stepBytes, int width, int channelNum, int bitDepth, int height,
                      bool swapFirstAndThird)
 {

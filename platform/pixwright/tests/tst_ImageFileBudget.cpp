@@ -107,6 +107,25 @@ bool memoryIsMeasurable()
 #endif
 }
 
+// A load with the growth of the process's peak resident memory that it caused.
+struct MeasuredLoad
+{
+    ZuAppStatus status;
+    qint64 before = 0;
+    qint64 growth = 0;
+    bool measurable = false;
+};
+
+MeasuredLoad measuredLoad(const QString& path, ZuImage& image)
+{
+    MeasuredLoad load;
+    load.measurable = memoryIsMeasurable();
+    load.before = residentBytes();
+    load.status = ZuImageFile::load(path, image);
+    load.growth = peakBytes() - load.before;
+    return load;
+}
+
 } // namespace
 
 class TestImageFileBudget : public QObject
@@ -159,21 +178,19 @@ private slots:
         const QByteArray bomb = zeroPng(26000, 26000, 2);
         const QString path = write(QStringLiteral("bomb.png"), bomb);
         QVERIFY(!path.isEmpty());
-        const bool measurable = memoryIsMeasurable();
-        const qint64 before = residentBytes();
-
         ZuImage image;
-        const ZuAppStatus status = ZuImageFile::load(path, image);
-        const qint64 growth = peakBytes() - before;
+        const MeasuredLoad load = measuredLoad(path, image);
+        const ZuAppStatus& status = load.status;
+        const qint64 growth = load.growth;
         qInfo("A PNG of %.1f MB claiming 26000 x 26000 pixels: peak resident memory %.1f MB above the %.1f MB "
               "before the load (budget %lld MPix, %lld MB as 8-bit colour)",
-              bomb.size() / 1e6, growth / 1e6, before / 1e6, ZuImageFile::kMaxPixels / 1000000,
+              bomb.size() / 1e6, growth / 1e6, load.before / 1e6, ZuImageFile::kMaxPixels / 1000000,
               ZuImageFile::kMaxPixels * 3 / 1000000);
         QVERIFY2(status.isError(), qPrintable(status.getMessage()));
         QVERIFY2(status.getMessage().startsWith(path + QStringLiteral(" is refused: its 26000 x 26000 pixels")),
                  qPrintable(status.getMessage()));
         QVERIFY(image.isNull());
-        if (measurable)
+        if (load.measurable)
             QVERIFY2(growth < (qint64(32) << 20), qPrintable(QString::number(growth >> 20)));
     }
 
@@ -206,19 +223,15 @@ private slots:
             QVERIFY(ZuImageFile::save(ZuImage(width, height, channels, ZuImage::Depth8), path).isOk());
         }
         QVERIFY(!path.isEmpty());
-        const bool measurable = memoryIsMeasurable();
-        const qint64 before = residentBytes();
-
         ZuImage image;
-        const ZuAppStatus status = ZuImageFile::load(path, image);
-        const qint64 growth = peakBytes() - before;
-        QVERIFY2(status.isOk(), qPrintable(status.getMessage()));
+        const MeasuredLoad load = measuredLoad(path, image);
+        QVERIFY2(load.status.isOk(), qPrintable(load.status.getMessage()));
         QCOMPARE(image.getSize(), QSize(width, height));
         QCOMPARE(image.getChannelNum(), channels);
-        const double copies = double(growth) / double(image.getByteSize());
+        const double copies = double(load.growth) / double(image.getByteSize());
         qInfo("%s: peak resident memory %.1f MB above the start for an image of %.1f MB (%.2f copies)",
-              qPrintable(name), growth / 1e6, image.getByteSize() / 1e6, copies);
-        if (measurable)
+              qPrintable(name), load.growth / 1e6, image.getByteSize() / 1e6, copies);
+        if (load.measurable)
             QVERIFY2(copies < 1.5, qPrintable(QString::number(copies)));
         // The image owns what it took over, like any other: its copy is its own.
         QVERIFY(!image.isWrapper());

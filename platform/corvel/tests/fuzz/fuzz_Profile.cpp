@@ -1,11 +1,9 @@
 #include "ZuFuzzHarness.h"
+#include "ZuFuzzScratch.h"
 
 #include "ZuProfileSettings.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include <QSize>
 #include <QVariant>
 
@@ -16,17 +14,9 @@
 
 namespace {
 
-const QTemporaryDir& profileFolder()
-{
-    static const QTemporaryDir folder(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
-                                          ? QStringLiteral("/dev/shm/orvanta-fuzz-XXXXXX")
-                                          : QDir::temp().filePath(QStringLiteral("orvanta-fuzz-XXXXXX")));
-    return folder;
-}
-
 QString profilePath(const char* name)
 {
-    return profileFolder().filePath(QLatin1String(name));
+    return zuFuzzScratchFolder().filePath(QLatin1String(name));
 }
 
 QByteArray fileBytes(const QString& path)
@@ -76,7 +66,7 @@ bool roundTrip(const QString& path)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (!profileFolder().isValid())
+    if (!zuFuzzScratchFolder().isValid())
         return 0;
     const QString path = profilePath("input.ini");
     QFile file(path);

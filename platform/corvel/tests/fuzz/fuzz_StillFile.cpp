@@ -1,16 +1,14 @@
 #include "ZuFuzzHarness.h"
+#include "ZuFuzzScratch.h"
 
 #include "ZuImage.h"
 #include "ZuImageFile.h"
 #include "ZuMediaInfo.h"
 #include "ZuStillFileReader.h"
 
-#include <QDir>
 #include <QDomDocument>
 #include <QFile>
-#include <QFileInfo>
 #include <QSize>
-#include <QTemporaryDir>
 
 // A still image file opened from anywhere, with its XMP packet. The first byte chooses what the
 // rest is: even, a whole image file in any format (the decoders and the pixel budget); odd, the
@@ -20,18 +18,9 @@
 
 namespace {
 
-// Files live in memory where the system offers a folder there.
-const QTemporaryDir& scratchFolder()
-{
-    static const QTemporaryDir folder(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
-                                          ? QStringLiteral("/dev/shm/orvanta-fuzz-XXXXXX")
-                                          : QDir::temp().filePath(QStringLiteral("orvanta-fuzz-XXXXXX")));
-    return folder;
-}
-
 QString writtenFile(const char* name, const QByteArray& bytes)
 {
-    const QString path = scratchFolder().filePath(QLatin1String(name));
+    const QString path = zuFuzzScratchFolder().filePath(QLatin1String(name));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
         return QString();
@@ -43,7 +32,7 @@ QString pngWithPacket(const QByteArray& packet)
 {
     ZuImageSaveOptions options;
     options.xmpPacket = packet;
-    const QString path = scratchFolder().filePath(QStringLiteral("packet.png"));
+    const QString path = zuFuzzScratchFolder().filePath(QStringLiteral("packet.png"));
     return ZuImageFile::save(ZuImage(3, 2, 3, ZuImage::Depth8), path, options).isOk() ? path : QString();
 }
 
@@ -60,7 +49,7 @@ bool readStill(const QString& path, ZuImage& image, ZuMediaInfo& info)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size < 1 || !scratchFolder().isValid())
+    if (size < 1 || !zuFuzzScratchFolder().isValid())
         return 0;
     const QByteArray rest(reinterpret_cast<const char*>(data) + 1, int(size - 1));
     const QString path = (data[0] & 1) ? pngWithPacket(rest) : writtenFile("still", rest);

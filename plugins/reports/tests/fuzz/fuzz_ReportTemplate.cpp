@@ -1,4 +1,5 @@
 #include "ZuFuzzHarness.h"
+#include "ZuFuzzScratch.h"
 
 #include "TaCameraImageNodeFactory.h"
 #include "TaEditorToolsList.h"
@@ -11,10 +12,7 @@
 #include "TaTextDocumentNodeFactory.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 
 // A report template file as the template editor opens it, with every node type of the editor. A
 // template that loads is saved, and what was saved loads again with as many blocks: nothing the
@@ -27,9 +25,7 @@ class Templates
 {
 public:
     Templates()
-        : m_folder(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
-                       ? QStringLiteral("/dev/shm/orvanta-fuzz-XXXXXX")
-                       : QDir::temp().filePath(QStringLiteral("orvanta-fuzz-XXXXXX")))
+        : m_folder(zuFuzzScratchFolder())
     {
         for (TaBaseEditorNodeFactory* factory : std::initializer_list<TaBaseEditorNodeFactory*>{
                  &m_image, &m_cameraImage, &m_text, &m_measurementsTable, &m_statsTable, &m_box, &m_trend, &m_pie})
@@ -58,7 +54,7 @@ public:
     }
 
 private:
-    QTemporaryDir m_folder;
+    const QTemporaryDir& m_folder;
     TaReportKernelData m_source;
     TaImageNodeFactory m_image;
     TaCameraImageNodeFactory m_cameraImage;
