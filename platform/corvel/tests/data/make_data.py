@@ -145,6 +145,12 @@ def main():
                                         b'MagnifierSize=@Size(-1 99999999999)\n')
     write('fuzz/profile/escapes', b'[General]\nkey%20with%20spaces=\\"quoted\\"\n%U00E9t%E9=\\x263a\n'
                                   b'list=a, b, "c, d"\nempty=\nvariant=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x6QPoint)\n')
+    # The fuzzer's crasher: a polygon claiming 2^32 - 1 points, which Qt allocated while parsing.
+    write('fuzz/profile/variant-polygon-claiming-4g', b'[ver.2.3]\nCustomColors=@Variant(\\0\\0\\0\\xb7\\0'
+                                                       b'\\xff\\xff\\xff\\xff)\n')
+    write('fuzz/profile/variant-colours', b'[ver.2.3]\nTools\\CustomColors=@Variant(\\0\\0\\0\\x43\\x1\\xff\\xff'
+                                          b'\\xff\\xff\\0\\0\\0\\0\\0\\0), @Variant(\\0\\0\\0\\x10\\0\\0%\\x8c'
+                                          b'\\x93\\x3\\x13\\xe6\\0\\x1)\n')
     write('fuzz/profile/not-ini', b'[unclosed\n=no key\n\xff\xfe\0binary\0\n[]\n')
 
 
