@@ -60,8 +60,9 @@ struct Decoded
     uint value = 0;
 };
 
-// Decodes the character that starts at i as Qt's INI reader does and moves i past it.
-Decoded decodeAt(const QByteArray& bytes, int& i)
+// Decodes the character of a value that starts at i (before end) as Qt's INI reader does and
+// moves i past it.
+Decoded decodeAt(const QByteArray& bytes, int& i, int end)
 {
     static const char kSimple[][2] = {{'a', '\a'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'}, {'r', '\r'}, {'t', '\t'},
                                       {'v', '\v'}, {'"', '"'},  {'?', '?'},  {'\'', '\''}, {'\\', '\\'}};
@@ -76,7 +77,7 @@ Decoded decodeAt(const QByteArray& bytes, int& i)
         return decoded;
     }
     decoded.kind = Decoded::Escaped;
-    if (i >= bytes.size()) {
+    if (i >= end) {
         decoded.kind = Decoded::Skipped;
         return decoded;
     }
@@ -89,73 +90,129 @@ Decoded decodeAt(const QByteArray& bytes, int& i)
     }
     const bool hex = e == 'x';
     if (!hex && (e < '0' || e > '7')) {
-        // A line break after a backslash continues the value; any other character is dropped.
+        // A line break after a backslash continues the value (a CR LF or LF CR pair counting as
+        // one); any other character is dropped.
+        if ((e == '\n' || e == '\r') && i < end && (bytes.at(i) == '\n' || bytes.at(i) == '\r') && bytes.at(i) != e)
+            ++i;
         decoded.kind = Decoded::Skipped;
         return decoded;
     }
     uint value = hex ? 0 : uint(e - '0');
     int digits = hex ? 0 : 1;
-    for (int digit = 0; i < bytes.size() && (digit = digitValue(bytes.at(i), hex)) >= 0; ++i, ++digits)
+    for (int digit = 0; i < end && (digit = digitValue(bytes.at(i), hex)) >= 0; ++i, ++digits)
         value = hex ? (value << 4) + uint(digit) : (value << 3) + uint(digit);
+    if (digits == 0) {
+        // "\x" without a digit yields nothing.
+        decoded.kind = Decoded::Skipped;
+        return decoded;
+    }
     // Qt accumulates in an int; a longer escape is nothing the program writes.
-    if (digits == 0 || digits > (hex ? 6 : 8))
+    if (digits > (hex ? 6 : 8))
         decoded.kind = Decoded::Undecidable;
     decoded.value = value & 0xFFFF;
     return decoded;
 }
 
-} // namespace
-
-QString problem(const QByteArray& bytes)
+// The next line of the file as Qt's INI reader splits it: a line break inside quotes or after a
+// backslash does not end it. valueStart is the byte after its first "=", or end when it has none.
+void nextLine(const QByteArray& bytes, int& i, int& valueStart, int& end)
 {
-    const QByteArray variant("Variant(");
-    for (int i = 0; i < bytes.size();) {
+    bool inQuotes = false;
+    valueStart = -1;
+    for (; i < bytes.size(); ++i) {
+        const char c = bytes.at(i);
+        if ((c == '\n' || c == '\r') && !inQuotes)
+            break;
+        if (c == '=' && valueStart < 0)
+            valueStart = i + 1;
+        else if (c == '"')
+            inQuotes = !inQuotes;
+        else if (c == '\\' && i + 1 < bytes.size()) {
+            const char escaped = bytes.at(++i);
+            if ((escaped == '\n' || escaped == '\r') && i + 1 < bytes.size()
+                && (bytes.at(i + 1) == '\n' || bytes.at(i + 1) == '\r') && bytes.at(i + 1) != escaped)
+                ++i;
+        }
+    }
+    end = i;
+    if (valueStart < 0)
+        valueStart = end;
+    if (i < bytes.size())
+        ++i;
+}
+
+// What follows an "@" of a value, as Qt would unescape it (quotes dropped, blanks after a quote
+// skipped), as far as "Variant(" and a type number of four bytes need; an empty reason and no
+// type when it is no variant.
+QString variantTypeAfter(const QByteArray& bytes, int i, int end, int at, int& type)
+{
+    static const QByteArray kVariant("Variant(");
+    type = -1;
+    QVector<uint> text;
+    bool afterQuote = false;
+    while (i < end && text.size() < kVariant.size() + 4) {
+        const int start = i;
+        const Decoded next = decodeAt(bytes, i, end);
+        if (next.kind == Decoded::Undecidable)
+            return QStringLiteral("an escape at byte %1 that cannot be decoded").arg(start);
+        if (next.kind == Decoded::Quote) {
+            afterQuote = true;
+            continue;
+        }
+        if (next.kind == Decoded::Skipped
+            || (afterQuote && next.kind == Decoded::Literal && (next.value == ' ' || next.value == '\t')))
+            continue;
+        afterQuote = false;
+        if (text.size() < kVariant.size() && next.value != uint(uchar(kVariant.at(text.size()))))
+            return QString();
+        text.append(next.value);
+    }
+    if (text.size() < kVariant.size())
+        return QString();
+    if (text.size() < kVariant.size() + 4)
+        return QStringLiteral("a variant value at byte %1 that ends before its type").arg(at);
+    quint32 typeId = 0;
+    for (int k = 0; k < 4; ++k) {
+        const uint byte = text.at(kVariant.size() + k);
+        typeId = (typeId << 8) | (byte > 0xFF ? uint('?') : byte);
+    }
+    type = qt5TypeOfQt4Stream(typeId);
+    return QString();
+}
+
+// Why the value in [i, end) must not reach QSettings; empty when it may.
+QString valueProblem(const QByteArray& bytes, int i, int end)
+{
+    while (i < end) {
         const int at = i;
-        const Decoded decoded = decodeAt(bytes, i);
+        const Decoded decoded = decodeAt(bytes, i, end);
         if (decoded.kind == Decoded::Undecidable)
             return QStringLiteral("an escape at byte %1 that cannot be decoded").arg(at);
         if (decoded.kind == Decoded::Escaped && decoded.value == '@')
             return QStringLiteral("an escaped \"@\" at byte %1").arg(at);
         if (decoded.kind != Decoded::Literal || decoded.value != '@')
             continue;
-
-        // What follows the "@", as Qt would unescape it: quotes dropped, blanks after a quote
-        // skipped. Only as far as the variant's type needs.
-        QVector<uint> text;
-        bool afterQuote = false;
-        int j = i;
-        while (j < bytes.size() && text.size() < variant.size() + 4) {
-            const int start = j;
-            const Decoded next = decodeAt(bytes, j);
-            if (next.kind == Decoded::Undecidable)
-                return QStringLiteral("an escape at byte %1 that cannot be decoded").arg(start);
-            // A line break that is not escaped ends the value.
-            if (next.kind == Decoded::Literal && (next.value == '\n' || next.value == '\r'))
-                break;
-            if (next.kind == Decoded::Quote) {
-                afterQuote = true;
-                continue;
-            }
-            if (next.kind == Decoded::Skipped || (afterQuote && next.kind == Decoded::Literal
-                                                  && (next.value == ' ' || next.value == '\t')))
-                continue;
-            afterQuote = false;
-            if (text.size() < variant.size() && next.value != uint(uchar(variant.at(text.size()))))
-                break;
-            text.append(next.value);
-        }
-        if (text.size() < variant.size())
-            continue;
-        if (text.size() < variant.size() + 4)
-            return QStringLiteral("a variant value at byte %1 that ends before its type").arg(at);
-        quint32 typeId = 0;
-        for (int k = 0; k < 4; ++k) {
-            const uint byte = text.at(variant.size() + k);
-            typeId = (typeId << 8) | (byte > 0xFF ? uint('?') : byte);
-        }
-        const int type = qt5TypeOfQt4Stream(typeId);
-        if (!isBoundedType(type))
+        int type = -1;
+        const QString undecided = variantTypeAfter(bytes, i, end, at, type);
+        if (!undecided.isEmpty())
+            return undecided;
+        if (type >= 0 && !isBoundedType(type))
             return QStringLiteral("a variant value of type %1 at byte %2, which settings do not hold").arg(type).arg(at);
+    }
+    return QString();
+}
+
+} // namespace
+
+QString problem(const QByteArray& bytes)
+{
+    for (int i = 0; i < bytes.size();) {
+        int valueStart = 0;
+        int end = 0;
+        nextLine(bytes, i, valueStart, end);
+        const QString found = valueProblem(bytes, valueStart, end);
+        if (!found.isEmpty())
+            return found;
     }
     return QString();
 }

@@ -9,9 +9,9 @@
 // polygon of 2^32 points kills the program while the file is merely parsed. Nothing outside Qt
 // can intervene once QSettings has the file, so its bytes are checked before.
 //
-// The check is conservative: it finds every place where Qt's unescaping could produce
-// "@Variant(" (a literal "@", followed by text that decodes to "Variant(" under Qt's escapes and
-// quotes) and allows it only for a value type whose stream operator reads no more than the data
+// The check is conservative: it splits the file into lines as Qt does and finds every place in a
+// value (after a line's first "=") where Qt's unescaping could produce "@Variant(" (a literal "@",
+// followed by text that decodes to "Variant(" under Qt's escapes and quotes) and allows it only for a value type whose stream operator reads no more than the data
 // holds (numbers, texts, dates and times, points, sizes, rectangles, lines, colours, fonts: what
 // QSettings writes for the program's own settings). An "@" written as an escape, which Qt never
 // writes, is refused as well, and so is anything that cannot be decided.

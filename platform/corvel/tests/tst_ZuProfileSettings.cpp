@@ -178,7 +178,11 @@ private slots:
         QTest::newRow("a type known by name") << QByteArray("p=@Variant(\\0\\0\\0\\x7f\\0)") << "type 1024";
         QTest::newRow("cut before its type") << QByteArray("p=@Variant(\\0\\0)") << "ends before its type";
         QTest::newRow("an escape too long to decide") << QByteArray("p=\\x0000000040") << "cannot be decoded";
+        QTest::newRow("a line break escaped inside the marker")
+            << QByteArray("p=@\\\r\nVariant(") + polygon + ")" << "type 86";
         QTest::newRow("a string that starts with @") << QByteArray("p=@@Set") << "";
+        // Groups in keys are separated by backslashes, which are no escapes there.
+        QTest::newRow("nested groups") << QByteArray("Counter\\xyz\\x40=\\xff\\x31") << "";
         QTest::newRow("a size") << QByteArray("p=@Size(180 180)") << "";
     }
 

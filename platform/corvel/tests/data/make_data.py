@@ -151,6 +151,8 @@ def main():
     write('fuzz/profile/variant-colours', b'[ver.2.3]\nTools\\CustomColors=@Variant(\\0\\0\\0\\x43\\x1\\xff\\xff'
                                           b'\\xff\\xff\\0\\0\\0\\0\\0\\0), @Variant(\\0\\0\\0\\x10\\0\\0%\\x8c'
                                           b'\\x93\\x3\\x13\\xe6\\0\\x1)\n')
+    # Found by the fuzzer: backslashes of nested groups in a key taken for escapes.
+    write('fuzz/profile/nested-groups', b'[ver.2.3]\nMax\\xxx\\y0th=1e12\ndth=\\xff\\xff\\x31\\x65\n')
     write('fuzz/profile/not-ini', b'[unclosed\n=no key\n\xff\xfe\0binary\0\n[]\n')
 
 
