@@ -156,13 +156,17 @@ private slots:
     }
 
     // QSettings streams "@Variant(...)" values in while it parses a file, and Qt's stream operators
-    // of containers and pictures allocate what the data claims: a polygon of 2^32 - 1 points (the
-    // line the profile fuzzer found) killed the program. Only variants of types whose reading the
-    // data bounds are let through; the program's own values, written by QSettings, load.
+    // of containers and pictures trust the counts in the data: the line the profile fuzzer found, a
+    // polygon of 16,777,220 points in 26 bytes, kills a program that merely parses it. Only variants
+    // of types whose reading the data bounds are let through; the program's own values, written by
+    // QSettings, load.
     void variantValuesOfUnboundedTypesAreRefused_data()
     {
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<QString>("reason");   // empty: the file loads
+        QTest::newRow("the fuzzer's polygon")
+            << QByteArray::fromHex("703d4056617269616e74285c305c305c30b75c783766010000045c305c783651506f696e7429")
+            << "a variant value of type 86 at byte";
         const QByteArray polygon = "\\0\\0\\0\\xb7\\0\\xff\\xff\\xff\\xff";
         QTest::newRow("a polygon claiming 2^32 - 1 points")
             << QByteArray("p=@Variant(") + polygon + ")" << "a variant value of type 86 at byte";

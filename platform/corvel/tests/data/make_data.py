@@ -145,7 +145,8 @@ def main():
                                         b'MagnifierSize=@Size(-1 99999999999)\n')
     write('fuzz/profile/escapes', b'[General]\nkey%20with%20spaces=\\"quoted\\"\n%U00E9t%E9=\\x263a\n'
                                   b'list=a, b, "c, d"\nempty=\nvariant=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x6QPoint)\n')
-    # The fuzzer's crasher: a polygon claiming 2^32 - 1 points, which Qt allocated while parsing.
+    # The fuzzer's crasher: a polygon claiming 16,777,220 points, which kills Qt while it parses.
+    write('fuzz/profile/variant-polygon', b'[ver.2.3]\np=@Variant(\\0\\0\\0\xb7\\x7f\x01\0\0\x04\\0\\x6QPoint)\n')
     write('fuzz/profile/variant-polygon-claiming-4g', b'[ver.2.3]\nCustomColors=@Variant(\\0\\0\\0\\xb7\\0'
                                                        b'\\xff\\xff\\xff\\xff)\n')
     write('fuzz/profile/variant-colours', b'[ver.2.3]\nTools\\CustomColors=@Variant(\\0\\0\\0\\x43\\x1\\xff\\xff'
