@@ -257,6 +257,9 @@ bool TaProfileStore::isProfileProtected(const QString& profileFile, QString& ver
         return false;
     const QString wanted = QStringLiteral("ver.%1.%2").arg(wantedMajor).arg(wantedMinor);
 
+    // A file that could not be loaded as a profile holds no password that could be asked for.
+    if (ZuProfileSettings::checkFile(profileFile).isError())
+        return false;
     QSettings file(profileFile, QSettings::IniFormat);
     int bestMajor = 0;
     int bestMinor = 0;

@@ -40,9 +40,11 @@ public:
     static QDomElement getCommonElement(QDomDocument& document, bool create);
 
     // Parses text into a document. Text around a packet (`<?xpacket begin` ... `end ...?>`) is
-    // passed over. Refuses text above kMaxXMPTextLength, any document type declaration (entity
-    // definitions could expand without bound) and malformed XML, with an error status.
-    static ZuAppStatus getXMPDocumentFromString(const QString& text, QDomDocument& document);
+    // passed over. Refuses text above kMaxXMPTextLength, and what ZuXmlReader refuses (a document
+    // type declaration, nesting beyond its bound, malformed XML), with an error status whose
+    // message names origin (the file the packet came from) when one is given.
+    static ZuAppStatus getXMPDocumentFromString(const QString& text, QDomDocument& document,
+                                                const QString& origin = QString());
     // Ok when the document has the packet structure: root x:xmpmeta holding rdf:RDF with at
     // least one rdf:Description.
     static ZuAppStatus checkXMPDocument(const QDomDocument& document);

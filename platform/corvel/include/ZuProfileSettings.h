@@ -34,9 +34,14 @@ public:
 
     QString profilePath() const { return m_profilePath; }
 
-    // Replaces every value by those of an INI file. A file that is missing, too large, unreadable
-    // or not an INI file leaves the profile empty and gives the reason.
+    // Replaces every value by those of an INI file. A file that is missing, too large, unreadable,
+    // not an INI file or refused by checkFile leaves the profile empty and gives the reason.
     ZuAppStatus loadFrom(const QString& iniPath);
+    // Ok when an INI file may be handed to QSettings: at most kMaxFileBytes, and holding no value
+    // that Qt would stream in as a type whose reading allocates what the data claims (a variant of
+    // a container, a picture or an unknown type), which kills the program while the file is
+    // parsed. Every reader of a profile file from anywhere asks this first.
+    static ZuAppStatus checkFile(const QString& iniPath);
     // The result of the last loadFrom (Ok before any): an error means the values are not the
     // file's but the defaults.
     ZuAppStatus loadStatus() const { return m_loadStatus; }

@@ -3,27 +3,10 @@
 #include "NewMediaPresenter.h"
 #include "ZUKernelImage.h"
 #include "ZuImage.h"
-#include "ZuImageFile.h"
 #include "ZuMediaInfo.h"
-#include "ZuMetadata.h"
+#include "ZuStillFileReader.h"
 
 #include <QFileInfo>
-
-namespace {
-
-// The record the file carries, or a fresh still record when it carries none that can be read.
-ZuMediaInfo recordOf(const ZuImageFileInfo& fileInfo, const ZuImage& image)
-{
-    ZuMediaInfo record;
-    QDomDocument document;
-    if (fileInfo.xmpPacket.isEmpty()
-        || ZuMetadata::getXMPDocumentFromString(QString::fromUtf8(fileInfo.xmpPacket), document).isError()
-        || record.importFromXMP(document).isError())
-        record = ZuMediaInfo::createImageInfo(image.getSize(), 1.0, QString());
-    return record;
-}
-
-} // namespace
 
 QStringList ZuImageFileLoader::imageSuffixes()
 {
@@ -38,8 +21,8 @@ QStringList ZuImageFileLoader::suffixes() const
 ZuAppStatus ZuImageFileLoader::load(const QString& path, bool activate)
 {
     auto image = std::make_unique<ZuImage>();
-    ZuImageFileInfo fileInfo;
-    const ZuAppStatus read = ZuImageFile::load(path, *image, &fileInfo);
+    ZuMediaInfo info;
+    const ZuAppStatus read = ZuStillFileReader::read(path, *image, info);
     if (read.isError()) {
         ZuAppStatus failed(ZuAppStatus::Error, -1, QStringLiteral("Image read error"),
                            QStringLiteral("ZuImageFileLoader::load"), read);
@@ -48,7 +31,6 @@ ZuAppStatus ZuImageFileLoader::load(const QString& path, bool activate)
     }
     // What the file itself is overrides what its record remembers.
     const QFileInfo file(path);
-    ZuMediaInfo info = recordOf(fileInfo, *image);
     info.setParameter(ZuMediaInfo::ParamMediaKind, ZuMediaInfo::MediaCameraStill);
     info.setParameter(ZuMediaInfo::ParamImageSize, image->getSize());
     info.setParameter(ZuMediaInfo::ParamBitsPerPixel, image->getChannelNum() * int(image->getBitDepth()));

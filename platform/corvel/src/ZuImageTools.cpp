@@ -11,6 +11,7 @@
 #include "ZuMediaInfo.h"
 #include "ZuMetadata.h"
 #include "ZuSignalCenter.h"
+#include "ZuXmlReader.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -200,7 +201,9 @@ QString ZuImageTools::codeMetadata(bool compact)
     const QString text = ZuMetadata::codeMetadata(ZuKernelData::getInstance()->getMediaInfo());
     if (!compact)
         return text;
+    // The text is the system's own, but its values may have come from any file's record.
     QDomDocument document;
-    document.setContent(text);
+    if (!ZuXmlReader::read(text, QStringLiteral("The metadata of the current medium"), document).isRead())
+        return text;
     return document.toString(-1);
 }

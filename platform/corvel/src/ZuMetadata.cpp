@@ -3,6 +3,7 @@
 #include "ZuMediaInfo.h"
 #include "ZuSignalCenter.h"
 #include "XmlNames.h"
+#include "ZuXmlReader.h"
 
 const QString ZuMetadata::kXmpMetaNamespace = QStringLiteral("adobe:ns:meta/");
 const QString ZuMetadata::kRdfNamespace = QStringLiteral("http://www.w3.org/1999/02/22-rdf-syntax-ns#");
@@ -91,27 +92,26 @@ QDomElement ZuMetadata::getCommonElement(QDomDocument& document, bool create)
     return common;
 }
 
-ZuAppStatus ZuMetadata::getXMPDocumentFromString(const QString& text, QDomDocument& document)
+ZuAppStatus ZuMetadata::getXMPDocumentFromString(const QString& text, QDomDocument& document, const QString& origin)
 {
     const QString source = QStringLiteral("ZuMetadata::getXMPDocumentFromString");
+    const QString shown = origin.isEmpty() ? QStringLiteral("XMP text") : QStringLiteral("The XMP packet of %1").arg(origin);
     if (text.size() > kMaxXMPTextLength)
         return ZuAppStatus(ZuAppStatus::Error, -1,
-                           QStringLiteral("XMP text of %1 characters exceeds the limit of %2")
+                           QStringLiteral("%1 of %2 characters exceeds the limit of %3")
+                               .arg(shown)
                                .arg(text.size())
                                .arg(kMaxXMPTextLength),
                            source);
-    const QString packet = packetText(text);
-    if (packet.contains(QLatin1String("<!DOCTYPE")) || packet.contains(QLatin1String("<!ENTITY")))
-        return ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("XMP text with a document type declaration"), source);
     QDomDocument parsed;
-    QString message;
-    int line = 0;
-    int column = 0;
     // Without namespace processing: names keep their prefixes and xmlns attributes stay, so the
     // document serialises as compactly as it was written; matching resolves the prefixes.
-    if (!parsed.setContent(packet, false, &message, &line, &column))
+    const ZuXmlReader::Result read = ZuXmlReader::read(packetText(text), shown, parsed);
+    if (read.outcome == ZuXmlReader::Result::Refused)
+        return read.status(source);
+    if (!read.isRead())
         return ZuAppStatus(ZuAppStatus::Error, -1,
-                           QStringLiteral("XMP parse error in line %1, column %2: %3").arg(line).arg(column).arg(message),
+                           QStringLiteral("XMP parse error in line %1, column %2: %3").arg(read.line).arg(read.column).arg(read.message),
                            source);
     document = parsed;
     return ZuAppStatus();

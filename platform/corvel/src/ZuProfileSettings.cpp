@@ -1,5 +1,6 @@
 #include "ZuProfileSettings.h"
 
+#include "IniVariantCheck.h"
 #include "ZuAppSettings.h"
 #include "ZuAtomicFile.h"
 
@@ -48,6 +49,15 @@ ZuAppStatus readBounded(const QString& path, QByteArray& bytes, const QString& s
     return ZuAppStatus();
 }
 
+// Refuses what QSettings must not be given (see IniVariantCheck).
+ZuAppStatus checkedBytes(const QString& path, const QByteArray& bytes, const QString& source)
+{
+    const QString unsafe = IniVariantCheck::problem(bytes);
+    if (unsafe.isEmpty())
+        return ZuAppStatus();
+    return error(QStringLiteral("%1 is refused: it holds %2").arg(path, unsafe), source);
+}
+
 // QSettings keeps what it parsed of a file for the whole process and parses it again only when the
 // file's size or time changes, and only the object that parsed it learns of a format error. The
 // contents found unparsable are remembered here, so that reading such a file a second time fails
@@ -80,11 +90,22 @@ QString ZuProfileSettings::fileOf(const QSettings* profile)
     return profile->fileName();
 }
 
+ZuAppStatus ZuProfileSettings::checkFile(const QString& iniPath)
+{
+    QByteArray bytes;
+    const QString source = QStringLiteral("ZuProfileSettings::checkFile");
+    const ZuAppStatus read = readBounded(iniPath, bytes, source);
+    return read.isError() ? read : checkedBytes(iniPath, bytes, source);
+}
+
 ZuAppStatus ZuProfileSettings::loadFrom(const QString& iniPath)
 {
     clear();
     QByteArray bytes;
     m_loadStatus = readBounded(iniPath, bytes, kLoadSource);
+    if (m_loadStatus.isError())
+        return m_loadStatus;
+    m_loadStatus = checkedBytes(iniPath, bytes, kLoadSource);
     if (m_loadStatus.isError())
         return m_loadStatus;
     const QSettings file(iniPath, QSettings::IniFormat);

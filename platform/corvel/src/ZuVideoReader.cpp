@@ -2,6 +2,7 @@
 
 #include "FfmpegStatus.h"
 #include "ZuImage.h"
+#include "ZuImageFile.h"
 
 #include <QFile>
 #include <algorithm>
@@ -12,6 +13,10 @@ extern "C" {
 #include <libavformat/avformat.h>
 #include <libswscale/swscale.h>
 }
+
+// A frame is an image read from a file like any other: the side limit keeps it within the budget.
+static_assert(qint64(ZuVideoReader::kMaxSidePx) * ZuVideoReader::kMaxSidePx <= ZuImageFile::kMaxPixels,
+              "video frames may be larger than image files");
 
 namespace {
 

@@ -1,6 +1,7 @@
 // Still image files through the kernel's answers on the signal bus: opened as the current medium
 // on a load request, written with the annotations burned in and the record as XMP on an export
 // request, and both only after every other handler of the program had the request.
+#include "LogCapture.h"
 #include "ZUKernelImage.h"
 #include "ZuGsEditor.h"
 #include "ZuImage.h"
@@ -204,6 +205,33 @@ private slots:
 
     // The annotations are burned in (in colour, though the still is grey), overlays are not; the
     // record travels as XMP where the format holds it.
+    // A still whose XMP packet nests 30,000 elements inside a calibrated record (a PNG of 1 KB,
+    // its packet compressed; Qt's DOM overflowed the stack on it, killing the program): the
+    // packet is refused before a document is built, with a message that names the file, and the
+    // still opens without its record.
+    void metadataNestedTooDeeplyIsRefused()
+    {
+        const QString path = QFile::decodeName(qgetenv("ORVANTA_TEST_DATA")) + QStringLiteral("/deep-xmp.png");
+        QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
+        showGreyStill();
+        LogCapture log;
+        ZuAppStatus status;
+        QVERIFY(loadRequest(path, status));
+        QVERIFY2(status.isOk(), qPrintable(status.fullStatusMsg()));
+        const ZuMediaInfo& media = kernel()->getMediaInfo();
+        QCOMPARE(media.getParameter(ZuMediaInfo::ParamFilePath).toString(), path);
+        QCOMPARE(media.getParameter(ZuMediaInfo::ParamImageSize).toSize(), QSize(8, 6));
+        QVERIFY(!media.isCalibrated());
+        QCOMPARE(log.statuses().size(), 1);
+        const ZuAppStatus refusal = log.statuses().first();
+        QVERIFY(refusal.isError());
+        QCOMPARE(refusal.getMessage(),
+                 QStringLiteral("The metadata of %1 is refused; the image is read without it").arg(path));
+        QVERIFY2(refusal.getCause().getMessage().startsWith(
+                     QStringLiteral("The XMP packet of %1 is refused: too deeply nested document").arg(path)),
+                 qPrintable(refusal.fullStatusMsg()));
+    }
+
     void exportBurnsInTheAnnotations_data()
     {
         QTest::addColumn<QString>("name");

@@ -5,6 +5,8 @@
 #include "ZuAppSettings.h"
 
 #include <QColor>
+#include <QDateTime>
+#include <QPointF>
 #include <QRect>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -151,6 +153,81 @@ private slots:
             QCOMPARE(profile.value("ver.2.3/StyleTheme").toString(), QString("dark"));
         if (!loaded)
             QVERIFY(profile.allKeys().isEmpty());
+    }
+
+    // QSettings streams "@Variant(...)" values in while it parses a file, and Qt's stream operators
+    // of containers and pictures trust the counts in the data: the line the profile fuzzer found, a
+    // polygon of 16,777,220 points in 26 bytes, kills a program that merely parses it. Only variants
+    // of types whose reading the data bounds are let through; the program's own values, written by
+    // QSettings, load.
+    void variantValuesOfUnboundedTypesAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("reason");   // empty: the file loads
+        QTest::newRow("the fuzzer's polygon")
+            << QByteArray::fromHex("703d4056617269616e74285c305c305c30b75c783766010000045c305c783651506f696e7429")
+            << "a variant value of type 86 at byte";
+        const QByteArray polygon = "\\0\\0\\0\\xb7\\0\\xff\\xff\\xff\\xff";
+        QTest::newRow("a polygon claiming 2^32 - 1 points")
+            << QByteArray("p=@Variant(") + polygon + ")" << "a variant value of type 86 at byte";
+        QTest::newRow("the same in quotes") << QByteArray("p=\"@Variant(") + polygon + ")\"" << "type 86";
+        QTest::newRow("quotes inside the marker") << QByteArray("p=@\"\"  Variant(") + polygon + ")" << "type 86";
+        QTest::newRow("an element of a list") << QByteArray("p=a, @Variant(") + polygon + ")" << "type 86";
+        QTest::newRow("the marker in escapes")
+            << QByteArray("p=@\\x56\\x61riant(") + polygon + ")" << "type 86";
+        QTest::newRow("an escaped @") << QByteArray("p=\\x40Variant(") + polygon + ")" << "an escaped \"@\"";
+        QTest::newRow("a list of variants")
+            << QByteArray("p=@Variant(\\0\\0\\0\\t\\0\\xff\\xff\\xff\\xff)") << "type 9";
+        QTest::newRow("a picture") << QByteArray("p=@Variant(\\0\\0\\0\\x46\\0)") << "type 70";
+        QTest::newRow("a type known by name") << QByteArray("p=@Variant(\\0\\0\\0\\x7f\\0)") << "type 1024";
+        QTest::newRow("cut before its type") << QByteArray("p=@Variant(\\0\\0)") << "ends before its type";
+        QTest::newRow("an escape too long to decide") << QByteArray("p=\\x0000000040") << "cannot be decoded";
+        QTest::newRow("a line break escaped inside the marker")
+            << QByteArray("p=@\\\r\nVariant(") + polygon + ")" << "type 86";
+        QTest::newRow("a string that starts with @") << QByteArray("p=@@Set") << "";
+        // Groups in keys are separated by backslashes, which are no escapes there.
+        QTest::newRow("nested groups") << QByteArray("Counter\\xyz\\x40=\\xff\\x31") << "";
+        QTest::newRow("a size") << QByteArray("p=@Size(180 180)") << "";
+    }
+
+    void variantValuesOfUnboundedTypesAreRefused()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, reason);
+        const QString file = path("hostile.ini");
+        QFile written(file);
+        QVERIFY(written.open(QIODevice::WriteOnly));
+        written.write("[ver.2.3]\nStyleTheme=dark\n" + line + "\n");
+        written.close();
+        ZuProfileSettings profile(path("current.ini"));
+        const ZuAppStatus status = profile.loadFrom(file);
+        QCOMPARE(status.isOk(), reason.isEmpty());
+        QCOMPARE(ZuProfileSettings::checkFile(file).isOk(), reason.isEmpty());
+        if (reason.isEmpty())
+            return;
+        QVERIFY2(status.getMessage().startsWith(file + QStringLiteral(" is refused: it holds ")), qPrintable(status.getMessage()));
+        QVERIFY2(status.getMessage().contains(reason), qPrintable(status.getMessage()));
+        QVERIFY(profile.allKeys().isEmpty());
+    }
+
+    // What QSettings writes for the program's own settings passes, colours and dates included.
+    void variantValuesTheProgramWritesLoad()
+    {
+        const QString file = path("own.ini");
+        {
+            QSettings own(file, QSettings::IniFormat);
+            own.setValue("ver.2.3/CustomColors", QVariantList{QColor(Qt::red), QColor(10, 20, 30, 40)});
+            own.setValue("ver.2.3/When", QDateTime(QDate(2026, 12, 15), QTime(14, 0), Qt::UTC));
+            own.setValue("ver.2.3/Where", QPointF(0.5, -2.25));
+            own.setValue("ver.2.3/Geometry", QByteArray("\x01\xd9\xd0\xcb\0\x03", 6));
+        }
+        QVERIFY(readAll(file).contains("@Variant("));
+        ZuProfileSettings profile(path("current.ini"));
+        const ZuAppStatus status = profile.loadFrom(file);
+        QVERIFY2(status.isOk(), qPrintable(status.getMessage()));
+        QCOMPARE(profile.value("ver.2.3/CustomColors").toList().value(1).value<QColor>(), QColor(10, 20, 30, 40));
+        QCOMPARE(profile.value("ver.2.3/When").toDateTime(), QDateTime(QDate(2026, 12, 15), QTime(14, 0), Qt::UTC));
+        QCOMPARE(profile.value("ver.2.3/Where").toPointF(), QPointF(0.5, -2.25));
     }
 
     void changesReachTheFileOnTheirOwn()

@@ -6,6 +6,7 @@
 #include "StyleTheme.h"
 #include "SvgIconRenderer.h"
 #include "TemplateProcessor.h"
+#include "ZuXmlReader.h"
 
 #include <QApplication>
 #include <QDir>
@@ -127,13 +128,20 @@ public:
             logged(status);
             return result;
         }
-        result.ok = true;
         result.text = QString::fromUtf8(data);
         result.themed = TemplateProcessor::hasPlaceholders(result.text);
         if (result.themed) {
             const StyleTheme& theme = QtAdvancedStylesheet::getInstance()->d->theme;
             result.text = substitute(result.text, theme.variablesForButtonState(buttonState), path, source);
         }
+        // Qt's SVG renderer keeps the elements as a tree and draws it recursively: every icon,
+        // drawn here or by path elsewhere, passes the XML reader's bounds first.
+        const ZuXmlReader::Result checked = ZuXmlReader::check(result.text, path);
+        if (!checked.isRead()) {
+            logged(ZuAppStatus(ZuAppStatus::Error, IconInvalid, checked.status(source).getMessage(), source));
+            return result;
+        }
+        result.ok = true;
         return result;
     }
 

@@ -2,6 +2,7 @@
 
 #include "BoundedFile.h"
 #include "QtAdvancedStylesheet.h"
+#include "ZuXmlReader.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -42,6 +43,10 @@ ZuAppStatus StyleFolder::open(const QString& stylesDirPath, const QString& name,
     ZuAppStatus status = BoundedFile::read(descriptionPath, kMaxDescriptionBytes, data, kFolderSource);
     if (status.isError())
         return status;
+    const ZuXmlReader::Result checked = ZuXmlReader::check(data, descriptionPath);
+    if (!checked.isRead())
+        return ZuAppStatus(ZuAppStatus::Warning, StyleDescriptionInvalid, checked.status(kFolderSource).getMessage(),
+                           kFolderSource);
     QXmlStreamReader xml(data);
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();

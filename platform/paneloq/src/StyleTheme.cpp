@@ -2,6 +2,7 @@
 
 #include "BoundedFile.h"
 #include "QtAdvancedStylesheet.h"
+#include "ZuXmlReader.h"
 
 #include <QColor>
 #include <QFileInfo>
@@ -68,6 +69,10 @@ ZuAppStatus StyleTheme::load(const QString& path, StyleTheme& theme)
     ZuAppStatus status = BoundedFile::read(path, kMaxFileBytes, data, kThemeSource);
     if (status.isError())
         return status;
+
+    const ZuXmlReader::Result checked = ZuXmlReader::check(data, path);
+    if (!checked.isRead())
+        return ZuAppStatus(ZuAppStatus::Error, ThemeInvalid, checked.status(kThemeSource).getMessage(), kThemeSource);
 
     StyleTheme loaded;
     loaded.m_name = QFileInfo(path).completeBaseName();

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class ZuImageBuffer;
@@ -17,9 +18,9 @@ class ZuImageBuffer;
 // Colour samples are always red, green, blue in memory; writers that need another order
 // (8-bit FreeImage bitmaps are blue, green, red) swap it themselves.
 //
-// Ownership: an image owns its pixel memory (from the buffer pool when that is switched on)
-// and frees it when it is destroyed, except an image made by wrap(), which only views memory
-// that its creator keeps alive and frees. Copies are deep and always own their pixels; moves
+// Ownership: an image owns its pixel memory (from the buffer pool when that is switched on, or
+// the decoder's own memory that a file was read into) and frees it when it is destroyed, except
+// an image made by wrap(), which only views memory that its creator keeps alive and frees. Copies are deep and always own their pixels; moves
 // hand the pixels over. Pixels are never shared between two images; a ZuPixelLocker or a
 // wrapper QImage only keeps the memory alive after the image has let go of it.
 //
@@ -154,6 +155,12 @@ private:
         unsigned rowAlignment = 4;
     };
 
+    // An image that takes over memory of another allocator, rows top-down and stepBytes apart
+    // as an image with 4-byte row alignment has them; release frees the memory when the last
+    // holder lets go. Throws ZuAppStatus for bad geometry or another step, before taking the
+    // memory over (the caller still owns it then).
+    static ZuImage adopt(int width, int height, int channelNum, BitDepth bitDepth, uchar* data, int stepBytes,
+                         std::function<void()> release);
     // Throws the failure of checkGeometry with the caller's source.
     static Geometry makeGeometry(int width, int height, int channelNum, int bitDepth, unsigned rowAlignment,
                                  const char* source);
@@ -170,4 +177,6 @@ private:
     uchar* m_data = nullptr;
 
     friend class ZuPixelLocker;
+    // Adopts the pixels that the file decoder read into its bitmap.
+    friend class FreeImageBitmap;
 };

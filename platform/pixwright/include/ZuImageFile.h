@@ -37,8 +37,12 @@ struct ZuImageFileInfo
 // Image files through FreeImage: JPEG, PNG, TIFF and BMP are read; these and FreeImage's other
 // formats are written where the format holds the image. Files are written to a temporary name beside the target
 // and renamed into place only when complete, so a failed save leaves the target as it was and
-// no temporary behind. Files are read with their size checked against ZuImage's limits before
-// any pixel memory is taken; a malformed or truncated file is an error, never a half image.
+// no temporary behind.
+//
+// Files come from anywhere, and a few megabytes of compressed zeros can claim gigabytes of
+// pixels. A file is read with its size checked against kMaxPixels and ZuImage's limits before
+// any pixel memory is taken, and the decoder's bitmap then becomes the image without a copy; a
+// malformed or truncated file is an error, never a half image.
 //
 // Thread-safe: every call works on its own file and bitmap.
 class PIXWRIGHT_EXPORT ZuImageFile
@@ -47,11 +51,18 @@ public:
     using SaveOptions = ZuImageSaveOptions;
     using Info = ZuImageFileInfo;
 
+    // The most pixels a file may decode to. The scan keeps its mosaic as one image up to
+    // 300,000,000 pixels and hands larger ones to tiled big images, so no image file of this
+    // system is larger; one of 8-bit colour at this size takes 900 MB.
+    static constexpr qint64 kMaxPixels = 300'000'000;
+
     // The whole image. 16-bit images stay 16-bit where the format holds it (PNG, TIFF) and are
     // reduced to 8 bits elsewhere; formats without alpha (JPEG) drop the fourth channel.
     static ZuAppStatus save(const ZuImage& image, const QString& path, const SaveOptions& options = SaveOptions());
     // Replaces image by the file's pixels (grey, RGB or RGBA, 8 or 16 bits as stored; palette
-    // images become RGB or RGBA), filling info when given. On failure image is left untouched.
+    // images become RGB or RGBA), filling info when given. A file of more than kMaxPixels pixels
+    // is refused before it is decoded, with a message that names it and its size. On failure
+    // image is left untouched.
     static ZuAppStatus load(const QString& path, ZuImage& image, Info* info = nullptr);
     // The same, reduced while it is decoded where the format allows it (JPEG: to 1/2, 1/4 or 1/8,
     // the smallest whose longer side still holds minSide pixels); other formats come whole.

@@ -117,8 +117,17 @@ ZuAppStatus FreeImageBitmap::fromImage(const ZuImage& source, FREE_IMAGE_FORMAT 
     return ZuAppStatus();
 }
 
-ZuAppStatus FreeImageBitmap::checkHeader(FIBITMAP* header)
+ZuAppStatus FreeImageBitmap::checkHeader(FIBITMAP* header, qint64 maxPixels)
 {
+    const qint64 width = FreeImage_GetWidth(header);
+    const qint64 height = FreeImage_GetHeight(header);
+    if (width * height > maxPixels)
+        return failure(QStringLiteral("its %1 x %2 pixels (%3 MPix) exceed the %4 MPix an image file may have")
+                           .arg(width)
+                           .arg(height)
+                           .arg(double(width * height) / 1e6, 0, 'f', 1)
+                           .arg(maxPixels / 1000000),
+                       "ZuImageFile::load");
     const FREE_IMAGE_TYPE type = FreeImage_GetImageType(header);
     // Palette and packed images may become colour with alpha.
     int channels = isPlainGrey(header) ? 1 : (FreeImage_GetBPP(header) == 24 ? 3 : 4);
@@ -137,27 +146,33 @@ ZuAppStatus FreeImageBitmap::checkHeader(FIBITMAP* header)
     return ZuAppStatus();
 }
 
-ZuAppStatus FreeImageBitmap::toImage(FIBITMAP* bitmap, ZuImage& image)
+FIBITMAP* FreeImageBitmap::release()
+{
+    return std::exchange(m_bitmap, nullptr);
+}
+
+ZuAppStatus FreeImageBitmap::toImage(FreeImageBitmap&& source, ZuImage& image)
 {
     const char* where = "ZuImageFile::load";
-    FIBITMAP* pixels = bitmap;
-    FreeImageBitmap converted;
+    FreeImageBitmap bitmap(std::move(source));
     int channels = 0;
     int bitDepth = 8;
-    const FREE_IMAGE_TYPE type = FreeImage_GetImageType(bitmap);
+    const FREE_IMAGE_TYPE type = FreeImage_GetImageType(bitmap.get());
     if (type == FIT_BITMAP) {
-        const unsigned bpp = FreeImage_GetBPP(bitmap);
-        if (isPlainGrey(bitmap)) {
+        const unsigned bpp = FreeImage_GetBPP(bitmap.get());
+        if (isPlainGrey(bitmap.get())) {
             channels = 1;
         } else if (bpp == 24 || bpp == 32) {
             channels = int(bpp / 8);
         } else {
-            // Palettes, bilevel, inverted grey and 16-bit packed colour become plain colour.
-            const bool alpha = FreeImage_IsTransparent(bitmap);
-            converted = FreeImageBitmap(alpha ? FreeImage_ConvertTo32Bits(bitmap) : FreeImage_ConvertTo24Bits(bitmap));
+            // Palettes, bilevel, inverted grey and 16-bit packed colour become plain colour; the
+            // original goes as soon as the converted bitmap exists.
+            const bool alpha = FreeImage_IsTransparent(bitmap.get());
+            FreeImageBitmap converted(alpha ? FreeImage_ConvertTo32Bits(bitmap.get())
+                                            : FreeImage_ConvertTo24Bits(bitmap.get()));
             if (!converted)
                 return failure(QStringLiteral("Cannot convert a %1-bit image").arg(bpp), where);
-            pixels = converted.get();
+            bitmap = std::move(converted);
             channels = alpha ? 4 : 3;
         }
     } else {
@@ -167,19 +182,21 @@ ZuAppStatus FreeImageBitmap::toImage(FIBITMAP* bitmap, ZuImage& image)
             return failure(QStringLiteral("Unsupported sample type %1 in image file").arg(int(type)), where);
     }
 
+    // The image takes the bitmap's own pixel memory over, turned top-down and into red, green,
+    // blue where it lies: a file is never held twice, however large.
+    FIBITMAP* pixels = bitmap.get();
+    const int width = int(FreeImage_GetWidth(pixels));
+    const int height = int(FreeImage_GetHeight(pixels));
+    const int pitch = int(FreeImage_GetPitch(pixels));
+    for (int model = FIMD_COMMENTS; model <= FIMD_CUSTOM; ++model)
+        FreeImage_SetMetadata(FREE_IMAGE_MDMODEL(model), pixels, nullptr, nullptr);
     try {
-        // Every row is written below.
-        ZuImage loaded = ZuImage::uninitialized(int(FreeImage_GetWidth(pixels)), int(FreeImage_GetHeight(pixels)),
-                                                channels, ZuImage::BitDepth(bitDepth));
-        if (kBitmapIsBgr && bitDepth == 8 && channels >= 3)
-            PixelRows::copyRowsSwappingFirstAndThird(FreeImage_GetBits(pixels), int(FreeImage_GetPitch(pixels)),
-                                                     loaded.getData(), loaded.getStep(), loaded.getWidth(), channels,
-                                                     loaded.getHeight(), true);
-        else
-            PixelRows::convertRows(FreeImage_GetBits(pixels), int(FreeImage_GetPitch(pixels)), bitDepth,
-                                   loaded.getData(), loaded.getStep(), bitDepth, loaded.getWidth() * channels,
-                                   loaded.getHeight(), true);
-        image.swapData(loaded);
+        ZuImage adopted = ZuImage::adopt(width, height, channels, ZuImage::BitDepth(bitDepth), FreeImage_GetBits(pixels),
+                                         pitch, [pixels] { FreeImage_Unload(pixels); });
+        bitmap.release();
+        PixelRows::flipRowsInPlace(adopted.getData(), adopted.getStep(), width, channels, bitDepth, height,
+                                   kBitmapIsBgr && bitDepth == 8 && channels >= 3);
+        image.swapData(adopted);
     } catch (const ZuAppStatus& status) {
         return ZuAppStatus(ZuAppStatus::Error, -1, status.getMessage(), QLatin1String(where));
     }

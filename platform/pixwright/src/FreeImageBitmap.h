@@ -22,15 +22,19 @@ public:
 
     FIBITMAP* get() const { return m_bitmap; }
     explicit operator bool() const { return m_bitmap != nullptr; }
+    // Lets go of the bitmap without freeing it.
+    FIBITMAP* release();
 
     // A bitmap of the whole image in a layout the format can write: 16 bits kept where the
     // format exports the 16-bit type, else 8 bits; alpha dropped where the format has none.
     static ZuAppStatus fromImage(const ZuImage& image, FREE_IMAGE_FORMAT format, FreeImageBitmap& bitmap);
-    // Checks a header-only bitmap: its pixels must fit an image within ZuImage's limits,
-    // counted as the widest image it may become.
-    static ZuAppStatus checkHeader(FIBITMAP* header);
-    // The bitmap's pixels as a new image.
-    static ZuAppStatus toImage(FIBITMAP* bitmap, ZuImage& image);
+    // Checks a header-only bitmap: at most maxPixels pixels, which must fit an image within
+    // ZuImage's limits, counted as the widest image it may become.
+    static ZuAppStatus checkHeader(FIBITMAP* header, qint64 maxPixels);
+    // The bitmap as an image that takes its pixel memory over (converted where it lies); a
+    // palette bitmap is converted to colour first and freed at once. The bitmap's metadata is
+    // dropped: read it before. On failure the image is left as it was.
+    static ZuAppStatus toImage(FreeImageBitmap&& bitmap, ZuImage& image);
 
 private:
     FIBITMAP* m_bitmap = nullptr;

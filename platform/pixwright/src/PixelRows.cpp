@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace PixelRows {
 
@@ -108,18 +109,36 @@ void copySwapped(const uchar* in, uchar* out, int width)
     }
 }
 
+void copyRowSwapped(const uchar* in, uchar* out, int width, int channelNum)
+{
+    if (channelNum == 4)
+        copySwapped<4>(in, out, width);
+    else
+        copySwapped<3>(in, out, width);
+}
+
 } // namespace
 
-void copyRowsSwappingFirstAndThird(const uchar* source, int sourceStep, uchar* target, int targetStep, int width,
-                                   int channelNum, int height, bool flip)
+void flipRowsInPlace(uchar* data, int stepBytes, int width, int channelNum, int bitDepth, int height,
+                     bool swapFirstAndThird)
 {
-    for (int y = 0; y < height; ++y) {
-        const uchar* in = source + qint64(y) * sourceStep;
-        uchar* out = target + qint64(flip ? height - 1 - y : y) * targetStep;
-        if (channelNum == 4)
-            copySwapped<4>(in, out, width);
+    const size_t rowBytes = size_t(width) * size_t(channelNum) * size_t(bitDepth / 8);
+    std::vector<uchar> scratch(rowBytes);
+    // The swapping copy cannot work in place (it writes the last pixels of a row sample by
+    // sample), so every row goes to the scratch row or to the other row of its pair.
+    auto move = [&](const uchar* in, uchar* out) {
+        if (swapFirstAndThird)
+            copyRowSwapped(in, out, width, channelNum);
         else
-            copySwapped<3>(in, out, width);
+            std::memcpy(out, in, rowBytes);
+    };
+    for (int top = 0, bottom = height - 1; top <= bottom; ++top, --bottom) {
+        uchar* upper = data + qint64(top) * stepBytes;
+        uchar* lower = data + qint64(bottom) * stepBytes;
+        move(upper, scratch.data());
+        if (top != bottom)
+            move(lower, upper);
+        std::memcpy(lower, scratch.data(), rowBytes);
     }
 }
 

@@ -46,10 +46,10 @@ void convertRows(const uchar* source, int sourceStep, int sourceBitDepth, uchar*
 // Exchanges the first and third sample of each pixel (red and blue).
 void swapFirstAndThird(uchar* row, int width, int channelNum, int bitDepth);
 
-// Copies height rows of 8-bit pixels of 3 or 4 channels, exchanging the first and third sample of
-// each pixel on the way (blue, green, red to red, green, blue) in one pass; with flip the first
-// source row lands in the last target row.
-void copyRowsSwappingFirstAndThird(const uchar* source, int sourceStep, uchar* target, int targetStep, int width,
-                                   int channelNum, int height, bool flip);
+// Turns height rows stepBytes apart upside down in place, each row width pixels of channelNum
+// samples of bitDepth bits; with swapFirstAndThird (8-bit pixels of 3 or 4 channels only) the
+// first and third sample of each pixel are exchanged on the way. Takes one row of scratch memory.
+void flipRowsInPlace(uchar* data, int stepBytes, int width, int channelNum, int bitDepth, int height,
+                     bool swapFirstAndThird);
 
 } // namespace PixelRows

@@ -127,6 +127,21 @@ ZuImage ZuImage::wrap(int width, int height, int channelNum, BitDepth bitDepth, 
     return image;
 }
 
+ZuImage ZuImage::adopt(int width, int height, int channelNum, BitDepth bitDepth, uchar* data, int stepBytes,
+                       std::function<void()> release)
+{
+    const char* source = "ZuImage::adopt";
+    const Geometry geometry = makeGeometry(width, height, channelNum, bitDepth, 4, source);
+    if (!data || stepBytes != geometry.stepBytes)
+        throw ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("Adopted pixel memory is missing or laid out otherwise"),
+                          QLatin1String(source));
+    ZuImage image(bitDepth);
+    image.m_geometry = geometry;
+    image.m_buffer = ZuImageBuffer::adopt(data, std::move(release));
+    image.m_data = data;
+    return image;
+}
+
 ZuAppStatus ZuImage::checkGeometry(int width, int height, int channelNum, int bitDepth, unsigned rowAlignment)
 {
     const QString source = QStringLiteral("ZuImage::checkGeometry");

@@ -16,8 +16,13 @@ std::shared_ptr<ZuImageBuffer> ZuImageBuffer::wrapForeign(uchar* data)
     return std::shared_ptr<ZuImageBuffer>(new ZuImageBuffer(data, 0, false));
 }
 
-ZuImageBuffer::ZuImageBuffer(uchar* data, size_t capacity, bool owned)
-    : m_data(data), m_capacity(capacity), m_owned(owned)
+std::shared_ptr<ZuImageBuffer> ZuImageBuffer::adopt(uchar* data, std::function<void()> release)
+{
+    return std::shared_ptr<ZuImageBuffer>(new ZuImageBuffer(data, 0, false, std::move(release)));
+}
+
+ZuImageBuffer::ZuImageBuffer(uchar* data, size_t capacity, bool owned, std::function<void()> release)
+    : m_data(data), m_capacity(capacity), m_owned(owned), m_release(std::move(release))
 {
 }
 
@@ -25,4 +30,6 @@ ZuImageBuffer::~ZuImageBuffer()
 {
     if (m_owned)
         ZuImageMemPool::getInstance().release(m_data, m_capacity);
+    else if (m_release)
+        m_release();
 }

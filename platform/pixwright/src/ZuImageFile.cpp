@@ -170,27 +170,28 @@ ZuAppStatus ZuImageFile::loadWithReduction(const QString& path, ZuImage& image, 
         FreeImage_LoadFromHandle(format, device.io(), device.handle(), loadFlags(format) | FIF_LOAD_NOPIXELS));
     if (!header || device.ranOutOfData())
         return loadFailure(QStringLiteral("%1 is malformed or truncated").arg(path));
-    const ZuAppStatus fits = FreeImageBitmap::checkHeader(header.get());
+    const ZuAppStatus fits = FreeImageBitmap::checkHeader(header.get(), kMaxPixels);
     if (fits.isError())
         return loadFailure(QStringLiteral("%1 is refused: %2").arg(path, fits.getMessage()));
 
     device.rewind();
     // FreeImage's JPEG decoder takes the size it may reduce to in the flags' upper half.
     const int flags = loadFlags(format) | (format == FIF_JPEG && reducedSide > 0 ? reducedSide << 16 : 0);
-    const FreeImageBitmap bitmap(FreeImage_LoadFromHandle(format, device.io(), device.handle(), flags));
+    FreeImageBitmap bitmap(FreeImage_LoadFromHandle(format, device.io(), device.handle(), flags));
     if (!bitmap || !FreeImage_HasPixels(bitmap.get()) || device.ranOutOfData())
         return loadFailure(QStringLiteral("%1 is malformed or truncated").arg(path));
 
+    Info found;
+    found.format = int(format);
+    found.dotsPerMeterX = int(FreeImage_GetDotsPerMeterX(bitmap.get()));
+    found.dotsPerMeterY = int(FreeImage_GetDotsPerMeterY(bitmap.get()));
+    found.xmpPacket = getXmpPacket(bitmap.get());
     ZuImage loaded;
-    const ZuAppStatus converted = FreeImageBitmap::toImage(bitmap.get(), loaded);
+    const ZuAppStatus converted = FreeImageBitmap::toImage(std::move(bitmap), loaded);
     if (converted.isError())
         return converted;
-    if (info) {
-        info->format = int(format);
-        info->dotsPerMeterX = int(FreeImage_GetDotsPerMeterX(bitmap.get()));
-        info->dotsPerMeterY = int(FreeImage_GetDotsPerMeterY(bitmap.get()));
-        info->xmpPacket = getXmpPacket(bitmap.get());
-    }
+    if (info)
+        *info = found;
     image.swapData(loaded);
     return ZuAppStatus();
 }

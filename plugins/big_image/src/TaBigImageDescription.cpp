@@ -3,6 +3,7 @@
 #include "TaTilePyramid.h"
 #include "ZuAtomicFile.h"
 #include "ZuImage.h"
+#include "ZuXmlReader.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -101,17 +102,15 @@ ZuAppStatus TaBigImageDescription::readText(const QString& path, QString& text, 
     return ZuAppStatus();
 }
 
-ZuAppStatus TaBigImageDescription::parse(const QString& text, int channels, int bitDepth, const QString& source,
-                                         TaBigImageDescription& description)
+ZuAppStatus TaBigImageDescription::parse(const QString& text, const QString& origin, int channels, int bitDepth,
+                                         const QString& source, TaBigImageDescription& description)
 {
-    // Description files never hold one; entity definitions could expand without bound.
-    if (text.contains(QLatin1String("<!DOCTYPE")) || text.contains(QLatin1String("<!ENTITY")))
-        return refused(QStringLiteral(".msvi description refused: it holds a document type declaration"), source);
     QDomDocument document;
-    QString message;
-    int line = 0;
-    if (!document.setContent(text, &message, &line))
-        return refused(domErrorMessage(line, message), source);
+    const ZuXmlReader::Result parsed = ZuXmlReader::read(text, origin, document);
+    if (parsed.outcome == ZuXmlReader::Result::Refused)
+        return refused(parsed.message, source);
+    if (!parsed.isRead())
+        return refused(domErrorMessage(parsed.line, parsed.message), source);
 
     TaBigImageDescription read = description;
     read.media.clear(); // without "Common" the tile folder is the description's own
@@ -187,12 +186,13 @@ ZuAppStatus TaBigImageDescription::checkValues(int channels, int bitDepth) const
 
 ZuAppStatus TaBigImageDescription::composeText(const QString& metadataText, QString& text) const
 {
+    const QString source = QStringLiteral("TaBigImageDescription::composeText");
     QDomDocument document;
-    QString message;
-    int line = 0;
-    if (!document.setContent(metadataText, &message, &line))
-        return ZuAppStatus(ZuAppStatus::Error, -1, domErrorMessage(line, message),
-                           QStringLiteral("TaBigImageDescription::composeText"));
+    const ZuXmlReader::Result parsed = ZuXmlReader::read(metadataText, QStringLiteral("The metadata of the big image"), document);
+    if (parsed.outcome == ZuXmlReader::Result::Refused)
+        return parsed.status(source);
+    if (!parsed.isRead())
+        return ZuAppStatus(ZuAppStatus::Error, -1, domErrorMessage(parsed.line, parsed.message), source);
     QDomElement root = document.documentElement();
     QDomElement common = root.firstChildElement(kCommon);
     if (!common.isNull())

@@ -10,9 +10,10 @@ struct TaTilePyramid;
 // element "Common") and the attributes of the element "Big_Image". The format is described in the
 // README beside this module.
 //
-// Description files are outside input: reading refuses files above kMaxFileBytes unread, a
-// document type declaration, sizes and levels out of bounds, and names that could lead out of
-// the tile folder; every refusal is logged with its reason.
+// Description files are outside input: reading refuses files above kMaxFileBytes unread, what
+// ZuXmlReader refuses (a document type declaration, elements nested beyond its bound), sizes and
+// levels out of bounds, and names that could lead out of the tile folder; every refusal is logged
+// with its reason.
 struct TaBigImageDescription
 {
     static constexpr qint64 kMaxFileBytes = qint64(16) << 20;
@@ -37,10 +38,12 @@ struct TaBigImageDescription
     // Reads a description's text over the values that description holds (so an absent
     // "orientation" keeps the one it had): "Common" sets media, each "Big_Image" the names and
     // numbers, later elements overwriting earlier ones. All or nothing: on failure description
-    // is left as it was. channels and bitDepth are those the tiles will get, for the check of
-    // the tile size against the image library's limits. The failure is logged under source.
-    static ZuAppStatus parse(const QString& text, int channels, int bitDepth, const QString& source,
-                             TaBigImageDescription& description);
+    // is left as it was, values read before the failing one included, so that no image is ever
+    // shown with half of one description and half of another. origin names the text in messages
+    // (its file). channels and bitDepth are those the tiles will get, for the check of the tile
+    // size against the image library's limits. The failure is logged under source.
+    static ZuAppStatus parse(const QString& text, const QString& origin, int channels, int bitDepth,
+                             const QString& source, TaBigImageDescription& description);
     // Ok when every value lies within what this system accepts from a file (see above).
     ZuAppStatus checkValues(int channels, int bitDepth) const;
 

@@ -256,10 +256,10 @@ void TaMosvaneKernelImage::initialize(const QColor& colour, bool refresh)
     }
 }
 
-bool TaMosvaneKernelImage::readDescription(const QString& text)
+bool TaMosvaneKernelImage::readDescription(const QString& text, const QString& origin)
 {
     TaBigImageDescription description = TaBigImageDescription::fromPyramid(m_pyramid, m_pyramid.tileFolder);
-    const ZuAppStatus read = TaBigImageDescription::parse(text, m_channels > 0 ? m_channels : 3,
+    const ZuAppStatus read = TaBigImageDescription::parse(text, origin, m_channels > 0 ? m_channels : 3,
                                                           m_bitDepth > 0 ? m_bitDepth : 8,
                                                           QStringLiteral("TaMosvaneKernelImage::readDescription"),
                                                           description);
@@ -279,12 +279,12 @@ void TaMosvaneKernelImage::update(const QString& text, bool isFile, bool refresh
         QString descriptionText;
         if (!TaBigImageDescription::readText(text, descriptionText, QStringLiteral("TaMosvaneKernelImage::update"))
                  .isOk()
-            || !readDescription(descriptionText))
+            || !readDescription(descriptionText, text))
             return;
         TaTilePyramid pyramid = m_pyramid;
         pyramid.tileFolder = TaBigImageDescription::resolveTileFolder(pyramid.tileFolder, text, pyramid.imageName);
         applyPyramid(pyramid);
-    } else if (!readDescription(text)) {
+    } else if (!readDescription(text, QStringLiteral("The big-image description"))) {
         return;
     }
 

@@ -101,9 +101,9 @@ public:
     // The view for a display scale, with this image's view size and image area.
     QRect levelForScale(const QRect& rect, double& scale, int& level) const;
     // Reads a description's text into the pyramid (names, geometry, "Media" as the tile folder
-    // as written); false, logged, when it is refused. Queued requests are dropped and the tile
-    // caches emptied when the geometry changes.
-    bool readDescription(const QString& text);
+    // as written); false, logged, when it is refused (the message names origin). Queued requests
+    // are dropped and the tile caches emptied when the geometry changes.
+    bool readDescription(const QString& text, const QString& origin);
     // Sizes the overview to the image area and asks the worker for its picture.
     void updateThumbnail();
     // Builds tile (column, row) of level from its children, building the missing ones above

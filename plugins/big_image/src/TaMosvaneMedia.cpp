@@ -1,6 +1,7 @@
 #include "TaMosvaneMedia.h"
 
 #include "ZuMetadata.h"
+#include "ZuXmlReader.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -66,25 +67,22 @@ QSize previewSize(const QSize& tile, int width)
     return QSize(width, int(qMax<qint64>(1, side * tile.height() / tile.width())));
 }
 
-ZuAppStatus parseDocument(const QString& text, const QString& errorPrefix, const QString& source,
-                          QDomDocument& document)
+ZuAppStatus parseDocument(const QString& text, const QString& origin, const QString& errorPrefix,
+                          const QString& source, QDomDocument& document)
 {
-    // Description files never hold one; entity definitions could expand without bound.
-    if (text.contains(QLatin1String("<!DOCTYPE")) || text.contains(QLatin1String("<!ENTITY")))
-        return ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("A .msvi file with a document type declaration is refused"),
-                           source);
-    QString message;
-    int line = 0;
-    if (!document.setContent(text, &message, &line))
-        return ZuAppStatus(ZuAppStatus::Error, -1, errorPrefix + QString::number(line) + QStringLiteral(" :") + message,
-                           source);
+    const ZuXmlReader::Result parsed = ZuXmlReader::read(text, origin, document);
+    if (parsed.outcome == ZuXmlReader::Result::Refused)
+        return parsed.status(source);
+    if (!parsed.isRead())
+        return ZuAppStatus(ZuAppStatus::Error, -1,
+                           errorPrefix + QString::number(parsed.line) + QStringLiteral(" :") + parsed.message, source);
     return ZuAppStatus();
 }
 
 ZuAppStatus readMediaRecord(const QString& text, const QString& path, ZuMediaInfo& record)
 {
     QDomDocument xmp;
-    ZuAppStatus status = ZuMetadata::getXMPDocumentFromString(text, xmp);
+    ZuAppStatus status = ZuMetadata::getXMPDocumentFromString(text, xmp, path);
     if (status.isOk())
         status = ZuMetadata::checkXMPDocument(xmp);
     ZuMediaInfo read;
@@ -93,8 +91,8 @@ ZuAppStatus readMediaRecord(const QString& text, const QString& path, ZuMediaInf
     if (!status.isOk()) {
         QDomDocument document;
         const ZuAppStatus parsed = parseDocument(
-            text, QCoreApplication::translate("TaMosvane", "Cannot read .msvi metadata. DOM error in line "), kSource,
-            document);
+            text, path, QCoreApplication::translate("TaMosvane", "Cannot read .msvi metadata. DOM error in line "),
+            kSource, document);
         if (!parsed.isOk())
             return parsed;
         QSize size;

@@ -33,10 +33,10 @@ PixelLayout pixelLayout(const QVariant& bitDepth, const QVariant& pixelFormat);
 // invalid size when the tile is empty or width is below 1.
 QSize previewSize(const QSize& tile, int width);
 
-// Parses description text with the message prefix of a DOM error ("<prefix>N :message"); a
-// document type declaration is refused unread.
-ZuAppStatus parseDocument(const QString& text, const QString& errorPrefix, const QString& source,
-                          QDomDocument& document);
+// Parses description text through ZuXmlReader, whose refusals name origin (the file); a
+// malformed text gets the message prefix of a DOM error ("<prefix>N :message").
+ZuAppStatus parseDocument(const QString& text, const QString& origin, const QString& errorPrefix,
+                          const QString& source, QDomDocument& document);
 
 // The media record of a description: its XMP metadata, or, when there is none, a tiled big
 // image of the "width" and "height" of the first "Big_Image" whose sides are both above 0.

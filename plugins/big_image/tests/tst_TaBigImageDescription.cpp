@@ -9,6 +9,7 @@
 namespace {
 
 const QString kSource = QStringLiteral("Test::read");
+const QString kOrigin = QStringLiteral("/scans/run7/run7.msvi");
 
 const QString kAttributes = QStringLiteral("tilename=\"bi\" name=\"run7\" tileext=\"jpg\" width=\"20032\" height=\"15040\" "
                                            "tilewidth=\"626\" tileheight=\"470\" levels=\"6\"");
@@ -47,7 +48,7 @@ private slots:
     {
         TaBigImageDescription description;
         QVERIFY(TaBigImageDescription::parse(descriptionText(kAttributes, QStringLiteral("<Common Media=\"/scans/run7\"/>")),
-                                             3, 8, kSource, description)
+                                             kOrigin, 3, 8, kSource, description)
                     .isOk());
         QCOMPARE(description.media, QStringLiteral("/scans/run7"));
         QCOMPARE(description.tileName, QStringLiteral("bi"));
@@ -82,7 +83,7 @@ private slots:
         QFETCH(int, after);
         TaBigImageDescription description;
         description.orientation = before;
-        QVERIFY(TaBigImageDescription::parse(text, 3, 8, kSource, description).isOk());
+        QVERIFY(TaBigImageDescription::parse(text, kOrigin, 3, 8, kSource, description).isOk());
         QCOMPARE(description.orientation, after);
     }
 
@@ -92,7 +93,7 @@ private slots:
                                             "<Big_Image %1/><Other levels=\"x\"/><Common Media=\"/b\"/><Big_Image %2/></x:xmpmeta>")
                                  .arg(kAttributes, replaced("levels", "3"));
         TaBigImageDescription description;
-        QVERIFY(TaBigImageDescription::parse(text, 3, 8, kSource, description).isOk());
+        QVERIFY(TaBigImageDescription::parse(text, kOrigin, 3, 8, kSource, description).isOk());
         QCOMPARE(description.media, QStringLiteral("/b"));
         QCOMPARE(description.levels, 3);
     }
@@ -101,7 +102,7 @@ private slots:
     {
         TaBigImageDescription description;
         description.media = QStringLiteral("/earlier");
-        QVERIFY(TaBigImageDescription::parse(descriptionText(kAttributes, QString()), 3, 8, kSource, description).isOk());
+        QVERIFY(TaBigImageDescription::parse(descriptionText(kAttributes, QString()), kOrigin, 3, 8, kSource, description).isOk());
         QVERIFY(description.media.isEmpty());
     }
 
@@ -136,7 +137,10 @@ private slots:
                                                              << "tile extension \"exe\"";
         QTest::newRow("no extension") << descriptionText(replaced("tileext", "")) << "tile extension \"\"";
         QTest::newRow("a document type") << QStringLiteral("<!DOCTYPE x [<!ENTITY a \"aaaa\">]>") + descriptionText(kAttributes)
-                                         << "document type declaration";
+                                         << "/scans/run7/run7.msvi is refused: it holds a document type declaration";
+        QTest::newRow("nested 100,000 deep")
+            << descriptionText(kAttributes, QStringLiteral("<a>").repeated(100000) + QStringLiteral("</a>").repeated(100000))
+            << "/scans/run7/run7.msvi is refused: too deeply nested document";
     }
 
     void refusals()
@@ -147,16 +151,39 @@ private slots:
         TaBigImageDescription description;
         description.width = 77;
         description.media = QStringLiteral("/kept");
-        QVERIFY(TaBigImageDescription::parse(text, 3, 8, kSource, description).isError());
+        QVERIFY(TaBigImageDescription::parse(text, kOrigin, 3, 8, kSource, description).isError());
         QCOMPARE(description.width, 77);
         QCOMPARE(description.media, QStringLiteral("/kept"));
         QVERIFY2(log.contains(kSource + QStringLiteral(": ")) && log.contains(reason), qPrintable(log.lines().join('\n')));
     }
 
+    // The reading is all or nothing where a reading that kept the values read before a failure
+    // would leave a description of one image's size and another's tiles: "levels" that is no
+    // number refuses the description even though width and height came before it, and the
+    // description holds what it held.
+    void aFailureKeepsNoValueReadBeforeIt()
+    {
+        TaBigImageDescription description;
+        QVERIFY(TaBigImageDescription::parse(descriptionText(kAttributes), kOrigin, 3, 8, kSource, description).isOk());
+        const QString otherImage = QStringLiteral("tilename=\"xy\" name=\"other\" tileext=\"png\" width=\"999\" "
+                                                  "height=\"888\" tilewidth=\"111\" tileheight=\"222\" levels=\"x\"");
+        LogLines log;
+        QVERIFY(TaBigImageDescription::parse(descriptionText(otherImage, QStringLiteral("<Common Media=\"/other\"/>")),
+                                             kOrigin, 3, 8, kSource, description)
+                    .isError());
+        QCOMPARE(description.width, 20032);
+        QCOMPARE(description.height, 15040);
+        QCOMPARE(description.tileWidth, 626);
+        QCOMPARE(description.tileName, QStringLiteral("bi"));
+        QCOMPARE(description.imageName, QStringLiteral("run7"));
+        QCOMPARE(description.media, QString());
+        QVERIFY(log.contains(QStringLiteral("\"levels\" is not an integer")));
+    }
+
     void namesWithNulAreRefused()
     {
         TaBigImageDescription description;
-        QVERIFY(TaBigImageDescription::parse(descriptionText(kAttributes), 3, 8, kSource, description).isOk());
+        QVERIFY(TaBigImageDescription::parse(descriptionText(kAttributes), kOrigin, 3, 8, kSource, description).isOk());
         description.imageName = QStringLiteral("run") + QChar(0) + QStringLiteral("7");
         QVERIFY(description.checkValues(3, 8).isError());
         description.imageName = QStringLiteral("run7");
@@ -176,7 +203,7 @@ private slots:
         QString text;
         QVERIFY(TaBigImageDescription::readText(path, text, kSource).isOk());
         TaBigImageDescription description;
-        QVERIFY(TaBigImageDescription::parse(text, 3, 8, kSource, description).isOk());
+        QVERIFY(TaBigImageDescription::parse(text, kOrigin, 3, 8, kSource, description).isOk());
         QCOMPARE(description.imageName, QStringLiteral("Probe \u00e9\u4e2d"));
 
         LogLines log;
@@ -256,7 +283,7 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("<Common Media=\"/scans/run7\"/>")));
 
         TaBigImageDescription read;
-        QVERIFY(TaBigImageDescription::parse(text, 3, 8, kSource, read).isOk());
+        QVERIFY(TaBigImageDescription::parse(text, kOrigin, 3, 8, kSource, read).isOk());
         QCOMPARE(read.media, written.media);
         QCOMPARE(read.imageName, written.imageName);
         QCOMPARE(read.width, written.width);

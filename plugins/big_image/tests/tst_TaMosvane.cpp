@@ -236,6 +236,40 @@ private slots:
         }
     }
 
+    // A description that nests its elements 100,000 deep (Qt's DOM overflowed the stack on it)
+    // is refused before any document is built, by the loader and by the preview, naming the file;
+    // the open medium stays.
+    void deeplyNestedDescriptionsAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("description");
+        const QByteArray deep = QByteArray("<a>").repeated(100000);
+        QTest::newRow("closed") << plainDescription({QString::fromLatin1(deep + QByteArray("</a>").repeated(100000))});
+        QTest::newRow("never closed") << QByteArray("<description><Common Media=\"\"/>") + deep;
+    }
+
+    void deeplyNestedDescriptionsAreRefused()
+    {
+        QFETCH(QByteArray, description);
+        const QString path = m_root.filePath(QStringLiteral("deep/deep.msvi"));
+        QVERIFY(writeFile(path, description));
+        showStill();
+        const QString stillId = kernel()->getMediaInfo().getId();
+        const QString refusal = path + QStringLiteral(" is refused: too deeply nested document");
+
+        LogLines log;
+        ZuAppStatus status;
+        QVERIFY(load(path, status));
+        QCOMPARE(status.getMessage(), QStringLiteral("Image read error"));
+        QCOMPARE(kernel()->getMediaInfo().getId(), stillId);
+        QVERIFY2(log.contains(refusal), qPrintable(log.lines().join('\n')));
+
+        ZuImage* image = nullptr;
+        ZuAppStatus previewStatus;
+        emit bus()->signalMediaGetImage(path, &image, 160, previewStatus);
+        QVERIFY(!image);
+        QVERIFY2(previewStatus.getMessage().startsWith(refusal), qPrintable(previewStatus.getMessage()));
+    }
+
     void openedImagesTakeTheirBitsFromTheRecord_data()
     {
         QTest::addColumn<int>("bits");

@@ -1,5 +1,7 @@
 #include "TaPictureBlockCfg.h"
 
+#include "TaBlockInteger.h"
+
 #include <QJsonValue>
 #include <utility>
 
@@ -8,18 +10,6 @@ namespace {
 const QString kAlignmentKey = QStringLiteral("alignment");
 const QString kWidthPercentKey = QStringLiteral("widthPercent");
 const QString kRotationKey = QStringLiteral("rotationAngles");
-
-// A string of decimal text into target; false when it is no number. Other types keep target.
-bool readDecimal(const QJsonValue& value, int& target)
-{
-    if (!value.isString())
-        return true;
-    bool ok = false;
-    const int number = value.toString().toInt(&ok, 10);
-    if (ok)
-        target = number;
-    return ok;
-}
 
 } // namespace
 
@@ -59,10 +49,15 @@ bool TaPictureBlockCfg::hasPlacement(const QJsonObject& json)
 
 bool TaPictureBlockCfg::loadPlacement(const QJsonObject& json)
 {
-    if (!readDecimal(json.value(kAlignmentKey), m_alignment) || !readDecimal(json.value(kWidthPercentKey), m_widthPercent))
+    int alignment = m_alignment;
+    int widthPercent = m_widthPercent;
+    if (!TaBlockInteger::read(json.value(kAlignmentKey), alignment)
+        || !TaBlockInteger::read(json.value(kWidthPercentKey), widthPercent))
         return false;
+    m_alignment = alignment;
     // A width outside the spin box's range would draw the picture past the page or not at all.
-    m_widthPercent = qBound(kMinWidthPercent, m_widthPercent, kMaxWidthPercent);
-    m_rotation = json.contains(kRotationKey) ? json.value(kRotationKey).toString().toInt(nullptr, 10) : 0;
+    m_widthPercent = qBound(kMinWidthPercent, widthPercent, kMaxWidthPercent);
+    int rotation = 0;
+    m_rotation = TaBlockInteger::read(json.value(kRotationKey), rotation) ? rotation : 0;
     return true;
 }

@@ -3,7 +3,8 @@
 #include "TaBaseEditorNodeCfg.h"
 
 // What the camera image block and the image block share in their configurations: where the
-// picture goes on the page. In a template file the three numbers are strings of decimal text:
+// picture goes on the page. In a template file the three numbers are written as strings of
+// decimal text (and read in either form, TaBlockInteger):
 // "alignment" (1 left, 132 centre, 2 right), "widthPercent" (the share of the page's content
 // width, 1 to 100) and "rotationAngles" (0, 90, 180 or 270 degrees).
 class TaPictureBlockCfg : public TaBaseEditorNodeCfg
@@ -30,9 +31,9 @@ public:
 protected:
     // Writes "alignment", "widthPercent" and "rotationAngles" as decimal strings.
     void savePlacement(QJsonObject& json) const;
-    // Reads them: "alignment" and "widthPercent" when they are strings (false when such a string
-    // is no number; another type keeps the value), the width held to 1 to 100; "rotationAngles"
-    // when present (0 when it is no number), else 0. The keys' presence is the caller's test.
+    // Reads them as TaBlockInteger reads: "alignment" and "widthPercent" (false, with nothing
+    // changed, when either cannot be read), the width held to 1 to 100; "rotationAngles" when it
+    // can be read, else 0. The keys' presence is the caller's test.
     bool loadPlacement(const QJsonObject& json);
     static bool hasPlacement(const QJsonObject& json);
 

@@ -1,5 +1,7 @@
 #include "TaStatisticsBlockCfg.h"
 
+#include "TaBlockInteger.h"
+
 #include <QJsonValue>
 #include <algorithm>
 #include <utility>
@@ -52,20 +54,28 @@ bool TaStatisticsBlockCfg::loadFromJson(const QJsonObject& json)
     const QStringList keys = blockKeys();
     if (!std::all_of(keys.begin(), keys.end(), [&json](const QString& key) { return json.contains(key); }))
         return false;
-    readPresentKeys(json);
-    return true;
+    return readPresentKeys(json);
 }
 
-void TaStatisticsBlockCfg::readPresentKeys(const QJsonObject& json)
+bool TaStatisticsBlockCfg::readPresentKeys(const QJsonObject& json)
 {
-    if (json.contains(kStatisticsBlockCfgAlignmentKey))
-        m_alignment = json.value(kStatisticsBlockCfgAlignmentKey).toInt(m_alignment);
-    if (hasKey(KeyGroupBy) && json.contains(kGroupByKey))
-        setGroupBy(json.value(kGroupByKey).toInt(m_groupBy));
-    if (json.contains(kStatisticsBlockCfgWidthPercentKey))
-        setWidthPercent(json.value(kStatisticsBlockCfgWidthPercentKey).toInt(m_widthPercent));
+    // Each integer read into a copy first: one that cannot be read leaves them all.
+    auto readIfPresent = [&json](const QString& key, int& number) {
+        return !json.contains(key) || TaBlockInteger::read(json.value(key), number);
+    };
+    int alignment = m_alignment;
+    int groupBy = m_groupBy;
+    int widthPercent = m_widthPercent;
+    if (!readIfPresent(kStatisticsBlockCfgAlignmentKey, alignment)
+        || (hasKey(KeyGroupBy) && !readIfPresent(kGroupByKey, groupBy))
+        || !readIfPresent(kStatisticsBlockCfgWidthPercentKey, widthPercent))
+        return false;
+    m_alignment = alignment;
+    setGroupBy(groupBy);
+    setWidthPercent(widthPercent);
     if (hasKey(KeyColumns) && json.contains(kColumnsKey))
         m_columns = columnsFromText(json.value(kColumnsKey).toString());
+    return true;
 }
 
 bool TaStatisticsBlockCfg::setAlignment(int alignment)

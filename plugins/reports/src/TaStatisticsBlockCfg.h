@@ -9,11 +9,12 @@
 // What the statistic blocks' configurations share after the theme: where the block goes on the
 // page ("alignment", "widthPercent": the share of the page's content width, 1 to 100), and, for the
 // blocks that group or choose columns, "groupBy" (0 by measurement, 1 by object) and "columns"
-// (the shown column keys joined with ";"). All are JSON numbers except "columns".
+// (the shown column keys joined with ";"). All are written as JSON numbers except "columns", and
+// read as numbers or decimal text (TaBlockInteger).
 //
-// Loading takes the block's keys only when every one of them is present; otherwise it keeps them
-// all and answers false. Values read from a file are bounded: the width to 1 to 100, a grouping
-// other than 0 to 1 (by object).
+// Loading takes the block's keys only when every one of them is present and every integer among
+// them can be read; otherwise it keeps them all and answers false. Values read from a file are
+// bounded: the width to 1 to 100, a grouping other than 0 to 1 (by object).
 class TaStatisticsBlockCfg : public TaStatisticsThemedNodeCfg
 {
 public:
@@ -51,8 +52,9 @@ protected:
     TaStatisticsBlockCfg(TaTemplateContext* context, int keys, int defaultAlignment,
                          const QStringList& defaultColumns = QStringList());
 
-    // Reads each of the block's keys that is present, leaving the others.
-    void readPresentKeys(const QJsonObject& json);
+    // Reads each of the block's keys that is present, leaving the others; false, with nothing
+    // changed, when an integer among them cannot be read.
+    bool readPresentKeys(const QJsonObject& json);
 
 private:
     QStringList blockKeys() const;

@@ -30,7 +30,8 @@ bool TaStatisticsMeasurementsTableNodeCfg::saveToJson(QJsonObject& json) const
 bool TaStatisticsMeasurementsTableNodeCfg::loadFromJson(const QJsonObject& json)
 {
     TaStatisticsThemedNodeCfg::loadFromJson(json);
-    readPresentKeys(json);
+    if (!readPresentKeys(json))
+        return false;
     if (json.contains(kOrderColumnKey))
         m_orderColumn = json.value(kOrderColumnKey).toString();
     if (json.contains(kOrderAscendingKey))

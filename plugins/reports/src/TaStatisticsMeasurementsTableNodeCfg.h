@@ -4,7 +4,8 @@
 
 // The measurements table's configuration: "alignment", "widthPercent", "columns" (all four keys by
 // default), "orderColumn" (a column key; empty keeps the data source's order) and
-// "orderAscending". Unlike the other blocks it reads every key that is present and never refuses.
+// "orderAscending". Unlike the other blocks it reads every key that is present and needs none;
+// it refuses only an integer that cannot be read (TaBlockInteger), keeping every value then.
 class TaStatisticsMeasurementsTableNodeCfg : public TaStatisticsBlockCfg
 {
 public:

@@ -176,10 +176,13 @@ private slots:
                                                    "rotationAngles": "quarter"})" << true << 1 << 75 << 0 << false;
         QTest::newRow("rotation a JSON number") << R"({"alignment": "1", "widthPercent": "75",
                                                        "renderMeasurements": false, "rotationAngles": 90})"
-                                                << true << 1 << 75 << 0 << false;
-        QTest::newRow("numbers of another type are kept") << R"({"alignment": 2, "widthPercent": 90,
-                                                                 "renderMeasurements": true})"
-                                                          << true << 1 << 40 << 0 << true;
+                                                << true << 1 << 75 << 90 << false;
+        QTest::newRow("JSON numbers are read") << R"({"alignment": 2, "widthPercent": 90, "renderMeasurements": true})"
+                                               << true << 2 << 90 << 0 << true;
+        QTest::newRow("width a fraction") << R"({"alignment": "132", "widthPercent": 75.5, "renderMeasurements": true})"
+                                          << false << 0 << 0 << 0 << false;
+        QTest::newRow("alignment true") << R"({"alignment": true, "widthPercent": "75", "renderMeasurements": true})"
+                                        << false << 0 << 0 << 0 << false;
         QTest::newRow("width above 100") << R"({"alignment": "1", "widthPercent": "250", "renderMeasurements": true})"
                                          << true << 1 << 100 << 0 << true;
         QTest::newRow("width 0") << R"({"alignment": "1", "widthPercent": "0", "renderMeasurements": true})"

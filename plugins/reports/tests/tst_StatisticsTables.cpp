@@ -263,7 +263,7 @@ private slots:
         QCOMPARE(json.value("orderColumn"), QJsonValue(""));
         QCOMPARE(json.value("orderAscending"), QJsonValue(true));
 
-        // Each key present is read, the others kept; the load never refuses.
+        // Each key present is read, the others kept; only an integer that cannot be read refuses.
         auto* tableCfg = static_cast<TaStatisticsMeasurementsTableNodeCfg*>(cfg.get());
         QVERIFY(cfg->loadFromJson(jsonObject(R"({"orderAscending": "yes", "widthPercent": 500})")));
         QCOMPARE(tableCfg->orderAscending(), false);
@@ -271,6 +271,10 @@ private slots:
         QCOMPARE(tableCfg->alignment(), 132);
         QVERIFY(cfg->loadFromJson(jsonObject(R"({"columns": ""})")));
         QCOMPARE(tableCfg->columns(), QSet<QString>{QString()});
+        QVERIFY(!cfg->loadFromJson(jsonObject(R"({"alignment": 1, "widthPercent": "wide", "orderAscending": true})")));
+        QCOMPARE(tableCfg->alignment(), 132);
+        QCOMPARE(tableCfg->widthPercent(), 100);
+        QCOMPARE(tableCfg->orderAscending(), false);
     }
 
     void emptyColumnKeyGivesNoCells()

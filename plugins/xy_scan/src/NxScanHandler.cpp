@@ -5,6 +5,7 @@
 #include "TaDeviceSetManager.h"
 #include "TaProgressIndicator.h"
 #include "ZuImage.h"
+#include "ZuImageFile.h"
 #include "ZuPhotoDevice.h"
 #include "ZuPhotoDeviceDriver.h"
 #include "ZuXYDriver.h"
@@ -13,6 +14,10 @@
 #include <QCursor>
 #include <QEventLoop>
 #include <cstdlib>
+
+// A mosaic kept as one image is saved as an image file, which must open again.
+static_assert(NxScanHandler::kMaxPlainMosaicPixels <= ZuImageFile::kMaxPixels,
+              "image files refuse mosaics that the scan keeps as one image");
 
 namespace {
 

@@ -32,5 +32,10 @@ void tst_FuzzReplay::wellFormedStillParses()
     QVERIFY(zuFuzzWellFormedStillParses());
 }
 
+// Harnesses of readers that build widgets run under a QApplication.
+#ifdef ZU_FUZZ_WIDGETS
+QTEST_MAIN(tst_FuzzReplay)
+#else
 QTEST_GUILESS_MAIN(tst_FuzzReplay)
+#endif
 #include "tst_FuzzReplay.moc"

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "CorvelExport.h"
+#include "ZuAppStatus.h"
+
+class QString;
+class ZuImage;
+class ZuMediaInfo;
+
+// Reads a still image file from anywhere: its pixels, and the media record that its XMP packet
+// carries (as the program's own stills do), without presenting anything. A file without a
+// readable record gets a fresh still record of its size.
+//
+// Both parts are outside input. The pixels come through ZuImageFile, which refuses a file above
+// its pixel budget before decoding; the packet through ZuMetadata, which refuses text that
+// ZuXmlReader refuses. A refused packet loses nothing but the record: the still is read, and the
+// refusal is logged naming the file. A packet that is well-formed but holds no record of this
+// system (another program's metadata) is passed over silently.
+class CORVEL_EXPORT ZuStillFileReader
+{
+public:
+    static ZuAppStatus read(const QString& path, ZuImage& image, ZuMediaInfo& info);
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "CorvelExport.h"
+#include "ZuAppStatus.h"
+
+#include <QByteArray>
+#include <QDomDocument>
+#include <QString>
+
+// The one way in for XML text that comes from outside the program: the XMP packets of image
+// files, big-image descriptions, style descriptions, themes and icons, and whatever else is read
+// into a QDomDocument or walked with a QXmlStreamReader.
+//
+// Qt's DOM recurses once per level of nesting while it builds, copies and frees a document, so a
+// text of a few hundred kilobytes that nests elements some 20,000 deep overflows the stack of any
+// thread. Every text is therefore read once by QXmlStreamReader, which keeps its element stack on
+// the heap, before a DOM is built, and refused when
+// - it holds a document type declaration (entity definitions could expand without bound),
+// - its elements nest deeper than kMaxDepth, or
+// - it is not well-formed XML.
+// Only a text that passed is handed to QDomDocument::setContent.
+//
+// The messages name the origin the caller gives (the file, as a rule). Thread-safe.
+class CORVEL_EXPORT ZuXmlReader
+{
+public:
+    // The deepest nesting of elements read. The documents of this system nest a few dozen levels
+    // at most (an XMP packet holding lists of lists); at this depth Qt's DOM takes some 100 KB of
+    // stack, far below the stack of any thread of the program.
+    static constexpr int kMaxDepth = 256;
+
+    struct Result
+    {
+        enum Outcome { Read, Refused, Malformed };
+
+        Outcome outcome = Read;
+        // Where the parser stopped, for a malformed text; where the refusal was found otherwise.
+        int line = 0;
+        int column = 0;
+        // Refused: the whole reason, naming the origin. Malformed: the parser's own message.
+        QString message;
+        QString origin;
+
+        bool isRead() const { return outcome == Read; }
+        // For callers without wording of their own: Error, code -1, the reason naming the origin.
+        ZuAppStatus status(const QString& source) const;
+    };
+
+    // Checks the text without building anything.
+    static Result check(const QString& text, const QString& origin);
+    // The same for bytes in the encoding that their XML declaration (or byte-order mark) names.
+    static Result check(const QByteArray& data, const QString& origin);
+    // Checks the text and, when it passes, parses it into document (left untouched otherwise).
+    static Result read(const QString& text, const QString& origin, QDomDocument& document,
+                       bool namespaceProcessing = false);
+};

@@ -1,0 +1,46 @@
+#include "ZuStillFileReader.h"
+
+#include "ZuImage.h"
+#include "ZuImageFile.h"
+#include "ZuMediaInfo.h"
+#include "ZuMetadata.h"
+
+#include <QDomDocument>
+#include <QString>
+
+namespace {
+
+const QString kStillReadSource = QStringLiteral("ZuStillFileReader::read");
+
+ZuMediaInfo recordOf(const QString& path, const ZuImageFileInfo& fileInfo, const ZuImage& image)
+{
+    ZuMediaInfo record;
+    if (!fileInfo.xmpPacket.isEmpty()) {
+        QDomDocument document;
+        const ZuAppStatus parsed =
+            ZuMetadata::getXMPDocumentFromString(QString::fromUtf8(fileInfo.xmpPacket), document, path);
+        if (parsed.isError()) {
+            ZuAppStatus refused;
+            refused.setAndLogStatus(ZuAppStatus::Error, -1,
+                                    QStringLiteral("The metadata of %1 is refused; the image is read without it").arg(path),
+                                    kStillReadSource, parsed);
+        } else if (record.importFromXMP(document).isOk()) {
+            return record;
+        }
+    }
+    return ZuMediaInfo::createImageInfo(image.getSize(), 1.0, QString());
+}
+
+} // namespace
+
+ZuAppStatus ZuStillFileReader::read(const QString& path, ZuImage& image, ZuMediaInfo& info)
+{
+    ZuImage pixels;
+    ZuImageFileInfo fileInfo;
+    const ZuAppStatus loaded = ZuImageFile::load(path, pixels, &fileInfo);
+    if (loaded.isError())
+        return loaded;
+    info = recordOf(path, fileInfo, pixels);
+    image.swapData(pixels);
+    return ZuAppStatus();
+}

@@ -1,0 +1,107 @@
+#include "ZuXmlReader.h"
+
+#include <QXmlStreamReader>
+
+namespace {
+
+QString shownOrigin(const QString& origin)
+{
+    return origin.isEmpty() ? QStringLiteral("XML text") : origin;
+}
+
+ZuXmlReader::Result xmlVerdict(ZuXmlReader::Result::Outcome outcome, const QXmlStreamReader& reader, const QString& message,
+                            const QString& origin)
+{
+    ZuXmlReader::Result result;
+    result.outcome = outcome;
+    result.line = int(reader.lineNumber());
+    result.column = int(reader.columnNumber());
+    result.message = message;
+    result.origin = shownOrigin(origin);
+    return result;
+}
+
+// Walks the whole text once. Prefixes are taken as they stand, as the DOM reads them without
+// namespace processing: a prefix declared nowhere is no reason to refuse a text here.
+ZuXmlReader::Result walkElements(QXmlStreamReader& reader, const QString& origin)
+{
+    using Result = ZuXmlReader::Result;
+    reader.setNamespaceProcessing(false);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++depth > ZuXmlReader::kMaxDepth)
+                return xmlVerdict(Result::Refused, reader,
+                               QStringLiteral("%1 is refused: too deeply nested document (elements nested deeper than "
+                                              "%2 levels, line %3)")
+                                   .arg(shownOrigin(origin))
+                                   .arg(ZuXmlReader::kMaxDepth)
+                                   .arg(reader.lineNumber()),
+                               origin);
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        case QXmlStreamReader::DTD:
+            return xmlVerdict(Result::Refused, reader,
+                           QStringLiteral("%1 is refused: it holds a document type declaration").arg(shownOrigin(origin)),
+                           origin);
+        default:
+            break;
+        }
+    }
+    if (reader.hasError())
+        return xmlVerdict(Result::Malformed, reader, reader.errorString(), origin);
+    Result read;
+    read.origin = shownOrigin(origin);
+    return read;
+}
+
+} // namespace
+
+ZuAppStatus ZuXmlReader::Result::status(const QString& source) const
+{
+    switch (outcome) {
+    case Read:
+        return ZuAppStatus();
+    case Refused:
+        return ZuAppStatus(ZuAppStatus::Error, -1, message, source);
+    case Malformed:
+        break;
+    }
+    return ZuAppStatus(ZuAppStatus::Error, -1,
+                       QStringLiteral("%1 is not well-formed XML (line %2, column %3): %4")
+                           .arg(origin)
+                           .arg(line)
+                           .arg(column)
+                           .arg(message),
+                       source);
+}
+
+ZuXmlReader::Result ZuXmlReader::check(const QString& text, const QString& origin)
+{
+    QXmlStreamReader reader(text);
+    return walkElements(reader, origin);
+}
+
+ZuXmlReader::Result ZuXmlReader::check(const QByteArray& data, const QString& origin)
+{
+    QXmlStreamReader reader(data);
+    return walkElements(reader, origin);
+}
+
+ZuXmlReader::Result ZuXmlReader::read(const QString& text, const QString& origin, QDomDocument& document,
+                                      bool namespaceProcessing)
+{
+    Result result = check(text, origin);
+    if (!result.isRead())
+        return result;
+    QDomDocument parsed;
+    if (!parsed.setContent(text, namespaceProcessing, &result.message, &result.line, &result.column)) {
+        result.outcome = Result::Malformed;
+        return result;
+    }
+    document = parsed;
+    return result;
+}

@@ -1,0 +1,161 @@
+#!/usr/bin/env python3
+"""Writes the kernel library's test files beside itself: the still whose XMP packet nests too
+deeply (deep-xmp.png), and the seed corpora of the fuzz harnesses (fuzz/still, fuzz/profile).
+Run it from any folder."""
+import base64
+import os
+import struct
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# A media record as the kernel exports it: an 8 x 6 still calibrated at 0.5 um per pixel.
+CALIBRATED_PACKET = (
+    '<?xpacket begin="\ufeff" id="W5M0MpCehiHzreSzNTczkc9d"?>\n'
+    '<x:xmpmeta xmlns:x="adobe:ns:meta/"><rdf:RDF xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#">'
+    '<rdf:Description xmlns:zum="http://ns.orvanta.invalid/corvel/media/1.0/" rdf:about="">'
+    '<zum:MediaId>26136690-0660-4b6a-87bb-c6d3d691d08d</zum:MediaId><zum:Parameters><rdf:Bag>'
+    '<rdf:li rdf:parseType="Resource"><zum:id>20</zum:id><zum:type>double</zum:type><zum:value>1</zum:value></rdf:li>'
+    '<rdf:li rdf:parseType="Resource"><zum:id>26</zum:id><zum:type>sizef</zum:type><zum:value>0.5 0.5</zum:value></rdf:li>'
+    '<rdf:li rdf:parseType="Resource"><zum:id>27</zum:id><zum:type>size</zum:type><zum:value>8 6</zum:value></rdf:li>'
+    '<rdf:li rdf:parseType="Resource"><zum:id>43</zum:id><zum:type>int</zum:type><zum:value>0</zum:value></rdf:li>'
+    '</rdf:Bag></zum:Parameters>'
+    '<zum:CustomData rdf:parseType="Literal" xmlns:zum="http://ns.orvanta.invalid/corvel/media/1.0/">{custom}'
+    '</zum:CustomData></rdf:Description></rdf:RDF></x:xmpmeta><?xpacket end="w"?>')
+
+FOREIGN_PACKET = (
+    '<?xpacket begin="\ufeff" id="W5M0MpCehiHzreSzNTczkc9d"?>'
+    '<x:xmpmeta xmlns:x="adobe:ns:meta/"><rdf:RDF xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#">'
+    '<rdf:Description rdf:about="" xmlns:dc="http://purl.org/dc/elements/1.1/"><dc:creator><rdf:Seq>'
+    '<rdf:li>Another program</rdf:li></rdf:Seq></dc:creator></rdf:Description></rdf:RDF></x:xmpmeta>'
+    '<?xpacket end="w"?>')
+
+# A 4 x 3 colour JPEG.
+JPEG = base64.b64decode(
+    '/9j/2wBDAAMCAgMCAgMDAwMEAwMEBQgFBQQEBQoHBwYIDAoMDAsKCwsNDhIQDQ4RDgsLEBYQERMUFRUVDA8XGBYUGBIUFRT/2wBDAQMEBAUE'
+    'BQkFBQkUDQsNFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBT/wAARCAADAAQDAREAAhEBAxEB/8QA'
+    'HwAAAQUBAQEBAQEAAAAAAAAAAAECAwQFBgcICQoL/8QAtRAAAgEDAwIEAwUFBAQAAAF9AQIDAAQRBRIhMUEGE1FhByJxFDKBkaEII0KxwRVS'
+    '0fAkM2JyggkKFhcYGRolJicoKSo0NTY3ODk6Q0RFRkdISUpTVFVWV1hZWmNkZWZnaGlqc3R1dnd4eXqDhIWGh4iJipKTlJWWl5iZmqKjpKWm'
+    'p6ipqrKztLW2t7i5usLDxMXGx8jJytLT1NXW19jZ2uHi4+Tl5ufo6erx8vP09fb3+Pn6/8QAHwEAAwEBAQEBAQEBAQAAAAAAAAECAwQFBgcI'
+    'CQoL/8QAtREAAgECBAQDBAcFBAQAAQJ3AAECAxEEBSExBhJBUQdhcRMiMoEIFEKRobHBCSMzUvAVYnLRChYkNOEl8RcYGRomJygpKjU2Nzg5'
+    'OkNERUZHSElKU1RVVldYWVpjZGVmZ2hpanN0dXZ3eHl6goOEhYaHiImKkpOUlZaXmJmaoqOkpaanqKmqsrO0tba3uLm6wsPExcbHyMnK0tPU'
+    '1dbX2Nna4uPk5ebn6Onq8vP09fb3+Pn6/9oADAMBAAIRAxEAPwCx8PvhF4O/4Ri2/wCKfs/++T6D3rPMs6zH6zL98zo4I4hzX+xKX+0S/qx/'
+    '/9k=')
+
+
+def nested(depth):
+    return '<d>' * depth + '</d>' * depth
+
+
+def chunk(kind, data):
+    return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+
+def png(width, height, colour_type, rows, bit_depth=8, extra=b'', palette=None, transparency=None):
+    """A PNG of the given raw rows (without their filter bytes)."""
+    data = b'\x89PNG\r\n\x1a\n'
+    data += chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, bit_depth, colour_type, 0, 0, 0))
+    if palette:
+        data += chunk(b'PLTE', palette)
+    if transparency:
+        data += chunk(b'tRNS', transparency)
+    data += extra
+    data += chunk(b'IDAT', zlib.compress(b''.join(b'\0' + row for row in rows)))
+    return data + chunk(b'IEND', b'')
+
+
+def xmp_chunk(packet, compressed):
+    text = packet.encode('utf-8')
+    if compressed:
+        text = zlib.compress(text, 9)
+    return chunk(b'iTXt', b'XML:com.adobe.xmp\0' + bytes([1 if compressed else 0, 0]) + b'\0\0' + text)
+
+
+def colour_rows(width, height):
+    return [b''.join(bytes((x * 30 % 256, y * 40 % 256, 128)) for x in range(width)) for y in range(height)]
+
+
+def bmp(width, height):
+    row = b''.join(bytes((255, x * 60 % 256, 0)) for x in range(width))
+    row += b'\0' * ((4 - len(row) % 4) % 4)
+    pixels = row * height
+    header = struct.pack('<2sIHHI', b'BM', 54 + len(pixels), 0, 0, 54)
+    info = struct.pack('<IiiHHIIiiII', 40, width, height, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
+    return header + info + pixels
+
+
+def tiff(width, height):
+    """An uncompressed colour TIFF: the directory, the bits per sample, the strip, the resolution."""
+    pixels = b''.join(bytes((x * 50 % 256, 100, y * 90 % 256)) for y in range(height) for x in range(width))
+    count = 12
+    after_directory = 8 + 2 + 12 * count + 4
+    bits_at = after_directory
+    strip_at = bits_at + 6
+    resolution_at = strip_at + len(pixels)
+    entries = [(256, 3, 1, width), (257, 3, 1, height), (258, 3, 3, bits_at), (259, 3, 1, 1), (262, 3, 1, 2),
+               (273, 4, 1, strip_at), (277, 3, 1, 3), (278, 3, 1, height), (279, 4, 1, len(pixels)),
+               (282, 5, 1, resolution_at), (283, 5, 1, resolution_at), (296, 3, 1, 2)]
+    data = b'II*\0' + struct.pack('<I', 8) + struct.pack('<H', count)
+    for tag, kind, number, value in entries:
+        packed = struct.pack('<HH', value, 0) if kind == 3 and number == 1 else struct.pack('<I', value)
+        data += struct.pack('<HHI', tag, kind, number) + packed
+    data += struct.pack('<I', 0) + struct.pack('<HHH', 8, 8, 8) + pixels + struct.pack('<II', 72, 1)
+    return data
+
+
+def write(relative, data):
+    path = os.path.join(HERE, relative)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, 'wb') as f:
+        f.write(data)
+
+
+def main():
+    # The crasher: 30,000 elements nested in the custom data of a calibrated record, the packet
+    # compressed in the PNG so that the file stays small.
+    write('deep-xmp.png', png(8, 6, 2, colour_rows(8, 6),
+                              extra=xmp_chunk(CALIBRATED_PACKET.format(custom=nested(30000)), True)))
+
+    image = b'\0'
+    packet = b'\1'
+    record = CALIBRATED_PACKET.format(custom='')
+    write('fuzz/still/png-colour', image + png(4, 3, 2, colour_rows(4, 3)))
+    write('fuzz/still/png-grey16', image + png(2, 2, 0, [b'\x12\x34\xff\xff', b'\0\0\x80\0'], bit_depth=16))
+    write('fuzz/still/png-palette', image + png(3, 2, 3, [b'\0\1\2', b'\2\1\0'], palette=b'\xff\0\0\0\xff\0\0\0\xff',
+                                                  transparency=b'\xff\x80'))
+    write('fuzz/still/png-with-record', image + png(8, 6, 2, colour_rows(8, 6), extra=xmp_chunk(record, False)))
+    write('fuzz/still/png-claims-26000', image + png(26000, 26000, 2, []))
+    write('fuzz/still/bmp-colour', image + bmp(3, 2))
+    write('fuzz/still/tiff-colour', image + tiff(2, 2))
+    write('fuzz/still/jpeg-colour', image + JPEG)
+    write('fuzz/still/xmp-record', packet + record.encode('utf-8'))
+    write('fuzz/still/xmp-foreign', packet + FOREIGN_PACKET.encode('utf-8'))
+    write('fuzz/still/xmp-nested-300', packet + CALIBRATED_PACKET.format(custom=nested(300)).encode('utf-8'))
+    write('fuzz/still/xmp-document-type', packet + b'<!DOCTYPE x [<!ENTITY a "aaaaaaaa">]>' + record.encode('utf-8'))
+    write('fuzz/still/xmp-cut', packet + record.encode('utf-8')[:300])
+
+    write('fuzz/profile/session', b'[ver.2.3]\nST_RevDuration=3\nST_ImgFormat=png\nGEN_Language=auto\n'
+                                  b'MagnifierSize=@Size(180 180)\nMagnifierScale=2\nMW_rect=@Rect(10 20 1200 800)\n'
+                                  b'Counter\\LineWidth=2.5\nAutomationXY\\startX=1200\nUse_Grid=true\n'
+                                  b'ReportTemplatePaths=/a/b.rtp, /c/d.rtp\n')
+    write('fuzz/profile/protected', b'[ver.2.2]\nprotected=@ByteArray(\\x12\\x34\\0\\xff)\n'
+                                    b'[ver.2.3]\nprotected=@ByteArray(\\xa7\\xff\\xc6\\xf8)\nST_AutoSave=1\n')
+    write('fuzz/profile/absurd-values', b'[ver.2.3]\nST_RevDuration=2147483647\nCounter\\LineWidth=1e12\n'
+                                        b'MagnifierScale=nan\nUse_Grid=nan\nST_ImgFormat=xyz\n'
+                                        b'MagnifierSize=@Size(-1 99999999999)\n')
+    write('fuzz/profile/escapes', b'[General]\nkey%20with%20spaces=\\"quoted\\"\n%U00E9t%E9=\\x263a\n'
+                                  b'list=a, b, "c, d"\nempty=\nvariant=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x6QPoint)\n')
+    # The fuzzer's crasher: a polygon claiming 16,777,220 points, which kills Qt while it parses.
+    write('fuzz/profile/variant-polygon', b'[ver.2.3]\np=@Variant(\\0\\0\\0\xb7\\x7f\x01\0\0\x04\\0\\x6QPoint)\n')
+    write('fuzz/profile/variant-polygon-claiming-4g', b'[ver.2.3]\nCustomColors=@Variant(\\0\\0\\0\\xb7\\0'
+                                                       b'\\xff\\xff\\xff\\xff)\n')
+    write('fuzz/profile/variant-colours', b'[ver.2.3]\nTools\\CustomColors=@Variant(\\0\\0\\0\\x43\\x1\\xff\\xff'
+                                          b'\\xff\\xff\\0\\0\\0\\0\\0\\0), @Variant(\\0\\0\\0\\x10\\0\\0%\\x8c'
+                                          b'\\x93\\x3\\x13\\xe6\\0\\x1)\n')
+    # Found by the fuzzer: backslashes of nested groups in a key taken for escapes.
+    write('fuzz/profile/nested-groups', b'[ver.2.3]\nMax\\xxx\\y0th=1e12\ndth=\\xff\\xff\\x31\\x65\n')
+    write('fuzz/profile/not-ini', b'[unclosed\n=no key\n\xff\xfe\0binary\0\n[]\n')
+
+
+if __name__ == '__main__':
+    main()

@@ -1,0 +1,267 @@
+#include "ZuImageFile.h"
+
+#include "BenchMemory.h"
+#include "ZuImage.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+#include <zlib.h>
+
+// Image files come from anywhere. A file is sized from its header before it is decoded and
+// refused above ZuImageFile::kMaxPixels, so that a few megabytes of compressed zeros cannot take
+// gigabytes; and a file that is read becomes its image without a second copy of its pixels.
+
+namespace {
+
+void appendChunk(QByteArray& png, const char* type, const QByteArray& data)
+{
+    const QByteArray typed = QByteArray(type, 4) + data;
+    quint32 length = qToBigEndian(quint32(data.size()));
+    png.append(reinterpret_cast<const char*>(&length), 4);
+    png.append(typed);
+    quint32 crc = qToBigEndian(quint32(crc32(0, reinterpret_cast<const Bytef*>(typed.constData()), uInt(typed.size()))));
+    png.append(reinterpret_cast<const char*>(&crc), 4);
+}
+
+QByteArray pngStart(quint32 width, quint32 height, quint8 colourType)
+{
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    QByteArray header(13, '\0');
+    qToBigEndian(width, header.data());
+    qToBigEndian(height, header.data() + 4);
+    header[8] = 8;
+    header[9] = char(colourType);
+    appendChunk(png, "IHDR", header);
+    return png;
+}
+
+// A PNG whose header claims the size and whose pixels are a few bytes only.
+QByteArray pngHeaderOnly(quint32 width, quint32 height)
+{
+    QByteArray png = pngStart(width, height, 2);
+    appendChunk(png, "IDAT", QByteArray("\x78\x9c\x03\x00\x00\x00\x00\x01", 8));
+    appendChunk(png, "IEND", QByteArray());
+    return png;
+}
+
+// A whole PNG of 8-bit samples (colour type 0 grey, 2 colour), every one zero: each row a filter
+// byte and its samples, all zeros, compressed as they come so that no buffer holds them all.
+QByteArray zeroPng(quint32 width, quint32 height, quint8 colourType)
+{
+    QByteArray png = pngStart(width, height, colourType);
+    const qint64 rawBytes = qint64(height) * (1 + qint64(width) * (colourType == 2 ? 3 : 1));
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15, 9, Z_RLE);
+    const QByteArray zeros(1 << 20, '\0');
+    QByteArray compressed;
+    char out[1 << 16];
+    for (qint64 left = rawBytes; left > 0 || stream.avail_in > 0;) {
+        if (stream.avail_in == 0) {
+            const qint64 take = qMin<qint64>(left, zeros.size());
+            stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.constData()));
+            stream.avail_in = uInt(take);
+            left -= take;
+        }
+        stream.next_out = reinterpret_cast<Bytef*>(out);
+        stream.avail_out = sizeof(out);
+        deflate(&stream, Z_NO_FLUSH);
+        compressed.append(out, int(sizeof(out) - stream.avail_out));
+    }
+    int state = Z_OK;
+    while (state != Z_STREAM_END) {
+        stream.next_out = reinterpret_cast<Bytef*>(out);
+        stream.avail_out = sizeof(out);
+        state = deflate(&stream, Z_FINISH);
+        compressed.append(out, int(sizeof(out) - stream.avail_out));
+    }
+    deflateEnd(&stream);
+    for (int at = 0; at < compressed.size(); at += 1 << 20)
+        appendChunk(png, "IDAT", compressed.mid(at, 1 << 20));
+    appendChunk(png, "IEND", QByteArray());
+    return png;
+}
+
+// The process's peak resident memory since the last reset, in bytes; -1 where Linux says nothing.
+qint64 peakBytes()
+{
+    const long kb = benchStatusKb("VmHWM:");
+    return kb < 0 ? -1 : qint64(kb) * 1024;
+}
+
+qint64 residentBytes()
+{
+    const long kb = benchStatusKb("VmRSS:");
+    return kb < 0 ? -1 : qint64(kb) * 1024;
+}
+
+// The address sanitizer keeps freed memory in quarantine: resident memory says nothing then.
+bool memoryIsMeasurable()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return false;
+#else
+    return benchResetPeak() && peakBytes() > 0;
+#endif
+}
+
+// A load with the growth of the process's peak resident memory that it caused.
+struct MeasuredLoad
+{
+    ZuAppStatus status;
+    qint64 before = 0;
+    qint64 growth = 0;
+    bool measurable = false;
+};
+
+MeasuredLoad measuredLoad(const QString& path, ZuImage& image)
+{
+    MeasuredLoad load;
+    load.measurable = memoryIsMeasurable();
+    load.before = residentBytes();
+    load.status = ZuImageFile::load(path, image);
+    load.growth = peakBytes() - load.before;
+    return load;
+}
+
+} // namespace
+
+class TestImageFileBudget : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(m_dir.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return QString();
+        return file.fileName();
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    void refusedFromTheHeader_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("26000 x 26000") << pngHeaderOnly(26000, 26000) << "26000 x 26000 pixels (676.0 MPix)";
+        QTest::newRow("one pixel over the budget on each side")
+            << pngHeaderOnly(17321, 17321) << "17321 x 17321 pixels (300.0 MPix)";
+        QTest::newRow("a long strip") << pngHeaderOnly(200000, 1600) << "200000 x 1600 pixels (320.0 MPix)";
+    }
+
+    void refusedFromTheHeader()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, size);
+        const QString path = write(QStringLiteral("claims.png"), file);
+        ZuImage image(3, 2, 3, ZuImage::Depth8);
+        const ZuAppStatus status = ZuImageFile::load(path, image);
+        QVERIFY(status.isError());
+        QCOMPARE(status.getSource(), QStringLiteral("ZuImageFile::load"));
+        const QString expected = QStringLiteral("%1 is refused: its %2 exceed the 300 MPix an image file may have")
+                                     .arg(path, size);
+        QCOMPARE(status.getMessage(), expected);
+        QCOMPARE(image.getSize(), QSize(3, 2));
+    }
+
+    // 26000 x 26000 zeros in a PNG of 2 MB: 2 GB as pixels, and 4 GB while a second copy was
+    // made. The file is refused from its header; the pixels never take memory.
+    void decompressionBombTakesNoMemory()
+    {
+        const QByteArray bomb = zeroPng(26000, 26000, 2);
+        const QString path = write(QStringLiteral("bomb.png"), bomb);
+        QVERIFY(!path.isEmpty());
+        ZuImage image;
+        const MeasuredLoad load = measuredLoad(path, image);
+        const ZuAppStatus& status = load.status;
+        const qint64 growth = load.growth;
+        qInfo("A PNG of %.1f MB claiming 26000 x 26000 pixels: peak resident memory %.1f MB above the %.1f MB "
+              "before the load (budget %lld MPix, %lld MB as 8-bit colour)",
+              bomb.size() / 1e6, growth / 1e6, load.before / 1e6, ZuImageFile::kMaxPixels / 1000000,
+              ZuImageFile::kMaxPixels * 3 / 1000000);
+        QVERIFY2(status.isError(), qPrintable(status.getMessage()));
+        QVERIFY2(status.getMessage().startsWith(path + QStringLiteral(" is refused: its 26000 x 26000 pixels")),
+                 qPrintable(status.getMessage()));
+        QVERIFY(image.isNull());
+        if (load.measurable)
+            QVERIFY2(growth < (qint64(32) << 20), qPrintable(QString::number(growth >> 20)));
+    }
+
+    // A file within the budget is read into one copy of its pixels: the decoder's bitmap becomes
+    // the image where it lies. Holding the bitmap and a copy took twice the image.
+    void oneCopyOfThePixels_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<QSize>("size");
+        // 36 MB each: above the size below which the allocator may reuse memory it already holds.
+        QTest::newRow("png colour") << "rgb.png" << 3 << QSize(4000, 3000);
+        QTest::newRow("png grey") << "grey.png" << 1 << QSize(6000, 6000);
+        QTest::newRow("bmp colour") << "rgb.bmp" << 3 << QSize(4000, 3000);
+        QTest::newRow("jpg colour") << "rgb.jpg" << 3 << QSize(4000, 3000);
+    }
+
+    void oneCopyOfThePixels()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, channels);
+        QFETCH(QSize, size);
+        const int width = size.width();
+        const int height = size.height();
+        QString path;
+        if (name.endsWith(QLatin1String(".png"))) {
+            path = write(name, zeroPng(width, height, channels == 3 ? 2 : 0));
+        } else {
+            path = m_dir.filePath(name);
+            QVERIFY(ZuImageFile::save(ZuImage(width, height, channels, ZuImage::Depth8), path).isOk());
+        }
+        QVERIFY(!path.isEmpty());
+        ZuImage image;
+        const MeasuredLoad load = measuredLoad(path, image);
+        QVERIFY2(load.status.isOk(), qPrintable(load.status.getMessage()));
+        QCOMPARE(image.getSize(), QSize(width, height));
+        QCOMPARE(image.getChannelNum(), channels);
+        const double copies = double(load.growth) / double(image.getByteSize());
+        qInfo("%s: peak resident memory %.1f MB above the start for an image of %.1f MB (%.2f copies)",
+              qPrintable(name), load.growth / 1e6, image.getByteSize() / 1e6, copies);
+        if (load.measurable)
+            QVERIFY2(copies < 1.5, qPrintable(QString::number(copies)));
+        // The image owns what it took over, like any other: its copy is its own.
+        QVERIFY(!image.isWrapper());
+        const ZuImage copy = image;
+        QVERIFY(copy.getData() != image.getData());
+        QCOMPARE(copy.getScanLine(height - 1)[0], uchar(0));
+    }
+
+    // Palette pictures are converted to colour (the palette bitmap freed at once), then turned
+    // top-down and into red, green, blue in place.
+    void palettePicturesComeOutAsColour()
+    {
+        QImage picture(5, 4, QImage::Format_Indexed8);
+        picture.setColorTable({qRgb(200, 10, 20), qRgb(5, 6, 250), qRgb(0, 0, 0)});
+        picture.fill(2);
+        picture.setPixel(0, 0, 0);
+        picture.setPixel(4, 3, 1);
+        const QString path = m_dir.filePath(QStringLiteral("palette.png"));
+        QVERIFY(picture.save(path));
+        ZuImage image;
+        const ZuAppStatus status = ZuImageFile::load(path, image);
+        QVERIFY2(status.isOk(), qPrintable(status.getMessage()));
+        QCOMPARE(image.getChannelNum(), 3);
+        const uchar* top = image.getScanLine(0);
+        const uchar* bottom = image.getScanLine(3) + 4 * 3;
+        QCOMPARE(QVector<int>({top[0], top[1], top[2]}), QVector<int>({200, 10, 20}));
+        QCOMPARE(QVector<int>({bottom[0], bottom[1], bottom[2]}), QVector<int>({5, 6, 250}));
+        QCOMPARE(int(image.getScanLine(1)[3]), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestImageFileBudget)
+#include "tst_ImageFileBudget.moc"
