@@ -1,6 +1,7 @@
 #include "TaAddImageDialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>

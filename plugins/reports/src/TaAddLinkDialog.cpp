@@ -1,5 +1,6 @@
 #include "TaAddLinkDialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QFrame>

@@ -1,6 +1,7 @@
 #include "ZuVistrelOverlay.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QGraphicsSimpleTextItem>
 #include <QPen>
 
