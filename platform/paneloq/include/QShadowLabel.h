@@ -22,7 +22,7 @@ public:
     QPoint getShadowOffset() const { return m_shadowOffset; }
     void setShadowOffset(const QPoint& offset);
     // A one-line title given less room than its text draws the whole text in a smaller font (down to
-    // three quarters of its size) rather than losing its end: translated titles of the narrow tool
+    // three fifths of its size) rather than losing its end: translated titles of the narrow tool
     // panels are often longer than the English ones.
     void setShrinkToFit(bool shrink);
 

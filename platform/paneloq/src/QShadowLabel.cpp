@@ -7,7 +7,7 @@
 #include <cmath>
 
 namespace {
-constexpr qreal kSmallestFontScale = 0.75;
+constexpr qreal kSmallestFontScale = 0.6;
 }
 
 QShadowLabel::QShadowLabel(QWidget* parent, Qt::WindowFlags flags) : QLabel(parent, flags) {}

@@ -140,7 +140,10 @@ QLabel* title(QWidget* parent, const char* name)
 
 QLabel* caption(QWidget* parent, const char* name)
 {
-    auto* label = new QLabel(parent);
+    // A value beside a long title shares its narrow row: both shrink rather than one losing its end.
+    auto* label = new QShadowLabel(parent);
+    label->setShadowColor(Qt::transparent);
+    label->setShrinkToFit(true);
     label->setObjectName(QString::fromLatin1(name));
     label->setProperty("grayText", true);
     return label;
