@@ -4,8 +4,9 @@
 #include "TaPageSectionsCfg.h"
 #include "TaReportNode.h"
 #include "TaReportPage.h"
-#include "TaReportPrinter.h"
+#include "TaReportPrintedPart.h"
 #include "TaReportProxyWidgetItem.h"
+#include "TaReportPrinter.h"
 #include "TaTemplateContext.h"
 #include "TaTemplateModel.h"
 #include "ZuAppStatus.h"
@@ -19,6 +20,8 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QtTest>
+#include <algorithm>
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -108,15 +111,32 @@ struct Placement
 QVector<Placement> placements(const TaReportPrinter& printer, const TaTemplateModel& model)
 {
     QVector<Placement> result(model.nodeCount(), {-1, -1});
-    for (int page = 0; page < printer.scenes().size(); ++page) {
-        const auto items = printer.scenes()[page]->items();
-        for (QGraphicsItem* item : items) {
-            auto* proxy = dynamic_cast<TaReportProxyWidgetItem*>(item);
-            if (proxy && proxy->hasNode())
-                result[model.indexOf(proxy->node())] = {page, proxy->y()};
-        }
-    }
+    for (const TaReportPrinter::Placement& placed : printer.placements())
+        result[model.indexOf(placed.node)] = {placed.page, placed.pos.y()};
     return result;
+}
+
+// The page item of a printed page's scene, and the parts printed on it.
+struct PrintedPage
+{
+    std::unique_ptr<QGraphicsScene> scene;
+    TaReportPage* page = nullptr;
+    QVector<TaReportPrintedPart*> parts;
+};
+
+PrintedPage printedPage(const TaReportPrinter& printer, int index)
+{
+    PrintedPage printed;
+    printed.scene = printer.buildPage(index);
+    if (!printed.scene)
+        return printed;
+    for (QGraphicsItem* item : printed.scene->items(Qt::AscendingOrder)) {
+        if (auto* page = dynamic_cast<TaReportPage*>(item))
+            printed.page = page;
+        else if (auto* part = dynamic_cast<TaReportPrintedPart*>(item))
+            printed.parts << part;
+    }
+    return printed;
 }
 
 // What pdfinfo tells of a file: the number of pages and the page size.
@@ -212,18 +232,21 @@ private slots:
         TaReportPrinter printer(&report.model);
         const QString path = m_folder.filePath(QStringLiteral("%1.pdf").arg(QTest::currentDataTag()));
         QVERIFY(printer.print(path));
-        QCOMPARE(printer.scenes().size(), pageCount);
-        QCOMPARE(printer.pages().size(), pageCount);
+        QCOMPARE(printer.pageCount(), pageCount);
         const QVector<Placement> placed = placements(printer, report.model);
         for (int i = 0; i < heights.size(); ++i) {
             QCOMPARE(placed[i].page, pages[i]);
             QCOMPARE(placed[i].y, ys[i]);
         }
         for (int i = 0; i < pageCount; ++i) {
-            QCOMPARE(printer.pages()[i]->pageIndex(), i);
-            QCOMPARE(printer.pages()[i]->pageRect(), QRect(0, 0, 952, 1346));
-            QCOMPARE(printer.scenes()[i]->sceneRect(), QRectF(0, 0, 952, 1346));
+            const PrintedPage printed = printedPage(printer, i);
+            QVERIFY(printed.page);
+            QCOMPARE(printed.page->pageIndex(), i);
+            QCOMPARE(printed.page->pageRect(), QRect(0, 0, 952, 1346));
+            QCOMPARE(printed.scene->sceneRect(), QRectF(0, 0, 952, 1346));
+            QCOMPARE(printed.parts.size(), int(std::count(pages.cbegin(), pages.cend(), i)));
         }
+        QVERIFY(!printer.buildPage(pageCount));
         QCOMPARE(m_warnings.size(), overflows);
         for (const QString& warning : qAsConst(m_warnings))
             QVERIFY2(warning.contains(QStringLiteral("\"Sized block\"")), qPrintable(warning));
@@ -242,15 +265,16 @@ private slots:
         const QString path = m_folder.filePath(QStringLiteral("sections.pdf"));
         TaReportPrinter printer(&report.model);
         QVERIFY(printer.print(path));
-        QCOMPARE(printer.pages().size(), 3);
+        QCOMPARE(printer.pageCount(), 3);
         for (int i = 0; i < 3; ++i) {
-            TaReportPage* page = printer.pages()[i];
-            QVERIFY(page->headerItem() && page->footerItem());
-            auto* label = qobject_cast<TaPageCountWidget*>(page->pageNumberItem()->widget());
+            const PrintedPage printed = printedPage(printer, i);
+            QVERIFY(printed.page->headerItem() && printed.page->footerItem());
+            auto* label = qobject_cast<TaPageCountWidget*>(printed.page->pageNumberItem()->widget());
             QCOMPARE(label->text(), QStringLiteral("%1/3").arg(i + 1));
         }
         const QVector<Placement> placed = placements(printer, report.model);
-        const int top = printer.pages()[0]->contentRect().top();
+        const int top = printer.contentRect().top();
+        QCOMPARE(printedPage(printer, 0).page->contentRect().top(), top);
         QVERIFY(top > 20);
         QCOMPARE(placed[0].y, qreal(top));
         QCOMPARE(placed[1].page, 1);

@@ -4,10 +4,18 @@
 #include "TaStatisticsMeasurementsTableNodeCfg.h"
 #include "TaStatisticsMeasurementsTableNodeFactory.h"
 #include "TaStatisticsMeasurementsTableWidget.h"
+#include "TaEditorToolsList.h"
+#include "TaNodeWrapperWidget.h"
+#include "TaReportNode.h"
+#include "TaReportPage.h"
+#include "TaReportPrinter.h"
+#include "TaReportProxyWidgetItem.h"
+#include "TaTemplateModel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QGraphicsScene>
 #include <QHeaderView>
 #include <QPainter>
 #include <QPushButton>
@@ -16,6 +24,7 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 using taCharts::TaChartThemes;
@@ -35,6 +44,16 @@ TaMeasuredValues lengthRows(int n, const QString& text = QString())
 }
 
 // The texts of the cells of one column of a page's model.
+// A scene drawn at one pixel per scene unit onto white.
+QImage drawn(const std::function<void(QPainter*, const QRectF&)>& draw, const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    draw(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return image;
+}
+
 QStringList columnTexts(TaStatisticSubTable* page, int column)
 {
     QStringList texts;
@@ -71,6 +90,44 @@ class TestStatisticsTables : public QObject
     };
 
 private slots:
+    // A long table is printed with one widget refilled page by page: each printed page shows what
+    // a widget made for that page alone shows, at the place and height the layout gave it.
+    void printedPagesMatchWidgetsOfTheirOwn()
+    {
+        RowsSource source;
+        source.setRows(lengthRows(90));
+        TaStatisticsMeasurementsTableNodeFactory factory;
+        TaEditorToolsList tools;
+        tools.registerFactory(&factory);
+        TaTemplateModel model(nullptr, &source);
+        model.setToolsList(&tools);
+        model.setHeaderEnabled(false);
+        model.setFooterEnabled(false);
+        model.setPageNumberingEnabled(false);
+        TaReportNode* node = model.addNode(TaStatisticsMeasurementsTableNodeFactory::typeName());
+        TaReportPrinter printer(&model);
+        printer.layout();
+        QCOMPARE(printer.pageCount(), 3); // 39 rows a page
+        QCOMPARE(printer.placements().size(), 3);
+        const QSize page(model.pageWidth(), TaReportPage::pageHeightOf(model.pageWidth()));
+        for (const TaReportPrinter::Placement& placed : printer.placements()) {
+            const QImage printed = drawn([&](QPainter* painter, const QRectF& target) {
+                printer.renderPage(placed.page, painter, target);
+            }, page);
+            QGraphicsScene alone;
+            alone.setSceneRect(QRectF(QPointF(0, 0), QSizeF(page)));
+            TaNodeWrapperWidget* wrapper = node->createWrapperWidget(placed.part);
+            wrapper->updateSize();
+            QCOMPARE(qreal(wrapper->height()), placed.height);
+            auto* item = new TaReportProxyWidgetItem;
+            item->setWidget(wrapper);
+            item->setPos(placed.pos);
+            alone.addItem(item);
+            const QImage own = drawn([&](QPainter* painter, const QRectF& target) { alone.render(painter, target); }, page);
+            QVERIFY2(printed == own, qPrintable(QStringLiteral("page %1").arg(placed.page)));
+        }
+    }
+
     void pagingSplitsBodyRows_data()
     {
         QTest::addColumn<int>("contentHeight");
@@ -228,6 +285,27 @@ private slots:
         QCOMPARE(QColor(image.pixel(2, 2)), themes.currentColors()[9]);
         QCOMPARE(QColor(image.pixel(50, 50)), themes.currentColors()[10]);
         QCOMPARE(QColor(image.pixel(150, 50)), QColor(Qt::red));
+    }
+
+    // A text too long for its cell stays within the cell, however it is drawn.
+    void delegateKeepsALongTextInItsCell()
+    {
+        TaChartThemes themes;
+        TaBaseTableItemDelegate delegate(&themes);
+        TaStatisticsBaseTableWidgetModel model;
+        QFont font;
+        font.setPixelSize(20);
+        model.setCell(0, 0, QString(40, QChar(0x2588)), font, QColor(Qt::red), QColor(Qt::blue), Qt::AlignLeft);
+        QImage image(300, 40, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QStyleOptionViewItem option;
+        option.rect = QRect(10, 5, 100, 30);
+        delegate.paint(&painter, option, model.index(0, 0));
+        painter.end();
+        QCOMPARE(QColor(image.pixel(10 + 20, 20)), QColor(Qt::red));
+        for (int x = 110; x < image.width(); ++x)
+            QCOMPARE(QColor(image.pixel(x, 20)), QColor(Qt::white));
     }
 
     void lightThemeRestylesGridAndMarksTemplate()
