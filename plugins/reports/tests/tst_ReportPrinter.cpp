@@ -17,6 +17,7 @@
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QtTest>
@@ -168,6 +169,42 @@ PdfInfo pdfInfo(const QString& path)
     return info;
 }
 
+// The words of a PDF's first page with their boxes in points, as pdftotext finds them, and the
+// page's width in points.
+struct PdfWords
+{
+    double pageWidth = 0;
+    QVector<QPair<QString, QRectF>> words;
+
+    QVector<QRectF> boxesOf(const QString& word) const
+    {
+        QVector<QRectF> boxes;
+        for (const auto& entry : words) {
+            if (entry.first == word)
+                boxes << entry.second;
+        }
+        return boxes;
+    }
+};
+
+PdfWords pdfWords(const QString& path)
+{
+    PdfWords result;
+    const QString html = runTool(QStringLiteral("pdftotext"),
+                                 {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                                  QStringLiteral("-l"), QStringLiteral("1"), path, QStringLiteral("-")});
+    const QRegularExpression page(QStringLiteral("<page width=\"([0-9.]+)\""));
+    result.pageWidth = page.match(html).captured(1).toDouble();
+    const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        result.words.append({match.captured(5), QRectF(QPointF(match.captured(1).toDouble(), match.captured(2).toDouble()),
+                                                        QPointF(match.captured(3).toDouble(), match.captured(4).toDouble()))});
+    }
+    return result;
+}
+
 QByteArray contentOf(const QString& path)
 {
     QFile file(path);
@@ -287,6 +324,44 @@ private slots:
         QCOMPARE(text.count(QStringLiteral("Laboratory of the north wing")), 3);
         for (const char* number : {"1/3", "2/3", "3/3"})
             QVERIFY2(text.contains(QLatin1String(number)), number);
+    }
+
+    // Page furniture prints where the page puts it: the texts of header and footer within the side
+    // margins that the blocks keep (a printer cannot print at the paper's very edge), the page
+    // number's text within its own box.
+    void furnitureStaysInItsPlacesOnPaper()
+    {
+        BlockTemplate report({300});
+        report.enableSections();
+        const QString path = m_folder.filePath(QStringLiteral("furniture.pdf"));
+        TaReportPrinter printer(&report.model);
+        QVERIFY(printer.print(path));
+        const PdfWords printed = pdfWords(path);
+        QVERIFY(printed.pageWidth > 500);
+        const double pointsPerUnit = printed.pageWidth / report.model.pageWidth();
+        const double margin = report.model.context()->marginWidth() * pointsPerUnit;
+        const double right = printed.pageWidth - margin;
+        for (const char* word : {"Inspection", "report", "Laboratory", "wing"}) {
+            const QVector<QRectF> boxes = printed.boxesOf(QLatin1String(word));
+            QCOMPARE(boxes.size(), 1);
+            QVERIFY2(boxes[0].left() >= margin && boxes[0].right() <= right,
+                     qPrintable(QStringLiteral("%1 from %2 to %3 pt, the margins at %4 and %5 pt")
+                                    .arg(QLatin1String(word))
+                                    .arg(boxes[0].left())
+                                    .arg(boxes[0].right())
+                                    .arg(margin)
+                                    .arg(right)));
+        }
+        const QRectF label = printedPage(printer, 0).page->pageNumberItem()->sceneBoundingRect();
+        const QRectF labelOnPaper(label.topLeft() * pointsPerUnit, label.size() * pointsPerUnit);
+        const QVector<QRectF> numbers = printed.boxesOf(QStringLiteral("1/1"));
+        QCOMPARE(numbers.size(), 1);
+        QVERIFY2(labelOnPaper.contains(numbers[0]),
+                 qPrintable(QStringLiteral("the page number's text from y %1 to %2 pt, its box from %3 to %4 pt")
+                                .arg(numbers[0].top())
+                                .arg(numbers[0].bottom())
+                                .arg(labelOnPaper.top())
+                                .arg(labelOnPaper.bottom())));
     }
 
     // A template without blocks prints one page with its sections.
