@@ -45,6 +45,39 @@ void sendToObject(ZuGsObject* object, QEvent::Type type, const QPointF& parentPo
     object->manipMouseEvent(&event);
 }
 
+// Answers one value with one unit text for every name and object, as a tool whose values carry
+// units (counts, shares) does; the texts come from the base.
+class OneValueManipulator : public ZuGsManipulator
+{
+public:
+    OneValueManipulator(const QVariant& value, const QString& unitText)
+        : ZuGsManipulator(nullptr, nullptr), m_value(value), m_unitText(unitText)
+    {
+    }
+
+    int getGsObjectType() override { return 0; }
+    void activate() override {}
+    void deactivate() override {}
+    void mousePressEvent(QGraphicsSceneMouseEvent*) override {}
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent*) override {}
+    void mouseMoveEvent(QGraphicsSceneMouseEvent*) override {}
+    int getHotKey() override { return 0; }
+    QVariant getCalculatedValue(const QString&, const ZuGsObject*, QString& unitText) override
+    {
+        unitText = m_unitText;
+        return m_value;
+    }
+    QList<QVariant> getCalculatedValues(const QStringList&, const ZuKernelObjectData*, QStringList& unitTexts) override
+    {
+        unitTexts = QStringList{m_unitText};
+        return QList<QVariant>() << m_value;
+    }
+
+private:
+    QVariant m_value;
+    QString m_unitText;
+};
+
 } // namespace
 
 class TestZuGsMeasure : public QObject
@@ -151,6 +184,35 @@ private slots:
         QVERIFY(!m_rects->getCalculatedBaseValue(QStringLiteral("Length"), stored, unit).isValid());
         QCOMPARE(m_rects->getObjectName(rectIndex), QStringLiteral("Rectangle 1"));
         QCOMPARE(m_lines->getGsObjectFlags(line(1)), 0x210);
+    }
+
+    // The text of a value is the one a label shows and a report lists: rounded to the labels'
+    // decimals, followed by its unit, for a stored object as for a shown one.
+    void valueTextsCarryTheirUnits_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("unitText");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a count") << QVariant(5) << "pcs" << 2 << "5 pcs";
+        QTest::newRow("a share") << QVariant(500.0 / 7.0) << "%" << 2 << "71.43 %";
+        QTest::newRow("a share, one decimal") << QVariant(500.0 / 7.0) << "%" << 1 << "71.4 %";
+        QTest::newRow("a fraction without a unit") << QVariant(3.0) << "" << 2 << "3.00";
+        QTest::newRow("a mark's number") << QVariant(QStringLiteral("#3")) << "" << 2 << "#3";
+        QTest::newRow("no value") << QVariant() << "pcs" << 2 << "";
+    }
+
+    void valueTextsCarryTheirUnits()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QString, unitText);
+        QFETCH(int, decimals);
+        QFETCH(QString, text);
+        setLabelDecimals(decimals);
+        OneValueManipulator tool(value, unitText);
+        const ZuKernelObjectData stored(1, 2);
+        QCOMPARE(tool.getCalculatedValueAsString(QStringLiteral("Any"), &stored), text);
+        QCOMPARE(tool.getCalculatedValueAsString(QStringLiteral("Any"), static_cast<const ZuGsObject*>(nullptr)), text);
     }
 
     void objectsFollowTheKernelThroughUndo()
