@@ -9,6 +9,7 @@
 #include "ZuImageTools.h"
 #include "ZuKernelData.h"
 #include "ZuKernelObjectData.h"
+#include "support/EditorFixtures.h"
 
 #include <QGraphicsScene>
 #include <QMouseEvent>
@@ -47,21 +48,14 @@ void sendToObject(ZuGsObject* object, QEvent::Type type, const QPointF& parentPo
 
 // Answers one value with one unit text for every name and object, as a tool whose values carry
 // units (counts, shares) does; the texts come from the base.
-class OneValueManipulator : public ZuGsManipulator
+class OneValueManipulator : public RecordingManipulator
 {
 public:
-    OneValueManipulator(const QVariant& value, const QString& unitText)
-        : ZuGsManipulator(nullptr, nullptr), m_value(value), m_unitText(unitText)
+    OneValueManipulator(QStringList& log, const QVariant& value, const QString& unitText)
+        : RecordingManipulator(QStringLiteral("values"), log), m_value(value), m_unitText(unitText)
     {
     }
 
-    int getGsObjectType() override { return 0; }
-    void activate() override {}
-    void deactivate() override {}
-    void mousePressEvent(QGraphicsSceneMouseEvent*) override {}
-    void mouseReleaseEvent(QGraphicsSceneMouseEvent*) override {}
-    void mouseMoveEvent(QGraphicsSceneMouseEvent*) override {}
-    int getHotKey() override { return 0; }
     QVariant getCalculatedValue(const QString&, const ZuGsObject*, QString& unitText) override
     {
         unitText = m_unitText;
@@ -209,7 +203,8 @@ private slots:
         QFETCH(int, decimals);
         QFETCH(QString, text);
         setLabelDecimals(decimals);
-        OneValueManipulator tool(value, unitText);
+        QStringList calls;
+        OneValueManipulator tool(calls, value, unitText);
         const ZuKernelObjectData stored(1, 2);
         QCOMPARE(tool.getCalculatedValueAsString(QStringLiteral("Any"), &stored), text);
         QCOMPARE(tool.getCalculatedValueAsString(QStringLiteral("Any"), static_cast<const ZuGsObject*>(nullptr)), text);

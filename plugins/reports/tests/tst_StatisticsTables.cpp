@@ -54,6 +54,22 @@ QImage drawn(const std::function<void(QPainter*, const QRectF&)>& draw, const QS
     return image;
 }
 
+// The cells of the model's first row painted by the delegate, cell i into rectangle i of an image
+// of one colour.
+QImage paintedCells(const TaBaseTableItemDelegate& delegate, const TaStatisticsBaseTableWidgetModel& model,
+                    const QVector<QRect>& cells, const QSize& size, const QColor& ground)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(ground);
+    QPainter painter(&image);
+    QStyleOptionViewItem option;
+    for (int column = 0; column < cells.size(); ++column) {
+        option.rect = cells[column];
+        delegate.paint(&painter, option, model.index(0, column));
+    }
+    return image;
+}
+
 QStringList columnTexts(TaStatisticSubTable* page, int column)
 {
     QStringList texts;
@@ -273,15 +289,8 @@ private slots:
         model.setCell(0, 0, QString(QChar(0x2588)), font, QColor(), QColor(), Qt::AlignCenter);
         model.setCell(0, 1, QString(), font, QColor(), QColor(Qt::red), Qt::AlignCenter);
 
-        QImage image(200, 100, QImage::Format_RGB32);
-        image.fill(Qt::black);
-        QPainter painter(&image);
-        QStyleOptionViewItem option;
-        option.rect = QRect(0, 0, 100, 100);
-        delegate.paint(&painter, option, model.index(0, 0));
-        option.rect = QRect(100, 0, 100, 100);
-        delegate.paint(&painter, option, model.index(0, 1));
-        painter.end();
+        const QImage image = paintedCells(delegate, model, {QRect(0, 0, 100, 100), QRect(100, 0, 100, 100)},
+                                          QSize(200, 100), Qt::black);
         QCOMPARE(QColor(image.pixel(2, 2)), themes.currentColors()[9]);
         QCOMPARE(QColor(image.pixel(50, 50)), themes.currentColors()[10]);
         QCOMPARE(QColor(image.pixel(150, 50)), QColor(Qt::red));
@@ -296,13 +305,7 @@ private slots:
         QFont font;
         font.setPixelSize(20);
         model.setCell(0, 0, QString(40, QChar(0x2588)), font, QColor(Qt::red), QColor(Qt::blue), Qt::AlignLeft);
-        QImage image(300, 40, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        QStyleOptionViewItem option;
-        option.rect = QRect(10, 5, 100, 30);
-        delegate.paint(&painter, option, model.index(0, 0));
-        painter.end();
+        const QImage image = paintedCells(delegate, model, {QRect(10, 5, 100, 30)}, QSize(300, 40), Qt::white);
         QCOMPARE(QColor(image.pixel(10 + 20, 20)), QColor(Qt::red));
         for (int x = 110; x < image.width(); ++x)
             QCOMPARE(QColor(image.pixel(x, 20)), QColor(Qt::white));
