@@ -116,29 +116,37 @@ const QCursor& TaGsManipPointer::getCursor() const
     return m_cursor;
 }
 
-QList<ZuGsObject*> TaGsManipPointer::objectsUnder(const QPointF& pos) const
+void TaGsManipPointer::visitObjectsUnder(const QPointF& pos, const std::function<bool(ZuGsObject*)>& visit) const
 {
-    QList<ZuGsObject*> objects;
     ZuGsEditor* edit = editor();
     if (!edit)
-        return objects;
+        return;
     const QPoint p = pos.toPoint();
     const QRectF box(QPointF(p.x() - kSearchHalfBox, p.y() - kSearchHalfBox),
                      QPointF(p.x() + kSearchHalfBox, p.y() + kSearchHalfBox));
     const QRectF sceneBox = edit->mapToScene(box).boundingRect();
-    // The editor's children in stacking order, walked from the top. The scene's own look-up
-    // would walk them all as well (they share one top-level item, the editor window), but with a
-    // full transformation per item; here an object away from the box costs a rectangle test.
-    const QList<QGraphicsItem*> children = edit->childItems();
-    for (auto it = children.crbegin(); it != children.crend(); ++it) {
-        QGraphicsItem* child = *it;
-        if (!ZuGsObject::isGsObject(child) || !child->isVisible())
+    // The editor's index offers the objects near the box, topmost first: the scene's own look-up
+    // would walk every object, as all are children of the one editor item. Each offered object
+    // is then tested exactly as a walk over all of them would test it.
+    const QList<ZuGsObject*> near = edit->getGsObjectsNear(box.united(edit->mapRectFromScene(sceneBox)));
+    for (ZuGsObject* object : near) {
+        if (!object->isVisible())
             continue;
-        auto* object = static_cast<ZuGsObject*>(child);
-        if (partUnder(object, sceneBox) || (object->mapRectToParent(object->boundingRect()).intersects(box)
-                                            && touchesShape(object, sceneBox)))
-            objects << object;
+        const bool under = partUnder(object, sceneBox)
+                           || (object->mapRectToParent(object->boundingRect()).intersects(box)
+                               && touchesShape(object, sceneBox));
+        if (under && visit(object))
+            return;
     }
+}
+
+QList<ZuGsObject*> TaGsManipPointer::objectsUnder(const QPointF& pos) const
+{
+    QList<ZuGsObject*> objects;
+    visitObjectsUnder(pos, [&objects](ZuGsObject* object) {
+        objects << object;
+        return false;
+    });
     return objects;
 }
 
@@ -619,19 +627,21 @@ void TaGsManipPointer::hoverMoveEvent(QGraphicsSceneHoverEvent* event)
         event->ignore();
         return;
     }
-    for (ZuGsObject* object : objectsUnder(event->pos())) {
+    // The first object under the pointer that is hit and takes the enter event; the objects
+    // further down are not tested.
+    visitObjectsUnder(event->pos(), [&](ZuGsObject* object) {
         int node = -1;
         if (!object->isPointOnObject(object->mapFromItem(editor(), event->pos()), node, kHitTolerance))
-            continue;
+            return false;
         QHoverEvent enter(QEvent::HoverEnter, p, q, Qt::NoModifier);
         enter.setAccepted(true);
         object->manipHoverEnterEvent(&enter);
-        if (enter.isAccepted()) {
-            m_hoverObject = object;
-            event->accept();
-            return;
-        }
-    }
+        if (!enter.isAccepted())
+            return false;
+        m_hoverObject = object;
+        event->accept();
+        return true;
+    });
 }
 
 void TaGsManipPointer::slotEditorSelectionChanged(QList<ZuGsObject*>& aPrevSelection)
@@ -668,6 +678,7 @@ void TaGsManipPointer::placeGroupTrash(const QList<ZuGsObject*>& selection)
     }
     m_groupTrash->setParentItem(first);
     m_groupTrash->setPos(first->mapFromScene(united.center()));
+    first->partsChanged();
 }
 
 void TaGsManipPointer::slotObjectBeforeRemoveInKernel(int aType, int aIdx)

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPointF>
 #include <QPointer>
+#include <functional>
 
 class QGraphicsObject;
 class QGraphicsRectItem;
@@ -81,7 +82,9 @@ protected:
 private:
     ZuGsEditor* editor() const;
     // The objects under the search box around a position (editor coordinates), topmost first,
-    // each once; a label or button stands for its object.
+    // each once; a label or button stands for its object. The visit hears of them in that order
+    // until it answers true.
+    void visitObjectsUnder(const QPointF& pos, const std::function<bool(ZuGsObject*)>& visit) const;
     QList<ZuGsObject*> objectsUnder(const QPointF& pos) const;
     ZuGsObject* choosePressHit(const QList<ZuGsObject*>& candidates, const QPointF& pos) const;
     void updateSelectionOnPress(ZuGsObject* hit, bool shift);

@@ -14,7 +14,6 @@
 #include "TaImageNodeFactory.h"
 #include "TaPageSectionsCfg.h"
 #include "TaReportPage.h"
-#include "TaReportProxyWidgetItem.h"
 #include "TaReportNode.h"
 #include "TaReportPrinter.h"
 #include "TaReportKeywords.h"
@@ -29,7 +28,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QGraphicsScene>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -99,13 +97,8 @@ int pictureHeightForAPage(BlockTypes& types)
     addText(model, 1000);
     TaReportPrinter printer(&model);
     printer.layout();
-    qreal textHeight = 0;
-    for (QGraphicsItem* item : printer.scenes().first()->items()) {
-        auto* proxy = dynamic_cast<TaReportProxyWidgetItem*>(item);
-        if (proxy && proxy->hasNode())
-            textHeight = proxy->boundingRect().height();
-    }
-    return printer.pages().first()->contentRect().height() - int(textHeight) - 2 * TaReportPage::kBlockGap - 8;
+    const qreal textHeight = printer.placements().first().height;
+    return printer.contentRect().height() - int(textHeight) - 2 * TaReportPage::kBlockGap - 8;
 }
 
 struct Measure
@@ -137,7 +130,7 @@ Measure printReport(int pageCount, BlockTypes& types, const QPixmap& picture, co
         TaReportPrinter printer(&model);
         if (!printer.print(path))
             return measure;
-        measure.pages = printer.pages().size();
+        measure.pages = printer.pageCount();
     }
     measure.ms = double(timer.nsecsElapsed()) / 1e6;
     measure.peakGrowthMb = peakKnown ? double(benchStatusKb("VmHWM:") - before) / 1024.0 : -1;

@@ -1,16 +1,20 @@
 // Printing a long measurements table: a template holding one measurements table block over
 // 100,000 measured-value rows, laid out on report pages and printed to PDF by the report printer,
-// beside the same cells (header and 40 rows a page, grid lines, the same fonts) drawn straight onto
-// a QPdfWriter with QPainter.
+// beside the same cells (a header and as many rows a page as the table's pages hold, grid lines,
+// the same fonts) drawn straight onto a QPdfWriter with QPainter.
 //
-// Goal: the printer takes at most 3 times the direct drawing's time. The process's peak memory
-// growth while printing is printed per 1,000 rows.
+// Goals: the printer (the template, the table's cells and the print) takes at most 2 times the
+// direct drawing's time; printing's own memory does not grow with the rows: its peak above what
+// the table holds once its cells are made is no more than 2 MB higher than for a tenth of the
+// rows. The peak growth of the whole (cells included) is printed per 1,000 rows as well.
 //
 //   bench_report_tables [--rows 100000]
 
 #include "BenchMemory.h"
 #include "TaEditorToolsList.h"
 #include "TaReportKernelData.h"
+#include "TaReportNode.h"
+#include "TaReportPage.h"
 #include "TaReportPrinter.h"
 #include "TaStatisticsBaseTableWidget.h"
 #include "TaStatisticsEngine.h"
@@ -32,7 +36,6 @@
 
 namespace {
 
-constexpr int kRowsPerPage = 40;
 constexpr int kMinRows = 1;
 constexpr int kMaxRows = 1000000;
 
@@ -61,12 +64,27 @@ public:
     }
 };
 
+// What a print-mode page of the default width leaves a table: its body rows a page.
+int rowsPerPage()
+{
+    const int pageHeight = TaReportPage::pageHeightOf(TaTemplateContext::kDefaultPageWidth);
+    return TaStatisticsBaseTableWidget::rowsPerPageFor(pageHeight - 2 * TaReportPage::kSectionGap - 2, 1);
+}
+
 struct Measure
 {
     double ms = 0;
+    // Above the memory before the template was made; and above what the template and the table
+    // held once the cells were made, while printing.
     double peakGrowthMb = 0;
+    double printingGrowthMb = 0;
     int pages = 0;
 };
+
+double mbAbove(long kb, long baseKb)
+{
+    return double(kb - baseKb) / 1024.0;
+}
 
 Measure printReport(BenchSource& source, const QString& path)
 {
@@ -75,24 +93,34 @@ Measure printReport(BenchSource& source, const QString& path)
     const long before = benchStatusKb("VmRSS:");
     QElapsedTimer timer;
     timer.start();
+    TaStatisticsMeasurementsTableNodeFactory factory;
+    TaEditorToolsList tools;
+    tools.registerFactory(&factory);
+    TaTemplateModel model(nullptr, &source);
+    model.setToolsList(&tools);
+    TaReportNode* table = model.addNode(TaStatisticsMeasurementsTableNodeFactory::typeName());
+    // As in the page view, a page tells the template its content height before the block's display
+    // widget fills the table's cells (the rows' texts, held as long as the block) and pages them.
+    delete new TaReportPage(&model, 0, true);
+    table->displayWidget();
+    const long peakBeforePrinting = benchStatusKb("VmHWM:");
+    const long printingBase = benchStatusKb("VmRSS:");
+    const bool printingPeakKnown = peakKnown && benchResetPeak();
     {
-        TaStatisticsMeasurementsTableNodeFactory factory;
-        TaEditorToolsList tools;
-        tools.registerFactory(&factory);
-        TaTemplateModel model(nullptr, &source);
-        model.setToolsList(&tools);
-        model.addNode(TaStatisticsMeasurementsTableNodeFactory::typeName());
         TaReportPrinter printer(&model);
         if (!printer.print(path))
             return measure;
-        measure.pages = printer.pages().size();
+        measure.pages = printer.pageCount();
     }
     measure.ms = double(timer.nsecsElapsed()) / 1e6;
-    measure.peakGrowthMb = peakKnown ? double(benchStatusKb("VmHWM:") - before) / 1024.0 : -1;
+    const long printingPeak = benchStatusKb("VmHWM:");
+    // The peak was set to the resident size a moment after the base was read: never below it.
+    measure.printingGrowthMb = printingPeakKnown ? qMax(0.0, mbAbove(printingPeak, printingBase)) : -1;
+    measure.peakGrowthMb = printingPeakKnown ? mbAbove(qMax(peakBeforePrinting, printingPeak), before) : -1;
     return measure;
 }
 
-// The same cells, a page of a header and 40 rows at a time, drawn as the table pages draw them.
+// The same cells, a page of a header and its rows at a time, drawn as the table pages draw them.
 Measure drawDirectly(const TaMeasuredValues& rows, const QString& path)
 {
     Measure measure;
@@ -124,13 +152,14 @@ Measure drawDirectly(const TaMeasuredValues& rows, const QString& path)
         }
     };
     painter.setPen(QColor(QStringLiteral("#F0F0F1")));
-    for (int first = 0; first < rows.size(); first += kRowsPerPage) {
+    const int perPage = rowsPerPage();
+    for (int first = 0; first < rows.size(); first += perPage) {
         if (first > 0)
             writer.newPage();
         painter.setFont(header);
         drawRow(60, titles);
         painter.setFont(body);
-        for (int r = first; r < qMin(first + kRowsPerPage, rows.size()); ++r) {
+        for (int r = first; r < qMin(first + perPage, rows.size()); ++r) {
             const TaMeasuredValue& row = rows[r];
             drawRow(60 + rowHeight * (r - first + 1), {row.objectName, row.typeName, row.valueName, row.text});
         }
@@ -176,22 +205,38 @@ int main(int argc, char** argv)
         printReport(warmUp, reportPath);
         drawDirectly(warmUp.measuredValues(), directPath);
     }
-    BenchSource source(rowCount);
-    const Measure direct = drawDirectly(source.measuredValues(), directPath);
-    const Measure report = printReport(source, reportPath);
+    std::printf("report_tables: a measurements table of %d rows and of a tenth of them\n", rowCount);
+    Measure tenth;
+    Measure report;
+    Measure direct;
+    for (const int rows : {qMax(kMinRows, rowCount / 10), rowCount}) {
+        BenchSource source(rows);
+        direct = drawDirectly(source.measuredValues(), directPath);
+        report = printReport(source, reportPath);
+        if (report.pages == 0 || direct.pages == 0) {
+            std::printf("  printing failed\n");
+            ZuAppSettings::setProfile(nullptr);
+            return 1;
+        }
+        std::printf("  %6d rows: printer %8.1f ms (%d pages); QPainter on QPdfWriter %8.1f ms (%d pages); ratio %.2f;"
+                    " printing's peak memory %.1f MB above the table's; peak growth of the whole %.1f MB"
+                    " (%.3f MB per 1,000 rows)\n",
+                    rows, report.ms, report.pages, direct.ms, direct.pages, report.ms / direct.ms,
+                    report.printingGrowthMb, report.peakGrowthMb, report.peakGrowthMb / (rows / 1000.0));
+        if (rows != rowCount)
+            tenth = report;
+    }
     QFile::remove(reportPath);
     QFile::remove(directPath);
     ZuAppSettings::setProfile(nullptr);
-    if (report.pages == 0 || direct.pages == 0) {
-        std::printf("report_tables: printing failed\n");
-        return 1;
-    }
     const double ratio = report.ms / direct.ms;
-    const bool met = ratio <= 3.0;
-    std::printf("report_tables: a measurements table of %d rows\n", rowCount);
-    std::printf("  printer %.1f ms (%d pages); QPainter on QPdfWriter %.1f ms (%d pages); ratio %.2f (goal <= 3: %s)\n",
-                report.ms, report.pages, direct.ms, direct.pages, ratio, met ? "met" : "not met");
-    std::printf("  peak memory growth %.1f MB, %.3f MB per 1,000 rows\n", report.peakGrowthMb,
-                report.peakGrowthMb / (rowCount / 1000.0));
-    return met ? 0 : 1;
+    const bool fast = ratio <= 2.0;
+    const bool known = report.printingGrowthMb >= 0 && tenth.printingGrowthMb >= 0;
+    const bool lean = known && report.printingGrowthMb <= tenth.printingGrowthMb + 2.0;
+    std::printf("  goal: printer at most 2 x the direct drawing at %d rows: %.2f x: %s\n", rowCount, ratio,
+                fast ? "met" : "not met");
+    std::printf("  goal: printing's peak memory at %d rows no more than 2 MB above that at a tenth of them: "
+                "%.1f MB against %.1f MB: %s\n",
+                rowCount, report.printingGrowthMb, tenth.printingGrowthMb, lean ? "met" : "not met");
+    return fast && lean ? 0 : 1;
 }

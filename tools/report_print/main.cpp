@@ -270,7 +270,7 @@ ZuAppStatus drawPages(const TaReportPrinter& printer, const QString& folder, int
     const QSize size(int(std::ceil(points.width() * dpi / 72.0)), int(std::ceil(points.height() * dpi / 72.0)));
     const QRectF target(QPointF(0, 0), QSizeF(TaReportPrinter::pdfTargetRect().size()) * dpi
                                            / double(TaReportPrinter::kResolutionDpi));
-    for (int i = 0; i < printer.scenes().size(); ++i) {
+    for (int i = 0; i < printer.pageCount(); ++i) {
         QImage page(size, QImage::Format_RGB32);
         page.fill(Qt::white);
         {
@@ -342,7 +342,7 @@ ZuAppStatus run(const Options& options, const QTemporaryDir& scratch)
     report.model().deactivateContext();
     if (!printed)
         return failure(QStringLiteral("The report could not be written to %1").arg(options.output));
-    printLine(stdout, QStringLiteral("Printed %1 page(s) to %2").arg(printer.pages().size()).arg(options.output));
+    printLine(stdout, QStringLiteral("Printed %1 page(s) to %2").arg(printer.pageCount()).arg(options.output));
     if (!options.pagesDir.isEmpty()) {
         status = drawPages(printer, options.pagesDir, options.dpi);
         if (!status.isOk())

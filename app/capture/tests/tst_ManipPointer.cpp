@@ -558,6 +558,66 @@ private slots:
         m_view->release(to);
     }
 
+    // A press finds an object wherever it is now, however it got there: the search for the
+    // objects near the pointer must follow every change made after the objects were first looked
+    // up.
+    void pressFindsTheObjectAfterItChanged_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QPointF>("click");
+        QTest::addColumn<QString>("expectedCurrent");
+
+        QTest::newRow("unchanged") << "" << QPointF(55, 55) << "A";
+        QTest::newRow("moved away: nothing where it was") << "move" << QPointF(55, 55) << "";
+        QTest::newRow("moved away: found where it went") << "move" << QPointF(405, 305) << "A";
+        QTest::newRow("label shown: a press on it") << "label" << QPointF(140, 58) << "A";
+        // The click goes to the far corner of the line's label, which doubles in the image.
+        QTest::newRow("zoomed out: the far end of a line's label") << "zoom out" << QPointF() << "L";
+        QTest::newRow("line reshaped: its new end") << "reshape" << QPointF(348, 200) << "L";
+        QTest::newRow("raised: the topmost in the overlap") << "raise" << QPointF(105, 80) << "A";
+        QTest::newRow("the later of equal height on top") << "" << QPointF(105, 80) << "B";
+        QTest::newRow("removed: nothing where it was") << "remove" << QPointF(55, 55) << "";
+        QTest::newRow("hidden: nothing where it is") << "hide" << QPointF(55, 55) << "";
+    }
+
+    void pressFindsTheObjectAfterItChanged()
+    {
+        QFETCH(QString, change);
+        QFETCH(QPointF, click);
+        QFETCH(QString, expectedCurrent);
+
+        Box* a = addBox(QStringLiteral("A"), QPointF(50, 50));
+        addBox(QStringLiteral("B"), QPointF(75, 75));
+        ZuGsObject* line = addLine(QStringLiteral("L"), QLineF(200, 200, 250, 200));
+        // Looked up once before the change, as the pointer's moves over the image would.
+        m_view->hover(QPointF(500, 350));
+        m_view->press(QPointF(500, 350));
+        m_view->release(QPointF(500, 350));
+
+        if (change == QLatin1String("move")) {
+            a->setPos(400, 300);
+        } else if (change == QLatin1String("label")) {
+            a->setDisplayValue(QStringLiteral("a label of some length"));
+        } else if (change == QLatin1String("zoom out")) {
+            const QRectF before = line->mapRectToParent(line->boundingRect());
+            m_zoom->zoomTo(0.5, QPointF(), false);
+            editor()->setPos(QPointF(0, 0));
+            click = line->mapToParent(line->boundingRect().bottomRight() - QPointF(2, 2));
+            QVERIFY(!before.contains(click));
+        } else if (change == QLatin1String("reshape")) {
+            static_cast<ZuGsLineObject*>(line)->moveHandle(1, QPointF(150, 0));
+        } else if (change == QLatin1String("raise")) {
+            a->setZValue(2);
+        } else if (change == QLatin1String("remove")) {
+            delete a;
+        } else if (change == QLatin1String("hide")) {
+            a->setVisible(false);
+        }
+        m_view->press(click);
+        m_view->release(click);
+        QCOMPARE(currentName(), expectedCurrent);
+    }
+
     void hoverFollowsTheObjectUnderThePointer()
     {
         Box* box = addBox(QStringLiteral("A"), QPointF(50, 50));

@@ -14,6 +14,7 @@ class ManipulatorRoles;
 class ZuGsEditorWindow;
 class ZuGsManipulator;
 class ZuGsObject;
+class ZuGsObjectIndex;
 
 // The image editor of the main view, one per process: a graphics item that shows the kernel's
 // current image (ZuKernelData::getImage) at its origin, one item unit per image pixel, and holds
@@ -118,6 +119,11 @@ public:
     // Graphics objects among the editor's children.
     QList<ZuGsObject*> getGsObjectsOfType(int type) const;
     QList<ZuGsObject*> getAllChildGsObjects() const;
+    // The graphics objects among the editor's children that may lie under the rectangle (item
+    // coordinates): those whose bounds, or the bounds of one of their parts (labels, buttons),
+    // meet it, hidden ones included, topmost first. An index kept beside the scene answers, so
+    // the cost follows the objects near the rectangle rather than all of them.
+    QList<ZuGsObject*> getGsObjectsNear(const QRectF& rect) const;
 
 public slots:
     // Shows again the objects that slotHideAllGsItems hid.
@@ -136,6 +142,7 @@ signals:
     void signalEditorScrolledBy(QPointF aDelta);
 
 protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
     bool sceneEvent(QEvent* event) override;
     void contextMenuEvent(QGraphicsSceneContextMenuEvent* event) override;
     void dragEnterEvent(QGraphicsSceneDragDropEvent* event) override;
@@ -165,10 +172,13 @@ private:
     void takeFocus(QWidget* eventWidget);
     // Called by a graphics object that goes away.
     void forgetObject(ZuGsObject* object);
+    // Called by a child graphics object whose bounds or parts changed.
+    void gsObjectReachChanged(ZuGsObject* object);
     void setSelectionList(const QList<ZuGsObject*>& selection);
 
     std::unique_ptr<ManipulatorRoles> m_roles;
     std::unique_ptr<EditorPictureRenderer> m_renderer;
+    std::unique_ptr<ZuGsObjectIndex> m_objectIndex;
     QPointer<QUndoStack> m_undoStack;
     ZuGsEditorWindow* m_window = nullptr;
     QRectF m_boundingRect;

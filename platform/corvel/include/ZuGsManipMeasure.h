@@ -112,7 +112,6 @@ private:
     void push(QUndoCommand* command);
     // The value of a shape calibrated, with its unit; invalid for an unknown name.
     QVariant calibrated(const QString& valueName, const QVariant& shape, BaseUnit& unit, QString& unitText) const;
-    QString formatted(const QVariant& value, const QString& unitText) const;
 
     int m_kernelType;
     int m_itemType;

@@ -92,9 +92,11 @@ private:
     void forgetGeometry();
 
     std::unique_ptr<MeasureLabel> m_label;
-    // Every scene look-up asks each object for its bounds: they are kept, not computed each time.
+    // Every scene look-up asks each object for its bounds, every hit test for its shape: they are
+    // kept, not computed each time.
     mutable QRectF m_bounds;
     mutable QPainterPath m_outline;
+    mutable QPainterPath m_shape;
     mutable bool m_geometryKept = false;
     Drag m_drag = Drag::None;
     int m_activeHandle = -1;

@@ -24,6 +24,11 @@ class ZuGsManipulator;
 // describes and removes it; manipulators hand it mouse and hover events, mapped into its parent's
 // coordinates, through the manip... operations.
 //
+// The editor keeps an index of where its objects reach (ZuGsEditor::getGsObjectsNear). An object
+// tells it of its own moves, transformations and geometry changes (prepareGeometryChange here
+// does); a subclass that moves, resizes or replaces one of its child parts (a label, a button)
+// calls partsChanged, and so does whoever places a part of its own on an object.
+//
 // GUI thread only.
 class CORVEL_EXPORT ZuGsObject : public QGraphicsObject
 {
@@ -92,6 +97,9 @@ public:
     virtual void ensureLabelVisible();
     virtual bool isPointOnActiveButton(const QPointF& point) const;
 
+    // A child part of the object moved, changed its size, came or went.
+    void partsChanged();
+
     bool isSelectedObject() const { return m_selected; }
     bool isAlwaysHidden() const { return m_alwaysHidden; }
     double getStep() const { return m_step; }
@@ -109,10 +117,19 @@ public:
     void setObjectParam(unsigned id, const QVariant& value);
 
 protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    // Hides QGraphicsItem's, so that every subclass that announces new bounds also tells the
+    // editor's index.
+    void prepareGeometryChange();
+
     QPen m_normalPen;
     QPen m_highlightPen;
 
 private:
+    // Tells the editor (or, for an object that is a part of another, the object it belongs to)
+    // that where this object reaches changed.
+    void reachChanged();
+
     QPointer<ZuGsManipulator> m_manipulator;
     QString m_name;
     QColor m_color = Qt::red;

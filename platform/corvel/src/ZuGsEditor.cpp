@@ -6,6 +6,7 @@
 #include "ZuGsFrameRules.h"
 #include "ZuGsManipulator.h"
 #include "ZuGsObject.h"
+#include "ZuGsObjectIndex.h"
 #include "ZuImage.h"
 #include "ZuKernelData.h"
 #include "iZUKernelImage.h"
@@ -92,7 +93,9 @@ bool ZuGsEditor::hasInstance()
     return s_instance != nullptr;
 }
 
-ZuGsEditor::ZuGsEditor() : m_roles(std::make_unique<ManipulatorRoles>()), m_boundingRect(kNoImageRect)
+ZuGsEditor::ZuGsEditor()
+    : m_roles(std::make_unique<ManipulatorRoles>()), m_objectIndex(std::make_unique<ZuGsObjectIndex>(this)),
+      m_boundingRect(kNoImageRect)
 {
     setFlag(QGraphicsItem::ItemIsFocusable);
     setFlag(QGraphicsItem::ItemUsesExtendedStyleOption);
@@ -465,6 +468,7 @@ void ZuGsEditor::setSelectionList(const QList<ZuGsObject*>& selection)
 
 void ZuGsEditor::forgetObject(ZuGsObject* object)
 {
+    m_objectIndex->childRemoved(object);
     if (m_selection.contains(object)) {
         QList<ZuGsObject*> previous = m_selection;
         m_selection.removeAll(object);
@@ -486,6 +490,25 @@ QList<ZuGsObject*> ZuGsEditor::getGsObjectsOfType(int type) const
             objects << object;
     }
     return objects;
+}
+
+QList<ZuGsObject*> ZuGsEditor::getGsObjectsNear(const QRectF& rect) const
+{
+    return m_objectIndex->objectsNear(rect);
+}
+
+void ZuGsEditor::gsObjectReachChanged(ZuGsObject* object)
+{
+    m_objectIndex->reachChanged(object);
+}
+
+QVariant ZuGsEditor::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change == ItemChildAddedChange)
+        m_objectIndex->childAdded(value.value<QGraphicsItem*>());
+    else if (change == ItemChildRemovedChange)
+        m_objectIndex->childRemoved(value.value<QGraphicsItem*>());
+    return QGraphicsObject::itemChange(change, value);
 }
 
 QList<ZuGsObject*> ZuGsEditor::getAllChildGsObjects() const

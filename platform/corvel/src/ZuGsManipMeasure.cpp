@@ -1,6 +1,5 @@
 #include "ZuGsManipMeasure.h"
 
-#include "ZuAppSettings.h"
 #include "ZuGsEditor.h"
 #include "ZuGsMeasureObject.h"
 #include "ZuKernelCommands.h"
@@ -16,22 +15,10 @@
 
 namespace {
 
-constexpr int kMaxDecimals = 6;
-constexpr int kDefaultDecimals = 2;
-
 const QVariant& invalidMeasure()
 {
     static const QVariant invalid;
     return invalid;
-}
-
-int labelDecimals()
-{
-    ZuAppSettings::beginGroup(QStringLiteral("Measurement"));
-    bool ok = false;
-    const int digits = ZuAppSettings::value(QStringLiteral("MeasurementLabelsSignDigits"), kDefaultDecimals).toInt(&ok);
-    ZuAppSettings::endGroup();
-    return ok ? qBound(0, digits, kMaxDecimals) : kDefaultDecimals;
 }
 
 } // namespace
@@ -121,13 +108,6 @@ QVariant ZuGsManipMeasure::calibrated(const QString& valueName, const QVariant& 
     return pixels * qPow(umPerPixel, dimension);
 }
 
-QString ZuGsManipMeasure::formatted(const QVariant& value, const QString& unitText) const
-{
-    if (!value.isValid())
-        return {};
-    return QString::number(value.toDouble(), 'f', labelDecimals()) + QLatin1Char(' ') + unitText;
-}
-
 QVariant ZuGsManipMeasure::getCalculatedBaseValue(const QString& valueName, const ZuKernelObjectData* data,
                                                   BaseUnit& unit)
 {
@@ -158,14 +138,14 @@ QString ZuGsManipMeasure::getCalculatedValueAsString(const QString& valueName, c
     BaseUnit unit = UnitNone;
     const QVariant shape = data ? data->getKeyframesAt(m_kernelData->getCurrentFrameNumber()).valueAt(kParamShape) : QVariant();
     const QVariant value = calibrated(valueName, shape, unit, unitText);
-    return formatted(value, unitText);
+    return valueDisplayText(value, unitText);
 }
 
 QString ZuGsManipMeasure::getCalculatedValueAsString(const QString& valueName, const ZuGsObject* object)
 {
     QString unitText;
     const QVariant value = getCalculatedValue(valueName, object, unitText);
-    return formatted(value, unitText);
+    return valueDisplayText(value, unitText);
 }
 
 QList<QVariant> ZuGsManipMeasure::getCalculatedValues(const QStringList& valueNames, const ZuKernelObjectData* data,

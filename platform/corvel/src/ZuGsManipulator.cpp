@@ -1,6 +1,7 @@
 #include "ZuGsManipulator.h"
 
 #include "LocalMagnifier.h"
+#include "ZuAppSettings.h"
 #include "ZuGsEditor.h"
 #include "ZuGsObject.h"
 #include "ZuKernelData.h"
@@ -23,6 +24,25 @@ const QVariant& invalidValue()
 {
     static const QVariant invalid;
     return invalid;
+}
+
+constexpr int kDefaultLabelDecimals = 2;
+constexpr int kMaxLabelDecimals = 6;
+
+int labelDecimals()
+{
+    ZuAppSettings::beginGroup(QStringLiteral("Measurement"));
+    bool ok = false;
+    const int digits =
+        ZuAppSettings::value(QStringLiteral("MeasurementLabelsSignDigits"), kDefaultLabelDecimals).toInt(&ok);
+    ZuAppSettings::endGroup();
+    return ok ? qBound(0, digits, kMaxLabelDecimals) : kDefaultLabelDecimals;
+}
+
+bool isFraction(const QVariant& value)
+{
+    const int type = value.userType();
+    return type == QMetaType::Double || type == QMetaType::Float;
 }
 
 } // namespace
@@ -124,19 +144,27 @@ QVariant ZuGsManipulator::getCalculatedValue(const QString& valueName, const ZuG
     return getCalculatedBaseValue(valueName, object, unit);
 }
 
+QString ZuGsManipulator::valueDisplayText(const QVariant& value, const QString& unitText)
+{
+    if (!value.isValid())
+        return {};
+    const QString number = isFraction(value) ? QString::number(value.toDouble(), 'f', labelDecimals()) : value.toString();
+    return unitText.isEmpty() ? number : number + QLatin1Char(' ') + unitText;
+}
+
 QString ZuGsManipulator::getCalculatedValueAsString(const QString& valueName, const ZuKernelObjectData* data)
 {
-    BaseUnit unit = UnitNone;
-    return getCalculatedBaseValue(valueName, data, unit).toString();
+    // The value with its unit text, as the manipulator gives them for a stored object.
+    QStringList unitTexts;
+    const QList<QVariant> values = getCalculatedValues({valueName}, data, unitTexts);
+    return valueDisplayText(values.value(0), unitTexts.value(0));
 }
 
 QString ZuGsManipulator::getCalculatedValueAsString(const QString& valueName, const ZuGsObject* object)
 {
     QString unitText;
     const QVariant value = getCalculatedValue(valueName, object, unitText);
-    if (!value.isValid())
-        return {};
-    return unitText.isEmpty() ? value.toString() : value.toString() + QLatin1Char(' ') + unitText;
+    return valueDisplayText(value, unitText);
 }
 
 QList<QVariant> ZuGsManipulator::getCalculatedValues(const QStringList& valueNames, const ZuKernelObjectData* data,

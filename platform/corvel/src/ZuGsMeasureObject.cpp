@@ -37,8 +37,12 @@ QRectF ZuGsMeasureObject::boundingRect() const
 {
     if (!m_geometryKept) {
         const double margin = (kHandleSidePx + getPenWidth()) / getViewScale();
-        m_bounds = shapeRect().normalized().adjusted(-margin, -margin, margin, margin) | labelRect();
+        const QRectF label = labelRect();
+        m_bounds = shapeRect().normalized().adjusted(-margin, -margin, margin, margin) | label;
         m_outline = strokeOutline();
+        m_shape = m_outline;
+        if (!label.isEmpty())
+            m_shape.addRect(label);
         m_geometryKept = true;
     }
     return m_bounds;
@@ -69,11 +73,8 @@ QRectF ZuGsMeasureObject::labelRect() const
 
 QPainterPath ZuGsMeasureObject::shape() const
 {
-    QPainterPath path = outline();
-    const QRectF label = labelRect();
-    if (!label.isEmpty())
-        path.addRect(label);
-    return path;
+    boundingRect();
+    return m_shape;
 }
 
 bool ZuGsMeasureObject::isRectContainsObject(const QRectF& rect) const

@@ -12,6 +12,8 @@
 ZuGsObject::ZuGsObject(ZuGsManipulator* manipulator, QGraphicsItem* parent, const QString& name)
     : QGraphicsObject(parent), m_manipulator(manipulator), m_name(name)
 {
+    // Moves and transformations reach itemChange, which tells the editor's index.
+    setFlag(QGraphicsItem::ItemSendsGeometryChanges);
     setPenStyle(Qt::SolidLine, 1);
 }
 
@@ -243,6 +245,44 @@ void ZuGsObject::ensureLabelVisible() {}
 bool ZuGsObject::isPointOnActiveButton(const QPointF&) const
 {
     return false;
+}
+
+void ZuGsObject::partsChanged()
+{
+    reachChanged();
+}
+
+QVariant ZuGsObject::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    switch (change) {
+    case ItemPositionHasChanged:
+    case ItemTransformHasChanged:
+    case ItemRotationHasChanged:
+    case ItemScaleHasChanged:
+    case ItemTransformOriginPointHasChanged:
+    case ItemChildAddedChange:
+    case ItemChildRemovedChange:
+        reachChanged();
+        break;
+    default:
+        break;
+    }
+    return QGraphicsObject::itemChange(change, value);
+}
+
+void ZuGsObject::prepareGeometryChange()
+{
+    QGraphicsObject::prepareGeometryChange();
+    reachChanged();
+}
+
+void ZuGsObject::reachChanged()
+{
+    QGraphicsItem* parent = parentItem();
+    if (isGsObject(parent))
+        static_cast<ZuGsObject*>(parent)->reachChanged();
+    else if (auto* editor = qobject_cast<ZuGsEditor*>(parentObject()))
+        editor->gsObjectReachChanged(this);
 }
 
 QPen ZuGsObject::getPaintPen() const

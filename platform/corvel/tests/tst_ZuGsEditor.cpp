@@ -10,8 +10,11 @@
 #include <QGraphicsSceneHoverEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QStyleOptionGraphicsItem>
 #include <QtTest>
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <memory>
 
@@ -36,6 +39,23 @@ protected:
         return true;
     }
 };
+
+// The editor's graphics objects in the scene's stacking order, topmost first, whose bounds (in
+// the editor's coordinates) meet the rectangle; edges that only touch count.
+QList<ZuGsObject*> walkOverEveryObject(const ZuGsEditor* editor, const QRectF& rect)
+{
+    QList<ZuGsObject*> found;
+    const QList<QGraphicsItem*> children = editor->childItems();
+    for (auto it = children.crbegin(); it != children.crend(); ++it) {
+        if (!ZuGsObject::isGsObject(*it))
+            continue;
+        const QRectF bounds = (*it)->mapRectToParent((*it)->boundingRect());
+        if (bounds.left() <= rect.right() && rect.left() <= bounds.right() && bounds.top() <= rect.bottom()
+            && rect.top() <= bounds.bottom())
+            found << static_cast<ZuGsObject*>(*it);
+    }
+    return found;
+}
 
 } // namespace
 
@@ -414,6 +434,90 @@ private slots:
         QCOMPARE(editor()->getEditorWindow()->getFrameSize(), expectedFrame);
         QCOMPARE(editor()->pos(), expectedPos);
         QCOMPARE(gain, expectedGain);
+    }
+
+    // The index answers what a walk over every object would find, in the same order, however the
+    // objects come, move, restack and go; only objects within a unit of the rectangle come along.
+    void objectsNearMatchAWalkOverEveryObject()
+    {
+        QRandomGenerator random(49);
+        // From a count mark to larger than any image, some far out of the picture.
+        const double sides[] = {1, 3, 10, 40, 150, 700, 5000, 40000, 3e6};
+        QList<QPointer<ZuGsObject>> objects;
+        for (int i = 0; i < 600; ++i) {
+            const double side = sides[i % int(std::size(sides))];
+            auto* object = new RectObject(m_tool.get(), editor(), kTypeA, QSizeF(side, side * 0.6), Qt::green);
+            object->setName(QString::number(i));
+            object->setZValue(random.bounded(3));
+            const double spread = i % 50 == 0 ? 5e7 : 4000.0;
+            object->setPos(random.bounded(2 * spread) - spread, random.bounded(2 * spread) - spread);
+            objects << object;
+        }
+        auto compare = [&](const char* step) {
+            for (int q = 0; q < 400; ++q) {
+                const QRectF rect(random.bounded(9000.0) - 4500, random.bounded(9000.0) - 4500, random.bounded(60.0),
+                                  q % 40 == 0 ? 3000.0 : random.bounded(60.0));
+                const QList<ZuGsObject*> answer = editor()->getGsObjectsNear(rect);
+                const QList<ZuGsObject*> walk = walkOverEveryObject(editor(), rect);
+                const QList<ZuGsObject*> nearby = walkOverEveryObject(editor(), rect.adjusted(-1, -1, 1, 1));
+                // Every object the walk finds, in the walk's order, and no object farther out.
+                int at = 0;
+                for (ZuGsObject* object : answer) {
+                    QVERIFY2(nearby.contains(object), step);
+                    if (at < walk.size() && walk[at] == object)
+                        ++at;
+                }
+                QVERIFY2(at == walk.size(), step);
+                QList<ZuGsObject*> inWalkOrder = answer;
+                std::sort(inWalkOrder.begin(), inWalkOrder.end(), [&nearby](ZuGsObject* a, ZuGsObject* b) {
+                    return nearby.indexOf(a) < nearby.indexOf(b);
+                });
+                QVERIFY2(inWalkOrder == answer, step);
+            }
+        };
+        compare("made");
+        for (int i = 0; i < objects.size(); i += 3)
+            objects[i]->moveBy(random.bounded(600.0) - 300, random.bounded(600.0) - 300);
+        for (int i = 1; i < objects.size(); i += 7)
+            objects[i]->setZValue(random.bounded(3));
+        for (int i = 2; i < objects.size(); i += 5)
+            objects[i]->setVisible(false); // hidden ones are still offered
+        for (int i = 4; i < objects.size(); i += 4)
+            delete objects[i].data();
+        for (int i = 0; i < 100; ++i) {
+            auto* object = new RectObject(m_tool.get(), editor(), kTypeB, QSizeF(20, 20), Qt::red);
+            object->setPos(random.bounded(8000.0) - 4000, random.bounded(8000.0) - 4000);
+        }
+        compare("moved, restacked, hidden, removed and added");
+    }
+
+    // A part that keeps its screen size reaches farther in the image the smaller the zoom; a
+    // part moved by its object is looked up where it went.
+    void objectsNearFollowTheirParts()
+    {
+        auto* item = static_cast<QGraphicsItem*>(editor());
+        const double scale = item->scale();
+        item->setScale(1.0);
+        auto* object = new RectObject(m_tool.get(), editor(), kTypeA, QSizeF(20, 20), Qt::green);
+        auto* label = new QGraphicsRectItem(0, 0, 40, 10, object);
+        label->setFlag(QGraphicsItem::ItemIgnoresTransformations);
+        label->setPos(100, 0);
+        const QRectF pastTheLabelAtFullSize(170, 4, 2, 2);
+        QVERIFY(editor()->getGsObjectsNear(QRectF(120, 4, 2, 2)).contains(object));
+        QVERIFY(!editor()->getGsObjectsNear(pastTheLabelAtFullSize).contains(object));
+
+        item->setScale(0.5); // the label now spans 80 image pixels
+        const bool foundAtHalfSize = editor()->getGsObjectsNear(pastTheLabelAtFullSize).contains(object);
+        item->setScale(scale);
+        QVERIFY(foundAtHalfSize);
+
+        label->setPos(500, 300);
+        object->partsChanged();
+        QVERIFY(editor()->getGsObjectsNear(QRectF(520, 304, 2, 2)).contains(object));
+        auto* nested = new RectObject(m_tool.get(), object, kTypeB, QSizeF(10, 10), Qt::red);
+        nested->setPos(-400, 0);
+        QVERIFY(editor()->getGsObjectsNear(QRectF(-395, 4, 2, 2)).contains(object));
+        QVERIFY(!editor()->getGsObjectsNear(QRectF(-395, 4, 2, 2)).contains(nested)); // a part, not an object of the editor
     }
 
     // Last: it takes the window away and gives the editor a new one.

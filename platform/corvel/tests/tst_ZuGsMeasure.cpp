@@ -9,6 +9,7 @@
 #include "ZuImageTools.h"
 #include "ZuKernelData.h"
 #include "ZuKernelObjectData.h"
+#include "support/EditorFixtures.h"
 
 #include <QGraphicsScene>
 #include <QMouseEvent>
@@ -46,6 +47,32 @@ void sendToObject(ZuGsObject* object, QEvent::Type type, const QPointF& parentPo
     QMouseEvent event(type, local, parentPos, Qt::LeftButton, buttons, Qt::NoModifier);
     object->manipMouseEvent(&event);
 }
+
+// Answers one value with one unit text for every name and object, as a tool whose values carry
+// units (counts, shares) does; the texts come from the base.
+class OneValueManipulator : public RecordingManipulator
+{
+public:
+    OneValueManipulator(QStringList& log, const QVariant& value, const QString& unitText)
+        : RecordingManipulator(QStringLiteral("values"), log), m_value(value), m_unitText(unitText)
+    {
+    }
+
+    QVariant getCalculatedValue(const QString&, const ZuGsObject*, QString& unitText) override
+    {
+        unitText = m_unitText;
+        return m_value;
+    }
+    QList<QVariant> getCalculatedValues(const QStringList&, const ZuKernelObjectData*, QStringList& unitTexts) override
+    {
+        unitTexts = QStringList{m_unitText};
+        return QList<QVariant>() << m_value;
+    }
+
+private:
+    QVariant m_value;
+    QString m_unitText;
+};
 
 } // namespace
 
@@ -153,6 +180,36 @@ private slots:
         QVERIFY(!m_rects->getCalculatedBaseValue(QStringLiteral("Length"), stored, unit).isValid());
         QCOMPARE(m_rects->getObjectName(rectIndex), QStringLiteral("Rectangle 1"));
         QCOMPARE(m_lines->getGsObjectFlags(line(1)), 0x210);
+    }
+
+    // The text of a value is the one a label shows and a report lists: rounded to the labels'
+    // decimals, followed by its unit, for a stored object as for a shown one.
+    void valueTextsCarryTheirUnits_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("unitText");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a count") << QVariant(5) << "pcs" << 2 << "5 pcs";
+        QTest::newRow("a share") << QVariant(500.0 / 7.0) << "%" << 2 << "71.43 %";
+        QTest::newRow("a share, one decimal") << QVariant(500.0 / 7.0) << "%" << 1 << "71.4 %";
+        QTest::newRow("a fraction without a unit") << QVariant(3.0) << "" << 2 << "3.00";
+        QTest::newRow("a mark's number") << QVariant(QStringLiteral("#3")) << "" << 2 << "#3";
+        QTest::newRow("no value") << QVariant() << "pcs" << 2 << "";
+    }
+
+    void valueTextsCarryTheirUnits()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QString, unitText);
+        QFETCH(int, decimals);
+        QFETCH(QString, text);
+        setLabelDecimals(decimals);
+        QStringList calls;
+        OneValueManipulator tool(calls, value, unitText);
+        const ZuKernelObjectData stored(1, 2);
+        QCOMPARE(tool.getCalculatedValueAsString(QStringLiteral("Any"), &stored), text);
+        QCOMPARE(tool.getCalculatedValueAsString(QStringLiteral("Any"), static_cast<const ZuGsObject*>(nullptr)), text);
     }
 
     void objectsFollowTheKernelThroughUndo()

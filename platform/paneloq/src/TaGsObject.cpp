@@ -75,6 +75,7 @@ void TaGsObject::setTrashPos(const QPointF& pos)
 {
     m_trashPos = pos;
     m_trash->setPos(pos);
+    partsChanged();
 }
 
 void TaGsObject::allowTrashVisible(bool allow)
@@ -190,6 +191,8 @@ void TaGsObject::ensureLabelVisible()
         at.setY(qBound(bounds.top(), at.y(), qMax(bounds.top(), bounds.bottom() - label.height() / scale)));
     }
     m_label->setPos(at);
+    // The label may have new text as well as a new place: every caller ends here.
+    partsChanged();
 }
 
 bool TaGsObject::isPointOnActiveButton(const QPointF& point) const

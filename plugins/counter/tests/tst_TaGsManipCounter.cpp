@@ -283,8 +283,9 @@ private slots:
         QCOMPARE(first, m_rig.marks(1).first());
         QVERIFY(owner->getIsValueAvailable(countName(), first));
         const ZuKernelObjectData* data = kernel()->getObject(TaGsManipCounter::kKernelType, 1);
-        QCOMPARE(owner->getCalculatedValueAsString(countName(), data), QStringLiteral("3"));
-        QCOMPARE(owner->getCalculatedValueAsString(percentName(), data), QStringLiteral("75"));
+        // A stored counter's texts carry their units, as a shown mark's do.
+        QCOMPARE(owner->getCalculatedValueAsString(countName(), data), QStringLiteral("3 pcs"));
+        QCOMPARE(owner->getCalculatedValueAsString(percentName(), data), QStringLiteral("75.00 %"));
         QCOMPARE(owner->getCalculatedValueAsString(countName(), first), QStringLiteral("3 pcs"));
         QCOMPARE(owner->getCustomActions(), QList<ZuGsManipulator::CustomAction>({{"Delete whole counter", 0}}));
         QVERIFY(owner->allObjectsNeedRecalc());

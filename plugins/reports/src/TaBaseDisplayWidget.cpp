@@ -4,3 +4,8 @@ TaBaseDisplayWidget::~TaBaseDisplayWidget()
 {
     delete m_signals;
 }
+
+bool TaBaseDisplayWidget::refillPart(QWidget* /*part*/, int /*index*/)
+{
+    return false;
+}

@@ -23,6 +23,10 @@ public:
     // and connected to it; null for widgets without options. The statistic panes show their
     // placement group (width, alignment) only with showPlacementOptions.
     virtual TaBaseOptionsWidget* createOptionsWidget(QWidget* parent, bool showPlacementOptions) = 0;
+    // Shows part index in part, a widget that widget() made, instead of making a new one: the
+    // printer prints long blocks (a table over many pages) with one widget, refilled page by
+    // page. False, the default, when the display cannot; each part then has a widget of its own.
+    virtual bool refillPart(QWidget* part, int index);
 
     // Never null once the concrete constructor has run.
     TaBaseDisplayWidgetSignals* widgetSignals() const { return m_signals; }

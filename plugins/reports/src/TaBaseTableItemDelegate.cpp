@@ -2,7 +2,6 @@
 
 #include "TaChartThemes.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 #include <QTextOption>
 
@@ -31,12 +30,10 @@ void TaBaseTableItemDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     const QColor foreground = index.data(Qt::ForegroundRole).value<QColor>();
     painter->setPen(foreground.isValid() ? foreground : colors[kCellTextSlot]);
     const QRect textRect = option.rect.adjusted(m_cellMargin, 0, -m_cellMargin, 0);
-    const QString text = index.data(Qt::DisplayRole).toString();
-    // A clip costs much on a PDF page and fitted columns hold their texts: only a text that
-    // would run past its cell is clipped to it.
-    if (QFontMetrics(font).horizontalAdvance(text) > textRect.width())
-        painter->setClipRect(option.rect);
-    painter->drawText(QRectF(textRect), text, textOption);
+    // Drawn into a rectangle, a text that would run past it is clipped to it (the cell less its
+    // margins, within the cell) by drawText itself: no clip of the cell is set, nor the text
+    // measured for one, as either costs much on a PDF page of many cells.
+    painter->drawText(QRectF(textRect), index.data(Qt::DisplayRole).toString(), textOption);
     painter->restore();
 }
 

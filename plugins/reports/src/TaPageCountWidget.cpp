@@ -1,5 +1,18 @@
 #include "TaPageCountWidget.h"
 
+#include <QFont>
+#include <QPalette>
+
+namespace {
+
+// The page's texts are sized in pixels, as header and footer are: a font in points is printed at
+// the PDF's own measure, larger than the label was laid out for, and its top was cut by the label.
+constexpr int kFontPixelSize = 12;
+// Room around the number, so that no font's ascent or descent meets the label's edge.
+constexpr int kMarginPx = 2;
+
+} // namespace
+
 TaPageCountWidget::TaPageCountWidget(QWidget* parent, int pageIndex)
     : QLabel(parent)
     , m_pageIndex(pageIndex)
@@ -7,6 +20,14 @@ TaPageCountWidget::TaPageCountWidget(QWidget* parent, int pageIndex)
     m_signals = new TaBaseDisplayWidgetSignals;
     setObjectName(QStringLiteral("pageCount"));
     setStyleSheet(QStringLiteral("QLabel{color: black;}"));
+    QFont numberFont(QStringLiteral("Segoe UI"));
+    numberFont.setPixelSize(kFontPixelSize);
+    setFont(numberFont);
+    setMargin(kMarginPx);
+    // On the page's paper, as header and footer: no grey window behind the number.
+    QPalette paper = palette();
+    paper.setColor(QPalette::Window, Qt::white);
+    setPalette(paper);
     setText(QString::number(m_pageIndex + 1));
     adjustSize();
 }

@@ -9,18 +9,25 @@ TaReportBlockStacker::TaReportBlockStacker(const QRect& firstContent, PageConten
 {
 }
 
-bool TaReportBlockStacker::place(QGraphicsItem* item, qreal height, qreal gap)
+TaReportBlockStacker::Spot TaReportBlockStacker::place(qreal height, qreal gap)
 {
-    item->setPos(m_cursor);
+    QPointF pos = m_cursor;
     qreal next = m_cursor.y() + height + gap;
     // The first item of a page stays even when it is taller than the page: a new page would only
     // leave this one empty.
     if (next > m_content.bottom() && m_pageHasItem) {
         m_content = m_pageContent(++m_pageIndex);
-        item->setPos(m_content.topLeft());
+        pos = m_content.topLeft();
         next = m_content.top() + height + gap;
     }
     m_cursor.setY(next);
     m_pageHasItem = true;
-    return item->y() + height > m_content.bottom() + 1;
+    return {pos, pos.y() + height > m_content.bottom() + 1};
+}
+
+bool TaReportBlockStacker::place(QGraphicsItem* item, qreal height, qreal gap)
+{
+    const Spot spot = place(height, gap);
+    item->setPos(spot.pos);
+    return spot.overflows;
 }

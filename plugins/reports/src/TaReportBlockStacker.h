@@ -19,9 +19,16 @@ public:
 
     TaReportBlockStacker(const QRect& firstContent, PageContent pageContent);
 
-    // Places the item of that height at the cursor (or at the top of the next page) and moves the
-    // cursor below it, leaving gap; true when the item runs past the bottom of its page's content
-    // area.
+    // Where a block of that height goes: at the cursor, or at the top of the next page; the
+    // cursor moves below it, leaving gap. overflows: the block runs past the bottom of its page's
+    // content area.
+    struct Spot
+    {
+        QPointF pos;
+        bool overflows;
+    };
+    Spot place(qreal height, qreal gap);
+    // The same for an item, which is moved to its place; true when it overflows.
     bool place(QGraphicsItem* item, qreal height, qreal gap);
 
     int pageIndex() const { return m_pageIndex; }

@@ -75,14 +75,22 @@ QRect TaReportPage::pageRectOf(int pageWidth, int pageIndex, bool printMode)
     return QRect(kPageGap, kPageGap + pageIndex * (height + kPageGap), pageWidth, height);
 }
 
+QPoint TaReportPage::sectionCorner(int y) const
+{
+    return QPoint(m_contentRect.left() + m_model->context()->marginWidth(), y);
+}
+
 TaReportProxyWidgetItem* TaReportPage::embedSection(QWidget* widget, TaHeaderWidget* header, TaFooterWidget* footer)
 {
     TaTextDocumentNodeWidget* section = header ? static_cast<TaTextDocumentNodeWidget*>(header) : footer;
     section->setStyleSheet(QStringLiteral("QWidget { background-color: white; }"));
-    section->setFixedWidth(m_contentRect.width());
+    // Header and footer keep the side margins of the blocks: text at the paper's very edge would
+    // not be printed.
+    const int width = m_model->context()->contentWidth();
+    section->setFixedWidth(width);
     // A hidden widget hears of its new width only when shown; its text must wrap at that width
-    // now, or the section would be measured at the width of a block.
-    section->document()->setTextWidth(m_contentRect.width());
+    // now, or the section would be measured at another.
+    section->document()->setTextWidth(width);
     section->adjustSize();
     auto* item = new TaReportProxyWidgetItem;
     item->setWidget(widget);
@@ -121,12 +129,12 @@ void TaReportPage::buildFooter()
     m_footerItem = embedSection(m_footerWidget, nullptr, m_footerWidget);
     measureFooter();
     if (!m_printMode)
-        m_footerSeparator = newSeparator(m_footerRect.topLeft());
+        m_footerSeparator = newSeparator(m_contentRect.bottomLeft());
 }
 
 void TaReportPage::measureHeader()
 {
-    m_headerRect = QRect(m_contentRect.topLeft(), itemSize(m_headerItem));
+    m_headerRect = QRect(sectionCorner(m_contentRect.top()), itemSize(m_headerItem));
     m_headerItem->setPos(m_headerRect.topLeft());
     m_contentRect.setTop(m_contentRect.top() + m_headerRect.height());
 }
@@ -135,7 +143,7 @@ void TaReportPage::measureFooter()
 {
     const QSize size = itemSize(m_footerItem);
     m_contentRect.setBottom(m_contentRect.bottom() - size.height());
-    m_footerRect = QRect(m_contentRect.bottomLeft(), size);
+    m_footerRect = QRect(sectionCorner(m_contentRect.bottom()), size);
     m_footerItem->setPos(m_footerRect.topLeft());
 }
 
@@ -188,7 +196,7 @@ void TaReportPage::relayoutSections()
     if (m_headerWidget) {
         m_headerWidget->update();
         m_headerWidget->adjustSize();
-        m_headerRect = QRect(m_contentRect.topLeft(), itemSize(m_headerItem));
+        m_headerRect = QRect(sectionCorner(m_contentRect.top()), itemSize(m_headerItem));
         m_contentRect.setTop(m_contentRect.top() + m_headerRect.height());
         if (m_headerSeparator)
             m_headerSeparator->setPos(m_contentRect.topLeft());
@@ -198,7 +206,7 @@ void TaReportPage::relayoutSections()
         m_footerWidget->adjustSize();
         measureFooter();
         if (m_footerSeparator)
-            m_footerSeparator->setPos(m_footerRect.topLeft());
+            m_footerSeparator->setPos(m_contentRect.bottomLeft());
     }
     publishContentHeight();
 }

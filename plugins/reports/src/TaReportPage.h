@@ -19,8 +19,9 @@ class TaTemplateModel;
 //
 // Geometry in scene units: the page is the model's page width w wide and trunc(w x 1.4142) high;
 // outside print mode page k starts at (20, 20 + k x (height + 20)). The content area is the page
-// less 20 at the top and at the bottom, less the header and the footer. Rectangles have Qt's
-// inclusive right and bottom edges.
+// less 20 at the top and at the bottom, less the header and the footer. Header and footer are as
+// wide as a block's content and keep its side margins. Rectangles have Qt's inclusive right and
+// bottom edges.
 //
 // Every item of a page belongs to its group and dies with it; each embedded widget dies with its
 // item. GUI thread only.
@@ -67,6 +68,8 @@ private:
     void buildHeader();
     void buildFooter();
     void buildPageNumber();
+    // Where a section's top left goes at height y: within the side margins the blocks keep.
+    QPoint sectionCorner(int y) const;
     TaReportProxyWidgetItem* embedSection(QWidget* widget, TaHeaderWidget* header, TaFooterWidget* footer);
     QGraphicsLineItem* newSeparator(const QPoint& at);
     void placePageNumber();

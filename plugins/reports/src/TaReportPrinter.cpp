@@ -1,11 +1,12 @@
 #include "TaReportPrinter.h"
 
+#include "TaBaseDisplayWidget.h"
 #include "TaBaseEditorNodeFactory.h"
 #include "TaNodeWrapperWidget.h"
 #include "TaReportBlockStacker.h"
 #include "TaReportNode.h"
 #include "TaReportPage.h"
-#include "TaReportProxyWidgetItem.h"
+#include "TaReportPrintedPart.h"
 #include "TaTemplateModel.h"
 #include "ZuAppStatus.h"
 #include "ZuAtomicFile.h"
@@ -15,6 +16,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QtMath>
+#include <algorithm>
 
 namespace {
 
@@ -49,7 +51,8 @@ TaReportPrinter::TaReportPrinter(TaTemplateModel* model)
 
 TaReportPrinter::~TaReportPrinter()
 {
-    qDeleteAll(m_scenes);
+    for (const Wrapper& wrapper : m_wrappers)
+        delete wrapper.widget.data();
 }
 
 QRect TaReportPrinter::pdfTargetRect()
@@ -57,48 +60,75 @@ QRect TaReportPrinter::pdfTargetRect()
     return QRect(QPoint(0, 0), QPageSize(QPageSize::A4).sizePixels(kResolutionDpi));
 }
 
-QRect TaReportPrinter::newPage()
-{
-    auto* scene = new QGraphicsScene;
-    m_scenes.append(scene);
-    auto* page = new TaReportPage(m_model, m_pages.size(), true);
-    m_pages.append(page);
-    scene->addItem(page);
-    scene->setSceneRect(page->pageRect());
-    return page->contentRect();
-}
-
 void TaReportPrinter::layout()
 {
     if (m_laidOut)
         return;
     m_laidOut = true;
-    TaReportBlockStacker stacker(newPage(), [this](int) { return newPage(); });
+    // Every print-mode page has the same header and footer at the same place.
+    m_content = TaReportPage(m_model, 0, true).contentRect();
+    TaReportBlockStacker stacker(m_content, [this](int index) {
+        m_pageCount = index + 1;
+        return m_content;
+    });
     for (int n = 0; n < m_model->nodeCount(); ++n) {
         TaReportNode* node = m_model->nodeAt(n);
         const int parts = node->widgetCount();
+        int shared = -1;
         for (int k = 0; k < parts; ++k) {
-            TaNodeWrapperWidget* wrapper = node->createWrapperWidget(k);
-            if (!wrapper)
+            int wrapper = -1;
+            if (shared >= 0 && node->displayWidget()
+                && node->displayWidget()->refillPart(m_wrappers[shared].widget->contentWidget(), k)) {
+                wrapper = shared;
+            } else if (TaNodeWrapperWidget* made = node->createWrapperWidget(k)) {
+                wrapper = int(m_wrappers.size());
+                m_wrappers.push_back({made, 0});
+                if (parts > 1)
+                    shared = wrapper;
+            } else {
                 continue;
-            wrapper->updateSize();
-            auto* item = new TaReportProxyWidgetItem;
-            item->setWidget(wrapper);
-            item->setNode(node);
-            item->setDisplayWidget(node->displayWidget());
-            const qreal height = item->boundingRect().height();
-            if (stacker.place(item, height, TaReportPage::kBlockGap))
+            }
+            TaNodeWrapperWidget* widget = m_wrappers[wrapper].widget;
+            widget->updateSize();
+            const qreal height = widget->height();
+            const TaReportBlockStacker::Spot spot = stacker.place(height, TaReportPage::kBlockGap);
+            if (spot.overflows)
                 logOverflow(node, height, stacker.content());
-            m_scenes.last()->addItem(item);
+            ++m_wrappers[wrapper].uses;
+            m_placements.append({node, k, stacker.pageIndex(), spot.pos, height});
+            m_wrapperOf.append(wrapper);
         }
     }
-    for (TaReportPage* page : qAsConst(m_pages))
-        page->setPageCount(m_pages.size());
+}
+
+std::unique_ptr<QGraphicsScene> TaReportPrinter::buildPage(int index) const
+{
+    if (index < 0 || index >= m_pageCount)
+        return nullptr;
+    auto scene = std::make_unique<QGraphicsScene>();
+    auto* page = new TaReportPage(m_model, index, true);
+    scene->addItem(page);
+    scene->setSceneRect(page->pageRect());
+    page->setPageCount(m_pageCount);
+    const auto first = std::lower_bound(m_placements.cbegin(), m_placements.cend(), index,
+                                        [](const Placement& placement, int page) { return placement.page < page; });
+    for (auto it = first; it != m_placements.cend() && it->page == index; ++it) {
+        const Wrapper& wrapper = m_wrappers[size_t(m_wrapperOf[int(it - m_placements.cbegin())])];
+        if (!wrapper.widget)
+            continue;
+        auto* item = new TaReportPrintedPart(it->node, it->part, wrapper.widget, wrapper.uses > 1,
+                                             QSizeF(wrapper.widget->width(), it->height));
+        item->setPos(it->pos);
+        scene->addItem(item);
+    }
+    return scene;
 }
 
 void TaReportPrinter::renderPage(int index, QPainter* painter, const QRectF& target) const
 {
-    m_scenes.at(index)->render(painter, target, QRectF(m_pages.at(index)->pageRect()), Qt::KeepAspectRatio);
+    const std::unique_ptr<QGraphicsScene> scene = buildPage(index);
+    if (scene)
+        scene->render(painter, target, scene->sceneRect(), Qt::KeepAspectRatio);
 }
 
 bool TaReportPrinter::print(const QString& pdfPath)
@@ -127,7 +157,7 @@ bool TaReportPrinter::print(const QString& pdfPath)
         return false;
     }
     const QRect target(QPoint(0, 0), writer.pageLayout().pageSize().sizePixels(kResolutionDpi));
-    for (int i = 0; i < m_scenes.size(); ++i) {
+    for (int i = 0; i < m_pageCount; ++i) {
         if (i > 0)
             writer.newPage();
         renderPage(i, &painter, target);

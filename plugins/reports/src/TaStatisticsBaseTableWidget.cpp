@@ -8,6 +8,7 @@
 
 #include <QFontMetrics>
 #include <QHash>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -154,6 +155,17 @@ QWidget* TaStatisticsBaseTableWidget::widget(int index)
     TaStatisticSubTable* page = createSubTable();
     fillPage(page, index);
     return page;
+}
+
+bool TaStatisticsBaseTableWidget::refillPart(QWidget* part, int index)
+{
+    const auto page = std::find_if(m_pages.cbegin(), m_pages.cend(),
+                                   [part](const TaStatisticSubTable* own) { return own == part; });
+    if (index < 0 || index >= m_pageCount || page == m_pages.cend())
+        return false;
+    (*page)->clear();
+    fillPage(*page, index);
+    return true;
 }
 
 TaBaseOptionsWidget* TaStatisticsBaseTableWidget::createOptionsWidget(QWidget* parent, bool showPlacementOptions)

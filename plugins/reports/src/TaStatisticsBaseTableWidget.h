@@ -55,6 +55,8 @@ public:
     QWidget* widget(int index) override;
     // The table's pane, connected to this table and showing its configuration.
     TaBaseOptionsWidget* createOptionsWidget(QWidget* parent, bool showPlacementOptions) override;
+    // Fills one of this table's pages as page index.
+    bool refillPart(QWidget* part, int index) override;
 
     TaStatisticSubTable* createSubTable();
     void setHeaderCell(int row, int column, const QString& text, int span = 1);

@@ -98,10 +98,10 @@ private slots:
             {66653, 7, 2, "Line 2", "Length", 1, 480.0, "480.00 µm", "480.00 μm"},
             {66656, 5, 1, "Rectangle 1", "Area", 2, 7200.0, "7200.00 µm²", "7200.0 μm²"},
             {66656, 6, 1, "Rectangle 1", "Perimeter", 1, 360.0, "360.00 µm", "360.00 μm"},
-            {66741, 1, 0, "Counter 1", "Count", 4, 3.0, "3", "3 pcs"},
-            {66741, 2, 0, "Counter 1", "% Of Total", 5, 75.0, "75.0 %", "75.000 %"},
-            {66741, 1, 1, "Counter 2", "Count", 4, 1.0, "1", "1 pcs"},
-            {66741, 2, 1, "Counter 2", "% Of Total", 5, 25.0, "25.0 %", "25.000 %"},
+            {66741, 1, 0, "Counter 1", "Count", 4, 3.0, "3 pcs", "3 pcs"},
+            {66741, 2, 0, "Counter 1", "% Of Total", 5, 75.0, "75.00 %", "75.000 %"},
+            {66741, 1, 1, "Counter 2", "Count", 4, 1.0, "1 pcs", "1 pcs"},
+            {66741, 2, 1, "Counter 2", "% Of Total", 5, 25.0, "25.00 %", "25.000 %"},
         };
         const TaMeasuredValues& rows = source.measuredValues();
         QCOMPARE(rows.size(), int(std::size(expected)));

@@ -274,16 +274,11 @@ void TestReportPagedView::stacksBlocksAsThePrinter()
 
     TaReportPrinter printer(&fixture.model);
     printer.layout();
-    QVector<TaReportProxyWidgetItem*> printed;
-    for (QGraphicsScene* scene : printer.scenes()) {
-        for (QGraphicsItem* item : scene->items(Qt::AscendingOrder)) {
-            auto* proxy = dynamic_cast<TaReportProxyWidgetItem*>(item);
-            if (proxy && proxy->hasNode())
-                printed.append(proxy);
-        }
-    }
-    QCOMPARE(printer.pages().size(), pages);
-    QCOMPARE(placementsOf(fixture.view.blockItems(), fixture.view.pages()), placementsOf(printed, printer.pages()));
+    QVector<Placement> printed;
+    for (const TaReportPrinter::Placement& placed : printer.placements())
+        printed.append({placed.page, placed.pos.y() - printer.contentRect().top()});
+    QCOMPARE(printer.pageCount(), pages);
+    QCOMPARE(placementsOf(fixture.view.blockItems(), fixture.view.pages()), printed);
 }
 
 void TestReportPagedView::resizeAndSizeChangesRelayout()

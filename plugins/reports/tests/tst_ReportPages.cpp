@@ -129,11 +129,13 @@ private slots:
             QCOMPARE(line->parentItem(), page);
         }
         QCOMPARE(page->headerSeparator()->pos(), QPointF(page->contentRect().topLeft()));
-        QCOMPARE(page->footerSeparator()->pos(), QPointF(page->footerRect().topLeft()));
+        // Separators run the page's width, on the footer's top line.
+        QCOMPARE(page->footerSeparator()->pos(), QPointF(page->pageRect().left(), page->footerRect().top()));
     }
 
-    // The header takes the top of the content area at its full width, the footer the bottom; the
-    // content between them is what the context learns.
+    // The header takes the top of the content area, the footer the bottom, each as wide as a
+    // block's content and within the blocks' side margins; the content between them is what the
+    // context learns.
     void sectionsTakeTheirShareOfTheContent()
     {
         SectionedTemplate report(true, true, false);
@@ -145,13 +147,15 @@ private slots:
         QVERIFY(dynamic_cast<TaHeaderWidget*>(header->displayWidget()));
         QVERIFY(dynamic_cast<TaFooterWidget*>(footer->displayWidget()));
         QCOMPARE(header->zValue(), 2.0);
-        QCOMPARE(header->widget()->width(), 952);
-        QCOMPARE(footer->widget()->width(), 952);
+        QCOMPARE(header->widget()->width(), 724);
+        QCOMPARE(footer->widget()->width(), 724);
 
         const QRect pageRect = page.pageRect();
         const QRect headerRect = page.headerRect();
         const QRect footerRect = page.footerRect();
-        QCOMPARE(headerRect.topLeft(), QPoint(20, pageRect.top() + 20));
+        QCOMPARE(headerRect.topLeft(), QPoint(20 + 114, pageRect.top() + 20));
+        QCOMPARE(footerRect.left(), 20 + 114);
+        QCOMPARE(headerRect.width(), 724);
         QCOMPARE(header->pos(), QPointF(headerRect.topLeft()));
         QVERIFY(headerRect.height() >= 10);
         // The footer's two paragraphs make it taller than the header's one.

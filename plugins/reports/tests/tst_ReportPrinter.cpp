@@ -4,8 +4,9 @@
 #include "TaPageSectionsCfg.h"
 #include "TaReportNode.h"
 #include "TaReportPage.h"
-#include "TaReportPrinter.h"
+#include "TaReportPrintedPart.h"
 #include "TaReportProxyWidgetItem.h"
+#include "TaReportPrinter.h"
 #include "TaTemplateContext.h"
 #include "TaTemplateModel.h"
 #include "ZuAppStatus.h"
@@ -16,9 +17,12 @@
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QtTest>
+#include <algorithm>
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -108,15 +112,32 @@ struct Placement
 QVector<Placement> placements(const TaReportPrinter& printer, const TaTemplateModel& model)
 {
     QVector<Placement> result(model.nodeCount(), {-1, -1});
-    for (int page = 0; page < printer.scenes().size(); ++page) {
-        const auto items = printer.scenes()[page]->items();
-        for (QGraphicsItem* item : items) {
-            auto* proxy = dynamic_cast<TaReportProxyWidgetItem*>(item);
-            if (proxy && proxy->hasNode())
-                result[model.indexOf(proxy->node())] = {page, proxy->y()};
-        }
-    }
+    for (const TaReportPrinter::Placement& placed : printer.placements())
+        result[model.indexOf(placed.node)] = {placed.page, placed.pos.y()};
     return result;
+}
+
+// The page item of a printed page's scene, and the parts printed on it.
+struct PrintedPage
+{
+    std::unique_ptr<QGraphicsScene> scene;
+    TaReportPage* page = nullptr;
+    QVector<TaReportPrintedPart*> parts;
+};
+
+PrintedPage printedPage(const TaReportPrinter& printer, int index)
+{
+    PrintedPage printed;
+    printed.scene = printer.buildPage(index);
+    if (!printed.scene)
+        return printed;
+    for (QGraphicsItem* item : printed.scene->items(Qt::AscendingOrder)) {
+        if (auto* page = dynamic_cast<TaReportPage*>(item))
+            printed.page = page;
+        else if (auto* part = dynamic_cast<TaReportPrintedPart*>(item))
+            printed.parts << part;
+    }
+    return printed;
 }
 
 // What pdfinfo tells of a file: the number of pages and the page size.
@@ -146,6 +167,42 @@ PdfInfo pdfInfo(const QString& path)
             info.pageSize = line.mid(10).trimmed();
     }
     return info;
+}
+
+// The words of a PDF's first page with their boxes in points, as pdftotext finds them, and the
+// page's width in points.
+struct PdfWords
+{
+    double pageWidth = 0;
+    QVector<QPair<QString, QRectF>> words;
+
+    QVector<QRectF> boxesOf(const QString& word) const
+    {
+        QVector<QRectF> boxes;
+        for (const auto& entry : words) {
+            if (entry.first == word)
+                boxes << entry.second;
+        }
+        return boxes;
+    }
+};
+
+PdfWords pdfWords(const QString& path)
+{
+    PdfWords result;
+    const QString html = runTool(QStringLiteral("pdftotext"),
+                                 {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                                  QStringLiteral("-l"), QStringLiteral("1"), path, QStringLiteral("-")});
+    const QRegularExpression page(QStringLiteral("<page width=\"([0-9.]+)\""));
+    result.pageWidth = page.match(html).captured(1).toDouble();
+    const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        result.words.append({match.captured(5), QRectF(QPointF(match.captured(1).toDouble(), match.captured(2).toDouble()),
+                                                        QPointF(match.captured(3).toDouble(), match.captured(4).toDouble()))});
+    }
+    return result;
 }
 
 QByteArray contentOf(const QString& path)
@@ -212,18 +269,21 @@ private slots:
         TaReportPrinter printer(&report.model);
         const QString path = m_folder.filePath(QStringLiteral("%1.pdf").arg(QTest::currentDataTag()));
         QVERIFY(printer.print(path));
-        QCOMPARE(printer.scenes().size(), pageCount);
-        QCOMPARE(printer.pages().size(), pageCount);
+        QCOMPARE(printer.pageCount(), pageCount);
         const QVector<Placement> placed = placements(printer, report.model);
         for (int i = 0; i < heights.size(); ++i) {
             QCOMPARE(placed[i].page, pages[i]);
             QCOMPARE(placed[i].y, ys[i]);
         }
         for (int i = 0; i < pageCount; ++i) {
-            QCOMPARE(printer.pages()[i]->pageIndex(), i);
-            QCOMPARE(printer.pages()[i]->pageRect(), QRect(0, 0, 952, 1346));
-            QCOMPARE(printer.scenes()[i]->sceneRect(), QRectF(0, 0, 952, 1346));
+            const PrintedPage printed = printedPage(printer, i);
+            QVERIFY(printed.page);
+            QCOMPARE(printed.page->pageIndex(), i);
+            QCOMPARE(printed.page->pageRect(), QRect(0, 0, 952, 1346));
+            QCOMPARE(printed.scene->sceneRect(), QRectF(0, 0, 952, 1346));
+            QCOMPARE(printed.parts.size(), int(std::count(pages.cbegin(), pages.cend(), i)));
         }
+        QVERIFY(!printer.buildPage(pageCount));
         QCOMPARE(m_warnings.size(), overflows);
         for (const QString& warning : qAsConst(m_warnings))
             QVERIFY2(warning.contains(QStringLiteral("\"Sized block\"")), qPrintable(warning));
@@ -242,15 +302,16 @@ private slots:
         const QString path = m_folder.filePath(QStringLiteral("sections.pdf"));
         TaReportPrinter printer(&report.model);
         QVERIFY(printer.print(path));
-        QCOMPARE(printer.pages().size(), 3);
+        QCOMPARE(printer.pageCount(), 3);
         for (int i = 0; i < 3; ++i) {
-            TaReportPage* page = printer.pages()[i];
-            QVERIFY(page->headerItem() && page->footerItem());
-            auto* label = qobject_cast<TaPageCountWidget*>(page->pageNumberItem()->widget());
+            const PrintedPage printed = printedPage(printer, i);
+            QVERIFY(printed.page->headerItem() && printed.page->footerItem());
+            auto* label = qobject_cast<TaPageCountWidget*>(printed.page->pageNumberItem()->widget());
             QCOMPARE(label->text(), QStringLiteral("%1/3").arg(i + 1));
         }
         const QVector<Placement> placed = placements(printer, report.model);
-        const int top = printer.pages()[0]->contentRect().top();
+        const int top = printer.contentRect().top();
+        QCOMPARE(printedPage(printer, 0).page->contentRect().top(), top);
         QVERIFY(top > 20);
         QCOMPARE(placed[0].y, qreal(top));
         QCOMPARE(placed[1].page, 1);
@@ -263,6 +324,44 @@ private slots:
         QCOMPARE(text.count(QStringLiteral("Laboratory of the north wing")), 3);
         for (const char* number : {"1/3", "2/3", "3/3"})
             QVERIFY2(text.contains(QLatin1String(number)), number);
+    }
+
+    // Page furniture prints where the page puts it: the texts of header and footer within the side
+    // margins that the blocks keep (a printer cannot print at the paper's very edge), the page
+    // number's text within its own box.
+    void furnitureStaysInItsPlacesOnPaper()
+    {
+        BlockTemplate report({300});
+        report.enableSections();
+        const QString path = m_folder.filePath(QStringLiteral("furniture.pdf"));
+        TaReportPrinter printer(&report.model);
+        QVERIFY(printer.print(path));
+        const PdfWords printed = pdfWords(path);
+        QVERIFY(printed.pageWidth > 500);
+        const double pointsPerUnit = printed.pageWidth / report.model.pageWidth();
+        const double margin = report.model.context()->marginWidth() * pointsPerUnit;
+        const double right = printed.pageWidth - margin;
+        for (const char* word : {"Inspection", "report", "Laboratory", "wing"}) {
+            const QVector<QRectF> boxes = printed.boxesOf(QLatin1String(word));
+            QCOMPARE(boxes.size(), 1);
+            QVERIFY2(boxes[0].left() >= margin && boxes[0].right() <= right,
+                     qPrintable(QStringLiteral("%1 from %2 to %3 pt, the margins at %4 and %5 pt")
+                                    .arg(QLatin1String(word))
+                                    .arg(boxes[0].left())
+                                    .arg(boxes[0].right())
+                                    .arg(margin)
+                                    .arg(right)));
+        }
+        const QRectF label = printedPage(printer, 0).page->pageNumberItem()->sceneBoundingRect();
+        const QRectF labelOnPaper(label.topLeft() * pointsPerUnit, label.size() * pointsPerUnit);
+        const QVector<QRectF> numbers = printed.boxesOf(QStringLiteral("1/1"));
+        QCOMPARE(numbers.size(), 1);
+        QVERIFY2(labelOnPaper.contains(numbers[0]),
+                 qPrintable(QStringLiteral("the page number's text from y %1 to %2 pt, its box from %3 to %4 pt")
+                                .arg(numbers[0].top())
+                                .arg(numbers[0].bottom())
+                                .arg(labelOnPaper.top())
+                                .arg(labelOnPaper.bottom())));
     }
 
     // A template without blocks prints one page with its sections.

@@ -4,10 +4,18 @@
 #include "TaStatisticsMeasurementsTableNodeCfg.h"
 #include "TaStatisticsMeasurementsTableNodeFactory.h"
 #include "TaStatisticsMeasurementsTableWidget.h"
+#include "TaEditorToolsList.h"
+#include "TaNodeWrapperWidget.h"
+#include "TaReportNode.h"
+#include "TaReportPage.h"
+#include "TaReportPrinter.h"
+#include "TaReportProxyWidgetItem.h"
+#include "TaTemplateModel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QGraphicsScene>
 #include <QHeaderView>
 #include <QPainter>
 #include <QPushButton>
@@ -16,6 +24,7 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 using taCharts::TaChartThemes;
@@ -35,6 +44,32 @@ TaMeasuredValues lengthRows(int n, const QString& text = QString())
 }
 
 // The texts of the cells of one column of a page's model.
+// A scene drawn at one pixel per scene unit onto white.
+QImage drawn(const std::function<void(QPainter*, const QRectF&)>& draw, const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    draw(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return image;
+}
+
+// The cells of the model's first row painted by the delegate, cell i into rectangle i of an image
+// of one colour.
+QImage paintedCells(const TaBaseTableItemDelegate& delegate, const TaStatisticsBaseTableWidgetModel& model,
+                    const QVector<QRect>& cells, const QSize& size, const QColor& ground)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(ground);
+    QPainter painter(&image);
+    QStyleOptionViewItem option;
+    for (int column = 0; column < cells.size(); ++column) {
+        option.rect = cells[column];
+        delegate.paint(&painter, option, model.index(0, column));
+    }
+    return image;
+}
+
 QStringList columnTexts(TaStatisticSubTable* page, int column)
 {
     QStringList texts;
@@ -71,6 +106,44 @@ class TestStatisticsTables : public QObject
     };
 
 private slots:
+    // A long table is printed with one widget refilled page by page: each printed page shows what
+    // a widget made for that page alone shows, at the place and height the layout gave it.
+    void printedPagesMatchWidgetsOfTheirOwn()
+    {
+        RowsSource source;
+        source.setRows(lengthRows(90));
+        TaStatisticsMeasurementsTableNodeFactory factory;
+        TaEditorToolsList tools;
+        tools.registerFactory(&factory);
+        TaTemplateModel model(nullptr, &source);
+        model.setToolsList(&tools);
+        model.setHeaderEnabled(false);
+        model.setFooterEnabled(false);
+        model.setPageNumberingEnabled(false);
+        TaReportNode* node = model.addNode(TaStatisticsMeasurementsTableNodeFactory::typeName());
+        TaReportPrinter printer(&model);
+        printer.layout();
+        QCOMPARE(printer.pageCount(), 3); // 39 rows a page
+        QCOMPARE(printer.placements().size(), 3);
+        const QSize page(model.pageWidth(), TaReportPage::pageHeightOf(model.pageWidth()));
+        for (const TaReportPrinter::Placement& placed : printer.placements()) {
+            const QImage printed = drawn([&](QPainter* painter, const QRectF& target) {
+                printer.renderPage(placed.page, painter, target);
+            }, page);
+            QGraphicsScene alone;
+            alone.setSceneRect(QRectF(QPointF(0, 0), QSizeF(page)));
+            TaNodeWrapperWidget* wrapper = node->createWrapperWidget(placed.part);
+            wrapper->updateSize();
+            QCOMPARE(qreal(wrapper->height()), placed.height);
+            auto* item = new TaReportProxyWidgetItem;
+            item->setWidget(wrapper);
+            item->setPos(placed.pos);
+            alone.addItem(item);
+            const QImage own = drawn([&](QPainter* painter, const QRectF& target) { alone.render(painter, target); }, page);
+            QVERIFY2(printed == own, qPrintable(QStringLiteral("page %1").arg(placed.page)));
+        }
+    }
+
     void pagingSplitsBodyRows_data()
     {
         QTest::addColumn<int>("contentHeight");
@@ -216,18 +289,26 @@ private slots:
         model.setCell(0, 0, QString(QChar(0x2588)), font, QColor(), QColor(), Qt::AlignCenter);
         model.setCell(0, 1, QString(), font, QColor(), QColor(Qt::red), Qt::AlignCenter);
 
-        QImage image(200, 100, QImage::Format_RGB32);
-        image.fill(Qt::black);
-        QPainter painter(&image);
-        QStyleOptionViewItem option;
-        option.rect = QRect(0, 0, 100, 100);
-        delegate.paint(&painter, option, model.index(0, 0));
-        option.rect = QRect(100, 0, 100, 100);
-        delegate.paint(&painter, option, model.index(0, 1));
-        painter.end();
+        const QImage image = paintedCells(delegate, model, {QRect(0, 0, 100, 100), QRect(100, 0, 100, 100)},
+                                          QSize(200, 100), Qt::black);
         QCOMPARE(QColor(image.pixel(2, 2)), themes.currentColors()[9]);
         QCOMPARE(QColor(image.pixel(50, 50)), themes.currentColors()[10]);
         QCOMPARE(QColor(image.pixel(150, 50)), QColor(Qt::red));
+    }
+
+    // A text too long for its cell stays within the cell, however it is drawn.
+    void delegateKeepsALongTextInItsCell()
+    {
+        TaChartThemes themes;
+        TaBaseTableItemDelegate delegate(&themes);
+        TaStatisticsBaseTableWidgetModel model;
+        QFont font;
+        font.setPixelSize(20);
+        model.setCell(0, 0, QString(40, QChar(0x2588)), font, QColor(Qt::red), QColor(Qt::blue), Qt::AlignLeft);
+        const QImage image = paintedCells(delegate, model, {QRect(10, 5, 100, 30)}, QSize(300, 40), Qt::white);
+        QCOMPARE(QColor(image.pixel(10 + 20, 20)), QColor(Qt::red));
+        for (int x = 110; x < image.width(); ++x)
+            QCOMPARE(QColor(image.pixel(x, 20)), QColor(Qt::white));
     }
 
     void lightThemeRestylesGridAndMarksTemplate()

@@ -188,6 +188,12 @@ private slots:
             QVERIFY2(text.contains(QString::fromUtf8(cell)), cell);
         // Count marks make slices, never boxes or series.
         QVERIFY(!text.contains(QStringLiteral("Counter/Count(")));
+        // The measurements table lists each counter's count and share with their units, rounded
+        // as the counting tool's labels are: 5 and 2 marks.
+        const QString lastPage = pages.last();
+        for (const char* cell : {"Count", "5 pcs", "2 pcs", "71.43 %", "28.57 %"})
+            QVERIFY2(lastPage.contains(QLatin1String(cell)), cell);
+        QVERIFY(!lastPage.contains(QStringLiteral("71.428")));
 
         const QString rendered = m_folder.filePath(QStringLiteral("statistics"));
         QCOMPARE(runProgram(tool("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-png"), pdf,

@@ -7,6 +7,8 @@
 
 #include <QGraphicsScene>
 #include <QHash>
+#include <QLineF>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <cmath>
@@ -15,20 +17,31 @@ namespace taCharts {
 
 namespace {
 
-// The trend is drawn across the plot square and 50 units beyond it on every side.
-constexpr double kTrendLow = -50.0;
-constexpr double kTrendHigh = 1050.0;
+// The trend is drawn across the plot square and no farther: beyond it lie the axes' labels and
+// the legend.
+constexpr double kPlotLow = 0.0;
+constexpr double kPlotHigh = 1000.0;
 
-// The point of y = slope·x + intercept at x, moved along the line onto the top or bottom margin
-// when it lies beyond it.
-QPointF trendEnd(double x, double slope, double intercept)
+// The part of y = slope·x + intercept within the plot square; false when the line misses it.
+bool trendInPlot(double slope, double intercept, QLineF& trend)
 {
-    const double y = slope * x + intercept;
-    if (y < kTrendLow)
-        return {(kTrendLow - intercept) / slope, kTrendLow};
-    if (y > kTrendHigh)
-        return {(kTrendHigh - intercept) / slope, kTrendHigh};
-    return {x, y};
+    double xLow = kPlotLow;
+    double xHigh = kPlotHigh;
+    if (slope == 0.0) {
+        if (intercept < kPlotLow || intercept > kPlotHigh)
+            return false;
+    } else {
+        // Where the line meets the top and the bottom of the square.
+        const double xAtLow = (kPlotLow - intercept) / slope;
+        const double xAtHigh = (kPlotHigh - intercept) / slope;
+        xLow = qMax(xLow, qMin(xAtLow, xAtHigh));
+        xHigh = qMin(xHigh, qMax(xAtLow, xAtHigh));
+        if (!(xLow <= xHigh))
+            return false;
+    }
+    const auto yAt = [&](double x) { return qBound(kPlotLow, slope * x + intercept, kPlotHigh); };
+    trend = QLineF(xLow, yAt(xLow), xHigh, yAt(xHigh));
+    return true;
 }
 
 } // namespace
@@ -85,13 +98,9 @@ void TaLineParts::drawTrend(QGraphicsScene* scene, const QVector<QPointF>& point
         || std::all_of(points.begin(), points.end(), [&](const QPointF& p) { return p.x() == points.first().x(); }))
         return;
     const auto [slope, intercept] = TaStatisticsEngine::linearFit(points);
-    if (slope == 0.0) {
-        // Level: nothing to move along, and nothing to draw when it lies beyond the margins.
-        if (intercept >= kTrendLow && intercept <= kTrendHigh)
-            scene->addLine(kTrendLow, intercept, kTrendHigh, intercept, m_trendPen);
-        return;
-    }
-    scene->addLine(QLineF(trendEnd(kTrendLow, slope, intercept), trendEnd(kTrendHigh, slope, intercept)), m_trendPen);
+    QLineF trend;
+    if (trendInPlot(slope, intercept, trend))
+        scene->addLine(trend, m_trendPen);
 }
 
 } // namespace taCharts

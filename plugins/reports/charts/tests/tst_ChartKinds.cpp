@@ -205,30 +205,52 @@ private slots:
         QCOMPARE(trends.first()->pen().dashPattern(), QVector<qreal>({6, 8}));
     }
 
-    void trendPassesThroughTwoPointsAndStopsAtTheMargins()
+    // The trend passes through two points and is cut where it leaves the plot square: beyond it
+    // lie the axes' labels and the legend.
+    void trendPassesThroughTwoPointsWithinThePlot_data()
     {
+        QTest::addColumn<double>("first");
+        QTest::addColumn<double>("second");
+        QTest::addColumn<QLineF>("expected");
+        // Two categories put the points at x = 250 and 750; a second series spans the value axis
+        // from 0 to 100.
+        QTest::newRow("steep: cut at the bottom and the top") << 0.0 << 100.0 << QLineF(250, 1000, 750, 0);
+        // y 600 and 400: the line y = 700 - 0.4 x, which once ran on past the vertical axis.
+        QTest::newRow("shallow: from the vertical axis to the right edge") << 40.0 << 60.0 << QLineF(0, 700, 1000, 300);
+    }
+
+    void trendPassesThroughTwoPointsWithinThePlot()
+    {
+        QFETCH(double, first);
+        QFETCH(double, second);
+        QFETCH(QLineF, expected);
         TaLineChart chart(&m_themes);
         chart.beginUpdate();
         TaLineSerie* serie = chart.serie("Area");
         serie->setTrendVisible(true);
-        for (const auto& [category, value] : QList<QPair<QString, double>>{{"A", 0}, {"B", 100}}) {
+        TaLineSerie* range = chart.serie("Range");
+        for (const auto& [category, value] : QList<QPair<QString, double>>{{"A", first}, {"B", second}}) {
             chart.addCategory(category);
             serie->addPoint(category, value);
         }
+        range->addPoint("A", 0);
+        range->addPoint("B", 100);
         chart.endUpdate();
+        QCOMPARE(chart.axisY()->minimum(), 0.0);
+        QCOMPARE(chart.axisY()->maximum(), 100.0);
         const auto trends = trendLines(chart);
         QCOMPARE(trends.size(), 1);
         const QLineF trend = trends.first()->line();
-        for (const QGraphicsEllipseItem* dot : itemsOf<QGraphicsEllipseItem>(chart))
-            QVERIFY(onLine(trend, dot->rect().center() - QPointF(0.5, 0.5)));
-        // Steep: both ends are cut at the margins above and below.
-        QCOMPARE(trend.p1().y(), 1050.0);
-        QCOMPARE(trend.p2().y(), -50.0);
-        for (const QPointF& end : {trend.p1(), trend.p2()})
-            QVERIFY(end.x() > -50 && end.x() < 1050);
+        for (const QGraphicsEllipseItem* dot : itemsOf<QGraphicsEllipseItem>(chart)) {
+            if (dot->brush().color() == serie->color())
+                QVERIFY(onLine(trend, dot->rect().center() - QPointF(0.5, 0.5)));
+        }
+        QVERIFY2(qAbs(trend.x1() - expected.x1()) < 1e-6 && qAbs(trend.y1() - expected.y1()) < 1e-6
+                     && qAbs(trend.x2() - expected.x2()) < 1e-6 && qAbs(trend.y2() - expected.y2()) < 1e-6,
+                 qPrintable(QStringLiteral("(%1, %2) to (%3, %4)").arg(trend.x1()).arg(trend.y1()).arg(trend.x2()).arg(trend.y2())));
     }
 
-    void levelTrendBeyondTheMarginsIsNotDrawn()
+    void levelTrendBeyondThePlotIsNotDrawn()
     {
         TaLineSerie serie("Level", Qt::green);
         serie.setTrendVisible(true);
@@ -243,7 +265,7 @@ private slots:
         TaLineParts(&serie, {"A", "B"}, 250, 500, 0, 10000).draw(&scene, &m_themes);
         const auto trends = trendLines(scene);
         QCOMPARE(trends.size(), 1);
-        QCOMPARE(trends.first()->line(), QLineF(-50, 500, 1050, 500));
+        QCOMPARE(trends.first()->line(), QLineF(0, 500, 1000, 500));
     }
 
     void valuesThatAreNotFiniteAreNotDrawn()

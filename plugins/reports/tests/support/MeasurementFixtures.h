@@ -127,12 +127,12 @@ public:
     {
         setCalculation([this](const QString& name, double marks) {
             if (name == QLatin1String("Count"))
-                return Value{int(marks), UnitCount, QString::number(int(marks))};
+                return Value{int(marks), UnitCount, QString::number(int(marks)) + QStringLiteral(" pcs")};
             double total = 0.0;
             for (int index : m_kernelData->getObjectsOfType(kKernelType).keys())
                 total += numberOf(index);
             const double share = 100.0 * marks / total;
-            return Value{share, UnitPercent, std::isfinite(share) ? QString::number(share, 'f', 1) + QStringLiteral(" %")
+            return Value{share, UnitPercent, std::isfinite(share) ? QString::number(share, 'f', 2) + QStringLiteral(" %")
                                                                   : QStringLiteral("-")};
         });
     }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QGraphicsItem>
+#include <QPointer>
+#include <QSizeF>
+
+class TaNodeWrapperWidget;
+class TaReportNode;
+
+// A block part on a printed page: draws the part's wrapper widget (margins and content) in its
+// place, as an embedded widget would show it, without embedding it. A wrapper that serves every
+// part of its block (a long table printed page by page with one widget) is refilled as this part
+// first. The wrapper is the printer's; the item only draws it. GUI thread only.
+class TaReportPrintedPart : public QGraphicsItem
+{
+public:
+    TaReportPrintedPart(TaReportNode* node, int part, TaNodeWrapperWidget* wrapper, bool refill, const QSizeF& size);
+    ~TaReportPrintedPart() override;
+
+    TaReportNode* node() const { return m_node; }
+    int part() const { return m_part; }
+
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+private:
+    QPointer<TaReportNode> m_node;
+    int m_part;
+    QPointer<TaNodeWrapperWidget> m_wrapper;
+    bool m_refill;
+    QSizeF m_size;
+};
