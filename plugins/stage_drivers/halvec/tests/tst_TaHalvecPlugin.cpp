@@ -110,6 +110,8 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, message);
+        // A controller the profile configures, unplugged.
+        HalvecTestRig::setSetting(TaPriorScanDevice::kSettingsGroup, QStringLiteral("ScanPort"), 1);
         m_rig.controller().setUnplugged(true);
         TaHalvecPlugin plugin;
         ZuAccessoryDriver* driver = nullptr;
@@ -186,6 +188,29 @@ private slots:
 
     // With the Prior controller chosen the device library holds one XY stage and one focus drive,
     // both the controller's, beside the microscope's illumination.
+    // Neither there nor configured: the device library holds the microscope's own stage, and the
+    // log holds one plain line about the controller, no error.
+    void controllerNotConfiguredIsOneLine()
+    {
+        m_rig.handler = nullptr;
+        SimStageChoice::choose(SimStageChoice::Controller::Own);
+        SimDevicePlugin simulated;
+        TaHalvecPlugin plugin;
+        QVERIFY(ZuDeviceDirector::registerPlugin(&simulated));
+        QVERIFY(ZuDeviceDirector::registerPlugin(&plugin));
+        ZuDeviceDirector::getInstance()->createPhotoDevices();
+        const QMap<int, ZuAccessoryDriver*>& drivers = ZuDeviceDirector::getInstance()->getLocalAccessoryDrivers();
+        QCOMPARE(drivers.count(ZuAccessoryDriver::AccTypeXY), 1);
+        QCOMPARE(drivers.count(ZuAccessoryDriver::AccTypeZ), 1);
+        QCOMPARE(m_rig.log().size(), 1);
+        QVERIFY2(m_rig.log().first().contains(QStringLiteral("No Prior stage controller answers and the profile "
+                                                             "configures none (group PriorDevices)")),
+                 qPrintable(m_rig.log().first()));
+        ZuDeviceDirector::release();
+        ZuDeviceDirector::unregisterPlugin(&simulated);
+        ZuDeviceDirector::unregisterPlugin(&plugin);
+    }
+
     void deviceLibraryHoldsOneStage()
     {
         m_rig.handler = nullptr;
