@@ -17,7 +17,7 @@ orvanta_build
 # "<module>-<name>.png" for each of them.
 SHOTS=(
   recording   # time-lapse, video and slow-motion panels; main window in time-lapse and slow-motion mode; video panel and main window while recording
-  camera_driver   # main window on the network camera, and recording it in video mode (starts OrvantaServer: run under the ports lock); Preferences on "Network camera" and "Device Configuration"; the colour, black-and-white and exposure tool buttons; colour page and exposure page (expert, auto) in their tools; effect page alone (at each level); pipette magnifier over the live image
+  camera_driver   # main window on the network camera, and recording it in video mode (starts OrvantaServer: run under the ports lock); Preferences on "Network camera" and "Device Configuration"; the colour, black-and-white and exposure tool buttons; colour page and exposure page (expert, auto) in their tools; effect page alone (at each level); pipette magnifier over the live image; the box of a second desktop program on the same server, which gets no live image
   halvec  # Prior stage drivers: the port dialog, the XY home-run question, both Z activation questions
   big_image  # main window showing a tiled big image, fitted and at one image pixel per screen pixel
   window  # main window in its frameless strip (normal, maximized, two measurements and the group trash), header pages, tool bar
