@@ -1,3 +1,4 @@
+#include "AbsentControllerCheck.h"
 #include "HalvecTestRig.h"
 #include "SimDevicePlugin.h"
 #include "SimStageChoice.h"
@@ -193,22 +194,8 @@ private slots:
     void controllerNotConfiguredIsOneLine()
     {
         m_rig.handler = nullptr;
-        SimStageChoice::choose(SimStageChoice::Controller::Own);
-        SimDevicePlugin simulated;
         TaHalvecPlugin plugin;
-        QVERIFY(ZuDeviceDirector::registerPlugin(&simulated));
-        QVERIFY(ZuDeviceDirector::registerPlugin(&plugin));
-        ZuDeviceDirector::getInstance()->createPhotoDevices();
-        const QMap<int, ZuAccessoryDriver*>& drivers = ZuDeviceDirector::getInstance()->getLocalAccessoryDrivers();
-        QCOMPARE(drivers.count(ZuAccessoryDriver::AccTypeXY), 1);
-        QCOMPARE(drivers.count(ZuAccessoryDriver::AccTypeZ), 1);
-        QCOMPARE(m_rig.log().size(), 1);
-        QVERIFY2(m_rig.log().first().contains(QStringLiteral("No Prior stage controller answers and the profile "
-                                                             "configures none (group PriorDevices)")),
-                 qPrintable(m_rig.log().first()));
-        ZuDeviceDirector::release();
-        ZuDeviceDirector::unregisterPlugin(&simulated);
-        ZuDeviceDirector::unregisterPlugin(&plugin);
+        verifyAbsentControllerIsOneLine(plugin, QStringLiteral("Prior"), [this] { return m_rig.log(); });
     }
 
     void deviceLibraryHoldsOneStage()

@@ -1,3 +1,4 @@
+#include "AbsentControllerCheck.h"
 #include "SimDevicePlugin.h"
 #include "SimStageChoice.h"
 #include "TaTangoDevice.h"
@@ -143,22 +144,8 @@ private slots:
     // log holds one plain line about the controller, no error.
     void controllerNotConfiguredIsOneLine()
     {
-        SimStageChoice::choose(SimStageChoice::Controller::Own);
-        SimDevicePlugin simulated;
         TaTessaryPlugin plugin;
-        QVERIFY(ZuDeviceDirector::registerPlugin(&simulated));
-        QVERIFY(ZuDeviceDirector::registerPlugin(&plugin));
-        ZuDeviceDirector::getInstance()->createPhotoDevices();
-        const QMap<int, ZuAccessoryDriver*>& drivers = ZuDeviceDirector::getInstance()->getLocalAccessoryDrivers();
-        QCOMPARE(drivers.count(ZuAccessoryDriver::AccTypeXY), 1);
-        QCOMPARE(drivers.count(ZuAccessoryDriver::AccTypeZ), 1);
-        QCOMPARE(m_rig.log().size(), 1);
-        QVERIFY2(m_rig.log().first().contains(QStringLiteral("No Tango stage controller answers and the profile "
-                                                             "configures none (group TangoDevices)")),
-                 qPrintable(m_rig.log().first()));
-        ZuDeviceDirector::release();
-        ZuDeviceDirector::unregisterPlugin(&simulated);
-        ZuDeviceDirector::unregisterPlugin(&plugin);
+        verifyAbsentControllerIsOneLine(plugin, QStringLiteral("Tango"), [this] { return m_rig.log(); });
     }
 
     void deviceLibraryHoldsOneStage()
