@@ -197,6 +197,11 @@ private slots:
         QVERIFY2(shownFile.startsWith(QLatin1String("Panorama_")), qPrintable(shownFile));
         QVERIFY(!liveWhenEnded);
         QVERIFY(reviewWhenEnded);
+        // The tool's end hands the camera back; the mosaic stays until its review is over.
+        QCoreApplication::processEvents();
+        QVERIFY(TaProgressIndicator::getInstance()->isRunning());
+        QVERIFY(!isLive());
+        QCOMPARE(ZuKernelData::getInstance()->getCurrentImageSize(), QSize(6528, 2808));
         QVERIFY2(seenQuestions().isEmpty(), qPrintable(seenQuestions().join("; ")));
 
         QList<QPoint> expected;
