@@ -273,6 +273,12 @@ void TaGuiMainWindow::setupShortcuts()
         if (m_presentationMode)
             slotChangePresentationMode();
     });
+    // Every binding the platform knows (Ctrl+Z; Ctrl+Y and Ctrl+Shift+Z). A field being edited
+    // takes these keys for its own text first.
+    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Undo))
+        shortcut(key, [this] { m_undoStack->undo(); });
+    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Redo))
+        shortcut(key, [this] { m_undoStack->redo(); });
 }
 
 void TaGuiMainWindow::loadPlugins()

@@ -17,7 +17,8 @@ public:
     virtual QStringList getPhotoDeviceDriverNames() = 0;
     virtual QStringList getAccessoryDriverNames() = 0;
     virtual bool createPhotoDeviceDriver(const QString& name, ZuPhotoDeviceDriver*& driver) = 0;
-    // On failure the status says why.
+    // On failure the status says why; an Info status means that there is nothing to offer (a
+    // controller neither there nor configured), which the plug-in has logged itself.
     virtual bool createAccessoryDriver(const QString& name, ZuAccessoryDriver** driver, ZuAppStatus& status) = 0;
     virtual bool setMainWindow(TaGuiMainWindowBase* mainWindow)
     {

@@ -199,7 +199,7 @@ private slots:
     }
 
     // Return and Enter in a tool panel's field confirm the field; elsewhere they press the live
-    // button.
+    // button. F2 presses it from anywhere, the field included.
     void returnInAFieldConfirmsTheField()
     {
         m_window->show();
@@ -207,11 +207,15 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(m_window));
         // The live button's shortcuts (the button itself is disabled without a camera).
         QList<QSignalSpy*> liveKeys;
+        QSignalSpy* f2 = nullptr;
         for (QShortcut* shortcut : m_window->findChildren<QShortcut*>()) {
             if (shortcut->key() == QKeySequence(Qt::Key_Return) || shortcut->key() == QKeySequence(Qt::Key_Enter))
                 liveKeys << new QSignalSpy(shortcut, &QShortcut::activated);
+            else if (shortcut->key() == QKeySequence(Qt::Key_F2))
+                f2 = new QSignalSpy(shortcut, &QShortcut::activated);
         }
         QCOMPARE(liveKeys.size(), 2);
+        QVERIFY(f2);
         const auto presses = [&liveKeys] {
             int count = 0;
             for (QSignalSpy* spy : qAsConst(liveKeys))
@@ -228,6 +232,8 @@ private slots:
         QTest::keyClick(field, Qt::Key_Enter);
         QCOMPARE(presses(), 0);
         QCOMPARE(confirmed.count(), 2);
+        QTest::keyClick(field, Qt::Key_F2);
+        QCOMPARE(f2->count(), 1);
 
         delete field;
         QWidget* view = m_window->getGsView();
@@ -235,7 +241,10 @@ private slots:
         QTRY_VERIFY(view->hasFocus());
         QTest::keyClick(view, Qt::Key_Return);
         QCOMPARE(presses(), 1);
+        QTest::keyClick(view, Qt::Key_F2);
+        QCOMPARE(f2->count(), 2);
         qDeleteAll(liveKeys);
+        delete f2;
     }
 
     void gridAndCrossExcludeEachOther()

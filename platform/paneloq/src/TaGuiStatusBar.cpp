@@ -8,6 +8,7 @@
 #include "ZuKernelData.h"
 #include "ZuSignalCenter.h"
 
+#include <QAction>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QImage>
@@ -19,8 +20,23 @@
 
 namespace {
 
-QToolButton* makeActionButton(QAction* action, QWidget* parent)
+// One step back or forth on the stack. The button keeps its plain name, so that it keeps its size
+// and the other one stays where the pointer left it; the step it takes shows in its tips (as a
+// help text, "Undo: Add count mark").
+QToolButton* makeStepButton(QUndoStack* stack, bool undo, const QString& name, QWidget* parent)
 {
+    auto* action = new QAction(name, parent);
+    const auto refresh = [action, stack, undo, name] {
+        action->setEnabled(undo ? stack->canUndo() : stack->canRedo());
+        const QString step = undo ? stack->undoText() : stack->redoText();
+        const QString tip = step.isEmpty() ? name : QStringLiteral("%1: %2").arg(name, step);
+        action->setToolTip(tip);
+        action->setStatusTip(tip);
+    };
+    refresh();
+    QObject::connect(stack, undo ? &QUndoStack::canUndoChanged : &QUndoStack::canRedoChanged, action, refresh);
+    QObject::connect(stack, undo ? &QUndoStack::undoTextChanged : &QUndoStack::redoTextChanged, action, refresh);
+    QObject::connect(action, &QAction::triggered, stack, undo ? &QUndoStack::undo : &QUndoStack::redo);
     auto* button = new QToolButton(parent);
     button->setDefaultAction(action);
     button->setAutoRaise(true);
@@ -46,8 +62,8 @@ TaGuiStatusBar::TaGuiStatusBar(QWidget* parent, QUndoStack* undoStack)
     m_cancelButton->setToolTip(tr("Cancel"));
     layout->addWidget(m_cancelButton);
     if (undoStack) {
-        layout->addWidget(makeActionButton(undoStack->createUndoAction(this, tr("Undo")), this));
-        layout->addWidget(makeActionButton(undoStack->createRedoAction(this, tr("Redo")), this));
+        layout->addWidget(makeStepButton(undoStack, true, tr("Undo"), this));
+        layout->addWidget(makeStepButton(undoStack, false, tr("Redo"), this));
     }
     m_scaleLabel->hide();
     m_progressBar->hide();

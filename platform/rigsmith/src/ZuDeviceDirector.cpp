@@ -181,8 +181,10 @@ void ZuDeviceDirector::createDrivers(ZuDeviceDriverPluginInterface* plugin)
         ZuAccessoryDriver* driver = nullptr;
         ZuAppStatus status;
         if (!plugin->createAccessoryDriver(name, &driver, status) || !driver) {
-            logError(QStringLiteral("Accessory driver \"%1\" could not be created: %2")
-                         .arg(name, status.getMessage()));
+            // An Info status is no failure: the plug-in has nothing to offer here and has said why.
+            if (status.getCategory() != ZuAppStatus::Info)
+                logError(QStringLiteral("Accessory driver \"%1\" could not be created: %2")
+                             .arg(name, status.getMessage()));
             continue;
         }
         addAccessoryDriver(driver);

@@ -15,6 +15,7 @@
 #include "ZuEvent.h"
 #include "ZuLocalPipeline.h"
 #include "ZuMediaInfo.h"
+#include "ZuPipelineError.h"
 #include "ZuPipelinePorts.h"
 #include "ZuRemoteNode.h"
 #include "ZuRemotePipeline.h"
@@ -316,6 +317,9 @@ ZuAppStatus DvPlineCamera::setupRemotePipeline()
                 break;
             case ZuNodeProxy::StreamWriter:
                 status = pipeline->createNode(nodeClass->getClassId(), m_writerNode);
+                // The server could not listen on the stream port: another program's writer has it.
+                if (status.isError() && status.getCode() == ZuPipelineError::Socket)
+                    status = streamRefused(status);
                 break;
             case ZuNodeProxy::Display:
                 if (!displayWanted)
@@ -344,6 +348,20 @@ ZuAppStatus DvPlineCamera::setupRemotePipeline()
         status = pipeline->connectNodes(m_cameraNode, m_displayNode);
     if (status.isError())
         clearNodes();
+    return status;
+}
+
+ZuAppStatus DvPlineCamera::streamRefused(const ZuAppStatus& cause) const
+{
+    const std::shared_ptr<ZuRemotePipeline> pipeline = remotePipeline();
+    const QString server = pipeline ? pipeline->getHostAddress().toString() : QString();
+    ZuAppStatus status(ZuAppStatus::Error, 0,
+                       tr("The camera server %1 sends its live image to another desktop program: one program at a "
+                          "time receives it. Close the network camera in the other program, then choose this camera "
+                          "again under Device Configuration.")
+                           .arg(server),
+                       QStringLiteral("DvPlineCamera::setupRemotePipeline"), cause);
+    status.setPreferredDestination(ZuAppStatus::DestDialog | ZuAppStatus::DestLogFile);
     return status;
 }
 

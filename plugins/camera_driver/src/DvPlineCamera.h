@@ -155,6 +155,11 @@ private:
     // The camera node, or null with `message` logged from `source`.
     std::shared_ptr<ZuRemoteNode> cameraNodeOrLog(const QString& source) const;
 
+    // Why the camera shows no live image when the server cannot make this program's stream writer
+    // listen: every desktop program asks for the stream port 49681, and another one holds it. Shown in a
+    // box of the main window (translated) and logged, with the server's reason as cause.
+    ZuAppStatus streamRefused(const ZuAppStatus& cause) const;
+
     void registerIdentity(const DvDeviceCatalog::Device& device);
     void clearNodes();
     std::shared_ptr<ZuRemotePipeline> remotePipeline() const;

@@ -4,12 +4,17 @@
 // "Device Configuration" pages, each opened from the File > Preferences menu; the colour,
 // black-and-white and exposure tool buttons, the colour page and the exposure page (automatic and
 // expert) in their tools, the effect page alone (no tool shows it) and the balance pipette's
-// magnifier over the live image.
+// magnifier over the live image; last, the box in which a second desktop program on the same
+// camera server says why its network camera shows no live image.
 //   shots_camera_driver OUT [LANGUAGE]
 
 #include "DvGuiPlineExposure.h"
+#include "DvDiscoveryControl.h"
 #include "DvPipelineDriverPlugin.h"
+#include "DvPlineCamera.h"
+#include "DvRemotePipelineHolder.h"
 #include "DvServerProcess.h"
+#include "TaAppLogCallback.h"
 #include "TaCameraHandler.h"
 #include "TaGuiMainWindow.h"
 #include "TaQuestionBox.h"
@@ -21,6 +26,7 @@
 #include "TaToolPluginLoader.h"
 #include "ZuGsEditor.h"
 #include "ZuKernelData.h"
+#include "ZuLocalPipeline.h"
 #include "iZUKernelImage.h"
 #include "ZuAppSettings.h"
 #include "TaDeviceSetManager.h"
@@ -34,6 +40,7 @@
 #include <QMenu>
 #include <QSettings>
 #include <QSlider>
+#include <QTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -93,6 +100,39 @@ void showMagnifier(DvGuiPlineExposure* page)
     QGraphicsSceneHoverEvent hover(QEvent::GraphicsSceneHoverEnter);
     hover.setPos(QPointF(image->getImageArea().center()));
     pipette->hoverEnterEvent(&hover);
+}
+
+// A second desktop program on the same server, played by a second driver in this process while
+// the window's own streams: its stream writer is refused, and its window says why there is no
+// live image. The box is shot from the screen, then closed.
+void shootSecondProgram(TaScreenshotSession& session, TaGuiMainWindow* window)
+{
+    ZuAppStatus told;
+    ZuAppStatus::setLogCB([&told](ZuAppStatus status) {
+        if (status.getPreferredDestination() & ZuAppStatus::DestDialog)
+            told = status;
+    });
+    {
+        DvRemotePipelineHolder holder;
+        DvPlineCamera other(&holder);
+        session.waitFor([&other] { return other.enumerateDevices().contains(kCameraName); }, kLiveWaitMs);
+        if (other.activateDevice(other.enumerateDevices().value(kCameraName), true))
+            std::fprintf(stderr, "The second program got the camera\n");
+    }
+    ZuAppStatus::setLogCB(nullptr);
+    // The second driver's end stopped the process's discovery, which the window's driver keeps.
+    ZuLocalPipeline::getInstance()->monitorRemotePipelines(true, QStringLiteral("lo"), DvDiscoveryControl::kDiscoveryPort);
+    if (!told.isError()) {
+        std::fprintf(stderr, "No box for the second program\n");
+        return;
+    }
+    QTimer::singleShot(0, [&session] {
+        session.waitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000);
+        session.shootScreen(QStringLiteral("second-program-no-live-image"), 500);
+        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            box->reject();
+    });
+    showStatusMessageBox(told, window);
 }
 
 } // namespace
@@ -209,6 +249,7 @@ int main(int argc, char** argv)
         }
     }
     effect.reset();
+    shootSecondProgram(session, window);
 
     window->close();
     delete window;

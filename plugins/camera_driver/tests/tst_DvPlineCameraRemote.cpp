@@ -22,6 +22,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QMutex>
 #include <QSignalSpy>
 #include <QThread>
 #include <QTimer>
@@ -255,6 +256,51 @@ private slots:
 
         QVERIFY(m_camera->activateDevice(kCamera, true));
         QCOMPARE(m_server.nodeCount(), 2);
+    }
+
+    // A second desktop program on the same server: its stream writer is refused, since the first
+    // one's holds the stream port. It builds nothing, and its window says why there is no live
+    // image; the first one streams on.
+    void aSecondProgramIsToldWhyItGetsNoLiveImage()
+    {
+        activate();
+        auto otherHolder = std::make_unique<DvRemotePipelineHolder>();
+        auto other = std::make_unique<DvPlineCamera>(otherHolder.get());
+        QTRY_VERIFY_WITH_TIMEOUT(other->enumerateDevices().contains(QStringLiteral("NetworkCam:127.0.0.1")), kFoundMs);
+        // What the program's window would show: the statuses meant for a dialog.
+        QMutex loggedMutex;
+        QList<ZuAppStatus> forTheWindow;
+        ZuAppStatus::setLogCB([&](ZuAppStatus status) {
+            QMutexLocker locker(&loggedMutex);
+            if (status.getPreferredDestination() & ZuAppStatus::DestDialog)
+                forTheWindow << status;
+        });
+        const bool activated = other->activateDevice(kCamera, true);
+        ZuAppStatus::setLogCB(nullptr);
+        QVERIFY(!activated);
+        QCOMPARE(other->getActiveDevice(), -1);
+        QVERIFY(otherHolder->getRemotePipeline().expired());
+        QCOMPARE(forTheWindow.size(), 1);
+        const ZuAppStatus told = forTheWindow.first();
+        QVERIFY(told.isError());
+        QVERIFY2(told.getMessage().startsWith(
+                     QStringLiteral("The camera server 127.0.0.1 sends its live image to another desktop program")),
+                 qPrintable(told.getMessage()));
+        QVERIFY(told.getPreferredDestination() & ZuAppStatus::DestLogFile);
+        QVERIFY2(told.fullStatusMsg().contains(QStringLiteral("49681")), qPrintable(told.fullStatusMsg()));
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.nodeCount(), 2, kFramesMs);
+
+        DvEventCounter receiver(ZuEventType::PreviewReady);
+        QVERIFY(m_camera->setLiveVideo(kCamera, true, &receiver, nullptr));
+        QTRY_VERIFY_WITH_TIMEOUT(receiver.events >= 2, kFramesMs);
+        QVERIFY(m_camera->setLiveVideo(kCamera, false, nullptr, nullptr));
+
+        // One process plays both programs here: the other driver's end stops the process's
+        // discovery, which this one needs again.
+        other.reset();
+        otherHolder.reset();
+        QVERIFY(ZuLocalPipeline::getInstance()->monitorRemotePipelines(true, QStringLiteral("lo"), kDiscoveryPort).isOk());
+        QTRY_COMPARE_WITH_TIMEOUT(m_camera->enumerateDevices().size(), 3, kFoundMs);
     }
 
     // Settings reach the server's camera unless they change nothing; what the camera reports

@@ -204,6 +204,13 @@
     </message>
 </context>
 <context>
+    <name>DvPlineCamera</name>
+    <message>
+        <source>The camera server %1 sends its live image to another desktop program: one program at a time receives it. Close the network camera in the other program, then choose this camera again under Device Configuration.</source>
+        <translation>相机服务器 %1 正在向另一个桌面程序发送实时图像：同一时间只有一个程序能接收。请在另一个程序中关闭网络相机，然后在“设备配置”中重新选择此相机。</translation>
+    </message>
+</context>
+<context>
     <name>PrefCameraPage</name>
     <message>
         <source>Low</source>

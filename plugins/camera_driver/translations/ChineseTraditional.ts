@@ -204,6 +204,13 @@
     </message>
 </context>
 <context>
+    <name>DvPlineCamera</name>
+    <message>
+        <source>The camera server %1 sends its live image to another desktop program: one program at a time receives it. Close the network camera in the other program, then choose this camera again under Device Configuration.</source>
+        <translation>相機伺服器 %1 正在將即時影像傳送給另一個桌面程式：同一時間只有一個程式能接收。請在另一個程式中關閉網路相機，然後在「裝置設定」中重新選擇此相機。</translation>
+    </message>
+</context>
+<context>
     <name>PrefCameraPage</name>
     <message>
         <source>Low</source>

@@ -204,6 +204,13 @@
     </message>
 </context>
 <context>
+    <name>DvPlineCamera</name>
+    <message>
+        <source>The camera server %1 sends its live image to another desktop program: one program at a time receives it. Close the network camera in the other program, then choose this camera again under Device Configuration.</source>
+        <translation>Der Kameraserver %1 sendet sein Livebild bereits an ein anderes Desktopprogramm; es erhält immer nur ein Programm zur Zeit. Schließen Sie die Netzwerkkamera im anderen Programm und wählen Sie diese Kamera dann unter „Geräte“ erneut.</translation>
+    </message>
+</context>
+<context>
     <name>PrefCameraPage</name>
     <message>
         <source>Low</source>

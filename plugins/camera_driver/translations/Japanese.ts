@@ -204,6 +204,13 @@
     </message>
 </context>
 <context>
+    <name>DvPlineCamera</name>
+    <message>
+        <source>The camera server %1 sends its live image to another desktop program: one program at a time receives it. Close the network camera in the other program, then choose this camera again under Device Configuration.</source>
+        <translation>カメラサーバー %1 はライブ画像をすでに別のデスクトッププログラムへ送信しています。ライブ画像を受信できるのは一度に一つのプログラムだけです。もう一方のプログラムでネットワークカメラを閉じてから、「デバイス構成」でこのカメラをもう一度選択してください。</translation>
+    </message>
+</context>
+<context>
     <name>PrefCameraPage</name>
     <message>
         <source>Low</source>

@@ -204,6 +204,13 @@
     </message>
 </context>
 <context>
+    <name>DvPlineCamera</name>
+    <message>
+        <source>The camera server %1 sends its live image to another desktop program: one program at a time receives it. Close the network camera in the other program, then choose this camera again under Device Configuration.</source>
+        <translation>Serwer kamery %1 wysyła już obraz na żywo do innego programu na komputerze; w danej chwili otrzymuje go tylko jeden program. Zamknij kamerę sieciową w tamtym programie, a następnie ponownie wybierz tę kamerę w „Urządzenia”.</translation>
+    </message>
+</context>
+<context>
     <name>PrefCameraPage</name>
     <message>
         <source>Low</source>

@@ -204,6 +204,13 @@
     </message>
 </context>
 <context>
+    <name>DvPlineCamera</name>
+    <message>
+        <source>The camera server %1 sends its live image to another desktop program: one program at a time receives it. Close the network camera in the other program, then choose this camera again under Device Configuration.</source>
+        <translation>Сервер камеры %1 уже передаёт живое изображение другой настольной программе: одновременно его получает только одна программа. Закройте сетевую камеру в другой программе, затем снова выберите эту камеру в разделе «Устройства».</translation>
+    </message>
+</context>
+<context>
     <name>PrefCameraPage</name>
     <message>
         <source>Low</source>

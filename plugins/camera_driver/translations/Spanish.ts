@@ -204,6 +204,13 @@
     </message>
 </context>
 <context>
+    <name>DvPlineCamera</name>
+    <message>
+        <source>The camera server %1 sends its live image to another desktop program: one program at a time receives it. Close the network camera in the other program, then choose this camera again under Device Configuration.</source>
+        <translation>El servidor de cámara %1 ya envía su imagen en directo a otro programa de escritorio: solo un programa a la vez la recibe. Cierre la cámara de red en el otro programa y vuelva a elegir esta cámara en «Configuración de dispositivos».</translation>
+    </message>
+</context>
+<context>
     <name>PrefCameraPage</name>
     <message>
         <source>Low</source>

@@ -312,7 +312,10 @@ void TaGsManipCounter::activate()
 
 void TaGsManipCounter::deactivate()
 {
-    if (m_tool)
+    // Still the override, it only lends the events to a hot-key manipulator (Control held for the
+    // pointer, as in Ctrl+Z): the tool stays open and gets them back when the key is released.
+    const bool lent = m_editor && m_editor->getOverrideManipulator() == this;
+    if (m_tool && !lent)
         m_tool->slotActivate(false);
     if (isLocalMagnifier())
         removeLocalMagnifier();

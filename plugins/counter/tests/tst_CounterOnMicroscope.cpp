@@ -154,6 +154,40 @@ private slots:
         QCOMPARE(markPositions(counter), positions);
         QCOMPARE(editor()->getGsObjectsOfType(TaGsCountMark::kItemType).size(), 5);
     }
+
+    // Counting goes on after the marks above. Control held lends the events to the pointer and
+    // leaves the tool open; Ctrl+Z takes the last mark back and the platform's redo key brings
+    // it again, as anywhere in the window.
+    void undoAndRedoFromTheKeyboardWhileCounting()
+    {
+        TaToolBase* tool = m_plugin->tool();
+        TaGsManipCounter* counter = m_plugin->manipulator();
+        QVERIFY(tool->isActive());
+        QUndoStack* undo = m_window->getUndoStack();
+        const int index = undo->index();
+        const QStringList rows = counterRows(counter);
+        QCOMPARE(rows, QStringList({"Counter1: 3 pcs, 60 %", "Counter2: 2 pcs, 40 %"}));
+        TaZuGsView* view = m_window->getGsView();
+        view->setFocus();
+        QTRY_VERIFY(view->hasFocus());
+
+        QTest::keyPress(view, Qt::Key_Control);
+        QVERIFY(editor()->getActiveManipulator() != counter);
+        QVERIFY(tool->isActive());
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(undo->index(), index - 1);
+        QCOMPARE(counterRows(counter), QStringList({"Counter1: 3 pcs, 75 %", "Counter2: 1 pcs, 25 %"}));
+        QVERIFY(tool->isActive());
+        QCOMPARE(editor()->getActiveManipulator(), counter);
+
+        const QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+        QVERIFY(!redoKeys.isEmpty());
+        QTest::keySequence(view, redoKeys.first());
+        QCOMPARE(undo->index(), index);
+        QCOMPARE(counterRows(counter), rows);
+        QVERIFY(tool->isActive());
+        QCOMPARE(editor()->getActiveManipulator(), counter);
+    }
 };
 
 QTEST_MAIN(TestCounterOnMicroscope)

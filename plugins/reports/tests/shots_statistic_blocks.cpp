@@ -1,7 +1,7 @@
 // The statistic blocks of the report templates: a page of the measurements table and of the
 // statistics table, the counter pie, the min/median/max box and the trend, each block's options
 // pane, and a table in the light theme; the statistics window with each of its four blocks, in the
-// dark and in the light theme.
+// dark and in the light theme, and frameless as the program shows it (first opened, then a table).
 #include "QtAdvancedStylesheet.h"
 #include "StatisticsTestSupport.h"
 #include "TaScreenshotSession.h"
@@ -151,5 +151,14 @@ int main(int argc, char** argv)
         pane->lightButton()->click();
         session.shoot(&window, name + QStringLiteral("-light"));
     }
+    window.close();
+
+    // As the program shows it: its main window is frameless, so the statistics window draws its own
+    // title bar and bottom edge; first opened empty, then with the statistics table.
+    QWidget framelessMainWindow(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    TaStatisticsWindow programWindow(&fixture.source, &framelessMainWindow);
+    session.shoot(&programWindow, QStringLiteral("window-frameless-first-opening"));
+    programWindow.toolButton(TaStatisticsWindow::StatsTableBlock)->click();
+    session.shoot(&programWindow, QStringLiteral("window-frameless-statistics-table"));
     return session.exitCode();
 }

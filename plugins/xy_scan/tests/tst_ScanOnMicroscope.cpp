@@ -8,6 +8,7 @@
 #include "TaDeviceSetManager.h"
 #include "TaGuiMainWindowBase.h"
 #include "ProgramScenario.h"
+#include "TaProgressIndicator.h"
 #include "TaQuestionBox.h"
 #include "TaToolBase.h"
 #include "TaToolPluginLoader.h"
@@ -25,6 +26,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -170,11 +172,36 @@ private slots:
                     m_stillsAt << stagePosition();
                 }
             });
+        // What the operator sees as the tool ends: the mosaic, saved, under review; no live view.
+        QSize shownSize;
+        bool liveWhenEnded = true;
+        bool reviewWhenEnded = false;
+        QString shownFile;
+        const QMetaObject::Connection ended = connect(tool, &TaToolBase::toolActivated, this, [&](bool active) {
+            if (active)
+                return;
+            const ZuMediaInfo& shown = ZuKernelData::getInstance()->getMediaInfo();
+            shownSize = ZuKernelData::getInstance()->getCurrentImageSize();
+            shownFile = QFileInfo(shown.getParameter(ZuMediaInfo::ParamFilePath).toString()).fileName();
+            liveWhenEnded = isLive();
+            reviewWhenEnded = TaProgressIndicator::getInstance()->isRunning();
+        });
         QToolButton* live = liveButton();
         QVERIFY(live);
         live->click();
         QTRY_VERIFY_WITH_TIMEOUT(!tool->isActive(), kScanMs);
         disconnect(stills);
+        disconnect(ended);
+        // Four columns of 1920 and three rows of 1080 pixels overlapping by a fifth.
+        QCOMPARE(shownSize, QSize(6528, 2808));
+        QVERIFY2(shownFile.startsWith(QLatin1String("Panorama_")), qPrintable(shownFile));
+        QVERIFY(!liveWhenEnded);
+        QVERIFY(reviewWhenEnded);
+        // The tool's end hands the camera back; the mosaic stays until its review is over.
+        QCoreApplication::processEvents();
+        QVERIFY(TaProgressIndicator::getInstance()->isRunning());
+        QVERIFY(!isLive());
+        QCOMPARE(ZuKernelData::getInstance()->getCurrentImageSize(), QSize(6528, 2808));
         QVERIFY2(seenQuestions().isEmpty(), qPrintable(seenQuestions().join("; ")));
 
         QList<QPoint> expected;

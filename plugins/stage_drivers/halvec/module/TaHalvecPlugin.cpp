@@ -1,5 +1,6 @@
 #include "TaHalvecPlugin.h"
 
+#include "TaControllerAbsence.h"
 #include "TaHalvecResources.h"
 #include "TaPriorXYDevice.h"
 #include "TaPriorZDevice.h"
@@ -43,6 +44,11 @@ bool TaHalvecPlugin::createAccessoryDriver(const QString& name, ZuAccessoryDrive
         else
             created = new TaPriorZDevice();
     } catch (const ZuAppStatus& cause) {
+        if (TaControllerAbsence::isAbsence(cause)) {
+            TaControllerAbsence::reportOnce(cause, m_absenceReported);
+            status = cause;
+            return false;
+        }
         // The constructor has logged its failure; this one only tells the caller.
         status = ZuAppStatus(ZuAppStatus::Error, 0,
                              xy ? QStringLiteral("Cannot create XY driver") : QStringLiteral("Cannot create Z driver"),

@@ -40,4 +40,5 @@ private slots:
 private:
     ZuPluginTranslator m_translation;
     bool m_followsSettings = false;
+    bool m_absenceReported = false;
 };

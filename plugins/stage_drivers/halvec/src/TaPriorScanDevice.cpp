@@ -1,5 +1,6 @@
 #include "TaPriorScanDevice.h"
 
+#include "TaControllerAbsence.h"
 #include "TaPriorAutomation.h"
 #include "TaPriorPortDialogUi.h"
 #include "TaQuestionBox.h"
@@ -15,6 +16,8 @@ namespace {
 const QString kSource = QStringLiteral("TaPriorScanDevice::TaPriorScanDevice");
 constexpr int kDefaultPort = 1;
 constexpr int kDefaultMicrometresPerRevolution = 100;
+// The answer of Connect when no controller is found on any port.
+constexpr int kNoController = -2;
 constexpr int kMaxMicrometresPerRevolution = 100000;
 
 TaPriorScanDevice* s_instance = nullptr;
@@ -106,6 +109,9 @@ TaPriorScanDevice::TaPriorScanDevice(int port) : m_port(port)
 {
     m_scan = TaPriorAutomation::create<prior::Scan>(prior::scanIds());
     if (!m_scan) {
+        // Without the automation server there is no controller either.
+        if (TaControllerAbsence::isUnconfigured(kSettingsGroup))
+            throw TaControllerAbsence::status(QStringLiteral("Prior"), kSettingsGroup, kSource);
         ZuAppStatus status;
         status.setAndLogStatus(ZuAppStatus::Error, 0, QStringLiteral("Failed to create Scan object."), kSource);
         throw status;
@@ -122,6 +128,8 @@ TaPriorScanDevice::TaPriorScanDevice(int port) : m_port(port)
     int ignored = 0;
     m_scan->Disconnect(ignored);
     m_scan.reset();
+    if (callFailure.isOk() && result == kNoController && TaControllerAbsence::isUnconfigured(kSettingsGroup))
+        throw TaControllerAbsence::status(QStringLiteral("Prior"), kSettingsGroup, kSource);
     ZuAppStatus status;
     status.setAndLogStatus(ZuAppStatus::Error, 0, QStringLiteral("Connect to scan device failed."), kSource,
                            callFailure.isError() ? callFailure : connectionCause(result, m_port));
@@ -163,7 +171,7 @@ ZuAppStatus TaPriorScanDevice::connectionCause(int result, int port)
     case -1:
         message = QStringLiteral("Failed to open port:") + QString::number(port);
         break;
-    case -2:
+    case kNoController:
         message = QStringLiteral("Failed to find controller");
         break;
     case -3:

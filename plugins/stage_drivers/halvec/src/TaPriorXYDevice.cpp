@@ -1,5 +1,6 @@
 #include "TaPriorXYDevice.h"
 
+#include "TaControllerAbsence.h"
 #include "TaPriorAutomation.h"
 #include "TaPriorHomeRun.h"
 #include "TaPriorQuestion.h"
@@ -25,9 +26,11 @@ bool near(double a, double b)
 
 TaPriorXYDevice::TaPriorXYDevice()
 {
-    if (!m_scanUse)
+    if (!m_scanUse) {
+        TaControllerAbsence::rethrowAbsence(TaPriorScanDevice::getLastFailure());
         TaPriorAutomation::throwFailure(QStringLiteral("No scan object"), kConstructorSource,
                                         TaPriorScanDevice::getLastFailure());
+    }
     m_stage = TaPriorAutomation::create<prior::Stage>(prior::stageIds());
     if (!m_stage)
         TaPriorAutomation::throwFailure(QStringLiteral("Failed to create Stage object."), kConstructorSource);

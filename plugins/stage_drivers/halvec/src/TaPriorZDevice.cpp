@@ -1,5 +1,6 @@
 #include "TaPriorZDevice.h"
 
+#include "TaControllerAbsence.h"
 #include "TaPriorAutomation.h"
 #include "TaPriorQuestion.h"
 #include "TaProgressIndicator.h"
@@ -41,9 +42,11 @@ void endProgress()
 
 TaPriorZDevice::TaPriorZDevice()
 {
-    if (!m_scanUse)
+    if (!m_scanUse) {
+        TaControllerAbsence::rethrowAbsence(TaPriorScanDevice::getLastFailure());
         TaPriorAutomation::throwFailure(QStringLiteral("No scan object"), kPriorZDeviceConstructorSource,
                                         TaPriorScanDevice::getLastFailure());
+    }
     m_z = TaPriorAutomation::create<prior::Z>(prior::zIds());
     if (!m_z)
         TaPriorAutomation::throwFailure(QStringLiteral("Failed to create Z object."), kPriorZDeviceConstructorSource);

@@ -1,3 +1,4 @@
+#include "AbsentControllerCheck.h"
 #include "HalvecTestRig.h"
 #include "SimDevicePlugin.h"
 #include "SimStageChoice.h"
@@ -112,6 +113,8 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, message);
+        // A controller the profile configures, unplugged.
+        HalvecTestRig::setSetting(TaPriorScanDevice::kSettingsGroup, QStringLiteral("ScanPort"), 1);
         m_rig.controller().setUnplugged(true);
         TaHalvecPlugin plugin;
         ZuAccessoryDriver* driver = nullptr;
@@ -188,6 +191,15 @@ private slots:
 
     // With the Prior controller chosen the device library holds one XY stage and one focus drive,
     // both the controller's, beside the microscope's illumination.
+    // Neither there nor configured: the device library holds the microscope's own stage, and the
+    // log holds one plain line about the controller, no error.
+    void controllerNotConfiguredIsOneLine()
+    {
+        m_rig.handler = nullptr;
+        TaHalvecPlugin plugin;
+        verifyAbsentControllerIsOneLine(plugin, QStringLiteral("Prior"), [this] { return m_rig.log(); });
+    }
+
     void deviceLibraryHoldsOneStage()
     {
         m_rig.handler = nullptr;

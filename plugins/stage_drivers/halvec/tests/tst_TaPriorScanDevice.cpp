@@ -1,5 +1,6 @@
 #include "HalvecTestRig.h"
 #include "SimStageChoice.h"
+#include "TaControllerAbsence.h"
 #include "TaPriorPortDialogUi.h"
 #include "TaPriorScanDevice.h"
 #include "TaPriorXYDevice.h"
@@ -147,13 +148,30 @@ private slots:
         }
     }
 
+    // No controller answers: without a question. A configured one is an error; one that the
+    // profile does not configure either is only absent, and nothing is logged here.
+    void notChosenAnswersNoControllerWithoutQuestion_data()
+    {
+        QTest::addColumn<bool>("configured");
+        QTest::newRow("configured") << true;
+        QTest::newRow("not configured") << false;
+    }
+
     void notChosenAnswersNoControllerWithoutQuestion()
     {
+        QFETCH(bool, configured);
         SimStageChoice::choose(SimStageChoice::Controller::Own);
+        if (configured)
+            HalvecTestRig::setSetting(TaPriorScanDevice::kSettingsGroup, QStringLiteral("ScanPort"), 1);
         QVERIFY(!TaPriorScanDevice::getInstance());
         TaPriorScanDevice::releaseInstance();
         QVERIFY(m_rig.dialogTitles.isEmpty());
-        QVERIFY(m_rig.logWith(QStringLiteral("Failed to find controller")).size() == 1);
+        const ZuAppStatus failure = TaPriorScanDevice::getLastFailure();
+        QCOMPARE(failure.getCategory(), configured ? ZuAppStatus::Error : ZuAppStatus::Info);
+        QCOMPARE(TaControllerAbsence::isAbsence(failure), !configured);
+        QCOMPARE(m_rig.logWith(QStringLiteral("Failed to find controller")).size(), configured ? 1 : 0);
+        if (!configured)
+            QVERIFY2(m_rig.log().isEmpty(), qPrintable(m_rig.log().join('\n')));
     }
 
     void failureCauseNamesTheAnswer_data()

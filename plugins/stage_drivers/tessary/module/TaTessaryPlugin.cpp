@@ -1,5 +1,6 @@
 #include "TaTessaryPlugin.h"
 
+#include "TaControllerAbsence.h"
 #include "TaTangoXYDevice.h"
 #include "TaTangoZDevice.h"
 
@@ -32,6 +33,11 @@ bool TaTessaryPlugin::createAccessoryDriver(const QString& name, ZuAccessoryDriv
         else
             *driver = new TaTangoZDevice();
     } catch (const ZuAppStatus& cause) {
+        if (TaControllerAbsence::isAbsence(cause)) {
+            TaControllerAbsence::reportOnce(cause, m_absenceReported);
+            status = cause;
+            return false;
+        }
         // The constructor has logged its failure; this one only tells the caller.
         status = ZuAppStatus(ZuAppStatus::Error, 0,
                              xy ? QStringLiteral("Cannot create XY driver") : QStringLiteral("Cannot create Z driver"),

@@ -22,7 +22,11 @@ public:
     // Creates nothing: the plug-in has no camera.
     bool createPhotoDeviceDriver(const QString& name, ZuPhotoDeviceDriver*& driver) override;
     // A new driver for the exact name; false, with the constructor's failure as cause, when the
-    // controller cannot be reached; false and nothing else for any other name.
+    // controller cannot be reached; false with the absence (an Info status, its line logged once)
+    // when no controller answers and none is configured; false and nothing else for any other name.
     bool createAccessoryDriver(const QString& name, ZuAccessoryDriver** driver, ZuAppStatus& status) override;
     bool setMainWindow(TaGuiMainWindowBase* mainWindow) override;
+
+private:
+    bool m_absenceReported = false;
 };

@@ -1,5 +1,6 @@
 #include "TaTangoDevice.h"
 
+#include "TaControllerAbsence.h"
 #include "TangoLibrary.h"
 
 const QString TaTangoDevice::kSettingsGroup = QStringLiteral("TangoDevices");
@@ -73,6 +74,8 @@ TaTangoDevice::TaTangoDevice()
         LSX_Disconnect(m_id);
         LSX_FreeLSID(m_id);
         m_id = -1;
+        if (result == tango::kNoController && TaControllerAbsence::isUnconfigured(kSettingsGroup))
+            throw TaControllerAbsence::status(QStringLiteral("Tango"), kSettingsGroup, kSource);
         throwFailure(result, QStringLiteral("Failed to connect to Tango device."));
     }
     LSX_SetShowProt(m_id, 0);

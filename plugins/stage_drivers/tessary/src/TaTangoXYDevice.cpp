@@ -1,5 +1,6 @@
 #include "TaTangoXYDevice.h"
 
+#include "TaControllerAbsence.h"
 #include "TaTangoCalls.h"
 #include "TaTangoDevice.h"
 #include "TangoLibrary.h"
@@ -41,9 +42,11 @@ bool hasCursor()
 TaTangoXYDevice::TaTangoXYDevice()
 {
     m_device = TaTangoDevice::getInstance();
-    if (!m_device || m_device->getId() < 0)
+    if (!m_device || m_device->getId() < 0) {
+        TaControllerAbsence::rethrowAbsence(TaTangoDevice::getLastFailure());
         TaTangoCalls::throwFailure(QStringLiteral("No Tango device object"), kConstructorSource,
                                    TaTangoDevice::getLastFailure());
+    }
     m_id = m_device->getId();
     int activeAxes = 0;
     LSX_GetActiveAxes(m_id, &activeAxes);

@@ -1,5 +1,6 @@
 #include "TaTangoZDevice.h"
 
+#include "TaControllerAbsence.h"
 #include "TaTangoCalls.h"
 #include "TaTangoDevice.h"
 #include "TangoLibrary.h"
@@ -19,9 +20,11 @@ constexpr int kZMoveOption = 3;
 TaTangoZDevice::TaTangoZDevice()
 {
     m_device = TaTangoDevice::getInstance();
-    if (!m_device || m_device->getId() < 0)
+    if (!m_device || m_device->getId() < 0) {
+        TaControllerAbsence::rethrowAbsence(TaTangoDevice::getLastFailure());
         TaTangoCalls::throwFailure(QStringLiteral("No Tango device object"), kTangoZDeviceConstructorSource,
                                    TaTangoDevice::getLastFailure());
+    }
     m_id = m_device->getId();
     int activeAxes = 0;
     LSX_GetActiveAxes(m_id, &activeAxes);

@@ -1,4 +1,5 @@
 #include "SimStageChoice.h"
+#include "TaControllerAbsence.h"
 #include "TaTangoDevice.h"
 #include "TaTangoXYDevice.h"
 #include "TaTangoZDevice.h"
@@ -74,20 +75,28 @@ private slots:
         QCOMPARE(calls("LSX_ConnectSimple"), 0);
     }
 
-    // Without the controller chosen nothing answers: the drivers cannot be made, and say why.
+    // Without the controller chosen nothing answers: the drivers cannot be made and say why. A
+    // controller the profile configures is an error; one it does not configure is only absent,
+    // passed on without a log line.
     void noControllerNoDriver_data()
     {
         QTest::addColumn<bool>("xy");
+        QTest::addColumn<bool>("configured");
         QTest::addColumn<QString>("source");
-        QTest::newRow("XY") << true << "TaTangoXYDevice::TaTangoXYDevice";
-        QTest::newRow("Z") << false << "TaTangoZDevice::TaTangoZDevice";
+        QTest::newRow("XY") << true << true << "TaTangoXYDevice::TaTangoXYDevice";
+        QTest::newRow("Z") << false << true << "TaTangoZDevice::TaTangoZDevice";
+        QTest::newRow("XY, not configured") << true << false << "TaTangoDevice::TaTangoDevice";
+        QTest::newRow("Z, not configured") << false << false << "TaTangoDevice::TaTangoDevice";
     }
 
     void noControllerNoDriver()
     {
         QFETCH(bool, xy);
+        QFETCH(bool, configured);
         QFETCH(QString, source);
         SimStageChoice::choose(SimStageChoice::Controller::Own);
+        if (configured)
+            TessaryTestRig::setSetting(QStringLiteral("XReverse"), false);
         try {
             if (xy)
                 TaTangoXYDevice driver;
@@ -95,12 +104,17 @@ private slots:
                 TaTangoZDevice driver;
             QFAIL("constructed");
         } catch (const ZuAppStatus& status) {
-            QCOMPARE(status.getMessage(), QStringLiteral("No Tango device object"));
             QCOMPARE(status.getSource(), source);
-            QCOMPARE(status.getCause().getMessage(), QStringLiteral("Failed to connect to Tango device."));
-            QCOMPARE(status.getCause().getCode(), int(tango::kNoController));
+            QCOMPARE(TaControllerAbsence::isAbsence(status), !configured);
+            if (configured) {
+                QCOMPARE(status.getMessage(), QStringLiteral("No Tango device object"));
+                QCOMPARE(status.getCause().getMessage(), QStringLiteral("Failed to connect to Tango device."));
+                QCOMPARE(status.getCause().getCode(), int(tango::kNoController));
+            }
         }
-        QCOMPARE(m_rig.logWith(QStringLiteral("No Tango device object")).size(), 1);
+        QCOMPARE(m_rig.logWith(QStringLiteral("No Tango device object")).size(), configured ? 1 : 0);
+        if (!configured)
+            QVERIFY2(m_rig.log().isEmpty(), qPrintable(m_rig.log().join('\n')));
     }
 
     // A driver that was never activated leaves the timer to the one that is.

@@ -1,3 +1,4 @@
+#include "AbsentControllerCheck.h"
 #include "SimDevicePlugin.h"
 #include "SimStageChoice.h"
 #include "TaTangoDevice.h"
@@ -106,6 +107,8 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, message);
+        // A controller the profile configures, unplugged.
+        TessaryTestRig::setSetting(QStringLiteral("XReverse"), false);
         m_rig.controller().setUnplugged(true);
         TaTessaryPlugin plugin;
         ZuAccessoryDriver* driver = nullptr;
@@ -139,6 +142,14 @@ private slots:
 
     // With the Tango controller chosen the device library holds one XY stage and one focus drive,
     // both the controller's, beside the microscope's illumination.
+    // Neither there nor configured: the device library holds the microscope's own stage, and the
+    // log holds one plain line about the controller, no error.
+    void controllerNotConfiguredIsOneLine()
+    {
+        TaTessaryPlugin plugin;
+        verifyAbsentControllerIsOneLine(plugin, QStringLiteral("Tango"), [this] { return m_rig.log(); });
+    }
+
     void deviceLibraryHoldsOneStage()
     {
         SimDevicePlugin simulated;
