@@ -20,9 +20,9 @@
 #   the int minimum).
 # - Leaks are not checked: Qt, fontconfig and the X and GL libraries keep allocations until exit on
 #   purpose, and their reports would bury ours; ownership is covered by the tests themselves.
-# - The pipeline's libFuzzer binaries are not built (PIPELINE_FUZZ_WORKS=OFF): clang links its own
-#   sanitizer runtime, which cannot share a process with the libraries GCC built here; their seeds
-#   are still replayed by the ordinary FuzzReplay tests, sanitized.
+# - The libFuzzer binaries are not built (ORVANTA_FUZZ_WORKS=OFF): clang links its own sanitizer
+#   runtime, which cannot share a process with the libraries GCC built here; their seeds are still
+#   replayed by the ordinary FuzzReplay tests, sanitized.
 # - Test time-outs are three times the ordinary ones (ORVANTA_TEST_TIMEOUT_FACTOR): a sanitized
 #   program runs two to five times slower, and a time-out is a failure, never a skip.
 set -euo pipefail
@@ -47,7 +47,7 @@ orvanta_install_packages
 orvanta_configure \
   -DCMAKE_BUILD_TYPE=Sanitize \
   -DORVANTA_BUILD_BENCH=OFF \
-  -DPIPELINE_FUZZ_WORKS=OFF \
+  -DORVANTA_FUZZ_WORKS=OFF \
   -DORVANTA_TEST_TIMEOUT_FACTOR=3 \
   "-DCMAKE_C_FLAGS=$compile_flags" \
   "-DCMAKE_CXX_FLAGS=$compile_flags" \

@@ -141,6 +141,10 @@ TaGuiMainWindow::TaGuiMainWindow(QSplashScreen* splash, QWidget* parent, Qt::Win
 TaGuiMainWindow::~TaGuiMainWindow()
 {
     ZuAppSettings::setValue(QStringLiteral("ST_GridMode"), int(m_gridMode));
+    // The handler gives back the camera control it holds, which the window and the other holders
+    // hear: it goes while the window and its header are whole, before the children go.
+    delete m_cameraHandler;
+    m_cameraHandler = nullptr;
     // The dialog has no Qt parent; it goes with the window.
     delete m_preferencesDialog;
     delete m_translator;

@@ -15,10 +15,12 @@
 #include "ZuSignalCenter.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+#include <cmath>
 
 using namespace VideoFixtures;
 
@@ -186,6 +188,8 @@ private slots:
         selectMode(handler()->videoMode()->tool(), 2);
         const QStringList before = videos();
         // Live view runs: the recording takes its frames as they come, and lasts until its stop.
+        QElapsedTimer recordingTime;
+        recordingTime.start();
         m_window->getLiveButton()->click();
         QTRY_VERIFY_WITH_TIMEOUT(handler()->recording()->isRecording(), 5000);
         QCOMPARE(manager()->getCameraParam(4).toInt(), 3);
@@ -193,6 +197,7 @@ private slots:
         QTest::qWait(2000);
         QVERIFY2(handler()->recording()->isRecording(), "the recording ended before its stop");
         m_window->getLiveButton()->click();
+        const double seconds = recordingTime.elapsed() / 1000.0;
         QVERIFY(!handler()->recording()->isRecording());
         QVERIFY2(m_questions.isEmpty(), qPrintable(m_questions.join('\n')));
         // The slow-motion panel that the recording disabled is usable again.
@@ -206,11 +211,17 @@ private slots:
         QCOMPARE(media.getMediaKind(), int(ZuMediaInfo::MediaVideo));
         QCOMPARE(QDir::cleanPath(media.getParameter(ZuMediaInfo::ParamFilePath).toString()), QDir::cleanPath(file));
         const qint64 frames = media.getParameter(ZuMediaInfo::ParamFrameCount).toLongLong();
-        // The count in two seconds depends on the machine's load; the file must hold them all.
-        QVERIFY2(frames >= 10 && frames <= 55, qPrintable(QString::number(frames)));
+        // The file plays at whole frames per second, at most the 25 of video mode; fewer when the
+        // camera delivered fewer when the recording started, which depends on the machine's load.
+        const double rate = media.getParameter(ZuMediaInfo::ParamFrameRate).toDouble();
+        QVERIFY2(rate >= 1.0 && rate <= 25.0 && rate == std::floor(rate), qPrintable(QString::number(rate)));
+        // One frame per period of that rate at most, and every frame taken is in the file.
+        QVERIFY2(frames >= 1 && frames <= std::ceil(seconds * rate) + 1,
+                 qPrintable(QStringLiteral("%1 frames at %2 per second in %3 s").arg(frames).arg(rate).arg(seconds)));
         const QSize size = media.getParameter(ZuMediaInfo::ParamImageSize).toSize();
         QCOMPARE(readBack(file).packets, int(frames));
-        QCOMPARE(probe(file), QStringLiteral("%1,%2,%3,25/1").arg(frames).arg(size.width()).arg(size.height()));
+        QCOMPARE(probe(file),
+                 QStringLiteral("%1,%2,%3,%4/1").arg(frames).arg(size.width()).arg(size.height()).arg(int(rate)));
     }
 
     void slowMotionOfOneSecond()

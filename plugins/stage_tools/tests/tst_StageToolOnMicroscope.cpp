@@ -102,13 +102,19 @@ QImage shownFrame()
     return frame ? frame->getQImage().convertToFormat(QImage::Format_Grayscale8) : QImage();
 }
 
-// Waits for frames rendered after this moment.
+// The frames of the simulated camera that may be on their way at any moment: its preview queue
+// of 5 and the one it renders. Every frame it renders is shown, in order, unless the queue is full.
+constexpr int kFramesOnTheirWay = 6;
+
+// Waits for frames rendered after this moment. A program that lags behind (a loaded or sanitized
+// build) first shows the frames that were on their way.
 bool waitForFreshFrames(int count)
 {
+    const int wanted = kFramesOnTheirWay + count;
     QSignalSpy frames(devices(), &TaDeviceSetManager::signalLiveFrameReady);
-    for (int waited = 0; frames.count() < count && waited < 100; ++waited)
+    for (int waited = 0; frames.count() < wanted && waited < 100; ++waited)
         frames.wait(200);
-    return frames.count() >= count;
+    return frames.count() >= wanted;
 }
 
 // The mean grey value of a frame, and the share of its pixels at full scale.

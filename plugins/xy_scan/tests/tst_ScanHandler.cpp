@@ -27,7 +27,9 @@ namespace {
 // simulated still can take seconds on a loaded machine.
 constexpr double kWaitScale = 0.2;
 constexpr double kShortTimeOutScale = 0.2;
-constexpr int kScanWaitMs = 30000;
+// How long a test waits for a scan to end: only a scan that never ends waits it out. The largest
+// scan here takes seconds in an ordinary build and over half a minute in a sanitized one.
+constexpr int kScanWaitMs = 180000;
 
 // An XY stage over the simulated one that can refuse moves and report a move to where it stands
 // from inside the call, as a stage behind a camera server does.

@@ -78,8 +78,15 @@ inline void runWithProfile(const QByteArray& profileEntries, const QString& runA
         program.kill();
     program.waitForFinished(10000);
     const QByteArray output = program.readAll();
-    QVERIFY2(finished && program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0, output.constData());
-    QVERIFY2(output.contains("Totals:") && output.contains(" 0 failed"), output.constData());
+    const bool passed = finished && program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0
+        && output.contains("Totals:") && output.contains(" 0 failed");
+    // Printed whole: a failure message holds only its first kilobyte, and the cause is often last.
+    if (!passed)
+        qInfo().noquote() << "The program's output:\n" << output;
+    QVERIFY2(finished, "the program did not end in time");
+    QVERIFY2(program.exitStatus() == QProcess::NormalExit, "the program crashed");
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY2(output.contains("Totals:") && output.contains(" 0 failed"), "the scenario failed");
 }
 
 // In the test's process: runs this executable as the program on that stage controller (the
