@@ -74,6 +74,7 @@ private slots:
     void keptFramesReachEveryReceiver();
     void keptFramesReportProgress();
     void dropsLiveFramesForSlowReceiver();
+    void keepsLiveFramesWhileTheQueueHasRoom();
     void keepsOrderWithTwoProducers();
     void refusesDisallowedPeer();
     void refusesWildcardAddress();
@@ -224,6 +225,35 @@ void tst_ZuFrameStream::dropsLiveFramesForSlowReceiver()
     // What arrives is whole: its content matches the frame its timestamp names.
     for (const ZuStreamFrame& frame : collected.frames)
         QVERIFY(ZuTestFrames::matchesPattern(frame.pixels, quint64(frame.header.timestampUs / 40000)));
+}
+
+void tst_ZuFrameStream::keepsLiveFramesWhileTheQueueHasRoom()
+{
+    LoopbackSender loopback;
+    QVERIFY(loopback.listening.isOk());
+    Collected collected;
+    ZuFrameStreamReceiver receiver;
+    QVERIFY(loopback.attach(receiver, collected.callback()));
+
+    // Bursts of as many live frames as a receiver's queue holds (the one being written and those
+    // waiting), handed over faster than the writing thread takes them, each once the receiver
+    // has the one before: the queue always has room, so none may be dropped, however late the
+    // writing thread picks the frames up.
+    constexpr int kBursts = 20;
+    constexpr int kBurst = ZuFrameStreamSender::DefaultMaxQueuedFrames + 1;
+    QList<ZuStreamFrame> burst;
+    for (int i = 0; i < kBurst; ++i)
+        burst.append(ZuTestFrames::rawFrame(320, 240, 3, 8, quint64(i)));
+    for (int round = 0; round < kBursts; ++round) {
+        for (const ZuStreamFrame& frame : qAsConst(burst))
+            QVERIFY(loopback.sender.sendFrame(frame).isOk());
+        QTRY_COMPARE_WITH_TIMEOUT(quint64(collected.count()) + loopback.sender.framesDropped(),
+                                  quint64((round + 1) * kBurst), kWaitMs);
+    }
+    QCOMPARE(loopback.sender.framesDropped(), quint64(0));
+    QMutexLocker lock(&collected.mutex);
+    for (int i = 0; i < collected.frames.size(); ++i)
+        QVERIFY(ZuTestFrames::matchesPattern(collected.frames.at(i).pixels, quint64(i % kBurst)));
 }
 
 void tst_ZuFrameStream::keepsOrderWithTwoProducers()
