@@ -1,10 +1,16 @@
 #include "ZuImageMemPool.h"
 
 #include <new>
+#include <sys/mman.h>
 
 namespace {
 
 constexpr size_t kAlignmentBytes = 64;
+// Buffers of at least this size are mapped from the system on their own and unmapped when let
+// go of, rather than taken from the C library's heaps: there a large buffer freed by one of many
+// threads stays in that thread's heap, and a process that decodes, stitches and encodes pictures
+// on many threads would keep the largest mix it ever held.
+constexpr size_t kMappedBytes = 256 * 1024;
 
 // A kept buffer serves a request when it is at most this much larger, so that a small image
 // does not tie up a large buffer.
@@ -133,11 +139,20 @@ std::deque<ZuImageMemPool::Block> ZuImageMemPool::evictOverLocked(qint64 budgetB
 
 uchar* ZuImageMemPool::allocateBlock(size_t capacity)
 {
+    if (capacity >= kMappedBytes) {
+        // Page-aligned, which is more than kAlignmentBytes.
+        void* data = ::mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        return data == MAP_FAILED ? nullptr : static_cast<uchar*>(data);
+    }
     return static_cast<uchar*>(::operator new(capacity, std::align_val_t(kAlignmentBytes), std::nothrow));
 }
 
 void ZuImageMemPool::freeBlocks(const std::deque<Block>& blocks)
 {
-    for (const Block& block : blocks)
-        ::operator delete(block.data, std::align_val_t(kAlignmentBytes));
+    for (const Block& block : blocks) {
+        if (block.capacity >= kMappedBytes)
+            ::munmap(block.data, block.capacity);
+        else
+            ::operator delete(block.data, std::align_val_t(kAlignmentBytes));
+    }
 }
