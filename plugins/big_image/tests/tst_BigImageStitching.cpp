@@ -29,6 +29,24 @@ QColor colourAt(const QString& path, const QPoint& at)
     return pixelColour(tile, at.x(), at.y());
 }
 
+// Writes each tile once the gate lets a write through (at most 5 s later).
+TaTileWriter::FileWriter gatedWriter(QSemaphore& gate)
+{
+    return [&gate](const ZuImage& tile, const QString& path) {
+        gate.tryAcquire(1, 5000);
+        return TaTileWriter::saveTile(tile, path);
+    };
+}
+
+// Lets that many writes through the gate a little later, while the test goes on.
+std::thread openLater(QSemaphore& gate, int writes)
+{
+    return std::thread([&gate, writes] {
+        QThread::msleep(300);
+        gate.release(writes);
+    });
+}
+
 // Counts the tile files written, by path, and fails those a test names.
 struct CountingWriter
 {
@@ -160,18 +178,12 @@ private slots:
         image->update(&red, QPoint(0, 0), true);
         image->waitForTileWrites();
         QSemaphore gate;
-        image->setTileFileWriter([&gate](const ZuImage& tile, const QString& path) {
-            gate.tryAcquire(1, 5000);
-            return TaTileWriter::saveTile(tile, path);
-        });
+        image->setTileFileWriter(gatedWriter(gate));
         ZuImage blue = solid(QSize(100, 100), Qt::blue);
         image->update(&blue, QPoint(0, 0), true);
         // The green picture is composed while the blue tile is held; its own write then waits
         // for the blue one, which the gate lets go a little later.
-        std::thread opener([&gate] {
-            QThread::msleep(300);
-            gate.release(2);
-        });
+        std::thread opener = openLater(gate, 2);
         ZuImage green = solid(QSize(50, 50), Qt::green);
         image->update(&green, QPoint(150, 150), true);
         image->waitForTileWrites();
@@ -188,17 +200,11 @@ private slots:
     {
         auto image = newImage();
         QSemaphore gate;
-        image->setTileFileWriter([&gate](const ZuImage& tile, const QString& path) {
-            gate.tryAcquire(1, 5000);
-            return TaTileWriter::saveTile(tile, path);
-        });
+        image->setTileFileWriter(gatedWriter(gate));
         ZuImage red = solid(QSize(512, 256), Qt::red);
         image->update(&red, QPoint(0, 0), true);
         ZuImage blue = solid(QSize(100, 100), Qt::blue);
-        std::thread opener([&gate] {
-            QThread::msleep(300);
-            gate.release(3);
-        });
+        std::thread opener = openLater(gate, 3);
         image->update(&blue, QPoint(0, 0), true);
         image->waitForTileWrites();
         opener.join();
