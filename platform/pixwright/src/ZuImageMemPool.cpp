@@ -11,6 +11,16 @@ constexpr size_t kAlignmentBytes = 64;
 // threads stays in that thread's heap, and a process that decodes, stitches and encodes pictures
 // on many threads would keep the largest mix it ever held.
 constexpr size_t kMappedBytes = 256 * 1024;
+// What a mapping spans beyond a buffer: at least one page. Vectorised pixel code (the video
+// encoder's colour conversion among it) reads whole registers and so a few bytes past a row's
+// end; on the heap those bytes belong to the next block, but past a mapping whose end falls on a
+// page boundary they are no memory at all. The spare page is never written, so it takes no RAM.
+constexpr size_t kMappedSpareBytes = 4096;
+
+size_t mappedLength(size_t capacity)
+{
+    return (capacity + kMappedSpareBytes + kMappedSpareBytes - 1) / kMappedSpareBytes * kMappedSpareBytes;
+}
 
 // A kept buffer serves a request when it is at most this much larger, so that a small image
 // does not tie up a large buffer.
@@ -141,7 +151,7 @@ uchar* ZuImageMemPool::allocateBlock(size_t capacity)
 {
     if (capacity >= kMappedBytes) {
         // Page-aligned, which is more than kAlignmentBytes.
-        void* data = ::mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        void* data = ::mmap(nullptr, mappedLength(capacity), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         return data == MAP_FAILED ? nullptr : static_cast<uchar*>(data);
     }
     return static_cast<uchar*>(::operator new(capacity, std::align_val_t(kAlignmentBytes), std::nothrow));
@@ -151,7 +161,7 @@ void ZuImageMemPool::freeBlocks(const std::deque<Block>& blocks)
 {
     for (const Block& block : blocks) {
         if (block.capacity >= kMappedBytes)
-            ::munmap(block.data, block.capacity);
+            ::munmap(block.data, mappedLength(block.capacity));
         else
             ::operator delete(block.data, std::align_val_t(kAlignmentBytes));
     }
