@@ -3,21 +3,29 @@
 // - the same camera-sized JPEG pictures (2048 x 2048, a few distinct ones repeated) cover
 //   16k x 16k and 64k x 64k pixels;
 // - ours: the pictures stitched into a new big image at their places (the scan's path: create,
-//   initialize, one update per picture, finalize), tiles of 512 x 512 as JPEG of quality 75;
-// - vips: `vips arrayjoin` of the same files into a ".dz" output with the same tile size, no
-//   overlap, a pyramid down to one tile, JPEG quality 75.
-// Image buffers are recycled as in the program (memory pool on). Goals: time at most 1.0 times vips's; peak memory at 64k at most vips's, and within 10 % of ours
-// at 16k (memory bounded however large the image).
+//   initialize, one update per picture, finalize), tiles of 512 x 512 as JPEG of quality 75. As a
+//   camera hands over decoded pictures, the pictures are read as the raw pixels their files decode
+//   to (decoded once beforehand, not timed), the next one while one is stitched;
+// - vips: `vips dzsave` of the same pixels as one picture, the tool a user would pick for a picture
+//   too large for one bitmap: the pictures are first joined (`vips arrayjoin`, not timed) into
+//   vips's own uncompressed format, which dzsave reads without decoding; tiles of the same size,
+//   no overlap, a pyramid down to one tile, JPEG quality 75.
+// Image buffers are recycled as in the program (memory pool on). Goals at each size: wall time and
+// peak memory at most vips's; and ours at 64k no higher than ours at 16k (memory bounded however
+// large the image), within 2 %: the same build's peak differs by about 1 % from run to run, and
+// the C library's heaps creep by well under a megabyte over a thousand pictures.
 //
-// The outputs take about 1 GB of disk at 64k each and are removed after each run; the folder is
-// the first argument (default: the system's temporary folder). Sizes: "16k", "64k" or both.
+// The joined picture takes 13 GB of disk at 64k and the outputs about 1 GB each; all are removed
+// after each size. The folder is the first argument (default: the system's temporary folder).
+// Sizes: "16k", "64k" or both.
 //   QT_QPA_PLATFORM=offscreen bench/bench_big_image_build [FOLDER] [16k|64k]
-// One side by hand: bench_big_image_build --pictures FOLDER, then
-//   bench_big_image_build --ours SIDE OUTPUT_FOLDER PICTURE...
+// One side by hand: bench_big_image_build --pictures FOLDER (JPEG and raw pictures), then
+//   bench_big_image_build --ours SIDE OUTPUT_FOLDER RAW_PICTURE...
 
 #include "SpecimenPicture.h"
 #include "TaAvailableScreen.h"
 #include "TaMosvaneKernelImage.h"
+#include "ZuAtomicFile.h"
 #include "ZuImageFile.h"
 #include "ZuKernelData.h"
 
@@ -25,14 +33,19 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <QThread>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
-#include <deque>
-#include <future>
+#include <mutex>
+#include <thread>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <vector>
 
@@ -44,7 +57,8 @@ const QSize kPicture(2048, 2048);
 constexpr int kDistinctPictures = 8;
 constexpr int kTileSide = 512;
 const QSize kScreen(1920, 1080); // gives tiles of 512 x 512 for both sizes
-constexpr int kPrefetch = 3;     // pictures read ahead while one is stitched
+// Ours at 64k against ours at 16k: the same peak, up to the spread between runs (see above).
+constexpr double kBoundedGrowth = 1.02;
 
 struct Run
 {
@@ -53,9 +67,27 @@ struct Run
     double peakMB = 0.0;
 };
 
-// Runs a program in a child process and measures it: wall time and the child's peak resident set.
+// The high-water mark of a running process's resident set in kB (VmHWM), 0 once it has gone.
+// The kernel's own figure for a finished child (ru_maxrss) will not do: a child inherits the
+// mark of the process it was spawned from when it executes its program, so every child of this
+// bench, which holds its pictures, would show at least the bench's own peak.
+qint64 highWaterKB(pid_t pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return 0;
+}
+
+// Runs a program in a child process and measures it: wall time and the child's peak resident set,
+// read every 2 ms while it runs (the mark never falls, so only growth in its last 2 ms escapes).
 Run runChild(const QStringList& arguments)
 {
+    constexpr int kPollMs = 2;
     std::vector<QByteArray> storage;
     for (const QString& argument : arguments)
         storage.push_back(argument.toLocal8Bit());
@@ -73,16 +105,30 @@ Run runChild(const QStringList& arguments)
         return run;
     }
     int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid)
-        return run;
+    qint64 peakKB = 0;
+    for (;;) {
+        const pid_t ended = waitpid(pid, &status, WNOHANG);
+        if (ended == pid)
+            break;
+        if (ended < 0)
+            return run;
+        peakKB = std::max(peakKB, highWaterKB(pid));
+        std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
+    }
     run.seconds = clock.nsecsElapsed() / 1e9;
-    run.peakMB = usage.ru_maxrss / 1024.0;
+    run.peakMB = peakKB / 1024.0;
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return run;
 }
 
-// Distinct pictures of the simulated specimen as JPEG files of quality 75.
+// A picture's raw pixels beside its JPEG file: RGB, 8 bits, rows top first, nothing else.
+QString rawPath(const QString& jpegPath)
+{
+    return QFileInfo(jpegPath).path() + QLatin1Char('/') + QFileInfo(jpegPath).completeBaseName() + QStringLiteral(".rgb");
+}
+
+// Distinct pictures of the simulated specimen as JPEG files of quality 75, each also as the raw
+// pixels that its file decodes to (what our side reads, as a camera hands over its pictures).
 QStringList writePictures(const QString& folder)
 {
     SimCameraRenderer camera(SimVirtualSpecimen::shared());
@@ -91,11 +137,33 @@ QStringList writePictures(const QString& folder)
         const ZuImage picture =
             SpecimenPicture::cameraPicture(camera, kPicture, QPointF(1200.0 * i, -800.0 * i), 0.5, 0.004, quint64(i));
         const QString path = folder + QStringLiteral("/picture%1.jpg").arg(i);
-        if (!ZuImageFile::save(picture, path).isOk())
+        ZuImage decoded;
+        if (!ZuImageFile::save(picture, path).isOk() || !ZuImageFile::load(path, decoded).isOk()
+            || decoded.getSize() != kPicture || decoded.getChannelNum() != 3 || decoded.getBitDepth() != ZuImage::Depth8)
+            return {};
+        QByteArray pixels;
+        for (int y = 0; y < decoded.getHeight(); ++y)
+            pixels.append(reinterpret_cast<const char*>(decoded.getScanLine(y)), decoded.getWidth() * 3);
+        if (!ZuAtomicFile::writeAtomically(rawPath(path), pixels, QStringLiteral("bench_big_image_build")).isOk())
             return {};
         files << path;
     }
     return files;
+}
+
+// A raw picture of kPicture's size as written by writePictures; null when it cannot be read.
+std::unique_ptr<ZuImage> readRawPicture(const QString& path)
+{
+    auto picture = std::make_unique<ZuImage>(ZuImage::uninitialized(kPicture.width(), kPicture.height(), 3, ZuImage::Depth8));
+    const qint64 rowBytes = qint64(kPicture.width()) * 3;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() != rowBytes * kPicture.height())
+        return std::make_unique<ZuImage>();
+    for (int y = 0; y < kPicture.height(); ++y) {
+        if (file.read(reinterpret_cast<char*>(picture->getScanLine(y)), rowBytes) != rowBytes)
+            return std::make_unique<ZuImage>();
+    }
+    return picture;
 }
 
 qint64 folderBytes(const QString& path, int* files)
@@ -116,6 +184,61 @@ qint64 folderBytes(const QString& path, int* files)
         *files = count;
     return bytes;
 }
+
+// The pictures of a scan in its order, each read on a thread of its own while the one before it
+// is stitched: at most two are held, the one being stitched and the next.
+class PictureFeed
+{
+public:
+    PictureFeed(const QStringList& files, int count) : m_files(files), m_count(count), m_reader([this] { read(); }) {}
+    ~PictureFeed()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_changed.notify_all();
+        m_reader.join();
+    }
+    PictureFeed(const PictureFeed&) = delete;
+    PictureFeed& operator=(const PictureFeed&) = delete;
+
+    // The next picture (null when it could not be read).
+    std::unique_ptr<ZuImage> next()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_ready != nullptr; });
+        std::unique_ptr<ZuImage> picture = std::move(m_ready);
+        m_changed.notify_all();
+        return picture;
+    }
+
+private:
+    // Reads a picture once the one before it has been taken.
+    void read()
+    {
+        for (int index = 0; index < m_count; ++index) {
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_changed.wait(lock, [this] { return m_ready == nullptr || m_stop; });
+                if (m_stop)
+                    return;
+            }
+            std::unique_ptr<ZuImage> picture = readRawPicture(m_files[index % m_files.size()]);
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_ready = std::move(picture);
+            m_changed.notify_all();
+        }
+    }
+
+    const QStringList m_files;
+    const int m_count;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::unique_ptr<ZuImage> m_ready; // guarded by m_mutex
+    bool m_stop = false;              // guarded by m_mutex
+    std::thread m_reader;             // last: it starts reading at once
+};
 
 // The child that builds our big image: arguments side, folder, picture files.
 int buildOurs(int side, const QString& folder, const QStringList& pictures)
@@ -138,20 +261,11 @@ int buildOurs(int side, const QString& folder, const QStringList& pictures)
 
     const int across = side / kPicture.width();
     const int count = across * across;
-    auto load = [&pictures](int index) {
-        auto picture = std::make_unique<ZuImage>();
-        ZuImageFile::load(pictures[index % pictures.size()], *picture);
-        return picture;
-    };
-    std::deque<std::future<std::unique_ptr<ZuImage>>> ahead;
-    int next = 0;
+    PictureFeed feed(pictures, count);
     QElapsedTimer phase;
     phase.start();
     for (int index = 0; index < count; ++index) {
-        while (next < count && int(ahead.size()) <= kPrefetch)
-            ahead.push_back(std::async(std::launch::async, load, next++));
-        std::unique_ptr<ZuImage> picture = ahead.front().get();
-        ahead.pop_front();
+        const std::unique_ptr<ZuImage> picture = feed.next();
         if (picture->isNull())
             return 3;
         // Serpentine, as the scan takes them.
@@ -169,11 +283,14 @@ int buildOurs(int side, const QString& folder, const QStringList& pictures)
     return complete ? 0 : 4;
 }
 
-void report(const char* what, double ours, double theirs, const char* unit, double goal)
+// Prints ours beside theirs and whether the ratio meets the goal; returns that.
+bool report(const char* what, double ours, double theirs, const char* unit, double goal)
 {
     const double ratio = theirs > 0 ? ours / theirs : 0.0;
+    const bool met = theirs > 0 && ratio <= goal;
     std::printf("  %-28s ours %9.1f %s   vips %9.1f %s   ratio %.2f (goal <= %.2f: %s)\n", what, ours, unit, theirs,
-                unit, ratio, goal, ratio <= goal ? "met" : "not met");
+                unit, ratio, goal, met ? "met" : "not met");
+    return met;
 }
 
 } // namespace
@@ -213,44 +330,52 @@ int main(int argc, char** argv)
         for (int i = 0; i < across * across; ++i)
             pictures << distinct.at(i % distinct.size());
         const QString ours = work.filePath(QStringLiteral("ours%1").arg(size));
+        QStringList raw;
+        for (const QString& file : distinct)
+            raw << rawPath(file);
         const Run oursRun =
             runChild(QStringList{QCoreApplication::applicationFilePath(), QStringLiteral("--ours"), QString::number(side), ours}
-                     + distinct);
+                     + raw);
         int oursFiles = 0;
         const qint64 oursBytes = folderBytes(ours, &oursFiles);
         QDir(ours).removeRecursively();
 
-        const QString theirs = work.filePath(QStringLiteral("vips%1.dz").arg(size));
-        const Run vipsRun = runChild({QStringLiteral("vips"), QStringLiteral("arrayjoin"), pictures.join(QLatin1Char(' ')),
-                                      theirs + QStringLiteral("[tile_size=%1,overlap=0,depth=onetile,suffix=.jpg[Q=75]]")
-                                                   .arg(kTileSide),
-                                      QStringLiteral("--across"), QString::number(across)});
+        // The same pixels as one picture for dzsave, joined beforehand.
+        const QString joined = work.filePath(QStringLiteral("joined%1.v").arg(size));
+        const Run joinRun = runChild({QStringLiteral("vips"), QStringLiteral("arrayjoin"), pictures.join(QLatin1Char(' ')),
+                                      joined, QStringLiteral("--across"), QString::number(across)});
+        const QString theirs = work.filePath(QStringLiteral("vips%1").arg(size));
+        Run vipsRun;
+        if (joinRun.ok)
+            vipsRun = runChild({QStringLiteral("vips"), QStringLiteral("dzsave"), joined, theirs,
+                                QStringLiteral("--tile-size"), QString::number(kTileSide), QStringLiteral("--overlap"),
+                                QStringLiteral("0"), QStringLiteral("--depth"), QStringLiteral("onetile"),
+                                QStringLiteral("--suffix"), QStringLiteral(".jpg[Q=75]")});
+        QFile::remove(joined);
         int vipsFiles = 0;
-        const qint64 vipsBytes = folderBytes(theirs, &vipsFiles);
-        QFile::remove(theirs);
+        const qint64 vipsBytes = folderBytes(theirs + QStringLiteral("_files"), &vipsFiles)
+                               + QFileInfo(theirs + QStringLiteral(".dzi")).size();
+        QDir(theirs + QStringLiteral("_files")).removeRecursively();
+        QFile::remove(theirs + QStringLiteral(".dzi"));
 
-        std::printf("%s x %s (%d pictures): ours %s, %d files, %.0f MB; vips %s, %.0f MB\n", qPrintable(size),
-                    qPrintable(size), across * across, oursRun.ok ? "complete" : "FAILED", oursFiles, oursBytes / 1e6,
-                    vipsRun.ok ? "complete" : "FAILED", vipsBytes / 1e6);
+        std::printf("%s x %s (%d pictures): ours %s, %d files, %.0f MB; vips %s, %d files, %.0f MB (joining the "
+                    "pictures for it: %.1f s, not counted)\n",
+                    qPrintable(size), qPrintable(size), across * across, oursRun.ok ? "complete" : "FAILED", oursFiles,
+                    oursBytes / 1e6, vipsRun.ok ? "complete" : "FAILED", vipsFiles, vipsBytes / 1e6, joinRun.seconds);
         if (!oursRun.ok || !vipsRun.ok) {
             allMet = false;
             continue;
         }
-        report("wall time", oursRun.seconds, vipsRun.seconds, "s ", 1.0);
+        allMet = report("wall time", oursRun.seconds, vipsRun.seconds, "s ", 1.0) && allMet;
+        allMet = report("peak memory", oursRun.peakMB, vipsRun.peakMB, "MB", 1.0) && allMet;
         if (side == 16384) {
             oursPeak16 = oursRun.peakMB;
-            std::printf("  %-28s ours %9.1f MB   vips %9.1f MB\n", "peak memory", oursRun.peakMB, vipsRun.peakMB);
-        } else {
-            report("peak memory", oursRun.peakMB, vipsRun.peakMB, "MB", 1.0);
-            if (oursPeak16 > 0.0) {
-                const double growth = oursRun.peakMB / oursPeak16;
-                std::printf("  %-28s %.2f times ours at 16k (goal <= 1.10: %s)\n", "peak memory at 64k", growth,
-                            growth <= 1.10 ? "met" : "not met");
-                allMet = allMet && growth <= 1.10;
-            }
-            allMet = allMet && oursRun.peakMB <= vipsRun.peakMB;
+        } else if (oursPeak16 > 0.0) {
+            const double growth = oursRun.peakMB / oursPeak16;
+            std::printf("  %-28s %.3f times ours at 16k, for 16 times the pixels (goal <= %.2f: %s)\n",
+                        "peak memory at 64k", growth, kBoundedGrowth, growth <= kBoundedGrowth ? "met" : "not met");
+            allMet = allMet && growth <= kBoundedGrowth;
         }
-        allMet = allMet && oursRun.seconds <= vipsRun.seconds;
     }
     std::printf("All goals %s\n", allMet ? "met" : "not met");
     return 0;

@@ -10,7 +10,12 @@
 // at both sizes: at least 0.9 of raw TCP throughput in every round (in each round the path's runs
 // take turns with raw TCP carrying the same bytes, so that both sides meet the same load), and a
 // p95 latency at 60 frames/s of at most 1.5 times that of raw TCP carrying the same frames at the
-// same pace (best of the rounds for both).
+// same pace (best of the rounds for both). And whole frames: with at most 3 frames in flight the
+// stream writer's queue (the frame being written and 2 waiting) always has room, so every frame
+// of the runs kept full must arrive, whole and in order; of the paced runs, which do not wait for
+// arrivals, at least 95 % and the last. The frames dropped in every run are printed (the stream
+// itself loses nothing: a frame that did not arrive was dropped by the writer). The exit code is
+// 1 when frames went missing or arrived wrong.
 
 #include "DeviceParamDescr.h"
 #include "ZuFrameStreamReceiver.h"
@@ -39,6 +44,8 @@
 #include <functional>
 #include <mutex>
 #include <netinet/in.h>
+#include <numeric>
+#include <string>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -49,7 +56,8 @@ namespace {
 constexpr int kFrames = 240;
 // Frames handed over and not yet arrived while the stream is kept full; the producer waits
 // beyond this. Live frames that a receiver is too far behind for are dropped, as in a live
-// view; the last frame of a run is a still, which is never dropped.
+// view, but with this many in flight the writer's queue always has room for the next one; the
+// last frame of a run is a still, which is never dropped.
 constexpr int kWindow = 3;
 // A round's throughput is measured in this many runs of kFrames, each between two of raw TCP.
 // The loopback itself drops and reorders segments now and then, for raw TCP too, so that a
@@ -291,9 +299,12 @@ struct Result
     double latencyP95Ms = 0;
     // Raw TCP's throughput in the runs taking turns with this one's.
     double rawMBps = 0;
+    // Frames that did not arrive in each run kept full, and in the paced runs.
+    std::vector<int> dropped;
+    int pacedDropped = 0;
     bool ok = false;
 
-    // Keeps the best of each figure; every round must have been whole.
+    // Keeps the best of each figure and adds up the drops; every round must have been whole.
     void keepBest(const Result& round, bool first)
     {
         framesPerSecond = std::max(framesPerSecond, round.framesPerSecond);
@@ -301,7 +312,18 @@ struct Result
         latencyP50Ms = first ? round.latencyP50Ms : std::min(latencyP50Ms, round.latencyP50Ms);
         latencyP95Ms = first ? round.latencyP95Ms : std::min(latencyP95Ms, round.latencyP95Ms);
         rawMBps = std::max(rawMBps, round.rawMBps);
+        dropped.insert(dropped.end(), round.dropped.begin(), round.dropped.end());
+        pacedDropped += round.pacedDropped;
         ok = (first || ok) && round.ok;
+    }
+    int droppedInAll() const { return std::accumulate(dropped.begin(), dropped.end(), pacedDropped); }
+    // The drops of each run kept full, then of the paced ones: "0 0 1 0 0, paced 0".
+    std::string droppedText() const
+    {
+        std::string text;
+        for (const int count : dropped)
+            text += std::to_string(count) + ' ';
+        return text + "paced " + std::to_string(pacedDropped);
     }
 };
 
@@ -330,13 +352,15 @@ qint64 runFrames(Arrivals& arrivals, int frames, const std::function<void(int)>&
 // Hands frame i over at send(i, nowUs(), last) while the GUI thread keeps processing events:
 // first as fast as the window allows, in kSegments runs with raw TCP carrying the same bytes
 // before, between and after them, so that the stream and its reference meet the same load from
-// other programs; then paced at kPacedFps. A run is whole when its last frame (a still) has arrived, at
-// most 5 % of its live frames were dropped, and everything that arrived was right. Fills in all of
-// `result`.
+// other programs; then paced at kPacedFps. A run kept full is whole when every frame arrived,
+// right and in order; a paced one when its last frame (a still) arrived, at most 5 % of its live
+// frames were dropped, and everything that arrived was right. Fills in all of `result`.
 void drive(Arrivals& arrivals, qint64 frameBytes, const std::function<void(int, qint64, bool)>& send, Result& result)
 {
-    const auto whole = [&arrivals](int frames) {
-        return arrivals.last.load() == frames - 1 && arrivals.received.load() >= frames * 95 / 100 && arrivals.contentOk;
+    // The last frame arrived, with at least `percent` percent of all, and everything right.
+    const auto whole = [&arrivals](int frames, int percent) {
+        return arrivals.last.load() == frames - 1 && arrivals.received.load() * 100 >= frames * percent
+            && arrivals.contentOk;
     };
     // Raw TCP and the stream take turns, raw TCP first and last; each side's figure is its bytes
     // over its time in all its runs.
@@ -358,7 +382,8 @@ void drive(Arrivals& arrivals, qint64 frameBytes, const std::function<void(int, 
             send(i, nowUs(), i == kFrames - 1);
         });
         frames += arrivals.received.load();
-        ok = ok && whole(kFrames);
+        result.dropped.push_back(kFrames - arrivals.received.load());
+        ok = ok && whole(kFrames, 100);
         rawUs += rawRunUs();
     }
     result.rawMBps = rawFailed ? 0.0 : megabytesPerSecond(rawBytes * (kSegments + 1), qint64(rawUs));
@@ -374,7 +399,8 @@ void drive(Arrivals& arrivals, qint64 frameBytes, const std::function<void(int, 
     });
     result.latencyP50Ms = arrivals.latencyMs(50);
     result.latencyP95Ms = arrivals.latencyMs(95);
-    result.ok = ok && whole(kPacedFrames);
+    result.pacedDropped = kPacedFrames - arrivals.received.load();
+    result.ok = ok && whole(kPacedFrames, 95);
 }
 
 Result measureTransport(quint32 width, quint32 height)
@@ -584,6 +610,8 @@ struct Goals
 {
     double worstRatio = -1;
     double latencyP95Ms = 0;
+    bool whole = false;
+    int dropped = 0;
 
     // The round's ratio to the raw TCP around it.
     double addRound(const Result& round)
@@ -601,7 +629,10 @@ struct Goals
                     "%.2f ms (goal 1.5: %s)\n",
                     width, height, path, worstRatio, throughputMet ? "met" : "not met", latencyP95Ms, latencyRatio,
                     rawP95Ms, latencyMet ? "met" : "not met");
-        return throughputMet && latencyMet;
+        std::printf("%4dx%-6d %-9s whole frames: %d dropped in all runs (goal: none kept full, at most 5 %% paced, all "
+                    "right: %s)\n",
+                    width, height, path, dropped, whole ? "met" : "not met");
+        return throughputMet && latencyMet && whole;
     }
 };
 
@@ -662,18 +693,25 @@ int main(int argc, char** argv)
                         "TCP's %.1f\n",
                         size.first, size.second, round + 1, transportRound.megabytesPerSecond, transportRatio,
                         transportRound.rawMBps, nodesRound.megabytesPerSecond, nodesRatio, nodesRound.rawMBps);
+            std::printf("%4dx%-6d round %d: frames dropped per run: transport %s; nodes %s\n", size.first, size.second,
+                        round + 1, transportRound.droppedText().c_str(), nodesRound.droppedText().c_str());
             transport.keepBest(transportRound, round == 0);
             nodes.keepBest(nodesRound, round == 0);
         }
         sizeGoals.transport.latencyP95Ms = transport.latencyP95Ms;
         sizeGoals.nodes.latencyP95Ms = nodes.latencyP95Ms;
+        sizeGoals.transport.whole = transport.ok;
+        sizeGoals.nodes.whole = nodes.ok;
+        sizeGoals.transport.dropped = transport.droppedInAll();
+        sizeGoals.nodes.dropped = nodes.droppedInAll();
         goals.push_back(sizeGoals);
         allOk = allOk && transport.ok && nodes.ok;
         const double rawMBps = std::max(transport.rawMBps, nodes.rawMBps);
         printRow("transport", size.first, size.second, transport, rawMBps, memcpyMBps);
         printRow("nodes", size.first, size.second, nodes, rawMBps, memcpyMBps);
     }
-    std::printf("Goals (throughput against the raw TCP around the same run; p95 at %d frames/s, best of the rounds):\n",
+    std::printf("Goals (throughput against the raw TCP around the same run; p95 at %d frames/s, best of the rounds; "
+                "whole frames in every run of every round):\n",
                 kPacedFps);
     bool allMet = true;
     for (const SizeGoals& size : goals) {

@@ -1,11 +1,12 @@
 // ZuPixwright::matchSeam on two 1920 x 1080 tiles of the simulated microscope (with noise and
 // vignetting) that overlap by 20 % after a move to the right that misses the nominal offset, beside
 // an exhaustive normalised cross-correlation that scores every offset of the same window (half
-// the overlap either way of the nominal offset) at full resolution.
-// Goals: the same offset as the exhaustive search, at most 25 ms per pair and at least 20 times
+// the overlap either way of the nominal offset) at full resolution, on one thread (the seam match
+// uses the threads of the global pool).
+// Goals: the same offset as the exhaustive search, at most 25 ms per pair and at least 100 times
 // faster than the exhaustive one.
-// Then the whole placement of a tile (devignetting, seam match, smooth seams, drawing) in a 2 x 2
-// scan of such tiles, beside a memcpy of one tile: printed, no goal.
+// Then the whole placement of a tile (devignetting, seam match, smooth seams, drawing) in a 3 x 3
+// scan of such tiles, beside a memcpy of one tile. Goal: at most 100 ms per tile (median).
 
 #include "NxScanHandler.h"
 #include "SimCameraRenderer.h"
@@ -18,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cstring>
@@ -31,7 +33,8 @@ constexpr int kHeight = 1080;
 constexpr double kUmPerPixel = 0.5;
 constexpr int kRuns = 15;
 constexpr double kGoalMs = 25.0;
-constexpr double kGoalSpeedUp = 20.0;
+constexpr double kGoalSpeedUp = 100.0;
+constexpr double kGoalPlaceMs = 100.0;
 const QSize kOverlap(kWidth / 5, kHeight / 5);
 // Where the next tile truly lies: 30 pixels further than nominal, 7 pixels lower.
 const QPoint kTruth(kWidth - kWidth / 5 + 30, 7);
@@ -77,11 +80,12 @@ double median(std::vector<double> times)
 
 } // namespace
 
-// Places the rendered tiles of a 2 x 2 scan into a mosaic in the scan's order.
+// Places the rendered tiles of a 3 x 3 scan into a mosaic in the scan's order: every kind of seam
+// (top, left, top and left, none) and the first tile, which has none.
 class PlaceTileTimer
 {
 public:
-    static constexpr int kSide = 2;
+    static constexpr int kSide = 3;
 
     static std::vector<double> run(SimCameraRenderer& renderer)
     {
@@ -144,9 +148,12 @@ int main(int argc, char** argv)
     const double speedUp = naiveMs / fastMs;
     const bool same = fast == naive;
     const bool met = same && fastMs <= kGoalMs && speedUp >= kGoalSpeedUp;
-    std::printf("seam_match: two %d x %d tiles, overlap %d x %d, true offset (%d, %d), median of %d matches\n", kWidth,
-                kHeight, kOverlap.width(), kOverlap.height(), kTruth.x(), kTruth.y(), kRuns);
-    std::printf("  matchSeam %6.2f ms at (%d, %d) score %.4f; exhaustive %8.1f ms at (%d, %d) score %.4f\n", fastMs,
+    std::printf("seam_match: two %d x %d tiles, overlap %d x %d, true offset (%d, %d), median of %d matches, %d pool "
+                "threads\n",
+                kWidth, kHeight, kOverlap.width(), kOverlap.height(), kTruth.x(), kTruth.y(), kRuns,
+                QThreadPool::globalInstance()->maxThreadCount());
+    std::printf("  matchSeam %6.2f ms at (%d, %d) score %.4f; exhaustive (one thread) %8.1f ms at (%d, %d) score %.4f\n",
+                fastMs,
                 fast.x(), fast.y(), double(fastScore), naiveMs, naive.x(), naive.y(), double(naiveScore));
     std::printf("  %.1f x faster than the exhaustive search, same offset: %s; goal (<= %.0f ms, >= %.0f x): %s\n",
                 speedUp, same ? "yes" : "no", kGoalMs, kGoalSpeedUp, met ? "met" : "not met");
@@ -161,8 +168,11 @@ int main(int argc, char** argv)
         copyTimes.push_back(copyTimer.nsecsElapsed() / 1e6);
     }
     const double copyMs = median(copyTimes);
-    std::printf("  placeTile %6.2f ms per tile (median of %d, 2 x 2 scan, smooth seams, devignetting); memcpy of a "
-                "tile %.2f ms; %.0f x the copy\n",
-                placeMs, PlaceTileTimer::kSide * PlaceTileTimer::kSide, copyMs, placeMs / copyMs);
-    return 0;
+    const bool placeMet = placeMs <= kGoalPlaceMs;
+    std::printf("  placeTile %6.2f ms per tile (median of %d, %d x %d scan, smooth seams, devignetting); memcpy of a "
+                "tile %.2f ms; %.0f x the copy; goal (<= %.0f ms): %s\n",
+                placeMs, PlaceTileTimer::kSide * PlaceTileTimer::kSide, PlaceTileTimer::kSide, PlaceTileTimer::kSide,
+                copyMs, placeMs / copyMs, kGoalPlaceMs, placeMet ? "met" : "not met");
+    std::printf("seam match goals: %s\n", met && placeMet ? "met" : "not met");
+    return same ? 0 : 1;
 }

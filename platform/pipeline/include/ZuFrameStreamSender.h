@@ -30,7 +30,10 @@ public:
     // Runs on the owner's thread for every peer that connects; true admits it.
     using PeerFilter = std::function<bool(const QHostAddress& peer)>;
 
-    // Live frames waiting for one peer beyond the one being written; more are dropped for it.
+    // Live frames waiting for one peer beyond the one being written (the front of its queue,
+    // also while the socket has not yet taken a byte of it); more are dropped for it. Frames on
+    // their way to the writing thread are dropped only when more of them are on their way than
+    // a peer's whole queue holds.
     static constexpr int DefaultMaxQueuedFrames = 2;
     // Frames that must not be dropped (stills) waiting for one peer; a peer that falls this far
     // behind is disconnected rather than queued for without end.

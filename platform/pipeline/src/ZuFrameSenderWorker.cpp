@@ -61,8 +61,9 @@ void ZuFrameSenderWorker::enqueue(const std::shared_ptr<const Packet>& packet, b
     for (const auto& peer : m_peers)
         peers.push_back(peer.get());
     for (Peer* peer : peers) {
-        const bool writing = peer->part != 0 || peer->offset != 0;
-        const int waiting = int(peer->queue.size()) - (writing ? 1 : 0);
+        // The front packet is the one being written, whether or not the socket has taken a byte
+        // of it yet (the writable notice may not have come round); the others wait behind it.
+        const int waiting = peer->queue.empty() ? 0 : int(peer->queue.size()) - 1;
         if (mayDrop && waiting >= m_maxQueuedFrames) {
             ++m_dropped;
             continue;

@@ -36,7 +36,8 @@ public:
     void dropAll();
 
     std::atomic<int> m_peerCount{0};
-    // Frames handed to this thread and not yet queued; bounds what waits in the event queue.
+    // Frames handed to this thread and not yet queued; bounds what waits in the event queue to a
+    // peer's whole queue (the frame being written and m_maxQueuedFrames behind it).
     std::atomic<int> m_inFlight{0};
     std::atomic<quint64> m_dropped{0};
     std::atomic<int> m_maxQueuedFrames{2};

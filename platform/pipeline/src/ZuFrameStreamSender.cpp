@@ -102,7 +102,11 @@ ZuAppStatus ZuFrameStreamSender::sendFrame(const ZuStreamFrame& frame, bool mayD
     }
     if (m_worker->m_peerCount == 0)
         return ZuAppStatus();
-    if (mayDrop && m_worker->m_inFlight >= m_worker->m_maxQueuedFrames) {
+    // Frames handed to the writing thread and not yet taken are not in any receiver's queue yet:
+    // a thread that is a little late to take them is no full queue. Only when more of them wait
+    // than a receiver's whole queue holds (the frame being written and those waiting behind it)
+    // is there no room for this one, whatever the thread finds when it catches up.
+    if (mayDrop && m_worker->m_inFlight > m_worker->m_maxQueuedFrames) {
         ++m_worker->m_dropped;
         return ZuAppStatus(ZuAppStatus::Info, ZuPipelineError::Busy, QStringLiteral("Live frame dropped"), source);
     }

@@ -12,7 +12,11 @@
 #include <QTcpSocket>
 #include <QThread>
 #include <QtTest>
+#include <arpa/inet.h>
 #include <memory>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <vector>
 #include <thread>
 
@@ -64,6 +68,34 @@ struct LoopbackSender
     ZuAppStatus listening;
 };
 
+// A receiving end that connects with a small receive buffer and never reads.
+class StalledReceiver
+{
+public:
+    StalledReceiver() : m_socket(::socket(AF_INET, SOCK_STREAM, 0)) {}
+    ~StalledReceiver()
+    {
+        if (m_socket >= 0)
+            ::close(m_socket);
+    }
+    StalledReceiver(const StalledReceiver&) = delete;
+    StalledReceiver& operator=(const StalledReceiver&) = delete;
+
+    bool connectTo(quint16 port)
+    {
+        const int bufferBytes = 4096;
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(port);
+        return m_socket >= 0 && ::setsockopt(m_socket, SOL_SOCKET, SO_RCVBUF, &bufferBytes, sizeof(bufferBytes)) == 0
+            && ::connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    }
+
+private:
+    int m_socket;
+};
+
 } // namespace
 
 class tst_ZuFrameStream : public QObject
@@ -74,6 +106,8 @@ private slots:
     void keptFramesReachEveryReceiver();
     void keptFramesReportProgress();
     void dropsLiveFramesForSlowReceiver();
+    void keepsLiveFramesWhileTheQueueHasRoom();
+    void stalledReceiverHoldsAWholeQueueOfLiveFrames();
     void keepsOrderWithTwoProducers();
     void refusesDisallowedPeer();
     void refusesWildcardAddress();
@@ -224,6 +258,79 @@ void tst_ZuFrameStream::dropsLiveFramesForSlowReceiver()
     // What arrives is whole: its content matches the frame its timestamp names.
     for (const ZuStreamFrame& frame : collected.frames)
         QVERIFY(ZuTestFrames::matchesPattern(frame.pixels, quint64(frame.header.timestampUs / 40000)));
+}
+
+void tst_ZuFrameStream::keepsLiveFramesWhileTheQueueHasRoom()
+{
+    LoopbackSender loopback;
+    QVERIFY(loopback.listening.isOk());
+    Collected collected;
+    ZuFrameStreamReceiver receiver;
+    QVERIFY(loopback.attach(receiver, collected.callback()));
+
+    // Bursts of as many live frames as a receiver's queue holds (the one being written and those
+    // waiting), handed over faster than the writing thread takes them, each once the receiver
+    // has the one before: the queue always has room, so none may be dropped, however late the
+    // writing thread picks the frames up.
+    constexpr int kBursts = 20;
+    constexpr int kBurst = ZuFrameStreamSender::DefaultMaxQueuedFrames + 1;
+    QList<ZuStreamFrame> burst;
+    for (int i = 0; i < kBurst; ++i)
+        burst.append(ZuTestFrames::rawFrame(320, 240, 3, 8, quint64(i)));
+    for (int round = 0; round < kBursts; ++round) {
+        for (const ZuStreamFrame& frame : qAsConst(burst))
+            QVERIFY(loopback.sender.sendFrame(frame).isOk());
+        QTRY_COMPARE_WITH_TIMEOUT(quint64(collected.count()) + loopback.sender.framesDropped(),
+                                  quint64((round + 1) * kBurst), kWaitMs);
+    }
+    QCOMPARE(loopback.sender.framesDropped(), quint64(0));
+    QMutexLocker lock(&collected.mutex);
+    for (int i = 0; i < collected.frames.size(); ++i)
+        QVERIFY(ZuTestFrames::matchesPattern(collected.frames.at(i).pixels, quint64(i % kBurst)));
+}
+
+void tst_ZuFrameStream::stalledReceiverHoldsAWholeQueueOfLiveFrames()
+{
+    LoopbackSender loopback;
+    QVERIFY(loopback.listening.isOk());
+    // A receiver that reads nothing, admitted first, so that a frame has been queued for it by
+    // the time the reading receiver admitted after it has that frame.
+    StalledReceiver stalled;
+    QVERIFY(stalled.connectTo(loopback.sender.serverPort()));
+    QVERIFY(QTest::qWaitFor([&] { return loopback.sender.peerCount() == 1; }, kWaitMs));
+    QSemaphore arrived;
+    ZuFrameStreamReceiver reading;
+    QVERIFY(loopback.attach(reading, [&arrived](ZuStreamFrame&) { arrived.release(); }));
+
+    // Frames too small for the socket to take part of one: once it is full, the frame at the
+    // front of the stalled receiver's queue has not had a byte taken, yet it is the one being
+    // written, and the queue holds DefaultMaxQueuedFrames live frames behind it.
+    const ZuStreamFrame small = ZuTestFrames::rawFrame(16, 16, 1, 8, 1);
+    const auto handOver = [&](bool mayDrop) {
+        return loopback.sender.sendFrame(small, mayDrop).isOk() && arrived.tryAcquire(1, kWaitMs);
+    };
+    // Live frames, one at a time, until `drops` have been dropped for the stalled receiver.
+    const auto liveUntilDropped = [&](quint64 drops) {
+        for (int sent = 0; loopback.sender.framesDropped() < drops; ++sent) {
+            if (sent == 1000000 || !handOver(true))
+                return false;
+        }
+        return true;
+    };
+    // Its queue is full at the first drop; after a pause for what the socket may still take, it
+    // is filled again.
+    QVERIFY(liveUntilDropped(1));
+    QTest::qWait(250);
+    QVERIFY(liveUntilDropped(2));
+    // Stills are queued on top of the live frames until the receiver is MaxKeptFrames behind,
+    // and the next one disconnects it: the live frames held show in how many stills it took.
+    int stills = 0;
+    while (loopback.sender.peerCount() == 2) {
+        QVERIFY(stills <= ZuFrameStreamSender::MaxKeptFrames);
+        QVERIFY(handOver(false));
+        ++stills;
+    }
+    QCOMPARE(stills - 1, ZuFrameStreamSender::MaxKeptFrames - (ZuFrameStreamSender::DefaultMaxQueuedFrames + 1));
 }
 
 void tst_ZuFrameStream::keepsOrderWithTwoProducers()

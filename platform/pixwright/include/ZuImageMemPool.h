@@ -11,7 +11,9 @@
 // image of about its size (frames of a stream, tiles of a scan) instead of going back to the
 // system, as long as the kept buffers stay within the byte budget; older kept buffers make room
 // for newer ones. Buffers in use are not counted: the budget bounds what the pool holds on to,
-// never what images may take. Switched off, every buffer is freed when it is let go of.
+// never what images may take. Switched off, every buffer is freed when it is let go of. Buffers of
+// 256 KiB and more are mapped from the system on their own, so that one freed (not kept) goes
+// back to the system at once rather than into the heap of whichever thread let go of it.
 //
 // Thread-safe: images are created and destroyed on every thread.
 class PIXWRIGHT_EXPORT ZuImageMemPool

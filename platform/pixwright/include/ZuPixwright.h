@@ -9,7 +9,9 @@
 
 // The image operations, one instance per process. Operations change the image in place and
 // keep its size, region of interest, time stamp and row alignment; on failure the image is
-// left as it was. They run on the caller's thread; the instance holds no state of its own.
+// left as it was. They return when done; large ones share their rows out among the threads of
+// Qt's global pool, with the caller taking its share, and answer exactly what one thread would.
+// The instance holds no state of its own.
 class PIXWRIGHT_EXPORT ZuPixwright
 {
 public:

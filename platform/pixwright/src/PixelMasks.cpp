@@ -1,5 +1,6 @@
 #include "PixelMasks.h"
 
+#include "PixelParallel.h"
 #include "PixelRows.h"
 #include "ZuImage.h"
 
@@ -19,6 +20,8 @@ constexpr double kBrightestBlock = 0.98;
 constexpr int kBlocksAcross = 32;
 constexpr int kMinBlocks = 16;
 constexpr double kMinGain = 0.2;
+// Pixels below which a band of work is not worth a thread.
+constexpr int kPixelsPerBand = 64 * 1024;
 
 ZuAppStatus maskFailure(const QString& message, const char* source)
 {
@@ -68,6 +71,49 @@ double lumaAt(const uchar* row, int x, int channels, int depth)
     return double(value);
 }
 
+// The luma of the block of side pixels with its top left at (left, top), summed row by row.
+double blockSum(const ZuImage& image, int left, int top, int side)
+{
+    const int channels = image.getChannelNum();
+    const int depth = image.getBitDepth();
+    double sum = 0.0;
+    for (int y = top; y < top + side; ++y) {
+        const uchar* row = image.getScanLine(y);
+        for (int x = left; x < left + side; ++x)
+            sum += lumaAt(row, x, channels, depth);
+    }
+    return sum;
+}
+
+// std::round of a value of 0 or more and below 2^31, without a call into the maths library:
+// the fraction that truncation leaves is exact, and half of it or more rounds up.
+inline double roundHalfUp(double value)
+{
+    const double whole = double(qint32(value));
+    return value - whole >= 0.5 ? whole + 1.0 : whole;
+}
+
+// Divides the colour samples of a row of pixels of Sample by the gains of its pixels, rounded to
+// the nearest and clipped to the sample range (alpha is kept).
+template <typename Sample>
+void divideSamples(Sample* row, int width, int channels, const double* gains)
+{
+    const int colourChannels = channels == 4 ? 3 : channels;
+    const double maxValue = sizeof(Sample) == 2 ? 65535.0 : 255.0;
+    for (int x = 0; x < width; ++x, row += channels) {
+        for (int ch = 0; ch < colourChannels; ++ch)
+            row[ch] = Sample(qMin(maxValue, roundHalfUp(double(row[ch]) / gains[x])));
+    }
+}
+
+void divideRow(uchar* row, int width, int channels, int depth, const double* gains)
+{
+    if (depth == ZuImage::Depth16)
+        divideSamples(reinterpret_cast<quint16*>(row), width, channels, gains);
+    else
+        divideSamples(row, width, channels, gains);
+}
+
 } // namespace
 
 ZuAppStatus PixelMasks::fillRamp(ZuImage& image, float startValue, float endValue, int mode, bool reversed, int shape)
@@ -92,15 +138,17 @@ ZuAppStatus PixelMasks::fillRamp(ZuImage& image, float startValue, float endValu
     if (mode != RampRight)
         for (int i = 0; i < roi.height(); ++i)
             down[size_t(i)] = rampAt(i, roi.height(), reversed, shape);
-    for (int y = 0; y < roi.height(); ++y) {
-        uchar* row = image.getScanLine(roi.top() + y);
-        for (int x = 0; x < roi.width(); ++x) {
-            const float t = across[size_t(x)] * down[size_t(y)];
-            const quint32 value = PixelRows::fromUnit(startValue + (endValue - startValue) * t, depth);
-            for (int c = 0; c < channels; ++c)
-                PixelRows::setSample(row, (roi.left() + x) * channels + c, depth, value);
+    PixelParallel::forEachBand(roi.height(), qMax(1, kPixelsPerBand / roi.width()), [&](int, int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            uchar* row = image.getScanLine(roi.top() + y);
+            for (int x = 0; x < roi.width(); ++x) {
+                const float t = across[size_t(x)] * down[size_t(y)];
+                const quint32 value = PixelRows::fromUnit(startValue + (endValue - startValue) * t, depth);
+                for (int c = 0; c < channels; ++c)
+                    PixelRows::setSample(row, (roi.left() + x) * channels + c, depth, value);
+            }
         }
-    }
+    });
     return ZuAppStatus();
 }
 
@@ -122,21 +170,27 @@ ZuAppStatus PixelMasks::correctVignetting(ZuImage& image)
         return ((x - cx) * (x - cx) + (y - cy) * (y - cy)) / cornerSquared;
     };
 
-    // Least squares of log(block mean) over 1, r^2, r^4.
+    // The blocks' luma sums, bands of block rows side by side; then the least squares of
+    // log(block mean) over 1, r^2, r^4, summed block by block in row order.
+    const int blocksAcross = width / block;
+    const int blocksDown = height / block;
+    std::vector<double> sums(size_t(blocksAcross) * size_t(blocksDown));
+    PixelParallel::forEachBand(blocksDown, qMax(1, kPixelsPerBand / qMax(1, width * block)), [&](int, int begin, int end) {
+        for (int blockRow = begin; blockRow < end; ++blockRow) {
+            for (int blockColumn = 0; blockColumn < blocksAcross; ++blockColumn)
+                sums[size_t(blockRow) * size_t(blocksAcross) + size_t(blockColumn)] =
+                    blockSum(image, blockColumn * block, blockRow * block, block);
+        }
+    });
     std::array<std::array<double, 4>, 3> normal{};
     int used = 0;
-    for (int by = 0; by + block <= height; by += block) {
-        for (int bx = 0; bx + block <= width; bx += block) {
-            double sum = 0.0;
-            for (int y = by; y < by + block; ++y) {
-                const uchar* row = image.getScanLine(y);
-                for (int x = bx; x < bx + block; ++x)
-                    sum += lumaAt(row, x, channels, depth);
-            }
+    for (int blockRow = 0; blockRow < blocksDown; ++blockRow) {
+        for (int blockColumn = 0; blockColumn < blocksAcross; ++blockColumn) {
+            const double sum = sums[size_t(blockRow) * size_t(blocksAcross) + size_t(blockColumn)];
             const double mean = sum / (double(block) * block * maxValue);
             if (mean < kDarkestBlock || mean > kBrightestBlock)
                 continue;
-            const double r2 = radiusSquared(bx + block / 2.0, by + block / 2.0);
+            const double r2 = radiusSquared(blockColumn * block + block / 2.0, blockRow * block + block / 2.0);
             const double terms[3] = {1.0, r2, r2 * r2};
             const double value = std::log(mean);
             for (int i = 0; i < 3; ++i) {
@@ -152,18 +206,24 @@ ZuAppStatus PixelMasks::correctVignetting(ZuImage& image)
     const double b = normal[1][3];
     const double c = normal[2][3];
 
-    const int colourChannels = channels == 4 ? 3 : channels;
-    for (int y = 0; y < height; ++y) {
-        uchar* row = image.getScanLine(y);
-        for (int x = 0; x < width; ++x) {
-            const double r2 = radiusSquared(x + 0.5, y + 0.5);
-            const double gain = qBound(kMinGain, std::exp(b * r2 + c * r2 * r2), 1.0);
-            for (int ch = 0; ch < colourChannels; ++ch) {
-                const int index = x * channels + ch;
-                const double corrected = PixelRows::sampleAt(row, index, depth) / gain;
-                PixelRows::setSample(row, index, depth, quint32(qMin(maxValue, std::round(corrected))));
+    // The gain depends on the distance from the centre only, and a pixel and its mirror images
+    // across the middle column and row lie at the same distance (the same double, exactly: the
+    // coordinates are halves): the gain of a pixel of a row's left half serves its mirror in the
+    // right half and the two in the row mirrored across the middle, computed once for all four.
+    const int halfWidth = (width + 1) / 2;
+    const int rowPairs = (height + 1) / 2;
+    PixelParallel::forEachBand(rowPairs, qMax(1, kPixelsPerBand / (2 * width)), [&](int, int begin, int end) {
+        std::vector<double> gains(static_cast<size_t>(width));
+        for (int pair = begin; pair < end; ++pair) {
+            for (int x = 0; x < halfWidth; ++x) {
+                const double r2 = radiusSquared(x + 0.5, pair + 0.5);
+                gains[size_t(x)] = gains[size_t(width - 1 - x)] = qBound(kMinGain, std::exp(b * r2 + c * r2 * r2), 1.0);
             }
+            divideRow(image.getScanLine(pair), width, channels, depth, gains.data());
+            const int mirror = height - 1 - pair;
+            if (mirror != pair)
+                divideRow(image.getScanLine(mirror), width, channels, depth, gains.data());
         }
-    }
+    });
     return ZuAppStatus();
 }

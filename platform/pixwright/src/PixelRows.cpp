@@ -8,21 +8,6 @@
 
 namespace PixelRows {
 
-quint32 sampleAt(const uchar* row, int index, int bitDepth)
-{
-    if (bitDepth == 16)
-        return reinterpret_cast<const quint16*>(row)[index];
-    return row[index];
-}
-
-void setSample(uchar* row, int index, int bitDepth, quint32 value)
-{
-    if (bitDepth == 16)
-        reinterpret_cast<quint16*>(row)[index] = quint16(value);
-    else
-        row[index] = quint8(value);
-}
-
 void convertRow(const uchar* source, int sourceBitDepth, uchar* target, int targetBitDepth, int sampleCount)
 {
     if (sourceBitDepth == targetBitDepth) {

@@ -33,8 +33,21 @@ inline quint32 luma(quint32 red, quint32 green, quint32 blue)
     return (red * 299u + green * 587u + blue * 114u + 500u) / 1000u;
 }
 
-quint32 sampleAt(const uchar* row, int index, int bitDepth);
-void setSample(uchar* row, int index, int bitDepth, quint32 value);
+// Inline: every per-pixel loop of the image operations goes through them.
+inline quint32 sampleAt(const uchar* row, int index, int bitDepth)
+{
+    if (bitDepth == 16)
+        return reinterpret_cast<const quint16*>(row)[index];
+    return row[index];
+}
+
+inline void setSample(uchar* row, int index, int bitDepth, quint32 value)
+{
+    if (bitDepth == 16)
+        reinterpret_cast<quint16*>(row)[index] = quint16(value);
+    else
+        row[index] = quint8(value);
+}
 
 // Copies sampleCount samples, converting between 8 and 16 bits when the depths differ.
 void convertRow(const uchar* source, int sourceBitDepth, uchar* target, int targetBitDepth, int sampleCount);

@@ -1,5 +1,6 @@
 #include "SeamMatch.h"
 
+#include "PixelParallel.h"
 #include "ZuImage.h"
 #include "ZuNccSearch.h"
 
@@ -30,18 +31,25 @@ ZuNccPlane highPassed(const ZuNccPlane& plane)
 {
     if (plane.isEmpty())
         return plane;
-    std::vector<float> samples(size_t(plane.width()) * size_t(plane.height()));
-    const QRect whole(QPoint(0, 0), plane.size());
-    for (int y = 0; y < plane.height(); ++y) {
-        const float* row = plane.row(y);
-        float* out = samples.data() + size_t(y) * size_t(plane.width());
-        for (int x = 0; x < plane.width(); ++x) {
-            const QRect box = QRect(x - kHighPassRadiusPx, y - kHighPassRadiusPx, 2 * kHighPassRadiusPx + 1,
-                                    2 * kHighPassRadiusPx + 1) & whole;
-            out[x] = row[x] - float(plane.sum(box) / (double(box.width()) * box.height()));
+    const int width = plane.width();
+    const int height = plane.height();
+    std::vector<float> samples(size_t(width) * size_t(height));
+    const int rowsPerBand = qMax(1, 16 * 1024 / width);
+    PixelParallel::forEachBand(height, rowsPerBand, [&](int, int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            const int top = qMax(0, y - kHighPassRadiusPx);
+            const int bottom = qMin(height - 1, y + kHighPassRadiusPx);
+            const float* row = plane.row(y);
+            float* out = samples.data() + size_t(y) * size_t(width);
+            for (int x = 0; x < width; ++x) {
+                const int left = qMax(0, x - kHighPassRadiusPx);
+                const int right = qMin(width - 1, x + kHighPassRadiusPx);
+                const QRect box(QPoint(left, top), QPoint(right, bottom));
+                out[x] = row[x] - float(plane.sum(box) / (double(box.width()) * box.height()));
+            }
         }
-    }
-    return ZuNccPlane(plane.width(), plane.height(), std::move(samples));
+    });
+    return ZuNccPlane(width, height, std::move(samples));
 }
 
 ZuAppStatus seamFailure(const QString& message)
@@ -97,8 +105,16 @@ ZuAppStatus SeamMatch::match(const ZuImage& previous, const ZuImage& next, int d
     // Only the part of the previous tile that the shared part can reach is read.
     const QRect reached = QRect(shared.topLeft() + window.topLeft(), shared.bottomRight() + window.bottomRight())
                         & QRect(QPoint(0, 0), previous.getSize());
-    const ZuNccPlane image = highPassed(ZuNccPlane::fromImage(previous, reached));
-    const ZuNccPlane pattern = highPassed(ZuNccPlane::fromImage(next, shared));
+    ZuNccPlane image;
+    ZuNccPlane pattern;
+    PixelParallel::forEachBand(2, 1, [&](int, int begin, int end) {
+        for (int i = begin; i < end; ++i) {
+            if (i == 0)
+                image = highPassed(ZuNccPlane::fromImage(previous, reached));
+            else
+                pattern = highPassed(ZuNccPlane::fromImage(next, shared));
+        }
+    });
     const QPoint origin = reached.topLeft() - shared.topLeft();
     ZuNccMatch best;
     if (!ZuNccSearch::search(image, pattern, window.translated(-origin), best))

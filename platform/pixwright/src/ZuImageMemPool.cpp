@@ -1,10 +1,26 @@
 #include "ZuImageMemPool.h"
 
 #include <new>
+#include <sys/mman.h>
 
 namespace {
 
 constexpr size_t kAlignmentBytes = 64;
+// Buffers of at least this size are mapped from the system on their own and unmapped when let
+// go of, rather than taken from the C library's heaps: there a large buffer freed by one of many
+// threads stays in that thread's heap, and a process that decodes, stitches and encodes pictures
+// on many threads would keep the largest mix it ever held.
+constexpr size_t kMappedBytes = 256 * 1024;
+// What a mapping spans beyond a buffer: at least one page. Vectorised pixel code (the video
+// encoder's colour conversion among it) reads whole registers and so a few bytes past a row's
+// end; on the heap those bytes belong to the next block, but past a mapping whose end falls on a
+// page boundary they are no memory at all. The spare page is never written, so it takes no RAM.
+constexpr size_t kMappedSpareBytes = 4096;
+
+size_t mappedLength(size_t capacity)
+{
+    return (capacity + kMappedSpareBytes + kMappedSpareBytes - 1) / kMappedSpareBytes * kMappedSpareBytes;
+}
 
 // A kept buffer serves a request when it is at most this much larger, so that a small image
 // does not tie up a large buffer.
@@ -133,11 +149,20 @@ std::deque<ZuImageMemPool::Block> ZuImageMemPool::evictOverLocked(qint64 budgetB
 
 uchar* ZuImageMemPool::allocateBlock(size_t capacity)
 {
+    if (capacity >= kMappedBytes) {
+        // Page-aligned, which is more than kAlignmentBytes.
+        void* data = ::mmap(nullptr, mappedLength(capacity), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        return data == MAP_FAILED ? nullptr : static_cast<uchar*>(data);
+    }
     return static_cast<uchar*>(::operator new(capacity, std::align_val_t(kAlignmentBytes), std::nothrow));
 }
 
 void ZuImageMemPool::freeBlocks(const std::deque<Block>& blocks)
 {
-    for (const Block& block : blocks)
-        ::operator delete(block.data, std::align_val_t(kAlignmentBytes));
+    for (const Block& block : blocks) {
+        if (block.capacity >= kMappedBytes)
+            ::munmap(block.data, mappedLength(block.capacity));
+        else
+            ::operator delete(block.data, std::align_val_t(kAlignmentBytes));
+    }
 }

@@ -1,5 +1,6 @@
 #include "ZuNccSearch.h"
 
+#include "PixelParallel.h"
 #include "PixelRows.h"
 #include "ZuImage.h"
 
@@ -23,6 +24,15 @@ constexpr int kPeakSeparationPx = 2;
 // A coarse offset o stands for the finer offsets 2o and 2o + 1; the finer step looks this much
 // further on each side.
 constexpr int kRefineMarginPx = 2;
+// Samples, and pattern samples times offsets, below which a band of work is not worth a thread.
+constexpr int kSamplesPerBand = 32 * 1024;
+constexpr qint64 kProductsPerBand = 256 * 1024;
+
+// Rows of a plane of that width that make a band worth a thread.
+int rowsPerBand(int width)
+{
+    return qMax(1, kSamplesPerBand / qMax(1, width));
+}
 
 // Eight running sums, so that the compiler may keep them in one vector register.
 float dot(const float* a, const float* b, int count)
@@ -57,12 +67,16 @@ bool betterThan(const ZuNccMatch& a, const ZuNccMatch& b)
 // The best scores of the window that lie at least kPeakSeparationPx apart, best first.
 std::vector<ZuNccMatch> separatePeaks(const ZuNccPlane& image, const ZuNccPattern& pattern, const QRect& window)
 {
-    std::vector<ZuNccMatch> all;
-    all.reserve(size_t(window.width()) * size_t(window.height()));
-    for (int y = window.top(); y <= window.bottom(); ++y) {
-        for (int x = window.left(); x <= window.right(); ++x)
-            all.push_back({QPoint(x, y), pattern.scoreAt(image, QPoint(x, y))});
-    }
+    std::vector<ZuNccMatch> all(size_t(window.width()) * size_t(window.height()));
+    const qint64 productsPerRow = qint64(window.width()) * pattern.size().width() * pattern.size().height();
+    PixelParallel::forEachBand(window.height(), int(qMax<qint64>(1, kProductsPerBand / qMax<qint64>(1, productsPerRow))),
+                               [&](int, int begin, int end) {
+                                   for (int y = window.top() + begin; y < window.top() + end; ++y) {
+                                       ZuNccMatch* out = all.data() + size_t(y - window.top()) * size_t(window.width());
+                                       for (int x = window.left(); x <= window.right(); ++x)
+                                           *out++ = {QPoint(x, y), pattern.scoreAt(image, QPoint(x, y))};
+                                   }
+                               });
     std::sort(all.begin(), all.end(), betterThan);
     std::vector<ZuNccMatch> peaks;
     for (const ZuNccMatch& match : all) {
@@ -80,13 +94,13 @@ std::vector<ZuNccMatch> separatePeaks(const ZuNccPlane& image, const ZuNccPatter
 
 // How many halvings the search uses: while the halved pattern keeps its shorter side and some
 // texture, and the window is worth it.
-int coarseLevels(const std::vector<ZuNccPlane>& patterns, const QRect& window)
+int coarseLevels(const std::vector<const ZuNccPlane*>& patterns, const QRect& window)
 {
     if (qint64(window.width()) * window.height() <= kDirectOffsets)
         return 0;
     int levels = 0;
     while (levels + 1 < int(patterns.size())) {
-        const ZuNccPlane& next = patterns.at(size_t(levels) + 1);
+        const ZuNccPlane& next = *patterns.at(size_t(levels) + 1);
         if (qMin(next.width(), next.height()) < kMinCoarseSidePx || ZuNccPattern(next).isFeatureless())
             break;
         ++levels;
@@ -124,18 +138,20 @@ ZuNccPlane ZuNccPlane::fromImage(const ZuImage& image, const QRect& region)
     const int depth = image.getBitDepth();
     const float scale = 1.0f / (depth == ZuImage::Depth16 ? 65535.0f : 255.0f);
     std::vector<float> samples(size_t(roi.width()) * size_t(roi.height()));
-    float* out = samples.data();
-    for (int y = roi.top(); y <= roi.bottom(); ++y) {
-        const uchar* row = image.getScanLine(y);
-        for (int x = roi.left(); x <= roi.right(); ++x) {
-            const int first = x * channels;
-            quint32 value = PixelRows::sampleAt(row, first, depth);
-            if (channels >= 3)
-                value = PixelRows::luma(value, PixelRows::sampleAt(row, first + 1, depth),
-                                        PixelRows::sampleAt(row, first + 2, depth));
-            *out++ = float(value) * scale;
+    PixelParallel::forEachBand(roi.height(), rowsPerBand(roi.width()), [&](int, int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            const uchar* row = image.getScanLine(roi.top() + y);
+            float* out = samples.data() + size_t(y) * size_t(roi.width());
+            for (int x = roi.left(); x <= roi.right(); ++x) {
+                const int first = x * channels;
+                quint32 value = PixelRows::sampleAt(row, first, depth);
+                if (channels >= 3)
+                    value = PixelRows::luma(value, PixelRows::sampleAt(row, first + 1, depth),
+                                            PixelRows::sampleAt(row, first + 2, depth));
+                *out++ = float(value) * scale;
+            }
         }
-    }
+    });
     return ZuNccPlane(roi.width(), roi.height(), std::move(samples));
 }
 
@@ -146,35 +162,54 @@ ZuNccPlane ZuNccPlane::halved() const
     if (width <= 0 || height <= 0)
         return ZuNccPlane();
     std::vector<float> samples(size_t(width) * size_t(height));
-    for (int y = 0; y < height; ++y) {
-        const float* upper = row(2 * y);
-        const float* lower = row(2 * y + 1);
-        float* out = samples.data() + size_t(y) * size_t(width);
-        for (int x = 0; x < width; ++x)
-            out[x] = 0.25f * ((upper[2 * x] + upper[2 * x + 1]) + (lower[2 * x] + lower[2 * x + 1]));
-    }
+    PixelParallel::forEachBand(height, rowsPerBand(2 * m_width), [&](int, int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            const float* upper = row(2 * y);
+            const float* lower = row(2 * y + 1);
+            float* out = samples.data() + size_t(y) * size_t(width);
+            for (int x = 0; x < width; ++x)
+                out[x] = 0.25f * ((upper[2 * x] + upper[2 * x + 1]) + (lower[2 * x] + lower[2 * x + 1]));
+        }
+    });
     return ZuNccPlane(width, height, std::move(samples));
 }
 
 void ZuNccPlane::buildSums()
 {
+    // Entry (x, y) is entry (x, y - 1) plus the running sum of row y - 1 up to x. Every row's
+    // running sums are independent, and so is every column's walk down once they are in place:
+    // both run in bands, and each entry is the same sum it would be in one loop.
     const size_t stride = size_t(m_width) + 1;
     m_sums.assign(stride * (size_t(m_height) + 1), 0.0);
     m_squareSums.assign(m_sums.size(), 0.0);
-    for (int y = 0; y < m_height; ++y) {
-        const float* samples = row(y);
-        double rowSum = 0.0;
-        double rowSquares = 0.0;
-        const size_t above = size_t(y) * stride;
-        const size_t here = above + stride;
-        for (int x = 0; x < m_width; ++x) {
-            const double value = samples[x];
-            rowSum += value;
-            rowSquares += value * value;
-            m_sums[here + size_t(x) + 1] = m_sums[above + size_t(x) + 1] + rowSum;
-            m_squareSums[here + size_t(x) + 1] = m_squareSums[above + size_t(x) + 1] + rowSquares;
+    PixelParallel::forEachBand(m_height, rowsPerBand(m_width), [this, stride](int, int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            const float* samples = row(y);
+            double rowSum = 0.0;
+            double rowSquares = 0.0;
+            double* sums = m_sums.data() + (size_t(y) + 1) * stride + 1;
+            double* squares = m_squareSums.data() + (size_t(y) + 1) * stride + 1;
+            for (int x = 0; x < m_width; ++x) {
+                const double value = samples[x];
+                rowSum += value;
+                rowSquares += value * value;
+                sums[x] = rowSum;
+                squares[x] = rowSquares;
+            }
         }
-    }
+    });
+    PixelParallel::forEachBand(m_width, rowsPerBand(m_height), [this, stride](int, int begin, int end) {
+        for (int y = 1; y < m_height; ++y) {
+            const double* sumsAbove = m_sums.data() + size_t(y) * stride + 1;
+            const double* squaresAbove = m_squareSums.data() + size_t(y) * stride + 1;
+            double* sums = m_sums.data() + (size_t(y) + 1) * stride + 1;
+            double* squares = m_squareSums.data() + (size_t(y) + 1) * stride + 1;
+            for (int x = begin; x < end; ++x) {
+                sums[x] = sumsAbove[x] + sums[x];
+                squares[x] = squaresAbove[x] + squares[x];
+            }
+        }
+    });
 }
 
 double ZuNccPlane::tableSum(const std::vector<double>& table, const QRect& area) const
@@ -269,11 +304,19 @@ bool ZuNccSearch::search(const ZuNccPlane& image, const ZuNccPlane& pattern, con
     if (window.isEmpty())
         return false;
 
-    std::vector<ZuNccPlane> patterns{pattern};
-    std::vector<ZuNccPlane> images{image};
-    while (int(patterns.size()) <= kMaxLevels && qMin(patterns.back().width(), patterns.back().height()) >= 2 * kMinCoarseSidePx) {
-        patterns.push_back(patterns.back().halved());
-        images.push_back(images.back().halved());
+    // Level 0 is the caller's planes; the halved ones are kept here.
+    std::vector<ZuNccPlane> halvedPatterns;
+    std::vector<ZuNccPlane> halvedImages;
+    std::vector<const ZuNccPlane*> patterns{&pattern};
+    std::vector<const ZuNccPlane*> images{&image};
+    halvedPatterns.reserve(kMaxLevels);
+    halvedImages.reserve(kMaxLevels);
+    while (int(patterns.size()) <= kMaxLevels
+           && qMin(patterns.back()->width(), patterns.back()->height()) >= 2 * kMinCoarseSidePx) {
+        halvedPatterns.push_back(patterns.back()->halved());
+        halvedImages.push_back(images.back()->halved());
+        patterns.push_back(&halvedPatterns.back());
+        images.push_back(&halvedImages.back());
     }
     const int levels = coarseLevels(patterns, window);
     if (levels == 0)
@@ -281,24 +324,32 @@ bool ZuNccSearch::search(const ZuNccPlane& image, const ZuNccPlane& pattern, con
 
     std::vector<ZuNccPattern> prepared;
     for (int level = 0; level <= levels; ++level)
-        prepared.emplace_back(patterns.at(size_t(level)));
+        prepared.emplace_back(*patterns.at(size_t(level)));
     const auto levelWindow = [&](int level) {
-        return scaledDown(window, level) & validOffsets(images.at(size_t(level)).size(), patterns.at(size_t(level)).size());
+        return scaledDown(window, level)
+             & validOffsets(images.at(size_t(level))->size(), patterns.at(size_t(level))->size());
     };
 
-    bool found = false;
-    for (const ZuNccMatch& peak : separatePeaks(images.at(size_t(levels)), prepared.at(size_t(levels)), levelWindow(levels))) {
-        ZuNccMatch followed = peak;
-        bool lost = false;
-        for (int level = levels - 1; level >= 0 && !lost; --level) {
-            const QPoint centre = followed.offset * 2;
-            const QRect around(centre - QPoint(kRefineMarginPx, kRefineMarginPx),
-                               centre + QPoint(kRefineMarginPx + 1, kRefineMarginPx + 1));
-            lost = !bestInWindow(images.at(size_t(level)), prepared.at(size_t(level)), around & levelWindow(level),
-                                 followed);
+    // Each peak is followed down on its own; the answer is the best of them, taken in peak order.
+    const std::vector<ZuNccMatch> peaks =
+        separatePeaks(*images.at(size_t(levels)), prepared.at(size_t(levels)), levelWindow(levels));
+    std::vector<ZuNccMatch> followed(peaks);
+    std::vector<char> lost(peaks.size(), 0);
+    PixelParallel::forEachBand(int(peaks.size()), 1, [&](int, int begin, int end) {
+        for (int i = begin; i < end; ++i) {
+            for (int level = levels - 1; level >= 0 && !lost[size_t(i)]; --level) {
+                const QPoint centre = followed[size_t(i)].offset * 2;
+                const QRect around(centre - QPoint(kRefineMarginPx, kRefineMarginPx),
+                                   centre + QPoint(kRefineMarginPx + 1, kRefineMarginPx + 1));
+                lost[size_t(i)] = !bestInWindow(*images.at(size_t(level)), prepared.at(size_t(level)),
+                                                around & levelWindow(level), followed[size_t(i)]);
+            }
         }
-        if (!lost && (!found || betterThan(followed, best))) {
-            best = followed;
+    });
+    bool found = false;
+    for (size_t i = 0; i < peaks.size(); ++i) {
+        if (!lost[i] && (!found || betterThan(followed[i], best))) {
+            best = followed[i];
             found = true;
         }
     }

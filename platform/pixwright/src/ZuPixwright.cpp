@@ -1,6 +1,7 @@
 #include "ZuPixwright.h"
 
 #include "PixelMasks.h"
+#include "PixelParallel.h"
 #include "PixelResize.h"
 #include "PixelRows.h"
 #include "SeamMatch.h"
@@ -9,6 +10,15 @@
 #include <cstring>
 
 namespace {
+
+// Samples below which a band of rows is not worth a thread.
+constexpr int kSamplesPerBand = 128 * 1024;
+
+// Rows of that many samples that make a band worth a thread.
+int rowsPerBand(int samplesPerRow)
+{
+    return qMax(1, kSamplesPerBand / qMax(1, samplesPerRow));
+}
 
 ZuAppStatus operationFailure(const QString& message, const char* source)
 {
@@ -29,6 +39,16 @@ ZuImage makeTarget(const ZuImage& image, int channelNum, ZuImage::BitDepth bitDe
 void convertPixelChannels(const uchar* source, int sourceChannels, uchar* target, int targetChannels, int width,
                           int bitDepth)
 {
+    if (bitDepth == 8 && sourceChannels == 3 && targetChannels == 4) {
+        // A tile taking an alpha channel for its seams: the commonest conversion, spelt out.
+        for (int x = 0; x < width; ++x, source += 3, target += 4) {
+            target[0] = source[0];
+            target[1] = source[1];
+            target[2] = source[2];
+            target[3] = 255;
+        }
+        return;
+    }
     const quint32 opaque = bitDepth == 16 ? 65535u : 255u;
     for (int x = 0; x < width; ++x) {
         quint32 in[4] = {0, 0, 0, opaque};
@@ -74,30 +94,49 @@ ZuImage convertedPart(const ZuImage& source, const QRect& region, int channelNum
     return part;
 }
 
-// Blends rows of a 4-channel source by its alpha onto a target of 1 or 3 channels, same depth.
-void blendPastedRows(const ZuImage& source, ZuImage& target, const QPoint& to, const QSize& size)
+// An 8-bit RGBA row blended by its alpha onto an RGB row: the blend below in 32-bit arithmetic,
+// which holds every 8-bit sum, so that the compiler can keep several pixels in one register.
+void blendRow8(const uchar* in, uchar* out, int width)
+{
+    for (int x = 0; x < width; ++x, in += 4, out += 3) {
+        const quint32 alpha = in[3];
+        for (int c = 0; c < 3; ++c)
+            out[c] = uchar((alpha * in[c] + (255u - alpha) * out[c] + 127u) / 255u);
+    }
+}
+
+// Blends rows of a 4-channel source from its pixel at from by its alpha onto a target of 1 or 3
+// channels at to, same depth; bands of rows side by side.
+void blendPastedRows(const ZuImage& source, const QPoint& from, ZuImage& target, const QPoint& to, const QSize& size)
 {
     const int depth = target.getBitDepth();
     const int channels = target.getChannelNum();
     const quint32 opaque = depth == 16 ? 65535u : 255u;
-    for (int y = 0; y < size.height(); ++y) {
-        const uchar* from = source.getScanLine(y);
-        uchar* row = target.getScanLine(to.y() + y);
-        for (int x = 0; x < size.width(); ++x) {
-            quint32 colour[3];
-            for (int c = 0; c < 3; ++c)
-                colour[c] = PixelRows::sampleAt(from, x * 4 + c, depth);
-            const quint64 alpha = PixelRows::sampleAt(from, x * 4 + 3, depth);
-            if (channels == 1)
-                colour[0] = PixelRows::luma(colour[0], colour[1], colour[2]);
-            for (int c = 0; c < channels; ++c) {
-                const int index = (to.x() + x) * channels + c;
-                const quint64 under = PixelRows::sampleAt(row, index, depth);
-                const quint64 mixed = (alpha * colour[c] + (opaque - alpha) * under + opaque / 2) / opaque;
-                PixelRows::setSample(row, index, depth, quint32(mixed));
+    PixelParallel::forEachBand(size.height(), rowsPerBand(size.width() * 4), [&](int, int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            const uchar* in = source.getScanLine(from.y() + y);
+            uchar* row = target.getScanLine(to.y() + y);
+            if (depth == 8 && channels == 3) {
+                blendRow8(in + from.x() * 4, row + to.x() * 3, size.width());
+                continue;
+            }
+            for (int x = 0; x < size.width(); ++x) {
+                const int first = (from.x() + x) * 4;
+                quint32 colour[3];
+                for (int c = 0; c < 3; ++c)
+                    colour[c] = PixelRows::sampleAt(in, first + c, depth);
+                const quint64 alpha = PixelRows::sampleAt(in, first + 3, depth);
+                if (channels == 1)
+                    colour[0] = PixelRows::luma(colour[0], colour[1], colour[2]);
+                for (int c = 0; c < channels; ++c) {
+                    const int index = (to.x() + x) * channels + c;
+                    const quint64 under = PixelRows::sampleAt(row, index, depth);
+                    const quint64 mixed = (alpha * colour[c] + (opaque - alpha) * under + opaque / 2) / opaque;
+                    PixelRows::setSample(row, index, depth, quint32(mixed));
+                }
             }
         }
-    }
+    });
 }
 
 } // namespace
@@ -142,9 +181,14 @@ ZuAppStatus ZuPixwright::convertChannels(ZuImage& image, int channelNum)
         return ZuAppStatus();
     try {
         ZuImage target = makeTarget(image, channelNum, image.getBitDepth());
-        for (int y = 0; y < image.getHeight(); ++y)
-            convertPixelChannels(image.getScanLine(y), image.getChannelNum(), target.getScanLine(y), channelNum,
-                                 image.getWidth(), image.getBitDepth());
+        const ZuImage& from = image;
+        PixelParallel::forEachBand(image.getHeight(), rowsPerBand(image.getWidth() * qMax(channelNum, image.getChannelNum())),
+                                   [&](int, int begin, int end) {
+                                       for (int y = begin; y < end; ++y)
+                                           convertPixelChannels(from.getScanLine(y), from.getChannelNum(),
+                                                                target.getScanLine(y), channelNum, from.getWidth(),
+                                                                from.getBitDepth());
+                                   });
         image.swapData(target);
     } catch (const ZuAppStatus& status) {
         return operationFailure(status.getMessage(), source);
@@ -210,13 +254,15 @@ ZuAppStatus ZuPixwright::copyChannel(const ZuImage& source, int sourceChannel, Z
     const int depth = source.getBitDepth();
     const int sourceChannels = source.getChannelNum();
     const int targetChannels = target.getChannelNum();
-    for (int y = 0; y < height; ++y) {
-        const uchar* in = source.getScanLine(from.top() + y);
-        uchar* out = target.getScanLine(to.top() + y);
-        for (int x = 0; x < width; ++x)
-            PixelRows::setSample(out, (to.left() + x) * targetChannels + targetChannel, depth,
-                                 PixelRows::sampleAt(in, (from.left() + x) * sourceChannels + sourceChannel, depth));
-    }
+    PixelParallel::forEachBand(height, rowsPerBand(width * targetChannels), [&](int, int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            const uchar* in = source.getScanLine(from.top() + y);
+            uchar* out = target.getScanLine(to.top() + y);
+            for (int x = 0; x < width; ++x)
+                PixelRows::setSample(out, (to.left() + x) * targetChannels + targetChannel, depth,
+                                     PixelRows::sampleAt(in, (from.left() + x) * sourceChannels + sourceChannel, depth));
+        }
+    });
     return ZuAppStatus();
 }
 
@@ -254,8 +300,12 @@ ZuAppStatus ZuPixwright::paste(const ZuImage& source, ZuImage& target, const QPo
     }
     try {
         if (source.getChannelNum() == 4 && target.getChannelNum() != 4) {
+            if (source.getBitDepth() == target.getBitDepth()) {
+                blendPastedRows(source, landing.topLeft(), target, placed.topLeft(), placed.size());
+                return ZuAppStatus();
+            }
             const ZuImage part = convertedPart(source, landing, 4, target.getBitDepth());
-            blendPastedRows(part, target, placed.topLeft(), placed.size());
+            blendPastedRows(part, QPoint(0, 0), target, placed.topLeft(), placed.size());
             return ZuAppStatus();
         }
         const ZuImage part = convertedPart(source, landing, target.getChannelNum(), target.getBitDepth());

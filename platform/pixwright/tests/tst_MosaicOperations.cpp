@@ -1,13 +1,15 @@
 // The operations that mosaic assembly needs: the seam match on tiles of the simulated microscope
 // (whose true offsets are the stage moves), the ramps, the channel copy, the alpha paste and the
-// vignetting correction.
+// vignetting correction; and that they answer the same on one thread as on many.
 #include "SimCameraRenderer.h"
 #include "ZuImage.h"
 #include "ZuPixwright.h"
 
+#include <QThreadPool>
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -42,7 +44,32 @@ ZuImage flatImage(int width, int height, int channels, float value)
     return image;
 }
 
+QByteArray pixelsOf(const ZuImage& image)
+{
+    return QByteArray(reinterpret_cast<const char*>(image.getData()), int(image.getByteSize()));
+}
+
+// The global pool limited to one thread while it lives, so that every operation runs in one band.
+class OneThread
+{
+public:
+    OneThread() : m_threads(QThreadPool::globalInstance()->maxThreadCount())
+    {
+        QThreadPool::globalInstance()->setMaxThreadCount(1);
+    }
+    ~OneThread() { QThreadPool::globalInstance()->setMaxThreadCount(m_threads); }
+    OneThread(const OneThread&) = delete;
+    OneThread& operator=(const OneThread&) = delete;
+
+private:
+    int m_threads;
+};
+
 } // namespace
+
+// An operation on two pictures, answering what it made as bytes.
+using MosaicOperation = std::function<QByteArray(ZuPixwright&, const ZuImage&, const ZuImage&)>;
+Q_DECLARE_METATYPE(MosaicOperation)
 
 class tst_MosaicOperations : public QObject
 {
@@ -225,6 +252,99 @@ private slots:
         QVERIFY(ZuPixwright::getInstance()->paste(tile, rgba, QPoint(0, 0)).isOk());
         QCOMPARE(int(rgba.getScanLine(0)[1 * 4 + 0]), 0);
         QCOMPARE(int(rgba.getScanLine(0)[1 * 4 + 3]), 51);
+    }
+
+    // The operations share their rows (or offsets) out among the global pool's threads: what they
+    // answer must be what one thread alone answers, to the bit.
+    void resultsDoNotDependOnThreads_data()
+    {
+        using Operation = MosaicOperation;
+        QTest::addColumn<Operation>("operation");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<QSize>("size");
+        const auto seam = [](int direction) {
+            return Operation([direction](ZuPixwright& pixwright, const ZuImage& previous, const ZuImage& next) {
+                QPoint offset;
+                float score = 0.0f;
+                pixwright.matchSeam(previous, next, direction, kOverlap, offset, score);
+                return QByteArray::number(offset.x()) + ',' + QByteArray::number(offset.y()) + ','
+                     + QByteArray::number(double(score), 'g', 9);
+            });
+        };
+        const Operation vignetting = [](ZuPixwright& pixwright, const ZuImage& image, const ZuImage&) {
+            ZuImage corrected = image;
+            pixwright.correctVignetting(corrected, 0);
+            return pixelsOf(corrected);
+        };
+        // The tile with an alpha ramp along its left and top seams, blended onto the other.
+        const Operation seamedPaste = [](ZuPixwright& pixwright, const ZuImage& tile, const ZuImage& under) {
+            ZuImage seamed = tile;
+            ZuImage mask(tile.getWidth(), tile.getHeight(), 1, ZuImage::BitDepth(tile.getBitDepth()));
+            mask.fillColor(1.0f, 1.0f, 1.0f, false);
+            mask.setInnerRoi(0, 0, unsigned(tile.getWidth() / 5), unsigned(tile.getHeight() / 4));
+            pixwright.fillRamp(mask, 0.0f, 1.0f, ZuPixwright::RampFromTopLeft, false, ZuPixwright::RampSmooth);
+            mask.resetRoi();
+            pixwright.convertChannels(seamed, 4);
+            pixwright.copyChannel(mask, 0, seamed, 3);
+            ZuImage mosaic = under;
+            pixwright.paste(seamed, mosaic, QPoint(-7, 13));
+            return pixelsOf(seamed) + pixelsOf(mosaic);
+        };
+        const Operation pattern = [](ZuPixwright& pixwright, const ZuImage& image, const ZuImage&) {
+            ZuImage part(200, 150, image.getChannelNum(), ZuImage::BitDepth(image.getBitDepth()));
+            ZuImage source = image;
+            source.setQRoi(QRect(300, 200, 200, 150));
+            pixwright.copyRoi(source, part);
+            QPoint location;
+            float score = 0.0f;
+            pixwright.findPattern(image, part, ZuPixwright::PatternCorrelationCoefficient, location, score);
+            return QByteArray::number(location.x()) + ',' + QByteArray::number(location.y()) + ','
+                 + QByteArray::number(double(score), 'g', 9);
+        };
+        QTest::newRow("seam match, right") << seam(ZuPixwright::SeamRight) << 3 << 8 << QSize(kTileW, kTileH);
+        QTest::newRow("seam match, down, 16-bit") << seam(ZuPixwright::SeamDown) << 3 << 16 << QSize(kTileW, kTileH);
+        QTest::newRow("seam match, up, grey") << seam(ZuPixwright::SeamUp) << 1 << 8 << QSize(kTileW, kTileH);
+        QTest::newRow("vignetting, RGB") << vignetting << 3 << 8 << QSize(kTileW, kTileH);
+        QTest::newRow("vignetting, RGBA, odd size") << vignetting << 4 << 8 << QSize(kTileW + 1, kTileH - 1);
+        QTest::newRow("vignetting, grey 16-bit, odd size") << vignetting << 1 << 16 << QSize(kTileW - 1, kTileH + 1);
+        QTest::newRow("seamed paste, RGB") << seamedPaste << 3 << 8 << QSize(kTileW, kTileH);
+        QTest::newRow("seamed paste, 16-bit") << seamedPaste << 3 << 16 << QSize(kTileW + 3, kTileH + 1);
+        QTest::newRow("seamed paste, grey") << seamedPaste << 1 << 8 << QSize(kTileW, kTileH);
+        QTest::newRow("pattern search") << pattern << 3 << 8 << QSize(kTileW, kTileH);
+    }
+
+    void resultsDoNotDependOnThreads()
+    {
+        QFETCH(MosaicOperation, operation);
+        QFETCH(int, channels);
+        QFETCH(int, depth);
+        QFETCH(QSize, size);
+        SimCameraSettings settings;
+        settings.noiseStdDev = 0.02;
+        settings.vignetting = 0.3;
+        const auto tileAt = [&](double xUm, double yUm, quint64 frame) {
+            ZuImage tile(size.width(), size.height(), 3, ZuImage::Depth8);
+            const SimFrameBuffer buffer{tile.getData(), size.width(), size.height(), tile.getStep(), 3, 8};
+            if (!m_renderer.render(settings, stageAt(xUm, yUm), frame, buffer).isOk())
+                qFatal("render failed");
+            ZuPixwright::getInstance()->convertChannels(tile, channels);
+            ZuPixwright::getInstance()->convertBitDepth(tile, ZuImage::BitDepth(depth));
+            return tile;
+        };
+        // The second picture lies where a move in any direction would put the next tile.
+        const ZuImage first = tileAt(1500.0, -800.0, 1);
+        const ZuImage second = tileAt(1500.0 + 3.0, -800.0 + 401.0, 2);
+        ZuPixwright& pixwright = *ZuPixwright::getInstance();
+        QVERIFY(QThreadPool::globalInstance()->maxThreadCount() > 1);
+        const QByteArray shared = operation(pixwright, first, second);
+        QByteArray alone;
+        {
+            const OneThread oneThread;
+            alone = operation(pixwright, first, second);
+        }
+        QVERIFY(!shared.isEmpty());
+        QVERIFY(shared == alone);
     }
 
     void vignettingIsFlattened_data()

@@ -210,6 +210,18 @@ void TaMosvaneKernelImage::applyPyramid(const TaTilePyramid& pyramid)
     m_caches.startGeneration();
 }
 
+int TaMosvaneKernelImage::viewCacheLimitMB() const
+{
+    const QSize tileSize = m_pyramid.tileSize;
+    if (tileSize.isEmpty())
+        return kInitialCacheLimitMB;
+    const qint64 across = (qint64(m_viewSize.width()) + tileSize.width() - 1) / tileSize.width();
+    const qint64 down = (qint64(m_viewSize.height()) + tileSize.height() - 1) / tileSize.height();
+    const qint64 tileMB = (qint64(tileSize.width()) * tileSize.height() * 3 + 999999) / 1000000;
+    // About four views' worth of tiles, so that panning back and forth reads no file again.
+    return int(qMin<qint64>(std::numeric_limits<int>::max(), (2 * down) * tileMB * (2 * across)));
+}
+
 void TaMosvaneKernelImage::setCacheLimitMB(int limitMB)
 {
     QMutexLocker locker(m_caches.mutex());
@@ -224,7 +236,11 @@ void TaMosvaneKernelImage::initialize(const QColor& colour, bool refresh)
         return;
     releaseImages();
     m_viewSize = fittedViewSize();
-    setCacheLimitMB(kInitialCacheLimitMB);
+    // A new image is viewed as an opened one is: what panning about the view needs is cached, up
+    // to the initial limit. Stitching puts every tile it writes into the cache; a larger cache
+    // would only hold tiles that the view never asks for, and the memory of a scan would grow
+    // with it.
+    setCacheLimitMB(qMin(kInitialCacheLimitMB, viewCacheLimitMB()));
     m_pyramid.background = colour;
     updateThumbnail();
     if (m_overviewImage)
@@ -292,11 +308,7 @@ void TaMosvaneKernelImage::update(const QString& text, bool isFile, bool refresh
     m_imageSize = m_pyramid.imageSize;
     m_imageArea = QRect(QPoint(0, 0), m_imageSize);
     m_viewSize = fittedViewSize();
-    const qint64 across = (qint64(m_viewSize.width()) + m_pyramid.tileSize.width() - 1) / m_pyramid.tileSize.width();
-    const qint64 down = (qint64(m_viewSize.height()) + m_pyramid.tileSize.height() - 1) / m_pyramid.tileSize.height();
-    const qint64 tileMB = (qint64(m_pyramid.tileSize.width()) * m_pyramid.tileSize.height() * 3 + 999999) / 1000000;
-    // About four views' worth of tiles, so that panning back and forth reads no file again.
-    setCacheLimitMB(int(qMin<qint64>(std::numeric_limits<int>::max(), (2 * down) * tileMB * (2 * across))));
+    setCacheLimitMB(viewCacheLimitMB());
     m_viewRect = QRect(QPoint(0, 0), m_viewSize);
     m_currentLevel = 1;
     m_currentScale = 1.0;
@@ -356,30 +368,32 @@ bool TaMosvaneKernelImage::stitchAtLevel(const ZuImage& picture, const QPoint& p
         return true;
     const QRect area = rectOfTiles(tiles, level);
     // A picture that covers every tile under it leaves nothing of them to show: they need not be
-    // composed, the picture's part is the whole of them.
+    // composed, the tiles are cut from the picture itself.
     const bool covering = level == 1 && placed.contains(area);
-    std::unique_ptr<ZuImage> composed =
-        covering ? partOf(picture, area.translated(-pos))
-                 : composeAndWait(nullptr, placed, QRect(), level, TaComposeRequest::Auxiliary, kStitchWaitMs);
-    if (!composed) {
-        const QString why = QStringLiteral("The picture at (%1, %2) was not stitched: the tiles under it were not composed")
-                                .arg(pos.x())
-                                .arg(pos.y());
-        logError(why, source);
-        if (level == 1) {
-            for (int row = kept.top(); row <= kept.bottom(); ++row) {
-                for (int column = kept.left(); column <= kept.right(); ++column)
-                    m_tileWriter->markMissing(tilePath(column, row, 1), why);
+    std::unique_ptr<ZuImage> composed;
+    if (!covering) {
+        composed = composeAndWait(nullptr, placed, QRect(), level, TaComposeRequest::Auxiliary, kStitchWaitMs);
+        if (!composed) {
+            const QString why =
+                QStringLiteral("The picture at (%1, %2) was not stitched: the tiles under it were not composed")
+                    .arg(pos.x())
+                    .arg(pos.y());
+            logError(why, source);
+            if (level == 1) {
+                for (int row = kept.top(); row <= kept.bottom(); ++row) {
+                    for (int column = kept.left(); column <= kept.right(); ++column)
+                        m_tileWriter->markMissing(tilePath(column, row, 1), why);
+                }
             }
+            return false;
         }
-        return false;
     }
     const double k = levelFactor(level);
     ZuPixwright* pixwright = ZuPixwright::getInstance();
     try {
         const QPoint at(nearestPixel((pos.x() - double(area.left())) * k), nearestPixel((pos.y() - double(area.top())) * k));
         if (covering) {
-            // The picture is in already.
+            // The tiles are cut from the picture below.
         } else if (level == 1) {
             pixwright->paste(picture, *composed, at);
         } else {
@@ -390,53 +404,45 @@ bool TaMosvaneKernelImage::stitchAtLevel(const ZuImage& picture, const QPoint& p
             pixwright->resize(picture, reduced);
             pixwright->paste(reduced, *composed, at);
         }
+        // Tiles are cut from the picture over the tiles' area: the caller's picture where it
+        // covers them (its part over the area), else the composed picture of the area.
+        const ZuImage& whole = covering ? picture : *composed;
+        const QPoint origin = covering ? area.topLeft() - pos : QPoint(0, 0);
+        const QRect wholeArea(QPoint(0, 0), whole.getSize());
         const QSize tileSize = m_pyramid.tileSize;
-        const QRect whole(QPoint(0, 0), composed->getSize());
-        // Full-resolution tiles are views of the composed picture, which lives as long as any of
-        // them: nothing is copied on this thread; the writer copies a tile into the cache once its
-        // file is written.
-        const std::shared_ptr<ZuImage> shared(composed.release());
-        const int pixelBytes = shared->getBytesPerPixel();
-        QMutexLocker locker(m_caches.mutex());
-        std::vector<std::tuple<QString, QString, std::shared_ptr<const ZuImage>>> writes;
+        // Each tile is an image of its own, cut before the caches are locked: nothing of the
+        // pictures outlives this stitch, and a tile's pixels move into the cache once its file is
+        // written. The picture is only read through the wrapper.
+        ZuImage source = ZuImage::wrap(whole.getWidth(), whole.getHeight(), whole.getChannelNum(), whole.getBitDepth(),
+                                       const_cast<uchar*>(whole.getData()), whole.getStep());
+        std::vector<std::pair<QPoint, std::unique_ptr<ZuImage>>> cut;
         for (int column = kept.left(); column <= kept.right(); ++column) {
             for (int row = kept.top(); row <= kept.bottom(); ++row) {
-                const QRect region(QPoint(tileSize.width() * (column - tiles.left()), tileSize.height() * (row - tiles.top())),
+                const QRect region(origin + QPoint(tileSize.width() * (column - tiles.left()),
+                                                   tileSize.height() * (row - tiles.top())),
                                    tileSize);
-                const QString key = TaTileCaches::key(level, row, column);
-                if (level == 1 && whole.contains(region)) {
-                    struct View
-                    {
-                        std::shared_ptr<ZuImage> picture;
-                        ZuImage tile;
-                    };
-                    auto view = std::make_shared<View>();
-                    view->picture = shared;
-                    view->tile = ZuImage::wrap(tileSize.width(), tileSize.height(), shared->getChannelNum(),
-                                               shared->getBitDepth(),
-                                               shared->getScanLine(region.top()) + region.left() * pixelBytes,
-                                               shared->getStep());
-                    std::shared_ptr<const ZuImage> tile(view, &view->tile);
-                    m_caches.holdUnwritten(key, tile);
-                    writes.emplace_back(key, tilePath(column, row, 1), std::move(tile));
-                    continue;
-                }
                 auto tile = std::make_unique<ZuImage>(ZuImage::uninitialized(tileSize.width(), tileSize.height(),
                                                                              m_channels, ZuImage::BitDepth(m_bitDepth)));
                 // What the composed picture does not cover (it covers every tile it was asked for) is white.
-                if (!whole.contains(region))
+                const QRect covered = region & wholeArea;
+                if (covered != region)
                     tile->fillColor(1.0f, 1.0f, 1.0f);
-                shared->setQRoi(region);
-                pixwright->paste(*shared, *tile, QPoint(0, 0));
-                shared->resetRoi();
-                if (level != 1) {
-                    m_caches.insertStitched(key, std::move(tile));
-                    continue;
-                }
-                std::shared_ptr<const ZuImage> owned(tile.release());
-                m_caches.holdUnwritten(key, owned);
-                writes.emplace_back(key, tilePath(column, row, 1), std::move(owned));
+                source.setQRoi(covered);
+                pixwright->paste(source, *tile, covered.topLeft() - region.topLeft());
+                cut.emplace_back(QPoint(column, row), std::move(tile));
             }
+        }
+        std::vector<std::tuple<QString, QString, std::shared_ptr<ZuImage>>> writes;
+        QMutexLocker locker(m_caches.mutex());
+        for (auto& [place, tile] : cut) {
+            const QString key = TaTileCaches::key(level, place.y(), place.x());
+            if (level != 1) {
+                m_caches.insertStitched(key, std::move(tile));
+                continue;
+            }
+            std::shared_ptr<ZuImage> owned(tile.release());
+            m_caches.holdUnwritten(key, owned);
+            writes.emplace_back(key, tilePath(place.x(), place.y(), 1), std::move(owned));
         }
         locker.unlock();
         // The writer blocks while it has enough to do; the caches' mutex is free meanwhile.
@@ -453,24 +459,6 @@ bool TaMosvaneKernelImage::stitchAtLevel(const ZuImage& picture, const QPoint& p
     return true;
 }
 
-std::unique_ptr<ZuImage> TaMosvaneKernelImage::partOf(const ZuImage& picture, const QRect& part) const
-{
-    try {
-        // A view of the part (the picture is only read), copied in the image's format.
-        const ZuImage view = ZuImage::wrap(part.width(), part.height(), picture.getChannelNum(), picture.getBitDepth(),
-                                           const_cast<uchar*>(picture.getScanLine(part.top()))
-                                               + part.left() * picture.getBytesPerPixel(),
-                                           picture.getStep());
-        auto copy = std::make_unique<ZuImage>(
-            ZuImage::uninitialized(part.width(), part.height(), m_channels, ZuImage::BitDepth(m_bitDepth)));
-        if (ZuPixwright::getInstance()->paste(view, *copy, QPoint(0, 0)).isOk())
-            return copy;
-    } catch (const ZuAppStatus& failure) {
-        logError(QStringLiteral("No memory to stitch a picture"), QStringLiteral("TaMosvaneKernelImage::update"), failure);
-    }
-    return nullptr;
-}
-
 void TaMosvaneKernelImage::buildTile(int level, int column, int row)
 {
     TaPyramidBuilder builder(m_pyramid, &TaPyramidBuilder::loadTileFile, m_tileWriter->fileWriter());
@@ -482,6 +470,13 @@ void TaMosvaneKernelImage::finalize(bool refresh)
     const QString source = QStringLiteral("TaMosvaneKernelImage::finalize");
     // The coarser tiles are made from the full-resolution files: all of them are written first.
     m_tileWriter->waitForAll();
+    {
+        // The tiles that stitching left in the caches are on disk now, and building reads the
+        // files: the caches' memory is the builders' while they work, but for the tiles of the
+        // picture the view shows, which it composes again as soon as it is refreshed.
+        QMutexLocker locker(m_caches.mutex());
+        m_caches.keepOnly(m_currentLevel, tilesOfRect(m_viewRect, m_currentLevel));
+    }
     int coarserMissing = 0;
     if (m_pyramid.hasTiles() && !m_pyramid.tileFolder.isEmpty()) {
         TaPyramidBuilder builder(m_pyramid, &TaPyramidBuilder::loadTileFile, m_tileWriter->fileWriter());

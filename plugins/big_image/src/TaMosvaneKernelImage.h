@@ -144,6 +144,9 @@ public:
     TaTileCaches& tileCaches() { return m_caches; }
     // Sets each cache's limit, in megabytes.
     void setCacheLimitMB(int limitMB);
+    // About four views' worth of tiles, in whole megabytes of three bytes per pixel: the limit
+    // of an opened image's caches, and of a new image's up to kInitialCacheLimitMB.
+    int viewCacheLimitMB() const;
     // A request number: 1, 2, ... and after the largest int 1 again.
     int nextTag();
     // Only while the worker does not run.
@@ -197,8 +200,6 @@ private:
     void fragmentReady(const FrameData& data, std::unique_ptr<ZuImage> image);
     ProxyData cutFragment(const QRect& r, bool processed) const;
     ProxyData requestFragment(const QRect& r, int level, bool processed);
-    // A copy of a part of a picture in this image's channels and depth; null when it cannot be made.
-    std::unique_ptr<ZuImage> partOf(const ZuImage& picture, const QRect& part) const;
     // One level of a stitch; false when the tiles under the picture could not be composed.
     bool stitchAtLevel(const ZuImage& picture, const QPoint& pos, int level);
     // Writes the description into the tile folder; its path, or empty when that failed (logged).

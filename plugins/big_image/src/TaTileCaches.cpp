@@ -75,6 +75,19 @@ void TaTileCaches::clear()
     m_stitched.clear();
 }
 
+void TaTileCaches::keepOnly(int level, const QRect& tiles)
+{
+    m_stitched.clear();
+    const QList<QString> keys = m_tiles.keys();
+    for (const QString& key : keys) {
+        const QVector<QStringRef> parts = key.splitRef(QLatin1Char(','));
+        const bool kept = parts.size() == 3 && parts.at(0).toInt() == level
+                       && tiles.contains(parts.at(2).toInt(), parts.at(1).toInt());
+        if (!kept)
+            m_tiles.remove(key);
+    }
+}
+
 void TaTileCaches::setLimitMB(int limitMB)
 {
     m_tiles.setMaxCost(qMax(1, limitMB));

@@ -5,6 +5,7 @@
 #include <QCache>
 #include <QHash>
 #include <QMutex>
+#include <QRect>
 #include <QString>
 #include <memory>
 
@@ -51,6 +52,9 @@ public:
     int unwrittenCount() const { return m_unwritten.size(); }
     // Empties both caches; tiles being written stay findable until their files are complete.
     void clear();
+    // Drops every tile of the file cache but those of level inside tiles (columns across, rows
+    // down), and empties the cache of stitched tiles.
+    void keepOnly(int level, const QRect& tiles);
 
     // The limit of each cache, at least 1; the caches are trimmed to it.
     void setLimitMB(int limitMB);

@@ -7,6 +7,8 @@
 #include <QRunnable>
 #include <QThread>
 
+#include <new>
+
 TaTileWriter::TaTileWriter(TaTileCaches* caches) : m_caches(caches), m_fileWriter(&TaTileWriter::saveTile)
 {
     m_pool.setMaxThreadCount(qMax(1, QThread::idealThreadCount()));
@@ -36,7 +38,7 @@ TaTileWriter::FileWriter TaTileWriter::fileWriter() const
     return m_fileWriter;
 }
 
-void TaTileWriter::write(const QString& key, const QString& path, std::shared_ptr<const ZuImage> tile)
+void TaTileWriter::write(const QString& key, const QString& path, std::shared_ptr<ZuImage> tile)
 {
     if (!tile)
         return;
@@ -59,11 +61,11 @@ void TaTileWriter::write(const QString& key, const QString& path, std::shared_pt
         } catch (const std::bad_alloc&) {
             result = ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("Out of memory"), QStringLiteral("TaTileWriter::write"));
         }
-        finish(key, path, tile.get(), result);
+        finish(key, path, *tile, result);
     }));
 }
 
-void TaTileWriter::finish(const QString& key, const QString& path, const ZuImage* tile, const ZuAppStatus& result)
+void TaTileWriter::finish(const QString& key, const QString& path, ZuImage& tile, const ZuAppStatus& result)
 {
     if (!result.isOk()) {
         ZuAppStatus status;
@@ -72,19 +74,18 @@ void TaTileWriter::finish(const QString& key, const QString& path, const ZuImage
     }
     {
         // The file holds the tile now (or never will): the caches need not hold it for its file
-        // any longer. A written tile that no newer one has replaced stays cached for the view.
-        std::unique_ptr<ZuImage> cached;
-        if (result.isOk()) {
+        // any longer. A written tile that no newer one has replaced stays cached for the view: its
+        // pixels move into the cache while the hold ends, under the mutex that every reader of
+        // the hold takes.
+        QMutexLocker cacheLocker(m_caches->mutex());
+        if (result.isOk() && m_caches->isUnwritten(key, &tile)) {
             try {
-                cached = std::make_unique<ZuImage>(*tile);
-            } catch (...) {
-                cached.reset(); // only the cache goes without it
+                m_caches->insertTile(key, std::make_unique<ZuImage>(std::move(tile)));
+            } catch (const std::bad_alloc&) {
+                // only the cache goes without it
             }
         }
-        QMutexLocker cacheLocker(m_caches->mutex());
-        if (cached && m_caches->isUnwritten(key, tile))
-            m_caches->insertTile(key, std::move(cached));
-        m_caches->forgetUnwritten(key, tile);
+        m_caches->forgetUnwritten(key, &tile);
     }
     QMutexLocker locker(&m_mutex);
     if (result.isOk())

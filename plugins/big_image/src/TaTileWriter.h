@@ -17,7 +17,8 @@ class TaTileCaches;
 // library's atomic save, several at a time on a pool of its own, while stitching goes on. The
 // caller holds each tile in the caches (TaTileCaches::holdUnwritten) before it is queued, so that a
 // picture stitched beside it composes onto what it holds, not onto an older file; once the file is
-// written, a copy goes into the tile cache (unless a newer tile of the key is held) and the hold ends.
+// written, the tile's pixels move into the tile cache (unless a newer tile of the key is held) and
+// the hold ends, in one step under the caches' mutex: nobody sees the tile emptied.
 //
 // Two writes of one file never run at once: a newer one waits for the older one to end. At most
 // kPendingPerThread writes per pool thread wait or run; write() blocks while that many do, so
@@ -32,7 +33,7 @@ class TaTileCaches;
 class TaTileWriter
 {
 public:
-    static constexpr int kPendingPerThread = 4;
+    static constexpr int kPendingPerThread = 2;
     // Writes one tile file; ZuImageFile::save unless a test replaces it. Called on a pool thread.
     using FileWriter = std::function<ZuAppStatus(const ZuImage& tile, const QString& path)>;
 
@@ -40,8 +41,9 @@ public:
     // Waits for every write.
     ~TaTileWriter();
 
-    // The tile goes to its file; key is its key in the caches, which keep it meanwhile.
-    void write(const QString& key, const QString& path, std::shared_ptr<const ZuImage> tile);
+    // The tile goes to its file; key is its key in the caches, which keep it meanwhile. The tile
+    // is the writer's from now on: only the caches' hold reads it besides.
+    void write(const QString& key, const QString& path, std::shared_ptr<ZuImage> tile);
     // Blocks until every queued write has ended.
     void waitForAll();
 
@@ -62,7 +64,7 @@ public:
     static ZuAppStatus saveTile(const ZuImage& tile, const QString& path);
 
 private:
-    void finish(const QString& key, const QString& path, const ZuImage* tile, const ZuAppStatus& result);
+    void finish(const QString& key, const QString& path, ZuImage& tile, const ZuAppStatus& result);
 
     TaTileCaches* m_caches;
     FileWriter m_fileWriter;

@@ -29,6 +29,24 @@ QColor colourAt(const QString& path, const QPoint& at)
     return pixelColour(tile, at.x(), at.y());
 }
 
+// Writes each tile once the gate lets a write through (at most 5 s later).
+TaTileWriter::FileWriter gatedWriter(QSemaphore& gate)
+{
+    return [&gate](const ZuImage& tile, const QString& path) {
+        gate.tryAcquire(1, 5000);
+        return TaTileWriter::saveTile(tile, path);
+    };
+}
+
+// Lets that many writes through the gate a little later, while the test goes on.
+std::thread openLater(QSemaphore& gate, int writes)
+{
+    return std::thread([&gate, writes] {
+        QThread::msleep(300);
+        gate.release(writes);
+    });
+}
+
 // Counts the tile files written, by path, and fails those a test names.
 struct CountingWriter
 {
@@ -160,18 +178,12 @@ private slots:
         image->update(&red, QPoint(0, 0), true);
         image->waitForTileWrites();
         QSemaphore gate;
-        image->setTileFileWriter([&gate](const ZuImage& tile, const QString& path) {
-            gate.tryAcquire(1, 5000);
-            return TaTileWriter::saveTile(tile, path);
-        });
+        image->setTileFileWriter(gatedWriter(gate));
         ZuImage blue = solid(QSize(100, 100), Qt::blue);
         image->update(&blue, QPoint(0, 0), true);
         // The green picture is composed while the blue tile is held; its own write then waits
         // for the blue one, which the gate lets go a little later.
-        std::thread opener([&gate] {
-            QThread::msleep(300);
-            gate.release(2);
-        });
+        std::thread opener = openLater(gate, 2);
         ZuImage green = solid(QSize(50, 50), Qt::green);
         image->update(&green, QPoint(150, 150), true);
         image->waitForTileWrites();
@@ -179,6 +191,89 @@ private slots:
         QCOMPARE(colourAt(tile("scan", 1, 0), QPoint(50, 50)), QColor(Qt::blue));
         QCOMPARE(colourAt(tile("scan", 1, 0), QPoint(170, 170)), QColor(Qt::green));
         QCOMPARE(colourAt(tile("scan", 1, 0), QPoint(200, 20)), QColor(Qt::red));
+    }
+
+    // Once its file is written, a stitched tile waits in the cache for the view: the last one
+    // stitched of its place, whole, even when an older write of the place ends after it was
+    // stitched.
+    void writtenTilesWaitInTheCacheForTheView()
+    {
+        auto image = newImage();
+        QSemaphore gate;
+        image->setTileFileWriter(gatedWriter(gate));
+        ZuImage red = solid(QSize(512, 256), Qt::red);
+        image->update(&red, QPoint(0, 0), true);
+        ZuImage blue = solid(QSize(100, 100), Qt::blue);
+        std::thread opener = openLater(gate, 3);
+        image->update(&blue, QPoint(0, 0), true);
+        image->waitForTileWrites();
+        opener.join();
+        QMutexLocker lock(image->tileCaches().mutex());
+        const ZuImage* first = image->tileCaches().findTile(TaTileCaches::key(1, 0, 0));
+        const ZuImage* second = image->tileCaches().findTile(TaTileCaches::key(1, 0, 1));
+        QVERIFY(first && second);
+        QCOMPARE(first->getSize(), QSize(256, 256));
+        QCOMPARE(pixelColour(*first, 50, 50), QColor(Qt::blue));
+        QCOMPARE(pixelColour(*first, 200, 200), QColor(Qt::red));
+        QCOMPARE(pixelColour(*second, 255, 255), QColor(Qt::red));
+        QCOMPARE(image->tileCaches().unwrittenCount(), 0);
+    }
+
+    // A new image's caches hold what its view needs, about four views' worth of tiles as an opened
+    // image's do, and never more than the first images had: a scan's memory does not grow with a
+    // cache of tiles that nobody looks at.
+    void aNewImageCachesWhatItsViewNeeds_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("limitMB");
+        // 1024 x 1024 in tiles of 256: a view of 512 x 512 is 2 x 2 tiles of 1 MB (rounded up).
+        QTest::newRow("small view") << QSize(512, 512) << QSize(1024, 1024) << 2 * 2 * 1 * 2 * 2;
+        // Tiles of 512 for 1920 x 1080: 3 x 4 tiles.
+        QTest::newRow("full HD view") << QSize(1920, 1080) << QSize(16384, 16384) << 2 * 3 * 1 * 2 * 4;
+        // Tiles of 1504 (7 MB): four views of 2 x 2 tiles would be 112 MB.
+        QTest::newRow("large view, at most the initial limit")
+            << QSize(3000, 3000) << QSize(3000, 3000) << TaMosvaneKernelImage::kInitialCacheLimitMB;
+    }
+
+    void aNewImageCachesWhatItsViewNeeds()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QSize, size);
+        QFETCH(int, limitMB);
+        TaAvailableScreen::setOverride(screen);
+        TaMosvaneKernelImage image(size.width(), size.height(), 3, 8);
+        image.initialize(kBackground, false);
+        TaAvailableScreen::setOverride(QSize(512, 512));
+        QMutexLocker lock(image.tileCaches().mutex());
+        QCOMPARE(image.tileCaches().limitMB(), limitMB);
+    }
+
+    // The tiles stitched are on disk when finishing begins: the caches let go of them but for
+    // those the view shows, and the coarser tiles are built from the files all the same.
+    void finishingLetsGoOfTheStitchedTiles()
+    {
+        auto image = newImage();
+        stitchQuarters(*image);
+        image->waitForTileWrites();
+        {
+            QMutexLocker lock(image->tileCaches().mutex());
+            QVERIFY(image->tileCaches().findTile(TaTileCaches::key(1, 3, 3)));
+        }
+        // The view of 512 x 512 in the middle shows the tiles of rows and columns 1 and 2.
+        QCOMPARE(image->viewRect(), QRect(256, 256, 512, 512));
+        image->finalize(false);
+        {
+            QMutexLocker lock(image->tileCaches().mutex());
+            for (int row = 0; row < 4; ++row) {
+                for (int column = 0; column < 4; ++column) {
+                    const bool shown = row >= 1 && row <= 2 && column >= 1 && column <= 2;
+                    QCOMPARE(image->tileCaches().findTile(TaTileCaches::key(1, row, column)) != nullptr, shown);
+                }
+            }
+        }
+        QCOMPARE(colourAt(tile("scan", 3, 0), QPoint(200, 200)), QColor(Qt::white));
+        QCOMPARE(colourAt(tile("scan", 2, 0), QPoint(10, 10)), QColor(Qt::red));
     }
 
     // Tile numbers run row after row: a column beyond the image would name the first tile of the
