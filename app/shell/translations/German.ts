@@ -144,7 +144,7 @@ Die beiden Kontrollkästchen sind standardmäßig deaktiviert.</translation>
 %1</translation>
     </message>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>

@@ -144,7 +144,7 @@ Oba pola wyboru są domyślnie wyłączone.</translation>
 %1</translation>
     </message>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>

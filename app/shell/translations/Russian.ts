@@ -144,7 +144,7 @@ The two check boxes are off by default.</source>
 %1</translation>
     </message>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>ОК</translation>
     </message>
     <message>
