@@ -38,6 +38,8 @@ public:
     // Flags of every measurement object: selected by "select all", values reported, kept after a
     // still.
     static constexpr int kObjectFlags = FlagSelectAll | FlagMeasured;
+    // "Measurement/MeasurementLabelsSignDigits": decimals of the measurement labels, 0 to 6.
+    static constexpr int kMaxLabelDecimals = 6;
 
     ~ZuGsManipMeasure() override;
 

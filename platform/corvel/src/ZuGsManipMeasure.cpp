@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kMaxDecimals = 6;
 constexpr int kDefaultDecimals = 2;
 
 const QVariant& invalidMeasure()
@@ -31,7 +30,7 @@ int labelDecimals()
     bool ok = false;
     const int digits = ZuAppSettings::value(QStringLiteral("MeasurementLabelsSignDigits"), kDefaultDecimals).toInt(&ok);
     ZuAppSettings::endGroup();
-    return ok ? qBound(0, digits, kMaxDecimals) : kDefaultDecimals;
+    return ok ? qBound(0, digits, ZuGsManipMeasure::kMaxLabelDecimals) : kDefaultDecimals;
 }
 
 } // namespace

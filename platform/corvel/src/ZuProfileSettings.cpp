@@ -69,6 +69,8 @@ ZuProfileSettings::ZuProfileSettings(const QString& profilePath, QObject* parent
     : QSettings(memoryOnlyName(), QSettings::IniFormat, parent)
     , m_profilePath(profilePath)
 {
+    m_commitTimer.setSingleShot(true);
+    connect(&m_commitTimer, &QTimer::timeout, this, &ZuProfileSettings::commitScheduled);
 }
 
 QString ZuProfileSettings::fileOf(const QSettings* profile)
@@ -174,6 +176,7 @@ ZuAppStatus ZuProfileSettings::writeBytes(const QString& path, const QByteArray&
 
 ZuAppStatus ZuProfileSettings::commit()
 {
+    m_commitTimer.stop();
     // Lets QSettings forget its pending changes; its own file cannot be written.
     sync();
     QByteArray bytes;
@@ -201,16 +204,45 @@ ZuAppStatus ZuProfileSettings::writeProfile(QSettings* profile, const QString& p
     return ZuAtomicFile::writeAtomically(path, bytes, kCommitSource, kFilePermissions);
 }
 
-bool ZuProfileSettings::event(QEvent* event)
+void ZuProfileSettings::scheduleCommit()
 {
-    if (event->type() != QEvent::UpdateRequest)
-        return QSettings::event(event);
-    QSettings::event(event);
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application) {
+        commitScheduled();
+        return;
+    }
+    // A timer started under an earlier application object never fires: it starts again here.
+    if (m_commitTimer.isActive() && m_timerApplication == application)
+        return;
+    if (m_timerApplication != application) {
+        m_timerApplication = application;
+        connect(application, &QObject::destroyed, this, &ZuProfileSettings::commitBeforeTheTimerIsLost);
+    }
+    m_commitTimer.start(kCommitDelayMs);
+}
+
+void ZuProfileSettings::commitBeforeTheTimerIsLost()
+{
+    if (m_commitTimer.isActive())
+        commitScheduled();
+}
+
+void ZuProfileSettings::commitScheduled()
+{
     const ZuAppStatus committed = commit();
     if (committed.isError() && committed.getMessage() != m_lastAutoCommitError) {
         ZuAppStatus logged;
         logged.setAndLogStatus(ZuAppStatus::Error, -1, committed.getMessage(), kCommitSource);
     }
     m_lastAutoCommitError = committed.isError() ? committed.getMessage() : QString();
+}
+
+bool ZuProfileSettings::event(QEvent* event)
+{
+    if (event->type() != QEvent::UpdateRequest)
+        return QSettings::event(event);
+    // QSettings asks to write its file after a change made on the object itself.
+    QSettings::event(event);
+    scheduleCommit();
     return true;
 }

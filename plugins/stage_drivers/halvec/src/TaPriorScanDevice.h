@@ -5,6 +5,7 @@
 #include "PriorAutomation.h"
 #include "TaDriverPollTimer.h"
 #include "ZuAppStatus.h"
+#include "ZuSettingRule.h"
 
 #include <memory>
 
@@ -27,6 +28,10 @@ class TaPriorScanDevice
 public:
     static constexpr int kPollIntervalMs = 300;
     static const QString kSettingsGroup;
+
+    // What the Prior drivers' settings may hold: the port and the focus drive's pitch (outside
+    // their ranges the defaults apply), the axes' reversal and the focus drive's stored heights.
+    static QList<ZuSettingRule> settingRules();
 
     // The shared connection, made now when there is none; null when none could be made.
     static TaPriorScanDevice* getInstance();

@@ -1,10 +1,17 @@
 #include "TaTessaryPlugin.h"
 
+#include "TaTangoDevice.h"
 #include "TaTangoXYDevice.h"
 #include "TaTangoZDevice.h"
+#include "ZuAppSettings.h"
 
 const QString TaTessaryPlugin::kXYDriverName = QStringLiteral("TANGO device XY driver");
 const QString TaTessaryPlugin::kZDriverName = QStringLiteral("TANGO device Z driver");
+
+TaTessaryPlugin::TaTessaryPlugin()
+{
+    ZuAppSettings::declareRules(TaTangoDevice::settingRules());
+}
 
 QStringList TaTessaryPlugin::getPhotoDeviceDriverNames()
 {
