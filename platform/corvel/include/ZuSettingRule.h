@@ -67,6 +67,8 @@ private:
     enum class Kind { Whole, Real, Truth, NumberedChoice, TextChoice, Colour, Size, Numbers };
 
     ZuSettingRule(Kind kind, const QString& key);
+    static ZuSettingRule wholeRange(Kind kind, const QString& key, qint64 minimum, qint64 maximum);
+    static ZuSettingRule realRange(Kind kind, const QString& key, double minimum, double maximum);
     Verdict admitWhole(const QVariant& stored, QVariant& admitted) const;
     Verdict admitReal(const QVariant& stored, QVariant& admitted) const;
     Verdict admitSize(const QVariant& stored, QVariant& admitted) const;

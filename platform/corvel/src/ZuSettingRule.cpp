@@ -91,20 +91,30 @@ ZuSettingRule::ZuSettingRule(Kind kind, const QString& key)
 {
 }
 
-ZuSettingRule ZuSettingRule::whole(const QString& key, qint64 minimum, qint64 maximum)
+ZuSettingRule ZuSettingRule::wholeRange(Kind kind, const QString& key, qint64 minimum, qint64 maximum)
 {
-    ZuSettingRule rule(Kind::Whole, key);
+    ZuSettingRule rule(kind, key);
     rule.m_wholeMinimum = minimum;
     rule.m_wholeMaximum = maximum;
     return rule;
 }
 
-ZuSettingRule ZuSettingRule::real(const QString& key, double minimum, double maximum)
+ZuSettingRule ZuSettingRule::realRange(Kind kind, const QString& key, double minimum, double maximum)
 {
-    ZuSettingRule rule(Kind::Real, key);
+    ZuSettingRule rule(kind, key);
     rule.m_minimum = minimum;
     rule.m_maximum = maximum;
     return rule;
+}
+
+ZuSettingRule ZuSettingRule::whole(const QString& key, qint64 minimum, qint64 maximum)
+{
+    return wholeRange(Kind::Whole, key, minimum, maximum);
+}
+
+ZuSettingRule ZuSettingRule::real(const QString& key, double minimum, double maximum)
+{
+    return realRange(Kind::Real, key, minimum, maximum);
 }
 
 ZuSettingRule ZuSettingRule::truth(const QString& key)
@@ -114,10 +124,7 @@ ZuSettingRule ZuSettingRule::truth(const QString& key)
 
 ZuSettingRule ZuSettingRule::choice(const QString& key, qint64 first, qint64 last)
 {
-    ZuSettingRule rule(Kind::NumberedChoice, key);
-    rule.m_wholeMinimum = first;
-    rule.m_wholeMaximum = last;
-    return rule;
+    return wholeRange(Kind::NumberedChoice, key, first, last);
 }
 
 ZuSettingRule ZuSettingRule::choice(const QString& key, const QStringList& options)
@@ -134,18 +141,12 @@ ZuSettingRule ZuSettingRule::colour(const QString& key)
 
 ZuSettingRule ZuSettingRule::size(const QString& key, int minimumSide, int maximumSide)
 {
-    ZuSettingRule rule(Kind::Size, key);
-    rule.m_wholeMinimum = minimumSide;
-    rule.m_wholeMaximum = maximumSide;
-    return rule;
+    return wholeRange(Kind::Size, key, minimumSide, maximumSide);
 }
 
 ZuSettingRule ZuSettingRule::numbers(const QString& key, double minimum, double maximum)
 {
-    ZuSettingRule rule(Kind::Numbers, key);
-    rule.m_minimum = minimum;
-    rule.m_maximum = maximum;
-    return rule;
+    return realRange(Kind::Numbers, key, minimum, maximum);
 }
 
 ZuSettingRule ZuSettingRule::orExactly(qint64 value) const
