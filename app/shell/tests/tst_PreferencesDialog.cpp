@@ -5,6 +5,7 @@
 #include "TaDeviceSetManager.h"
 #include "TaGuiHeaderWindow.h"
 #include "TaProfileStore.h"
+#include "TaProgramTranslator.h"
 #include "TaQuestionBox.h"
 #include "ZuAppSettings.h"
 #include "support/EditorViewFixture.h"
@@ -144,10 +145,13 @@ private slots:
         }
     }
 
-    // The form's parts carry the names that style sheets and tests address them by; the buttons read
-    // "OK" and "Cancel" and do what they say.
+    // The form's parts carry the names that style sheets and tests address them by; with the
+    // program's English translation the buttons read "OK" and "Cancel", and they do what they say.
     void theFormsPartsAreNamed()
     {
+        initOrvantaTranslationResources();
+        TaProgramTranslator english;
+        QVERIFY(english.setLanguage("English"));
         QWidget mainWindow;
         PreferencesDialog dialog(&mainWindow);
         QCOMPARE(dialog.objectName(), QString("PreferencesDialogUi"));

@@ -144,7 +144,7 @@ Les deux cases à cocher sont désactivées par défaut.</translation>
 %1</translation>
     </message>
     <message>
-        <source>OK</source>
+        <source>Ok</source>
         <translation>OK</translation>
     </message>
     <message>

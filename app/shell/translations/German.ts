@@ -144,7 +144,7 @@ Die beiden Kontrollkästchen sind standardmäßig deaktiviert.</translation>
 %1</translation>
     </message>
     <message>
-        <source>OK</source>
+        <source>Ok</source>
         <translation>OK</translation>
     </message>
     <message>

@@ -144,7 +144,7 @@ Le due caselle di controllo sono disattivate per impostazione predefinita.</tran
 %1</translation>
     </message>
     <message>
-        <source>OK</source>
+        <source>Ok</source>
         <translation>OK</translation>
     </message>
     <message>

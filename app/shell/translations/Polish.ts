@@ -144,7 +144,7 @@ Oba pola wyboru są domyślnie wyłączone.</translation>
 %1</translation>
     </message>
     <message>
-        <source>OK</source>
+        <source>Ok</source>
         <translation>OK</translation>
     </message>
     <message>

@@ -144,7 +144,7 @@ The two check boxes are off by default.</source>
 %1</translation>
     </message>
     <message>
-        <source>OK</source>
+        <source>Ok</source>
         <translation>ОК</translation>
     </message>
     <message>

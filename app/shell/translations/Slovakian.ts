@@ -144,7 +144,7 @@ Obe začiarkavacie políčka sú predvolene vypnuté.</translation>
 %1</translation>
     </message>
     <message>
-        <source>OK</source>
+        <source>Ok</source>
         <translation>OK</translation>
     </message>
     <message>

@@ -144,7 +144,7 @@ Las dos casillas están desactivadas de forma predeterminada.</translation>
 %1</translation>
     </message>
     <message>
-        <source>OK</source>
+        <source>Ok</source>
         <translation>Aceptar</translation>
     </message>
     <message>
