@@ -39,6 +39,9 @@ public:
 
     QString profilePath() const { return m_profilePath; }
 
+    // Ok when the file may be read as a profile: it exists, is not larger than kMaxFileBytes and
+    // is an INI file; otherwise the reason, naming the file. Nothing else of the file is used.
+    static ZuAppStatus checkFile(const QString& iniPath);
     // Replaces every value by those of an INI file. A file that is missing, too large, unreadable
     // or not an INI file leaves the profile empty and gives the reason.
     ZuAppStatus loadFrom(const QString& iniPath);

@@ -82,18 +82,24 @@ QString ZuProfileSettings::fileOf(const QSettings* profile)
     return profile->fileName();
 }
 
+ZuAppStatus ZuProfileSettings::checkFile(const QString& iniPath)
+{
+    QByteArray bytes;
+    const ZuAppStatus read = readBounded(iniPath, bytes, kLoadSource);
+    if (read.isError())
+        return read;
+    if (!isParsableProfile(QSettings(iniPath, QSettings::IniFormat), bytes))
+        return error(QStringLiteral("%1 is not a settings profile (an INI file)").arg(iniPath), kLoadSource);
+    return ZuAppStatus();
+}
+
 ZuAppStatus ZuProfileSettings::loadFrom(const QString& iniPath)
 {
     clear();
-    QByteArray bytes;
-    m_loadStatus = readBounded(iniPath, bytes, kLoadSource);
+    m_loadStatus = checkFile(iniPath);
     if (m_loadStatus.isError())
         return m_loadStatus;
     const QSettings file(iniPath, QSettings::IniFormat);
-    if (!isParsableProfile(file, bytes)) {
-        m_loadStatus = error(QStringLiteral("%1 is not a settings profile (an INI file)").arg(iniPath), kLoadSource);
-        return m_loadStatus;
-    }
     const QStringList keys = file.allKeys();
     for (const QString& key : keys)
         setValue(key, file.value(key));

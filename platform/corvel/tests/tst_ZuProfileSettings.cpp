@@ -140,6 +140,8 @@ private slots:
             QVERIFY(written.open(QIODevice::WriteOnly));
             written.write(content);
         }
+        // Judged alone, the file gets the same verdict.
+        QCOMPARE(ZuProfileSettings::checkFile(file).isOk(), loaded);
         ZuProfileSettings profile(path("current.ini"));
         profile.setValue("ver.2.3/Before", 1);
         QCOMPARE(profile.loadFrom(file).isOk(), loaded);
