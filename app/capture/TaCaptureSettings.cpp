@@ -1,10 +1,17 @@
 #include "TaCaptureSettings.h"
 
+#include "TaDeviceSetManager.h"
+#include "TaGuiSloMoVideo.h"
+#include "TaSnapshotMode.h"
+#include "TaStillNaming.h"
+#include "TimeLapseMode.h"
 #include "ZuAppSettings.h"
+
+#include <limits>
 
 int TaCaptureSettings::reviewSeconds()
 {
-    return ZuAppSettings::boundedValue(QStringLiteral("ST_RevDuration"), 3, 0, 3600);
+    return ZuAppSettings::boundedValue(QStringLiteral("ST_RevDuration"), 3, 0, kMaxReviewSeconds);
 }
 
 int TaCaptureSettings::imageQuality()
@@ -14,5 +21,34 @@ int TaCaptureSettings::imageQuality()
 
 unsigned TaCaptureSettings::videoBitrate()
 {
-    return unsigned(ZuAppSettings::boundedValue(QStringLiteral("ST_VidBitrate"), 4000000, 100000, 1000000000));
+    return unsigned(ZuAppSettings::boundedValue(QStringLiteral("ST_VidBitrate"), 4000000, kMinVideoBitrate,
+                                                kMaxVideoBitrate));
+}
+
+QList<ZuSettingRule> TaCaptureSettings::rules()
+{
+    // The time-lapse fields of each device set.
+    const QString series = TaDeviceSetManager::kKeyDeviceSets + QStringLiteral("/*/") + TimeLapseMode::kGroup
+                           + QLatin1Char('/');
+    const QString slowMotion = TaGuiSloMoVideo::kGroup + QLatin1Char('/');
+    constexpr int kIntMax = std::numeric_limits<int>::max();
+    return {
+        ZuSettingRule::whole(QStringLiteral("ST_RevDuration"), 0, kMaxReviewSeconds),
+        ZuSettingRule::whole(QStringLiteral("ST_VidBitrate"), kMinVideoBitrate, kMaxVideoBitrate),
+        // 0 a file dialog, 1 an automatic name, 2 the individual file-save options.
+        ZuSettingRule::choice(QStringLiteral("ST_AutoSave"), 0, 2),
+        ZuSettingRule::choice(QStringLiteral("ST_ImgFormat"), TaStillNaming::imageSuffixes()),
+        ZuSettingRule::truth(QStringLiteral("ST_ShowImage")),
+        ZuSettingRule::truth(QStringLiteral("ST_16BitColor")),
+        ZuSettingRule::truth(QStringLiteral("SB_Settings_ConfirmCalibration")),
+        ZuSettingRule::truth(QStringLiteral("LensChangeWarning")),
+        ZuSettingRule::truth(TaSnapshotMode::kKeyFastRec),
+        ZuSettingRule::whole(slowMotion + QStringLiteral("TimeLimit"), 1, kMaxSlowMotionSeconds),
+        ZuSettingRule::whole(slowMotion + QStringLiteral("SlowRatio"), 1, kIntMax),
+        ZuSettingRule::whole(series + QStringLiteral("ImageCount"), 2, TimeLapseMode::kMaxImageCount),
+        ZuSettingRule::whole(series + QStringLiteral("Duration"), 1, TimeLapseMode::kMaxDurationMs),
+        ZuSettingRule::whole(series + QStringLiteral("Interval"), 1, TimeLapseMode::kMaxMinuteFieldMs),
+        ZuSettingRule::whole(series + QStringLiteral("Delay"), 0, TimeLapseMode::kMaxMinuteFieldMs),
+        ZuSettingRule::whole(series + QStringLiteral("ButtonChecked"), std::numeric_limits<int>::min(), kIntMax),
+    };
 }

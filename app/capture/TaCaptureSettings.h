@@ -1,14 +1,29 @@
 #pragma once
 
-// The numeric settings of the capture code, each read in this one place and used only within its
-// range (ZuAppSettings::boundedValue and choiceValue log and drop a value outside it).
+#include "ZuSettingRule.h"
+
+#include <QList>
+
+// The settings of the capture code: what each may hold (declared once at start-up, so that the
+// profile never keeps a value outside it), and the numbers read in this one place and used only
+// within their range (ZuAppSettings::boundedValue and choiceValue log and bound a value outside it).
 class TaCaptureSettings
 {
 public:
     // "ST_RevDuration": seconds a saved still stays on screen before live view returns, 0 to an hour.
+    static constexpr int kMaxReviewSeconds = 3600;
+    static constexpr int kMinVideoBitrate = 100000;
+    static constexpr int kMaxVideoBitrate = 1000000000;
+    // The slow-motion time limit in seconds: at most a day.
+    static constexpr int kMaxSlowMotionSeconds = 86400000;
+
     static int reviewSeconds();
     // "ST_ImgQuality": the still quality 1 to 3 that a request of quality 0 means.
     static int imageQuality();
     // "ST_VidBitrate": bits per second of recorded video.
     static unsigned videoBitrate();
+
+    // What the capture settings may hold: the still and video options, the time-lapse and
+    // slow-motion fields, the review and the warnings.
+    static QList<ZuSettingRule> rules();
 };

@@ -1,6 +1,7 @@
 #include "TaGuiSloMoVideo.h"
 
 #include "TaCameraIds.h"
+#include "TaCaptureSettings.h"
 #include "TaCameraParamAccess.h"
 #include "TaDeviceSetManager.h"
 #include "TaGuiMainWindowBase.h"
@@ -63,7 +64,7 @@ void TaGuiSloMoVideo::slotToolActivated(bool active)
         const int highest = params.maximum(kParamFpsLimit).toInt();
         m_maxFps = highest > 0 ? highest : kFallbackHighestFps;
         m_maxFrames = params.maximum(kParamSlowMotionFrames).toLongLong();
-        theSBTimeLimit->setMaximum(int(qBound<qint64>(1, m_maxFrames / m_maxFps, 86400000)));
+        theSBTimeLimit->setMaximum(int(qBound<qint64>(1, m_maxFrames / m_maxFps, TaCaptureSettings::kMaxSlowMotionSeconds)));
         theSBSlowRatio->setMaximum(qMax(1, m_maxFps / 25));
         // Values from the profile are bounded by the fields' ranges.
         theSBTimeLimit->setValue(ZuAppSettings::value(QStringLiteral("TimeLimit"), 1).toInt());

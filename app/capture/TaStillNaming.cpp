@@ -15,11 +15,16 @@ QString withoutLeadingDot(const QString& suffix)
 
 } // namespace
 
-bool TaStillNaming::isKnownImageSuffix(const QString& suffix)
+const QStringList& TaStillNaming::imageSuffixes()
 {
     static const QStringList known{QStringLiteral("jpg"), QStringLiteral("tif"), QStringLiteral("png"),
                                    QStringLiteral("bmp")};
-    return known.contains(suffix.toLower());
+    return known;
+}
+
+bool TaStillNaming::isKnownImageSuffix(const QString& suffix)
+{
+    return imageSuffixes().contains(suffix.toLower());
 }
 
 QString TaStillNaming::safeComponent(const QString& text)

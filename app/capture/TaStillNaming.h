@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 // The file names of captured stills, as pure functions of their inputs so that every mode can be
 // checked without a camera or a dialog. Settings, dialog fields and barcode texts all end up in
@@ -18,7 +19,9 @@ public:
         int bitsPerChannel;
     };
 
-    // "jpg", "tif", "png" or "bmp" in any case.
+    // The formats a still is saved in: "jpg", "tif", "png" and "bmp".
+    static const QStringList& imageSuffixes();
+    // One of imageSuffixes() in any case.
     static bool isKnownImageSuffix(const QString& suffix);
     // One file-name part: separators, reserved and control characters become "_", surrounding
     // blanks go; "." and ".." (or an empty text) give an empty result.

@@ -23,6 +23,11 @@ class PrefStorageIndividualOptions : public QDialog, public Ui_PrefStorageIndivi
     Q_OBJECT
 
 public:
+    // The text fields of a name.
+    static constexpr int kFields = 3;
+    // A stored dialog size beyond any screen is not used.
+    static constexpr int kMaxDialogSide = 16384;
+
     explicit PrefStorageIndividualOptions(QWidget* mainWindow);
     ~PrefStorageIndividualOptions() override;
 
@@ -78,9 +83,6 @@ private:
     void setBarcodeMode(bool on);
     QObject* barcodeWatched() const;
 
-    static constexpr int kFields = 3;
-    // A stored dialog size beyond any screen is not used.
-    static constexpr int kMaxDialogSide = 16384;
     // Field N of the name: the form's order combo box and text line edit N, by index.
     QComboBox* m_order[kFields] = {};
     QLineEdit* m_field[kFields] = {};

@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QStackedLayout>
 
 namespace {
@@ -59,6 +60,7 @@ PreferencesDialog::PreferencesDialog(QWidget* mainWindow)
     setObjectName(QStringLiteral("PreferencesDialogUi"));
     resize(534, 241);
     auto* grid = new QGridLayout(this);
+    grid->setObjectName(QStringLiteral("gridLayout"));
     m_pageList = new QListWidget(this);
     m_pageList->setObjectName(QStringLiteral("theListPreference"));
     m_pageList->setFixedWidth(175);
@@ -71,9 +73,12 @@ PreferencesDialog::PreferencesDialog(QWidget* mainWindow)
     grid->addWidget(m_pageList, 0, 0);
     grid->addWidget(m_pageFrame, 0, 1);
     auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
+    buttons->setObjectName(QStringLiteral("horizontalLayout"));
+    buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     auto* ok = new QPushButton(tr("Ok"), this);
+    ok->setObjectName(QStringLiteral("thePbOk"));
     auto* cancel = new QPushButton(tr("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("thePbCancel"));
     ok->setMinimumWidth(75);
     cancel->setMinimumWidth(75);
     buttons->addWidget(ok);

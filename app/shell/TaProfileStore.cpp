@@ -3,6 +3,7 @@
 #include "TaAppGlobals.h"
 #include "TaQuestionBox.h"
 #include "ZuAppSettings.h"
+#include "ZuCloseRequest.h"
 #include "ZuProfileSettings.h"
 
 #include <QCoreApplication>
@@ -389,7 +390,10 @@ ZuAppStatus TaProfileStore::storeProfileInFile(const QString& profileFile, bool 
         question.label = QCoreApplication::translate("TaAppMenuBar", "Password:");
         question.password = true;
         QString password;
-        if (TaQuestionBox::askText(question, password) && !password.isEmpty()) {
+        const bool answered = TaQuestionBox::askText(question, password);
+        if (!answered && ZuCloseRequest::isRequested())
+            return logError(QStringLiteral("The program closes: \"%1\" is not stored").arg(profileFile), kStoreSource);
+        if (answered && !password.isEmpty()) {
             if (!isLatin1(password)) {
                 TaQuestionBox::Question box;
                 box.icon = QMessageBox::Warning;
@@ -432,7 +436,7 @@ ZuAppStatus TaProfileStore::storeProfileInFile(const QString& profileFile, bool 
     return result;
 }
 
-void TaProfileStore::storeSessionAtExit()
+ZuAppStatus TaProfileStore::storeSessionAtExit()
 {
     // The working profile is removed only once the last session is safely stored: a failed store
     // keeps it, and the next start offers it. A session whose profile could not be read ran on the
@@ -453,14 +457,16 @@ void TaProfileStore::storeSessionAtExit()
         settings->blockSignals(false);
         if (!QFile::remove(workingFile))
             logError(QStringLiteral("Cannot remove file: %1").arg(workingFile), QStringLiteral("main"));
-    } else if (!stored.isOk()) {
-        // What the session changed last reaches the working file that is kept.
-        ZuAppSettings::sync();
-        ZuAppStatus kept;
-        kept.setAndLogStatus(ZuAppStatus::Error, 0,
-                             QStringLiteral("The last session was not stored; the working profile is kept"),
-                             QStringLiteral("main"), stored);
+        return ZuAppStatus();
     }
+    if (stored.isOk())
+        return ZuAppStatus();
+    // What the session changed last reaches the working file that is kept.
+    ZuAppSettings::sync();
+    ZuAppStatus kept;
+    kept.setAndLogStatus(ZuAppStatus::Error, 0, QStringLiteral("The last session was not stored; the working profile is kept"),
+                         QStringLiteral("main"), stored);
+    return kept;
 }
 
 bool TaProfileStore::workingProfileWasRead()
@@ -485,6 +491,10 @@ void loadSettingsProfile()
     const QString lastSession = TaProfileStore::lastSessionPath();
     if (QFileInfo::exists(current)) {
         const bool takeLastSession = askUncleanExitQuestion();
+        // Ended by a close of the program, the question has no answer: both files stay as they are
+        // and the next start asks again.
+        if (ZuCloseRequest::isRequested())
+            return;
         if (takeLastSession && QFileInfo::exists(lastSession)) {
             TaProfileStore::setOwnerPermissions(current);
             if (!QFile::remove(current))

@@ -33,12 +33,15 @@ public:
     static ZuAppStatus replaceWorkingProfile(const QString& profileFile, bool showWaitCursor);
 
     // Writes the working profile to a file, optionally protected by a password. Ok when the file
-    // was written; otherwise the reason (logged, or shown when the target is protected).
+    // was written; otherwise the reason (logged, or shown when the target is protected). A
+    // password box that a close of the program ends (SIGTERM, say) abandons the store: the
+    // operator gave no answer, least of all "no password".
     static ZuAppStatus storeProfileInFile(const QString& profileFile, bool askPassword);
 
     // The end of a clean run: the working profile is stored as the last session, and removed once
-    // that copy is complete; otherwise it is kept (and written out) and the reason logged.
-    static void storeSessionAtExit();
+    // that copy is complete. Otherwise it is kept (and written out), the reason logged and
+    // returned.
+    static ZuAppStatus storeSessionAtExit();
 
     // False when the working profile holds the defaults because its file could not be read: such a
     // run must not replace the operator's stored settings.

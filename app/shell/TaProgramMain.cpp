@@ -10,9 +10,11 @@
 #include "TaGuiMainWindow.h"
 #include "TaGuiTitleBarStrip.h"
 #include "TaLogFile.h"
+#include "TaCaptureSettings.h"
 #include "TaProfileStore.h"
 #include "TaProgramTranslator.h"
 #include "TaQtTranslations.h"
+#include "TaShellSettingRules.h"
 #include "TaSingleInstanceGuard.h"
 #include "TaStartupCleanup.h"
 #include "TaStyleChoice.h"
@@ -33,11 +35,13 @@
 #include <QSplashScreen>
 #include <QSvgRenderer>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
 
 constexpr qint64 kImageMemPoolBytes = 0x40000000;
+constexpr int kSettingsNotStoredExitCode = 1;
 
 QString sessionTime()
 {
@@ -99,13 +103,55 @@ int runEventLoop(QApplication& application, QWidget* window)
     return result;
 }
 
+// SIGTERM and SIGINT are caught from the first moment to the last; the default actions come back
+// when the program's own handling ends.
+class TerminationHandlers
+{
+public:
+    TerminationHandlers() { TaTerminationSignals::installHandlers(); }
+    ~TerminationHandlers() { TaTerminationSignals::removeHandlers(); }
+    TerminationHandlers(const TerminationHandlers&) = delete;
+    TerminationHandlers& operator=(const TerminationHandlers&) = delete;
+};
+
+// A reader of SIGTERM and SIGINT for the application object that exists now: a signal closes
+// whatever box is open and ends the event loops, the way a closed window does, once the work in
+// progress has finished.
+class TerminationReader
+{
+public:
+    TerminationReader()
+    {
+        QObject::connect(&m_signals, &TaTerminationSignals::terminationRequested, QCoreApplication::instance(),
+                         [] { TaCloseCoordinator::requestClose(); });
+    }
+
+private:
+    TaTerminationSignals m_signals;
+};
+
+// The exit code of a run whose settings could not be stored at its end. The log may lie on the
+// same full disk, so the reason goes to standard error as well.
+int settingsNotStoredExitCode(const ZuAppStatus& stored)
+{
+    QString reason = stored.getMessage();
+    if (stored.getCause().isError())
+        reason += QStringLiteral(": ") + stored.getCause().getMessage();
+    const QString line = QStringLiteral("%1: the settings of this session could not be stored (%2). They stay in %3, "
+                                        "which the next start offers.\n")
+                             .arg(ZuAppSettings::getProgramName(), reason, TaProfileStore::workingProfilePath());
+    std::fputs(line.toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+    return kSettingsNotStoredExitCode;
+}
+
 } // namespace
 
 int orvantaMain(int argc, char** argv)
 {
     ZuAppStatus::setLogCB(appLogCallback);
     ZuAppStatus::setLogLimit(3);
-    TaTerminationSignals::installHandlers();
+    const TerminationHandlers terminationHandlers;
     initOrvantaTranslationResources();
 
     const TaCommandLineOptions options = TaCommandLineOptions::parse(argc, argv);
@@ -118,6 +164,8 @@ int orvantaMain(int argc, char** argv)
 
     ZuAppSettings::initialize(QStringLiteral("Marvedel"), QStringLiteral("ORVANTA"), 2, 3, 0, 455,
                               QStringLiteral("PELMORA ORVANTA"), options.debug);
+    // Known before any profile is read: no value outside them is used or stored again.
+    ZuAppSettings::declareRules(TaShellSettingRules::rules() + TaCaptureSettings::rules());
     ZuAppStatus::logMessage(QCoreApplication::translate("main", "\n\n******************* Session started: ")
                             + sessionTime() + QStringLiteral(" *******************"));
     programFolder = findProgramFolder(argc, argv);
@@ -133,13 +181,19 @@ int orvantaMain(int argc, char** argv)
     auto firstApplication = std::make_unique<QApplication>(argc, argv);
     // Held until this function returns.
     TaSingleInstanceGuard guard(ZuAppSettings::getVendor() + ZuAppSettings::getProgramName());
-    if (guard.acquire() == TaSingleInstanceGuard::Result::AlreadyRunning) {
-        warnAlreadyRunning();
-        return 0;
+    {
+        const TerminationReader termination;
+        if (guard.acquire() == TaSingleInstanceGuard::Result::AlreadyRunning) {
+            warnAlreadyRunning();
+            return 0;
+        }
+        loadSettingsProfile();
     }
-    loadSettingsProfile();
-    TaStartupCleanup::removeStaleTemporaries();
     firstApplication.reset();
+    // Told to end while the unclean-exit question was open: nothing was chosen, nothing is stored.
+    if (ZuCloseRequest::isRequested())
+        return 0;
+    TaStartupCleanup::removeStaleTemporaries();
 
     TaDisplayScaling::apply(TaDisplayScaling::configuredPercent());
 
@@ -152,6 +206,7 @@ int orvantaMain(int argc, char** argv)
 #endif
 
     QApplication application(argc, argv);
+    const TerminationReader termination;
     const ZuAppStatus startupStatus = getStartupStatus();
     if (startupStatus.isError()) {
         QMessageBox::critical(nullptr, QCoreApplication::translate("main", "Error!"), startupStatus.shortStatusMsg());
@@ -176,12 +231,6 @@ int orvantaMain(int argc, char** argv)
     mainWindow->setFont(TaAppLook::instance().font());
     mainWindow->setWindowTitle(ZuAppSettings::getProgramName());
     const bool serviceModeAtStart = ZuAppSettings::value(QStringLiteral("ServiceMode"), false).toBool();
-
-    // SIGTERM and SIGINT close the program the way a closed window does, once the work in progress
-    // has finished: the main loop ends, and the window is closed after it.
-    TaTerminationSignals termination;
-    QObject::connect(&termination, &TaTerminationSignals::terminationRequested, &application,
-                     [] { TaCloseCoordinator::requestClose(); });
 
     int result = 0;
     if (!options.noTitleBar) {
@@ -223,10 +272,10 @@ int orvantaMain(int argc, char** argv)
     if (serviceModeAtStart)
         ZuAppSettings::setValue(QStringLiteral("ServiceMode"), false);
 
-    TaProfileStore::storeSessionAtExit();
+    const ZuAppStatus stored = TaProfileStore::storeSessionAtExit();
 
     ZuAppStatus::logMessage(QCoreApplication::translate("main", "------------------- Session finished: ") + sessionTime()
                             + QStringLiteral(" -------------------"));
     cleanLogFile();
-    return result;
+    return stored.isError() && result == 0 ? settingsNotStoredExitCode(stored) : result;
 }

@@ -59,16 +59,20 @@ TaTerminationSignals::TaTerminationSignals(QObject* parent)
     connect(m_notifier, &QSocketNotifier::activated, this, &TaTerminationSignals::readSignal);
 }
 
-TaTerminationSignals::~TaTerminationSignals()
+void TaTerminationSignals::removeHandlers()
 {
-    if (!m_notifier)
+    if (s_pipe[0] < 0)
         return;
     installHandler(SIGTERM, SIG_DFL);
     installHandler(SIGINT, SIG_DFL);
-    delete m_notifier;
     ::close(s_pipe[0]);
     ::close(s_pipe[1]);
     s_pipe[0] = s_pipe[1] = -1;
+}
+
+TaTerminationSignals::~TaTerminationSignals()
+{
+    delete m_notifier;
 }
 
 void TaTerminationSignals::readSignal()

@@ -6,10 +6,13 @@ class QSocketNotifier;
 
 // Turns SIGTERM and SIGINT into a Qt signal on the GUI thread, so that a terminated program closes
 // the same way a closed window does. The handlers only write one byte into a pipe (the one thing a
-// signal handler may safely do); the notifier reads it in the event loop. One per process.
+// signal handler may safely do); a reader's notifier reads it in the event loop.
 //
-// The handlers are installed first thing, so that a signal that arrives while the program still
-// starts is kept in the pipe and served once the notifier exists.
+// The handlers are installed first thing and stay until removeHandlers, so that a signal that
+// arrives while no reader exists (between the start-up's two application objects, say) is kept in
+// the pipe and served by the next reader. Each application object has its reader: the start-up's
+// boxes ("already running", the unclean-exit question, a start-up error) end on a signal as well as
+// the main window does. One reader at a time.
 class TaTerminationSignals : public QObject
 {
     Q_OBJECT
@@ -17,9 +20,13 @@ class TaTerminationSignals : public QObject
 public:
     // Installs the handlers; false (the default actions stay) when the pipe cannot be made.
     static bool installHandlers();
+    // Gives both signals their default actions back and closes the pipe.
+    static void removeHandlers();
 
-    // Serves the pipe; installs the handlers when that has not happened yet.
+    // Serves the pipe in the event loop of the current application object; installs the handlers
+    // when that has not happened yet.
     explicit TaTerminationSignals(QObject* parent = nullptr);
+    // Stops serving; the handlers stay.
     ~TaTerminationSignals() override;
 
     // False when the pipe or the handlers could not be set up (then the default actions stay).

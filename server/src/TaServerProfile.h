@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZuAppStatus.h"
+
 #include <QString>
 
 // The camera server's settings: ZuAppSettings under the server's identity, the optional default
@@ -15,8 +17,9 @@ public:
     static QString profilePath(const QString& dataFolder);
 
     // Initialises the settings for the program name and attaches the profiles; a missing default
-    // profile is no failure.
-    static void load(const QString& programName, const QString& programFolder);
+    // profile is no failure. A profile file that is too large or no INI file is not read, and no
+    // profile is attached: the error names the file.
+    static ZuAppStatus load(const QString& programName, const QString& programFolder);
     // Writes the profile back to its file.
     static void store();
 };

@@ -39,11 +39,16 @@ int TaServerProgram::run(QApplication& app)
     // Nobody sits at a camera server: the questions of its drivers take their safe answers.
     ZuUnattendedRun::setUnattended(true);
     m_log.install();
-    TaServerProfile::load(arguments.programName(), QCoreApplication::applicationDirPath());
+    const ZuAppStatus profile = TaServerProfile::load(arguments.programName(), QCoreApplication::applicationDirPath());
     m_log.setFolder(ZuAppSettings::getAppDataPath());
     ZuImage::setUseMemPool(true, kImagePoolBytes);
     ZuImage::setImplementationType(1);
     ZuAppStatus::logMessage(TaServerLog::sessionStartText(QDateTime::currentDateTime()));
+    if (profile.isError()) {
+        // Nothing started and no profile attached: nothing to store or to shut down.
+        profile.logStatus();
+        return exitCodeOf(profile);
+    }
 
     const ZuAppStatus status = start(arguments);
     if (status.isError()) {

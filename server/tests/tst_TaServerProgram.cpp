@@ -58,6 +58,33 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("Start refused")));
         QVERIFY(!text.contains(QStringLiteral("Session finished")));
     }
+
+    // A profile the server cannot read: nothing starts, the log says which file and why, the exit
+    // code says the run failed, and the file stays as it was.
+    void unreadableProfileEndsTheRun()
+    {
+        QTemporaryDir data;
+        QVERIFY(data.isValid());
+        qputenv("ORVANTA_DATA_DIR", data.path().toUtf8());
+        const QString profile = data.filePath(QStringLiteral("settings.ini"));
+        const QByteArray hostile = QByteArray::fromHex("5b9f00ff0a3d5d0d0a5b5b3d3d0a00");
+        {
+            QFile file(profile);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(hostile) == hostile.size());
+        }
+        TaServerLog log;
+        FailingServer server(log, ZuAppStatus(ZuAppStatus::Error, 7, QStringLiteral("Started after all"),
+                                              QStringLiteral("TestTaServerProgram::start")));
+        QCOMPARE(server.run(*static_cast<QApplication*>(QCoreApplication::instance())), 1);
+        QFile file(log.filePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        QVERIFY2(text.contains(QStringLiteral("Settings refused")) && text.contains(profile), qPrintable(text));
+        QVERIFY(!text.contains(QStringLiteral("Started after all")));
+        QFile kept(profile);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), hostile);
+    }
 };
 
 QTEST_MAIN(TestTaServerProgram)

@@ -5,10 +5,16 @@
 #include "TaDeviceSetManager.h"
 #include "TaGuiHeaderWindow.h"
 #include "TaProfileStore.h"
+#include "TaProgramTranslator.h"
 #include "TaQuestionBox.h"
 #include "ZuAppSettings.h"
 #include "support/EditorViewFixture.h"
 
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
 #include <QtTest>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -137,6 +143,38 @@ private slots:
             QCOMPARE(header->m_recStopLiveButton->icon().cacheKey(), step.icon.cacheKey());
             QCOMPARE(header->theStWStack->currentWidget(), step.page);
         }
+    }
+
+    // The form's parts carry the names that style sheets and tests address them by; with the
+    // program's English translation the buttons read "OK" and "Cancel", and they do what they say.
+    void theFormsPartsAreNamed()
+    {
+        initOrvantaTranslationResources();
+        TaProgramTranslator english;
+        QVERIFY(english.setLanguage("English"));
+        QWidget mainWindow;
+        PreferencesDialog dialog(&mainWindow);
+        QCOMPARE(dialog.objectName(), QString("PreferencesDialogUi"));
+        auto* grid = dialog.findChild<QGridLayout*>("gridLayout");
+        QVERIFY(grid);
+        QCOMPARE(dialog.layout(), grid);
+        auto* buttons = dialog.findChild<QHBoxLayout*>("horizontalLayout");
+        QVERIFY(buttons);
+        QVERIFY(dialog.findChild<QListWidget*>("theListPreference"));
+        QVERIFY(dialog.findChild<QFrame*>("theFrPrefWidgets"));
+        auto* ok = dialog.findChild<QPushButton*>("thePbOk");
+        auto* cancel = dialog.findChild<QPushButton*>("thePbCancel");
+        QVERIFY(ok && cancel);
+        QCOMPARE(ok->text(), QString("OK"));
+        QCOMPARE(cancel->text(), QString("Cancel"));
+        QVERIFY(buttons->indexOf(ok) >= 0 && buttons->indexOf(cancel) > buttons->indexOf(ok));
+
+        dialog.openExclusive();
+        cancel->click();
+        QVERIFY(!dialog.isVisible());
+        dialog.openExclusive();
+        ok->click();
+        QVERIFY(!dialog.isVisible());
     }
 
     void preventedUserActionsKeepItOpen()

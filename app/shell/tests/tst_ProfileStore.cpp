@@ -5,6 +5,7 @@
 #include "TaQuestionBox.h"
 #include "TestFiles.h"
 #include "ZuAppSettings.h"
+#include "ZuCloseRequest.h"
 #include "ZuProfileSettings.h"
 
 #include <QtTest>
@@ -32,6 +33,16 @@ QVariant fileValue(const QString& path, const QString& key)
     return QSettings(path, QSettings::IniFormat).value(key);
 }
 
+// Read and write for the owner, nothing for anybody else: a profile may hold a password digest.
+bool isOwnerOnly(const QString& path)
+{
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                      | QFile::WriteOther | QFile::ExeOther;
+    const QFile::Permissions permissions = QFile::permissions(path);
+    return QFileInfo::exists(path) && !(permissions & others) && (permissions & QFile::ReadOwner)
+           && (permissions & QFile::WriteOwner);
+}
+
 } // namespace
 
 class TestProfileStore : public QObject
@@ -44,6 +55,8 @@ private:
     QStringList m_questions;
     QMessageBox::StandardButton m_answer = QMessageBox::No;
     QString m_password;
+    // The program is told to close while the password box is open: the close rejects the box.
+    bool m_closeWhileAsking = false;
 
     QString defaultIni() const { return m_programDir->path() + "/Settings/default.ini"; }
 
@@ -62,6 +75,10 @@ private slots:
             return question.buttons.testFlag(m_answer) ? m_answer : QMessageBox::Ok;
         });
         TaQuestionBox::setTextAnswerer([this](const TaQuestionBox::TextQuestion&, QString& text) {
+            if (m_closeWhileAsking) {
+                ZuCloseRequest::request();
+                return false;
+            }
             text = m_password;
             return !m_password.isNull();
         });
@@ -82,6 +99,8 @@ private slots:
         m_questions.clear();
         m_answer = QMessageBox::No;
         m_password = QString();
+        m_closeWhileAsking = false;
+        ZuCloseRequest::reset();
     }
 
     void firstStartCreatesAnEmptyWorkingProfile()
@@ -150,11 +169,40 @@ private slots:
         QVERIFY2(status.isOk(), qPrintable(status.fullStatusMsg()));
         QCOMPARE(fileValue(TaProfileStore::lastSessionPath(), "ver.2.3/StyleTheme").toString(), QString("dark"));
         QCOMPARE(ZuAppSettings::getProfile(), working);
-        // Stored and working files are the operator's own: nobody else may write them.
-        for (const QString& file : {TaProfileStore::lastSessionPath(), TaProfileStore::workingProfilePath()}) {
-            const QFile::Permissions permissions = QFile::permissions(file);
-            QVERIFY(!(permissions & (QFile::WriteGroup | QFile::WriteOther)));
-        }
+    }
+
+    // Profiles may hold a password digest: the files the program writes are its owner's alone, also
+    // where an earlier file was open to everybody.
+    void profileFilesAreTheOwnersAlone()
+    {
+        writeProfile(defaultIni(), {{"ver.2.3/GridSize", 100}});
+        writeProfile(TaProfileStore::lastSessionPath(), {{"ver.2.3/StyleTheme", "dark"}});
+        QFile::setPermissions(TaProfileStore::lastSessionPath(), QFile::Permissions(0x6666));
+        loadSettingsProfile();
+        ZuAppSettings::setValue("StyleTheme", "light");
+        const QString stored = ZuAppSettings::getProfilePath() + "/mine.ini";
+        m_password = "secret";
+        QVERIFY(TaProfileStore::storeProfileInFile(stored, true).isOk());
+        QVERIFY(TaProfileStore::storeProfileInFile(TaProfileStore::lastSessionPath(), false).isOk());
+        for (const QString& file : {TaProfileStore::workingProfilePath(), TaProfileStore::lastSessionPath(), stored})
+            QVERIFY2(isOwnerOnly(file), qPrintable(file));
+    }
+
+    // SIGTERM or SIGINT (or the window closed by the system) while "Password for profile?" is open:
+    // the close rejects the box, and that is no answer, least of all "no password". Nothing is
+    // written.
+    void aCloseDuringThePasswordQuestionStoresNothing()
+    {
+        writeProfile(defaultIni(), {{"ver.2.3/GridSize", 100}});
+        loadSettingsProfile();
+        ZuAppSettings::setValue("StyleTheme", "mine");
+        const QString target = ZuAppSettings::getProfilePath() + "/mine.ini";
+        m_closeWhileAsking = true;
+        const ZuAppStatus status = TaProfileStore::storeProfileInFile(target, true);
+        QVERIFY(status.isError());
+        QVERIFY(!QFileInfo::exists(target));
+        QVERIFY(ZuAppSettings::value("protected").toByteArray().isEmpty());
+        QCOMPARE(ZuAppSettings::value("StyleTheme").toString(), QString("mine"));
     }
 
     void storeWithoutWorkingProfileFails()

@@ -1,11 +1,13 @@
 // Runs the built program as a person would run it headless: -nogui until SIGTERM, a second
-// instance beside it, a run killed with SIGKILL and the start after it, and runs on a disk that
-// fills up (a file size limit on the program's process, with SIGXFSZ ignored so that a write past
-// it fails instead of ending the process).
+// instance beside it, a run killed with SIGKILL and the start after it, runs on a disk that fills
+// up (a file size limit on the program's process, with SIGXFSZ ignored so that a write past it
+// fails instead of ending the process), and SIGTERM or SIGINT while a start-up box waits for the
+// operator (the offscreen platform stands in for a screen).
 #include <QtTest>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <sys/resource.h>
 
 namespace {
@@ -15,6 +17,16 @@ QByteArray readAll(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
+
+// How the program is started.
+struct Run
+{
+    // > 0: the program starts with that file size limit.
+    int fileSizeLimitKiB = 0;
+    bool noGui = true;
+    // The program file the program believes it is (its folder holds styles and settings).
+    QString programFile = ORVANTA_PROGRAM;
+};
 
 } // namespace
 
@@ -30,17 +42,20 @@ private:
 
     QString logText() const { return QString::fromUtf8(readAll(m_dataDir->path() + "/errlog.txt")); }
 
-    // fileSizeLimitKiB > 0 starts the program with that file size limit.
-    void start(QProcess& program, int fileSizeLimitKiB = 0)
+    // Standard output is dropped; standard error is kept for the test to read.
+    void start(QProcess& program, const Run& run = Run())
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("ORVANTA_DATA_DIR", m_dataDir->path());
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
         program.setProcessEnvironment(environment);
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.setStandardOutputFile(QProcess::nullDevice());
         // Through a shell that ignores SIGXFSZ, which the program inherits: a write past a file
         // size limit (set now or later) then fails as on a full disk.
-        const QString limit = fileSizeLimitKiB > 0 ? QString("ulimit -f %1; ").arg(fileSizeLimitKiB) : QString();
-        program.start("bash", {"-c", "trap '' XFSZ; " + limit + "exec \"$0\" -nogui", ORVANTA_PROGRAM});
+        const QString limit = run.fileSizeLimitKiB > 0 ? QString("ulimit -f %1; ").arg(run.fileSizeLimitKiB) : QString();
+        const QString options = run.noGui ? " -nogui" : "";
+        program.start("bash", {"-c", "trap '' XFSZ; " + limit + "exec -a \"$1\" \"$0\"" + options, ORVANTA_PROGRAM,
+                               run.programFile});
         QVERIFY(program.waitForStarted());
     }
 
@@ -51,12 +66,16 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(logText().contains("Session started"), 20000);
     }
 
-    void stop(QProcess& program)
+    // A clean end gives 0; a run whose settings could not be stored says so on standard error and
+    // in its exit code.
+    void stop(QProcess& program, bool settingsStored = true)
     {
         program.terminate();
         QVERIFY(program.waitForFinished(20000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 0);
+        const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+        QCOMPARE(program.exitCode(), settingsStored ? 0 : 1);
+        QCOMPARE(errors.contains("the settings of this session could not be stored"), !settingsStored);
     }
 
     // The operator's last session: larger than the limits below, far larger than the log.
@@ -130,7 +149,7 @@ private slots:
         // A folder where the last session's file belongs: the store at exit cannot write it.
         QFile::remove(profiles() + "/lastsession.ini");
         QVERIFY(QDir().mkpath(profiles() + "/lastsession.ini/x"));
-        stop(program);
+        stop(program, false);
         QVERIFY(QFileInfo::exists(profiles() + "/current.ini"));
         QVERIFY(logText().contains("The last session was not stored; the working profile is kept"));
     }
@@ -145,7 +164,7 @@ private slots:
         waitUntilRunning();
         const rlimit full {64 * 1024, RLIM_INFINITY};
         QVERIFY(prlimit(pid_t(program.processId()), RLIMIT_FSIZE, &full, nullptr) == 0);
-        stop(program);
+        stop(program, false);
 
         QCOMPARE(readAll(profiles() + "/lastsession.ini"), stored);
         QSettings working(profiles() + "/current.ini", QSettings::IniFormat);
@@ -163,33 +182,121 @@ private slots:
     {
         const QByteArray stored = writeLastSession();
         QProcess program;
-        start(program, 64);
+        Run fullDisk;
+        fullDisk.fileSizeLimitKiB = 64;
+        start(program, fullDisk);
         QTRY_VERIFY_WITH_TIMEOUT(logText().contains("Cannot create profile file"), 20000);
-        stop(program);
+        stop(program, false);
 
         QCOMPARE(readAll(profiles() + "/lastsession.ini"), stored);
         QCOMPARE(profileFiles(), QStringList({"lastsession.ini"}));
         QVERIFY(logText().contains("Session finished"));
     }
 
-    // Numbers far out of range in the stored profile: the program runs with bounded values, says
-    // which keys it bounded, and does not store those values again.
+    // Values a profile may not hold: the program runs with them bounded or dropped, says which keys
+    // it changed, and what it stores at its end is within bounds, whether it read the key in the
+    // run or not.
+    void outOfRangeSettingsAreNotKept_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored");
+        // What the last session keeps; empty: the key is gone, its default applies.
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("scaling") << "GuiScalingFactor" << "1000000" << "400";
+        QTest::newRow("review time") << "ST_RevDuration" << "2147483647" << "3600";
+        QTest::newRow("counter outline") << "Counter/LineWidth" << "1e12" << "20";
+        QTest::newRow("magnifier") << "MagnifierScale" << "nan" << "";
+        QTest::newRow("still format") << "ST_ImgFormat" << "xyz" << "";
+        QTest::newRow("scan start") << "AutomationXY/startX" << "1e12" << "2147483647";
+        QTest::newRow("grid counting") << "Counter/Use_Grid" << "nan" << "";
+        QTest::newRow("service mode") << "ServiceMode" << "nan" << "";
+    }
     void outOfRangeSettingsAreNotKept()
     {
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        QFETCH(QString, kept);
         QDir().mkpath(profiles());
         {
-            QSettings stored(profiles() + "/lastsession.ini", QSettings::IniFormat);
-            stored.setValue("ver.2.3/GuiScalingFactor", 1000000);
-            stored.setValue("ver.2.3/ST_RevDuration", 2147483647);
+            QFile file(profiles() + "/lastsession.ini");
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            const QString iniKey = QString(key).replace('/', '\\');
+            file.write(QString("[ver.2.3]\n%1=%2\n").arg(iniKey, stored).toUtf8());
         }
         QProcess program;
         start(program);
         waitUntilRunning();
         stop(program);
         const QString log = logText();
-        QVERIFY(log.contains("Setting \"GuiScalingFactor\" holds 1000000"));
-        QSettings stored(profiles() + "/lastsession.ini", QSettings::IniFormat);
-        QVERIFY(!stored.contains("ver.2.3/GuiScalingFactor"));
+        QVERIFY2(log.contains(QString("Setting \"%1\" holds ").arg(key)), qPrintable(log));
+        QSettings last(profiles() + "/lastsession.ini", QSettings::IniFormat);
+        const QVariant value = last.value("ver.2.3/" + key);
+        QCOMPARE(value.isValid(), !kept.isEmpty());
+        if (value.isValid()) {
+            QCOMPARE(value.toString(), kept);
+        }
+    }
+
+    // SIGTERM or SIGINT while the start-up shows a box nobody answers (a service manager stopping
+    // the program, say): the box closes and the program ends at once, storing nothing.
+    void aSignalEndsTheProgramWhileAStartUpBoxWaits_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("signalNumber");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("already running, SIGTERM") << "already running" << int(SIGTERM) << 0;
+        QTest::newRow("already running, SIGINT") << "already running" << int(SIGINT) << 0;
+        QTest::newRow("start-up error, SIGTERM") << "start-up error" << int(SIGTERM) << 1;
+        QTest::newRow("unclean exit, SIGTERM") << "unclean exit" << int(SIGTERM) << 0;
+    }
+    void aSignalEndsTheProgramWhileAStartUpBoxWaits()
+    {
+        QFETCH(QString, box);
+        QFETCH(int, signalNumber);
+        QFETCH(int, exitCode);
+        QProcess first;
+        Run withWindow;
+        withWindow.noGui = false;
+        // No styles beside the program: the start-up error box.
+        QTemporaryDir emptyFolder;
+        if (box == "start-up error") {
+            withWindow.programFile = emptyFolder.filePath("Orvanta");
+            QFile placeholder(withWindow.programFile);
+            QVERIFY(placeholder.open(QIODevice::WriteOnly));
+        }
+        if (box == "already running") {
+            start(first);
+            waitUntilRunning();
+        }
+        if (box == "unclean exit") {
+            start(first);
+            waitUntilRunning();
+            first.kill();
+            QVERIFY(first.waitForFinished(20000));
+        }
+        const QByteArray workingBefore = readAll(profiles() + "/current.ini");
+        const int startLines = logText().count("Session started");
+
+        QProcess program;
+        start(program, withWindow);
+        // The handlers are in place once the start line is written; a signal from then on ends the
+        // box, whether it is shown yet or not.
+        QTRY_COMPARE_WITH_TIMEOUT(logText().count("Session started"), startLines + 1, 20000);
+        QVERIFY(::kill(pid_t(program.processId()), signalNumber) == 0);
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), exitCode);
+        QVERIFY(!logText().contains("Session finished"));
+
+        // An unanswered question chose nothing: the killed run's settings wait for the next start.
+        if (box == "unclean exit") {
+            QCOMPARE(readAll(profiles() + "/current.ini"), workingBefore);
+            QVERIFY(!QFileInfo::exists(profiles() + "/lastsession.ini"));
+        }
+        if (box == "already running") {
+            QCOMPARE(first.state(), QProcess::Running);
+            stop(first);
+        }
     }
 };
 

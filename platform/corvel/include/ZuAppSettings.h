@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CorvelExport.h"
+#include "ZuSettingRule.h"
 
 #include <QList>
 #include <QObject>
@@ -65,14 +66,25 @@ public:
     // "ChineseSimple", ...); languages without a translation give "English".
     static QString getSystemLanguageName();
 
+    // A key with a rule (declareRules) answers only within it: a value the rule drops is passed
+    // over for the next profile's or the default, a quantity beyond its range answers its bound.
     static QVariant value(const QString& key, const QVariant& defaultValue = QVariant());
-    // Writes into the working profile, then emits signalValueSet and signalValuesModified.
+    // Writes into the working profile (within the key's rule), then emits signalValueSet and
+    // signalValuesModified with what was written (invalid when the rule dropped the value).
     static void setValue(const QString& key, const QVariant& value);
-    // Numbers read from a profile, used only within their range. A value outside it (or one that is
-    // no whole number) is logged as a warning naming the key and removed from the working profile,
-    // so that it is never stored again; the caller gets, for a quantity, the nearest bound, and for
-    // a choice among numbered options, the default. The default itself is always accepted (0 for
-    // "automatic", say, beside a range of 50 to 400); a missing key gives it silently.
+    // Declares what keys may hold (ZuSettingRule). Each library, plug-in and program declares its
+    // own keys when it starts. The working profile is brought within the rules at once, and so is
+    // every profile attached later and every value written, so that no value outside its rule is
+    // ever stored; reads answer within the rules from the default profile too. Every value a rule
+    // bounds or drops is logged as a warning naming the key. A key declared again takes the new
+    // rule.
+    static void declareRules(const QList<ZuSettingRule>& rules);
+    // Numbers read from a profile within a range known only where they are read (a stage's travel,
+    // say). A value outside it (or one that is no whole number) is logged as a warning naming the
+    // key; for a quantity the nearest bound is used and stored, for a choice among numbered options
+    // the default is used and the value removed from the working profile. The default itself is
+    // always accepted (0 for "automatic", say, beside a range of 50 to 400); a missing key gives
+    // it silently.
     static int boundedValue(const QString& key, int defaultValue, int minimum, int maximum);
     static int choiceValue(const QString& key, int defaultValue, int minimum, int maximum);
     // Removes the key from the working profile (the default profile answers for it again).

@@ -53,6 +53,8 @@ class CORVEL_EXPORT ZuGsManipulator : public QObject
     Q_OBJECT
 
 public:
+    // "Measurement/MeasurementLabelsSignDigits": decimals of the measurement labels, 0 to 6.
+    static constexpr int kMaxLabelDecimals = 6;
     // Units of calculated base values.
     enum BaseUnit { UnitNone = 0, UnitLength = 1, UnitArea = 2, UnitAngle = 3, UnitCount = 4, UnitPercent = 5 };
     // Bits of getGsObjectFlags that the program tests.

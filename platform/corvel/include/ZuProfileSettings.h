@@ -3,8 +3,11 @@
 #include "CorvelExport.h"
 #include "ZuAppStatus.h"
 
+#include <QCoreApplication>
 #include <QFileDevice>
+#include <QPointer>
 #include <QSettings>
+#include <QTimer>
 
 // A settings profile (an INI file) whose file is only ever replaced whole.
 //
@@ -16,8 +19,9 @@
 // compared with the values in memory, and only then renamed into place. A commit that fails at any
 // step leaves the file as it was and says why.
 //
-// It commits on its own once per batch of changes (where QSettings would have written its file),
-// so the file follows the values while the program runs. GUI thread only.
+// It commits on its own within kCommitDelayMs of a change, together with every change made
+// meanwhile, so the file follows the values while the program runs (a crash loses the last second
+// at most) and a dragged slider writes the file once a second, not once a pixel. GUI thread only.
 class CORVEL_EXPORT ZuProfileSettings : public QSettings
 {
     Q_OBJECT
@@ -25,7 +29,8 @@ class CORVEL_EXPORT ZuProfileSettings : public QSettings
 public:
     // Profiles larger than this are not read.
     static constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
-    // Profiles hold the operator's settings; nobody but their owner may read or change them.
+    // Profiles hold the operator's settings and may hold a password digest: nobody but their
+    // owner may read or change them.
     static constexpr QFileDevice::Permissions kFilePermissions =
         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
 
@@ -34,19 +39,24 @@ public:
 
     QString profilePath() const { return m_profilePath; }
 
-    // Replaces every value by those of an INI file. A file that is missing, too large, unreadable,
-    // not an INI file or refused by checkFile leaves the profile empty and gives the reason.
+    // Replaces every value by those of an INI file. A file that checkFile refuses leaves the
+    // profile empty and gives the reason.
     ZuAppStatus loadFrom(const QString& iniPath);
-    // Ok when an INI file may be handed to QSettings: at most kMaxFileBytes, and holding no value
-    // that Qt would stream in as a type whose reading allocates what the data claims (a variant of
-    // a container, a picture or an unknown type), which kills the program while the file is
-    // parsed. Every reader of a profile file from anywhere asks this first.
+    // Ok when the file may be read as a profile: it exists, is at most kMaxFileBytes, holds no
+    // value that Qt would stream in as a type whose reading allocates what the data claims (a
+    // variant of a container, a picture or an unknown type, which kills the program while the
+    // file is parsed) and is an INI file; otherwise the reason, naming the file. Every reader of a
+    // profile file from anywhere asks this first.
     static ZuAppStatus checkFile(const QString& iniPath);
     // The result of the last loadFrom (Ok before any): an error means the values are not the
     // file's but the defaults.
     ZuAppStatus loadStatus() const { return m_loadStatus; }
 
-    // Writes the values to the profile's own file, or to another file.
+    // The longest a change waits for the file.
+    static constexpr int kCommitDelayMs = 1000;
+
+    // Writes the values to the profile's own file (which covers every scheduled commit), or to
+    // another file.
     ZuAppStatus commit();
     ZuAppStatus writeTo(const QString& path) const;
 
@@ -56,10 +66,19 @@ public:
     // QSettings by syncing it and copying its file.
     static ZuAppStatus writeProfile(QSettings* profile, const QString& path);
 
+    // Commits within kCommitDelayMs, with the changes made until then; at once while no
+    // application object exists to run a timer. Changes through ZuAppSettings ask for it.
+    void scheduleCommit();
+
 protected:
     bool event(QEvent* event) override;
 
 private:
+    void commitScheduled();
+    // Commits what waits when the application object that runs the timer goes away (the start-up
+    // chooses the profile under a first application object that does not last).
+    void commitBeforeTheTimerIsLost();
+
     ZuAppStatus serialize(const QString& besidePath, QByteArray& bytes) const;
     // The checked atomic write of serialized bytes, read back before they replace the file.
     ZuAppStatus writeBytes(const QString& path, const QByteArray& bytes) const;
@@ -72,4 +91,7 @@ private:
     // The reason the last automatic commit failed, so that a full disk is reported once, not at
     // every change.
     QString m_lastAutoCommitError;
+    QTimer m_commitTimer;
+    // The application object whose event loop runs m_commitTimer.
+    QPointer<QCoreApplication> m_timerApplication;
 };

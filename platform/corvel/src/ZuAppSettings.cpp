@@ -1,5 +1,7 @@
 #include "ZuAppSettings.h"
 
+#include "CorvelSettingRules.h"
+#include "SettingRuleBook.h"
 #include "ZuAppStatus.h"
 #include "ZuProfileSettings.h"
 
@@ -34,6 +36,7 @@ struct SettingsState
     QPointer<QSettings> defaultProfile;
     // Open groups, each stored as its full path below the version group.
     QStringList groupStack;
+    SettingRuleBook rules;
 };
 
 SettingsState& state()
@@ -72,6 +75,13 @@ QString fullKeyLocked(const SettingsState& s, const QString& key)
     return fullGroupLocked(s) + QLatin1Char('/') + key;
 }
 
+// The key's path below the version group, as rules name it.
+QString rulePathLocked(const SettingsState& s, const QString& key)
+{
+    const QString current = currentGroupLocked(s);
+    return current.isEmpty() ? key : current + QLatin1Char('/') + key;
+}
+
 QString joinGroups(const QString& outer, const QString& inner)
 {
     if (outer.isEmpty())
@@ -92,15 +102,14 @@ QString cleanGroupName(const QString& group)
     return cleaned;
 }
 
-// Profile files hold the operator's settings; nobody but their owner may change them.
+// Profile files hold the operator's settings and may hold a password digest: nobody but their owner
+// may read or change them.
 void restrictPermissions(const QString& fileName)
 {
     if (fileName.isEmpty() || !QFile::exists(fileName))
         return;
-    const QFile::Permissions current = QFile::permissions(fileName);
-    const QFile::Permissions wanted = current & ~(QFile::WriteGroup | QFile::WriteOther);
-    if (wanted != current)
-        QFile::setPermissions(fileName, wanted);
+    if (QFile::permissions(fileName) != ZuProfileSettings::kFilePermissions)
+        QFile::setPermissions(fileName, ZuProfileSettings::kFilePermissions);
 }
 
 ZuAppStatus writeOut(QSettings* profile, const QString& source)
@@ -172,6 +181,43 @@ bool sameValue(const QVariant& first, const QVariant& second)
     return first == second || comparableText(first) == comparableText(second);
 }
 
+using Correction = SettingRuleBook::Correction;
+
+// Puts what a rule admitted in place of a stored value: the bounded value, or nothing.
+void correctLocked(QSettings& profile, const QString& fullKey, const QVariant& admitted)
+{
+    if (admitted.isValid())
+        profile.setValue(fullKey, admitted);
+    else
+        profile.remove(fullKey);
+}
+
+// Every value a rule did not let stand is named in the log (outside the lock: the log callback may
+// read settings).
+void logCorrections(const QList<Correction>& corrections)
+{
+    for (const Correction& correction : corrections) {
+        const QString outcome = correction.admitted.isValid()
+                                    ? QStringLiteral("%1 is stored").arg(comparableText(correction.admitted))
+                                    : QStringLiteral("it is removed and the default applies");
+        ZuAppStatus warning(ZuAppStatus::Warning, 0,
+                            QStringLiteral("Setting \"%1\" holds %2, which is not %3; %4")
+                                .arg(correction.path, comparableText(correction.stored).left(40), correction.allowed,
+                                     outcome),
+                            QStringLiteral("ZuAppSettings::value"));
+        warning.setPreferredDestination(ZuAppStatus::DestLogFile | ZuAppStatus::DestConsole);
+        warning.logStatus();
+    }
+}
+
+// A working profile of its own kind writes its file within a second of a change; the request is
+// handed to the profile's thread.
+void noteChanged(QSettings* profile)
+{
+    if (auto* own = qobject_cast<ZuProfileSettings*>(profile))
+        QMetaObject::invokeMethod(own, &ZuProfileSettings::scheduleCommit);
+}
+
 } // namespace
 
 ZuAppSettings::ZuAppSettings() = default;
@@ -201,6 +247,7 @@ void ZuAppSettings::initialize(const QString& vendor, const QString& programName
         s.debug = debug;
         s.groupStack.clear();
     }
+    declareRules(corvelSettingRules());
     const QString dataPath = getAppDataPath();
     if (!QDir().mkpath(dataPath)) {
         ZuAppStatus status;
@@ -327,18 +374,45 @@ QString ZuAppSettings::getSystemLanguageName()
 
 QVariant ZuAppSettings::value(const QString& key, const QVariant& defaultValue)
 {
-    SettingsState& s = state();
-    QMutexLocker locker(&s.mutex);
-    const QString fullKey = fullKeyLocked(s, key);
-    if (s.profile && s.profile->contains(fullKey))
-        return s.profile->value(fullKey);
-    if (s.defaultProfile && s.defaultProfile->contains(fullKey))
-        return s.defaultProfile->value(fullKey);
-    return defaultValue;
+    QList<Correction> corrections;
+    QSettings* corrected = nullptr;
+    QVariant answer = defaultValue;
+    {
+        SettingsState& s = state();
+        QMutexLocker locker(&s.mutex);
+        const QString fullKey = fullKeyLocked(s, key);
+        const ZuSettingRule* rule = s.rules.find(rulePathLocked(s, key));
+        // The working profile answers, else the default profile, each only within the key's rule.
+        for (QSettings* profile : {s.profile.data(), s.defaultProfile.data()}) {
+            if (!profile || !profile->contains(fullKey))
+                continue;
+            const QVariant stored = profile->value(fullKey);
+            if (!rule)
+                return stored;
+            QVariant admitted;
+            if (rule->admit(stored, admitted) != ZuSettingRule::Verdict::Kept && profile == s.profile) {
+                // Written into the profile past the rules (into its file, say): corrected where it stands.
+                correctLocked(*profile, fullKey, admitted);
+                corrections.append({rulePathLocked(s, key), stored, admitted, rule->describe()});
+                corrected = profile;
+            }
+            if (admitted.isValid()) {
+                answer = admitted;
+                break;
+            }
+        }
+    }
+    logCorrections(corrections);
+    if (corrected)
+        noteChanged(corrected);
+    return answer;
 }
 
 void ZuAppSettings::setValue(const QString& key, const QVariant& value)
 {
+    QVariant written = value;
+    QList<Correction> corrections;
+    QSettings* profile = nullptr;
     {
         SettingsState& s = state();
         QMutexLocker locker(&s.mutex);
@@ -350,11 +424,40 @@ void ZuAppSettings::setValue(const QString& key, const QVariant& value)
                                    QStringLiteral("ZuAppSettings::setValue"));
             return;
         }
-        s.profile->setValue(fullKeyLocked(s, key), value);
+        profile = s.profile;
+        const QString path = rulePathLocked(s, key);
+        if (const ZuSettingRule* rule = s.rules.find(path)) {
+            QVariant admitted;
+            if (rule->admit(value, admitted) != ZuSettingRule::Verdict::Kept) {
+                corrections.append({path, value, admitted, rule->describe()});
+                written = admitted;
+            }
+        }
+        correctLocked(*profile, fullKeyLocked(s, key), written);
     }
+    logCorrections(corrections);
+    noteChanged(profile);
     ZuAppSettings* signalObject = getInstance();
-    emit signalObject->signalValueSet(key, value);
-    emit signalObject->signalValuesModified(QStringList{key}, QList<QVariant>{value});
+    emit signalObject->signalValueSet(key, written);
+    emit signalObject->signalValuesModified(QStringList{key}, QList<QVariant>{written});
+}
+
+void ZuAppSettings::declareRules(const QList<ZuSettingRule>& rules)
+{
+    QList<Correction> corrections;
+    QSettings* profile = nullptr;
+    {
+        SettingsState& s = state();
+        QMutexLocker locker(&s.mutex);
+        for (const ZuSettingRule& rule : rules)
+            s.rules.declare(rule);
+        profile = s.profile;
+        if (profile)
+            corrections = s.rules.bringWithin(*profile, versionGroupLocked(s));
+    }
+    logCorrections(corrections);
+    if (!corrections.isEmpty())
+        noteChanged(profile);
 }
 
 namespace {
@@ -366,26 +469,27 @@ int checkedValue(const QString& key, int defaultValue, int minimum, int maximum,
     const QVariant stored = ZuAppSettings::value(key);
     if (!stored.isValid())
         return defaultValue;
-    bool isNumber = false;
-    const qlonglong number = stored.toLongLong(&isNumber);
-    if (isNumber && ((number >= minimum && number <= maximum) || number == defaultValue))
-        return int(number);
-    int used = defaultValue;
-    if (isNumber && outOfRange == OutOfRange::NearestBound)
-        used = number < minimum ? minimum : maximum;
-    // The value is not carried into the stored profiles: read again, the key gives what is used now
-    // (or what the default profile holds).
-    ZuAppSettings::remove(key);
-    ZuAppStatus warning(ZuAppStatus::Warning, 0,
-                        QStringLiteral("Setting \"%1\" holds %2, outside %3 to %4; %5 is used")
-                            .arg(key, stored.toString().left(40))
-                            .arg(minimum)
-                            .arg(maximum)
-                            .arg(used),
-                        QStringLiteral("ZuAppSettings::value"));
-    warning.setPreferredDestination(ZuAppStatus::DestLogFile | ZuAppStatus::DestConsole);
-    warning.logStatus();
-    return used;
+    const ZuSettingRule rule = (outOfRange == OutOfRange::NearestBound ? ZuSettingRule::whole(key, minimum, maximum)
+                                                                       : ZuSettingRule::choice(key, minimum, maximum))
+                                   .orExactly(defaultValue);
+    QVariant admitted;
+    const ZuSettingRule::Verdict verdict = rule.admit(stored, admitted);
+    if (verdict != ZuSettingRule::Verdict::Kept) {
+        // What is used now is what the profile keeps: the bound, or nothing (the default). Written
+        // quietly: a read announces no change.
+        QSettings* profile = nullptr;
+        {
+            SettingsState& s = state();
+            QMutexLocker locker(&s.mutex);
+            profile = s.profile;
+            if (profile)
+                correctLocked(*profile, fullKeyLocked(s, key), admitted);
+        }
+        logCorrections({{key, stored, admitted, rule.describe()}});
+        noteChanged(profile);
+    }
+    // A whole number within int's range, whether given as a number or as its text.
+    return admitted.isValid() ? int(admitted.toDouble()) : defaultValue;
 }
 
 } // namespace
@@ -402,10 +506,16 @@ int ZuAppSettings::choiceValue(const QString& key, int defaultValue, int minimum
 
 void ZuAppSettings::remove(const QString& key)
 {
-    SettingsState& s = state();
-    QMutexLocker locker(&s.mutex);
-    if (s.profile && !key.isEmpty())
-        s.profile->remove(fullKeyLocked(s, key));
+    QSettings* profile = nullptr;
+    {
+        SettingsState& s = state();
+        QMutexLocker locker(&s.mutex);
+        if (!s.profile || key.isEmpty())
+            return;
+        profile = s.profile;
+        profile->remove(fullKeyLocked(s, key));
+    }
+    noteChanged(profile);
 }
 
 void ZuAppSettings::beginGroup(const QString& group)
@@ -474,18 +584,24 @@ void ZuAppSettings::setProfile(QSettings* profile)
     emit signalObject->signalProfileAboutToChange();
 
     QSettings* old = nullptr;
+    QList<Correction> corrections;
     {
         SettingsState& s = state();
         QMutexLocker locker(&s.mutex);
         old = s.profile;
         s.profile = profile;
-        if (profile)
+        if (profile) {
             restrictPermissions(profile->fileName());
+            corrections = s.rules.bringWithin(*profile, versionGroupLocked(s));
+        }
     }
     if (old) {
         writeOut(old, QStringLiteral("ZuAppSettings::setProfile"));
         release(old);
     }
+    logCorrections(corrections);
+    if (!corrections.isEmpty())
+        noteChanged(profile);
     emit signalObject->signalProfileChanged();
 }
 

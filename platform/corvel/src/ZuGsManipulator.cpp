@@ -27,7 +27,6 @@ const QVariant& invalidValue()
 }
 
 constexpr int kDefaultLabelDecimals = 2;
-constexpr int kMaxLabelDecimals = 6;
 
 int labelDecimals()
 {
@@ -36,7 +35,7 @@ int labelDecimals()
     const int digits =
         ZuAppSettings::value(QStringLiteral("MeasurementLabelsSignDigits"), kDefaultLabelDecimals).toInt(&ok);
     ZuAppSettings::endGroup();
-    return ok ? qBound(0, digits, kMaxLabelDecimals) : kDefaultLabelDecimals;
+    return ok ? qBound(0, digits, ZuGsManipulator::kMaxLabelDecimals) : kDefaultLabelDecimals;
 }
 
 bool isFraction(const QVariant& value)

@@ -16,7 +16,6 @@
 namespace {
 
 const QString kCommitSource = QStringLiteral("ZuProfileSettings::commit");
-const QString kLoadSource = QStringLiteral("ZuProfileSettings::loadFrom");
 
 // QSettings caches what it read per file name for the whole process, so every profile object
 // needs a name of its own; none of them can ever exist on the disk.
@@ -79,6 +78,8 @@ ZuProfileSettings::ZuProfileSettings(const QString& profilePath, QObject* parent
     : QSettings(memoryOnlyName(), QSettings::IniFormat, parent)
     , m_profilePath(profilePath)
 {
+    m_commitTimer.setSingleShot(true);
+    connect(&m_commitTimer, &QTimer::timeout, this, &ZuProfileSettings::commitScheduled);
 }
 
 QString ZuProfileSettings::fileOf(const QSettings* profile)
@@ -95,24 +96,24 @@ ZuAppStatus ZuProfileSettings::checkFile(const QString& iniPath)
     QByteArray bytes;
     const QString source = QStringLiteral("ZuProfileSettings::checkFile");
     const ZuAppStatus read = readBounded(iniPath, bytes, source);
-    return read.isError() ? read : checkedBytes(iniPath, bytes, source);
+    if (read.isError())
+        return read;
+    // Before QSettings parses anything: some values kill the program while they are parsed.
+    const ZuAppStatus safe = checkedBytes(iniPath, bytes, source);
+    if (safe.isError())
+        return safe;
+    if (!isParsableProfile(QSettings(iniPath, QSettings::IniFormat), bytes))
+        return error(QStringLiteral("%1 is not a settings profile (an INI file)").arg(iniPath), source);
+    return ZuAppStatus();
 }
 
 ZuAppStatus ZuProfileSettings::loadFrom(const QString& iniPath)
 {
     clear();
-    QByteArray bytes;
-    m_loadStatus = readBounded(iniPath, bytes, kLoadSource);
-    if (m_loadStatus.isError())
-        return m_loadStatus;
-    m_loadStatus = checkedBytes(iniPath, bytes, kLoadSource);
+    m_loadStatus = checkFile(iniPath);
     if (m_loadStatus.isError())
         return m_loadStatus;
     const QSettings file(iniPath, QSettings::IniFormat);
-    if (!isParsableProfile(file, bytes)) {
-        m_loadStatus = error(QStringLiteral("%1 is not a settings profile (an INI file)").arg(iniPath), kLoadSource);
-        return m_loadStatus;
-    }
     const QStringList keys = file.allKeys();
     for (const QString& key : keys)
         setValue(key, file.value(key));
@@ -195,6 +196,7 @@ ZuAppStatus ZuProfileSettings::writeBytes(const QString& path, const QByteArray&
 
 ZuAppStatus ZuProfileSettings::commit()
 {
+    m_commitTimer.stop();
     // Lets QSettings forget its pending changes; its own file cannot be written.
     sync();
     QByteArray bytes;
@@ -222,16 +224,45 @@ ZuAppStatus ZuProfileSettings::writeProfile(QSettings* profile, const QString& p
     return ZuAtomicFile::writeAtomically(path, bytes, kCommitSource, kFilePermissions);
 }
 
-bool ZuProfileSettings::event(QEvent* event)
+void ZuProfileSettings::scheduleCommit()
 {
-    if (event->type() != QEvent::UpdateRequest)
-        return QSettings::event(event);
-    QSettings::event(event);
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application) {
+        commitScheduled();
+        return;
+    }
+    // A timer started under an earlier application object never fires: it starts again here.
+    if (m_commitTimer.isActive() && m_timerApplication == application)
+        return;
+    if (m_timerApplication != application) {
+        m_timerApplication = application;
+        connect(application, &QObject::destroyed, this, &ZuProfileSettings::commitBeforeTheTimerIsLost);
+    }
+    m_commitTimer.start(kCommitDelayMs);
+}
+
+void ZuProfileSettings::commitBeforeTheTimerIsLost()
+{
+    if (m_commitTimer.isActive())
+        commitScheduled();
+}
+
+void ZuProfileSettings::commitScheduled()
+{
     const ZuAppStatus committed = commit();
     if (committed.isError() && committed.getMessage() != m_lastAutoCommitError) {
         ZuAppStatus logged;
         logged.setAndLogStatus(ZuAppStatus::Error, -1, committed.getMessage(), kCommitSource);
     }
     m_lastAutoCommitError = committed.isError() ? committed.getMessage() : QString();
+}
+
+bool ZuProfileSettings::event(QEvent* event)
+{
+    if (event->type() != QEvent::UpdateRequest)
+        return QSettings::event(event);
+    // QSettings asks to write its file after a change made on the object itself.
+    QSettings::event(event);
+    scheduleCommit();
     return true;
 }

@@ -236,6 +236,48 @@ private slots:
         QVERIFY(!ZuAppSettings::compareProfiles(ZuAppSettings::getProfile(), nullptr));
         QVERIFY(ZuAppSettings::compareProfiles(nullptr, nullptr));
     }
+
+    // A declared rule holds wherever a value comes in: in the profile attached, in a write and in
+    // a profile attached before the rule was declared; a read answers within it also from the
+    // default profile, which is never written. What is written out is within the rules.
+    void declaredRulesHoldWhereverValuesComeIn()
+    {
+        writeRaw(m_workingFile, {{QStringLiteral("ver.2.3/Rules/Seconds"), QStringLiteral("2147483647")},
+                                 {QStringLiteral("ver.2.3/Rules/Flag"), QStringLiteral("nan")},
+                                 {QStringLiteral("ver.2.3/Rules/Late"), QStringLiteral("1e12")},
+                                 {QStringLiteral("ver.2.3/Rules/Free"), QStringLiteral("nan")}});
+        writeRaw(m_defaultFile, {{QStringLiteral("ver.2.3/Rules/Scale"), QStringLiteral("nan")},
+                                 {QStringLiteral("ver.2.3/Rules/Seconds"), 20}});
+        ZuAppSettings::declareRules({ZuSettingRule::whole(QStringLiteral("Rules/Seconds"), 0, 3600),
+                                     ZuSettingRule::truth(QStringLiteral("Rules/Flag")),
+                                     ZuSettingRule::real(QStringLiteral("Rules/Scale"), 1.0, 16.0)});
+        attachProfiles();
+        QSettings* profile = ZuAppSettings::getProfile();
+        QCOMPARE(profile->value(QStringLiteral("ver.2.3/Rules/Seconds")).toInt(), 3600);
+        QVERIFY(!profile->contains(QStringLiteral("ver.2.3/Rules/Flag")));
+        // Without a rule nothing is judged.
+        QCOMPARE(profile->value(QStringLiteral("ver.2.3/Rules/Free")).toString(), QStringLiteral("nan"));
+
+        ZuAppSettings::beginGroup(QStringLiteral("Rules"));
+        QCOMPARE(ZuAppSettings::value(QStringLiteral("Seconds"), 3).toInt(), 3600);
+        // Dropped from the working profile: the default profile answers, else the reader's default.
+        QCOMPARE(ZuAppSettings::value(QStringLiteral("Flag"), false).toBool(), false);
+        QCOMPARE(ZuAppSettings::value(QStringLiteral("Scale"), 2.0).toDouble(), 2.0);
+        ZuAppSettings::setValue(QStringLiteral("Seconds"), -5);
+        QCOMPARE(ZuAppSettings::value(QStringLiteral("Seconds")).toInt(), 0);
+        ZuAppSettings::setValue(QStringLiteral("Flag"), QStringLiteral("nan"));
+        QVERIFY(!profile->contains(QStringLiteral("ver.2.3/Rules/Flag")));
+        ZuAppSettings::setValue(QStringLiteral("Flag"), true);
+        QCOMPARE(ZuAppSettings::value(QStringLiteral("Flag")).toBool(), true);
+        ZuAppSettings::endGroup();
+
+        ZuAppSettings::declareRules({ZuSettingRule::whole(QStringLiteral("Rules/Late"), 1, 10)});
+        QCOMPARE(profile->value(QStringLiteral("ver.2.3/Rules/Late")).toInt(), 10);
+        ZuAppSettings::sync();
+        QCOMPARE(readRaw(m_workingFile, QStringLiteral("ver.2.3/Rules/Seconds")).toInt(), 0);
+        QCOMPARE(readRaw(m_workingFile, QStringLiteral("ver.2.3/Rules/Late")).toInt(), 10);
+        QCOMPARE(readRaw(m_workingFile, QStringLiteral("ver.2.3/Rules/Flag")).toString(), QStringLiteral("true"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestZuAppSettings)

@@ -6,10 +6,13 @@
 
 #include <QColor>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QPointF>
 #include <QRect>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using TestFiles::entries;
 using TestFiles::readAll;
@@ -139,6 +142,8 @@ private slots:
             QVERIFY(written.open(QIODevice::WriteOnly));
             written.write(content);
         }
+        // Judged alone, the file gets the same verdict.
+        QCOMPARE(ZuProfileSettings::checkFile(file).isOk(), loaded);
         ZuProfileSettings profile(path("current.ini"));
         profile.setValue("ver.2.3/Before", 1);
         QCOMPARE(profile.loadFrom(file).isOk(), loaded);
@@ -238,6 +243,32 @@ private slots:
         // The object's own file lies where nothing can be created.
         QVERIFY(!QFileInfo::exists(profile.fileName()));
         QCOMPARE(ZuProfileSettings::fileOf(&profile), path("current.ini"));
+    }
+
+    // A slider dragged through its range: every value reaches the file, the last within a second,
+    // but the file is replaced once a second at most, not once a value.
+    void quickChangesShareOneWrite()
+    {
+        ZuProfileSettings profile(path("current.ini"));
+        QElapsedTimer clock;
+        clock.start();
+        int replacements = 0;
+        ino_t lastFile = 0;
+        constexpr int kChanges = 200;
+        for (int value = 1; value <= kChanges; ++value) {
+            profile.setValue("ver.2.3/Counter/LineWidth", value);
+            QCoreApplication::processEvents();
+            struct stat file = {};
+            if (::stat(QFile::encodeName(path("current.ini")).constData(), &file) == 0 && file.st_ino != lastFile) {
+                lastFile = file.st_ino;
+                ++replacements;
+            }
+        }
+        const qint64 elapsedMs = clock.elapsed();
+        QVERIFY2(replacements <= elapsedMs / ZuProfileSettings::kCommitDelayMs + 1,
+                 qPrintable(QString("%1 replacements in %2 ms").arg(replacements).arg(elapsedMs)));
+        QTRY_COMPARE(QSettings(path("current.ini"), QSettings::IniFormat).value("ver.2.3/Counter/LineWidth").toInt(),
+                     kChanges);
     }
 };
 

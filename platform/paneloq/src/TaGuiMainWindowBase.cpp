@@ -1,6 +1,12 @@
 #include "TaGuiMainWindowBase.h"
 
-TaGuiMainWindowBase::TaGuiMainWindowBase(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(parent, flags) {}
+#include "PaneloqSettingRules.h"
+#include "ZuAppSettings.h"
+
+TaGuiMainWindowBase::TaGuiMainWindowBase(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(parent, flags)
+{
+    ZuAppSettings::declareRules(paneloqSettingRules());
+}
 
 TaGuiMainWindowBase::~TaGuiMainWindowBase() = default;
 

@@ -6,6 +6,7 @@
 #include "TaLiveMediaPresenter.h"
 #include "TaLiveVideoReceiver.h"
 #include "TaObjectiveTable.h"
+#include "ZuAppSettings.h"
 #include "ZuDeviceDirector.h"
 #include "ZuImage.h"
 #include "ZuPhotoDevice.h"
@@ -40,6 +41,7 @@ TaDeviceSetManager::TaDeviceSetManager()
     connect(m_liveReceiver, &TaLiveVideoReceiver::signalFrameReady, this, &TaDeviceSetManager::slotLiveFrame);
     connect(m_stateNotifier, &TaCameraStateNotifier::signalPermanentStateChanged, this,
             &TaDeviceSetManager::signalCameraStatePermanentlyChanged);
+    ZuAppSettings::declareRules(TaDeviceSetStore::settingRules());
 }
 
 TaDeviceSetManager::~TaDeviceSetManager()

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -41,6 +42,13 @@ public:
 
 TaDeviceSetStore::TaDeviceSetStore(const QString& setName) : m_setName(setName)
 {
+}
+
+QList<ZuSettingRule> TaDeviceSetStore::settingRules()
+{
+    const QString calibrations = TaDeviceSetManager::kKeyDeviceSets + QStringLiteral("/*/")
+                                 + QString::fromLatin1(kObjectiveCalibrationsKey);
+    return {ZuSettingRule::numbers(calibrations, -1.0, std::numeric_limits<double>::max()).missingAs(-1.0)};
 }
 
 ZuAppStatus TaDeviceSetStore::checkName(const QString& setName)

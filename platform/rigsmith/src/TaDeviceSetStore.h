@@ -2,6 +2,7 @@
 
 #include "TaObjectiveTable.h"
 #include "ZuAppStatus.h"
+#include "ZuSettingRule.h"
 
 #include <QString>
 #include <QVariant>
@@ -15,6 +16,10 @@ class TaDeviceSetStore
 {
 public:
     explicit TaDeviceSetStore(const QString& setName);
+
+    // What the device sets' settings may hold: calibrations are numbers, -1 (none) in place of
+    // anything else.
+    static QList<ZuSettingRule> settingRules();
 
     // Ok for a name that can be a settings group: not empty, no path separators.
     static ZuAppStatus checkName(const QString& setName);

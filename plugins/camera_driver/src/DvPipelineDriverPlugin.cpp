@@ -39,6 +39,7 @@ DvPipelineDriverPlugin::AccessoryKind DvPipelineDriverPlugin::accessoryKindOf(co
 DvPipelineDriverPlugin::DvPipelineDriverPlugin() : QObject(nullptr), m_holder(std::make_unique<DvRemotePipelineHolder>())
 {
     initDravikDriverResources();
+    ZuAppSettings::declareRules(PrefCameraPage::settingRules());
     connect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalPluginsLoaded, this,
             &DvPipelineDriverPlugin::slotPluginsLoaded);
 }

@@ -51,6 +51,12 @@ PrefCameraPage::PrefCameraPage(QWidget* parent, TaGuiMainWindowBase* mainWindow,
 
 PrefCameraPage::~PrefCameraPage() = default;
 
+QList<ZuSettingRule> PrefCameraPage::settingRules()
+{
+    return {ZuSettingRule::choice(kSettingsGroup + QLatin1Char('/') + kKeyStreamingQuality,
+                                  {QStringLiteral("low"), QStringLiteral("medium"), QStringLiteral("high")})};
+}
+
 void PrefCameraPage::addQualityItems()
 {
     theQualityCB->addItem(tr("Low"), QStringLiteral("low"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PrefNetCameraPageUi.h"
+#include "ZuSettingRule.h"
 
 #include <QString>
 #include <QWidget>
@@ -21,6 +22,9 @@ public:
     static const QString kSettingsGroup;
     static const QString kKeyNetwork;
     static const QString kKeyStreamingQuality;
+
+    // What the page's settings may hold: a streaming quality of "low", "medium" or "high".
+    static QList<ZuSettingRule> settingRules();
 
     // Without a discovery control of its own the page uses the computer's network and the
     // pipeline library; a given one stays the caller's and must outlive the page.

@@ -6,6 +6,7 @@
 #include "TaGsManipCounter.h"
 #include "TaTalliskResources.h"
 #include "TaToolBase.h"
+#include "ZuAppSettings.h"
 #include "ZuGsEditor.h"
 #include "ZuKernelData.h"
 #include "ZuMediaInfo.h"
@@ -28,6 +29,7 @@ QIcon counterIcon()
 TaTallisk::TaTallisk() : m_translation(QStringLiteral(":/counter/"))
 {
     initTalliskResources();
+    ZuAppSettings::declareRules(TaCounterTool::settingRules());
 }
 
 // Tool entry and panel stay with the main window; the marks go with the manipulator.

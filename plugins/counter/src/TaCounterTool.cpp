@@ -33,6 +33,21 @@ int intValue(const QString& key, int defaultValue)
 
 } // namespace
 
+QList<ZuSettingRule> TaCounterTool::settingRules()
+{
+    const QString group = kSettingsGroup + QLatin1Char('/');
+    QList<ZuSettingRule> rules;
+    for (const QString& prefix : {QString(), QStringLiteral("Res_")}) {
+        rules << ZuSettingRule::whole(group + prefix + QStringLiteral("LineWidth"), kMinLineWidth, kMaxLineWidth)
+              << ZuSettingRule::whole(group + prefix + QStringLiteral("FontSize"), kMinFontSize, kMaxFontSize)
+              << ZuSettingRule::colour(group + prefix + QStringLiteral("Color"));
+    }
+    // Outside the group: the editor's choice whether labels show the object type.
+    rules << ZuSettingRule::truth(group + QStringLiteral("Use_Grid"))
+          << ZuSettingRule::whole(QStringLiteral("MeasurementLabelsVisible"), 0, 1);
+    return rules;
+}
+
 TaCounterTool::TaCounterTool(QWidget* parent)
     : QWidget(parent), m_colorDialog(std::make_unique<QColorDialog>())
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TaCounterToolUi.h"
+#include "ZuSettingRule.h"
 
 #include <QColor>
 #include <QWidget>
@@ -26,6 +27,15 @@ public:
     static const QColor kDefaultColor;
     static constexpr int kDefaultLineWidth = 2;
     static constexpr int kDefaultFontSize = 16;
+    // The ranges of the panel's fields and sliders.
+    static constexpr int kMinLineWidth = 1;
+    static constexpr int kMaxLineWidth = 20;
+    static constexpr int kMinFontSize = 8;
+    static constexpr int kMaxFontSize = 72;
+
+    // What the counting tool's settings may hold: the panel's values and their reset values, and
+    // whether marks show their counter's name.
+    static QList<ZuSettingRule> settingRules();
 
     explicit TaCounterTool(QWidget* parent = nullptr);
     ~TaCounterTool() override;

@@ -2,6 +2,7 @@
 
 #include "MySlider.h"
 #include "QShadowLabel.h"
+#include "TaCounterTool.h"
 #include "TaCustomSpinBox.h"
 
 #include <QCoreApplication>
@@ -105,7 +106,8 @@ void TaCounterToolUi::setupUi(QWidget* panel)
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     verticalLayout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
 
-    const FieldRow size = fieldRow(panel, "gridLayout_4", "label3_2", "theSBSize", "theSLSize", 8, 72, 24);
+    const FieldRow size = fieldRow(panel, "gridLayout_4", "label3_2", "theSBSize", "theSLSize",
+                                   TaCounterTool::kMinFontSize, TaCounterTool::kMaxFontSize, 24);
     label3_2 = size.title;
     horizontalSpacer = size.spacer;
     theSBSize = size.field;
@@ -116,7 +118,8 @@ void TaCounterToolUi::setupUi(QWidget* panel)
     textToolline_4 = line(panel, "textToolline_4");
     verticalLayout->addWidget(textToolline_4);
 
-    const FieldRow width = fieldRow(panel, "gridLayout_5", "label3_3", "theSBWidth", "theSLWidth", 1, 20, 2);
+    const FieldRow width = fieldRow(panel, "gridLayout_5", "label3_3", "theSBWidth", "theSLWidth",
+                                    TaCounterTool::kMinLineWidth, TaCounterTool::kMaxLineWidth, 2);
     label3_3 = width.title;
     horizontalSpacer_2 = width.spacer;
     theSBWidth = width.field;

@@ -5,10 +5,17 @@
 #include "SimStageChoice.h"
 #include "SimXYDriver.h"
 #include "SimZDriver.h"
+#include "ZuAppSettings.h"
 #include "ZuAppStatus.h"
 
 SimDevicePlugin::SimDevicePlugin(QObject* parent) : QObject(parent)
 {
+    QStringList controllers;
+    for (SimStageChoice::Controller controller :
+         {SimStageChoice::Controller::Own, SimStageChoice::Controller::Prior, SimStageChoice::Controller::Tango})
+        controllers << SimStageChoice::settingValue(controller);
+    ZuAppSettings::declareRules(
+        {ZuSettingRule::choice(SimStageChoice::kGroup + QLatin1Char('/') + SimStageChoice::kKey, controllers)});
 }
 
 QStringList SimDevicePlugin::getPhotoDeviceDriverNames()

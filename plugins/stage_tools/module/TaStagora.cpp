@@ -3,6 +3,7 @@
 #include "TaGuiIllumination.h"
 #include "TaGuiXYZStage.h"
 #include "TaStagoraResources.h"
+#include "ZuAppSettings.h"
 
 const QString TaStagora::kXYZStageName = QStringLiteral("XYZ Stage");
 const QString TaStagora::kIlluminationName = QStringLiteral("Illumination");
@@ -10,6 +11,7 @@ const QString TaStagora::kIlluminationName = QStringLiteral("Illumination");
 TaStagora::TaStagora() : m_translation(QStringLiteral(":/stagora/"))
 {
     initStagoraResources();
+    ZuAppSettings::declareRules(TaGuiXYZStage::settingRules());
 }
 
 // The installed translator stays: the panels show its texts for the rest of the run.

@@ -2,6 +2,7 @@
 
 #include "TaGuiXYZStageUi.h"
 #include "ZuAppStatus.h"
+#include "ZuSettingRule.h"
 
 #include <QPixmap>
 #include <QPoint>
@@ -54,6 +55,8 @@ class TaGuiXYZStage : public QWidget, public Ui::TaGuiXYZStageUi
 public:
     // The settings keys of the stored positions 1 to 3 in the stage's group.
     static const QStringList kPositionKeys;
+    // What the stored positions may hold: x, y and z of a stage in its own group.
+    static QList<ZuSettingRule> settingRules();
     static constexpr int kCalibrationWaitMs = 4000;
     // The form's height: the panel's maximum height while its contents fit in it.
     static constexpr int kFormHeight = 350;

@@ -9,6 +9,17 @@
 
 #include <QStyle>
 #include <algorithm>
+#include <limits>
+
+QList<ZuSettingRule> TaGuiXYZStage::settingRules()
+{
+    QList<ZuSettingRule> rules;
+    for (const QString& key : kPositionKeys)
+        rules.append(ZuSettingRule::numbers(QStringLiteral("*/") + key, std::numeric_limits<int>::min(),
+                                            std::numeric_limits<int>::max())
+                         .withLength(3));
+    return rules;
+}
 
 // The style sheet shows the property; the button is polished again so that a change shows at once.
 void TaGuiXYZStage::setCurrent(QPushButton* button, bool current)

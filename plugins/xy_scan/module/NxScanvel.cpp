@@ -2,12 +2,14 @@
 
 #include "NxScanvelResources.h"
 #include "TaGuiAutomationXY.h"
+#include "ZuAppSettings.h"
 
 const QString NxScanvel::kToolName = QStringLiteral("AutomationXY");
 
 NxScanvel::NxScanvel() : m_translation(QStringLiteral(":/scanvel/"))
 {
     initScanvelResources();
+    ZuAppSettings::declareRules(TaGuiAutomationXY::settingRules());
 }
 
 // The installed translator stays: the panel shows its texts for the rest of the run.

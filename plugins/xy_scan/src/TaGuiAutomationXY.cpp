@@ -19,6 +19,7 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -43,6 +44,22 @@ QPoint xyOf(const QVariant& value)
 } // namespace
 
 const QString TaGuiAutomationXY::kSettingsGroup = QStringLiteral("AutomationXY");
+
+QList<ZuSettingRule> TaGuiAutomationXY::settingRules()
+{
+    const QString group = kSettingsGroup + QLatin1Char('/');
+    constexpr int kIntMin = std::numeric_limits<int>::min();
+    constexpr int kIntMax = std::numeric_limits<int>::max();
+    return {
+        ZuSettingRule::whole(group + QStringLiteral("rows"), 1, NxScanGrid::kMaxCount),
+        ZuSettingRule::whole(group + QStringLiteral("cols"), 1, NxScanGrid::kMaxCount),
+        ZuSettingRule::whole(group + QStringLiteral("margs"), 0, kMaxMarginPercent),
+        ZuSettingRule::whole(group + QStringLiteral("startX"), kIntMin, kIntMax),
+        ZuSettingRule::whole(group + QStringLiteral("startY"), kIntMin, kIntMax),
+        ZuSettingRule::truth(group + QStringLiteral("smoothSeams")),
+        ZuSettingRule::truth(group + QStringLiteral("devignetting")),
+    };
+}
 
 TaGuiAutomationXY::TaGuiAutomationXY(TaGuiMainWindowBase* mainWindow) : QWidget(nullptr), m_mainWindow(mainWindow)
 {
@@ -137,7 +154,7 @@ void TaGuiAutomationXY::loadSettings()
     theChbDevignetting->setChecked(ZuAppSettings::value(QStringLiteral("devignetting"), false).toBool());
     const int rows = ZuAppSettings::boundedValue(QStringLiteral("rows"), 1, 1, NxScanGrid::kMaxCount);
     const int cols = ZuAppSettings::boundedValue(QStringLiteral("cols"), 1, 1, NxScanGrid::kMaxCount);
-    const int margins = ZuAppSettings::boundedValue(QStringLiteral("margs"), 0, 0, 45);
+    const int margins = ZuAppSettings::boundedValue(QStringLiteral("margs"), 0, 0, kMaxMarginPercent);
     ZuAppSettings::endGroup();
     theSbRows->setValue(rows);
     theSlRows->setValue(rows);

@@ -4,6 +4,7 @@
 #include "TaGuiAutomationXYUi.h"
 #include "ZuAppStatus.h"
 #include "ZuMediaInfo.h"
+#include "ZuSettingRule.h"
 #include "iZuExclusiveDeviceControler.h"
 
 #include <QIcon>
@@ -34,6 +35,12 @@ class TaGuiAutomationXY : public QWidget, public Ui::TaGuiAutomationXYUi, public
 
 public:
     static const QString kSettingsGroup;
+    // The margin between tiles, in percent of a tile: 0 to 45.
+    static constexpr int kMaxMarginPercent = 45;
+
+    // What the scan tool's settings may hold. The start lies within the stage's travel, which is
+    // known only once a stage is active: stored, it is any stage position.
+    static QList<ZuSettingRule> settingRules();
 
     explicit TaGuiAutomationXY(TaGuiMainWindowBase* mainWindow);
     ~TaGuiAutomationXY() override;

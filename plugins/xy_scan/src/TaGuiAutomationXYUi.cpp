@@ -3,6 +3,7 @@
 #include "MySlider.h"
 #include "QShadowLabel.h"
 #include "TaCustomDoubleSpinBox.h"
+#include "TaGuiAutomationXY.h"
 
 #include <QCoreApplication>
 #include <tuple>
@@ -69,10 +70,10 @@ void TaGuiAutomationXYUi::setupUi(QWidget* form)
     label_3 = named<QShadowLabel>(form, "label_3");
     theSbMargins = countSpinBox(form, "theSbMargins");
     theSbMargins->setMinimum(0);
-    theSbMargins->setMaximum(45);
+    theSbMargins->setMaximum(TaGuiAutomationXY::kMaxMarginPercent);
     theSlMargins = countSlider(form, "theSlMargins");
     theSlMargins->setMinimum(0);
-    theSlMargins->setMaximum(45);
+    theSlMargins->setMaximum(TaGuiAutomationXY::kMaxMarginPercent);
     theSbMargins->setValue(0);
     theSlMargins->setValue(0);
     int row = 0;

@@ -50,6 +50,32 @@ inline bool programRunAsked(int argc, char** argv, QString& controller)
     return true;
 }
 
+// In the test's process: starts this executable as the program ("--run <runArgument>") in the data
+// folder given, headless, with the driver plug-ins of the folder given.
+inline void startInDataFolder(QProcess& program, const QString& dataPath, const QString& runArgument,
+                              const QString& driverPluginDir)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ORVANTA_DATA_DIR"), dataPath);
+    environment.insert(QStringLiteral("ORVANTA_DEVICE_PLUGIN_PATH"), driverPluginDir);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--run"), runArgument});
+}
+
+// In the test's process: waits for a program started above; false (the program killed) when it
+// does not end in time. Its output goes to the second argument.
+inline bool waitForProgram(QProcess& program, int timeoutMs, QByteArray& output)
+{
+    const bool finished = program.waitForFinished(timeoutMs);
+    if (!finished)
+        program.kill();
+    program.waitForFinished(10000);
+    output = program.readAll();
+    return finished;
+}
+
 // In the test's process: runs this executable as the program ("--run <runArgument>") in a data
 // folder whose "last session" profile holds the given entries (none when empty), and checks that
 // the program and its scenario passed.
@@ -65,19 +91,10 @@ inline void runWithProfile(const QByteArray& profileEntries, const QString& runA
                     .isOk());
     }
     QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("ORVANTA_DATA_DIR"), data.path());
-    environment.insert(QStringLiteral("ORVANTA_DEVICE_PLUGIN_PATH"), driverPluginDir);
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    program.setProcessEnvironment(environment);
-    program.setProcessChannelMode(QProcess::MergedChannels);
-    program.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--run"), runArgument});
+    startInDataFolder(program, data.path(), runArgument, driverPluginDir);
     QVERIFY(program.waitForStarted());
-    const bool finished = program.waitForFinished(timeoutMs);
-    if (!finished)
-        program.kill();
-    program.waitForFinished(10000);
-    const QByteArray output = program.readAll();
+    QByteArray output;
+    const bool finished = waitForProgram(program, timeoutMs, output);
     const bool passed = finished && program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0
         && output.contains("Totals:") && output.contains(" 0 failed");
     // Printed whole: a failure message holds only its first kilobyte, and the cause is often last.

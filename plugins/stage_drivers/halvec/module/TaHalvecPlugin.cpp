@@ -2,6 +2,7 @@
 
 #include "TaControllerAbsence.h"
 #include "TaHalvecResources.h"
+#include "TaPriorScanDevice.h"
 #include "TaPriorXYDevice.h"
 #include "TaPriorZDevice.h"
 #include "ZuAppSettings.h"
@@ -12,6 +13,7 @@ const QString TaHalvecPlugin::kZDriverName = QStringLiteral("PRIOR device Z driv
 TaHalvecPlugin::TaHalvecPlugin() : m_translation(QStringLiteral(":/halvec/"))
 {
     initHalvecResources();
+    ZuAppSettings::declareRules(TaPriorScanDevice::settingRules());
 }
 
 // The installed translator stays: dialogs of the drivers may still be showing its texts.

@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <cstdlib>
+#include <limits>
 
 const QString TaPriorScanDevice::kSettingsGroup = QStringLiteral("PriorDevices");
 
@@ -32,6 +33,24 @@ int readBoundedInt(const QString& key, int defaultValue, int minimum, int maximu
 }
 
 } // namespace
+
+QList<ZuSettingRule> TaPriorScanDevice::settingRules()
+{
+    const QString group = kSettingsGroup + QLatin1Char('/');
+    // The focus drive keeps its heights in a group named after it.
+    const QString focusGroup = group + QStringLiteral("*/");
+    constexpr int kIntMin = std::numeric_limits<int>::min();
+    constexpr int kIntMax = std::numeric_limits<int>::max();
+    return {
+        ZuSettingRule::choice(group + QStringLiteral("ScanPort"), 0, kMaxPort),
+        ZuSettingRule::choice(group + QStringLiteral("MicrometersPerRev"), 1, kMaxMicrometresPerRevolution),
+        ZuSettingRule::truth(group + QStringLiteral("XReverse")),
+        ZuSettingRule::truth(group + QStringLiteral("YReverse")),
+        ZuSettingRule::whole(focusGroup + QStringLiteral("LastZPos"), kIntMin, kIntMax),
+        ZuSettingRule::whole(focusGroup + QStringLiteral("MinZPos"), kIntMin, kIntMax),
+        ZuSettingRule::whole(focusGroup + QStringLiteral("MaxZPos"), kIntMin, kIntMax),
+    };
+}
 
 TaPriorScanDevice* TaPriorScanDevice::getInstance()
 {

@@ -5,6 +5,7 @@
 #include "PriorAutomation.h"
 #include "TaDriverPollTimer.h"
 #include "ZuAppStatus.h"
+#include "ZuSettingRule.h"
 
 #include <memory>
 
@@ -30,6 +31,10 @@ public:
     // the port question offers no higher one. Port 0 (stored only) lets the controller search.
     static constexpr int kMaxPort = 255;
     static const QString kSettingsGroup;
+
+    // What the Prior drivers' settings may hold: the port and the focus drive's pitch (outside
+    // their ranges the defaults apply), the axes' reversal and the focus drive's stored heights.
+    static QList<ZuSettingRule> settingRules();
 
     // The shared connection, made now when there is none; null when none could be made.
     static TaPriorScanDevice* getInstance();

@@ -1,11 +1,18 @@
 #include "TaTessaryPlugin.h"
 
 #include "TaControllerAbsence.h"
+#include "TaTangoDevice.h"
 #include "TaTangoXYDevice.h"
 #include "TaTangoZDevice.h"
+#include "ZuAppSettings.h"
 
 const QString TaTessaryPlugin::kXYDriverName = QStringLiteral("TANGO device XY driver");
 const QString TaTessaryPlugin::kZDriverName = QStringLiteral("TANGO device Z driver");
+
+TaTessaryPlugin::TaTessaryPlugin()
+{
+    ZuAppSettings::declareRules(TaTangoDevice::settingRules());
+}
 
 QStringList TaTessaryPlugin::getPhotoDeviceDriverNames()
 {

@@ -5,8 +5,9 @@
 #include <QObject>
 
 // The Tango stage drivers as a device-driver plug-in: no camera, an XY stage and a focus drive
-// that share one connection to the controller. It has no texts of its own to translate and
-// follows no setting. One instance per process; GUI thread.
+// that share one connection to the controller. It has no texts of its own to translate; it
+// declares what its drivers' settings may hold when it is made. One instance per process; GUI
+// thread.
 class TaTessaryPlugin : public QObject, public ZuDeviceDriverPluginInterface
 {
     Q_OBJECT
@@ -16,6 +17,8 @@ class TaTessaryPlugin : public QObject, public ZuDeviceDriverPluginInterface
 public:
     static const QString kXYDriverName;
     static const QString kZDriverName;
+
+    TaTessaryPlugin();
 
     QStringList getPhotoDeviceDriverNames() override;
     QStringList getAccessoryDriverNames() override;

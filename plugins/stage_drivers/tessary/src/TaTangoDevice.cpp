@@ -5,6 +5,14 @@
 
 const QString TaTangoDevice::kSettingsGroup = QStringLiteral("TangoDevices");
 
+QList<ZuSettingRule> TaTangoDevice::settingRules()
+{
+    const QString group = kSettingsGroup + QLatin1Char('/');
+    return {ZuSettingRule::truth(group + QStringLiteral("XReverse")),
+            ZuSettingRule::truth(group + QStringLiteral("YReverse")),
+            ZuSettingRule::truth(group + QStringLiteral("ZReverse"))};
+}
+
 namespace {
 
 const QString kSource = QStringLiteral("TaTangoDevice::TaTangoDevice");

@@ -2,6 +2,7 @@
 
 #include "TaDriverPollTimer.h"
 #include "ZuAppStatus.h"
+#include "ZuSettingRule.h"
 
 class QObject;
 
@@ -19,6 +20,9 @@ class TaTangoDevice
 public:
     static constexpr int kPollIntervalMs = 300;
     static const QString kSettingsGroup;
+
+    // What the Tango drivers' settings may hold: the axes' reversal.
+    static QList<ZuSettingRule> settingRules();
 
     // The shared connection, made now when there is none; null when none could be made.
     static TaTangoDevice* getInstance();
