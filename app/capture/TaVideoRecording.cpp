@@ -153,10 +153,9 @@ void TaVideoRecording::startRecording(bool slowMotion)
         connectBackgroundStatus(true);
         m_videoMode->tool()->setEnabled(false, false);
     } else {
-        // Live view that runs already is left as it is: starting it again would announce the
-        // live stream as new media, which ends a recording.
-        if (!(recorderDevices()->getCameraParam(kParamState).toInt() & kStateLive))
-            recorderDevices()->startLiveVideo(true);
+        // Also when live view runs: the restarted stream is announced again, which the camera
+        // handler tells apart from new media, so the recording about to start goes on.
+        recorderDevices()->startLiveVideo(true);
         m_sloMoVideo->setEnabled(false);
     }
     status = recorderDevices()->startVideoRecording(slowMotion);
