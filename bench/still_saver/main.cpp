@@ -1,7 +1,9 @@
 // The media saver on a 2592 x 1944 still, RGB8 and RGB16, TIFF and JPEG:
 // - worker time per file: what the saver's thread does with a queued bitmap (write to a temporary
-//   beside the target, rename into place), as a ratio to FreeImage_Save of the identical bitmap
-//   measured in the same run (goal: at most 1.1);
+//   beside the target, flush it to the disk, rename into place, flush the folder), as a ratio to
+//   FreeImage_Save of the identical bitmap flushed the same way, measured in the same run (goal:
+//   at most 1.1). The flushes are what makes a still survive a power cut; a save without them is
+//   printed beside (no goal);
 // - GUI-thread time per request: naming, copying the still, coding its metadata and queueing it,
 //   inside the emission of the bus's save request, as a ratio to a memcpy of the still measured
 //   in the same run (goal: at most 3). Requests and reference copies take turns, each after the
@@ -27,11 +29,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUndoStack>
 #include <QWidget>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -96,6 +102,28 @@ double hotMemcpyMs(size_t bytes)
 double elapsedMs(const QElapsedTimer& clock)
 {
     return clock.nsecsElapsed() / 1e6;
+}
+
+void flushToDisk(const QString& path, int extraFlags)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | extraFlags);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// The reference of the worker: the same bitmap saved by the image library alone, then flushed to
+// the disk with its folder as the worker's atomic write flushes them.
+double durablePlainSaveMs(int code, FIBITMAP* bitmap, const QString& path, int flags, double& bareMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    FreeImage_Save(FREE_IMAGE_FORMAT(code), bitmap, QFile::encodeName(path).constData(), flags);
+    bareMs = elapsedMs(clock);
+    flushToDisk(path, 0);
+    flushToDisk(QFileInfo(path).absolutePath(), O_DIRECTORY);
+    return elapsedMs(clock);
 }
 
 void settle()
@@ -171,8 +199,9 @@ int main(int argc, char** argv)
     TaSnapshotMediaSaver* saver = TaSnapshotMediaSaver::instance();
 
     std::printf("still %d x %d, median of %d runs\n", kWidth, kHeight, kRepeats);
-    std::printf("%-10s %12s %14s %7s %12s %10s %12s %14s %10s\n", "case", "worker ms", "FreeImage ms", "ratio",
-                "GUI ms/req", "memcpy ms", "GUI/memcpy", "hot memcpy ms", "GUI/hot");
+    std::printf("%-10s %10s %14s %7s %10s %11s %10s %11s %14s %8s\n", "case", "worker ms", "FreeImage ms", "ratio",
+                "unflushed", "GUI ms/req", "memcpy ms", "GUI/memcpy", "hot memcpy ms", "GUI/hot");
+    bool workerGoalMet = true;
     bool guiGoalMet = true;
     int written = 0;
     for (int bits : {8, 16}) {
@@ -189,15 +218,15 @@ int main(int argc, char** argv)
             const QString plainPath = media.filePath(QStringLiteral("plain.") + format);
             const int code = ZuImage::findImageFormat(workerPath);
             const int flags = TaStillBitmap::saveFlags(code, 3);
-            std::vector<double> worker, plain, gui, copies;
+            std::vector<double> worker, plain, unflushed, gui, copies;
             for (int run = 0; run < kRepeats; ++run) {
                 QElapsedTimer clock;
                 clock.start();
                 ZuImageTools::genericSaver(workerPath, bitmap.get(), flags, code);
                 worker.push_back(elapsedMs(clock));
-                clock.restart();
-                FreeImage_Save(FREE_IMAGE_FORMAT(code), bitmap.get(), QFile::encodeName(plainPath).constData(), flags);
-                plain.push_back(elapsedMs(clock));
+                double bareMs = 0;
+                plain.push_back(durablePlainSaveMs(code, bitmap.get(), plainPath, flags, bareMs));
+                unflushed.push_back(bareMs);
             }
             ZuAppSettings::setValue("ST_ImgFormat", format);
             ZuAppSettings::setValue("ST_16BitColor", bits == 16);
@@ -222,13 +251,17 @@ int main(int argc, char** argv)
             const QString name = QStringLiteral("RGB%1 %2").arg(bits).arg(format);
             const double ratio = median(gui) / median(copies);
             guiGoalMet = guiGoalMet && ratio <= 3.0;
+            const double workerRatio = median(worker) / median(plain);
+            workerGoalMet = workerGoalMet && workerRatio <= 1.1;
             const double hotMs = hotMemcpyMs(size_t(still.getByteSize()));
-            std::printf("%-10s %12.1f %14.1f %7.2f %12.1f %10.2f %12.1f %14.2f %10.1f\n", qPrintable(name),
-                        median(worker), median(plain), median(worker) / median(plain), median(gui), median(copies),
+            std::printf("%-10s %10.1f %14.1f %7.2f %10.1f %11.1f %10.2f %11.1f %14.2f %8.1f\n", qPrintable(name),
+                        median(worker), median(plain), workerRatio, median(unflushed), median(gui), median(copies),
                         ratio, hotMs, median(gui) / hotMs);
         }
     }
 
+    std::printf("worker at most 1.1 x the image library's save flushed to the disk as the worker flushes: %s\n",
+                workerGoalMet ? "met" : "not met");
     std::printf("GUI time per request at most 3 x a memcpy of the still: %s\n", guiGoalMet ? "met" : "not met");
 
     // Burst: 25 RGB8 TIFF stills as fast as the GUI can request them.
