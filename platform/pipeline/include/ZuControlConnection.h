@@ -6,9 +6,11 @@
 #include "ZuControlMessage.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QHash>
 #include <QHostAddress>
 #include <QObject>
+#include <QPointer>
 #include <QVariantMap>
 #include <functional>
 
@@ -61,7 +63,9 @@ public:
     // Starts connecting; signalConnected() or signalDisconnected() (Timeout after timeoutMs,
     // Socket on refusal) follows. A running session is closed first.
     void connectToHost(const QHostAddress& host, quint16 port, int timeoutMs);
-    // connectToHost() and a wait of at most timeoutMs, processing events (not user input).
+    // connectToHost() and a wait of at most timeoutMs, processing events (not user input). When
+    // the wait ends before the outcome (QCoreApplication::exit), the attempt is abandoned and
+    // Interrupted returned.
     ZuAppStatus connectAndWait(const QHostAddress& host, quint16 port, int timeoutMs);
     // Takes over a connected socket (the server side) and becomes its parent.
     ZuAppStatus adoptSocket(QTcpSocket* socket);
@@ -92,7 +96,9 @@ public:
                             ReplyHandler onReply = ReplyHandler());
     // sendRequest() and a wait for its outcome, processing events (not user input) meanwhile;
     // returns the peer's status, or Timeout or Disconnected. With timeoutMs <= 0 it returns as
-    // soon as the request is sent.
+    // soon as the request is sent. When the wait ends before the outcome (QCoreApplication::exit
+    // ends every running event loop) the request is withdrawn, its reply will be dropped as
+    // late, and Interrupted is returned.
     ZuAppStatus call(const QString& operation, const QVariantMap& values, int timeoutMs,
                      QVariantMap* reply = nullptr);
     ZuAppStatus sendNotification(const QString& operation, const QVariantMap& values);
@@ -106,6 +112,17 @@ signals:
     void signalNotificationReceived(const QString& operation, const QVariantMap& values);
 
 private:
+    // What a waiting call() or connectAndWait() shares with its handlers: the handlers may
+    // outlive the wait, never the other way round.
+    struct WaitOutcome
+    {
+        void finish(const ZuAppStatus& outcome, const QVariantMap& outcomeValues);
+
+        ZuAppStatus status;
+        QVariantMap values;
+        bool done = false;
+        QPointer<QEventLoop> loop;
+    };
     struct Pending
     {
         QString operation;
@@ -113,6 +130,11 @@ private:
         QTimer* timer = nullptr;
     };
 
+    // sendRequest(), telling the id the request got.
+    ZuAppStatus startRequest(const QString& operation, const QVariantMap& values, int timeoutMs,
+                             ReplyHandler onReply, quint64& requestId);
+    // Forgets a request whose caller no longer waits: its handler is never called.
+    void withdrawRequest(quint64 requestId);
     void attachSocket(QTcpSocket* socket);
     void sessionStarted();
     void readMessages();

@@ -23,5 +23,8 @@ enum Code : int {
     Unsupported = 8,
     // A bounded queue is full.
     Busy = 9,
+    // A wait for the outcome ended before the outcome came (the program is closing and left its
+    // event loops); the request was withdrawn.
+    Interrupted = 10,
 };
 } // namespace ZuPipelineError

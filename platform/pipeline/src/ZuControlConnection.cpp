@@ -1,6 +1,7 @@
 #include "ZuControlConnection.h"
 
 #include "ZuControlCodec.h"
+#include "ZuNestedWait.h"
 #include "ZuPipelineError.h"
 #include "ZuSocketEnd.h"
 
@@ -9,6 +10,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -31,12 +33,28 @@ ZuAppStatus failure(int code, const QString& message, const QString& source)
     return ZuAppStatus(ZuAppStatus::Error, code, message, source);
 }
 
+ZuAppStatus interrupted(const QString& message, const QString& source)
+{
+    ZuAppStatus status;
+    status.setAndLogStatus(ZuAppStatus::Error, ZuPipelineError::Interrupted, message, source);
+    return status;
+}
+
 QString endpoint(const QHostAddress& host, quint16 port)
 {
     return QStringLiteral("%1:%2").arg(host.toString()).arg(port);
 }
 
 } // namespace
+
+void ZuControlConnection::WaitOutcome::finish(const ZuAppStatus& outcome, const QVariantMap& outcomeValues)
+{
+    status = outcome;
+    values = outcomeValues;
+    done = true;
+    if (loop)
+        loop->quit();
+}
 
 ZuControlConnection::ZuControlConnection(QObject* parent) : QObject(parent)
 {
@@ -77,33 +95,38 @@ void ZuControlConnection::connectToHost(const QHostAddress& host, quint16 port, 
 
 ZuAppStatus ZuControlConnection::connectAndWait(const QHostAddress& host, quint16 port, int timeoutMs)
 {
+    // The handlers hold only this shared outcome, never the frame of this function: the wait may
+    // end before the outcome (QCoreApplication::exit ends every running loop).
+    const auto outcome = std::make_shared<WaitOutcome>();
+    outcome->status = failure(ZuPipelineError::Timeout, QStringLiteral("No connection"),
+                              QStringLiteral("ZuControlConnection::connectAndWait"));
     QEventLoop loop;
-    ZuAppStatus result = failure(ZuPipelineError::Timeout, QStringLiteral("No connection"),
-                                 QStringLiteral("ZuControlConnection::connectAndWait"));
-    bool done = false;
-    const auto onConnected = connect(this, &ZuControlConnection::signalConnected, &loop, [&] {
-        result = ZuAppStatus();
-        done = true;
-        loop.quit();
+    outcome->loop = &loop;
+    const auto onConnected = connect(this, &ZuControlConnection::signalConnected, &loop, [outcome] {
+        outcome->finish(ZuAppStatus(), QVariantMap());
     });
-    const auto onDisconnected =
-        connect(this, &ZuControlConnection::signalDisconnected, &loop, [&](const ZuAppStatus& reason) {
-            result = reason;
-            done = true;
-            loop.quit();
-        });
+    const auto onDisconnected = connect(this, &ZuControlConnection::signalDisconnected, &loop,
+                                        [outcome](const ZuAppStatus& reason) { outcome->finish(reason, QVariantMap()); });
     // Destroyed while waiting (its connect timer goes with it), the connection still ends the wait.
     connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
     QPointer<ZuControlConnection> self(this);
+    ZuNestedWait nested;
     connectToHost(host, port, timeoutMs);
     // The connect timer ends the wait at the latest: it turns into signalDisconnected.
-    if (!done)
+    if (!outcome->done)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (self) {
-        disconnect(onConnected);
-        disconnect(onDisconnected);
+    outcome->loop = nullptr;
+    if (!self)
+        return outcome->status;
+    disconnect(onConnected);
+    disconnect(onDisconnected);
+    if (!outcome->done) {
+        // Nobody waits for this attempt any more: it ends here rather than connect unasked.
+        outcome->status = interrupted(QStringLiteral("No connection to %1: the wait ended first").arg(endpoint(host, port)),
+                                      QStringLiteral("ZuControlConnection::connectAndWait"));
+        close();
     }
-    return result;
+    return outcome->status;
 }
 
 ZuAppStatus ZuControlConnection::adoptSocket(QTcpSocket* socket)
@@ -195,6 +218,13 @@ void ZuControlConnection::setSilenceTimeoutMs(int timeoutMs)
 ZuAppStatus ZuControlConnection::sendRequest(const QString& operation, const QVariantMap& values, int timeoutMs,
                                              ReplyHandler onReply)
 {
+    quint64 requestId = 0;
+    return startRequest(operation, values, timeoutMs, std::move(onReply), requestId);
+}
+
+ZuAppStatus ZuControlConnection::startRequest(const QString& operation, const QVariantMap& values, int timeoutMs,
+                                              ReplyHandler onReply, quint64& requestId)
+{
     const QString source = QStringLiteral("ZuControlConnection::sendRequest");
     if (timeoutMs <= 0)
         return send(ZuControlMessage::request(0, operation, values), source);
@@ -204,7 +234,7 @@ ZuAppStatus ZuControlConnection::sendRequest(const QString& operation, const QVa
                                QStringLiteral("%1 requests already wait for replies").arg(MaxPendingRequests), source);
         return status;
     }
-    const quint64 requestId = m_nextRequestId;
+    requestId = m_nextRequestId;
     m_nextRequestId = m_nextRequestId >= ZuControlMessage::MaxRequestId ? 1 : m_nextRequestId + 1;
     const ZuAppStatus status = send(ZuControlMessage::request(requestId, operation, values), source);
     if (status.isError())
@@ -234,24 +264,37 @@ ZuAppStatus ZuControlConnection::call(const QString& operation, const QVariantMa
 {
     if (timeoutMs <= 0)
         return sendRequest(operation, values, timeoutMs);
+    // The handler holds only this shared outcome, never the frame of this function: should the
+    // wait end before the reply, the request is withdrawn, and even a handler that ran later
+    // would write nothing into a frame that is gone.
+    const auto outcome = std::make_shared<WaitOutcome>();
     QEventLoop loop;
-    ZuAppStatus result;
-    bool done = false;
-    const ZuAppStatus sent =
-        sendRequest(operation, values, timeoutMs, [&](const ZuAppStatus& status, const QVariantMap& replyValues) {
-            result = status;
-            if (reply)
-                *reply = replyValues;
-            done = true;
-            loop.quit();
-        });
+    outcome->loop = &loop;
+    quint64 requestId = 0;
+    const ZuAppStatus sent = startRequest(operation, values, timeoutMs,
+                                          [outcome](const ZuAppStatus& status, const QVariantMap& replyValues) {
+                                              outcome->finish(status, replyValues);
+                                          },
+                                          requestId);
     if (sent.isError())
         return sent;
+    QPointer<ZuControlConnection> self(this);
     // The request's own timer bounds this wait; the end of the session (even our destruction)
-    // completes the request too.
-    if (!done)
+    // completes the request too. QCoreApplication::exit() ends it at once.
+    if (!outcome->done) {
+        ZuNestedWait nested;
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-    return result;
+    }
+    outcome->loop = nullptr;
+    if (!outcome->done) {
+        if (self)
+            withdrawRequest(requestId);
+        return interrupted(QStringLiteral("The wait for the reply to '%1' ended before it came").arg(operation),
+                           QStringLiteral("ZuControlConnection::call"));
+    }
+    if (reply)
+        *reply = outcome->values;
+    return outcome->status;
 }
 
 ZuAppStatus ZuControlConnection::sendNotification(const QString& operation, const QVariantMap& values)
@@ -401,6 +444,15 @@ void ZuControlConnection::completeRequest(quint64 requestId, const ZuAppStatus& 
     delete pending.timer;
     if (pending.handler)
         pending.handler(status, values);
+}
+
+void ZuControlConnection::withdrawRequest(quint64 requestId)
+{
+    auto it = m_pending.find(requestId);
+    if (it == m_pending.end())
+        return;
+    delete it.value().timer;
+    m_pending.erase(it);
 }
 
 void ZuControlConnection::heartbeatTick()

@@ -4,10 +4,12 @@
 #include "ZuImage.h"
 #include "ZuImageFrameCodec.h"
 #include "ZuMediaInfo.h"
+#include "ZuNestedWait.h"
 #include "ZuPipelineError.h"
 #include "ZuStreamNodes.h"
 
 #include <QEventLoop>
+#include <QPointer>
 #include <QTimer>
 
 namespace {
@@ -81,9 +83,22 @@ ZuAppStatus ZuStreamReaderNode::attach(const QHostAddress& host, quint16 port, b
         loop.quit();
     });
     connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    // The handlers above go with the loop, so none outlives this frame.
+    QPointer<ZuStreamReaderNode> self(this);
     m_receiver.connectToSender(host, port, timeoutMs);
-    if (!done)
+    if (!done) {
+        ZuNestedWait nested;
         loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (!done && self) {
+        // The wait ended first (the program is closing): the attempt ends with it.
+        detach();
+        result = ZuAppStatus(ZuAppStatus::Error, ZuPipelineError::Interrupted,
+                             QStringLiteral("The wait for the frame stream from %1:%2 ended first")
+                                 .arg(host.toString())
+                                 .arg(port),
+                             QStringLiteral("ZuStreamReaderNode::attach"));
+    }
     return result;
 }
 

@@ -81,6 +81,14 @@ struct RawPeers
 };
 
 
+// QCoreApplication::exit() makes every event loop started afterwards return at once, until the
+// application's own loop runs again: one short run of it lets the next waits wait.
+void letEventLoopsRunAgain()
+{
+    QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+    QCoreApplication::exec();
+}
+
 } // namespace
 
 class tst_ZuControlConnection : public QObject
@@ -103,6 +111,8 @@ private slots:
     void tricklingPeerIsDropped();
     void silentPeersMakeRoomForAGoodClient();
     void refusalsAreLoggedSparingly();
+    void callLeftByTheEventLoopsIsWithdrawn();
+    void connectLeftByTheEventLoopsIsAbandoned();
 };
 
 void tst_ZuControlConnection::callRoundTrip()
@@ -462,6 +472,67 @@ void tst_ZuControlConnection::refusalsAreLoggedSparingly()
     // One line for the first refusal; the others wait for the next line, which counts them.
     QCOMPARE(log.count(QStringLiteral("Refused")), 1);
     QVERIFY2(log.lines.size() <= 2, qPrintable(log.lines.join(QLatin1Char('\n'))));
+}
+
+
+void tst_ZuControlConnection::callLeftByTheEventLoopsIsWithdrawn()
+{
+    // The peer keeps the request and answers only after the caller has stopped waiting.
+    ZuControlServer server;
+    ZuControlConnection::DeferredReply answerLater;
+    connect(&server, &ZuControlServer::signalNewConnection, this, [&answerLater](ZuControlConnection* connection) {
+        connection->setRequestHandler([connection, &answerLater](const QString& operation, const QVariantMap&, QVariantMap&) {
+            if (operation == QLatin1String("shot"))
+                answerLater = connection->deferReply();
+            return ZuAppStatus();
+        });
+    });
+    QVERIFY(server.listen(kLocal, 0).isOk());
+    auto client = std::make_unique<ZuControlConnection>();
+    QVERIFY(client->connectAndWait(kLocal, server.serverPort(), kShortMs).isOk());
+
+    // A close of the program ends every event loop while the call waits.
+    QTimer::singleShot(100, [] { QCoreApplication::exit(0); });
+    QElapsedTimer clock;
+    clock.start();
+    const ZuAppStatus status = client->call(QStringLiteral("shot"), {}, 60000);
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(status.getCode(), int(ZuPipelineError::Interrupted));
+    QVERIFY(status.isError());
+    QCOMPARE(client->pendingRequestCount(), 0);
+    letEventLoopsRunAgain();
+
+    // The late answer is dropped; the session goes on.
+    QTRY_VERIFY(answerLater);
+    answerLater(ZuAppStatus(), {{QStringLiteral("late"), true}});
+    QTest::qWait(100);
+    QVERIFY(client->isConnected());
+    QVariantMap reply;
+    QVERIFY(client->call(QStringLiteral("echo"), {{QStringLiteral("n"), 1}}, kShortMs, &reply).isOk());
+    QVERIFY(reply.isEmpty());
+
+    // And the end of the connection calls back into no caller that has gone.
+    QTimer::singleShot(100, [] { QCoreApplication::exit(0); });
+    QCOMPARE(client->call(QStringLiteral("shot"), {}, 60000).getCode(), int(ZuPipelineError::Interrupted));
+    letEventLoopsRunAgain();
+    client.reset();
+    QTest::qWait(50);
+}
+
+void tst_ZuControlConnection::connectLeftByTheEventLoopsIsAbandoned()
+{
+    EchoServer echo;
+    QVERIFY(echo.listening.isOk());
+    ZuControlConnection client;
+    QSignalSpy connected(&client, &ZuControlConnection::signalConnected);
+    // Asked to close before the wait begins: the wait returns at once, and nothing connects later.
+    QCoreApplication::exit(0);
+    const ZuAppStatus status = client.connectAndWait(kLocal, echo.server.serverPort(), kShortMs);
+    letEventLoopsRunAgain();
+    QCOMPARE(status.getCode(), int(ZuPipelineError::Interrupted));
+    QTest::qWait(200);
+    QVERIFY(!client.isConnected());
+    QCOMPARE(connected.size(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_ZuControlConnection)
