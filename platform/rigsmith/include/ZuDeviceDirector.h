@@ -103,4 +103,6 @@ private:
     QMultiMap<int, ZuAccessoryDriver*> m_remoteDrivers;
     // Files skipped while loading, not reported yet.
     int m_skippedFiles = 0;
+    // Set while the devices are released: nothing is enumerated meanwhile.
+    bool m_releasing = false;
 };

@@ -47,8 +47,11 @@ public:
     const QString& getName() const { return m_name; }
 
     // Switches the camera on for the named device set, or off (which also stops live video).
+    // False also when the device was released while the driver waited.
     bool activateDevice(bool on, const QString& deviceSetName);
     bool isActivated() const { return m_activated; }
+    // True while the driver switches the camera on or off; the camera is then in use.
+    bool isSwitching() const { return m_switching > 0; }
     const QString& getDeviceSetName() const { return m_deviceSetName; }
 
     bool hasParam(int id) const;
@@ -112,6 +115,7 @@ private:
     QString m_name;
     QString m_deviceSetName;
     bool m_activated = false;
+    int m_switching = 0;
     QPointer<QObject> m_liveReceiver;
     bool m_resumeLive = false;
 };

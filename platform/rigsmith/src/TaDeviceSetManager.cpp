@@ -91,7 +91,10 @@ ZuAppStatus TaDeviceSetManager::activateDeviceSet(const QString& name)
     if (!status.isOk())
         status.logStatus();
 
-    ZuPhotoDevice* camera = cameraForSet(name);
+    // Activation and the parameters applied after it may wait for the camera in nested event
+    // loops, where the camera may be released and where another activation may run: what is held
+    // is checked again after each of them.
+    const QPointer<ZuPhotoDevice> camera = cameraForSet(name);
     if (!camera) {
         awaitDeviceSet(name);
         const QString cameraName = TaDeviceSetStore(name).cameraName();
@@ -100,18 +103,35 @@ ZuAppStatus TaDeviceSetManager::activateDeviceSet(const QString& name)
         return error(QStringLiteral("Camera \"%1\" of device set \"%2\" is not connected").arg(cameraName, name),
                      source);
     }
-    if (!camera->activateDevice(true, name)) {
+    const QString cameraName = camera->getName();
+    const bool activated = camera->activateDevice(true, name);
+    if (!camera) {
         awaitDeviceSet(name);
-        return error(QStringLiteral("Camera \"%1\" could not be activated").arg(camera->getName()), source);
+        return error(QStringLiteral("Camera \"%1\" went away while it was activated").arg(cameraName), source);
+    }
+    if (!activated) {
+        awaitDeviceSet(name);
+        return error(QStringLiteral("Camera \"%1\" could not be activated").arg(cameraName), source);
+    }
+    if (m_camera) {
+        // Another set became active while this camera was switched on: the later one stays.
+        if (m_camera != camera)
+            camera->activateDevice(false, name);
+        return error(QStringLiteral("Device set \"%1\" was not activated: \"%2\" became active meanwhile")
+                         .arg(name, m_activeSetName),
+                     source);
     }
     const TaDeviceSetStore store(name);
-    store.setCameraName(camera->getName());
+    store.setCameraName(cameraName);
 
-    m_camera = camera;
+    m_camera = camera.data();
     m_activeSetName = name;
     connectCamera(camera);
     loadObjectives(camera);
     applyOverrideParameters();
+    // Released meanwhile, the camera has ended the set (slotCameraDestroyed).
+    if (m_camera != camera || !camera)
+        return error(QStringLiteral("Camera \"%1\" went away while it was activated").arg(cameraName), source);
     TaDeviceSetStore::setActiveSetName(name);
     m_stateNotifier->restart(camera->getCameraParam(ZuPhotoDeviceDriver::CamParamState).toInt());
     emit signalDeviceSetModified(DeviceSetActivated);
@@ -136,12 +156,18 @@ ZuAppStatus TaDeviceSetManager::deactivateDeviceSet()
     if (m_activeSetName.isEmpty() && !m_camera)
         return ZuAppStatus();
     ZuAppStatus status;
-    if (ZuPhotoDevice* camera = m_camera) {
+    const QString setName = m_activeSetName;
+    if (const QPointer<ZuPhotoDevice> camera = m_camera) {
         storeOverrideParameters();
         disconnect(camera, nullptr, this, nullptr);
-        if (!camera->activateDevice(false, m_activeSetName))
+        // The set ends before the camera is switched off: the switch may wait in a nested event
+        // loop, and what runs there sees no set whose camera is going.
+        m_camera = nullptr;
+        m_activeSetName.clear();
+        const QString cameraName = camera->getName();
+        if (!camera->activateDevice(false, setName) && camera)
             status = ZuAppStatus(ZuAppStatus::Warning, 0,
-                                 QStringLiteral("Camera \"%1\" could not be deactivated").arg(camera->getName()),
+                                 QStringLiteral("Camera \"%1\" could not be deactivated").arg(cameraName),
                                  QStringLiteral("TaDeviceSetManager::deactivateDeviceSet"));
     }
     m_camera = nullptr;
@@ -512,7 +538,11 @@ void TaDeviceSetManager::loadObjectives(ZuPhotoDevice* camera)
 void TaDeviceSetManager::applyOverrideParameters()
 {
     const TaDeviceSetStore store(m_activeSetName);
-    for (int id : qAsConst(m_overrideIds)) {
+    // A copy: setting a parameter may wait for the camera, and the camera may go meanwhile.
+    const QList<int> ids = m_overrideIds;
+    for (int id : ids) {
+        if (!m_camera)
+            return;
         const QVariant value = store.cameraParam(id);
         if (!value.isValid() || !m_camera->hasParam(id))
             continue;
@@ -532,7 +562,7 @@ void TaDeviceSetManager::storeOverrideParameters()
         return;
     const TaDeviceSetStore store(m_activeSetName);
     for (int id : qAsConst(m_overrideIds)) {
-        if (m_camera->hasParam(id))
+        if (m_camera && m_camera->hasParam(id))
             store.setCameraParam(id, m_camera->getCameraParam(id));
     }
 }

@@ -202,6 +202,8 @@ void ZuDeviceDirector::addAccessoryDriver(ZuAccessoryDriver* driver)
 
 void ZuDeviceDirector::enumerateCameras()
 {
+    if (m_releasing)
+        return;
     bool changed = false;
     for (ZuPhotoDeviceDriver* driver : qAsConst(m_cameraDrivers))
         changed = enumerateCameras(driver) || changed;
@@ -227,7 +229,9 @@ bool ZuDeviceDirector::enumerateCameras(ZuPhotoDeviceDriver* driver)
     }
     for (auto it = m_cameras.begin(); it != m_cameras.end();) {
         ZuPhotoDevice* camera = it.value();
-        if (camera->getDriver() == driver && !devices.contains(it.key()) && !camera->isActivated()) {
+        // A camera being switched on or off is in use: its caller waits for the driver.
+        if (camera->getDriver() == driver && !devices.contains(it.key()) && !camera->isActivated()
+            && !camera->isSwitching()) {
             it = m_cameras.erase(it);
             delete camera;
             changed = true;
@@ -247,21 +251,29 @@ void ZuDeviceDirector::proposeActiveDeviceSet() const
 
 void ZuDeviceDirector::releaseDevices()
 {
-    for (ZuPhotoDevice* camera : qAsConst(m_cameras)) {
+    // Switching a camera or an accessory off may wait in a nested event loop, where the maps
+    // could change (a camera enumerated, a driver lost): work on copies, never on the members.
+    m_releasing = true;
+    const QList<ZuPhotoDevice*> cameras = m_cameras.values();
+    m_cameras.clear();
+    for (ZuPhotoDevice* camera : cameras) {
+        const QPointer<ZuPhotoDevice> alive(camera);
         if (camera->isActivated())
             camera->activateDevice(false, QString());
-        delete camera;
+        delete alive.data();
     }
-    m_cameras.clear();
-    qDeleteAll(m_cameraDrivers);
+    const QList<ZuPhotoDeviceDriver*> drivers = m_cameraDrivers;
     m_cameraDrivers.clear();
+    qDeleteAll(drivers);
     m_localDrivers.clear();
     m_remoteDrivers.clear();
-    for (ZuAccessoryDriver* driver : qAsConst(m_accessoryDrivers)) {
+    const QList<ZuAccessoryDriver*> accessories = m_accessoryDrivers;
+    m_accessoryDrivers.clear();
+    for (ZuAccessoryDriver* driver : accessories) {
         if (driver->isDeviceActivated())
             driver->activateDevice(false);
         delete driver;
     }
-    m_accessoryDrivers.clear();
     m_plugins.clear();
+    m_releasing = false;
 }

@@ -6,6 +6,7 @@
 #include "ZuPhotoDeviceDriver.h"
 
 #include <QMetaMethod>
+#include <QPointer>
 
 ZuPhotoDevice::ZuPhotoDevice(ZuPhotoDeviceDriver* driver, int deviceId, const QString& name, QObject* parent)
     : QObject(parent), m_driver(driver), m_deviceId(deviceId), m_name(name)
@@ -45,9 +46,20 @@ void ZuPhotoDevice::connectDriver()
 
 bool ZuPhotoDevice::activateDevice(bool on, const QString& deviceSetName)
 {
-    if (!on && m_activated)
+    // A driver may wait for its camera in a nested event loop, during which this device may be
+    // released (the program closing): nothing of it is touched once it is gone.
+    const QPointer<ZuPhotoDevice> self(this);
+    if (!on && m_activated) {
         setLiveVideo(false, nullptr, nullptr);
-    if (!m_driver->activateDevice(m_deviceId, on))
+        if (!self)
+            return false;
+    }
+    ++m_switching;
+    const bool switched = m_driver->activateDevice(m_deviceId, on);
+    if (!self)
+        return false;
+    --m_switching;
+    if (!switched)
         return false;
     m_activated = on;
     m_deviceSetName = on ? deviceSetName : QString();
@@ -117,7 +129,8 @@ void ZuPhotoDevice::updateMediaInfo(ZuMediaInfo& info) const
 
 bool ZuPhotoDevice::setLiveVideo(bool on, QObject* receiver, QWidget* widget)
 {
-    if (!m_driver->setLiveVideo(m_deviceId, on, receiver, widget))
+    const QPointer<ZuPhotoDevice> self(this);
+    if (!m_driver->setLiveVideo(m_deviceId, on, receiver, widget) || !self)
         return false;
     m_liveReceiver = on ? receiver : nullptr;
     return true;
@@ -133,7 +146,8 @@ bool ZuPhotoDevice::snapshotPicture(bool resumeLive)
     const bool wasLive = (getCameraParam(ZuPhotoDeviceDriver::CamParamState).toInt()
                           & ZuPhotoDeviceDriver::CamStateLive) != 0;
     QPointer<QObject> receiver = m_liveReceiver;
-    if (!m_driver->snapshotPicture(m_deviceId))
+    const QPointer<ZuPhotoDevice> self(this);
+    if (!m_driver->snapshotPicture(m_deviceId) || !self)
         return false;
     m_resumeLive = resumeLive && wasLive && receiver;
     m_liveReceiver = receiver;

@@ -122,6 +122,48 @@ private slots:
         QVERIFY(!manager()->getCameraParam(ZuPhotoDeviceDriver::CamParamState).isValid());
     }
 
+    void cameraGoingAwayDuringActivation_data()
+    {
+        QTest::addColumn<bool>("releaseLibrary");
+        QTest::newRow("camera unplugged") << false;
+        QTest::newRow("device library released") << true;
+    }
+    // The camera's activation waits, and what happens meanwhile may take the camera away: the
+    // activation fails cleanly and the set is awaited.
+    void cameraGoingAwayDuringActivation()
+    {
+        QFETCH(bool, releaseLibrary);
+        QPointer<ZuPhotoDevice> camera = ZuDeviceDirector::getInstance()->getPhotoDevice(QStringLiteral("Fake A"));
+        QVERIFY(camera);
+        bool cameraKeptMeanwhile = false;
+        fakeDriver()->duringActivation = [&](int device) {
+            if (releaseLibrary) {
+                ZuDeviceDirector::release();
+                return;
+            }
+            fakeDriver()->unplug(device);
+            // The library learns of it from the event loop, as during a real wait.
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            cameraKeptMeanwhile = !camera.isNull();
+        };
+        QSignalSpy modified(manager(), &TaDeviceSetManager::signalDeviceSetModified);
+        const ZuAppStatus status = manager()->activateDeviceSet(QStringLiteral("Bench"));
+        QVERIFY(status.isError());
+        QCOMPARE(manager()->getActiveCamera(), nullptr);
+        QVERIFY(manager()->getActiveDeviceSetName().isEmpty());
+        QCOMPARE(manager()->getAwaitedDeviceSetName(), QStringLiteral("Bench"));
+        QVERIFY(!modified.contains({int(TaDeviceSetManager::DeviceSetActivated)}));
+        if (releaseLibrary) {
+            QVERIFY(!camera);
+            QVERIFY2(status.getMessage().contains(QStringLiteral("\"Fake A\" went away")), qPrintable(status.getMessage()));
+        } else {
+            // A camera being switched on stays in the library until its activation has returned.
+            QVERIFY(cameraKeptMeanwhile);
+            QVERIFY2(status.getMessage().contains(QStringLiteral("\"Fake A\"")), qPrintable(status.getMessage()));
+        }
+    }
+
     // Overridden parameters come back with the set; others stay with the camera.
     void overriddenParametersSurviveReactivation()
     {

@@ -6,6 +6,7 @@
 #include "ZuPhotoDevice.h"
 
 #include <QCoreApplication>
+#include <utility>
 
 FakeCameraDriver::FakeCameraDriver() : m_queue(QSharedPointer<ZuFrameQueue>::create(5))
 {
@@ -57,6 +58,14 @@ void FakeCameraDriver::plugIn(int device)
 
 bool FakeCameraDriver::activateDevice(int device, bool on)
 {
+    if (on && duringActivation) {
+        // What a real camera's wait for its server lets happen: the driver itself may go.
+        const QPointer<FakeCameraDriver> self(this);
+        const std::function<void(int)> during = std::exchange(duringActivation, nullptr);
+        during(device);
+        if (!self)
+            return false;
+    }
     if (on) {
         if (refuseActivation || m_unplugged.contains(device) || (m_activeDevice >= 0 && m_activeDevice != device))
             return false;

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QSet>
+#include <functional>
 
 // A camera driver for the device library's tests: two cameras ("Fake A" id 7, "Fake B" id 9, which
 // alone can record slow motion), a resolution table with a 3840 wide still, live sizes of 1920 and
@@ -40,6 +41,9 @@ public:
 
     int activeDevice() const { return m_activeDevice; }
     bool refuseActivation = false;
+    // Runs once, in the next activation, before the camera answers: where a real camera waits in
+    // a nested event loop.
+    std::function<void(int device)> duringActivation;
     QString objectiveSeen;
     double objectiveUmPerPixelSeen = 0.0;
 
