@@ -27,6 +27,7 @@
 #include "ZuImageTools.h"
 #include "ZuKernelData.h"
 #include "ZuKernelObjectData.h"
+#include "ZuNestedWait.h"
 #include "ZuPhotoDevice.h"
 #include "ZuPixwright.h"
 #include "ZuSignalCenter.h"
@@ -38,6 +39,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 
 #include <memory>
 
@@ -192,10 +194,14 @@ bool TaCameraHandler::waitUntilObjectSettles(ZuGsObject* object)
     // Events other than user input go on meanwhile, so a move driven by the program settles; the
     // mouse release that ends a user's drag is user input and waits, so the wait is bounded and
     // the object goes after it either way.
+    // The object may go meanwhile (its manipulator removes it): it is looked at only while it is
+    // there, and a gone object counts as settled.
+    const QPointer<ZuGsObject> watched(object);
+    ZuNestedWait nested;
     QDeadlineTimer deadline(kObjectMoveWaitMs);
-    while ((object->isMoving() || object->isReshaping()) && !deadline.hasExpired())
+    while (watched && (watched->isMoving() || watched->isReshaping()) && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
-    return !object->isMoving() && !object->isReshaping();
+    return !watched || (!watched->isMoving() && !watched->isReshaping());
 }
 
 void TaCameraHandler::slotTransferComplete(ZuImage* aImage, const QVector<QVariant>& aCameraParams, bool aFormatKnown,
@@ -296,7 +302,15 @@ void TaCameraHandler::slotTransferComplete(ZuImage* aImage, const QVector<QVaria
 
     editor->slotHideAllGsItems();
     bool allGrey = true;
-    for (ZuGsObject* object : objects) {
+    // Waiting for an object to settle runs events, which may remove other objects of the list
+    // or the capture frame: each is looked at only while it is there.
+    QList<QPointer<ZuGsObject>> remaining;
+    for (ZuGsObject* object : objects)
+        remaining << object;
+    const QPointer<ZuGsObject> framePointer(frame);
+    for (const QPointer<ZuGsObject>& object : qAsConst(remaining)) {
+        if (!object)
+            continue;
         ZuGsManipulator* manipulator = object->getManipulator();
         if (!manipulator)
             continue;
@@ -309,8 +323,10 @@ void TaCameraHandler::slotTransferComplete(ZuImage* aImage, const QVector<QVaria
                 continue;
         }
         waitUntilObjectSettles(object);
-        manipulator->removeGsObject(object, false);
+        if (object && object->getManipulator() == manipulator)
+            manipulator->removeGsObject(object, false);
     }
+    frame = framePointer.data();
 
     const QString name = ZuAppSettings::value(QStringLiteral("ST_ActiveImageKey"), QStringLiteral("Image")).toString();
     if (seriesRunning()) {
@@ -322,8 +338,10 @@ void TaCameraHandler::slotTransferComplete(ZuImage* aImage, const QVector<QVaria
         return;
     }
     showLiveButton(IconLive);
-    if (!fastRecord())
+    if (!fastRecord()) {
+        ZuNestedWait nested;
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
     const ZuMediaInfo info = fillSnapshotMediaInfo(still.get(), aCameraParams, name, umPerPixel, umPerPixel,
                                                    cameraStill ? mapping.m11() : 1.0, allGrey);
     loadSnapshotAsMedia(still.release(), info);

@@ -17,6 +17,7 @@
 #include "ZuImageTools.h"
 #include "ZuKernelData.h"
 #include "ZuMetadata.h"
+#include "ZuNestedWait.h"
 #include "ZuSignalCenter.h"
 #include "iZUKernelImage.h"
 #include "uniqueCopyFileName.h"
@@ -85,6 +86,8 @@ void recordSavedFile(ZuMediaInfo& info, const QString& path, int bitsPerPixel, i
 template <typename Condition>
 bool waitProcessingEvents(int timeoutMs, Condition done)
 {
+    // The program's close waits for this wait to return: the caller holds the entry and the image.
+    ZuNestedWait nested;
     QElapsedTimer clock;
     clock.start();
     for (;;) {

@@ -4,6 +4,7 @@
 #include "ZuAppSettings.h"
 #include "ZuImage.h"
 #include "ZuMediaInfo.h"
+#include "ZuNestedWait.h"
 #include "ZuSignalCenter.h"
 
 #include <QCoreApplication>
@@ -143,7 +144,11 @@ bool TaTimeLapseSeries::saveStill(const ZuImage* image, ZuMediaInfo record)
     ZuAppStatus status;
     emit ZuSignalCenter::getInstance()->signalImageSaveRequest(image, record, name, handled, status,
                                                                ZuMediaInfo::QualityDefault);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    {
+        // The program's close waits for this round of events to return.
+        ZuNestedWait nested;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
     if (!status.isOk() || !handled)
         warnOnce(QCoreApplication::translate("TaCameraHandler", "Take picture failed"),
                  QCoreApplication::translate("TaCameraHandler", "Take picture failed. Cannot write image."));

@@ -1,6 +1,7 @@
 #include "TaCloseCoordinator.h"
 
 #include "ZuCloseRequest.h"
+#include "ZuNestedWait.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -17,7 +18,7 @@ constexpr int kMaxModalBoxes = 32;
 
 bool TaCloseCoordinator::mustWait()
 {
-    return QApplication::activeModalWidget() || QThread::currentThread()->loopLevel() > 1;
+    return QApplication::activeModalWidget() || QThread::currentThread()->loopLevel() > 1 || ZuNestedWait::isActive();
 }
 
 void TaCloseCoordinator::requestClose()

@@ -14,7 +14,8 @@ class QWidget;
 class TaCloseCoordinator
 {
 public:
-    // True while a modal box or another nested event loop runs: a close must wait for it.
+    // True while a modal box, another nested event loop or a marked wait (ZuNestedWait, which
+    // handles events without a loop of its own) runs: a close must wait for it.
     static bool mustWait();
 
     // Marks the close as requested, ends the modal boxes and leaves the event loops.

@@ -10,6 +10,7 @@
 #include "ZuKernelData.h"
 #include "ZuMediaInfo.h"
 #include "ZuMetadata.h"
+#include "ZuNestedWait.h"
 #include "ZuSignalCenter.h"
 #include "ZuXmlReader.h"
 
@@ -112,6 +113,7 @@ ZuImage* ZuImageTools::awaitFragment(iZUKernelImage* image, const iZUKernelImage
                          handled = true;
                      });
     QDeadlineTimer deadline(timeoutMs);
+    ZuNestedWait nested;
     while (!delivered && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents,
                                         int(qMax<qint64>(1, qMin<qint64>(50, deadline.remainingTime()))));

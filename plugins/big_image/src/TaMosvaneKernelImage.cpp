@@ -11,6 +11,7 @@
 #include "ZuImageFilterPipe.h"
 #include "ZuImageTools.h"
 #include "ZuKernelData.h"
+#include "ZuNestedWait.h"
 #include "ZuPixwright.h"
 
 #include <QCoreApplication>
@@ -46,6 +47,7 @@ bool waitWithEvents(int timeoutMs, const std::function<bool()>& done)
     QTimer wake;
     wake.setSingleShot(true);
     wake.setTimerType(Qt::PreciseTimer);
+    ZuNestedWait nested;
     while (!done()) {
         if (deadline.hasExpired() || ZuCloseRequest::isRequested())
             return false;

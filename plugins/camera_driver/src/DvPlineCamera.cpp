@@ -125,6 +125,9 @@ DvPlineCamera::~DvPlineCamera()
     }
     clearNodes();
     m_readerNode.reset();
+    // A file being finished on the pool's thread uses this driver until it is done.
+    if (m_writerWatcher)
+        m_writerWatcher->waitForFinished();
     delete m_writerWatcher;
 }
 
@@ -191,12 +194,17 @@ bool DvPlineCamera::activate(int device)
     }
 
     // Servers that come and go while the connection is made are not reported.
+    // Every step below waits for the server in a nested event loop, where the server may be
+    // lost (the loss undoes the activation) and the driver itself released: each is checked.
+    const QPointer<DvPlineCamera> self(this);
     ZuLocalPipeline* local = ZuLocalPipeline::getInstance();
     const bool wasBlocked = local->blockSignals(true);
     m_activeDevice = device;
     m_lostDevice = -1;
     ZuAppStatus status = m_holder->connectToHost(server.host, server.controlPort);
     local->blockSignals(wasBlocked);
+    if (!self)
+        return false;
     if (!isRemoteConnected()) {
         m_activeDevice = -1;
         status.logStatus();
@@ -206,6 +214,8 @@ bool DvPlineCamera::activate(int device)
             &DvPlineCamera::slotCurrentRemoteLost, Qt::UniqueConnection);
 
     status = setupRemotePipeline();
+    if (!self)
+        return false;
     if (status.isError()) {
         status.logStatus();
         dropConnection();
@@ -216,11 +226,30 @@ bool DvPlineCamera::activate(int device)
         if (isRemoteConnected()) {
             importCameraParams(device, *camera);
             const ZuAppStatus streaming = setupStreaming();
+            if (!self)
+                return false;
             if (streaming.isError())
                 streaming.logStatus();
         }
     }
-    return true;
+    return activationHeld(device);
+}
+
+bool DvPlineCamera::activationHeld(int device)
+{
+    if (m_activeDevice == device && isRemoteConnected())
+        return true;
+    ZuAppStatus status;
+    status.setAndLogStatus(ZuAppStatus::Error, ZuPipelineError::Disconnected,
+                           QStringLiteral("The camera server was lost while the camera was activated"),
+                           QStringLiteral("DvPlineCamera::activateDevice"));
+    if (m_activeDevice == device) {
+        dropConnection();
+        releaseLocalStream();
+    }
+    // Nothing is left to undo when the camera is switched off.
+    m_lostDevice = -1;
+    return false;
 }
 
 bool DvPlineCamera::findServer(int device, ZuLocalPipeline::RemotePipelineDescr& server)
@@ -848,12 +877,16 @@ bool DvPlineCamera::setLiveVideo(int device, bool on, QObject* receiver, QWidget
     if (!camera)
         return false;
     const int state = stateOf(device);
+    // The commands wait for the server; the driver may be released or the server lost meanwhile.
+    const QPointer<DvPlineCamera> self(this);
     if (!on) {
         if (!(state & CamStateLive))
             return true;
         // The file is complete before live video counts as stopped.
         const bool recorded = finishRecording();
-        const ZuAppStatus status = sendCommand(*camera, QStringLiteral("stop"));
+        const ZuAppStatus status = self ? sendCommand(*camera, QStringLiteral("stop")) : ZuAppStatus();
+        if (!self || m_activeDevice != device)
+            return !self || status.isOk();
         if (status.isError()) {
             if (recorded)
                 setState(device, state & ~CamStateTransfer);
@@ -874,6 +907,10 @@ bool DvPlineCamera::setLiveVideo(int device, bool on, QObject* receiver, QWidget
     } else {
         m_dispatcher->setPreviewTarget(receiver, getFrameQueue());
         status = sendCommand(*camera, QStringLiteral("play"));
+        if (!self)
+            return false;
+        if (m_activeDevice != device)
+            status = error(QStringLiteral("The camera server was lost"), source);
     }
     if (status.isOk()) {
         setState(device, (state | CamStateLive) & ~CamStatePaused);
@@ -907,7 +944,11 @@ void DvPlineCamera::breakSnapshot(int)
     const std::shared_ptr<ZuRemoteNode> camera = cameraNodeOrLog(QStringLiteral("DvPlineCamera::breakSnapshot"));
     if (!camera)
         return;
+    const QPointer<DvPlineCamera> self(this);
     camera->executeCommand(QStringLiteral("break_shot"), 0);
+    // A server lost meanwhile has failed the still already.
+    if (!self || m_activeDevice < 0)
+        return;
     setState(m_activeDevice, stateOf(m_activeDevice) & ~CamStateTransfer);
     emit signalPhotoDeviceTransferComplete(nullptr, {}, TransferCancelled);
 }

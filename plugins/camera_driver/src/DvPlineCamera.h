@@ -138,6 +138,9 @@ protected:
 
 private:
     bool activate(int device);
+    // The end of an activation: true when the server is still there and the device still the
+    // active one; otherwise what is left of the activation is undone and false returned.
+    bool activationHeld(int device);
     bool deactivate(int device);
     // Looks for the device's server among those discovery lists, for at most kFindServerMs.
     bool findServer(int device, ZuLocalPipeline::RemotePipelineDescr& server);

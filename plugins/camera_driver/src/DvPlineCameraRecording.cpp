@@ -5,9 +5,11 @@
 #include "DvRecordingRate.h"
 #include "ZuAppSettings.h"
 #include "ZuMediaInfo.h"
+#include "ZuNestedWait.h"
 #include "ZuSignalCenter.h"
 #include "iZuVideoWriter.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QtConcurrent>
@@ -125,14 +127,18 @@ bool DvPlineCamera::finishRecording()
     m_recordingMode = 0;
     if (!m_writerWatcher)
         m_writerWatcher = new QFutureWatcher<ZuAppStatus>();
-    QEventLoop wait;
     connect(m_writerWatcher, &QFutureWatcherBase::finished, this, &DvPlineCamera::slotVideoWriterInThreadPoolFinished);
-    connect(m_writerWatcher, &QFutureWatcherBase::finished, &wait, &QEventLoop::quit);
     m_writerBusy.exchange(true);
     m_writerWatcher->setFuture(QtConcurrent::run([this] { return finishVideoWriterInThreadPool(); }));
     // Timers and frames go on meanwhile; the operator waits. There is no time limit: a file
-    // being finished cannot be abandoned safely.
-    wait.exec(QEventLoop::ExcludeUserInputEvents);
+    // being finished cannot be abandoned safely. Not a QEventLoop, which a close of the program
+    // (QCoreApplication::exit) would end at once with the writer still at work; and the
+    // destructor waits for the writer, should the driver go meanwhile.
+    const QPointer<DvPlineCamera> self(this);
+    const QPointer<QFutureWatcher<ZuAppStatus>> watcher(m_writerWatcher);
+    ZuNestedWait nested;
+    while (self && watcher && !watcher->isFinished())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "CmdChangeFrame.h"
 #include "ZuImage.h"
 #include "ZuKernelData.h"
+#include "ZuNestedWait.h"
 #include "ZuPixwright.h"
 #include "ZuSignalCenter.h"
 #include "iZUKernelImage.h"
@@ -277,6 +278,7 @@ bool TaClipExporter::stepTo(qint64 frame)
         wake.setTimerType(Qt::PreciseTimer);
         connect(&wake, &QTimer::timeout, this, [&expired]() { expired = true; });
         wake.start(kFrameWaitMs);
+        ZuNestedWait nested;
         while (!m_frameDone && !m_cancelled && !expired)
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }

@@ -6,6 +6,7 @@
 #include "SimVideoRecorder.h"
 #include "ZuAppSettings.h"
 #include "ZuMediaInfo.h"
+#include "ZuNestedWait.h"
 #include "ZuSignalCenter.h"
 #include "iZuVideoWriter.h"
 
@@ -200,6 +201,7 @@ ZuAppStatus SimCameraDriver::finishRecorder(bool waitHere)
     // The file is complete before live video counts as stopped. Events other than user input go
     // on meanwhile (the watcher's own signal among them); the wait ends with the pool task, which
     // only writes the frames already queued.
+    ZuNestedWait nested;
     while (m_writerBusy)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
     return m_lastRecordingStatus;

@@ -12,6 +12,7 @@
 #include "ZuCloseRequest.h"
 #include "ZuImage.h"
 #include "ZuKernelData.h"
+#include "ZuNestedWait.h"
 #include "ZuPhotoDeviceDriver.h"
 #include "ZuPixwright.h"
 #include "ZuXYDriver.h"
@@ -116,6 +117,7 @@ bool TaGuiXYZStage::measureAllShifts(const ZuImage& templateImage, QPoint templa
             return false;
         templatePos += QPoint(shift.width(), shift.height());
         marker.moveBy(shift);
+        ZuNestedWait nested;
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         shifts.append(shift);
     }
@@ -157,6 +159,7 @@ bool TaGuiXYZStage::waitForStage()
 {
     QElapsedTimer clock;
     clock.start();
+    ZuNestedWait nested;
     while (clock.elapsed() < m_calibrationWaitMs) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         if (ZuCloseRequest::isRequested())

@@ -6,6 +6,7 @@
 #include "TaProgressIndicator.h"
 #include "ZuAppSettings.h"
 #include "ZuCloseRequest.h"
+#include "ZuNestedWait.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -321,6 +322,7 @@ bool TaPriorZDevice::waitForZIdle(int timeoutMs)
     QElapsedTimer clock;
     clock.start();
     int bits = 4;
+    ZuNestedWait nested;
     while (clock.elapsed() <= timeoutMs && (bits & 4) != 0) {
         int result = 0;
         if (!TaPriorAutomation::succeeded(m_scanUse->getScan()->MotionStatus(bits, result),

@@ -5,6 +5,7 @@
 #include "TaTangoDevice.h"
 #include "TangoLibrary.h"
 #include "ZuCloseRequest.h"
+#include "ZuNestedWait.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -141,6 +142,7 @@ ZuAppStatus TaTangoXYDevice::awaitCalibration()
 {
     QElapsedTimer clock;
     clock.start();
+    ZuNestedWait nested;
     while (m_calibrating && clock.elapsed() <= s_calibrationTimeoutMs) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         if (ZuCloseRequest::isRequested()) {
