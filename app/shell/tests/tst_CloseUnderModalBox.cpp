@@ -1,5 +1,5 @@
 // Closing the program (SIGTERM, SIGINT or the window closed by the window system) while a still's
-// modal box is open: the box ends, the work under it finishes, the program shuts down without a
+// modal box is open, or while a wait that handles events itself runs: the box ends, the work under it finishes, the program shuts down without a
 // crash, the still is written and the last session stored. Each case runs in a child process of
 // this test, wired as the program is, since a close ends that process's event loops for good.
 #include "SimProgramEnvironment.h"
@@ -10,6 +10,7 @@
 #include "TaTerminationSignals.h"
 #include "ZuAppSettings.h"
 #include "ZuCloseRequest.h"
+#include "ZuNestedWait.h"
 
 #include <FreeImage.h>
 
@@ -62,6 +63,26 @@ int runScenario(int argc, char** argv, const QString& trigger, const QString& bo
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 
     bool triggered = false;
+    // A wait that handles events itself (as a still being written or a recording being finished
+    // does), with the close asked for inside it: nothing it holds goes before it returns.
+    bool lostUnderTheWait = false;
+    if (box == QLatin1String("wait")) {
+        QTimer::singleShot(0, window, [&] {
+            ZuNestedWait nested;
+            triggered = true;
+            if (trigger == QLatin1String("sigterm"))
+                std::raise(SIGTERM);
+            else
+                window->close();
+            QElapsedTimer waited;
+            waited.start();
+            while (waited.elapsed() < 500) {
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+                if (!TaDeviceSetManager::hasInstance() || !TaDeviceSetManager::getInstance()->getActiveCamera())
+                    lostUnderTheWait = true;
+            }
+        });
+    }
     QTimer watcher;
     QObject::connect(&watcher, &QTimer::timeout, [&] {
         if (triggered || !boxIsOpen(box))
@@ -75,7 +96,8 @@ int runScenario(int argc, char** argv, const QString& trigger, const QString& bo
             window->close();
     });
     watcher.start(20);
-    QTimer::singleShot(0, window, [window] { window->getLiveButton()->click(); });
+    if (box != QLatin1String("wait"))
+        QTimer::singleShot(0, window, [window] { window->getLiveButton()->click(); });
     // A program that never closes fails the case instead of holding the test.
     QTimer::singleShot(60000, [] { std::_Exit(3); });
 
@@ -84,6 +106,8 @@ int runScenario(int argc, char** argv, const QString& trigger, const QString& bo
     TaCloseCoordinator::finishRequestedClose(window);
     delete window;
     TaProfileStore::storeSessionAtExit();
+    if (lostUnderTheWait)
+        return 5;
     return triggered ? result : 4;
 }
 
@@ -103,6 +127,8 @@ private slots:
         QTest::newRow("window closed under the Save dialog") << "close" << "save";
         QTest::newRow("SIGTERM under the failed-still box") << "sigterm" << "failed";
         QTest::newRow("window closed under the failed-still box") << "close" << "failed";
+        QTest::newRow("window closed under a wait that handles events") << "close" << "wait";
+        QTest::newRow("SIGTERM under a wait that handles events") << "sigterm" << "wait";
     }
     void closeWhileTheBoxIsOpen()
     {

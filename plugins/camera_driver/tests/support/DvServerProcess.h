@@ -72,6 +72,9 @@ public:
         m_process.waitForFinished(kStopMs);
     }
 
+    // Its process id while it runs, for signals a test sends it (SIGSTOP, SIGCONT); 0 otherwise.
+    qint64 processId() const { return m_process.processId(); }
+
     // Its log file so far.
     QString log() const
     {
