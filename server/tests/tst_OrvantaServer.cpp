@@ -1,3 +1,5 @@
+#include "ZuForeignServers.h"
+
 #include <QProcess>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -71,6 +73,8 @@ void TestOrvantaServer::startServer(const QStringList& arguments)
 
 void TestOrvantaServer::servesTheSimulatedMicroscopeToTheProbe()
 {
+    const QString foreign = ZuForeignServers::onServerPorts(QStringLiteral("127.0.0.1"), 64200);
+    QVERIFY2(foreign.isEmpty(), qPrintable(foreign));
     startServer({QStringLiteral("127.0.0.1"), QStringLiteral("64200")});
     QVERIFY(m_server.waitForStarted(kStartMs));
     QTRY_VERIFY_WITH_TIMEOUT(logText().contains(QStringLiteral("Serving on 127.0.0.1, control port 64200")), kStartMs);

@@ -160,7 +160,7 @@ int main(int argc, char** argv)
     ZuAppSettings::endGroup();
     DvServerProcess server(QStringLiteral(ORVANTA_SERVER));
     if (!server.start()) {
-        std::fprintf(stderr, "The camera server did not start\n");
+        std::fprintf(stderr, "The camera server did not start: %s\n", qPrintable(server.failure()));
         return 1;
     }
 
