@@ -89,6 +89,8 @@ void TestOrvantaServer::servesTheSimulatedMicroscopeToTheProbe()
     probe.start();
     QVERIFY(probe.waitForFinished(kProbeMs));
     const QString report = QString::fromUtf8(probe.readAll());
+    const QString heard = ZuForeignServers::inProbeReport(report, QStringLiteral("127.0.0.1"), 64200);
+    QVERIFY2(heard.isEmpty(), qPrintable(heard));
     QVERIFY2(probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0, qPrintable(report));
     // Frames already on their way when the probe has its 100 and says stop arrive too.
     const QRegularExpressionMatch received =

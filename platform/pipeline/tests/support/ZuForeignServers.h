@@ -3,6 +3,7 @@
 #include <QHostAddress>
 #include <QList>
 #include <QPair>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTcpSocket>
@@ -59,6 +60,19 @@ QString onDiscovery(const Descriptors& heard, const QList<QPair<QString, int>>& 
     }
     return others.isEmpty() ? QString()
                             : others.join(QStringLiteral("; ")) + QStringLiteral(", heard on discovery; end it and run again");
+}
+
+// The server that the probe client (orvanta-quilve-probe) reports it found, when it is not the
+// test's own.
+inline QString inProbeReport(const QString& report, const QString& address, int controlPort)
+{
+    static const QRegularExpression found(
+        QStringLiteral("Found camera server \"[^\"]*\" at (\\S+), control port (\\d+)"));
+    const QRegularExpressionMatch match = found.match(report);
+    if (!match.hasMatch() || (match.captured(1) == address && match.captured(2).toInt() == controlPort))
+        return QString();
+    return answersOn(match.captured(1), match.captured(2).toInt())
+           + QStringLiteral(", heard on discovery by the probe; end it and run again");
 }
 
 } // namespace ZuForeignServers

@@ -75,6 +75,11 @@ bool StageServerRun::probeMove(const QString& move, QString& report)
     probe.start();
     const bool finished = probe.waitForFinished(kProbeMs);
     report = QString::fromUtf8(probe.readAll());
+    const QString heard = ZuForeignServers::inProbeReport(report, QStringLiteral("127.0.0.1"), 64200);
+    if (!heard.isEmpty()) {
+        report = heard;
+        return false;
+    }
     return finished && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
 }
 
