@@ -119,7 +119,8 @@ void TestOrvantaServer::startFailureEndsWithNonZeroCode()
 {
     // The control port is taken, so the server cannot serve on it.
     QTcpServer occupant;
-    QVERIFY(occupant.listen(QHostAddress::LocalHost, 64200));
+    QVERIFY2(occupant.listen(QHostAddress::LocalHost, 64200),
+             qPrintable(ZuForeignServers::onPort(QStringLiteral("127.0.0.1"), 64200)));
     startServer({QStringLiteral("127.0.0.1"), QStringLiteral("64200")});
     QVERIFY(m_server.waitForFinished(kStartMs));
     QCOMPARE(m_server.exitStatus(), QProcess::NormalExit);
