@@ -110,7 +110,18 @@ function(orvanta_add_test module name)
     LABELS "${module};${ARG_LABELS}"
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORVANTA_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data")
   if(ARG_RESOURCE_LOCK)
-    set_tests_properties("${module}.${name}" PROPERTIES RESOURCE_LOCK ${ARG_RESOURCE_LOCK})
+    orvanta_test_resource_locks("${module}.${name}" ${ARG_RESOURCE_LOCK})
+  endif()
+endfunction()
+
+# orvanta_test_resource_locks(<test> <lock>...): the CTest resource locks a test takes. A test that
+# takes "ports" uses the programs' fixed ports or discovery; it is labelled "ports" as well, and
+# scripts/test.sh runs the tests of that label under the ports lock file that keeps every run on
+# one computer apart.
+function(orvanta_test_resource_locks test)
+  set_tests_properties("${test}" PROPERTIES RESOURCE_LOCK "${ARGN}")
+  if("ports" IN_LIST ARGN)
+    set_property(TEST "${test}" APPEND PROPERTY LABELS ports)
   endif()
 endfunction()
 

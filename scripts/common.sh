@@ -5,6 +5,9 @@ set -euo pipefail
 
 ORVANTA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 ORVANTA_BUILD="${ORVANTA_BUILD:-$ORVANTA_ROOT/build}"
+# Held by every run that uses the programs' fixed ports (discovery UDP 45454, control TCP 64200,
+# frame stream TCP 49681), so that runs on one computer take turns on them.
+ORVANTA_PORTS_LOCK="${ORVANTA_PORTS_LOCK:-/tmp/orvanta-ports.lock}"
 
 ORVANTA_PACKAGES=(
   cmake ninja-build g++ lld pkg-config ccache
@@ -56,9 +59,21 @@ orvanta_configure() {
   cmake -S "$ORVANTA_ROOT" -B "$ORVANTA_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
 }
 
+# How many compilations or tests run at once: every core of this computer, or ORVANTA_JOBS when it
+# asks for another number (a computer busy with other work, a test of a smaller one).
+orvanta_jobs() {
+  local jobs="${ORVANTA_JOBS:-$(nproc)}"
+  case "$jobs" in
+    ''|*[!0-9]*|0) echo "ORVANTA_JOBS must be a whole number of at least 1, not \"$jobs\"" >&2; return 2 ;;
+  esac
+  echo "$jobs"
+}
+
 orvanta_compile() {
   orvanta_cache_environment
-  cmake --build "$ORVANTA_BUILD" -j "$(nproc)"
+  local jobs
+  jobs="$(orvanta_jobs)"
+  cmake --build "$ORVANTA_BUILD" -j "$jobs"
 }
 
 orvanta_build() {
@@ -66,7 +81,63 @@ orvanta_build() {
   orvanta_compile
 }
 
+# The number of tests a ctest selection would run (arguments as for ctest).
+orvanta_count_tests() {
+  ctest --test-dir "$ORVANTA_BUILD" -N "$@" | sed -n 's/^Total Tests: *//p'
+}
+
+# "N% tests passed, F tests failed out of T" of a ctest log, as "T F".
+orvanta_test_totals() {
+  sed -n 's/^[0-9]*% tests passed, \([0-9]*\) tests\{0,1\} failed out of \([0-9]*\)$/\2 \1/p' "$1" | tail -n 1
+}
+
+# Runs the tests (arguments as for ctest, e.g. -R basalt). Those labelled "ports" use the fixed
+# ports or discovery: they run under the ports lock, one at a time (CTest's resource lock "ports"
+# within the run), while the others run beside them on the remaining jobs without the lock. The
+# second run's output follows the first's; the last line sums both up.
 orvanta_run_tests() {
   export QT_QPA_PLATFORM=offscreen
-  ctest --test-dir "$ORVANTA_BUILD" --output-on-failure --no-tests=error -j "$(nproc)" "$@"
+  local jobs
+  jobs="$(orvanta_jobs)"
+  local common=(--test-dir "$ORVANTA_BUILD" --output-on-failure)
+  local port_tests other_tests
+  port_tests="$(orvanta_count_tests -L '^ports$' "$@")"
+  other_tests="$(orvanta_count_tests -LE '^ports$' "$@")"
+  if [ "${port_tests:-0}" -eq 0 ] && [ "${other_tests:-0}" -eq 0 ]; then
+    echo "No tests were found" >&2
+    return 8
+  fi
+  local logs
+  logs="$(mktemp -d)"
+  local other_status=0 ports_status=0 other_pid=""
+  if [ "$other_tests" -gt 0 ]; then
+    local other_jobs=$(( jobs > 1 && port_tests > 0 ? jobs - 1 : jobs ))
+    ctest "${common[@]}" -LE '^ports$' -j "$other_jobs" "$@" >"$logs/other.log" 2>&1 &
+    other_pid=$!
+  fi
+  if [ "$port_tests" -gt 0 ]; then
+    echo "Waiting for the ports lock $ORVANTA_PORTS_LOCK (held while tests use the fixed ports)"
+    flock "$ORVANTA_PORTS_LOCK" ctest "${common[@]}" -L '^ports$' "$@" 2>&1 | tee "$logs/ports.log" \
+      || ports_status=$?
+  fi
+  if [ -n "$other_pid" ]; then
+    wait "$other_pid" || other_status=$?
+    cat "$logs/other.log"
+  fi
+  local total=0 failed=0 log counts
+  for log in "$logs/ports.log" "$logs/other.log"; do
+    [ -f "$log" ] || continue
+    counts="$(orvanta_test_totals "$log")"
+    if [ -n "$counts" ]; then
+      total=$(( total + ${counts% *} ))
+      failed=$(( failed + ${counts#* } ))
+    fi
+  done
+  rm -rf "$logs"
+  echo
+  echo "tests: $(( total - failed )) passed, $failed failed"
+  if [ "$ports_status" -ne 0 ]; then
+    return "$ports_status"
+  fi
+  return "$other_status"
 }

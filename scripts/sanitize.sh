@@ -6,13 +6,14 @@
 # than the ordinary one), so it is not part of CI: run it before closing work on memory, casts or
 # threads.
 #
-#   scripts/sanitize.sh [--build-only] [CTEST_ARGS...]
+#   scripts/sanitize.sh [--build-only] [--jobs N] [CTEST_ARGS...]
 #
 #   --build-only  stop after the build
+#   --jobs N      compile and test with N jobs at once (default: ORVANTA_JOBS, else every core)
 #   CTEST_ARGS    passed to ctest, e.g. -R corvel to run part of the suite
 #
-# Like every build and test run on the shared machine: cores 0-5, three jobs, and ctest under the
-# lock of the program's fixed ports. ORVANTA_SANITIZE_BUILD names another build folder.
+# The tests run as scripts/test.sh runs them: those on the fixed ports under the ports lock, the
+# others beside them. ORVANTA_SANITIZE_BUILD names another build folder.
 #
 # Sanitizer settings and why:
 # - float-cast-overflow is named besides "undefined": GCC leaves it out of that group, and a double
@@ -29,13 +30,21 @@ set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_only=0
-if [ "${1:-}" = "--build-only" ]; then
-  build_only=1
-  shift
-fi
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --build-only) build_only=1; shift ;;
+    --jobs)
+      [ $# -ge 2 ] || { echo "sanitize: --jobs wants a number" >&2; exit 2; }
+      export ORVANTA_JOBS="$2"
+      shift 2
+      ;;
+    *) break ;;
+  esac
+done
 
 export ORVANTA_BUILD="${ORVANTA_SANITIZE_BUILD:-$root/build-sanitize}"
 source "$root/scripts/common.sh"
+orvanta_jobs >/dev/null
 
 sanitizers="address,undefined,float-cast-overflow"
 # -O1 with line tables: readable stacks at a fraction of the cost of full debug information.
@@ -54,7 +63,7 @@ orvanta_configure \
   "-DCMAKE_EXE_LINKER_FLAGS=$link_flags" \
   "-DCMAKE_SHARED_LINKER_FLAGS=$link_flags" \
   "-DCMAKE_MODULE_LINKER_FLAGS=$link_flags" >/dev/null
-taskset -c 0-5 cmake --build "$ORVANTA_BUILD" -j3
+orvanta_compile
 built=$(date +%s)
 echo "sanitize: build took $(( (built - started) / 60 )) min $(( (built - started) % 60 )) s"
 if [ "$build_only" -eq 1 ]; then
@@ -64,11 +73,9 @@ fi
 # halt_on_error: the first report ends the test, so none is lost among later output.
 export ASAN_OPTIONS="detect_leaks=0:halt_on_error=1:abort_on_error=1:strict_init_order=1:check_initialization_order=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-export QT_QPA_PLATFORM=offscreen
 
 status=0
-flock /tmp/orvanta-ports.lock taskset -c 0-5 \
-  ctest --test-dir "$ORVANTA_BUILD" --output-on-failure --no-tests=error -j3 "$@" || status=$?
+orvanta_run_tests "$@" || status=$?
 finished=$(date +%s)
 echo "sanitize: suite took $(( (finished - built) / 60 )) min $(( (finished - built) % 60 )) s"
 exit "$status"

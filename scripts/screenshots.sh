@@ -2,7 +2,9 @@
 # Writes one PNG per window, dialog and panel into the folder given, on the simulated microscope:
 #   bash scripts/screenshots.sh OUT [LANGUAGE]
 # Installs what is missing and builds first, like run.sh; each module's screenshot program runs
-# under its own Xvfb server (1920 x 1080 x 24), so layouts are drawn as on a real screen.
+# under its own Xvfb server (1920 x 1080 x 24), so layouts are drawn as on a real screen, with a
+# data folder of its own. A window that should show the camera's live image and shows none fails
+# the run, as does any shot that could not be written.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 if [ $# -lt 1 ]; then
   echo "usage: bash scripts/screenshots.sh OUT [LANGUAGE]" >&2
@@ -32,6 +34,16 @@ SHOTS=(
   statistic_blocks  # report statistic blocks: measurements and statistics table pages (dark and light), counter pie, min/median/max box, trend, and the options pane of each; the statistics window with each of its four blocks, dark and light, and frameless as in the program (first opening, statistics table)
 )
 
+# Every module starts on a data folder of its own, empty, so that the shots are the same whether
+# ORVANTA_DATA_DIR is set or not: what one module leaves in its profile (the network camera chosen,
+# a calibration) must not decide what the next one shows. With ORVANTA_DATA_DIR the folders are
+# made inside it and kept; without it each program makes a temporary one and removes it.
+data_root="${ORVANTA_DATA_DIR:-}"
+unset ORVANTA_DATA_DIR
+if [ -n "$data_root" ]; then
+  mkdir -p "$data_root"
+fi
+
 failed=0
 for module in "${SHOTS[@]}"; do
   program="$ORVANTA_BUILD/shots/shots_$module"
@@ -41,6 +53,11 @@ for module in "${SHOTS[@]}"; do
     continue
   fi
   echo "== $module"
-  xvfb-run -a -s "-screen 0 1920x1080x24" "$program" "$out" "$language" || failed=1
+  data=()
+  if [ -n "$data_root" ]; then
+    data=("ORVANTA_DATA_DIR=$(mktemp -d "$data_root/shots-$module.XXXXXX")")
+    echo "data folder: ${data[0]#*=}"
+  fi
+  env "${data[@]}" xvfb-run -a -s "-screen 0 1920x1080x24" "$program" "$out" "$language" || failed=1
 done
 exit "$failed"

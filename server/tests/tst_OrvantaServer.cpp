@@ -1,3 +1,5 @@
+#include "ZuForeignServers.h"
+
 #include <QProcess>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -71,6 +73,8 @@ void TestOrvantaServer::startServer(const QStringList& arguments)
 
 void TestOrvantaServer::servesTheSimulatedMicroscopeToTheProbe()
 {
+    const QString foreign = ZuForeignServers::onServerPorts(QStringLiteral("127.0.0.1"), 64200);
+    QVERIFY2(foreign.isEmpty(), qPrintable(foreign));
     startServer({QStringLiteral("127.0.0.1"), QStringLiteral("64200")});
     QVERIFY(m_server.waitForStarted(kStartMs));
     QTRY_VERIFY_WITH_TIMEOUT(logText().contains(QStringLiteral("Serving on 127.0.0.1, control port 64200")), kStartMs);
@@ -85,6 +89,8 @@ void TestOrvantaServer::servesTheSimulatedMicroscopeToTheProbe()
     probe.start();
     QVERIFY(probe.waitForFinished(kProbeMs));
     const QString report = QString::fromUtf8(probe.readAll());
+    const QString heard = ZuForeignServers::inProbeReport(report, QStringLiteral("127.0.0.1"), 64200);
+    QVERIFY2(heard.isEmpty(), qPrintable(heard));
     QVERIFY2(probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0, qPrintable(report));
     // Frames already on their way when the probe has its 100 and says stop arrive too.
     const QRegularExpressionMatch received =
@@ -113,7 +119,8 @@ void TestOrvantaServer::startFailureEndsWithNonZeroCode()
 {
     // The control port is taken, so the server cannot serve on it.
     QTcpServer occupant;
-    QVERIFY(occupant.listen(QHostAddress::LocalHost, 64200));
+    QVERIFY2(occupant.listen(QHostAddress::LocalHost, 64200),
+             qPrintable(ZuForeignServers::onPort(QStringLiteral("127.0.0.1"), 64200)));
     startServer({QStringLiteral("127.0.0.1"), QStringLiteral("64200")});
     QVERIFY(m_server.waitForFinished(kStartMs));
     QCOMPARE(m_server.exitStatus(), QProcess::NormalExit);

@@ -1,3 +1,5 @@
+#include "ZuForeignServers.h"
+
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -234,6 +236,8 @@ private slots:
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         m_server.setProcessEnvironment(environment);
         m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        const QString foreign = ZuForeignServers::onServerPorts(QStringLiteral("127.0.0.1"), 64200);
+        QVERIFY2(foreign.isEmpty(), qPrintable(foreign));
         m_server.start(QStringLiteral(ORVANTA_SERVER), {QStringLiteral("127.0.0.1"), QStringLiteral("64200")});
         QVERIFY(m_server.waitForStarted(kStartMs));
         QByteArray datagram;
@@ -251,13 +255,13 @@ private slots:
         QCOMPARE(int(datagram.at(5)), 1);
         const quint16 controlPort = be16(datagram, 24);
         const quint16 streamPort = be16(datagram, 26);
-        QCOMPARE(controlPort, quint16(64200));
-        QCOMPARE(streamPort, quint16(49681));
         int at = 33 + quint8(datagram.at(32));
         at += 1 + quint8(datagram.at(at));
         const QString announcedHost = QString::fromUtf8(datagram.mid(at + 1, quint8(datagram.at(at))));
         const QString host = announcedHost.isEmpty() ? sender.toString() : announcedHost;
-        QCOMPARE(host, QStringLiteral("127.0.0.1"));
+        if (host != QStringLiteral("127.0.0.1") || controlPort != 64200)
+            QFAIL(qPrintable(ZuForeignServers::answersOn(host, controlPort) + QStringLiteral(", heard on discovery")));
+        QCOMPARE(streamPort, quint16(49681));
 
         // 2. and 3. The control session, and the node classes.
         ControlClient control;

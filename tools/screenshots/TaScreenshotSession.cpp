@@ -1,8 +1,13 @@
 #include "TaScreenshotSession.h"
 
+#include "TaDeviceSetManager.h"
 #include "TaProgramTranslator.h"
 #include "TaQtTranslations.h"
 #include "ZuAtomicFile.h"
+#include "ZuKernelData.h"
+#include "ZuMediaInfo.h"
+#include "ZuPhotoDevice.h"
+#include "ZuPhotoDeviceDriver.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -66,6 +71,29 @@ bool TaScreenshotSession::waitFor(const std::function<bool()>& condition, int ms
     while (!condition() && clock.elapsed() < ms)
         settle(50);
     return condition();
+}
+
+bool TaScreenshotSession::liveImageShown()
+{
+    return (TaDeviceSetManager::getInstance()->getCameraParam(ZuPhotoDeviceDriver::CamParamState).toInt()
+            & ZuPhotoDeviceDriver::CamStateLive)
+           && ZuKernelData::getInstance()->getMediaInfo().getMediaKind() == ZuMediaInfo::MediaLiveFrame;
+}
+
+bool TaScreenshotSession::requireLiveImage(const QString& what, int timeoutMs, const std::function<bool()>& more)
+{
+    if (waitFor([&more] { return liveImageShown() && (!more || more()); }, timeoutMs))
+        return true;
+    const ZuPhotoDevice* camera = TaDeviceSetManager::getInstance()->getActiveCamera();
+    fail(QStringLiteral("%1: no live image (camera %2)")
+             .arg(what, camera ? camera->getName() : QStringLiteral("none")));
+    return false;
+}
+
+void TaScreenshotSession::fail(const QString& why)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(why));
+    ++m_failures;
 }
 
 bool TaScreenshotSession::shoot(QWidget* widget, const QString& name, int settleMs)

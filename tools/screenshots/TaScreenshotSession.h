@@ -50,6 +50,15 @@ public:
     // Closes the modal window in front the safe way, as shootModal does.
     static void closeModal(QWidget* modal);
 
+    // The camera's live image is on screen: live video runs and the editor holds a live frame.
+    static bool liveImageShown();
+    // Before a shot whose window should show the live image: waits for it (and for `more`, when
+    // given) at most timeoutMs. When it does not come the run fails, with `what` on standard error:
+    // a black window of a camera that is not there is no shot of the program.
+    bool requireLiveImage(const QString& what, int timeoutMs = 20000, const std::function<bool()>& more = {});
+    // Counts a failure the program found itself, with the reason on standard error.
+    void fail(const QString& why);
+
     // Lets the event loop run for the time given (animations, timers, frames arriving).
     static void settle(int ms);
     // Lets the event loop run until the condition holds, at most the time given; the condition.

@@ -84,8 +84,8 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "the mode %s did not become usable\n", qPrintable(tool->getToolIdName()));
         tool->slotActivate(true);
         QWidget* panel = tool->getGuiWidget();
-        if (!waitFor([&] { return tool->isActive() && panel && panel->isVisible() && liveShown(window); }, 60000))
-            std::fprintf(stderr, "the mode %s shows no live image\n", qPrintable(tool->getToolIdName()));
+        session.requireLiveImage(QStringLiteral("the mode ") + tool->getToolIdName(), 60000,
+                                 [&] { return tool->isActive() && panel && panel->isVisible() && liveShown(window); });
     };
 
     select(handler->timeLapseMode()->tool());

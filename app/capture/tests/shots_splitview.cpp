@@ -12,20 +12,9 @@
 #include "ZuMediaInfo.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QAction>
-
-namespace {
-
-bool liveRuns()
-{
-    return (TaDeviceSetManager::getInstance()->getCameraParam(4).toInt() & 1) &&
-           ZuKernelData::getInstance()->getMediaInfo().getMediaKind() == ZuMediaInfo::MediaLiveFrame;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -41,11 +30,7 @@ int main(int argc, char** argv)
     auto* window = new TaGuiMainWindow(nullptr, nullptr, Qt::Window);
     window->setGeometry(80, 60, 1500, 860);
     window->show();
-    QDeadlineTimer deadline(20000);
-    while (!liveRuns() && !deadline.hasExpired())
-        TaScreenshotSession::settle(50);
-    if (!liveRuns())
-        std::fprintf(stderr, "shots_splitview: the simulated camera shows no live image\n");
+    session.requireLiveImage(QStringLiteral("split view"));
 
     for (QAction* action : window->actions()) {
         if (action->shortcut() == QKeySequence(Qt::Key_V))

@@ -36,12 +36,6 @@ bool waitUntil(const std::function<bool()>& done, int timeoutMs)
     return done();
 }
 
-bool liveRuns()
-{
-    return (TaDeviceSetManager::getInstance()->getCameraParam(4).toInt() & 1)
-           && ZuKernelData::getInstance()->getMediaInfo().getMediaKind() == ZuMediaInfo::MediaLiveFrame;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -69,8 +63,7 @@ int main(int argc, char** argv)
     window->setMinimumSize(0, 0);
     window->setTitleBarStrip(strip);
     strip->show();
-    if (!waitUntil(liveRuns, 20000))
-        std::fprintf(stderr, "shots_window: the simulated camera shows no live image\n");
+    session.requireLiveImage(QStringLiteral("frameless-normal"));
 
     session.shoot(strip, QStringLiteral("frameless-normal"), 1000);
 

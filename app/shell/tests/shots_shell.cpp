@@ -291,8 +291,7 @@ int main(int argc, char** argv)
     window->setMinimumSize(0, 0);
     window->setTitleBarStrip(strip);
     strip->show();
-    if (!waitFor(isLive, 20000))
-        std::fprintf(stderr, "live view did not start\n");
+    session.requireLiveImage(QStringLiteral("main-window-live"));
     session.shoot(strip, QStringLiteral("main-window-live"), 1000);
 
     shootCaptureModes(session, strip);

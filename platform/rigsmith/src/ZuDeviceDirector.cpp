@@ -244,9 +244,17 @@ bool ZuDeviceDirector::enumerateCameras(ZuPhotoDeviceDriver* driver)
 
 void ZuDeviceDirector::proposeActiveDeviceSet() const
 {
-    if (m_cameras.isEmpty() || !ZuAppSettings::getProfile() || !TaDeviceSetStore::activeSetName().isEmpty())
+    if (!ZuAppSettings::getProfile() || !TaDeviceSetStore::activeSetName().isEmpty())
         return;
-    TaDeviceSetStore::setActiveSetName(m_cameras.firstKey());
+    // Only a camera of this computer: whether a camera server has been heard yet when the program
+    // starts is chance, and a camera on the network is the operator's choice.
+    for (auto it = m_cameras.cbegin(); it != m_cameras.cend(); ++it) {
+        const int capabilities = it.value()->getCameraParam(ZuPhotoDeviceDriver::CamParamCapabilities).toInt();
+        if (!(capabilities & ZuPhotoDeviceDriver::CamCapRemote)) {
+            TaDeviceSetStore::setActiveSetName(it.key());
+            return;
+        }
+    }
 }
 
 void ZuDeviceDirector::releaseDevices()

@@ -158,6 +158,32 @@ private slots:
         QCOMPARE(ZuAppSettings::value(QStringLiteral("Active_device_set")).toString(), QStringLiteral("Bench"));
         ZuDeviceDirector::unregisterPlugin(&plugin);
     }
+
+    // Which camera a new profile gets does not hang on which camera was found first: a camera
+    // behind a camera server is never proposed, even when it comes first; with no camera of this
+    // computer the profile names none and the operator chooses.
+    void freshProfileGetsNoCameraOfTheNetwork_data()
+    {
+        QTest::addColumn<QList<int>>("remoteCameras");
+        QTest::addColumn<QString>("proposed");
+        QTest::newRow("first camera remote") << QList<int>{FakeCameraDriver::kDeviceA} << QStringLiteral("Fake B");
+        QTest::newRow("second camera remote") << QList<int>{FakeCameraDriver::kDeviceB} << QStringLiteral("Fake A");
+        QTest::newRow("both remote") << QList<int>{FakeCameraDriver::kDeviceA, FakeCameraDriver::kDeviceB} << QString();
+    }
+
+    void freshProfileGetsNoCameraOfTheNetwork()
+    {
+        QFETCH(QList<int>, remoteCameras);
+        QFETCH(QString, proposed);
+        FakeDriverPlugin plugin;
+        plugin.remoteCameras = remoteCameras;
+        ZuDeviceDirector::registerPlugin(&plugin);
+        ZuDeviceDirector* director = ZuDeviceDirector::getInstance();
+        director->createPhotoDevices();
+        QCOMPARE(director->getPhotoDevices().size(), 2);
+        QCOMPARE(ZuAppSettings::value(QStringLiteral("Active_device_set")).toString(), proposed);
+        ZuDeviceDirector::unregisterPlugin(&plugin);
+    }
 };
 
 QTEST_MAIN(TestZuDeviceDirector)

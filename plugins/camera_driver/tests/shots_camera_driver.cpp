@@ -160,7 +160,7 @@ int main(int argc, char** argv)
     ZuAppSettings::endGroup();
     DvServerProcess server(QStringLiteral(ORVANTA_SERVER));
     if (!server.start()) {
-        std::fprintf(stderr, "The camera server did not start\n");
+        std::fprintf(stderr, "The camera server did not start: %s\n", qPrintable(server.failure()));
         return 1;
     }
 
@@ -185,12 +185,7 @@ int main(int argc, char** argv)
     auto* window = new TaGuiMainWindow(nullptr, nullptr, Qt::Window);
     window->resize(1280, 800);
     window->show();
-    QElapsedTimer waited;
-    waited.start();
-    while (!liveOnTheNetworkCamera() && waited.elapsed() < kLiveWaitMs)
-        session.settle(100);
-    if (!liveOnTheNetworkCamera())
-        std::fprintf(stderr, "No live video from %s\n", qPrintable(kCameraName));
+    session.requireLiveImage(QStringLiteral("main-window-network-camera"), kLiveWaitMs, liveOnTheNetworkCamera);
     session.shoot(window, QStringLiteral("main-window-network-camera"), 1500);
 
     // Recording in video mode.

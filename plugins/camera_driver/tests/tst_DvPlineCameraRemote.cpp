@@ -8,6 +8,7 @@
 #include "DvGroupSettings.h"
 #include "TestProfile.h"
 #include "DvTestServer.h"
+#include "ZuForeignServers.h"
 #include "PrefCameraPage.h"
 #include "TransferCompleteEvent.h"
 #include "TransferData.h"
@@ -174,7 +175,14 @@ private slots:
         QVERIFY(ZuLocalPipeline::getInstance()->monitorRemotePipelines(true, QStringLiteral("lo"), kDiscoveryPort).isOk());
         m_holder = std::make_unique<DvRemotePipelineHolder>();
         m_camera = std::make_unique<DvPlineCamera>(m_holder.get());
-        QTRY_COMPARE_WITH_TIMEOUT(m_camera->enumerateDevices().size(), 3, kFoundMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_camera->enumerateDevices().size() >= 3, kFoundMs);
+        const QString foreign = ZuForeignServers::onDiscovery(
+            ZuLocalPipeline::getInstance()->findRemotePipelines(),
+            {{QStringLiteral("127.0.0.1"), m_server.port()},
+             {QStringLiteral("127.0.0.2"), m_failingServer.port()},
+             {QStringLiteral("127.0.0.3"), m_displayServer.port()}});
+        QVERIFY2(foreign.isEmpty(), qPrintable(foreign));
+        QCOMPARE(m_camera->enumerateDevices().size(), 3);
         connect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalVideoWriterRequest, this,
                 [this](const QString&, QList<std::shared_ptr<iZuVideoWriter>>& writers) {
                     if (m_offered)

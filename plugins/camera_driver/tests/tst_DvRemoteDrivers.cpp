@@ -145,7 +145,7 @@ private slots:
     {
         QVERIFY(m_profile.isValid() && m_server.isValid());
         m_profile.renew();
-        QVERIFY(m_server.start());
+        QVERIFY2(m_server.start(), qPrintable(m_server.failure()));
         QVERIFY(ZuLocalPipeline::getInstance()->monitorRemotePipelines(true, QStringLiteral("lo"), kDiscoveryPort).isOk());
         m_plugin = std::make_unique<DvPipelineDriverPlugin>();
         QCOMPARE(m_plugin->getAccessoryDriverNames(),

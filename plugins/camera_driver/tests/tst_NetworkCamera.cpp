@@ -60,7 +60,7 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral(PICTAVO_PLUGIN_FILE), m_pluginFolder.filePath(QStringLiteral("libPictavo.so"))));
         qputenv(ZuDeviceDirector::kPluginPathVariable, m_pluginFolder.path().toUtf8());
         DvGroupSettings::setValue(QStringLiteral("NetworkCamera"), QStringLiteral("Network"), QStringLiteral("lo"));
-        QVERIFY(m_server.start());
+        QVERIFY2(m_server.start(), qPrintable(m_server.failure()));
 
         // As in the program: the main window first, then the tool plug-ins, then the devices.
         m_window = std::make_unique<TestMainWindow>();
@@ -86,6 +86,9 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(camera(), qPrintable(QStringLiteral("%1 servers heard")
                                                            .arg(ZuLocalPipeline::getInstance()->findRemotePipelines().size())),
                                   kFoundMs);
+        const QString foreign = ZuForeignServers::onDiscovery(ZuLocalPipeline::getInstance()->findRemotePipelines(),
+                                                              {{QStringLiteral("127.0.0.1"), 64200}});
+        QVERIFY2(foreign.isEmpty(), qPrintable(foreign));
         QCOMPARE(camera()->getDeviceId(), kDeviceId);
         QCOMPARE(camera()->getCameraParam(0).toString(), kDeviceName);
         QCOMPARE(camera()->getCameraParam(2).toString(), kDeviceName);
@@ -141,7 +144,7 @@ private slots:
         QVERIFY(!driver->hasParam(kDeviceId, 0));
         QVERIFY(!driver->getDevicesWithParams().contains(kDeviceId));
 
-        QVERIFY(m_server.start());
+        QVERIFY2(m_server.start(), qPrintable(m_server.failure()));
         QTRY_VERIFY_WITH_TIMEOUT(camera(), kFoundMs);
         QVERIFY(camera()->activateDevice(true, kDeviceName));
         QVERIFY(camera()->getCameraParam(8).toDouble() > 0.0);

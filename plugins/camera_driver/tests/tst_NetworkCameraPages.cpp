@@ -159,7 +159,7 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral(PICTAVO_PLUGIN_FILE), m_pluginFolder.filePath(QStringLiteral("libPictavo.so"))));
         qputenv(ZuDeviceDirector::kPluginPathVariable, m_pluginFolder.path().toUtf8());
         DvGroupSettings::setValue(QStringLiteral("NetworkCamera"), QStringLiteral("Network"), QStringLiteral("lo"));
-        QVERIFY(m_server.start());
+        QVERIFY2(m_server.start(), qPrintable(m_server.failure()));
         m_window = std::make_unique<TestMainWindow>();
         ZuDeviceDirector::setMainWindow(m_window.get(), nullptr);
         emit ZuSignalCenter::getInstance()->signalPluginsLoaded();

@@ -143,7 +143,7 @@ private slots:
                     if (!extensions.contains(QStringLiteral("mp4")))
                         extensions << QStringLiteral("mp4");
                 });
-        QVERIFY(m_server.start());
+        QVERIFY2(m_server.start(), qPrintable(m_server.failure()));
 
         m_window = std::make_unique<TaGuiMainWindow>(nullptr, nullptr, Qt::Window);
         m_window->resize(1280, 800);
@@ -257,7 +257,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!manager()->getActiveCamera(), kCameraMs);
         QCOMPARE(manager()->getAwaitedDeviceSetName(), kCameraName);
 
-        QVERIFY(m_server.start());
+        QVERIFY2(m_server.start(), qPrintable(m_server.failure()));
         QTRY_VERIFY_WITH_TIMEOUT(liveOnTheNetworkCamera(), kCameraMs);
         const int frames = m_frames;
         QTRY_VERIFY_WITH_TIMEOUT(m_frames >= frames + 3, kFramesMs);

@@ -61,12 +61,7 @@ int main(int argc, char** argv)
     auto* window = new TaGuiMainWindow(nullptr, nullptr, Qt::Window);
     window->resize(1400, 860);
     window->show();
-    const auto liveRuns = [] {
-        return (TaDeviceSetManager::getInstance()->getCameraParam(4).toInt() & 1)
-               && kernel()->getMediaInfo().getMediaKind() == ZuMediaInfo::MediaLiveFrame;
-    };
-    if (!TaScreenshotSession::waitFor(liveRuns, 20000))
-        std::fprintf(stderr, "shots_counter: the simulated camera shows no live image\n");
+    session.requireLiveImage(QStringLiteral("counter"));
 
     // A still, then the counting tool: three marks in one counter, two in the next.
     window->getLiveButton()->click();

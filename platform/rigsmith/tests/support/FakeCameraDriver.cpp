@@ -56,6 +56,12 @@ void FakeCameraDriver::plugIn(int device)
     emit signalPhotoDeviceConnected();
 }
 
+void FakeCameraDriver::makeRemote(int device)
+{
+    setParamValueDirect(device, CamParamCapabilities,
+                        getCameraParam(device, CamParamCapabilities).toInt() | int(CamCapRemote));
+}
+
 bool FakeCameraDriver::activateDevice(int device, bool on)
 {
     if (on && duringActivation) {

@@ -38,6 +38,8 @@ public:
     void unplug(int device);
     // Brings it back and reports a camera connected.
     void plugIn(int device);
+    // The camera reports itself as one behind a camera server (capability CamCapRemote).
+    void makeRemote(int device);
 
     int activeDevice() const { return m_activeDevice; }
     bool refuseActivation = false;

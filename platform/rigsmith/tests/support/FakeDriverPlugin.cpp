@@ -18,7 +18,10 @@ QStringList FakeDriverPlugin::getAccessoryDriverNames()
 
 bool FakeDriverPlugin::createPhotoDeviceDriver(const QString&, ZuPhotoDeviceDriver*& driver)
 {
-    driver = new FakeCameraDriver();
+    auto* camera = new FakeCameraDriver();
+    for (int device : qAsConst(remoteCameras))
+        camera->makeRemote(device);
+    driver = camera;
     return true;
 }
 

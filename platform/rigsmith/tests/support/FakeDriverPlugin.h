@@ -2,6 +2,7 @@
 
 #include "ZuDeviceDriverPluginInterface.h"
 
+#include <QList>
 #include <QObject>
 
 // A device-driver plug-in offering the fake camera driver and a local and a remote XY driver
@@ -21,4 +22,6 @@ public:
     TaGuiMainWindowBase* mainWindow = nullptr;
     // An extra name that the plug-in lists but cannot create.
     bool listBrokenAccessory = false;
+    // Camera ids of the driver that report themselves behind a camera server.
+    QList<int> remoteCameras;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZuForeignServers.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -30,9 +32,13 @@ public:
 
     bool isValid() const { return m_data.isValid(); }
 
-    // True once the server says that it serves.
+    // True once the server says that it serves. When another camera server holds its ports,
+    // false at once, and failure() names it.
     bool start()
     {
+        m_failure = ZuForeignServers::onServerPorts(m_address, m_controlPort);
+        if (!m_failure.isEmpty())
+            return false;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("ORVANTA_DATA_DIR"), m_data.path());
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -43,16 +49,24 @@ public:
         // A restarted server logs anew into the same file: only what comes after counts.
         m_logOffset = log().size();
         m_process.start();
-        if (!m_process.waitForStarted(kStartMs))
+        if (!m_process.waitForStarted(kStartMs)) {
+            m_failure = m_process.errorString();
             return false;
-        return waitFor(
+        }
+        const bool serving = waitFor(
             [this] {
                 const QString text = log();
                 return text.mid(text.size() >= m_logOffset ? m_logOffset : 0)
                     .contains(QStringLiteral("Serving on ") + m_address);
             },
             kStartMs);
+        if (!serving)
+            m_failure = QStringLiteral("The camera server did not serve: ") + log().mid(m_logOffset);
+        return serving;
     }
+
+    // Why the last start failed.
+    QString failure() const { return m_failure; }
 
     // Ends it as an operator would (it says goodbye on the network).
     bool stop()
@@ -103,4 +117,5 @@ private:
     QTemporaryDir m_data;
     QProcess m_process;
     int m_logOffset = 0;
+    QString m_failure;
 };

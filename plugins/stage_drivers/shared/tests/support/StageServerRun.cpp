@@ -1,6 +1,7 @@
 #include "StageServerRun.h"
 
 #include "ZuAtomicFile.h"
+#include "ZuForeignServers.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -42,6 +43,9 @@ bool StageServerRun::start(const QByteArray& profileLines, QString& failure)
         failure = written.fullStatusMsg();
         return false;
     }
+    failure = ZuForeignServers::onServerPorts(QStringLiteral("127.0.0.1"), 64200);
+    if (!failure.isEmpty())
+        return false;
     m_server.setProcessEnvironment(environmentWith(m_dataDir.path()));
     m_server.start();
     if (!m_server.waitForStarted(kStartMs)) {
@@ -71,6 +75,11 @@ bool StageServerRun::probeMove(const QString& move, QString& report)
     probe.start();
     const bool finished = probe.waitForFinished(kProbeMs);
     report = QString::fromUtf8(probe.readAll());
+    const QString heard = ZuForeignServers::inProbeReport(report, QStringLiteral("127.0.0.1"), 64200);
+    if (!heard.isEmpty()) {
+        report = heard;
+        return false;
+    }
     return finished && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
 }
 
