@@ -26,8 +26,10 @@ public:
     // Namespace of the media record's own properties.
     static const QString kMediaNamespace;
     static const QString kMediaPrefix;
-    // Longest text getXMPDocumentFromString accepts, in characters.
-    static constexpr int kMaxXMPTextLength = 64 * 1024 * 1024;
+    // Longest text getXMPDocumentFromString accepts, in characters: as many as the longest packet
+    // taken from an image file has bytes (ZuImageFile::kMaxXmpPacketBytes), room for a service
+    // still, whose packet carries the camera's service files.
+    static constexpr int kMaxXMPTextLength = 16 * 1024 * 1024;
 
     // An empty packet with one rdf:Description.
     static QDomDocument createXMPDocument();
@@ -41,7 +43,7 @@ public:
 
     // Parses text into a document. Text around a packet (`<?xpacket begin` ... `end ...?>`) is
     // passed over. Refuses text above kMaxXMPTextLength, and what ZuXmlReader refuses (a document
-    // type declaration, nesting beyond its bound, malformed XML), with an error status whose
+    // type declaration, nesting or width beyond its bounds, malformed XML), with an error status whose
     // message names origin (the file the packet came from) when one is given.
     static ZuAppStatus getXMPDocumentFromString(const QString& text, QDomDocument& document,
                                                 const QString& origin = QString());

@@ -12,9 +12,10 @@ class ZuMediaInfo;
 // readable record gets a fresh still record of its size.
 //
 // Both parts are outside input. The pixels come through ZuImageFile, which refuses a file above
-// its pixel budget before decoding; the packet through ZuMetadata, which refuses text that
-// ZuXmlReader refuses. A refused packet loses nothing but the record: the still is read, and the
-// refusal is logged naming the file. A packet that is well-formed but holds no record of this
+// its pixel budget before decoding and leaves out a packet above its bound; the packet through
+// ZuMetadata, which refuses text that ZuXmlReader refuses, before any DOM is built. A refused
+// packet loses nothing but the record: the still is read, and the refusal, naming the file, is
+// logged and shown in the status bar. A packet that is well-formed but holds no record of this
 // system (another program's metadata) is passed over silently.
 class CORVEL_EXPORT ZuStillFileReader
 {

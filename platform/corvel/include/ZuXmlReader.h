@@ -16,9 +16,15 @@
 // thread. Every text is therefore read once by QXmlStreamReader, which keeps its element stack on
 // the heap, before a DOM is built, and refused when
 // - it holds a document type declaration (entity definitions could expand without bound),
-// - its elements nest deeper than kMaxDepth, or
+// - its elements nest deeper than kMaxDepth,
+// - it is wider than the bounds below, or
 // - it is not well-formed XML.
 // Only a text that passed is handed to QDomDocument::setContent.
+//
+// Width is bounded too, and checked in one pass before the streaming parser sees the text: a DOM
+// takes a few hundred bytes per node, so a few megabytes of "<a/>" would build gigabytes, and
+// QXmlStreamReader compares every attribute of an element with every other one, which makes an
+// element of 150,000 attributes take a minute. Every check is linear in the text.
 //
 // The messages name the origin the caller gives (the file, as a rule). Thread-safe.
 class CORVEL_EXPORT ZuXmlReader
@@ -28,6 +34,14 @@ public:
     // at most (an XMP packet holding lists of lists); at this depth Qt's DOM takes some 100 KB of
     // stack, far below the stack of any thread of the program.
     static constexpr int kMaxDepth = 256;
+    // The most elements, comments, processing instructions and CDATA sections of one text. A
+    // packet of this system holds a few hundred, a theme or an icon fewer than a hundred.
+    static constexpr int kMaxNodes = 16384;
+    // The most attributes of one element. The system writes at most 8 (an icon); descriptions
+    // written by photo editors put up to some 150 properties of their own on one element.
+    static constexpr int kMaxAttributesPerElement = 256;
+    // The most attributes of one text, four for every node allowed.
+    static constexpr int kMaxAttributes = 4 * kMaxNodes;
 
     struct Result
     {

@@ -12,21 +12,34 @@ namespace {
 
 const QString kStillReadSource = QStringLiteral("ZuStillFileReader::read");
 
+// Where the file was opened: the operator sees why its record is missing.
+void reportRefusedPacket(const QString& path, const ZuAppStatus& reason)
+{
+    ZuAppStatus refused(ZuAppStatus::Error, -1,
+                        QStringLiteral("The metadata of %1 is refused; the image is read without it").arg(path),
+                        kStillReadSource, reason);
+    refused.setPreferredDestination(ZuAppStatus::DestLogFile | ZuAppStatus::DestStatusBar);
+    refused.logStatus();
+}
+
 ZuMediaInfo recordOf(const QString& path, const ZuImageFileInfo& fileInfo, const ZuImage& image)
 {
     ZuMediaInfo record;
-    if (!fileInfo.xmpPacket.isEmpty()) {
+    if (fileInfo.xmpPacket.isEmpty() && fileInfo.xmpPacketBytes > 0) {
+        reportRefusedPacket(path, ZuAppStatus(ZuAppStatus::Error, -1,
+                                              QStringLiteral("The XMP packet of %1 of %2 bytes exceeds the limit of %3")
+                                                  .arg(path)
+                                                  .arg(fileInfo.xmpPacketBytes)
+                                                  .arg(ZuImageFile::kMaxXmpPacketBytes),
+                                              kStillReadSource));
+    } else if (!fileInfo.xmpPacket.isEmpty()) {
         QDomDocument document;
         const ZuAppStatus parsed =
             ZuMetadata::getXMPDocumentFromString(QString::fromUtf8(fileInfo.xmpPacket), document, path);
-        if (parsed.isError()) {
-            ZuAppStatus refused;
-            refused.setAndLogStatus(ZuAppStatus::Error, -1,
-                                    QStringLiteral("The metadata of %1 is refused; the image is read without it").arg(path),
-                                    kStillReadSource, parsed);
-        } else if (record.importFromXMP(document).isOk()) {
+        if (parsed.isError())
+            reportRefusedPacket(path, parsed);
+        else if (record.importFromXMP(document).isOk())
             return record;
-        }
     }
     return ZuMediaInfo::createImageInfo(image.getSize(), 1.0, QString());
 }

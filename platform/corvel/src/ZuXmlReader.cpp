@@ -1,5 +1,7 @@
 #include "ZuXmlReader.h"
 
+#include "XmlMarkupCount.h"
+
 #include <QXmlStreamReader>
 
 namespace {
@@ -21,6 +23,14 @@ ZuXmlReader::Result xmlVerdict(ZuXmlReader::Result::Outcome outcome, const QXmlS
     return result;
 }
 
+QString deepMessage(const QString& origin, int line)
+{
+    return QStringLiteral("%1 is refused: too deeply nested document (elements nested deeper than %2 levels, line %3)")
+        .arg(shownOrigin(origin))
+        .arg(ZuXmlReader::kMaxDepth)
+        .arg(line);
+}
+
 // Walks the whole text once. Prefixes are taken as they stand, as the DOM reads them without
 // namespace processing: a prefix declared nowhere is no reason to refuse a text here.
 ZuXmlReader::Result walkElements(QXmlStreamReader& reader, const QString& origin)
@@ -32,13 +42,7 @@ ZuXmlReader::Result walkElements(QXmlStreamReader& reader, const QString& origin
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
             if (++depth > ZuXmlReader::kMaxDepth)
-                return xmlVerdict(Result::Refused, reader,
-                               QStringLiteral("%1 is refused: too deeply nested document (elements nested deeper than "
-                                              "%2 levels, line %3)")
-                                   .arg(shownOrigin(origin))
-                                   .arg(ZuXmlReader::kMaxDepth)
-                                   .arg(reader.lineNumber()),
-                               origin);
+                return xmlVerdict(Result::Refused, reader, deepMessage(origin, int(reader.lineNumber())), origin);
             break;
         case QXmlStreamReader::EndElement:
             --depth;
@@ -56,6 +60,50 @@ ZuXmlReader::Result walkElements(QXmlStreamReader& reader, const QString& origin
     Result read;
     read.origin = shownOrigin(origin);
     return read;
+}
+
+ZuXmlReader::Result widthVerdict(const XmlMarkupCount& count, const QString& origin)
+{
+    ZuXmlReader::Result result;
+    result.origin = shownOrigin(origin);
+    if (count.excess == XmlMarkupCount::None)
+        return result;
+    result.outcome = ZuXmlReader::Result::Refused;
+    result.line = count.line;
+    QString what;
+    switch (count.excess) {
+    case XmlMarkupCount::Depth:
+        result.message = deepMessage(origin, count.line);
+        return result;
+    case XmlMarkupCount::Nodes:
+        what = QStringLiteral("more than %1 elements, comments and processing instructions").arg(ZuXmlReader::kMaxNodes);
+        break;
+    case XmlMarkupCount::AttributesOfOneElement:
+        what = QStringLiteral("an element with more than %1 attributes").arg(ZuXmlReader::kMaxAttributesPerElement);
+        break;
+    default:
+        what = QStringLiteral("more than %1 attributes").arg(ZuXmlReader::kMaxAttributes);
+        break;
+    }
+    result.message = QStringLiteral("%1 is refused: too wide document (%2, line %3)")
+                         .arg(result.origin, what)
+                         .arg(count.line);
+    return result;
+}
+
+template<typename Text>
+ZuXmlReader::Result checkedText(const Text& text, const QString& origin)
+{
+    XmlMarkupCount::Bounds bounds;
+    bounds.depth = ZuXmlReader::kMaxDepth;
+    bounds.nodes = ZuXmlReader::kMaxNodes;
+    bounds.attributesPerElement = ZuXmlReader::kMaxAttributesPerElement;
+    bounds.attributes = ZuXmlReader::kMaxAttributes;
+    const ZuXmlReader::Result wide = widthVerdict(XmlMarkupCount::count(text, bounds), origin);
+    if (!wide.isRead())
+        return wide;
+    QXmlStreamReader reader(text);
+    return walkElements(reader, origin);
 }
 
 } // namespace
@@ -81,14 +129,12 @@ ZuAppStatus ZuXmlReader::Result::status(const QString& source) const
 
 ZuXmlReader::Result ZuXmlReader::check(const QString& text, const QString& origin)
 {
-    QXmlStreamReader reader(text);
-    return walkElements(reader, origin);
+    return checkedText(text, origin);
 }
 
 ZuXmlReader::Result ZuXmlReader::check(const QByteArray& data, const QString& origin)
 {
-    QXmlStreamReader reader(data);
-    return walkElements(reader, origin);
+    return checkedText(data, origin);
 }
 
 ZuXmlReader::Result ZuXmlReader::read(const QString& text, const QString& origin, QDomDocument& document,

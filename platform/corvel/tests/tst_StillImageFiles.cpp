@@ -1,6 +1,7 @@
 // Still image files through the kernel's answers on the signal bus: opened as the current medium
 // on a load request, written with the annotations burned in and the record as XMP on an export
 // request, and both only after every other handler of the program had the request.
+#include "BenchMemory.h"
 #include "LogCapture.h"
 #include "ZUKernelImage.h"
 #include "ZuGsEditor.h"
@@ -230,6 +231,70 @@ private slots:
         QVERIFY2(refusal.getCause().getMessage().startsWith(
                      QStringLiteral("The XMP packet of %1 is refused: too deeply nested document").arg(path)),
                  qPrintable(refusal.fullStatusMsg()));
+    }
+
+    // Wide packets: nesting was bounded, width was not, and the DOM took a few hundred bytes a
+    // node: the PNG of 8 KB below added 482 MB to the program, a TIFF of 32 MB 1.87 GB. A packet
+    // too long to take, or too wide to build, is refused before any DOM, naming the file, and
+    // the still opens without its record, within the budget of memory.
+    void wideMetadataIsRefusedWithinBudget_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<int>("budgetMb");
+        // 1,990,000 elements inflated from a compressed chunk to 7.96 MB.
+        QTest::newRow("a PNG of 8 KB") << "wide-xmp.png" << QSize(8, 6) << "is refused: too wide document" << 96;
+        // 3,000,000 elements in 12 MB, which a packet may hold.
+        QTest::newRow("a TIFF of 12 MB") << "wide-xmp.tif.qz" << QSize(2, 2) << "is refused: too wide document" << 160;
+        // 32 MB, more than a packet may hold: never copied out of the decoder.
+        QTest::newRow("a TIFF of 32 MB") << "long-xmp.tif.qz" << QSize(2, 2) << "bytes exceeds the limit" << 128;
+    }
+
+    void wideMetadataIsRefusedWithinBudget()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QSize, size);
+        QFETCH(QString, reason);
+        QFETCH(int, budgetMb);
+        QString path = QFile::decodeName(qgetenv("ORVANTA_TEST_DATA")) + QLatin1Char('/') + fixture;
+        QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
+        if (fixture.endsWith(QLatin1String(".qz"))) {
+            QFile compressed(path);
+            QVERIFY(compressed.open(QIODevice::ReadOnly));
+            QFile inflated(m_dir.filePath(fixture.chopped(3)));
+            QVERIFY(inflated.open(QIODevice::WriteOnly));
+            QVERIFY(inflated.write(qUncompress(compressed.readAll())) > 0);
+            path = inflated.fileName();
+        }
+        showGreyStill();
+        LogCapture log;
+#if defined(__SANITIZE_ADDRESS__)
+        const bool measurable = false;
+#else
+        const bool measurable = benchResetPeak();
+#endif
+        const qint64 before = benchStatusKb("VmRSS:") * 1024;
+        ZuAppStatus status;
+        QVERIFY(loadRequest(path, status));
+        const qint64 growth = benchStatusKb("VmHWM:") * 1024 - before;
+        qInfo("%s (a file of %lld bytes): peak resident memory %.1f MB above the %.1f MB before the load (budget "
+              "%d MB)",
+              QTest::currentDataTag(), QFileInfo(path).size(), growth / 1e6, before / 1e6, budgetMb);
+        QVERIFY2(status.isOk(), qPrintable(status.fullStatusMsg()));
+        const ZuMediaInfo& media = kernel()->getMediaInfo();
+        QCOMPARE(media.getParameter(ZuMediaInfo::ParamFilePath).toString(), path);
+        QCOMPARE(media.getParameter(ZuMediaInfo::ParamImageSize).toSize(), size);
+        QVERIFY(!media.isCalibrated());
+        QCOMPARE(log.statuses().size(), 1);
+        const ZuAppStatus refusal = log.statuses().first();
+        QCOMPARE(refusal.getMessage(),
+                 QStringLiteral("The metadata of %1 is refused; the image is read without it").arg(path));
+        QVERIFY(refusal.getPreferredDestination() & ZuAppStatus::DestStatusBar);
+        const QString cause = refusal.getCause().getMessage();
+        QVERIFY2(cause.contains(path) && cause.contains(reason), qPrintable(refusal.fullStatusMsg()));
+        if (measurable)
+            QVERIFY2(growth < qint64(budgetMb) << 20, qPrintable(QString::number(growth >> 20)));
     }
 
     void exportBurnsInTheAnnotations_data()

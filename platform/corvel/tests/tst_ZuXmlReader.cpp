@@ -1,7 +1,11 @@
 #include "ZuXmlReader.h"
 
 #include <QDomDocument>
+#include <QElapsedTimer>
+#include <QTextCodec>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -14,6 +18,35 @@ QString nested(int depth, bool closed = true)
     if (closed)
         text += QStringLiteral("</a>").repeated(depth);
     return text;
+}
+
+// One element with count attributes, each value given.
+QString element(int count, const QString& value = QStringLiteral("v"))
+{
+    QString text = QStringLiteral("<e");
+    for (int i = 0; i < count; ++i)
+        text += QStringLiteral(" a%1=\"%2\"").arg(i).arg(value);
+    return text + QStringLiteral("/>");
+}
+
+// A root holding count copies of inner.
+QString rootOf(const QString& inner, int count)
+{
+    return QStringLiteral("<r>") + inner.repeated(count) + QStringLiteral("</r>");
+}
+
+// The fastest of three runs, in nanoseconds: the machine is shared.
+template<typename Work>
+qint64 fastestNs(Work work)
+{
+    qint64 fastest = std::numeric_limits<qint64>::max();
+    for (int run = 0; run < 3; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        fastest = std::min(fastest, timer.nsecsElapsed());
+    }
+    return fastest;
 }
 
 } // namespace
@@ -44,6 +77,27 @@ private slots:
         QTest::newRow("100,000 levels, never closed") << nested(100000, false) << refused << "too deeply nested";
         QTest::newRow("a document type") << QStringLiteral("<!DOCTYPE a [<!ENTITY e \"eeee\">]><a>&e;</a>") << refused
                                          << "/data/probe.xml is refused: it holds a document type declaration";
+        QTest::newRow("attributes at the bound") << element(ZuXmlReader::kMaxAttributesPerElement) << read << QString();
+        QTest::newRow("one attribute beyond")
+            << QStringLiteral("<r>\n") + element(ZuXmlReader::kMaxAttributesPerElement + 1) + QStringLiteral("</r>")
+            << refused
+            << "/data/probe.xml is refused: too wide document (an element with more than 256 attributes, line 2)";
+        // "=" in values, comments, CDATA and text assigns no attribute.
+        QTest::newRow("signs that are no attributes")
+            << QStringLiteral("<r><!-- %1 -->%1<![CDATA[%1]]><?pi %1?>%2</r>")
+                   .arg(QStringLiteral("a=1 ").repeated(300), element(ZuXmlReader::kMaxAttributesPerElement, "=="))
+            << read << QString();
+        QTest::newRow("nodes at the bound") << rootOf(QStringLiteral("<a/>"), ZuXmlReader::kMaxNodes - 1) << read
+                                            << QString();
+        QTest::newRow("one element beyond") << rootOf(QStringLiteral("<a/>"), ZuXmlReader::kMaxNodes) << refused
+                                            << "/data/probe.xml is refused: too wide document (more than 16384 "
+                                               "elements, comments and processing instructions, line 1)";
+        QTest::newRow("comments beyond") << rootOf(QStringLiteral("<!---->"), ZuXmlReader::kMaxNodes) << refused
+                                         << "more than 16384 elements";
+        QTest::newRow("attributes beyond in all")
+            << rootOf(element(ZuXmlReader::kMaxAttributesPerElement - 1),
+                      ZuXmlReader::kMaxAttributes / (ZuXmlReader::kMaxAttributesPerElement - 1) + 1)
+            << refused << "too wide document (more than 65536 attributes, line 1)";
         QTest::newRow("two roots") << QStringLiteral("<a/><b/>") << malformed << "";
         QTest::newRow("an unclosed tag") << QStringLiteral("<a>\n<b\n</a>") << malformed << "";
         QTest::newRow("empty") << QString() << malformed << "";
@@ -76,6 +130,31 @@ private slots:
         QVERIFY2(status.getMessage().contains(kOrigin), qPrintable(status.getMessage()));
     }
 
+    // The streaming parser compares every attribute of an element with every other one: 40,000
+    // attributes took 3.4 s to check where the DOM is built in 44 ms, and 150,000 a minute. The
+    // check stays within a small multiple of the DOM's time, also for the widest text it passes.
+    void checkTakesNoLongerThanTheDom_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("40,000 attributes in one element") << element(40000);
+        QTest::newRow("the widest text that passes")
+            << rootOf(element(ZuXmlReader::kMaxAttributesPerElement),
+                      ZuXmlReader::kMaxAttributes / ZuXmlReader::kMaxAttributesPerElement);
+    }
+
+    void checkTakesNoLongerThanTheDom()
+    {
+        QFETCH(QString, text);
+        const qint64 checkNs = fastestNs([&text] { ZuXmlReader::check(text, kOrigin); });
+        const qint64 domNs = fastestNs([&text] {
+            QDomDocument document;
+            document.setContent(text);
+        });
+        qInfo("%s: %d characters checked in %.1f ms, built into a DOM in %.1f ms", QTest::currentDataTag(),
+              text.size(), checkNs / 1e6, domNs / 1e6);
+        QVERIFY2(checkNs <= 3 * domNs + 20'000'000, qPrintable(QString::number(checkNs / 1e6)));
+    }
+
     // A malformed text reports where the parser stopped, for messages that name the line.
     void malformedTextNamesItsLine()
     {
@@ -94,6 +173,29 @@ private slots:
                                   + QByteArray("n</a>");
         QVERIFY(ZuXmlReader::check(latin1, kOrigin).isRead());
         QCOMPARE(ZuXmlReader::check(QByteArray("<a>\xFF</a>"), kOrigin).outcome, ZuXmlReader::Result::Malformed);
+    }
+
+    // Wide text is counted in every encoding the parser reads, not only where ASCII is one byte.
+    void bytesAreCountedInEveryEncoding_data()
+    {
+        QTest::addColumn<QByteArray>("codec");
+        QTest::newRow("UTF-8") << QByteArray("UTF-8");
+        QTest::newRow("UTF-16 with its mark") << QByteArray("UTF-16");
+        QTest::newRow("UTF-16LE without a mark") << QByteArray("UTF-16LE");
+        QTest::newRow("UTF-16BE without a mark") << QByteArray("UTF-16BE");
+    }
+
+    void bytesAreCountedInEveryEncoding()
+    {
+        QFETCH(QByteArray, codec);
+        QTextCodec* encoding = QTextCodec::codecForName(codec);
+        QVERIFY(encoding);
+        const QByteArray within = encoding->fromUnicode(element(ZuXmlReader::kMaxAttributesPerElement));
+        const QByteArray beyond = encoding->fromUnicode(element(ZuXmlReader::kMaxAttributesPerElement + 1));
+        QVERIFY2(ZuXmlReader::check(within, kOrigin).isRead(), qPrintable(ZuXmlReader::check(within, kOrigin).message));
+        const ZuXmlReader::Result refused = ZuXmlReader::check(beyond, kOrigin);
+        QCOMPARE(refused.outcome, ZuXmlReader::Result::Refused);
+        QVERIFY2(refused.message.contains(QStringLiteral("more than 256 attributes")), qPrintable(refused.message));
     }
 
     // A document read without namespace processing keeps its prefixes, as the metadata reads it.

@@ -4,12 +4,22 @@
 #include "ZuImage.h"
 #include "ZuPixwright.h"
 
+#include <QLocale>
+
 #include <climits>
 #include <utility>
 
 namespace {
 
 constexpr bool kBitmapIsBgr = FI_RGBA_RED == 2;
+
+// "300,017,041": digits grouped in threes, whatever the user's language.
+QString groupedCount(qint64 count)
+{
+    QLocale locale = QLocale::c();
+    locale.setNumberOptions(QLocale::DefaultNumberOptions);
+    return locale.toString(count);
+}
 
 FREE_IMAGE_TYPE sixteenBitType(int channelNum)
 {
@@ -122,11 +132,11 @@ ZuAppStatus FreeImageBitmap::checkHeader(FIBITMAP* header, qint64 maxPixels)
     const qint64 width = FreeImage_GetWidth(header);
     const qint64 height = FreeImage_GetHeight(header);
     if (width * height > maxPixels)
-        return failure(QStringLiteral("its %1 x %2 pixels (%3 MPix) exceed the %4 MPix an image file may have")
+        // The count in full: rounded to MPix, one pixel over the budget reads as none.
+        return failure(QStringLiteral("its %1 x %2 pixels (%3 pixels) exceed the %4 pixels an image file may have")
                            .arg(width)
                            .arg(height)
-                           .arg(double(width * height) / 1e6, 0, 'f', 1)
-                           .arg(maxPixels / 1000000),
+                           .arg(groupedCount(width * height), groupedCount(maxPixels)),
                        "ZuImageFile::load");
     const FREE_IMAGE_TYPE type = FreeImage_GetImageType(header);
     // Palette and packed images may become colour with alpha.

@@ -42,6 +42,19 @@ ZuAppStatus loadFailure(const QString& message)
     return ZuAppStatus(ZuAppStatus::Error, -1, withFreeImageMessage(message), QStringLiteral("ZuImageFile::load"));
 }
 
+// Without the terminating zeros that some writers count.
+qint64 xmpPacketLength(FIBITMAP* bitmap)
+{
+    FITAG* tag = nullptr;
+    if (!FreeImage_GetMetadata(FIMD_XMP, bitmap, kXmpKey, &tag) || !tag || !FreeImage_GetTagValue(tag))
+        return 0;
+    const char* value = static_cast<const char*>(FreeImage_GetTagValue(tag));
+    qint64 length = FreeImage_GetTagLength(tag);
+    while (length > 0 && value[length - 1] == '\0')
+        --length;
+    return length;
+}
+
 } // namespace
 
 int ZuImageFile::findImageFormat(const QString& path)
@@ -165,14 +178,17 @@ ZuAppStatus ZuImageFile::loadWithReduction(const QString& path, ZuImage& image, 
         return loadFailure(QStringLiteral("The format of %1 (%2) cannot be read")
                                .arg(path, QLatin1String(FreeImage_GetFormatFromFIF(format))));
 
-    device.rewind();
-    const FreeImageBitmap header(
-        FreeImage_LoadFromHandle(format, device.io(), device.handle(), loadFlags(format) | FIF_LOAD_NOPIXELS));
-    if (!header || device.ranOutOfData())
-        return loadFailure(QStringLiteral("%1 is malformed or truncated").arg(path));
-    const ZuAppStatus fits = FreeImageBitmap::checkHeader(header.get(), kMaxPixels);
-    if (fits.isError())
-        return loadFailure(QStringLiteral("%1 is refused: %2").arg(path, fits.getMessage()));
+    {
+        device.rewind();
+        // Freed before the pixels come: it holds the file's metadata as well.
+        const FreeImageBitmap header(
+            FreeImage_LoadFromHandle(format, device.io(), device.handle(), loadFlags(format) | FIF_LOAD_NOPIXELS));
+        if (!header || device.ranOutOfData())
+            return loadFailure(QStringLiteral("%1 is malformed or truncated").arg(path));
+        const ZuAppStatus fits = FreeImageBitmap::checkHeader(header.get(), kMaxPixels);
+        if (fits.isError())
+            return loadFailure(QStringLiteral("%1 is refused: %2").arg(path, fits.getMessage()));
+    }
 
     device.rewind();
     // FreeImage's JPEG decoder takes the size it may reduce to in the flags' upper half.
@@ -185,7 +201,9 @@ ZuAppStatus ZuImageFile::loadWithReduction(const QString& path, ZuImage& image, 
     found.format = int(format);
     found.dotsPerMeterX = int(FreeImage_GetDotsPerMeterX(bitmap.get()));
     found.dotsPerMeterY = int(FreeImage_GetDotsPerMeterY(bitmap.get()));
-    found.xmpPacket = getXmpPacket(bitmap.get());
+    found.xmpPacketBytes = xmpPacketLength(bitmap.get());
+    if (found.xmpPacketBytes <= kMaxXmpPacketBytes)
+        found.xmpPacket = getXmpPacket(bitmap.get());
     ZuImage loaded;
     const ZuAppStatus converted = FreeImageBitmap::toImage(std::move(bitmap), loaded);
     if (converted.isError())

@@ -150,10 +150,10 @@ private slots:
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("size");
-        QTest::newRow("26000 x 26000") << pngHeaderOnly(26000, 26000) << "26000 x 26000 pixels (676.0 MPix)";
+        QTest::newRow("26000 x 26000") << pngHeaderOnly(26000, 26000) << "26000 x 26000 pixels (676,000,000 pixels)";
         QTest::newRow("one pixel over the budget on each side")
-            << pngHeaderOnly(17321, 17321) << "17321 x 17321 pixels (300.0 MPix)";
-        QTest::newRow("a long strip") << pngHeaderOnly(200000, 1600) << "200000 x 1600 pixels (320.0 MPix)";
+            << pngHeaderOnly(17321, 17321) << "17321 x 17321 pixels (300,017,041 pixels)";
+        QTest::newRow("a long strip") << pngHeaderOnly(200000, 1600) << "200000 x 1600 pixels (320,000,000 pixels)";
     }
 
     void refusedFromTheHeader()
@@ -165,7 +165,7 @@ private slots:
         const ZuAppStatus status = ZuImageFile::load(path, image);
         QVERIFY(status.isError());
         QCOMPARE(status.getSource(), QStringLiteral("ZuImageFile::load"));
-        const QString expected = QStringLiteral("%1 is refused: its %2 exceed the 300 MPix an image file may have")
+        const QString expected = QStringLiteral("%1 is refused: its %2 exceed the 300,000,000 pixels an image file may have")
                                      .arg(path, size);
         QCOMPARE(status.getMessage(), expected);
         QCOMPARE(image.getSize(), QSize(3, 2));

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the kernel library's test files beside itself: the still whose XMP packet nests too
-deeply (deep-xmp.png), and the seed corpora of the fuzz harnesses (fuzz/still, fuzz/profile).
+deeply (deep-xmp.png), the stills whose packets are too wide or too long (wide-xmp.png, and
+wide-xmp.tif.qz and long-xmp.tif.qz, compressed as qCompress does), and the seed corpora of the fuzz harnesses (fuzz/still, fuzz/profile).
 Run it from any folder."""
 import base64
 import os
@@ -84,23 +85,38 @@ def bmp(width, height):
     return header + info + pixels
 
 
-def tiff(width, height):
-    """An uncompressed colour TIFF: the directory, the bits per sample, the strip, the resolution."""
+def tiff(width, height, xmp=b''):
+    """An uncompressed colour TIFF: the directory, the bits per sample, the strip, the resolution
+    and, when given, the XMP packet (tag 700)."""
     pixels = b''.join(bytes((x * 50 % 256, 100, y * 90 % 256)) for y in range(height) for x in range(width))
-    count = 12
+    count = 13 if xmp else 12
     after_directory = 8 + 2 + 12 * count + 4
     bits_at = after_directory
     strip_at = bits_at + 6
     resolution_at = strip_at + len(pixels)
+    xmp_at = resolution_at + 8
     entries = [(256, 3, 1, width), (257, 3, 1, height), (258, 3, 3, bits_at), (259, 3, 1, 1), (262, 3, 1, 2),
                (273, 4, 1, strip_at), (277, 3, 1, 3), (278, 3, 1, height), (279, 4, 1, len(pixels)),
                (282, 5, 1, resolution_at), (283, 5, 1, resolution_at), (296, 3, 1, 2)]
+    if xmp:
+        entries.append((700, 1, len(xmp), xmp_at))
     data = b'II*\0' + struct.pack('<I', 8) + struct.pack('<H', count)
     for tag, kind, number, value in entries:
         packed = struct.pack('<HH', value, 0) if kind == 3 and number == 1 else struct.pack('<I', value)
         data += struct.pack('<HHI', tag, kind, number) + packed
     data += struct.pack('<I', 0) + struct.pack('<HHH', 8, 8, 8) + pixels + struct.pack('<II', 72, 1)
-    return data
+    return data + xmp
+
+
+def wide(elements):
+    """A calibrated record whose custom data holds that many empty elements side by side."""
+    return CALIBRATED_PACKET.format(custom='<a/>' * elements).encode('utf-8')
+
+
+def qt_compressed(data):
+    """As qCompress writes it: the length, big-endian, before the zlib stream. Tests inflate
+    these files, which would take megabytes as they are."""
+    return struct.pack('>I', len(data)) + zlib.compress(data, 9)
 
 
 def write(relative, data):
@@ -116,6 +132,13 @@ def main():
     write('deep-xmp.png', png(8, 6, 2, colour_rows(8, 6),
                               extra=xmp_chunk(CALIBRATED_PACKET.format(custom=nested(30000)), True)))
 
+    # Wide packets: 1,990,000 elements in a PNG of 8 KB, the packet compressed (the PNG decoder
+    # inflates a chunk up to 8,000,000 bytes); 3,000,000 in a TIFF of 12 MB, which a packet may
+    # be; a TIFF whose packet of 32 MB is longer than a packet may be.
+    write('wide-xmp.png', png(8, 6, 2, colour_rows(8, 6), extra=xmp_chunk(wide(1990000).decode('utf-8'), True)))
+    write('wide-xmp.tif.qz', qt_compressed(tiff(2, 2, wide(3000000))))
+    write('long-xmp.tif.qz', qt_compressed(tiff(2, 2, wide(8400000))))
+
     image = b'\0'
     packet = b'\1'
     record = CALIBRATED_PACKET.format(custom='')
@@ -128,6 +151,13 @@ def main():
     write('fuzz/still/bmp-colour', image + bmp(3, 2))
     write('fuzz/still/tiff-colour', image + tiff(2, 2))
     write('fuzz/still/jpeg-colour', image + JPEG)
+    write('fuzz/still/tiff-with-record', image + tiff(2, 2, record.encode('utf-8')))
+    write('fuzz/still/tiff-wide-xmp', image + tiff(2, 2, wide(20000)))
+    write('fuzz/still/png-compressed-record', image + png(8, 6, 2, colour_rows(8, 6), extra=xmp_chunk(record, True)))
+    write('fuzz/still/png-compressed-wide-xmp',
+          image + png(8, 6, 2, colour_rows(8, 6), extra=xmp_chunk(wide(1990000).decode('utf-8'), True)))
+    write('fuzz/still/xmp-many-attributes', packet + CALIBRATED_PACKET.format(
+        custom='<e ' + ' '.join('a%d="v"' % i for i in range(1000)) + '/>').encode('utf-8'))
     write('fuzz/still/xmp-record', packet + record.encode('utf-8'))
     write('fuzz/still/xmp-foreign', packet + FOREIGN_PACKET.encode('utf-8'))
     write('fuzz/still/xmp-nested-300', packet + CALIBRATED_PACKET.format(custom=nested(300)).encode('utf-8'))

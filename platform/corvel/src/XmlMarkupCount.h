@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// One pass over an XML text that counts what a DOM would build from it: the markup nodes
+// (elements, comments, processing instructions, CDATA sections), the attributes, the most in
+// one element among them, and the depth of nesting. It stops at the first count beyond the bounds it is given, so its work
+// is linear in the text and nothing is allocated.
+//
+// It only counts: a malformed text is counted as well as it goes and left to the parser to judge.
+// The attributes of a start tag are its "=" outside quoted values, never fewer than a parser
+// finds, so a text that passes holds no element with more attributes than counted.
+class XmlMarkupCount
+{
+public:
+    struct Bounds
+    {
+        int depth = 0;
+        int nodes = 0;
+        int attributesPerElement = 0;
+        int attributes = 0;
+    };
+
+    enum Excess { None, Depth, Nodes, AttributesOfOneElement, Attributes };
+
+    static XmlMarkupCount count(const QString& text, const Bounds& bounds);
+    // Bytes in an encoding that keeps ASCII as it is (UTF-8, Latin-1 and their kin) are counted
+    // as they stand, UTF-16 and UTF-32 once decoded.
+    static XmlMarkupCount count(const QByteArray& data, const Bounds& bounds);
+
+    Excess excess = None;
+    int nodes = 0;
+    int attributes = 0;
+    // Of the element that went beyond the bound per element, or of the largest.
+    int attributesOfOneElement = 0;
+    // Line (from 1) of the markup where a bound was passed.
+    int line = 0;
+};
