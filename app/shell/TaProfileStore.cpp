@@ -288,6 +288,27 @@ bool TaProfileStore::isProfileProtected(const QString& profileFile, QString& ver
 
 namespace {
 
+// The most names tried for a refused profile's copy; beyond them the folder holds nothing else.
+constexpr int kMaxRefusedCopies = 1000;
+
+// Moves a refused profile file out of the way of the file that replaces it, beside it under a name
+// that says why ("current_refused.ini", then "current_refused_2.ini", ...): what the check refused
+// may still be the operator's settings. The new name, or empty (logged) when it could not be moved.
+QString keepRefusedProfile(const QString& file)
+{
+    const QFileInfo info(file);
+    const QString base = info.dir().filePath(info.completeBaseName() + QStringLiteral("_refused"));
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    for (int copy = 1; copy <= kMaxRefusedCopies; ++copy) {
+        const QString kept = copy == 1 ? base + suffix : QStringLiteral("%1_%2%3").arg(base).arg(copy).arg(suffix);
+        // QFile::rename never replaces an existing file.
+        if (!QFileInfo::exists(kept) && QFile::rename(file, kept))
+            return kept;
+    }
+    logError(QStringLiteral("Cannot keep the refused profile %1 under another name").arg(file), kRestoreSource);
+    return QString();
+}
+
 // Ok when the working profile holds the file's values (or stays on that file, or the operator
 // kept it); otherwise the reason, logged.
 ZuAppStatus loadIntoWorkingProfile(const QString& profileFile, bool showWaitCursor, bool askFirst)
@@ -326,12 +347,21 @@ ZuAppStatus loadIntoWorkingProfile(const QString& profileFile, bool showWaitCurs
             giveBack(old);
             return told;
         }
-        if (read.isError())
-            tellOperator(QCoreApplication::translate("TaProfileStore",
-                                                     "Cannot read settings profile: %1. This session uses the "
-                                                     "default settings and does not replace the stored ones.")
-                             .arg(read.getMessage()),
-                         kRestoreSource);
+        if (read.isError()) {
+            QString message = QCoreApplication::translate("TaProfileStore",
+                                                          "Cannot read settings profile: %1. This session uses the "
+                                                          "default settings and does not replace the stored ones.")
+                                  .arg(read.getMessage());
+            // The working file is about to hold the defaults: the refused one goes first.
+            if (samePath(profileFile, workingFile)) {
+                const QString kept = keepRefusedProfile(workingFile);
+                if (!kept.isEmpty())
+                    message += QLatin1Char(' ')
+                               + QCoreApplication::translate("TaProfileStore", "The refused profile is kept as %1.")
+                                     .arg(QDir::toNativeSeparators(kept));
+            }
+            tellOperator(message, kRestoreSource);
+        }
     }
 
     // The working profile never carries a password digest; cleared before the first write, so that

@@ -360,6 +360,56 @@ private slots:
         QCOMPARE(ZuAppSettings::value("StyleTheme").toString(), QString("mine"));
     }
 
+    // After a crash whose working profile the check refuses, "No" (the recent settings) runs on the
+    // defaults; the refused file is never replaced by them: it stays beside, under a name that says
+    // so, and the operator is told where. A second such start keeps the first copy.
+    void refusedWorkingProfileIsKept_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("random bytes") << QByteArray::fromHex("5b9f00ff0a3d5d0d0a5b5b3d3d0a00");
+        QTest::newRow("no INI text") << QByteArray("StyleTheme dark\n");
+        QTest::newRow("a polygon claiming 2^32 - 1 points")
+            << QByteArray("[ver.2.3]\np=@Variant(\\0\\0\\0\\xb7\\0\\xff\\xff\\xff\\xff)\n");
+        QTest::newRow("too large") << QByteArray("<large>");
+    }
+    void refusedWorkingProfileIsKept()
+    {
+        QFETCH(QByteArray, content);
+        const QString working = TaProfileStore::workingProfilePath();
+        const QString folder = TaProfileStore::profilesFolder();
+        writeProfile(TaProfileStore::lastSessionPath(), {{"ver.2.3/StyleTheme", "clean"}});
+        const QByteArray lastSession = readAll(TaProfileStore::lastSessionPath());
+        const auto writeRefused = [&] {
+            QFile file(working);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            if (content == "<large>")
+                QVERIFY(file.resize(ZuProfileSettings::kMaxFileBytes + 1));
+            else
+                file.write(content);
+        };
+        const QByteArray refused = content == "<large>" ? QByteArray(ZuProfileSettings::kMaxFileBytes + 1, '\0') : content;
+
+        for (const QString& kept : {folder + "/current_refused.ini", folder + "/current_refused_2.ini"}) {
+            writeRefused();
+            s_told.clear();
+            loadSettingsProfile();
+            QCOMPARE(m_questions.takeFirst(), QString("Warning"));
+            QVERIFY(!TaProfileStore::workingProfileWasRead());
+            QCOMPARE(readAll(kept), refused);
+            QCOMPARE(s_told.size(), 1);
+            QVERIFY2(s_told.first().contains("The refused profile is kept as " + kept), qPrintable(s_told.first()));
+            // The run has a working file of its own, and the stored settings stay as they were.
+            QVERIFY(QFileInfo::exists(working));
+            QVERIFY(readAll(working) != refused);
+            TaProfileStore::storeSessionAtExit();
+            QCOMPARE(readAll(TaProfileStore::lastSessionPath()), lastSession);
+            ZuAppSettings::getInstance()->blockSignals(true);
+            ZuAppSettings::setProfile(nullptr);
+            ZuAppSettings::getInstance()->blockSignals(false);
+        }
+        QCOMPARE(readAll(folder + "/current_refused.ini"), refused);
+    }
+
     // The disk is full when the program starts: the working file cannot be written, but the run
     // has the operator's settings, the stored file stays intact and the operator is told.
     void fullDiskAtStartUp()

@@ -841,6 +841,10 @@ All existing measurements and annotations will be lost</source>
         <source>Cannot create profile file: %1 (%2)</source>
         <translation>يتعذر إنشاء ملف الملف الشخصي: %1 (%2)</translation>
     </message>
+    <message>
+        <source>The refused profile is kept as %1.</source>
+        <translation>يُحتفظ بالملف الشخصي المرفوض باسم %1.</translation>
+    </message>
 </context>
 <context>
     <name>TaSecPanelGsView</name>

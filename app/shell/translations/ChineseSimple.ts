@@ -841,6 +841,10 @@ All existing measurements and annotations will be lost</source>
         <source>Cannot create profile file: %1 (%2)</source>
         <translation>无法创建配置文件：%1（%2）</translation>
     </message>
+    <message>
+        <source>The refused profile is kept as %1.</source>
+        <translation>被拒绝的配置文件已保留为 %1。</translation>
+    </message>
 </context>
 <context>
     <name>TaSecPanelGsView</name>

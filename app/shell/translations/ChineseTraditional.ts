@@ -841,6 +841,10 @@ All existing measurements and annotations will be lost</source>
         <source>Cannot create profile file: %1 (%2)</source>
         <translation>無法建立設定檔：%1（%2）</translation>
     </message>
+    <message>
+        <source>The refused profile is kept as %1.</source>
+        <translation>被拒絕的設定檔已保留為 %1。</translation>
+    </message>
 </context>
 <context>
     <name>TaSecPanelGsView</name>

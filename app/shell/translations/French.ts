@@ -841,6 +841,10 @@ Toutes les mesures et annotations existantes seront perdues</translation>
         <source>Cannot create profile file: %1 (%2)</source>
         <translation>Impossible de créer le fichier de profil : %1 (%2)</translation>
     </message>
+    <message>
+        <source>The refused profile is kept as %1.</source>
+        <translation>Le profil refusé est conservé sous le nom %1.</translation>
+    </message>
 </context>
 <context>
     <name>TaSecPanelGsView</name>

@@ -841,6 +841,10 @@ Alle Messungen und Anmerkungen gehen verloren</translation>
         <source>Cannot create profile file: %1 (%2)</source>
         <translation>Profildatei kann nicht erstellt werden: %1 (%2)</translation>
     </message>
+    <message>
+        <source>The refused profile is kept as %1.</source>
+        <translation>Das abgelehnte Profil bleibt als %1 erhalten.</translation>
+    </message>
 </context>
 <context>
     <name>TaSecPanelGsView</name>

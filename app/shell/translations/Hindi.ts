@@ -841,6 +841,10 @@ All existing measurements and annotations will be lost</source>
         <source>Cannot create profile file: %1 (%2)</source>
         <translation>प्रोफ़ाइल फ़ाइल नहीं बनाई जा सकती: %1 (%2)</translation>
     </message>
+    <message>
+        <source>The refused profile is kept as %1.</source>
+        <translation>अस्वीकृत प्रोफ़ाइल %1 के रूप में रखी गई है।</translation>
+    </message>
 </context>
 <context>
     <name>TaSecPanelGsView</name>

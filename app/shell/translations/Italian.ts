@@ -841,6 +841,10 @@ Tutte le misure e le annotazioni esistenti andranno perse</translation>
         <source>Cannot create profile file: %1 (%2)</source>
         <translation>Impossibile creare il file di profilo: %1 (%2)</translation>
     </message>
+    <message>
+        <source>The refused profile is kept as %1.</source>
+        <translation>Il profilo rifiutato è conservato come %1.</translation>
+    </message>
 </context>
 <context>
     <name>TaSecPanelGsView</name>

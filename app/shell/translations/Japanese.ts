@@ -841,6 +841,10 @@ All existing measurements and annotations will be lost</source>
         <source>Cannot create profile file: %1 (%2)</source>
         <translation>プロファイルファイルを作成できません: %1 (%2)</translation>
     </message>
+    <message>
+        <source>The refused profile is kept as %1.</source>
+        <translation>拒否されたプロファイルは %1 として保存されています。</translation>
+    </message>
 </context>
 <context>
     <name>TaSecPanelGsView</name>

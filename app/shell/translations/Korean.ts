@@ -841,6 +841,10 @@ All existing measurements and annotations will be lost</source>
         <source>Cannot create profile file: %1 (%2)</source>
         <translation>프로필 파일을 만들 수 없습니다: %1 (%2)</translation>
     </message>
+    <message>
+        <source>The refused profile is kept as %1.</source>
+        <translation>거부된 프로필은 %1(으)로 보관됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>TaSecPanelGsView</name>

@@ -841,6 +841,10 @@ Wszystkie istniejące pomiary i adnotacje zostaną utracone</translation>
         <source>Cannot create profile file: %1 (%2)</source>
         <translation>Nie można utworzyć pliku profilu: %1 (%2)</translation>
     </message>
+    <message>
+        <source>The refused profile is kept as %1.</source>
+        <translation>Odrzucony profil zachowano jako %1.</translation>
+    </message>
 </context>
 <context>
     <name>TaSecPanelGsView</name>

@@ -841,6 +841,10 @@ Všetky existujúce merania a poznámky sa stratia</translation>
         <source>Cannot create profile file: %1 (%2)</source>
         <translation>Súbor profilu sa nedá vytvoriť: %1 (%2)</translation>
     </message>
+    <message>
+        <source>The refused profile is kept as %1.</source>
+        <translation>Odmietnutý profil je uložený ako %1.</translation>
+    </message>
 </context>
 <context>
     <name>TaSecPanelGsView</name>

@@ -841,6 +841,10 @@ Se perderán todas las mediciones y anotaciones existentes</translation>
         <source>Cannot create profile file: %1 (%2)</source>
         <translation>No se puede crear el archivo de perfil: %1 (%2)</translation>
     </message>
+    <message>
+        <source>The refused profile is kept as %1.</source>
+        <translation>El perfil rechazado se conserva como %1.</translation>
+    </message>
 </context>
 <context>
     <name>TaSecPanelGsView</name>

@@ -57,6 +57,39 @@ ZuAppStatus checkedBytes(const QString& path, const QByteArray& bytes, const QSt
     return error(QStringLiteral("%1 is refused: it holds %2").arg(path, unsafe), source);
 }
 
+// Why the bytes are no INI text (empty when they are). QSettings reads nearly anything without a
+// complaint, a file of random bytes included, and writes every control character of a value as an
+// escape: a profile holds none but tab and line ends. Nor is a file a profile when none of its lines
+// has a form QSettings reads, "[group]" or "key=value" (blank lines and comments aside); a blank file
+// is an empty profile.
+QString iniTextProblem(const QByteArray& bytes)
+{
+    for (int at = 0; at < bytes.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(bytes.at(at));
+        if ((byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') || byte == 0x7f)
+            return QStringLiteral("the control byte 0x%1 at offset %2")
+                .arg(int(byte), 2, 16, QLatin1Char('0'))
+                .arg(at);
+    }
+    bool blank = true;
+    int from = 0;
+    while (from < bytes.size()) {
+        int end = bytes.indexOf('\n', from);
+        if (end < 0)
+            end = bytes.size();
+        const QByteArray line = bytes.mid(from, end - from).trimmed();
+        from = end + 1;
+        if (line.isEmpty())
+            continue;
+        blank = false;
+        const bool group = line.startsWith('[') && line.endsWith(']');
+        const bool comment = line.startsWith(';') || line.startsWith('#');
+        if (group || (!comment && line.indexOf('=') > 0))
+            return QString();
+    }
+    return blank ? QString() : QStringLiteral("no line of the form \"[group]\" or \"key=value\"");
+}
+
 // QSettings keeps what it parsed of a file for the whole process and parses it again only when the
 // file's size or time changes, and only the object that parsed it learns of a format error. The
 // contents found unparsable are remembered here, so that reading such a file a second time fails
@@ -102,6 +135,10 @@ ZuAppStatus ZuProfileSettings::checkFile(const QString& iniPath)
     const ZuAppStatus safe = checkedBytes(iniPath, bytes, source);
     if (safe.isError())
         return safe;
+    const QString notText = iniTextProblem(bytes);
+    if (!notText.isEmpty())
+        return error(QStringLiteral("%1 is not a settings profile (an INI file): it holds %2").arg(iniPath, notText),
+                     source);
     if (!isParsableProfile(QSettings(iniPath, QSettings::IniFormat), bytes))
         return error(QStringLiteral("%1 is not a settings profile (an INI file)").arg(iniPath), source);
     return ZuAppStatus();

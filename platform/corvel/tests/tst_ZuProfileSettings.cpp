@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QPointF>
+#include <QRandomGenerator>
 #include <QRect>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -20,6 +21,16 @@ using TestFiles::readAll;
 namespace {
 
 // A profile of about the size given, in keys of 100-byte values.
+// The same bytes at every run.
+QByteArray randomBytes(int count)
+{
+    QRandomGenerator generator(55);
+    QByteArray bytes(count, '\0');
+    for (char& byte : bytes)
+        byte = char(generator.bounded(256));
+    return bytes;
+}
+
 void fill(QSettings& profile, int bytes)
 {
     for (int index = 0; index < bytes / 110; ++index)
@@ -126,6 +137,12 @@ private slots:
         QTest::newRow("profile") << QByteArray("[ver.2.3]\nStyleTheme=dark\n") << true;
         QTest::newRow("empty file") << QByteArray() << true;
         QTest::newRow("random bytes") << QByteArray::fromHex("5b9f00ff0a3d5d0d0a5b5b3d3d0a00") << false;
+        QTest::newRow("four kilobytes of random bytes") << randomBytes(4096) << false;
+        QTest::newRow("a control byte in a value") << QByteArray("[ver.2.3]\nStyleTheme=da\x01rk\n") << false;
+        QTest::newRow("text without a line of INI form") << QByteArray("StyleTheme dark\n; a=b\n") << false;
+        QTest::newRow("line ends of two bytes") << QByteArray("[ver.2.3]\r\nStyleTheme=dark\r\n") << true;
+        QTest::newRow("comments, blank lines and indents")
+            << QByteArray("; kept by hand\n\n[ver.2.3]\n\tStyleTheme = dark\n") << true;
         QTest::newRow("missing") << QByteArray("<none>") << false;
         QTest::newRow("too large") << QByteArray("<large>") << false;
     }
