@@ -17,6 +17,7 @@
 namespace {
 
 constexpr int kRowHeight = 35;
+constexpr int kSliderHeight = 12;
 constexpr int kChoiceLineHeight = 30;
 constexpr int kPanelWidth = 152;
 constexpr int kPanelMaxWidth = 158;
@@ -62,8 +63,12 @@ MySlider* makeIntensitySlider(QWidget* parent)
 {
     auto* slider = new MySlider(parent);
     slider->setOrientation(Qt::Horizontal);
-    slider->setMinimumSize(QSize(0, 12));
-    slider->setMaximumSize(QSize(65535, 12));
+    // Never lower than the style's own slider: its handle reaches past the groove, and a lower
+    // slider cuts the handle off at top and bottom.
+    slider->ensurePolished();
+    const int height = qMax(kSliderHeight, slider->sizeHint().height());
+    slider->setMinimumSize(QSize(0, height));
+    slider->setMaximumSize(QSize(65535, height));
     slider->setPageStep(1);
     slider->setValue(0);
     slider->setInvertedAppearance(false);
@@ -234,7 +239,8 @@ void TaGuiIllumination::buildRows()
         row->addLayout(sliderLine);
         m_intensitySliders.insert(led, slider);
 
-        height += kRowHeight;
+        // A slider made higher for the style's handle makes its row higher by as much.
+        height += kRowHeight + slider->maximumHeight() - kSliderHeight;
         if (hasColour || hasType) {
             // The line of selectors needs its own height, whichever selectors it holds.
             height += kChoiceLineHeight;

@@ -25,6 +25,15 @@ ScriptedStagePlugin::Entry lightEntry(const QString& name, const ScriptedLightSe
     return {name, ZuAccessoryDriver::AccTypeLight, ScriptedSetup(), setup};
 }
 
+// What a row grows by when the style's slider is higher than the 12 px that the panel counts with:
+// the slider takes the style's height, so that its handle is not cut off.
+int sliderGrowth()
+{
+    MySlider slider;
+    slider.setOrientation(Qt::Horizontal);
+    return qMax(0, slider.sizeHint().height() - 12);
+}
+
 template <typename Widget>
 QList<Widget*> rowsOf(const TaGuiIllumination* panel)
 {
@@ -93,8 +102,8 @@ private slots:
     }
 
     // One row per LED, captioned from 1; a third line only for drivers with 224 or 225; 35 px
-    // per row and 30 more for the third line (a line of colour selectors needs them as much as
-    // one with type selectors).
+    // per row (more when the style's slider is higher than 12 px) and 30 more for the third line
+    // (a line of colour selectors needs them as much as one with type selectors).
     void rowsFollowTheDriver_data()
     {
         QTest::addColumn<bool>("colour");
@@ -112,6 +121,7 @@ private slots:
         QFETCH(bool, type);
         QFETCH(int, selectorCount);
         QFETCH(int, height);
+        height += 3 * sliderGrowth();
         ScriptedLightSetup setup;
         setup.colour = colour;
         setup.type = type;
@@ -134,7 +144,10 @@ private slots:
             QCOMPARE(selector(2)->itemData(2).toInt(), 2);
         const MySlider* slider = sliders().first();
         QCOMPARE(slider->orientation(), Qt::Horizontal);
-        QCOMPARE(slider->maximumHeight(), 12);
+        // As high as the style's slider, at least 12 px: the handle is drawn whole.
+        QCOMPARE(slider->maximumHeight(), 12 + sliderGrowth());
+        QCOMPARE(slider->minimumHeight(), slider->maximumHeight());
+        QVERIFY(slider->height() >= slider->sizeHint().height());
         QCOMPARE(slider->pageStep(), 1);
         QCOMPARE(fields().first()->buttonSymbols(), QAbstractSpinBox::NoButtons);
         QCOMPARE(fields().first()->property("decimals"), QVariant(0));
@@ -314,7 +327,7 @@ private slots:
         QCOMPARE(captions(), QStringList{"LED1"});
         QCOMPARE(selectors().size(), 1);
         QCOMPARE(selectors().first()->itemText(0), QStringLiteral("LED"));
-        QCOMPARE(m_panel->size(), QSize(152, 65));
+        QCOMPARE(m_panel->size(), QSize(152, 65 + sliderGrowth()));
     }
 
     // The entry is usable while the illumination is active and the camera is live.
