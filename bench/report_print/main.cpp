@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -207,6 +208,10 @@ int main(int argc, char** argv)
     const QCommandLineOption pagesOption(QStringLiteral("pages"), QStringLiteral("Page counts, comma separated."),
                                          QStringLiteral("list"), QStringLiteral("100,1000"));
     parser.addOption(pagesOption);
+    const QCommandLineOption keepOption(QStringLiteral("keep"),
+                                        QStringLiteral("Keeps the printer's PDF of each page count in this folder."),
+                                        QStringLiteral("folder"));
+    parser.addOption(keepOption);
     parser.addHelpOption();
     parser.process(app);
     QVector<int> counts;
@@ -244,6 +249,8 @@ int main(int argc, char** argv)
     for (int pages : qAsConst(counts)) {
         const Measure direct = drawDirectly(pages, picture, directPath);
         const Measure report = printReport(pages, types, picture, reportPath);
+        if (parser.isSet(keepOption))
+            QFile::copy(reportPath, QDir(parser.value(keepOption)).filePath(QStringLiteral("report-%1.pdf").arg(pages)));
         if (report.pages != pages || direct.pages != pages) {
             std::printf("  %d pages: printing failed (%d pages printed)\n", pages, report.pages);
             met = false;
