@@ -15,6 +15,7 @@
 //   bench_report_print [--pages 100,1000] [--rounds 5] [--keep FOLDER]
 
 #include "BenchMemory.h"
+#include "BenchReference.h"
 #include "TaEditorToolsList.h"
 #include "TaImageNodeCfg.h"
 #include "TaImageNodeFactory.h"
@@ -112,6 +113,8 @@ int pictureHeightForAPage(BlockTypes& types)
 struct Measure
 {
     double ms = 0;
+    // The CPU time of the thread that does it all, less disturbed by other work on the machine.
+    double cpuMs = 0;
     // The process's peak resident memory while printing, and its growth above the built template.
     double peakMb = 0;
     double peakGrowthMb = 0;
@@ -133,6 +136,8 @@ struct Rounds
     QVector<double> peakMb;
     QVector<double> peakGrowthMb;
     QVector<double> directMs;
+    QVector<double> cpuMs;
+    QVector<double> directCpuMs;
     int failed = 0;
     Measure report;
     Measure direct;
@@ -147,6 +152,8 @@ struct Rounds
         peakMb << printed.peakMb;
         peakGrowthMb << printed.peakGrowthMb;
         directMs << drawn.ms;
+        cpuMs << printed.cpuMs;
+        directCpuMs << drawn.cpuMs;
         report = printed;
         direct = drawn;
     }
@@ -157,6 +164,7 @@ Measure printReport(int pageCount, BlockTypes& types, const QPixmap& picture, co
 {
     Measure measure;
     long before = -1;
+    const double cpuStart = BenchReference::threadCpuMs();
     QElapsedTimer timer;
     timer.start();
     {
@@ -177,6 +185,7 @@ Measure printReport(int pageCount, BlockTypes& types, const QPixmap& picture, co
         measure.pages = printer.pageCount();
     }
     measure.ms = double(timer.nsecsElapsed()) / 1e6;
+    measure.cpuMs = BenchReference::threadCpuMs() - cpuStart;
     const long peak = before >= 0 ? benchStatusKb("VmHWM:") : -1;
     measure.peakMb = peak >= 0 ? double(peak) / 1024.0 : -1;
     measure.peakGrowthMb = peak >= 0 ? double(peak - before) / 1024.0 : -1;
@@ -188,6 +197,7 @@ Measure printReport(int pageCount, BlockTypes& types, const QPixmap& picture, co
 Measure drawDirectly(int pageCount, const QPixmap& picture, const QString& path)
 {
     Measure measure;
+    const double cpuStart = BenchReference::threadCpuMs();
     QElapsedTimer timer;
     timer.start();
     {
@@ -238,6 +248,7 @@ Measure drawDirectly(int pageCount, const QPixmap& picture, const QString& path)
         measure.pages = pageCount;
     }
     measure.ms = double(timer.nsecsElapsed()) / 1e6;
+    measure.cpuMs = BenchReference::threadCpuMs() - cpuStart;
     measure.bytes = QFileInfo(path).size();
     return measure;
 }
@@ -328,6 +339,8 @@ int main(int argc, char** argv)
                     "(%.2f ms/page, %.1f MB file)\n",
                     counts[c], ms, ms / counts[c], result.report.bytes / 1048576.0, directMs, directMs / counts[c],
                     result.direct.bytes / 1048576.0);
+        std::printf("  %5d pages: CPU time of the printer %.1f ms, of the direct drawing %.1f ms: %.2f x\n", counts[c],
+                    median(result.cpuMs), median(result.directCpuMs), median(result.cpuMs) / median(result.directCpuMs));
         std::printf("  goal: %d pages at most 2 x the direct drawing: %.2f x: %s\n", counts[c], ratio,
                     fast ? "met" : "not met");
         std::printf("  %5d pages: peak memory while printing %.1f MB, %.1f MB above the built template\n", counts[c],
