@@ -1,6 +1,6 @@
 // Printing a report to PDF: templates of 100 and 1,000 pages, each page a text block and a
 // picture under a header and over a footer with the page number, printed by the report printer
-// (laid out on scenes of widgets, then rendered) beside the same texts and picture drawn straight
+// (laid out, then each page rendered) beside the same texts and picture drawn straight
 // onto a QPdfWriter with QPainter.
 //
 // Each figure is the median of five rounds; a round measures every page count, the direct
