@@ -1,14 +1,21 @@
 // Printing a report to PDF: templates of 100 and 1,000 pages, each page a text block and a
 // picture under a header and over a footer with the page number, printed by the report printer
-// (laid out on scenes of widgets, then rendered) beside the same texts and picture drawn straight
+// (laid out, then each page rendered) beside the same texts and picture drawn straight
 // onto a QPdfWriter with QPainter.
 //
-// Goals: the printer takes at most 3 times the direct drawing's time per page, and the process's
-// peak memory grows by at most 1 MB per page while it prints.
+// Each figure is the median of five rounds; a round measures every page count, the direct
+// drawing and then the printer, so that a busy moment of a shared machine spreads over both.
 //
-//   bench_report_print [--pages 100,1000]
+// Goals: the printer (the template made and printed) takes at most 2 times the direct drawing's
+// time at every page count; its time per page at the largest count is at most 1.1 times that at
+// the smallest (no work grows with the pages already printed), and the process's peak memory
+// while printing the largest report is at most 1.2 times that while printing the smallest. The
+// peak's growth above the built template is printed beside it.
+//
+//   bench_report_print [--pages 100,1000] [--rounds 5] [--keep FOLDER]
 
 #include "BenchMemory.h"
+#include "BenchReference.h"
 #include "TaEditorToolsList.h"
 #include "TaImageNodeCfg.h"
 #include "TaImageNodeFactory.h"
@@ -25,6 +32,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -35,6 +43,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -104,17 +113,58 @@ int pictureHeightForAPage(BlockTypes& types)
 struct Measure
 {
     double ms = 0;
+    // The CPU time of the thread that does it all, less disturbed by other work on the machine.
+    double cpuMs = 0;
+    // The process's peak resident memory while printing, and its growth above the built template.
+    double peakMb = 0;
     double peakGrowthMb = 0;
     int pages = 0;
     qint64 bytes = 0;
+};
+
+double median(QVector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const int middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// The medians of the rounds of one page count.
+struct Rounds
+{
+    QVector<double> ms;
+    QVector<double> peakMb;
+    QVector<double> peakGrowthMb;
+    QVector<double> directMs;
+    QVector<double> cpuMs;
+    QVector<double> directCpuMs;
+    int failed = 0;
+    Measure report;
+    Measure direct;
+
+    void add(const Measure& printed, const Measure& drawn, int pages)
+    {
+        if (printed.pages != pages || drawn.pages != pages) {
+            ++failed;
+            return;
+        }
+        ms << printed.ms;
+        peakMb << printed.peakMb;
+        peakGrowthMb << printed.peakGrowthMb;
+        directMs << drawn.ms;
+        cpuMs << printed.cpuMs;
+        directCpuMs << drawn.cpuMs;
+        report = printed;
+        direct = drawn;
+    }
 };
 
 // The report printer: a template of one text block and one picture per page.
 Measure printReport(int pageCount, BlockTypes& types, const QPixmap& picture, const QString& path)
 {
     Measure measure;
-    const bool peakKnown = benchResetPeak();
-    const long before = benchStatusKb("VmRSS:");
+    long before = -1;
+    const double cpuStart = BenchReference::threadCpuMs();
     QElapsedTimer timer;
     timer.start();
     {
@@ -127,13 +177,18 @@ Measure printReport(int pageCount, BlockTypes& types, const QPixmap& picture, co
             image->setPicture(picture);
             image->setWidthPercent(100);
         }
+        if (benchResetPeak())
+            before = benchStatusKb("VmRSS:");
         TaReportPrinter printer(&model);
         if (!printer.print(path))
             return measure;
         measure.pages = printer.pageCount();
     }
     measure.ms = double(timer.nsecsElapsed()) / 1e6;
-    measure.peakGrowthMb = peakKnown ? double(benchStatusKb("VmHWM:") - before) / 1024.0 : -1;
+    measure.cpuMs = BenchReference::threadCpuMs() - cpuStart;
+    const long peak = before >= 0 ? benchStatusKb("VmHWM:") : -1;
+    measure.peakMb = peak >= 0 ? double(peak) / 1024.0 : -1;
+    measure.peakGrowthMb = peak >= 0 ? double(peak - before) / 1024.0 : -1;
     measure.bytes = QFileInfo(path).size();
     return measure;
 }
@@ -142,6 +197,7 @@ Measure printReport(int pageCount, BlockTypes& types, const QPixmap& picture, co
 Measure drawDirectly(int pageCount, const QPixmap& picture, const QString& path)
 {
     Measure measure;
+    const double cpuStart = BenchReference::threadCpuMs();
     QElapsedTimer timer;
     timer.start();
     {
@@ -192,6 +248,7 @@ Measure drawDirectly(int pageCount, const QPixmap& picture, const QString& path)
         measure.pages = pageCount;
     }
     measure.ms = double(timer.nsecsElapsed()) / 1e6;
+    measure.cpuMs = BenchReference::threadCpuMs() - cpuStart;
     measure.bytes = QFileInfo(path).size();
     return measure;
 }
@@ -207,6 +264,13 @@ int main(int argc, char** argv)
     const QCommandLineOption pagesOption(QStringLiteral("pages"), QStringLiteral("Page counts, comma separated."),
                                          QStringLiteral("list"), QStringLiteral("100,1000"));
     parser.addOption(pagesOption);
+    const QCommandLineOption keepOption(QStringLiteral("keep"),
+                                        QStringLiteral("Keeps the printer's PDF of each page count in this folder."),
+                                        QStringLiteral("folder"));
+    parser.addOption(keepOption);
+    const QCommandLineOption roundsOption(QStringLiteral("rounds"), QStringLiteral("Rounds, each figure their median."),
+                                          QStringLiteral("count"), QStringLiteral("5"));
+    parser.addOption(roundsOption);
     parser.addHelpOption();
     parser.process(app);
     QVector<int> counts;
@@ -218,6 +282,13 @@ int main(int argc, char** argv)
         }
         counts.append(pages);
     }
+    const int rounds = parser.value(roundsOption).toInt();
+    if (rounds < 1 || rounds > 99) {
+        std::fprintf(stderr, "--rounds takes a count from 1 to 99\n");
+        return 2;
+    }
+    std::sort(counts.begin(), counts.end());
+    counts.erase(std::unique(counts.begin(), counts.end()), counts.end());
     QTemporaryDir folder;
     if (!folder.isValid())
         return 2;
@@ -239,29 +310,61 @@ int main(int argc, char** argv)
     printReport(2, types, picture, reportPath);
     drawDirectly(2, picture, directPath);
 
-    std::printf("report_print: a text block and a picture per page, with header, footer and page number\n");
+    std::printf("report_print: a text block and a picture per page, with header, footer and page number; "
+                "medians of %d rounds\n",
+                rounds);
+    QVector<Rounds> results(counts.size());
+    for (int round = 0; round < rounds; ++round) {
+        for (int c = 0; c < counts.size(); ++c) {
+            const Measure direct = drawDirectly(counts[c], picture, directPath);
+            const Measure report = printReport(counts[c], types, picture, reportPath);
+            results[c].add(report, direct, counts[c]);
+            if (round == 0 && parser.isSet(keepOption))
+                QFile::copy(reportPath, QDir(parser.value(keepOption)).filePath(QStringLiteral("report-%1.pdf").arg(counts[c])));
+        }
+    }
     bool met = true;
-    for (int pages : qAsConst(counts)) {
-        const Measure direct = drawDirectly(pages, picture, directPath);
-        const Measure report = printReport(pages, types, picture, reportPath);
-        if (report.pages != pages || direct.pages != pages) {
-            std::printf("  %d pages: printing failed (%d pages printed)\n", pages, report.pages);
+    for (int c = 0; c < counts.size(); ++c) {
+        const Rounds& result = results[c];
+        if (result.failed > 0) {
+            std::printf("  %5d pages: printing failed in %d round(s)\n", counts[c], result.failed);
             met = false;
             continue;
         }
-        const double perPage = report.ms / pages;
-        const double directPerPage = direct.ms / pages;
-        const double ratio = perPage / directPerPage;
-        const double growth = report.peakGrowthMb / pages;
-        const bool fast = ratio <= 3.0;
-        const bool lean = report.peakGrowthMb >= 0 && growth <= 1.0;
+        const double ms = median(result.ms);
+        const double directMs = median(result.directMs);
+        const double ratio = ms / directMs;
+        const bool fast = ratio <= 2.0;
         std::printf("  %5d pages: printer %8.1f ms (%.2f ms/page, %.1f MB file); QPainter on QPdfWriter %8.1f ms "
-                    "(%.2f ms/page, %.1f MB file); ratio %.2f (goal <= 3: %s)\n",
-                    pages, report.ms, perPage, report.bytes / 1048576.0, direct.ms, directPerPage,
-                    direct.bytes / 1048576.0, ratio, fast ? "met" : "not met");
-        std::printf("  %5d pages: peak memory growth %.1f MB, %.3f MB/page (goal <= 1 MB/page: %s)\n", pages,
-                    report.peakGrowthMb, growth, lean ? "met" : "not met");
-        met = met && fast && lean;
+                    "(%.2f ms/page, %.1f MB file)\n",
+                    counts[c], ms, ms / counts[c], result.report.bytes / 1048576.0, directMs, directMs / counts[c],
+                    result.direct.bytes / 1048576.0);
+        std::printf("  %5d pages: CPU time of the printer %.1f ms, of the direct drawing %.1f ms: %.2f x\n", counts[c],
+                    median(result.cpuMs), median(result.directCpuMs), median(result.cpuMs) / median(result.directCpuMs));
+        std::printf("  goal: %d pages at most 2 x the direct drawing: %.2f x: %s\n", counts[c], ratio,
+                    fast ? "met" : "not met");
+        std::printf("  %5d pages: peak memory while printing %.1f MB, %.1f MB above the built template\n", counts[c],
+                    median(result.peakMb), median(result.peakGrowthMb));
+        met = met && fast;
+    }
+    if (counts.size() > 1 && results.first().failed == 0 && results.last().failed == 0) {
+        const int few = counts.first();
+        const int many = counts.last();
+        const double perPageFew = median(results.first().ms) / few;
+        const double perPageMany = median(results.last().ms) / many;
+        const double perPageRatio = perPageMany / perPageFew;
+        const bool steady = perPageRatio <= 1.1;
+        std::printf("  goal: time per page at %d pages at most 1.1 x that at %d pages: %.2f against %.2f ms/page, "
+                    "%.2f x: %s\n",
+                    many, few, perPageMany, perPageFew, perPageRatio, steady ? "met" : "not met");
+        const double peakFew = median(results.first().peakMb);
+        const double peakMany = median(results.last().peakMb);
+        const bool known = peakFew > 0 && peakMany > 0;
+        const double peakRatio = known ? peakMany / peakFew : 0;
+        const bool lean = known && peakRatio <= 1.2;
+        std::printf("  goal: peak memory at %d pages at most 1.2 x that at %d pages: %.1f against %.1f MB, %.2f x: %s\n",
+                    many, few, peakMany, peakFew, peakRatio, lean ? "met" : "not met");
+        met = met && steady && lean;
     }
     QFile::remove(reportPath);
     QFile::remove(directPath);

@@ -5,6 +5,11 @@ TaBaseDisplayWidget::~TaBaseDisplayWidget()
     delete m_signals;
 }
 
+bool TaBaseDisplayWidget::showConfig(TaBaseEditorNodeCfg* /*cfg*/)
+{
+    return false;
+}
+
 bool TaBaseDisplayWidget::refillPart(QWidget* /*part*/, int /*index*/)
 {
     return false;

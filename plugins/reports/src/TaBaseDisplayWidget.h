@@ -3,6 +3,7 @@
 #include "TaBaseDisplayWidgetSignals.h"
 
 class QWidget;
+class TaBaseEditorNodeCfg;
 class TaBaseOptionsWidget;
 
 // The display side of a node type, inherited as a second base beside the widget (or QObject) base.
@@ -27,6 +28,11 @@ public:
     // printer prints long blocks (a table over many pages) with one widget, refilled page by
     // page. False, the default, when the display cannot; each part then has a widget of its own.
     virtual bool refillPart(QWidget* part, int index);
+    // Shows cfg, another configuration of this node type in the same template, instead of the
+    // one the widget shows now: the printer prints all the blocks of a type with one widget,
+    // shown block by block, so that a report of a thousand pages does not hold a thousand widgets.
+    // False, the default, when the display cannot (or cfg is not of its type); nothing changed then.
+    virtual bool showConfig(TaBaseEditorNodeCfg* cfg);
 
     // Never null once the concrete constructor has run.
     TaBaseDisplayWidgetSignals* widgetSignals() const { return m_signals; }

@@ -40,6 +40,18 @@ TaReportKernelData* TaCameraImageWidget::dataSource() const
     return ctx ? ctx->kernelData() : nullptr;
 }
 
+bool TaCameraImageWidget::showConfig(TaBaseEditorNodeCfg* cfg)
+{
+    auto* camera = qobject_cast<TaCameraImageNodeCfg*>(cfg);
+    if (!camera || m_optionsWidget)
+        return false;
+    m_cfg = camera;
+    m_renderMeasurements = camera->renderMeasurements();
+    takePicture();
+    showPlacement(camera);
+    return true;
+}
+
 void TaCameraImageWidget::takePicture()
 {
     TaReportKernelData* source = dataSource();

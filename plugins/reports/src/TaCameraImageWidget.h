@@ -23,6 +23,8 @@ public:
 
     const QString& displayName() const override;
     TaBaseOptionsWidget* createOptionsWidget(QWidget* parent, bool showPlacementOptions) override;
+    // Shows another camera image block; not while its options are open.
+    bool showConfig(TaBaseEditorNodeCfg* cfg) override;
 
     bool renderMeasurements() const { return m_renderMeasurements; }
     TaCameraImageNodeCfg* config() const { return m_cfg; }

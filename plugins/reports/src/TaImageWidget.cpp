@@ -14,7 +14,30 @@ TaImageWidget::TaImageWidget(QWidget* parent, TaImageNodeCfg* cfg)
     , m_imagePath(cfg ? cfg->imagePath() : QString())
 {
     if (cfg)
-        setPicture(cfg->picture().isNull() ? TaImageNodeCfg::readPicture(m_imagePath) : cfg->picture());
+        setPicture(pictureOf(cfg));
+}
+
+QPixmap TaImageWidget::pictureOf(const TaImageNodeCfg* cfg)
+{
+    if (!cfg->picture().isNull())
+        return cfg->picture();
+    if (m_readPicture.isNull() || m_readPath != cfg->imagePath()) {
+        m_readPath = cfg->imagePath();
+        m_readPicture = TaImageNodeCfg::readPicture(m_readPath);
+    }
+    return m_readPicture;
+}
+
+bool TaImageWidget::showConfig(TaBaseEditorNodeCfg* cfg)
+{
+    auto* image = qobject_cast<TaImageNodeCfg*>(cfg);
+    if (!image || m_optionsWidget)
+        return false;
+    m_cfg = image;
+    m_imagePath = image->imagePath();
+    setPicture(pictureOf(image));
+    showPlacement(image);
+    return true;
 }
 
 TaImageWidget::~TaImageWidget() = default;

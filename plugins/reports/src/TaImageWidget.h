@@ -21,6 +21,8 @@ public:
 
     const QString& displayName() const override;
     TaBaseOptionsWidget* createOptionsWidget(QWidget* parent, bool showPlacementOptions) override;
+    // Shows another image block; not while its options are open.
+    bool showConfig(TaBaseEditorNodeCfg* cfg) override;
 
     const QString& imagePath() const { return m_imagePath; }
     TaImageNodeCfg* config() const { return m_cfg; }
@@ -34,7 +36,13 @@ protected:
     void writeBack() override;
 
 private:
+    // The configuration's picture, or else the picture of its file, read once for all the blocks
+    // that this widget shows with that file: one picture, written once into a printed report.
+    QPixmap pictureOf(const TaImageNodeCfg* cfg);
+
     TaImageNodeCfg* m_cfg;
     QPointer<TaImageNodeOptionsWidget> m_optionsWidget;
     QString m_imagePath;
+    QString m_readPath;
+    QPixmap m_readPicture;
 };

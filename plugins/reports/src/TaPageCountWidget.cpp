@@ -28,6 +28,12 @@ TaPageCountWidget::TaPageCountWidget(QWidget* parent, int pageIndex)
     QPalette paper = palette();
     paper.setColor(QPalette::Window, Qt::white);
     setPalette(paper);
+    setPageIndex(pageIndex);
+}
+
+void TaPageCountWidget::setPageIndex(int pageIndex)
+{
+    m_pageIndex = pageIndex;
     setText(QString::number(m_pageIndex + 1));
     adjustSize();
 }

@@ -20,6 +20,8 @@ public:
     TaBaseOptionsWidget* createOptionsWidget(QWidget* parent, bool showPlacementOptions) override;
 
     int pageIndex() const { return m_pageIndex; }
+    // Shows "k" for another page; a page reused for every page of a print is numbered so.
+    void setPageIndex(int pageIndex);
     void setPageCount(int count);
 
 private:

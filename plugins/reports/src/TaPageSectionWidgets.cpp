@@ -19,6 +19,11 @@ TaPageSectionWidget::~TaPageSectionWidget()
         disconnect(ctx, nullptr, this, nullptr);
 }
 
+bool TaPageSectionWidget::showConfig(TaBaseEditorNodeCfg* /*cfg*/)
+{
+    return false;
+}
+
 void TaPageSectionWidget::slotTemplateModified()
 {
     if (!m_updating)

@@ -15,6 +15,9 @@ public:
     TaPageSectionWidget(QWidget* parent, TaPageSectionsCfg* cfg);
     ~TaPageSectionWidget() override;
 
+    // A section always shows the template's own section: false.
+    bool showConfig(TaBaseEditorNodeCfg* cfg) override;
+
 public slots:
     // Shows the stored text with keywords replaced, unless this widget itself is storing an edit.
     void slotTemplateModified();

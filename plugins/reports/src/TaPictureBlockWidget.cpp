@@ -162,6 +162,16 @@ void TaPictureBlockWidget::optionChanged()
     emit m_signals->signalWidgetChanged();
 }
 
+void TaPictureBlockWidget::showPlacement(TaPictureBlockCfg* cfg)
+{
+    m_context = cfg->context();
+    m_alignment = cfg->alignment();
+    m_widthPercent = cfg->widthPercent();
+    m_widthFraction = float(m_widthPercent) / 100.0f;
+    m_rotation = cfg->rotation();
+    updateGeometry();
+}
+
 bool TaPictureBlockWidget::writePlacement(TaPictureBlockCfg* cfg) const
 {
     if (!cfg)

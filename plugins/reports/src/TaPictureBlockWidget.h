@@ -62,6 +62,8 @@ protected:
     void optionChanged();
     // The placement of the widget written into cfg; true when something changed.
     bool writePlacement(TaPictureBlockCfg* cfg) const;
+    // Takes the placement of cfg, as the constructor takes it.
+    void showPlacement(TaPictureBlockCfg* cfg);
 
 private:
     const QPixmap& shownPicture() const;

@@ -51,7 +51,11 @@ int TaReportNode::widgetCount()
 TaNodeWrapperWidget* TaReportNode::createWrapperWidget(int index)
 {
     TaBaseDisplayWidget* display = displayWidget();
-    QWidget* part = display ? display->widget(index) : nullptr;
+    return wrapWidget(display ? display->widget(index) : nullptr);
+}
+
+TaNodeWrapperWidget* TaReportNode::wrapWidget(QWidget* part)
+{
     if (!part)
         return nullptr;
     auto* wrapper = new TaNodeWrapperWidget(m_widgetParent, this, m_context);

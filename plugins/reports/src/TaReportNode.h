@@ -29,6 +29,9 @@ public:
     int widgetCount();
     // A new wrapper around part index of the display widget, or null when there is no such part.
     TaNodeWrapperWidget* createWrapperWidget(int index);
+    // A new wrapper around part, a widget of this node's type, as the node's own parts are
+    // wrapped; null for a null part.
+    TaNodeWrapperWidget* wrapWidget(QWidget* part);
 
     // Appends {"name": type, "config": {...}} to nodes; always true.
     bool saveToJson(QJsonArray& nodes) const;

@@ -190,6 +190,16 @@ void TaReportPage::setPageCount(int count)
     placePageNumber();
 }
 
+void TaReportPage::setPageNumber(int pageIndex, int count)
+{
+    if (!m_printMode)
+        return;
+    m_pageIndex = pageIndex;
+    if (m_pageNumberWidget)
+        m_pageNumberWidget->setPageIndex(pageIndex);
+    setPageCount(count);
+}
+
 void TaReportPage::relayoutSections()
 {
     m_contentRect = m_pageRect.adjusted(0, kSectionGap, 0, -kSectionGap);

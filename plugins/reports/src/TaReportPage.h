@@ -52,6 +52,10 @@ public:
     TaReportProxyWidgetItem* sectionItemAt(const QPoint& scenePoint) const;
     // Shows "k/count" in the page number; nothing without page numbering.
     void setPageCount(int count);
+    // Makes a print-mode page page pageIndex of count: all print-mode pages lie at (0, 0) and
+    // differ only in their number, so a printer can print every page of a report on one. Nothing
+    // outside print mode.
+    void setPageNumber(int pageIndex, int count);
     // Measures header and footer again after one of them changed size.
     void relayoutSections();
 

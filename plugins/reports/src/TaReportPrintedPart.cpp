@@ -6,12 +6,13 @@
 
 #include <QPainter>
 
-TaReportPrintedPart::TaReportPrintedPart(TaReportNode* node, int part, TaNodeWrapperWidget* wrapper, bool refill,
-                                         const QSizeF& size)
+TaReportPrintedPart::TaReportPrintedPart(TaReportNode* node, int part, TaNodeWrapperWidget* wrapper, Filling filling,
+                                         TaBaseDisplayWidget* typeDisplay, const QSizeF& size)
     : m_node(node)
     , m_part(part)
     , m_wrapper(wrapper)
-    , m_refill(refill)
+    , m_filling(filling)
+    , m_typeDisplay(typeDisplay)
     , m_size(size)
 {
 }
@@ -25,11 +26,16 @@ QRectF TaReportPrintedPart::boundingRect() const
 
 void TaReportPrintedPart::paint(QPainter* painter, const QStyleOptionGraphicsItem* /*option*/, QWidget* /*widget*/)
 {
-    if (!m_wrapper)
+    // The type's display is the wrapper's content and lives as long as it.
+    if (!m_wrapper || !m_wrapper->contentWidget())
         return;
-    if (m_refill) {
+    if (m_filling == Filling::RefillPart) {
         TaBaseDisplayWidget* display = m_node ? m_node->displayWidget() : nullptr;
         if (!display || !display->refillPart(m_wrapper->contentWidget(), m_part))
+            return;
+        m_wrapper->updateSize();
+    } else if (m_filling == Filling::ShowBlock) {
+        if (!m_node || !m_typeDisplay || !m_typeDisplay->showConfig(m_node->config()))
             return;
         m_wrapper->updateSize();
     }

@@ -7,14 +7,21 @@
 class TaNodeWrapperWidget;
 class TaReportNode;
 
+class TaBaseDisplayWidget;
+
 // A block part on a printed page: draws the part's wrapper widget (margins and content) in its
 // place, as an embedded widget would show it, without embedding it. A wrapper that serves every
 // part of its block (a long table printed page by page with one widget) is refilled as this part
-// first. The wrapper is the printer's; the item only draws it. GUI thread only.
+// first; one that serves every block of a type shows this block's configuration first, through
+// typeDisplay, the display in it. The wrapper is the printer's; the item only draws it. GUI
+// thread only.
 class TaReportPrintedPart : public QGraphicsItem
 {
 public:
-    TaReportPrintedPart(TaReportNode* node, int part, TaNodeWrapperWidget* wrapper, bool refill, const QSizeF& size);
+    enum class Filling { AsMade, RefillPart, ShowBlock };
+
+    TaReportPrintedPart(TaReportNode* node, int part, TaNodeWrapperWidget* wrapper, Filling filling,
+                        TaBaseDisplayWidget* typeDisplay, const QSizeF& size);
     ~TaReportPrintedPart() override;
 
     TaReportNode* node() const { return m_node; }
@@ -27,6 +34,7 @@ private:
     QPointer<TaReportNode> m_node;
     int m_part;
     QPointer<TaNodeWrapperWidget> m_wrapper;
-    bool m_refill;
+    Filling m_filling;
+    TaBaseDisplayWidget* m_typeDisplay;
     QSizeF m_size;
 };

@@ -73,11 +73,14 @@ void TaReportPrinter::layout()
     });
     for (int n = 0; n < m_model->nodeCount(); ++n) {
         TaReportNode* node = m_model->nodeAt(n);
-        const int parts = node->widgetCount();
-        int shared = -1;
+        const int typeWrapper = sharedWrapperFor(node);
+        const int parts = typeWrapper >= 0 ? 1 : node->widgetCount();
+        int shared = typeWrapper;
         for (int k = 0; k < parts; ++k) {
             int wrapper = -1;
-            if (shared >= 0 && node->displayWidget()
+            if (typeWrapper >= 0) {
+                wrapper = typeWrapper;
+            } else if (shared >= 0 && node->displayWidget()
                 && node->displayWidget()->refillPart(m_wrappers[shared].widget->contentWidget(), k)) {
                 wrapper = shared;
             } else if (TaNodeWrapperWidget* made = node->createWrapperWidget(k)) {
@@ -101,26 +104,75 @@ void TaReportPrinter::layout()
     }
 }
 
-std::unique_ptr<QGraphicsScene> TaReportPrinter::buildPage(int index) const
+int TaReportPrinter::sharedWrapperFor(TaReportNode* node)
 {
-    if (index < 0 || index >= m_pageCount)
-        return nullptr;
+    TaBaseEditorNodeFactory* type = node->factory();
+    if (!type)
+        return -1;
+    const auto known = m_typeWrappers.find(type);
+    if (known != m_typeWrappers.end()) {
+        if (known->second < 0)
+            return -1;
+        const Wrapper& wrapper = m_wrappers[size_t(known->second)];
+        if (!wrapper.widget || !wrapper.widget->contentWidget() || !wrapper.typeDisplay->showConfig(node->config()))
+            return -1;
+        return known->second;
+    }
+    int index = -1;
+    TaBaseDisplayWidget* display = type->createDisplayWidget(nullptr, node->config());
+    if (display && display->widgetCount() == 1 && display->showConfig(node->config())) {
+        if (TaNodeWrapperWidget* made = node->wrapWidget(display->widget(0))) {
+            index = int(m_wrappers.size());
+            m_wrappers.push_back({made, 0, display});
+        }
+    }
+    if (index < 0)
+        delete display;
+    m_typeWrappers.emplace(type, index);
+    return index;
+}
+
+std::unique_ptr<QGraphicsScene> TaReportPrinter::newPageScene(int index, TaReportPage** page) const
+{
     auto scene = std::make_unique<QGraphicsScene>();
-    auto* page = new TaReportPage(m_model, index, true);
-    scene->addItem(page);
-    scene->setSceneRect(page->pageRect());
-    page->setPageCount(m_pageCount);
+    // A page holds a few items, drawn once: an index of them would cost more than it saves.
+    scene->setItemIndexMethod(QGraphicsScene::NoIndex);
+    *page = new TaReportPage(m_model, index, true);
+    scene->addItem(*page);
+    scene->setSceneRect((*page)->pageRect());
+    (*page)->setPageCount(m_pageCount);
+    return scene;
+}
+
+QVector<TaReportPrintedPart*> TaReportPrinter::placeParts(QGraphicsScene* scene, int index) const
+{
+    QVector<TaReportPrintedPart*> parts;
     const auto first = std::lower_bound(m_placements.cbegin(), m_placements.cend(), index,
                                         [](const Placement& placement, int page) { return placement.page < page; });
     for (auto it = first; it != m_placements.cend() && it->page == index; ++it) {
         const Wrapper& wrapper = m_wrappers[size_t(m_wrapperOf[int(it - m_placements.cbegin())])];
         if (!wrapper.widget)
             continue;
-        auto* item = new TaReportPrintedPart(it->node, it->part, wrapper.widget, wrapper.uses > 1,
+        using Filling = TaReportPrintedPart::Filling;
+        const Filling filling = wrapper.typeDisplay ? Filling::ShowBlock
+                                : wrapper.uses > 1  ? Filling::RefillPart
+                                                    : Filling::AsMade;
+        auto* item = new TaReportPrintedPart(it->node, it->part, wrapper.widget, filling, wrapper.typeDisplay,
                                              QSizeF(wrapper.widget->width(), it->height));
         item->setPos(it->pos);
         scene->addItem(item);
+        parts.append(item);
     }
+    return parts;
+}
+
+std::unique_ptr<QGraphicsScene> TaReportPrinter::buildPage(int index) const
+{
+    if (index < 0 || index >= m_pageCount)
+        return nullptr;
+    TaReportPage* page = nullptr;
+    std::unique_ptr<QGraphicsScene> scene = newPageScene(index, &page);
+    placeParts(scene.get(), index);
     return scene;
 }
 
@@ -157,10 +209,16 @@ bool TaReportPrinter::print(const QString& pdfPath)
         return false;
     }
     const QRect target(QPoint(0, 0), writer.pageLayout().pageSize().sizePixels(kResolutionDpi));
+    // One page for all: header, footer and page number are made and measured once.
+    TaReportPage* page = nullptr;
+    const std::unique_ptr<QGraphicsScene> sheet = newPageScene(0, &page);
     for (int i = 0; i < m_pageCount; ++i) {
         if (i > 0)
             writer.newPage();
-        renderPage(i, &painter, target);
+        page->setPageNumber(i, m_pageCount);
+        const QVector<TaReportPrintedPart*> parts = placeParts(sheet.get(), i);
+        sheet->render(&painter, target, sheet->sceneRect(), Qt::KeepAspectRatio);
+        qDeleteAll(parts);
     }
     // The file takes the place of the old one only when the painter and every write succeeded.
     if (!painter.end() || !file.commit()) {

@@ -5,21 +5,27 @@
 #include <QPointer>
 #include <QRect>
 #include <QVector>
+#include <map>
 #include <memory>
 #include <vector>
 
 class QGraphicsScene;
 class QPainter;
+class TaBaseDisplayWidget;
+class TaBaseEditorNodeFactory;
 class TaNodeWrapperWidget;
+class TaReportPage;
+class TaReportPrintedPart;
 class TaReportNode;
 class TaTemplateModel;
 
 // Turns a report template into a PDF file: the whole report is laid out first, every block part
 // stacked down print-mode pages as the page view stacks them; then the pages are printed one by
-// one, each built in a scene of its own (the page with header, footer and page number, and the
-// parts placed on it), rendered onto its page of a PDF at 600 dots per inch on A4 with zero
-// margins (the report's margins are its own) and let go. So a report of thousands of pages
-// holds one page's scene at a time.
+// one onto a PDF at 600 dots per inch on A4 with zero margins (the report's margins are its
+// own). Print-mode pages differ only in their number and their blocks, so one page with header,
+// footer and page number serves them all: each page's parts are put on it, rendered and let go.
+// So a report of thousands of pages holds one page at a time, and no page costs more than the
+// one before it.
 //
 // A block that does not fit below the last one starts the next page. A block taller than a page's
 // content area stays where it is when it is the first of its page (and runs past the bottom; only
@@ -29,7 +35,9 @@ class TaTemplateModel;
 // Every part is drawn from its wrapper widget, which the layout makes and measures. A block of
 // many parts whose display can refill a part's widget (a long table) has one wrapper for all of
 // them, refilled as each part when it is measured and when it is drawn: a table of many pages
-// costs one widget, not one per page.
+// costs one widget, not one per page. Likewise the blocks of a type whose display can show
+// another block of its type (texts, pictures) share one display and one wrapper, shown as each
+// block when it is measured and when it is drawn; they leave the nodes' own displays alone.
 //
 // The PDF is written to a temporary file beside the target and put in its place only when every
 // page was written without error: a failed print leaves the file that was there.
@@ -84,7 +92,17 @@ private:
     {
         QPointer<TaNodeWrapperWidget> widget;
         int uses = 0;
+        // The display in the wrapper when it serves every block of a type, else null.
+        TaBaseDisplayWidget* typeDisplay = nullptr;
     };
+
+    // The wrapper shared by the blocks of node's type, showing node; -1 when the type's display
+    // cannot show other blocks (the node's own display is used then).
+    int sharedWrapperFor(TaReportNode* node);
+    // A print-mode page at index in a new scene, numbered of the report's pages.
+    std::unique_ptr<QGraphicsScene> newPageScene(int index, TaReportPage** page) const;
+    // Puts the parts of page index onto scene, which owns them.
+    QVector<TaReportPrintedPart*> placeParts(QGraphicsScene* scene, int index) const;
 
 
     TaTemplateModel* m_model;
@@ -92,6 +110,8 @@ private:
     // For each placement, the index of its wrapper in m_wrappers.
     QVector<int> m_wrapperOf;
     std::vector<Wrapper> m_wrappers;
+    // For each node type whose blocks share a wrapper, its index in m_wrappers (-1: they cannot).
+    std::map<const TaBaseEditorNodeFactory*, int> m_typeWrappers;
     QRect m_content;
     int m_pageCount = 1;
     bool m_laidOut = false;

@@ -67,6 +67,18 @@ QWidget* TaTextDocumentNodeWidget::widget(int /*index*/)
     return this;
 }
 
+bool TaTextDocumentNodeWidget::showConfig(TaBaseEditorNodeCfg* cfg)
+{
+    auto* text = qobject_cast<TaTextDocumentNodeCfg*>(cfg);
+    // The width, and so the height, of the text comes from the template's page.
+    if (!text || m_optionsWidget || text->context() != context())
+        return false;
+    m_cfg = text;
+    setDisplayText(displayedText());
+    updateGeometry();
+    return true;
+}
+
 TaBaseOptionsWidget* TaTextDocumentNodeWidget::createOptionsWidget(QWidget* parent, bool /*showPlacementOptions*/)
 {
     setDisplayText(m_cfg ? m_cfg->text() : QString());

@@ -29,6 +29,8 @@ public:
 
     const QString& displayName() const override;
     QWidget* widget(int index) override;
+    // Shows the text of another text block of the template; not while the text is being edited.
+    bool showConfig(TaBaseEditorNodeCfg* cfg) override;
     // Switches to editing: shows the raw text and binds a new pane to this widget.
     TaBaseOptionsWidget* createOptionsWidget(QWidget* parent, bool showPlacementOptions) override;
 

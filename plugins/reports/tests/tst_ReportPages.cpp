@@ -222,6 +222,31 @@ private slots:
         checkPlace();
     }
 
+    // A print-mode page made for the first page becomes any other: its number and its place as a
+    // page made for it would have them. An editing page keeps its number and place.
+    void aPrintPageTakesAnotherNumber()
+    {
+        SectionedTemplate report(true, true, true);
+        TaReportPage reused(&report.model, 0, true);
+        TaReportPage made(&report.model, 9, true);
+        made.setPageCount(12);
+        reused.setPageCount(12);
+        reused.setPageNumber(9, 12);
+        QCOMPARE(reused.pageIndex(), 9);
+        const auto* label = qobject_cast<TaPageCountWidget*>(reused.pageNumberItem()->widget());
+        QCOMPARE(label->text(), QStringLiteral("10/12"));
+        QCOMPARE(reused.pageNumberItem()->pos(), made.pageNumberItem()->pos());
+        QCOMPARE(reused.pageRect(), made.pageRect());
+        QCOMPARE(reused.contentRect(), made.contentRect());
+        reused.setPageNumber(0, 12);
+        QCOMPARE(label->text(), QStringLiteral("1/12"));
+
+        TaReportPage editing(&report.model, 2, false);
+        editing.setPageNumber(5, 12);
+        QCOMPARE(editing.pageIndex(), 2);
+        QCOMPARE(qobject_cast<TaPageCountWidget*>(editing.pageNumberItem()->widget())->text(), QStringLiteral("3"));
+    }
+
     void noPageNumberWithoutNumbering()
     {
         SectionedTemplate report(true, false, false);

@@ -1,6 +1,10 @@
 #include "FileSizeLimit.h"
 #include "TaEditorToolsList.h"
+#include "TaImageNodeCfg.h"
+#include "TaImageNodeFactory.h"
+#include "TaImageWidget.h"
 #include "TaPageCountWidget.h"
+#include "TaPageSectionWidgets.h"
 #include "TaPageSectionsCfg.h"
 #include "TaReportNode.h"
 #include "TaReportPage.h"
@@ -9,10 +13,14 @@
 #include "TaReportPrinter.h"
 #include "TaTemplateContext.h"
 #include "TaTemplateModel.h"
+#include "TaTextDocumentNodeCfg.h"
+#include "TaTextDocumentNodeFactory.h"
+#include "TaTextDocumentNodeWidget.h"
 #include "ZuAppStatus.h"
 #include "ZuAtomicFile.h"
 #include "support/ReportTestSupport.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QGraphicsScene>
 #include <QPainter>
@@ -101,6 +109,42 @@ struct BlockTemplate
     TaEditorToolsList tools;
     TaTemplateModel model{nullptr, nullptr};
 };
+
+// A template of the ordinary blocks: texts and pictures.
+struct TextAndPictureTemplate
+{
+    TextAndPictureTemplate()
+    {
+        tools.registerFactory(&textFactory);
+        tools.registerFactory(&imageFactory);
+        model.setToolsList(&tools);
+    }
+    TaTextDocumentNodeCfg* addText(const QString& html)
+    {
+        auto* cfg = static_cast<TaTextDocumentNodeCfg*>(model.addNode(TaTextDocumentNodeFactory::typeName())->config());
+        cfg->setText(html);
+        return cfg;
+    }
+    TaImageNodeCfg* addPicture(const QString& path)
+    {
+        auto* cfg = static_cast<TaImageNodeCfg*>(model.addNode(TaImageNodeFactory::typeName())->config());
+        cfg->setImagePath(path);
+        return cfg;
+    }
+
+    TaTextDocumentNodeFactory textFactory;
+    TaImageNodeFactory imageFactory;
+    TaEditorToolsList tools;
+    TaTemplateModel model{nullptr, nullptr};
+};
+
+QString paragraphs(int count)
+{
+    QString html;
+    for (int i = 0; i < count; ++i)
+        html += QStringLiteral("<p>Field %1 of the slide, measured and counted.</p>").arg(i + 1);
+    return html;
+}
 
 // Where each block went: the page and the y of its item.
 struct Placement
@@ -390,6 +434,84 @@ private slots:
         QVERIFY(shown.isNull());
         QVERIFY(node->displayWidget());
         QCOMPARE(node->displayWidget()->widget(0)->sizeHint().height(), 300);
+    }
+
+    // The blocks of a type are measured and drawn with one display: a longer report makes no more
+    // widgets, and each block is measured and printed as its own display would show it.
+    void blocksOfATypeShareOneDisplay()
+    {
+        QTemporaryDir folder;
+        const QString picture = folder.filePath(QStringLiteral("field.png"));
+        QPixmap field(200, 100);
+        field.fill(QColor(40, 80, 160));
+        QVERIFY(field.save(picture, "PNG"));
+        QVector<int> widgetsMade;
+        for (int blocks : {3, 30}) {
+            TextAndPictureTemplate report;
+            for (int i = 0; i < blocks; ++i) {
+                report.addText(paragraphs(1 + i % 7));
+                report.addPicture(picture);
+            }
+            const int before = QApplication::allWidgets().size();
+            TaReportPrinter printer(&report.model);
+            printer.layout();
+            widgetsMade << QApplication::allWidgets().size() - before;
+            for (const TaReportPrinter::Placement& placed : printer.placements()) {
+                if (report.model.indexOf(placed.node) % 2 != 0)
+                    continue;
+                TaTextDocumentNodeWidget own(nullptr, static_cast<TaTextDocumentNodeCfg*>(placed.node->config()));
+                QCOMPARE(placed.height, qreal(own.sizeHint().height()));
+            }
+            const QString path = folder.filePath(QStringLiteral("blocks-%1.pdf").arg(blocks));
+            QVERIFY(printer.print(path));
+            const QString text = runTool(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+            // The last text holds the most fields of all; each text block prints its own.
+            QCOMPARE(text.count(QStringLiteral("Field 1 of")), blocks);
+            QCOMPARE(text.count(QStringLiteral("Field 7 of")), blocks / 7);
+        }
+        QCOMPARE(widgetsMade[1], widgetsMade[0]);
+    }
+
+    // A picture that blocks take from the same file is read once and written once into the PDF,
+    // however many pages show it.
+    void aPictureFileIsPrintedOnce()
+    {
+        QTemporaryDir folder;
+        const QString picture = folder.filePath(QStringLiteral("logo.png"));
+        // Two to a page.
+        QPixmap logo(300, 200);
+        logo.fill(QColor(200, 40, 40));
+        QVERIFY(logo.save(picture, "PNG"));
+        TextAndPictureTemplate report;
+        for (int i = 0; i < 4; ++i)
+            report.addPicture(picture)->setWidthPercent(100);
+        const QString path = folder.filePath(QStringLiteral("logos.pdf"));
+        TaReportPrinter printer(&report.model);
+        QVERIFY(printer.print(path));
+        QCOMPARE(printer.pageCount(), 2);
+        QCOMPARE(contentOf(path).count("/Subtype /Image"), 1);
+    }
+
+    // Only a display of the same type shows another block, and not while its block is edited.
+    void displaysShowBlocksOfTheirOwnType()
+    {
+        TextAndPictureTemplate report;
+        TaTextDocumentNodeCfg* first = report.addText(QStringLiteral("<p>First</p>"));
+        TaTextDocumentNodeCfg* second = report.addText(QStringLiteral("<p>Second</p>"));
+        TaImageNodeCfg* image = report.addPicture(QString());
+        TaTextDocumentNodeWidget text(nullptr, first);
+        TaImageWidget picture(nullptr, image);
+        QVERIFY(!text.showConfig(image));
+        QVERIFY(!picture.showConfig(first));
+        const std::unique_ptr<TaHeaderWidget> header(report.model.createHeaderWidget());
+        QVERIFY(!header->showConfig(first));
+        QVERIFY(text.showConfig(second));
+        QCOMPARE(text.config(), second);
+        QVERIFY(text.toPlainText().contains(QStringLiteral("Second")));
+        QWidget pane;
+        text.createOptionsWidget(&pane, true);
+        QVERIFY(!text.showConfig(first));
+        QCOMPARE(text.config(), second);
     }
 
     void failedPrintsKeepTheOldFile_data()
