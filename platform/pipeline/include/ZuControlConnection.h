@@ -113,7 +113,8 @@ private:
         QTimer* timer = nullptr;
     };
 
-    void attachSocket(QTcpSocket* socket);
+    // peerClosed: the category of the status when the peer closes the connection.
+    void attachSocket(QTcpSocket* socket, ZuAppStatus::Category peerClosed);
     void sessionStarted();
     void readMessages();
     void dispatchInbox();

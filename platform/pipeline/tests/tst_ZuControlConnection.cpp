@@ -103,6 +103,7 @@ private slots:
     void tricklingPeerIsDropped();
     void silentPeersMakeRoomForAGoodClient();
     void refusalsAreLoggedSparingly();
+    void aClientLeavingIsNoError();
 };
 
 void tst_ZuControlConnection::callRoundTrip()
@@ -462,6 +463,38 @@ void tst_ZuControlConnection::refusalsAreLoggedSparingly()
     // One line for the first refusal; the others wait for the next line, which counts them.
     QCOMPARE(log.count(QStringLiteral("Refused")), 1);
     QVERIFY2(log.lines.size() <= 2, qPrintable(log.lines.join(QLatin1Char('\n'))));
+}
+
+// A client that closes its session is the ordinary end of it: the server logs it as information;
+// the client whose server goes away logs an error.
+void tst_ZuControlConnection::aClientLeavingIsNoError()
+{
+    EchoServer echo;
+    QVERIFY(echo.listening.isOk());
+    ZuLogCapture log;
+    const auto closedByThePeer = [&log](ZuAppStatus::Category category) {
+        return int(std::count_if(log.statuses.cbegin(), log.statuses.cend(), [category](const ZuAppStatus& status) {
+            return status.getMessage().contains(QStringLiteral("closed by the peer")) && status.getCategory() == category;
+        }));
+    };
+
+    {
+        ZuControlConnection client;
+        QVERIFY(client.connectAndWait(kLocal, echo.server.serverPort(), kShortMs).isOk());
+        QTRY_COMPARE(echo.server.connections().size(), 1);
+        client.close();
+        QTRY_COMPARE(echo.server.connections().size(), 0);
+    }
+    QCOMPARE(closedByThePeer(ZuAppStatus::Info), 1);
+    QCOMPARE(closedByThePeer(ZuAppStatus::Error), 0);
+
+    ZuControlConnection client;
+    QVERIFY(client.connectAndWait(kLocal, echo.server.serverPort(), kShortMs).isOk());
+    QTRY_COMPARE(echo.server.connections().size(), 1);
+    QSignalSpy disconnected(&client, &ZuControlConnection::signalDisconnected);
+    echo.server.connections().first()->close();
+    QVERIFY(disconnected.wait(kShortMs));
+    QTRY_COMPARE(closedByThePeer(ZuAppStatus::Error), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_ZuControlConnection)
