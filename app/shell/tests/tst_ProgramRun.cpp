@@ -50,6 +50,9 @@ private:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("ORVANTA_DATA_DIR", m_dataDir->path());
         environment.insert("QT_QPA_PLATFORM", "offscreen");
+        // A runtime folder of the run's own (the owner's alone), so that Qt has nothing to say
+        // about a missing one.
+        environment.insert("XDG_RUNTIME_DIR", m_dataDir->path());
         program.setProcessEnvironment(environment);
         program.setStandardOutputFile(QProcess::nullDevice());
         // Through a shell that ignores SIGXFSZ, which the program inherits: a write past a file
