@@ -4,12 +4,11 @@
 
 TaCloseQuestion::Kind TaCloseQuestion::ask(const QVariant& cameraState, bool savedState, const QList<Object>& objects)
 {
-    if (!cameraState.isValid())
-        return Kind::None;
-    const int state = cameraState.toInt();
+    const int state = cameraState.isValid() ? cameraState.toInt() : 0;
     if (state & 2)
         return Kind::Recording;
-    if (savedState || !(state & 1))
+    // Unsaved marks are lost by a close whatever the camera does: on a still as on live video.
+    if (savedState)
         return Kind::None;
     for (const Object& object : objects) {
         if (object.passedOver || object.itemType == kGridItemType || object.itemType == kCaptureFrameItemType)

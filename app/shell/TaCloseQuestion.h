@@ -4,7 +4,7 @@
 #include <QVariant>
 
 // Which question a close of the main window asks, if any: while a capture or recording runs, or
-// while live video runs over measurement objects that are not saved.
+// while measurement objects are not saved (on live video or on a still, with a camera or without).
 class TaCloseQuestion
 {
 public:

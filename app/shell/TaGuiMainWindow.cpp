@@ -26,6 +26,7 @@
 #include "TaSnapshotMediaSaver.h"
 #include "TaToolPluginLoader.h"
 #include "TaToolState.h"
+#include "TaUndoKeys.h"
 #include "TaZuGsView.h"
 #include "ZUKernelImage.h"
 #include "ZuAppSettings.h"
@@ -189,7 +190,12 @@ QDockWidget* TaGuiMainWindow::makeDock(const QString& title, const char* objectN
     dock->setAllowedAreas(area);
     dock->setFloating(false);
     dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
-    dock->setTitleBarWidget(new QFrame(dock));
+    // No title: an empty bar of no height. A bare frame has no size hint, and the dock would add
+    // its -1 to the height it asks for, negative for a dock without content (the gallery's).
+    auto* titleBar = new QFrame(dock);
+    auto* titleLayout = new QHBoxLayout(titleBar);
+    titleLayout->setContentsMargins(0, 0, 0, 0);
+    dock->setTitleBarWidget(titleBar);
     addDockWidget(area, dock);
     return dock;
 }
@@ -277,12 +283,18 @@ void TaGuiMainWindow::setupShortcuts()
         if (m_presentationMode)
             slotChangePresentationMode();
     });
-    // Every binding the platform knows (Ctrl+Z; Ctrl+Y and Ctrl+Shift+Z). A field being edited
-    // takes these keys for its own text first.
-    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Undo))
-        shortcut(key, [this] { m_undoStack->undo(); });
-    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Redo))
-        shortcut(key, [this] { m_undoStack->redo(); });
+    // A field being edited takes the platform's undo keys for its own text first; the others
+    // never reach past it to the image either.
+    const auto unlessEditing = [](auto action) {
+        return [action] {
+            if (!TaEditingKeyGuard::isEditableField(QApplication::focusWidget()))
+                action();
+        };
+    };
+    for (const QKeySequence& key : TaUndoKeys::undo())
+        shortcut(key, unlessEditing([this] { m_undoStack->undo(); }));
+    for (const QKeySequence& key : TaUndoKeys::redo())
+        shortcut(key, unlessEditing([this] { m_undoStack->redo(); }));
 }
 
 void TaGuiMainWindow::loadPlugins()

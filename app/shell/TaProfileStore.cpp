@@ -446,9 +446,11 @@ ZuAppStatus TaProfileStore::storeProfileInFile(const QString& profileFile, bool 
     const bool lent = !profile->parent();
     if (lent)
         profile->setParent(QCoreApplication::instance());
-    // Listeners store their state into the working profile while it is detached, so it holds
-    // everything when it is written.
-    ZuAppSettings::setProfile(nullptr);
+    // Listeners store their state into the working profile first, so it holds everything when it
+    // is written. It is detached without a word: it comes back unchanged, and a listener told of
+    // a change to no profile would load the defaults over the operator's values.
+    emit ZuAppSettings::getInstance()->signalProfileAboutToChange();
+    setProfileSilently(nullptr);
 
     // The target is replaced whole, only once its new content is complete: a failure leaves it as
     // it was, read-only or not.
@@ -533,9 +535,12 @@ void loadSettingsProfile()
         } else {
             // Without a last session the recent settings are all there is: they are kept rather than
             // removed for a run without any profile.
-            if (takeLastSession)
-                logError(QStringLiteral("Cannot find file: %1; the recent settings are used").arg(lastSession),
-                         QStringLiteral("loadSettingsProfile"));
+            if (takeLastSession) {
+                ZuAppStatus status;
+                status.setAndLogStatus(ZuAppStatus::Info, 0,
+                                       QStringLiteral("Cannot find file: %1; the recent settings are used").arg(lastSession),
+                                       QStringLiteral("loadSettingsProfile"));
+            }
             TaProfileStore::restoreProfileFromFile(current, false);
         }
     } else if (QFileInfo::exists(lastSession)) {

@@ -29,6 +29,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
@@ -155,6 +156,10 @@ int orvantaMain(int argc, char** argv)
     initOrvantaTranslationResources();
 
     const TaCommandLineOptions options = TaCommandLineOptions::parse(argc, argv);
+    // The debug lines of the program and its plug-ins are for a run with -debug; an operator's
+    // standard error stays for what concerns the operator.
+    if (!options.debug)
+        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
     noGuiMode = options.noGui;
     ZuUnattendedRun::setUnattended(noGuiMode);
     ZuAppStatus::setLogLimit(options.logLimit());

@@ -14,6 +14,7 @@
 // the statistics report is printed: tables over several pages and the charts. Nothing is written to the
 // operator's settings; the run keeps its own profile in a temporary folder.
 
+#include "QtAdvancedStylesheet.h"
 #include "TaDeviceSetManager.h"
 #include "TaReportKernelData.h"
 #include "TaReportPrinter.h"
@@ -360,6 +361,11 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(kSource);
+    // The blocks' icons come from the styles folder beside the tool, as the program's come from
+    // the one beside the program.
+    acss::QtAdvancedStylesheet* styles = acss::QtAdvancedStylesheet::getInstance();
+    styles->setStylesDirPath(QCoreApplication::applicationDirPath() + QStringLiteral("/styles"));
+    styles->setCurrentStyle(QStringLiteral("WindowsStyle"));
     ZuAppStatus::setLogCB([](ZuAppStatus status) { printLine(stderr, status.fullStatusMsg()); });
     ZuAppStatus::setLogLimit(ZuAppStatus::Warning);
 

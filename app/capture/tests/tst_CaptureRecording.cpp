@@ -187,11 +187,20 @@ private slots:
     {
         selectMode(handler()->videoMode()->tool(), 2);
         const QStringList before = videos();
-        // Live view runs: the recording takes its frames as they come, and lasts until its stop.
+        // Live view runs: video mode starts it again for the recording, so the live medium is
+        // announced anew; the recording takes its frames as they come, and lasts until its stop.
+        int liveAnnouncements = 0;
+        const QMetaObject::Connection announced = connect(
+            ZuSignalCenter::getInstance(), &ZuSignalCenter::signalNewMediaReady, this,
+            [&liveAnnouncements](const ZuMediaInfo& info, bool&) {
+                liveAnnouncements += info.getMediaKind() == ZuMediaInfo::MediaLiveFrame ? 1 : 0;
+            });
         QElapsedTimer recordingTime;
         recordingTime.start();
         m_window->getLiveButton()->click();
         QTRY_VERIFY_WITH_TIMEOUT(handler()->recording()->isRecording(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(liveAnnouncements >= 1, 5000);
+        disconnect(announced);
         QCOMPARE(manager()->getCameraParam(4).toInt(), 3);
         QVERIFY(handler()->sloMoMode()->testAttribute(Qt::WA_ForceDisabled));
         QTest::qWait(2000);

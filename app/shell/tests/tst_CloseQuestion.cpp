@@ -22,12 +22,16 @@ private slots:
         QTest::addColumn<Objects>("objects");
         QTest::addColumn<Kind>("kind");
 
-        QTest::newRow("no camera never asks") << QVariant() << false << measurement << Kind::None;
+        QTest::newRow("no camera, nothing unsaved") << QVariant() << false << Objects{} << Kind::None;
+        QTest::newRow("no camera, unsaved measurements") << QVariant() << false << measurement << Kind::Measurements;
+        QTest::newRow("no camera, saved") << QVariant() << true << measurement << Kind::None;
         QTest::newRow("recording") << QVariant(2) << true << Objects{} << Kind::Recording;
         QTest::newRow("live and recording") << QVariant(3) << false << measurement << Kind::Recording;
         QTest::newRow("live with unsaved measurements") << QVariant(1) << false << measurement << Kind::Measurements;
         QTest::newRow("live, saved") << QVariant(1) << true << measurement << Kind::None;
-        QTest::newRow("not live") << QVariant(0) << false << measurement << Kind::None;
+        QTest::newRow("not live, unsaved measurements") << QVariant(0) << false << measurement << Kind::Measurements;
+        QTest::newRow("not live, saved") << QVariant(0) << true << measurement << Kind::None;
+        QTest::newRow("not live, only overlays") << QVariant(0) << false << onlyOverlays << Kind::None;
         QTest::newRow("only grid and capture frame") << QVariant(1) << false << onlyOverlays << Kind::None;
         QTest::newRow("objects passed over by their manipulator")
             << QVariant(1) << false << Objects{{66600, true}} << Kind::None;

@@ -146,6 +146,14 @@ private slots:
         QVERIFY(ZuAppSettings::getProfile());
         QCOMPARE(ZuProfileSettings::fileOf(ZuAppSettings::getProfile()), TaProfileStore::workingProfilePath());
         QCOMPARE(ZuAppSettings::value("StyleTheme").toString(), QString("recent"));
+        // An ordinary event, no error: the log of errors stays empty; information names it.
+        QVERIFY2(s_logged.isEmpty(), qPrintable(s_logged.join('\n')));
+        ZuAppStatus::setLogLimit(1);
+        ZuAppSettings::getInstance()->blockSignals(true);
+        ZuAppSettings::setProfile(nullptr);
+        ZuAppSettings::getInstance()->blockSignals(false);
+        loadSettingsProfile();
+        ZuAppStatus::setLogLimit(3);
         QCOMPARE(s_logged.size(), 1);
         QVERIFY2(s_logged.first().startsWith("Cannot find file: ") && s_logged.first().contains("lastsession.ini"),
                  qPrintable(s_logged.first()));
@@ -168,6 +176,29 @@ private slots:
         const ZuAppStatus status = TaProfileStore::storeProfileInFile(TaProfileStore::lastSessionPath(), false);
         QVERIFY2(status.isOk(), qPrintable(status.fullStatusMsg()));
         QCOMPARE(fileValue(TaProfileStore::lastSessionPath(), "ver.2.3/StyleTheme").toString(), QString("dark"));
+        QCOMPARE(ZuAppSettings::getProfile(), working);
+    }
+
+    // Storing asks the listeners for their state, but tells nobody of a profile change: the
+    // working profile stays what it was (a listener told of a change to no profile would load
+    // the defaults over the operator's values).
+    void storeAnnouncesNoProfileChange()
+    {
+        writeProfile(defaultIni(), {{"ver.2.3/GridSize", 100}});
+        loadSettingsProfile();
+        QSettings* working = ZuAppSettings::getProfile();
+        QVERIFY(working);
+        ZuAppSettings* settings = ZuAppSettings::getInstance();
+        QSignalSpy changed(settings, &ZuAppSettings::signalProfileChanged);
+        const auto storing = connect(settings, &ZuAppSettings::signalProfileAboutToChange, this,
+                                     [] { ZuAppSettings::setValue("ToolState", "stored at the store"); });
+
+        const ZuAppStatus status = TaProfileStore::storeProfileInFile(TaProfileStore::lastSessionPath(), false);
+        disconnect(storing);
+        QVERIFY2(status.isOk(), qPrintable(status.fullStatusMsg()));
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(fileValue(TaProfileStore::lastSessionPath(), "ver.2.3/ToolState").toString(),
+                 QString("stored at the store"));
         QCOMPARE(ZuAppSettings::getProfile(), working);
     }
 

@@ -26,6 +26,8 @@ struct Run
     bool noGui = true;
     // The program file the program believes it is (its folder holds styles and settings).
     QString programFile = ORVANTA_PROGRAM;
+    // More options, each a word of its own.
+    QString options;
 };
 
 } // namespace
@@ -48,12 +50,15 @@ private:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("ORVANTA_DATA_DIR", m_dataDir->path());
         environment.insert("QT_QPA_PLATFORM", "offscreen");
+        // A runtime folder of the run's own (the owner's alone), so that Qt has nothing to say
+        // about a missing one.
+        environment.insert("XDG_RUNTIME_DIR", m_dataDir->path());
         program.setProcessEnvironment(environment);
         program.setStandardOutputFile(QProcess::nullDevice());
         // Through a shell that ignores SIGXFSZ, which the program inherits: a write past a file
         // size limit (set now or later) then fails as on a full disk.
         const QString limit = run.fileSizeLimitKiB > 0 ? QString("ulimit -f %1; ").arg(run.fileSizeLimitKiB) : QString();
-        const QString options = run.noGui ? " -nogui" : "";
+        const QString options = (run.noGui ? " -nogui" : "") + (run.options.isEmpty() ? QString() : " " + run.options);
         program.start("bash", {"-c", "trap '' XFSZ; " + limit + "exec -a \"$1\" \"$0\"" + options, ORVANTA_PROGRAM,
                                run.programFile});
         QVERIFY(program.waitForStarted());
@@ -68,12 +73,15 @@ private:
 
     // A clean end gives 0; a run whose settings could not be stored says so on standard error and
     // in its exit code.
-    void stop(QProcess& program, bool settingsStored = true)
+    // The run's standard error goes to `errorsOut` when one is given.
+    void stop(QProcess& program, bool settingsStored = true, QString* errorsOut = nullptr)
     {
         program.terminate();
         QVERIFY(program.waitForFinished(20000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+        if (errorsOut)
+            *errorsOut = errors;
         QCOMPARE(program.exitCode(), settingsStored ? 0 : 1);
         QCOMPARE(errors.contains("the settings of this session could not be stored"), !settingsStored);
     }
@@ -120,6 +128,28 @@ private slots:
         QCOMPARE(log.count("Session started"), 2);
         QCOMPARE(log.count("Session finished"), 1);
         QVERIFY(log.indexOf("Session finished") > log.lastIndexOf("Session started"));
+    }
+
+    // A first start with the window, on a new data folder, as an operator's first day begins: the
+    // log (with information and warnings) names no error, and standard error stays empty: no
+    // debug lines, no complaint of Qt about the window's parts.
+    void aFirstStartIsQuiet()
+    {
+        QProcess program;
+        Run firstStart;
+        firstStart.noGui = false;
+        firstStart.options = "-warnings";
+        start(program, firstStart);
+        waitUntilRunning();
+        // Logged once the window is shown, before the event loop runs; then the loop lays it out.
+        QTRY_VERIFY_WITH_TIMEOUT(logText().contains("physical dpi"), 30000);
+        QTest::qWait(2000);
+        QString errors;
+        stop(program, true, &errors);
+        QVERIFY2(errors.trimmed().isEmpty(), qPrintable(errors));
+        const QString log = logText();
+        QVERIFY2(!log.contains("Error "), qPrintable(log));
+        QVERIFY2(!log.contains("Critical "), qPrintable(log));
     }
 
     void killedRunIsNoticedAtTheNextStart()

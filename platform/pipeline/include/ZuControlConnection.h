@@ -135,7 +135,8 @@ private:
                              ReplyHandler onReply, quint64& requestId);
     // Forgets a request whose caller no longer waits: its handler is never called.
     void withdrawRequest(quint64 requestId);
-    void attachSocket(QTcpSocket* socket);
+    // peerClosed: the category of the status when the peer closes the connection.
+    void attachSocket(QTcpSocket* socket, ZuAppStatus::Category peerClosed);
     void sessionStarted();
     void readMessages();
     void dispatchInbox();

@@ -76,7 +76,8 @@ void ZuControlConnection::connectToHost(const QHostAddress& host, quint16 port, 
     m_decoder = ZuControlDecoder();
     m_peerText = endpoint(host, port);
     auto socket = new QTcpSocket(this);
-    attachSocket(socket);
+    // The server we called going away ends what we were doing: an error.
+    attachSocket(socket, ZuAppStatus::Error);
     connect(socket, &QTcpSocket::connected, this, &ZuControlConnection::sessionStarted);
     m_connectTimer = new QTimer(this);
     m_connectTimer->setSingleShot(true);
@@ -142,7 +143,8 @@ ZuAppStatus ZuControlConnection::adoptSocket(QTcpSocket* socket)
     m_decoder = ZuControlDecoder();
     m_peerText = endpoint(socket->peerAddress(), socket->peerPort());
     socket->setParent(this);
-    attachSocket(socket);
+    // A client that leaves ends its session as it may: information, no error.
+    attachSocket(socket, ZuAppStatus::Info);
     sessionStarted();
     // Bytes that arrived before we took over are read now; readyRead will not repeat them.
     if (socket->bytesAvailable() > 0)
@@ -302,7 +304,7 @@ ZuAppStatus ZuControlConnection::sendNotification(const QString& operation, cons
     return send(ZuControlMessage::notification(operation, values), QStringLiteral("ZuControlConnection::sendNotification"));
 }
 
-void ZuControlConnection::attachSocket(QTcpSocket* socket)
+void ZuControlConnection::attachSocket(QTcpSocket* socket, ZuAppStatus::Category peerClosed)
 {
     m_socket = socket;
     socket->setReadBufferSize(kSocketReadBufferBytes);
@@ -310,7 +312,7 @@ void ZuControlConnection::attachSocket(QTcpSocket* socket)
     connect(socket, &QTcpSocket::readyRead, this, &ZuControlConnection::readMessages);
     zuWatchSocketEnd(
         socket, this, QStringLiteral("Control connection to %1").arg(m_peerText),
-        QStringLiteral("ZuControlConnection::readMessages"), ZuAppStatus::Error,
+        QStringLiteral("ZuControlConnection::readMessages"), peerClosed,
         [this](const ZuAppStatus& status) { endSession(status, true); },
         [this](const ZuAppStatus& status) { logEnd(status); });
 }

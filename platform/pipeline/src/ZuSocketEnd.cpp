@@ -13,7 +13,7 @@ void zuWatchSocketEnd(QTcpSocket* socket, QObject* context, const QString& what,
     QObject::connect(socket, &QTcpSocket::disconnected, context, [what, source, closedCategory, onEnd, log] {
         const ZuAppStatus status(closedCategory, ZuPipelineError::Disconnected,
                                  QStringLiteral("%1 closed by the peer").arg(what), source);
-        if (status.isError())
+        if (status.getCategory() != ZuAppStatus::Ok)
             log(status);
         onEnd(status);
     });

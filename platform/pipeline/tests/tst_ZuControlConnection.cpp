@@ -113,6 +113,7 @@ private slots:
     void refusalsAreLoggedSparingly();
     void callLeftByTheEventLoopsIsWithdrawn();
     void connectLeftByTheEventLoopsIsAbandoned();
+    void aClientLeavingIsNoError();
 };
 
 void tst_ZuControlConnection::callRoundTrip()
@@ -533,6 +534,38 @@ void tst_ZuControlConnection::connectLeftByTheEventLoopsIsAbandoned()
     QTest::qWait(200);
     QVERIFY(!client.isConnected());
     QCOMPARE(connected.size(), 0);
+}
+
+// A client that closes its session is the ordinary end of it: the server logs it as information;
+// the client whose server goes away logs an error.
+void tst_ZuControlConnection::aClientLeavingIsNoError()
+{
+    EchoServer echo;
+    QVERIFY(echo.listening.isOk());
+    ZuLogCapture log;
+    const auto closedByThePeer = [&log](ZuAppStatus::Category category) {
+        return int(std::count_if(log.statuses.cbegin(), log.statuses.cend(), [category](const ZuAppStatus& status) {
+            return status.getMessage().contains(QStringLiteral("closed by the peer")) && status.getCategory() == category;
+        }));
+    };
+
+    {
+        ZuControlConnection client;
+        QVERIFY(client.connectAndWait(kLocal, echo.server.serverPort(), kShortMs).isOk());
+        QTRY_COMPARE(echo.server.connections().size(), 1);
+        client.close();
+        QTRY_COMPARE(echo.server.connections().size(), 0);
+    }
+    QCOMPARE(closedByThePeer(ZuAppStatus::Info), 1);
+    QCOMPARE(closedByThePeer(ZuAppStatus::Error), 0);
+
+    ZuControlConnection client;
+    QVERIFY(client.connectAndWait(kLocal, echo.server.serverPort(), kShortMs).isOk());
+    QTRY_COMPARE(echo.server.connections().size(), 1);
+    QSignalSpy disconnected(&client, &ZuControlConnection::signalDisconnected);
+    echo.server.connections().first()->close();
+    QVERIFY(disconnected.wait(kShortMs));
+    QTRY_COMPARE(closedByThePeer(ZuAppStatus::Error), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_ZuControlConnection)

@@ -156,8 +156,8 @@ private slots:
     }
 
     // Counting goes on after the marks above. Control held lends the events to the pointer and
-    // leaves the tool open; Ctrl+Z takes the last mark back and the platform's redo key brings
-    // it again, as anywhere in the window.
+    // leaves the tool open; Ctrl+Z takes the last mark back and each redo key brings it again,
+    // as anywhere in the window.
     void undoAndRedoFromTheKeyboardWhileCounting()
     {
         TaToolBase* tool = m_plugin->tool();
@@ -180,13 +180,19 @@ private slots:
         QVERIFY(tool->isActive());
         QCOMPARE(editor()->getActiveManipulator(), counter);
 
-        const QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
-        QVERIFY(!redoKeys.isEmpty());
-        QTest::keySequence(view, redoKeys.first());
-        QCOMPARE(undo->index(), index);
-        QCOMPARE(counterRows(counter), rows);
-        QVERIFY(tool->isActive());
-        QCOMPARE(editor()->getActiveManipulator(), counter);
+        // Both redo keys of the README, each after another undo.
+        const QList<QKeySequence> redoKeys{QKeySequence(Qt::CTRL + Qt::Key_Y),
+                                           QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_Z)};
+        for (const QKeySequence& redoKey : redoKeys) {
+            if (undo->index() == index)
+                QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(undo->index(), index - 1);
+            QTest::keySequence(view, redoKey);
+            QCOMPARE(undo->index(), index);
+            QCOMPARE(counterRows(counter), rows);
+            QVERIFY(tool->isActive());
+            QCOMPARE(editor()->getActiveManipulator(), counter);
+        }
     }
 };
 

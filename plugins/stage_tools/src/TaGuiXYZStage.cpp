@@ -309,7 +309,9 @@ void TaGuiXYZStage::setZHomeTexts(const QString& text)
 
 void TaGuiXYZStage::slotProfileChanged()
 {
-    if (!m_xyDriver)
+    // A profile only detached (to be written elsewhere) holds no positions: reading them now
+    // would empty the entries, and the next store would remove their keys.
+    if (!m_xyDriver || !ZuAppSettings::getProfile())
         return;
     const QPair<QVariant, QVariant>& xyRange = m_xyDriver->getParamMinMax(ZuAccessoryDriver::AccParamXYPos);
     const std::optional<QPoint> minimum = TaStageValues::xyPointOf(xyRange.first);

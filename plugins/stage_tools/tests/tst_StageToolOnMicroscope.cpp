@@ -14,6 +14,7 @@
 #include "TaQuestionBox.h"
 #include "TaToolBase.h"
 #include "TaToolPluginLoader.h"
+#include "ZuAppSettings.h"
 #include "ZuAtomicFile.h"
 #include "ZuDeviceDirector.h"
 #include "ZuImage.h"
@@ -23,6 +24,7 @@
 #include "ZuXYDriver.h"
 #include "iZUKernelImage.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -262,6 +264,62 @@ private:
         return devices()->getCurrentObjective() == objective;
     }
 
+    static ZuXYDriver* xyDriver()
+    {
+        return qobject_cast<ZuXYDriver*>(
+            ZuDeviceDirector::getInstance()->getLocalAccessoryDrivers().value(ZuAccessoryDriver::AccTypeXY));
+    }
+
+    static QPoint xyPosition(ZuXYDriver* xy)
+    {
+        const QVariantList at = xy->getParamValue(ZuAccessoryDriver::AccParamXYPos).toList();
+        return at.size() == 2 ? QPoint(at.at(0).toInt(), at.at(1).toInt()) : QPoint();
+    }
+
+    // Within the few micrometres a stage's controller may round to.
+    static bool near(const QPoint& a, const QPoint& b) { return (a - b).manhattanLength() <= 2; }
+
+    bool moveTo(ZuXYDriver* xy, const QPoint& target)
+    {
+        if (xy->setParamValue(ZuAccessoryDriver::AccParamXYPos, QVariantList{target.x(), target.y()}).isError())
+            return false;
+        return QTest::qWaitFor([&] { return near(xyPosition(xy), target); }, kMoveMs);
+    }
+
+    static const char* positionButton(int entry)
+    {
+        static const char* const names[] = {"thePbPosCent", "thePbPos1", "thePbPos2", "thePbPos3"};
+        return names[entry];
+    }
+
+    // "S", then the number.
+    void storeAs(int entry)
+    {
+        m_panel.part<QPushButton>("thePbPosSet")->click();
+        m_panel.part<QPushButton>(positionButton(entry))->click();
+    }
+
+    // An entry of File > Preferences by its text.
+    static QAction* preferencesEntry(const QString& text)
+    {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            for (QAction* action : top->findChildren<QAction*>()) {
+                if (action->text() == text)
+                    return action;
+            }
+        }
+        return nullptr;
+    }
+
+    static QWidget* visibleTopLevel(const char* objectName)
+    {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == QLatin1String(objectName) && top->isVisible())
+                return top;
+        }
+        return nullptr;
+    }
+
     static double trueShiftPx(const QString& objective)
     {
         const double magnification = QString(objective).remove(QLatin1Char('x')).toDouble();
@@ -314,6 +372,51 @@ private slots:
         QCOMPARE(m_panel.led("theLBZPosStatus"), QStringLiteral("green"));
         QVERIFY(m_panel.part<QSlider>("theSLXSpeed")->isEnabled());
         m_panel.part<QPushButton>("thePbExpert")->click();
+    }
+
+    // Three stored positions outlast File > Preferences > Device Configuration left with Cancel:
+    // each still moves the stage there, and storing one of them again keeps the other two in the
+    // profile.
+    void storedPositionsOutlastThePreferences()
+    {
+        ZuXYDriver* xy = xyDriver();
+        QVERIFY(xy);
+        const QPoint start = xyPosition(xy);
+        const QList<QPoint> places{start + QPoint(200, 100), start + QPoint(-300, 150), start + QPoint(100, -250)};
+        for (int entry = 1; entry <= 3; ++entry) {
+            QVERIFY(moveTo(xy, places.at(entry - 1)));
+            storeAs(entry);
+        }
+
+        QAction* deviceConfiguration = preferencesEntry(QStringLiteral("Device Configuration"));
+        QVERIFY(deviceConfiguration);
+        deviceConfiguration->trigger();
+        QWidget* preferences = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((preferences = visibleTopLevel("PreferencesDialogUi")), kStartMs);
+        auto* cancel = preferences->findChild<QPushButton*>(QStringLiteral("thePbCancel"));
+        QVERIFY(cancel);
+        cancel->click();
+        QTRY_VERIFY(!preferences->isVisible());
+
+        TaToolBase* tool = TaToolBase::getTool(QStringLiteral("XYZ"));
+        QTRY_VERIFY_WITH_TIMEOUT(tool->isEnabled(), kStartMs);
+        if (!tool->isActive())
+            tool->getToolButton()->click();
+        QTRY_VERIFY(m_panel.widget()->isVisible());
+        QVERIFY(moveTo(xy, start));
+        for (int entry = 1; entry <= 3; ++entry) {
+            m_panel.part<QPushButton>(positionButton(entry))->click();
+            QTRY_VERIFY2_WITH_TIMEOUT(near(xyPosition(xy), places.at(entry - 1)),
+                                      qPrintable(QStringLiteral("position %1").arg(entry)), kMoveMs);
+        }
+
+        QVERIFY(moveTo(xy, start));
+        storeAs(2);
+        ZuAppSettings::beginGroup(xy->getParamValue(ZuAccessoryDriver::AccParamName).toString());
+        const QStringList keys = ZuAppSettings::childKeys().filter(QStringLiteral("XYStagePosition"));
+        ZuAppSettings::endGroup();
+        QCOMPARE(keys, QStringList({QStringLiteral("XYStagePosition1"), QStringLiteral("XYStagePosition2"),
+                                    QStringLiteral("XYStagePosition3")}));
     }
 
     // A move of 100 um in X slides the picture by 100 / (um per pixel) to the left: the

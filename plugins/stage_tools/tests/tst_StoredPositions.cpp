@@ -265,6 +265,38 @@ private slots:
         QCOMPARE(currentMarks().at(1), QVariant());
     }
 
+    // The working profile detached for a moment (as when it is written to another file) and
+    // attached again without a word keeps every stored position: each still moves the stage, and
+    // a later store keeps the other two.
+    void aDetachedProfileKeepsThePositions()
+    {
+        startActive({xyEntry(kXY)});
+        const QList<QPoint> places{{100, -200}, {300, 400}, {-500, 600}};
+        for (int entry = 1; entry <= 3; ++entry) {
+            xy()->finish(places.at(entry - 1).x(), places.at(entry - 1).y(), false);
+            storeHere(entry);
+        }
+        QSettings* profile = ZuAppSettings::getProfile();
+        profile->setParent(this);
+        ZuAppSettings::setProfile(nullptr);
+        ZuAppSettings* settings = ZuAppSettings::getInstance();
+        const bool wasBlocked = settings->blockSignals(true);
+        ZuAppSettings::setProfile(profile);
+        settings->blockSignals(wasBlocked);
+        profile->setParent(nullptr);
+
+        xy()->calls.clear();
+        for (int entry = 1; entry <= 3; ++entry)
+            target(entry)->click();
+        QCOMPARE(xy()->calls.calls(),
+                 QStringList({"set 204 [100,-200]", "set 204 [300,400]", "set 204 [-500,600]"}));
+        xy()->finish(7, 8, false);
+        storeHere(2);
+        QCOMPARE(storedKeys(kXY).keys(), QStringList({"XYStagePosition1", "XYStagePosition2", "XYStagePosition3"}));
+        QCOMPARE(numbersOf(storedKeys(kXY).value("XYStagePosition1")), QList<int>({100, -200, 0}));
+        QCOMPARE(numbersOf(storedKeys(kXY).value("XYStagePosition3")), QList<int>({-500, 600, 0}));
+    }
+
     // A profile change loads the new profile's positions at once; the centre stays.
     void aProfileChangeLoadsTheNewPositions()
     {

@@ -338,6 +338,8 @@ void TaGuiAutomationXY::slotUpdateParamsFromGui()
     m_params.rows = NxScanGrid::boundedCount(theSbRows->value());
     m_params.cols = NxScanGrid::boundedCount(theSbCols->value());
     showGrid();
+    // Written through as the operator changes them, like every other setting: a kill keeps them.
+    storeSettings();
 }
 
 void TaGuiAutomationXY::showCounts()
@@ -355,6 +357,7 @@ void TaGuiAutomationXY::showCounts()
     m_params.rows = NxScanGrid::boundedCount(theSbRows->value());
     m_params.cols = NxScanGrid::boundedCount(theSbCols->value());
     showGrid();
+    storeSettings();
 }
 
 QPoint TaGuiAutomationXY::stagePosition() const

@@ -135,6 +135,31 @@ private slots:
         QCOMPARE(m_panel->parameters().overlap, 0.45);
     }
 
+    // Rows, columns and margins reach the settings as the operator sets them, by field or by
+    // slider, and the counts that "BR" gives likewise; no scan and no close of the panel needed.
+    void theGridIsWrittenThrough()
+    {
+        activate();
+        m_panel->theSbRows->setValue(3);
+        m_panel->theSlCols->setValue(4);
+        m_panel->theSbMargins->setValue(25);
+        QCOMPARE(ZuAppSettings::value(QStringLiteral("AutomationXY/rows")).toInt(), 3);
+        QCOMPARE(ZuAppSettings::value(QStringLiteral("AutomationXY/cols")).toInt(), 4);
+        QCOMPARE(ZuAppSettings::value(QStringLiteral("AutomationXY/margs")).toInt(), 25);
+        QVERIFY(m_panel->tool()->isActive());
+
+        QVERIFY(moveStage(1000, 1200));
+        QTest::mouseClick(m_panel->thePbTl, Qt::LeftButton);
+        const NxScanParameters& p = m_panel->parameters();
+        QVERIFY(moveStage(1000 + 2 * int(NxScanGrid::step(p.tileWidth, p.overlap)),
+                          1200 + int(NxScanGrid::step(p.tileHeight, p.overlap))));
+        QTest::mouseClick(m_panel->thePbBr, Qt::LeftButton);
+        QCOMPARE(ZuAppSettings::value(QStringLiteral("AutomationXY/cols")).toInt(), m_panel->parameters().cols);
+        QCOMPARE(ZuAppSettings::value(QStringLiteral("AutomationXY/rows")).toInt(), m_panel->parameters().rows);
+        QCOMPARE(m_panel->parameters().cols, 3);
+        QCOMPARE(m_panel->parameters().rows, 2);
+    }
+
     // Activation reads the stage and the camera: limits, tile size in micrometres, a start from
     // the settings kept within the stage, and the grid on the preview.
     void preparesFromStageAndCamera()

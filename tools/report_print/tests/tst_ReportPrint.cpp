@@ -114,6 +114,8 @@ private slots:
                                      {pdf, QStringLiteral("--pages"), pages, QStringLiteral("--dpi"), QString::number(kDpi)});
         QVERIFY2(print.exitCode == 0, qPrintable(print.output + print.errors));
         QVERIFY2(print.output.contains(QStringLiteral("Printed 3 page(s)")), qPrintable(print.output));
+        // Every icon of the blocks is found: no error on standard error.
+        QVERIFY2(!print.errors.contains(QStringLiteral("Error")), qPrintable(print.errors));
 
         const QString info = runProgram(tool("pdfinfo"), {pdf}).output;
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))), qPrintable(info));
@@ -170,6 +172,7 @@ private slots:
         const Run print = runProgram(QStringLiteral(ORVANTA_REPORT_PRINT), {pdf, QStringLiteral("--statistics")});
         QVERIFY2(print.exitCode == 0, qPrintable(print.output + print.errors));
         QVERIFY2(print.output.contains(QStringLiteral("200 measured-value row(s)")), qPrintable(print.output));
+        QVERIFY2(!print.errors.contains(QStringLiteral("Error")), qPrintable(print.errors));
 
         const QStringList pages = runProgram(tool("pdftotext"), {pdf, QStringLiteral("-")}).output.split(QLatin1Char('\f'),
                                                                                                         Qt::SkipEmptyParts);

@@ -13,7 +13,10 @@ public:
     ZuLogCapture() : m_limit(ZuAppStatus::getLogLimit())
     {
         ZuAppStatus::setLogLimit(ZuAppStatus::Info);
-        ZuAppStatus::setLogCB([this](const ZuAppStatus& status) { lines.append(status.getMessage()); });
+        ZuAppStatus::setLogCB([this](const ZuAppStatus& status) {
+            lines.append(status.getMessage());
+            statuses.append(status);
+        });
     }
     ~ZuLogCapture()
     {
@@ -29,6 +32,8 @@ public:
     }
 
     QStringList lines;
+    // The same, whole (category, code, source).
+    QList<ZuAppStatus> statuses;
 
 private:
     int m_limit;
