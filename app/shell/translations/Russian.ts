@@ -973,7 +973,7 @@ Do you want to replace it?</source>
     <name>TimeLapseMode</name>
     <message>
         <source>Timelapse</source>
-        <translation>Таймлапс</translation>
+        <translation>Интервальная съёмка</translation>
     </message>
     <message>
         <source>Warning</source>

@@ -76,7 +76,7 @@
     <name>DvGuiPlineEffect</name>
     <message>
         <source>off</source>
-        <translation>إيقاف</translation>
+        <translation>معطّل</translation>
     </message>
     <message>
         <source>soft</source>
@@ -111,14 +111,14 @@
     </message>
     <message>
         <source>off</source>
-        <translation>إيقاف</translation>
+        <translation>معطّل</translation>
     </message>
 </context>
 <context>
     <name>DvGuiPlineExposure</name>
     <message>
         <source>%1 ms</source>
-        <translation>%1 ms</translation>
+        <translation>%1 مللي ث</translation>
     </message>
 </context>
 <context>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>ms</source>
-        <translation>ms</translation>
+        <translation>مللي ث</translation>
     </message>
     <message>
         <source>Expert Exposure Time</source>
