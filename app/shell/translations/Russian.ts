@@ -598,7 +598,7 @@ Proceed?</source>
     </message>
     <message>
         <source>Live (fps)</source>
-        <translation>Живое изобр. (fps)</translation>
+        <translation>Живое изобр. (кадр/с)</translation>
     </message>
     <message>
         <source>Current framerate can be hardware limited!</source>

@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>Auto white balance</source>
-        <translation>توازن اللون الأبيض التلقائي</translation>
+        <translation>توازن الأبيض التلقائي</translation>
     </message>
     <message>
         <source>When switched on, automatic white balance will be active on the camera.</source>
-        <translation>عند التشغيل، يكون توازن اللون الأبيض التلقائي نشطًا في الكاميرا.</translation>
+        <translation>عند التشغيل، يكون توازن الأبيض التلقائي نشطًا في الكاميرا.</translation>
     </message>
     <message>
         <source>C</source>

@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>Smooth seams</source>
-        <translation>حواف ناعمة</translation>
+        <translation>وصلات سلسة</translation>
     </message>
     <message>
         <source>Devignetting</source>
