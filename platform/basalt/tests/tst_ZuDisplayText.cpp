@@ -22,17 +22,15 @@ public:
         m_layout.endLayout();
     }
 
-    qreal centreOf(int index) const
-    {
-        const QTextLine line = m_layout.lineAt(0);
-        return (line.cursorToX(index) + line.cursorToX(index + 1)) / 2.0;
-    }
+    // The cursor's place before the character: its left edge in a left-to-right run, its right
+    // edge in a right-to-left one.
+    qreal xOf(int index) const { return m_layout.lineAt(0).cursorToX(index); }
 
     // True when the characters from..to-1 stand left to right in their logical order.
     bool readsLeftToRight(int from, int to) const
     {
         for (int i = from; i + 1 < to; ++i) {
-            if (!(centreOf(i) < centreOf(i + 1)))
+            if (!(xOf(i) < xOf(i + 1)))
                 return false;
         }
         return true;
@@ -77,8 +75,8 @@ private slots:
         QVERIFY(first >= 0);
         const RightToLeftLine line(shown);
         // Read from the right: the word, then the number (whose digits stay left to right).
-        QVERIFY(line.centreOf(first) > line.centreOf(first + 1));
-        QVERIFY(line.centreOf(first + 1) > line.centreOf(first + 3));
+        QVERIFY(line.xOf(first) > line.xOf(first + 1));
+        QVERIFY(line.xOf(first + 1) > line.xOf(first + 3));
         QVERIFY(line.readsLeftToRight(first + 3, first + 5));
         QCOMPARE(ZuDisplayText::isolated(QString()), QString());
     }

@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableView>
@@ -326,6 +327,9 @@ private slots:
         QImage image(cell.size(), QImage::Format_RGB32);
         image.fill(Qt::white);
         {
+            // The window of a right-to-left language lays its texts out right to left.
+            QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+            const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
             QPainter painter(&image);
             painter.setLayoutDirection(Qt::RightToLeft);
             QStyleOptionViewItem option;
