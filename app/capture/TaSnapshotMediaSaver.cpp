@@ -11,6 +11,7 @@
 #include "TaStillNaming.h"
 #include "ZuAppSettings.h"
 #include "ZuCloseRequest.h"
+#include "ZuDisplayText.h"
 #include "ZuGsEditor.h"
 #include "ZuImage.h"
 #include "ZuImageFile.h"
@@ -116,7 +117,9 @@ ZuAppStatus fileSaveError(const QString& path, const QString& source, const ZuAp
 {
     ZuAppStatus status;
     status.setAndLogStatus(ZuAppStatus::Error, -1,
-                           QCoreApplication::translate("TaSnapshotMediaSaver", "File save error: %1").arg(path), source,
+                           QCoreApplication::translate("TaSnapshotMediaSaver", "File save error: %1")
+                               .arg(ZuDisplayText::path(path)),
+                           source,
                            cause);
     return status;
 }
@@ -230,7 +233,7 @@ void TaSnapshotMediaSaver::run()
             // log hands dialogs to the GUI thread. The message names the file and the reason.
             ZuAppStatus status(ZuAppStatus::Error, -1,
                                QCoreApplication::translate("TaSnapshotMediaSaver", "Image save error: %1")
-                                   .arg(written.getMessage()),
+                                   .arg(ZuDisplayText::isolated(written.getMessage())),
                                QStringLiteral("TaSnapshotMediaSaver::run"));
             status.setPreferredDestination(ZuAppStatus::DestDialog);
             status.logStatus();
@@ -380,7 +383,7 @@ QString TaSnapshotMediaSaver::chooseStillPath(int mode, const QString& folder, c
     if (mode == 1) {
         const QString path = TaStillNaming::automaticPath(folder, aFile, QDateTime::currentDateTime(), format);
         if (path.isEmpty())
-            anErr.setAndLogStatus(ZuAppStatus::Error, -1, tr("Invalid file name: %1").arg(aFile), source);
+            anErr.setAndLogStatus(ZuAppStatus::Error, -1, tr("Invalid file name: %1").arg(ZuDisplayText::isolated(aFile)), source);
         return path;
     }
 
@@ -393,7 +396,8 @@ QString TaSnapshotMediaSaver::chooseStillPath(int mode, const QString& folder, c
         QDir().mkdir(target);
     QString path = TaStillNaming::individualPath(target, options->getFileName());
     if (path.isEmpty()) {
-        anErr.setAndLogStatus(ZuAppStatus::Error, -1, tr("Invalid file name: %1").arg(options->getFileName()), source);
+        anErr.setAndLogStatus(ZuAppStatus::Error, -1, tr("Invalid file name: %1").arg(ZuDisplayText::isolated(options->getFileName())),
+                              source);
         return QString();
     }
     options->incrementStartNumber();
@@ -407,7 +411,7 @@ QString TaSnapshotMediaSaver::chooseStillPath(int mode, const QString& folder, c
             m_overwriteQuestion
                 ? m_overwriteQuestion(path)
                 : QMessageBox::question(nullptr, tr("File already exist"),
-                                        tr("File %1 already exist").arg(path) + QLatin1Char('\n')
+                                        tr("File %1 already exist").arg(ZuDisplayText::path(path)) + QLatin1Char('\n')
                                             + tr("Do you want to override existing file?"),
                                         QMessageBox::Save | QMessageBox::Discard)
                       != QMessageBox::Discard;

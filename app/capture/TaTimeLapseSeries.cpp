@@ -2,6 +2,7 @@
 
 #include "TimeLapseMode.h"
 #include "ZuAppSettings.h"
+#include "ZuDisplayText.h"
 #include "ZuImage.h"
 #include "ZuMediaInfo.h"
 #include "ZuNestedWait.h"
@@ -88,7 +89,7 @@ void TaTimeLapseSeries::startSeries()
             .logStatus();
         m_hooks.warn(QCoreApplication::translate("TaCameraHandler", "Starting Timelapse failed"),
                      QCoreApplication::translate("TaCameraHandler", "Cannot create the folder %1 for the series.")
-                         .arg(m_folderPath));
+                         .arg(ZuDisplayText::path(m_folderPath)));
         finish();
         return;
     }

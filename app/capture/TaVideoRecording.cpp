@@ -13,6 +13,7 @@
 #include "TaToolBase.h"
 #include "VideoMode.h"
 #include "ZuAppSettings.h"
+#include "ZuDisplayText.h"
 #include "ZuKernelData.h"
 #include "ZuPhotoDevice.h"
 #include "ZuSignalCenter.h"
@@ -90,7 +91,7 @@ QString TaVideoRecording::chooseFileName(bool& cancelled, bool& silent)
     if (name.confirmExisting && QFileInfo::exists(name.path)) {
         TaQuestionBox::Question question;
         question.title = tr("Save");
-        question.text = tr("%1 already exists.\nDo you want to replace it?").arg(name.path);
+        question.text = tr("%1 already exists.\nDo you want to replace it?").arg(ZuDisplayText::path(name.path));
         question.buttons = QMessageBox::Yes | QMessageBox::No;
         question.parent = m_mainWindow;
         if (TaQuestionBox::ask(question) != QMessageBox::Yes) {

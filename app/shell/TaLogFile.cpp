@@ -1,6 +1,7 @@
 #include "TaLogFile.h"
 
 #include "ZuAppSettings.h"
+#include "ZuDisplayText.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,13 +29,14 @@ QString TaLogFile::defaultPath()
 
 QString TaLogFile::fileLine(const ZuAppStatus& status, const QTime& time)
 {
-    const QString message = status.isOk() ? status.shortStatusMsg() : status.fullStatusMsg();
+    // The marks that keep paths whole in a right-to-left box are invisible noise in a text file.
+    const QString message = ZuDisplayText::plain(status.isOk() ? status.shortStatusMsg() : status.fullStatusMsg());
     return time.toString(QStringLiteral("hh:mm:ss:zzz")) + QLatin1Char(' ') + message;
 }
 
 QString TaLogFile::consoleLine(const ZuAppStatus& status)
 {
-    return status.isOk() ? status.shortStatusMsg() : QLatin1Char(' ') + status.fullStatusMsg();
+    return ZuDisplayText::plain(status.isOk() ? status.shortStatusMsg() : QLatin1Char(' ') + status.fullStatusMsg());
 }
 
 bool TaLogFile::appendLine(const QString& path, const QString& line)

@@ -2,6 +2,7 @@
 
 #include "TaQuestionBox.h"
 #include "ZuAppSettings.h"
+#include "ZuDisplayText.h"
 #include "ZuGsEditor.h"
 #include "ZuKernelData.h"
 #include "ZuMediaInfo.h"
@@ -137,8 +138,8 @@ ZuAppStatus TaMediaSaveCommands::exportCurrentMedia(const QString& path)
     emit ZuSignalCenter::getInstance()->signalMediaExportRequest(path, handled, status, ZuMediaInfo::QualityDefault);
     if (handled || status.isError())
         return status;
-    const QString file = QDir::toNativeSeparators(path);
-    ZuAppStatus unhandled(ZuAppStatus::Error, -1, tr("Cannot save %1: files of this type cannot be written.").arg(file),
+    ZuAppStatus unhandled(ZuAppStatus::Error, -1,
+                          tr("Cannot save %1: files of this type cannot be written.").arg(ZuDisplayText::path(path)),
                           QStringLiteral("TaAppMenuBar::slotSaveFileAs"));
     unhandled.setPreferredDestination(ZuAppStatus::DestDialog | ZuAppStatus::DestLogFile);
     return unhandled;

@@ -4,6 +4,7 @@
 #include "TaQuestionBox.h"
 #include "ZuAppSettings.h"
 #include "ZuCloseRequest.h"
+#include "ZuDisplayText.h"
 #include "ZuProfileSettings.h"
 
 #include <QCoreApplication>
@@ -342,7 +343,7 @@ ZuAppStatus loadIntoWorkingProfile(const QString& profileFile, bool showWaitCurs
                 tellOperator(QCoreApplication::translate("TaProfileStore",
                                                        "Cannot read settings profile: %1. The current settings "
                                                        "stay in force.")
-                                 .arg(read.getMessage()),
+                                 .arg(ZuDisplayText::isolated(read.getMessage())),
                              kRestoreSource);
             giveBack(old);
             return told;
@@ -351,14 +352,14 @@ ZuAppStatus loadIntoWorkingProfile(const QString& profileFile, bool showWaitCurs
             QString message = QCoreApplication::translate("TaProfileStore",
                                                           "Cannot read settings profile: %1. This session uses the "
                                                           "default settings and does not replace the stored ones.")
-                                  .arg(read.getMessage());
+                                  .arg(ZuDisplayText::isolated(read.getMessage()));
             // The working file is about to hold the defaults: the refused one goes first.
             if (samePath(profileFile, workingFile)) {
                 const QString kept = keepRefusedProfile(workingFile);
                 if (!kept.isEmpty())
                     message += QLatin1Char(' ')
                                + QCoreApplication::translate("TaProfileStore", "The refused profile is kept as %1.")
-                                     .arg(QDir::toNativeSeparators(kept));
+                                     .arg(ZuDisplayText::path(kept));
             }
             tellOperator(message, kRestoreSource);
         }
@@ -371,7 +372,7 @@ ZuAppStatus loadIntoWorkingProfile(const QString& profileFile, bool showWaitCurs
     const ZuAppStatus written = fresh->commit();
     if (written.isError()) {
         const QString message = QCoreApplication::translate("TaProfileStore", "Cannot create profile file: %1 (%2)")
-                                    .arg(workingFile, written.getMessage());
+                                    .arg(ZuDisplayText::path(workingFile), ZuDisplayText::isolated(written.getMessage()));
         if (old) {
             const ZuAppStatus logged = logError(message, kRestoreSource);
             giveBack(old);

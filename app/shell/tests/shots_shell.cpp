@@ -19,6 +19,7 @@
 #include "TaToolBase.h"
 #include "TaToolPluginLoader.h"
 #include "ZuAppSettings.h"
+#include "ZuDisplayText.h"
 #include "ZuKernelData.h"
 #include "ZuMediaInfo.h"
 
@@ -183,13 +184,25 @@ void shootProfileDialogs(TaScreenshotSession& session, TaAppMenuBar* menuBar)
 }
 
 // The boxes of the log callback for a status that asks for a dialog: "Info", "Warning!" and
-// "Error!", with messages the program gives.
+// "Error!", with messages the program gives in the language shown, each naming a file.
 void shootLogBoxes(TaScreenshotSession& session, QWidget* window)
 {
+    const QString images = ZuAppSettings::getUserImagesPath();
+    const QString still = images + QStringLiteral("/Sample 12.png");
     const QList<std::pair<ZuAppStatus::Category, QString>> boxes{
-        {ZuAppStatus::Info, QStringLiteral("The camera was disconnected and has been reconnected.")},
-        {ZuAppStatus::Warning, QStringLiteral("The last session was not properly closed; its settings are used")},
-        {ZuAppStatus::Error, QStringLiteral("Cannot open camera: device not found")}};
+        {ZuAppStatus::Info,
+         QCoreApplication::translate("TaSnapshotMediaSaver",
+                                     "The program closed before the still was named; it is saved as %1")
+             .arg(ZuDisplayText::path(images + QStringLiteral("/Sample 12 (2).png")))},
+        {ZuAppStatus::Warning,
+         QCoreApplication::translate("TaProfileStore",
+                                     "Cannot read settings profile: %1. The current settings stay in force.")
+             .arg(ZuDisplayText::isolated(QStringLiteral("Cannot read %1: Permission denied")
+                                              .arg(QDir::toNativeSeparators(ZuAppSettings::getProfilePath()
+                                                                            + QStringLiteral("/Phase contrast.ini")))))},
+        {ZuAppStatus::Error, QCoreApplication::translate("TaAppMenuBar",
+                                                         "Cannot save %1: files of this type cannot be written.")
+                                 .arg(ZuDisplayText::path(still + QStringLiteral(".xyz")))}};
     const QStringList names{QStringLiteral("log-info-box"), QStringLiteral("log-warning-box"),
                             QStringLiteral("log-error-box")};
     for (int i = 0; i < boxes.size(); ++i) {

@@ -598,7 +598,7 @@ Proceed?</source>
     </message>
     <message>
         <source>Live (fps)</source>
-        <translation>مباشر (fps)</translation>
+        <translation>مباشر (إطار/ث)</translation>
     </message>
     <message>
         <source>Current framerate can be hardware limited!</source>
@@ -756,7 +756,7 @@ All existing measurements and annotations will be lost</source>
     </message>
     <message>
         <source>Time Left</source>
-        <translation>المتبقي</translation>
+        <translation>الوقت المتبقي</translation>
     </message>
     <message>
         <source>Image Left</source>
@@ -768,19 +768,19 @@ All existing measurements and annotations will be lost</source>
     </message>
     <message>
         <source>h</source>
-        <translation>h</translation>
+        <translation>س</translation>
     </message>
     <message>
         <source>m</source>
-        <translation>min</translation>
+        <translation>د</translation>
     </message>
     <message>
         <source>s</source>
-        <translation>s</translation>
+        <translation>ث</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation>ms</translation>
+        <translation>مللي ث</translation>
     </message>
 </context>
 <context>

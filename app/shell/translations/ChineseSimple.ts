@@ -768,19 +768,19 @@ All existing measurements and annotations will be lost</source>
     </message>
     <message>
         <source>h</source>
-        <translation>h</translation>
+        <translation>时</translation>
     </message>
     <message>
         <source>m</source>
-        <translation>m</translation>
+        <translation>分</translation>
     </message>
     <message>
         <source>s</source>
-        <translation>s</translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation>ms</translation>
+        <translation>毫秒</translation>
     </message>
 </context>
 <context>

@@ -768,19 +768,19 @@ All existing measurements and annotations will be lost</source>
     </message>
     <message>
         <source>h</source>
-        <translation>h</translation>
+        <translation>घं.</translation>
     </message>
     <message>
         <source>m</source>
-        <translation>min</translation>
+        <translation>मि.</translation>
     </message>
     <message>
         <source>s</source>
-        <translation>s</translation>
+        <translation>से.</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation>ms</translation>
+        <translation>मि.से.</translation>
     </message>
 </context>
 <context>

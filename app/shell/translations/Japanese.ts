@@ -172,11 +172,11 @@ The two check boxes are off by default.</source>
     </message>
     <message>
         <source>Duration must be greater than 0!</source>
-        <translation>期間は 0 より大きくする必要があります！</translation>
+        <translation>撮影時間は 0 より大きくする必要があります！</translation>
     </message>
     <message>
         <source>Duration must not exceed 24h!</source>
-        <translation>期間は 24h を超えられません！</translation>
+        <translation>撮影時間は 24 時間を超えられません！</translation>
     </message>
     <message>
         <source>Interval must be greater than expTime!</source>
@@ -184,11 +184,11 @@ The two check boxes are off by default.</source>
     </message>
     <message>
         <source>Duration too low or ImageCount too high!</source>
-        <translation>期間が短すぎるか、画像数が多すぎます！</translation>
+        <translation>撮影時間が短すぎるか、画像数が多すぎます！</translation>
     </message>
     <message>
         <source>Duration too low or Interval too high!</source>
-        <translation>期間が短すぎるか、間隔が長すぎます！</translation>
+        <translation>撮影時間が短すぎるか、間隔が長すぎます！</translation>
     </message>
     <message>
         <source>Frame %1</source>
@@ -744,7 +744,7 @@ All existing measurements and annotations will be lost</source>
     </message>
     <message>
         <source>Duration</source>
-        <translation>期間</translation>
+        <translation>撮影時間</translation>
     </message>
     <message>
         <source>Interval</source>
@@ -768,19 +768,19 @@ All existing measurements and annotations will be lost</source>
     </message>
     <message>
         <source>h</source>
-        <translation>h</translation>
+        <translation>時間</translation>
     </message>
     <message>
         <source>m</source>
-        <translation>m</translation>
+        <translation>分</translation>
     </message>
     <message>
         <source>s</source>
-        <translation>s</translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation>ms</translation>
+        <translation>ミリ秒</translation>
     </message>
 </context>
 <context>

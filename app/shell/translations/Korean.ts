@@ -768,19 +768,19 @@ All existing measurements and annotations will be lost</source>
     </message>
     <message>
         <source>h</source>
-        <translation>h</translation>
+        <translation>시간</translation>
     </message>
     <message>
         <source>m</source>
-        <translation>m</translation>
+        <translation>분</translation>
     </message>
     <message>
         <source>s</source>
-        <translation>s</translation>
+        <translation>초</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation>ms</translation>
+        <translation>밀리초</translation>
     </message>
 </context>
 <context>

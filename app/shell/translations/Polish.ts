@@ -756,11 +756,11 @@ Wszystkie istniejące pomiary i adnotacje zostaną utracone</translation>
     </message>
     <message>
         <source>Time Left</source>
-        <translation>Poz. czas</translation>
+        <translation>Pozostały czas</translation>
     </message>
     <message>
         <source>Image Left</source>
-        <translation>Poz. obrazy</translation>
+        <translation>Pozostałe obrazy</translation>
     </message>
     <message>
         <source>Resolution</source>

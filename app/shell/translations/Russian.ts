@@ -598,7 +598,7 @@ Proceed?</source>
     </message>
     <message>
         <source>Live (fps)</source>
-        <translation>Живое изобр. (fps)</translation>
+        <translation>Живое изобр. (кадр/с)</translation>
     </message>
     <message>
         <source>Current framerate can be hardware limited!</source>
@@ -977,7 +977,7 @@ Do you want to replace it?</source>
     <name>TimeLapseMode</name>
     <message>
         <source>Timelapse</source>
-        <translation>Таймлапс</translation>
+        <translation>Интервальная съёмка</translation>
     </message>
     <message>
         <source>Warning</source>

@@ -4,6 +4,7 @@
 #include "TaMosvaneKernelImage.h"
 #include "TaMosvaneMedia.h"
 #include "ZuAppSettings.h"
+#include "ZuDisplayText.h"
 #include "ZuImageFile.h"
 #include "ZuImageTools.h"
 #include "ZuKernelData.h"
@@ -200,7 +201,7 @@ QString TaMosvane::chooseNewFolder()
         if (!info.exists() || (info.isDir() && QDir(chosen).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)))
             return info.absoluteFilePath();
         m_refusal(parent, title,
-                  tr("%1 is not empty. A new image needs a new or empty folder.").arg(QDir::toNativeSeparators(chosen)));
+                  tr("%1 is not empty. A new image needs a new or empty folder.").arg(ZuDisplayText::path(chosen)));
     }
 }
 

@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>%1 tiles missing</source>
-        <translation>البلاطات المفقودة: %1</translation>
+        <translation>أجزاء الصورة المفقودة: %1</translation>
     </message>
 </context>
 </TS>

@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>Auto white balance</source>
-        <translation>توازن اللون الأبيض التلقائي</translation>
+        <translation>توازن الأبيض التلقائي</translation>
     </message>
     <message>
         <source>When switched on, automatic white balance will be active on the camera.</source>
-        <translation>عند التشغيل، يكون توازن اللون الأبيض التلقائي نشطًا في الكاميرا.</translation>
+        <translation>عند التشغيل، يكون توازن الأبيض التلقائي نشطًا في الكاميرا.</translation>
     </message>
     <message>
         <source>C</source>
@@ -76,7 +76,7 @@
     <name>DvGuiPlineEffect</name>
     <message>
         <source>off</source>
-        <translation>إيقاف</translation>
+        <translation>معطّل</translation>
     </message>
     <message>
         <source>soft</source>
@@ -111,14 +111,14 @@
     </message>
     <message>
         <source>off</source>
-        <translation>إيقاف</translation>
+        <translation>معطّل</translation>
     </message>
 </context>
 <context>
     <name>DvGuiPlineExposure</name>
     <message>
         <source>%1 ms</source>
-        <translation>%1 ms</translation>
+        <translation>%1 مللي ث</translation>
     </message>
 </context>
 <context>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>ms</source>
-        <translation>ms</translation>
+        <translation>مللي ث</translation>
     </message>
     <message>
         <source>Expert Exposure Time</source>

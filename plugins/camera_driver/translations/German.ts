@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>Black level</source>
-        <translation>Schwarzw.</translation>
+        <translation>Schwarzwert</translation>
     </message>
     <message>
         <source>Gray Balance pipette</source>

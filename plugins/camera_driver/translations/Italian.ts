@@ -207,7 +207,7 @@
     <name>DvPlineCamera</name>
     <message>
         <source>The camera server %1 sends its live image to another desktop program: one program at a time receives it. Close the network camera in the other program, then choose this camera again under Device Configuration.</source>
-        <translation>Il server della telecamera %1 invia già l&apos;immagine dal vivo a un altro programma desktop: la riceve un solo programma alla volta. Chiudere la telecamera di rete nell&apos;altro programma, quindi scegliere di nuovo questa telecamera in «Configurazione dispositivi».</translation>
+        <translation>Il server della telecamera %1 invia già l&apos;immagine live a un altro programma desktop: la riceve un solo programma alla volta. Chiudere la telecamera di rete nell&apos;altro programma, quindi scegliere di nuovo questa telecamera in «Configurazione dispositivi».</translation>
     </message>
 </context>
 <context>

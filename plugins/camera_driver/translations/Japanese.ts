@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Contrast</source>
-        <translation>明暗差</translation>
+        <translation>コントラスト</translation>
     </message>
     <message>
         <source>Saturation</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>Expert</source>
-        <translation>上級</translation>
+        <translation>エキスパート</translation>
     </message>
     <message>
         <source>Expert Exposure</source>

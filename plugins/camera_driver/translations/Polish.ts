@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>Black level</source>
-        <translation>Poz. czerni</translation>
+        <translation>Poziom czerni</translation>
     </message>
     <message>
         <source>Gray Balance pipette</source>

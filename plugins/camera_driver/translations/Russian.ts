@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>Noise Reduction</source>
-        <translation>Антишум</translation>
+        <translation>Шумоподавление</translation>
     </message>
     <message>
         <source>off</source>
@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>Black level</source>
-        <translation>Чёрный</translation>
+        <translation>Уровень чёрного</translation>
     </message>
     <message>
         <source>Gray Balance pipette</source>

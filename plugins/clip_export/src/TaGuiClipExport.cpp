@@ -6,6 +6,7 @@
 #include "TaClipExporter.h"
 #include "TaQuestionBox.h"
 #include "ZuAppStatus.h"
+#include "ZuDisplayText.h"
 #include "ZuKernelData.h"
 #include "ZuMediaInfo.h"
 #include "ZuSignalCenter.h"
@@ -352,7 +353,7 @@ void TaGuiClipExport::reportSkippedFrames()
     warn(nullptr, tr("Export incomplete"),
          tr("%1 frames did not arrive in time and are missing from the file: %2")
              .arg(skipped.size())
-             .arg(numbers.join(QStringLiteral(", "))));
+             .arg(ZuDisplayText::leftToRight(numbers.join(QStringLiteral(", ")))));
 }
 
 void TaGuiClipExport::reject()

@@ -8,6 +8,8 @@
 #include "TaQuestionBox.h"
 #include "TestMedium.h"
 
+#include "ZuDisplayText.h"
+
 #include <QUndoStack>
 #include <QtTest>
 
@@ -296,7 +298,8 @@ private slots:
         d->form().theSBStart->setValue(1);
         d->form().thePBOk->click();
         QCOMPARE(provider.last()->numbers(), (QList<int>{1, 3}));
-        QCOMPARE(m_boxes, QStringList{"Export incomplete: 1 frames did not arrive in time and are missing from the file: 2"});
+        QCOMPARE(m_boxes, QStringList{"Export incomplete: 1 frames did not arrive in time and are missing from the file: "
+                                       + ZuDisplayText::leftToRight(QStringLiteral("2"))});
     }
 };
 

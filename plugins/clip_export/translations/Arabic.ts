@@ -79,7 +79,7 @@
     </message>
     <message>
         <source> FPS</source>
-        <translation> FPS</translation>
+        <translation> إطار/ث</translation>
     </message>
     <message>
         <source>Resize</source>

@@ -79,7 +79,7 @@
     </message>
     <message>
         <source> FPS</source>
-        <translation> B/s</translation>
+        <translation> Bilder/s</translation>
     </message>
     <message>
         <source>Resize</source>

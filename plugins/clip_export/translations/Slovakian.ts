@@ -79,7 +79,7 @@
     </message>
     <message>
         <source> FPS</source>
-        <translation> FPS</translation>
+        <translation> sním./s</translation>
     </message>
     <message>
         <source>Resize</source>

@@ -84,7 +84,7 @@
     <message>
         <source>Calibration changed. Existing counters will no longer be adequate for the grid.
  Delete the counters?</source>
-        <translation>تغيرت المعايرة. لم تعد العدادات الحالية مناسبة للشبكية.
+        <translation>تغيرت المعايرة. لم تعد العدادات الحالية مناسبة للشبكة.
  هل تريد حذف العدادات؟</translation>
     </message>
     <message>

@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>Font size</source>
-        <translation>Schrift</translation>
+        <translation>Schriftgröße</translation>
     </message>
     <message>
         <source>px</source>
@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>Outline width</source>
-        <translation>Kontur</translation>
+        <translation>Konturbreite</translation>
     </message>
     <message>
         <source>Use grid</source>

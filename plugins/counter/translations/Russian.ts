@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>Font size</source>
-        <translation>Шрифт</translation>
+        <translation>Размер шрифта</translation>
     </message>
     <message>
         <source>px</source>
@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>Outline width</source>
-        <translation>Контур</translation>
+        <translation>Толщина контура</translation>
     </message>
     <message>
         <source>Use grid</source>

@@ -1,6 +1,7 @@
 #include "TaBaseTableItemDelegate.h"
 
 #include "TaChartThemes.h"
+#include "ZuDisplayText.h"
 
 #include <QPainter>
 #include <QTextOption>
@@ -33,7 +34,9 @@ void TaBaseTableItemDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     // Drawn into a rectangle, a text that would run past it is clipped to it (the cell less its
     // margins, within the cell) by drawText itself: no clip of the cell is set, nor the text
     // measured for one, as either costs much on a PDF page of many cells.
-    painter->drawText(QRectF(textRect), index.data(Qt::DisplayRole).toString(), textOption);
+    // A value with its unit reads "40.000 µm" under a right-to-left language too, as the image's
+    // measurement labels do; the cell keeps the alignment of its column.
+    painter->drawText(QRectF(textRect), ZuDisplayText::isolated(index.data(Qt::DisplayRole).toString()), textOption);
     painter->restore();
 }
 

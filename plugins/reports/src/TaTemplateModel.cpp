@@ -8,6 +8,7 @@
 #include "TaReportNode.h"
 #include "TaReportPrinter.h"
 #include "ZuAtomicFile.h"
+#include "ZuDisplayText.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -280,7 +281,7 @@ bool TaTemplateModel::printReport(const QString& pdfPath)
 void TaTemplateModel::showError(const char* title, const char* text, const QString& path)
 {
     if (m_messageBox)
-        m_messageBox(tr(title), tr(text).arg(path));
+        m_messageBox(tr(title), tr(text).arg(ZuDisplayText::path(path)));
 }
 
 void TaTemplateModel::setTemplatePath(const QString& path)

@@ -10,6 +10,7 @@
 #include "TaTemplatesEditorWindowUi.h"
 #include "TaWindowTitleBar.h"
 #include "ZuAppSettings.h"
+#include "ZuDisplayText.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -252,7 +253,7 @@ void TaTemplatesEditorWindow::slotPrintReport()
     if (!m_shown)
         m_model->activateContext();
     if (!m_model->printReport(file)) {
-        QMessageBox box(QMessageBox::Critical, tr("Save failed"), tr("Cannot write to file %1").arg(file),
+        QMessageBox box(QMessageBox::Critical, tr("Save failed"), tr("Cannot write to file %1").arg(ZuDisplayText::path(file)),
                         QMessageBox::Ok, this);
         box.exec();
     }

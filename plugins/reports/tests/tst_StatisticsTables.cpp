@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableView>
@@ -309,6 +310,49 @@ private slots:
         QCOMPARE(QColor(image.pixel(10 + 20, 20)), QColor(Qt::red));
         for (int x = 110; x < image.width(); ++x)
             QCOMPARE(QColor(image.pixel(x, 20)), QColor(Qt::white));
+    }
+
+    // Under a right-to-left language a value keeps its unit right of the number ("40 µm", not
+    // "µm 40"). The block stands for the unit: of the two glyphs only it reaches below the baseline.
+    void delegateKeepsAValueLeftToRightUnderRightToLeft()
+    {
+        TaChartThemes themes;
+        TaBaseTableItemDelegate delegate(&themes);
+        TaStatisticsBaseTableWidgetModel model;
+        QFont font;
+        font.setPixelSize(60);
+        model.setCell(0, 0, QStringLiteral("1 ") + QChar(0x2588), font, QColor(Qt::red), QColor(Qt::white),
+                      Qt::AlignCenter);
+        const QRect cell(0, 0, 400, 100);
+        QImage image(cell.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            // The window of a right-to-left language lays its texts out right to left.
+            QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+            const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+            QPainter painter(&image);
+            painter.setLayoutDirection(Qt::RightToLeft);
+            QStyleOptionViewItem option;
+            option.rect = cell;
+            delegate.paint(&painter, option, model.index(0, 0));
+        }
+        const QFontMetrics metrics(font);
+        const int baseline = (cell.height() - metrics.height()) / 2 + metrics.ascent();
+        const auto meanRedX = [&image](int y) {
+            qint64 sum = 0;
+            int count = 0;
+            for (int x = 0; x < image.width(); ++x) {
+                if (QColor(image.pixel(x, y)) == QColor(Qt::red)) {
+                    sum += x;
+                    ++count;
+                }
+            }
+            return count ? double(sum) / count : -1.0;
+        };
+        const double unit = meanRedX(baseline + metrics.descent() / 2);
+        const double wholeText = meanRedX(baseline - metrics.ascent() / 3);
+        QVERIFY(unit >= 0 && wholeText >= 0);
+        QVERIFY2(unit > wholeText, qPrintable(QStringLiteral("unit at %1, text at %2").arg(unit).arg(wholeText)));
     }
 
     void lightThemeRestylesGridAndMarksTemplate()

@@ -9,6 +9,8 @@
 #include "TaTextDocumentNodeFactory.h"
 #include "support/ReportTestSupport.h"
 
+#include "ZuDisplayText.h"
+
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QtTest>
@@ -402,7 +404,7 @@ private slots:
         if (boxTitle.isEmpty()) {
             QVERIFY(m_boxes.isEmpty());
         } else {
-            QCOMPARE(m_boxes, QVector<Box>({{boxTitle, "Cannot read file " + path}}));
+            QCOMPARE(m_boxes, QVector<Box>({{boxTitle, "Cannot read file " + ZuDisplayText::path(path)}}));
         }
     }
 
@@ -421,7 +423,7 @@ private slots:
         const QJsonObject before = stateOf(*m_model);
         QVERIFY(!m_model->loadTemplate(path));
         QCOMPARE(stateOf(*m_model), before);
-        QCOMPARE(m_boxes, QVector<Box>({{"Cannot read", "Cannot open file " + path}}));
+        QCOMPARE(m_boxes, QVector<Box>({{"Cannot read", "Cannot open file " + ZuDisplayText::path(path)}}));
     }
 
     void filesAboveTheLimitAreNotRead()
@@ -445,7 +447,7 @@ private slots:
         QVERIFY(!m_model->loadTemplate(path));
         QFile::remove(path);
         QCOMPARE(stateOf(*m_model), before);
-        QCOMPARE(m_boxes, QVector<Box>({{"Error reading file", "Cannot read file " + path}}));
+        QCOMPARE(m_boxes, QVector<Box>({{"Error reading file", "Cannot read file " + ZuDisplayText::path(path)}}));
     }
 
     void partsOfAFile_data()
@@ -541,7 +543,7 @@ private slots:
         QSignalSpy closeEditors(m_model.get(), &TaTemplateModel::signalCloseAllEditors);
         QVERIFY(!m_model->saveTemplate(path));
         QCOMPARE(closeEditors.count(), 1);
-        QCOMPARE(m_boxes, QVector<Box>({{"Cannot save", "Cannot create file " + path}}));
+        QCOMPARE(m_boxes, QVector<Box>({{"Cannot save", "Cannot create file " + ZuDisplayText::path(path)}}));
         QCOMPARE(m_model->templatePath(), m_openPath);
     }
 
@@ -556,7 +558,7 @@ private slots:
             QVERIFY(!m_model->saveTemplate(path));
         }
         QCOMPARE(readAll(path), QByteArray(kOpenTemplate));
-        QCOMPARE(m_boxes, QVector<Box>({{"Cannot save", "Cannot create file " + path}}));
+        QCOMPARE(m_boxes, QVector<Box>({{"Cannot save", "Cannot create file " + ZuDisplayText::path(path)}}));
         QVERIFY(m_model->isModified());
         QCOMPARE(m_model->templatePath(), m_openPath);
         QCOMPARE(QDir(m_folder.path()).entryList({".kept*"}, QDir::Files | QDir::Hidden), QStringList());

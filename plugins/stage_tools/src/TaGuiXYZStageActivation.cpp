@@ -155,7 +155,7 @@ bool TaGuiXYZStage::takeActivationResult(ZuAccessoryDriver* driver, ActivationSl
     pending = false;
     if (!st.isError())
         return true;
-    ZuAppStatus failed(ZuAppStatus::Error, 0, QStringLiteral("Device activation failed."), source, st);
+    ZuAppStatus failed(ZuAppStatus::Error, 0, tr("Device activation failed."), source, st);
     failed.setPreferredDestination(destination);
     failed.logStatus();
     activated = false;

@@ -61,7 +61,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Home</source>
-        <translation>البداية</translation>
+        <translation>المرجع</translation>
     </message>
     <message>
         <source>Calibration failed</source>
@@ -74,6 +74,10 @@ Redefine calibration for the selected objective?</source>
     <message>
         <source>Warning</source>
         <translation>تحذير</translation>
+    </message>
+    <message>
+        <source>Device activation failed.</source>
+        <translation>تعذّر تفعيل الجهاز.</translation>
     </message>
 </context>
 <context>
@@ -136,7 +140,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Home</source>
-        <translation>البداية</translation>
+        <translation>المرجع</translation>
     </message>
     <message>
         <source>Reset XY</source>

@@ -75,6 +75,10 @@ Redefine calibration for the selected objective?</source>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
+    <message>
+        <source>Device activation failed.</source>
+        <translation>设备激活失败。</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>
@@ -180,7 +184,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Activates Z stage and moves to reference position.</source>
-        <translation>激活 Z 载物台并移动到参考位置。</translation>
+        <translation>激活 Z 轴并移动到参考位置。</translation>
     </message>
     <message>
         <source>1</source>

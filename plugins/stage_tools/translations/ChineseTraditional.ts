@@ -75,6 +75,10 @@ Redefine calibration for the selected objective?</source>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
+    <message>
+        <source>Device activation failed.</source>
+        <translation>裝置啟用失敗。</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>
@@ -180,7 +184,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Activates Z stage and moves to reference position.</source>
-        <translation>啟用 Z 載物台並移至參考位置。</translation>
+        <translation>啟用 Z 軸並移至參考位置。</translation>
     </message>
     <message>
         <source>1</source>

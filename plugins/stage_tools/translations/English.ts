@@ -75,6 +75,10 @@ Redefine calibration for the selected objective?</translation>
         <source>Warning</source>
         <translation>Warning</translation>
     </message>
+    <message>
+        <source>Device activation failed.</source>
+        <translation>Device activation failed.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

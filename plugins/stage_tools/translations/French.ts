@@ -75,6 +75,10 @@ Redéfinir l&apos;étalonnage de l&apos;objectif sélectionné ?</translation>
         <source>Warning</source>
         <translation>Avertissement</translation>
     </message>
+    <message>
+        <source>Device activation failed.</source>
+        <translation>L&apos;activation de l&apos;appareil a échoué.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

@@ -75,6 +75,10 @@ Kalibrierung für das gewählte Objektiv neu festlegen?</translation>
         <source>Couldn&apos;t set calibration</source>
         <translation>Kalibrierung konnte nicht gesetzt werden</translation>
     </message>
+    <message>
+        <source>Device activation failed.</source>
+        <translation>Die Aktivierung des Geräts ist fehlgeschlagen.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>
@@ -96,7 +100,7 @@ Kalibrierung für das gewählte Objektiv neu festlegen?</translation>
     </message>
     <message>
         <source>Expert</source>
-        <translation>Profi</translation>
+        <translation>Experte</translation>
     </message>
     <message>
         <source>Expert mode</source>
@@ -224,7 +228,7 @@ Kalibrierung für das gewählte Objektiv neu festlegen?</translation>
     </message>
     <message>
         <source>X vel.</source>
-        <translation>X-Tempo</translation>
+        <translation>X-Geschw.</translation>
     </message>
     <message>
         <source>X velocity</source>
@@ -264,7 +268,7 @@ Kalibrierung für das gewählte Objektiv neu festlegen?</translation>
     </message>
     <message>
         <source>Y vel.</source>
-        <translation>Y-Tempo</translation>
+        <translation>Y-Geschw.</translation>
     </message>
     <message>
         <source>Y velocity</source>
@@ -316,7 +320,7 @@ Kalibrierung für das gewählte Objektiv neu festlegen?</translation>
     </message>
     <message>
         <source>Z vel.</source>
-        <translation>Z-Tempo</translation>
+        <translation>Z-Geschw.</translation>
     </message>
     <message>
         <source>Z velocity</source>

@@ -75,6 +75,10 @@ Redefine calibration for the selected objective?</source>
         <source>Warning</source>
         <translation>चेतावनी</translation>
     </message>
+    <message>
+        <source>Device activation failed.</source>
+        <translation>डिवाइस सक्रिय नहीं हो सका।</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

@@ -75,6 +75,10 @@ Ridefinire la calibrazione per l’obiettivo selezionato?</translation>
         <source>Couldn&apos;t set calibration</source>
         <translation>Impossibile impostare la calibrazione</translation>
     </message>
+    <message>
+        <source>Device activation failed.</source>
+        <translation>Attivazione del dispositivo non riuscita.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

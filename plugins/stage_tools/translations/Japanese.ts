@@ -75,6 +75,10 @@ Redefine calibration for the selected objective?</source>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
+    <message>
+        <source>Device activation failed.</source>
+        <translation>デバイスを有効化できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>
@@ -96,7 +100,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Expert</source>
-        <translation>上級</translation>
+        <translation>エキスパート</translation>
     </message>
     <message>
         <source>Expert mode</source>
@@ -180,7 +184,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Activates Z stage and moves to reference position.</source>
-        <translation>Z ステージを有効化し、基準位置に移動します。</translation>
+        <translation>Z 駆動を有効化し、基準位置に移動します。</translation>
     </message>
     <message>
         <source>1</source>

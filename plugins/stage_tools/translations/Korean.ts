@@ -75,6 +75,10 @@ Redefine calibration for the selected objective?</source>
         <source>Warning</source>
         <translation>경고</translation>
     </message>
+    <message>
+        <source>Device activation failed.</source>
+        <translation>장치를 활성화하지 못했습니다.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>
@@ -180,7 +184,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Activates Z stage and moves to reference position.</source>
-        <translation>Z 스테이지를 활성화하고 기준 위치로 이동합니다.</translation>
+        <translation>Z 구동부를 활성화하고 기준 위치로 이동합니다.</translation>
     </message>
     <message>
         <source>1</source>

@@ -75,6 +75,10 @@ Zdefiniować ponownie kalibrację wybranego obiektywu?</translation>
         <source>Couldn&apos;t set calibration</source>
         <translation>Nie można ustawić kalibracji</translation>
     </message>
+    <message>
+        <source>Device activation failed.</source>
+        <translation>Nie udało się aktywować urządzenia.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>
@@ -236,7 +240,7 @@ Zdefiniować ponownie kalibrację wybranego obiektywu?</translation>
     </message>
     <message>
         <source>X pos.</source>
-        <translation>Poz. X</translation>
+        <translation>Pozycja X</translation>
     </message>
     <message>
         <source>Go to X position</source>
@@ -276,7 +280,7 @@ Zdefiniować ponownie kalibrację wybranego obiektywu?</translation>
     </message>
     <message>
         <source>Y pos.</source>
-        <translation>Poz. Y</translation>
+        <translation>Pozycja Y</translation>
     </message>
     <message>
         <source>Go to Y position</source>
@@ -328,7 +332,7 @@ Zdefiniować ponownie kalibrację wybranego obiektywu?</translation>
     </message>
     <message>
         <source>Z pos.</source>
-        <translation>Poz. Z</translation>
+        <translation>Pozycja Z</translation>
     </message>
     <message>
         <source>Go to Z position</source>

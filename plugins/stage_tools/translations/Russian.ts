@@ -75,6 +75,10 @@ Redefine calibration for the selected objective?</source>
         <source>Warning</source>
         <translation>Предупреждение</translation>
     </message>
+    <message>
+        <source>Device activation failed.</source>
+        <translation>Не удалось активировать устройство.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

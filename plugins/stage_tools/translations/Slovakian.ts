@@ -75,6 +75,10 @@ Znova definovať kalibráciu pre vybraný objektív?</translation>
         <source>Warning</source>
         <translation>Upozornenie</translation>
     </message>
+    <message>
+        <source>Device activation failed.</source>
+        <translation>Aktivácia zariadenia zlyhala.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>XY stage not activated. Use XY tool to activate/home the stage before using the tool.</source>
-        <translation>منصة XY غير مفعّلة. استخدم أداة XY لتفعيل المنصة أو إعادتها إلى موضع البداية قبل استخدام الأداة.</translation>
+        <translation>منصة XY غير مفعّلة. استخدم أداة XY لتفعيل المنصة أو إرجاعها إلى الموضع المرجعي قبل استخدام الأداة.</translation>
     </message>
     <message>
         <source>Cannot start</source>
@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>Smooth seams</source>
-        <translation>حواف ناعمة</translation>
+        <translation>وصلات سلسة</translation>
     </message>
     <message>
         <source>Devignetting</source>
@@ -158,7 +158,7 @@
     </message>
     <message>
         <source>Overlapping margins between neighbouring tiles.</source>
-        <translation>الهوامش المتداخلة بين البلاطات المتجاورة.</translation>
+        <translation>الهوامش المتداخلة بين أجزاء الصورة المتجاورة.</translation>
     </message>
     <message>
         <source>Use blended seams</source>
@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>Overlapped margins between neigbours will be blended together to achive smooth seams.</source>
-        <translation>تُمزج الهوامش المتداخلة بين البلاطات المتجاورة للحصول على وصلات سلسة.</translation>
+        <translation>تُمزج الهوامش المتداخلة بين أجزاء الصورة المتجاورة للحصول على وصلات سلسة.</translation>
     </message>
     <message>
         <source>Use devignetting for images</source>
@@ -178,7 +178,7 @@
     </message>
     <message>
         <source>TL</source>
-        <translation>TL</translation>
+        <translation>أعلى اليسار</translation>
     </message>
     <message>
         <source>Set current pos as top-left</source>
@@ -190,7 +190,7 @@
     </message>
     <message>
         <source>BR</source>
-        <translation>BR</translation>
+        <translation>أسفل اليمين</translation>
     </message>
     <message>
         <source>Set current pos. as bottom-right</source>

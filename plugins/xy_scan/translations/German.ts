@@ -178,7 +178,7 @@
     </message>
     <message>
         <source>TL</source>
-        <translation>OL</translation>
+        <translation>Oben links</translation>
     </message>
     <message>
         <source>Set current pos as top-left</source>
@@ -190,7 +190,7 @@
     </message>
     <message>
         <source>BR</source>
-        <translation>UR</translation>
+        <translation>Unten rechts</translation>
     </message>
     <message>
         <source>Set current pos. as bottom-right</source>

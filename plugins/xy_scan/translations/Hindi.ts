@@ -178,7 +178,7 @@
     </message>
     <message>
         <source>TL</source>
-        <translation>TL</translation>
+        <translation>ऊपर बाएँ</translation>
     </message>
     <message>
         <source>Set current pos as top-left</source>
@@ -190,7 +190,7 @@
     </message>
     <message>
         <source>BR</source>
-        <translation>BR</translation>
+        <translation>नीचे दाएँ</translation>
     </message>
     <message>
         <source>Set current pos. as bottom-right</source>

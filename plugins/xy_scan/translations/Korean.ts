@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>Smooth seams</source>
-        <translation>부드러운 이음새</translation>
+        <translation>부드러운 이음매</translation>
     </message>
     <message>
         <source>Devignetting</source>

@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>Devignetting</source>
-        <translation>Убрать виньетку</translation>
+        <translation>Коррекция виньетирования</translation>
     </message>
     <message>
         <source>Device Automation</source>

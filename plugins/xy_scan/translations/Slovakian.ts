@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>Smooth seams</source>
-        <translation>Hladké spoje</translation>
+        <translation>Hladké švy</translation>
     </message>
     <message>
         <source>Devignetting</source>

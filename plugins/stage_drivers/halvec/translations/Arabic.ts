@@ -42,7 +42,7 @@ Please try another port or abort connection.</source>
     <message>
         <source>The XY stage is about to do the home run. Please make sure that the stage can move freely.
 Is it ok to start?</source>
-        <translation>ستنفذ منصة XY الرجوع إلى موضع البداية. يرجى التأكد من أن المنصة تتحرك بحرية.
+        <translation>ستنفذ منصة XY الرجوع إلى الموضع المرجعي. يرجى التأكد من أن المنصة تتحرك بحرية.
 هل تريد البدء؟</translation>
     </message>
     <message>
@@ -67,7 +67,7 @@ Is it ok to start?</source>
     <message>
         <source>The Z focus is about to do the home run. Please make sure that it can move freely.
 Is it ok to start?</source>
-        <translation>سينفذ محرك التركيز البؤري Z الرجوع إلى موضع البداية. يرجى التأكد من أنه يتحرك بحرية.
+        <translation>سينفذ محرك التركيز البؤري Z الرجوع إلى الموضع المرجعي. يرجى التأكد من أنه يتحرك بحرية.
 هل تريد البدء؟</translation>
     </message>
     <message>
