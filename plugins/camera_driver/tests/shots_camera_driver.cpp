@@ -41,7 +41,6 @@
 #include <QSettings>
 #include <QSlider>
 #include <QTimer>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGraphicsSceneHoverEvent>
@@ -196,9 +195,7 @@ int main(int argc, char** argv)
     });
     TaCameraHandler* handler = window->cameraHandler();
     // The capture tools are enabled once live video runs.
-    waited.restart();
-    while (!handler->videoMode()->tool()->isEnabled() && waited.elapsed() < kLiveWaitMs)
-        session.settle(100);
+    session.waitFor([handler] { return handler->videoMode()->tool()->isEnabled(); }, kLiveWaitMs);
     handler->videoMode()->tool()->slotActivate(true);
     session.settle(500);
     if (handler->currentMode() != 2)
