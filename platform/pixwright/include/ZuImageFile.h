@@ -61,8 +61,8 @@ public:
     // system is larger; one of 8-bit colour at this size takes 900 MB.
     static constexpr qint64 kMaxPixels = 300'000'000;
     // The longest XMP packet taken from a file, and the most text a PNG's text chunks may hold
-    // in all, as inflated. The record of a still is a few KB (some 3 KB with the camera's
-    // settings), so this leaves room for a few hundred times that. A still saved in service mode
+    // in all, as inflated. The record of a still, with the camera's settings, is a few KB, so
+    // this leaves room for a few hundred times that. A still saved in service mode
     // also carries the camera's service files, which the program never reads back: a packet
     // that they make longer is left out like any other, and the still opens without its record.
     // A PNG's text chunks beyond the bound are not even inflated by the decoder.
