@@ -12,7 +12,8 @@
 # exercises, instrumented for coverage and with AddressSanitizer and UndefinedBehaviorSanitizer,
 # outside the normal targets; the rest comes from the tree's shared libraries. Inputs the fuzzer
 # finds go to a scratch corpus in the build tree, crashes beside it; the committed seeds stay.
-# cmake/fuzz/lsan.supp names the system libraries' own leaks, which the runs do not report.
+# cmake/fuzz/ZuFuzzLeaks.cpp, compiled into every libFuzzer binary, names the system libraries' own
+# leaks, which no run reports, by hand or as a test.
 
 find_program(ORVANTA_FUZZ_CXX NAMES clang++ clang++-14)
 if(ORVANTA_FUZZ_CXX AND NOT DEFINED ORVANTA_FUZZ_WORKS)
@@ -65,7 +66,7 @@ function(orvanta_add_fuzz_harness module name corpus)
     return()
   endif()
 
-  set(sources "${harness}")
+  set(sources "${harness}" "${ORVANTA_FUZZ_SUPPORT_DIR}/ZuFuzzLeaks.cpp")
   foreach(source IN LISTS ARG_SOURCES)
     get_filename_component(source "${source}" ABSOLUTE BASE_DIR "${module_dir}")
     list(APPEND sources "${source}")
@@ -108,5 +109,5 @@ function(orvanta_add_fuzz_harness module name corpus)
     COMMAND "${fuzzer}" -max_total_time=10 -timeout=10 -rss_limit_mb=${ARG_MAX_RSS_MB}
       "-artifact_prefix=${CMAKE_CURRENT_BINARY_DIR}/fuzz_corpus/crash-${corpus}-" "${scratch}" "${seeds}")
   set_tests_properties(${module}.Fuzz${name} PROPERTIES TIMEOUT 120 LABELS "${module};fuzz"
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${ORVANTA_FUZZ_SUPPORT_DIR}/lsan.supp;${ARG_ENVIRONMENT}")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}")
 endfunction()

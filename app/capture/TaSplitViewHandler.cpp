@@ -252,8 +252,10 @@ void TaSplitViewHandler::slotDisplayOnSecondaryView(QString aFilePath)
         return;
     ZuAppStatus status;
     std::unique_ptr<ZuImage> image(ZuImageTools::loadImageFile(aFilePath, status));
-    if (!image || status.isError())
+    if (!image || status.isError()) {
+        showRefusal(status);
         return;
+    }
     m_secFilePath = aFilePath;
     if (!m_secWindow->isVisible())
         toggleSplitView();
@@ -442,8 +444,27 @@ void TaSplitViewHandler::slotRightClosePressed()
         return;
     bool handled = false;
     ZuAppStatus status;
-    emit ZuSignalCenter::getInstance()->signalMediaLoadRequest(m_secFilePath, true, handled, status);
+    const QString path = m_secFilePath;
+    // The file is read again as the main medium: the shown copy goes first, or a still near the
+    // pixel budget takes twice its size for a moment.
+    secondaryEditor()->setImage(nullptr);
+    emit ZuSignalCenter::getInstance()->signalMediaLoadRequest(path, true, handled, status);
+    showRefusal(status);
     toggleSplitView();
+}
+
+void TaSplitViewHandler::showRefusal(const ZuAppStatus& status)
+{
+    if (!status.isError())
+        return;
+    // Logged already where it arose. The first cause names the file and why it was refused; the
+    // outer ones only say that reading failed.
+    ZuAppStatus reason = status;
+    while (reason.hasCause())
+        reason = reason.getCause();
+    ZuAppStatus shown(status.getCategory(), status.getCode(), reason.getMessage(), status.getSource());
+    shown.setPreferredDestination(ZuAppStatus::DestStatusBar);
+    shown.logStatus();
 }
 
 void TaSplitViewHandler::slotPluginsLoaded()

@@ -82,6 +82,8 @@ private:
     void addSplitAction();
     void updateLinkIcons();
     void toggleSplitView();
+    // A refused file (or its record) is told in the status bar, where the operator sees the drop fail.
+    static void showRefusal(const ZuAppStatus& status);
     void setLinkButtonsEnabled(bool enabled);
     void setViewsLinked(bool linked);
     void uncheckLinkButtons();

@@ -1,5 +1,6 @@
 #include "SplitViewFixture.h"
 
+#include "LogCapture.h"
 #include "TaGuiViewTitle.h"
 #include "TaSecPanelManipMain.h"
 #include "TaToolBase.h"
@@ -244,12 +245,18 @@ private slots:
         emit m_window->signalDisplayOnSecondaryView(path);
         QVERIFY(rightClose->isVisible());
         QStringList requests;
+        bool shownWhileLoaded = true;
         const QMetaObject::Connection watch =
             connect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalMediaLoadRequest, this,
-                    [&requests](const QString& requested, bool, bool&, ZuAppStatus&) { requests << requested; });
+                    [this, &requests, &shownWhileLoaded](const QString& requested, bool, bool&, ZuAppStatus&) {
+                        requests << requested;
+                        shownWhileLoaded = m_window->secondaryEditor()->getImage() != nullptr;
+                    });
         emit rightClose->pressed();
         disconnect(watch);
         QCOMPARE(requests, QStringList{path});
+        // One copy of the file at a time: a still near the pixel budget took twice its size.
+        QVERIFY(!shownWhileLoaded);
         QVERIFY(!splitShown());
         QVERIFY(handler()->secondaryFilePath().isEmpty());
         QVERIFY(!m_window->secondaryEditor()->getImage());
@@ -267,6 +274,46 @@ private slots:
             QVERIFY(!splitShown());
             QVERIFY(handler()->secondaryFilePath().isEmpty());
         }
+    }
+
+    // A file refused when it is dropped, or when it is made the main medium, is told in the
+    // status bar with the reason, naming the file; it was only written to the log.
+    void refusalsAreToldInTheStatusBar()
+    {
+        const QString broken = m_dir.filePath(QStringLiteral("refused.png"));
+        QFile::remove(broken);
+        QFile junk(broken);
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write("not an image");
+        junk.close();
+        const auto toldInStatusBar = [](const LogCapture& log, const QString& part) {
+            for (const ZuAppStatus& status : log.statuses()) {
+                if ((status.getPreferredDestination() & ZuAppStatus::DestStatusBar)
+                    && status.getMessage().contains(part))
+                    return true;
+            }
+            return false;
+        };
+        {
+            LogCapture log;
+            emit m_window->signalDisplayOnSecondaryView(broken);
+            QVERIFY(!splitShown());
+            QVERIFY2(toldInStatusBar(log, broken + QStringLiteral(" is not an image file of a known format")),
+                     log.firstText().constData());
+        }
+        // Shown, then spoilt before it is made the main medium.
+        const QString path = file(QSize(32, 24));
+        emit m_window->signalDisplayOnSecondaryView(path);
+        QVERIFY(splitShown());
+        QFile spoilt(path);
+        QVERIFY(spoilt.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        spoilt.write("not an image");
+        spoilt.close();
+        LogCapture log;
+        emit m_window->findChildren<TaGuiViewTitle*>().at(1)->theTbClose->pressed();
+        QVERIFY(!splitShown());
+        QVERIFY2(toldInStatusBar(log, path + QStringLiteral(" is not an image file of a known format")),
+                 log.firstText().constData());
     }
 
     void toolsToReact_data()

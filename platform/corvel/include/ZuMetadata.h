@@ -27,9 +27,9 @@ public:
     static const QString kMediaNamespace;
     static const QString kMediaPrefix;
     // Longest text getXMPDocumentFromString accepts, in characters: as many as the longest packet
-    // taken from an image file has bytes (ZuImageFile::kMaxXmpPacketBytes), room for a service
-    // still, whose packet carries the camera's service files.
-    static constexpr int kMaxXMPTextLength = 16 * 1024 * 1024;
+    // taken from an image file has bytes (ZuImageFile::kMaxXmpPacketBytes), a few hundred times
+    // the packet of a still.
+    static constexpr int kMaxXMPTextLength = 1024 * 1024;
 
     // An empty packet with one rdf:Description.
     static QDomDocument createXMPDocument();

@@ -27,9 +27,8 @@ ZuMediaInfo recordOf(const QString& path, const ZuImageFileInfo& fileInfo, const
     ZuMediaInfo record;
     if (fileInfo.xmpPacket.isEmpty() && fileInfo.xmpPacketBytes > 0) {
         reportRefusedPacket(path, ZuAppStatus(ZuAppStatus::Error, -1,
-                                              QStringLiteral("The XMP packet of %1 of %2 bytes exceeds the limit of %3")
+                                              QStringLiteral("The XMP packet of %1 exceeds the limit of %2 bytes")
                                                   .arg(path)
-                                                  .arg(fileInfo.xmpPacketBytes)
                                                   .arg(ZuImageFile::kMaxXmpPacketBytes),
                                               kStillReadSource));
     } else if (!fileInfo.xmpPacket.isEmpty()) {

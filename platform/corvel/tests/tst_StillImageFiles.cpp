@@ -236,19 +236,24 @@ private slots:
     // Wide packets: nesting was bounded, width was not, and the DOM took a few hundred bytes a
     // node: the PNG of 8 KB below added 482 MB to the program, a TIFF of 32 MB 1.87 GB. A packet
     // too long to take, or too wide to build, is refused before any DOM, naming the file, and
-    // the still opens without its record, within the budget of memory.
+    // the still opens without its record, within the budget of memory (and quickly: the PNG
+    // decoder alone took 0.7 s to inflate and copy the long packet).
     void wideMetadataIsRefusedWithinBudget_data()
     {
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("reason");
         QTest::addColumn<int>("budgetMb");
-        // 1,990,000 elements inflated from a compressed chunk to 7.96 MB.
-        QTest::newRow("a PNG of 8 KB") << "wide-xmp.png" << QSize(8, 6) << "is refused: too wide document" << 96;
-        // 3,000,000 elements in 12 MB, which a packet may hold.
-        QTest::newRow("a TIFF of 12 MB") << "wide-xmp.tif.qz" << QSize(2, 2) << "is refused: too wide document" << 160;
-        // 32 MB, more than a packet may hold: never copied out of the decoder.
-        QTest::newRow("a TIFF of 32 MB") << "long-xmp.tif.qz" << QSize(2, 2) << "bytes exceeds the limit" << 128;
+        // 1,990,000 elements compressed into 8 KB, 7.96 MB inflated: never inflated whole.
+        QTest::newRow("a PNG of 8 KB, long") << "long-xmp.png" << QSize(8, 6) << "exceeds the limit of 1048576 bytes"
+                                             << 32;
+        // 32 MB: never copied out of the decoder.
+        QTest::newRow("a TIFF of 32 MB, long") << "long-xmp.tif.qz" << QSize(2, 2)
+                                               << "exceeds the limit of 1048576 bytes" << 128;
+        // 250,000 elements in 1 MB, which a packet may hold: never built into a DOM.
+        QTest::newRow("a PNG of 2 KB, wide") << "wide-xmp.png" << QSize(8, 6) << "is refused: too wide document" << 32;
+        QTest::newRow("a TIFF of 1 MB, wide") << "wide-xmp.tif.qz" << QSize(2, 2) << "is refused: too wide document"
+                                              << 32;
     }
 
     void wideMetadataIsRefusedWithinBudget()

@@ -34,7 +34,8 @@ struct ZuImageFileInfo
     // The file's XMP packet; left empty when the file holds none or one of more than
     // ZuImageFile::kMaxXmpPacketBytes.
     QByteArray xmpPacket;
-    // The length of the packet the file holds, also when it was left out.
+    // The length of the packet the file holds, also when it was left out (then at least as
+    // far as it was counted, more than kMaxXmpPacketBytes).
     qint64 xmpPacketBytes = 0;
 };
 
@@ -59,12 +60,13 @@ public:
     // 300,000,000 pixels and hands larger ones to tiled big images, so no image file of this
     // system is larger; one of 8-bit colour at this size takes 900 MB.
     static constexpr qint64 kMaxPixels = 300'000'000;
-    // The longest XMP packet taken from a file. The record of a still is a few KB; a still saved
-    // in service mode adds the camera's service files (logs, shading tables) base64-coded, which
-    // may come to some MB. Beyond this a packet is no record of this system, and is left out
-    // rather than copied and parsed. (The decoders cap the inflation of a compressed PNG chunk
-    // themselves, at 8,000,000 bytes.)
-    static constexpr int kMaxXmpPacketBytes = 16 << 20;
+    // The longest XMP packet taken from a file, and the most text a PNG's text chunks may hold
+    // in all, as inflated. The record of a still, with the camera's settings, is a few KB, so
+    // this leaves room for a few hundred times that. A still saved in service mode
+    // also carries the camera's service files, which the program never reads back: a packet
+    // that they make longer is left out like any other, and the still opens without its record.
+    // A PNG's text chunks beyond the bound are not even inflated by the decoder.
+    static constexpr int kMaxXmpPacketBytes = 1 << 20;
 
     // The whole image. 16-bit images stay 16-bit where the format holds it (PNG, TIFF) and are
     // reduced to 8 bits elsewhere; formats without alpha (JPEG) drop the fourth channel.

@@ -40,6 +40,40 @@ bool FreeImageDevice::rewind()
     return m_device->seek(0);
 }
 
+void FreeImageDevice::hide(const QVector<QPair<qint64, qint64>>& ranges)
+{
+    m_hidden = ranges;
+}
+
+qint64 FreeImageDevice::toDevice(qint64 position) const
+{
+    for (const auto& range : m_hidden) {
+        if (range.first > position)
+            break;
+        position += range.second;
+    }
+    return position;
+}
+
+qint64 FreeImageDevice::fromDevice(qint64 position) const
+{
+    qint64 visible = position;
+    for (const auto& range : m_hidden) {
+        if (range.first >= position)
+            break;
+        visible -= qMin(range.second, position - range.first);
+    }
+    return visible;
+}
+
+qint64 FreeImageDevice::visibleSize() const
+{
+    qint64 size = m_device->size();
+    for (const auto& range : m_hidden)
+        size -= qMax<qint64>(0, qMin(range.first + range.second, m_device->size()) - range.first);
+    return size;
+}
+
 void FreeImageDevice::clearLastMessage()
 {
     installMessageHook();
@@ -57,7 +91,29 @@ unsigned DLL_CALLCONV FreeImageDevice::readProc(void* buffer, unsigned size, uns
     const qint64 wanted = qint64(size) * count;
     if (wanted == 0)
         return 0;
-    const qint64 got = qMax<qint64>(0, self->m_device->read(static_cast<char*>(buffer), wanted));
+    qint64 got = 0;
+    while (got < wanted) {
+        // Up to the next hidden range, which the read then jumps.
+        qint64 take = wanted - got;
+        const qint64 position = self->m_device->pos();
+        for (const auto& range : self->m_hidden) {
+            if (range.first + range.second <= position)
+                continue;
+            if (range.first <= position)
+                take = self->m_device->seek(range.first + range.second) ? 0 : -1;
+            else
+                take = qMin(take, range.first - position);
+            break;
+        }
+        if (take < 0)
+            break;
+        if (take == 0)
+            continue;
+        const qint64 read = self->m_device->read(static_cast<char*>(buffer) + got, take);
+        if (read <= 0)
+            break;
+        got += read;
+    }
     // Decoders read byte streams in chunks and take a short last chunk in their stride; a read
     // that gets nothing, or less than one of several whole records, means the data ended early.
     if (got == 0 || (got < wanted && size > 1))
@@ -84,18 +140,19 @@ int DLL_CALLCONV FreeImageDevice::seekProc(fi_handle handle, long offset, int or
     auto* self = static_cast<FreeImageDevice*>(handle);
     qint64 base = 0;
     if (origin == SEEK_CUR)
-        base = self->m_device->pos();
+        base = self->fromDevice(self->m_device->pos());
     else if (origin == SEEK_END)
-        base = self->m_device->size();
+        base = self->visibleSize();
     else if (origin != SEEK_SET)
         return -1;
     const qint64 target = base + offset;
     if (target < 0)
         return -1;
-    return self->m_device->seek(target) ? 0 : -1;
+    return self->m_device->seek(self->toDevice(target)) ? 0 : -1;
 }
 
 long DLL_CALLCONV FreeImageDevice::tellProc(fi_handle handle)
 {
-    return long(static_cast<FreeImageDevice*>(handle)->m_device->pos());
+    auto* self = static_cast<FreeImageDevice*>(handle);
+    return long(self->fromDevice(self->m_device->pos()));
 }

@@ -2,6 +2,7 @@
 
 #include <FreeImage.h>
 #include <QString>
+#include <QVector>
 
 class QIODevice;
 
@@ -9,6 +10,8 @@ class QIODevice;
 // and notes what went wrong on the way: a read that found the data at an end, a write that
 // did not take all its bytes. FreeImage itself fills the missing part of a truncated file and
 // reports success, so the owner checks ranOutOfData() after every load.
+//
+// Parts of a file may be hidden from the decoder: it then reads the file as if they were cut out.
 class FreeImageDevice
 {
 public:
@@ -19,6 +22,9 @@ public:
 
     // Back to the start, with the notes cleared.
     bool rewind();
+    // Byte ranges of the device (start, length) that reads pass over, in ascending order, not
+    // overlapping. Positions the decoder sees and seeks to count without them.
+    void hide(const QVector<QPair<qint64, qint64>>& ranges);
     bool ranOutOfData() const { return m_ranOutOfData; }
     bool writeFailed() const { return m_writeFailed; }
 
@@ -33,7 +39,13 @@ private:
     static int DLL_CALLCONV seekProc(fi_handle handle, long offset, int origin);
     static long DLL_CALLCONV tellProc(fi_handle handle);
 
+    // Where a position as the decoder sees it lies in the device, and back.
+    qint64 toDevice(qint64 position) const;
+    qint64 fromDevice(qint64 position) const;
+    qint64 visibleSize() const;
+
     QIODevice* m_device;
+    QVector<QPair<qint64, qint64>> m_hidden;
     FreeImageIO m_io;
     bool m_ranOutOfData = false;
     bool m_writeFailed = false;

@@ -2,6 +2,7 @@
 
 #include "FreeImageBitmap.h"
 #include "FreeImageDevice.h"
+#include "PngTextChunks.h"
 #include "ZuAtomicFile.h"
 #include "ZuImage.h"
 
@@ -172,6 +173,15 @@ ZuAppStatus ZuImageFile::loadWithReduction(const QString& path, ZuImage& image, 
     const FREE_IMAGE_FORMAT format = FreeImage_GetFileTypeFromHandle(device.io(), device.handle(), 0);
     if (format == FIF_UNKNOWN)
         return loadFailure(QStringLiteral("%1 is not an image file of a known format").arg(path));
+    qint64 hiddenXmpBytes = 0;
+    if (format == FIF_PNG) {
+        const PngTextChunks text = PngTextChunks::scan(&file, kMaxXmpPacketBytes);
+        QVector<QPair<qint64, qint64>> hidden;
+        for (const PngTextChunks::Range& range : text.hidden)
+            hidden.append({range.start, range.length});
+        device.hide(hidden);
+        hiddenXmpBytes = text.hiddenXmpBytes;
+    }
     // Each of them reads its header alone, so that the size is checked before FreeImage
     // allocates the pixels.
     if (!isAcceptedForReading(format) || !FreeImage_FIFSupportsNoPixels(format))
@@ -201,7 +211,7 @@ ZuAppStatus ZuImageFile::loadWithReduction(const QString& path, ZuImage& image, 
     found.format = int(format);
     found.dotsPerMeterX = int(FreeImage_GetDotsPerMeterX(bitmap.get()));
     found.dotsPerMeterY = int(FreeImage_GetDotsPerMeterY(bitmap.get()));
-    found.xmpPacketBytes = xmpPacketLength(bitmap.get());
+    found.xmpPacketBytes = qMax(hiddenXmpBytes, xmpPacketLength(bitmap.get()));
     if (found.xmpPacketBytes <= kMaxXmpPacketBytes)
         found.xmpPacket = getXmpPacket(bitmap.get());
     ZuImage loaded;

@@ -192,6 +192,12 @@ bool TaTemplateModel::loadTemplate(const QString& path)
     }
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+    if (parseError.error == QJsonParseError::DeepNesting) {
+        // Valid JSON all the same, to any other reader: the operator is told what is refused.
+        showError(QT_TR_NOOP("Error reading file"), QT_TR_NOOP("Cannot read file %1: too deeply nested document"),
+                  path);
+        return false;
+    }
     if (parseError.error != QJsonParseError::NoError) {
         showError(QT_TR_NOOP("Error reading file"), QT_TR_NOOP("Cannot read file %1"), path);
         return false;

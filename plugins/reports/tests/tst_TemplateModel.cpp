@@ -408,6 +408,18 @@ private slots:
         }
     }
 
+    // Qt's parser refuses more than 1024 levels; the box said only that the file cannot be read.
+    void tooDeeplyNestedFilesGiveTheReason()
+    {
+        const QString path = writeTemplate("deep.rtp", QByteArray(R"({"nodes": )") + QByteArray(2000, '[')
+                                                           + QByteArray(2000, ']') + '}');
+        const QJsonObject before = stateOf(*m_model);
+        QVERIFY(!m_model->loadTemplate(path));
+        QCOMPARE(stateOf(*m_model), before);
+        QCOMPARE(m_boxes,
+                 QVector<Box>({{"Error reading file", "Cannot read file " + path + ": too deeply nested document"}}));
+    }
+
     void unreadablePathsAreReported_data()
     {
         QTest::addColumn<QString>("name");

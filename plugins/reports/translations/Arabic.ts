@@ -451,6 +451,10 @@
         <source>Cannot create file %1</source>
         <translation>يتعذر إنشاء الملف %1</translation>
     </message>
+    <message>
+        <source>Cannot read file %1: too deeply nested document</source>
+        <translation>يتعذر قراءة الملف %1: المستند متداخل بعمق مفرط</translation>
+    </message>
 </context>
 <context>
     <name>TaTemplatesEditorWindow</name>

@@ -451,6 +451,10 @@
         <source>Cannot create file %1</source>
         <translation>无法创建文件 %1</translation>
     </message>
+    <message>
+        <source>Cannot read file %1: too deeply nested document</source>
+        <translation>无法读取文件 %1：文档嵌套过深</translation>
+    </message>
 </context>
 <context>
     <name>TaTemplatesEditorWindow</name>

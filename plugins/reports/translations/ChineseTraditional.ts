@@ -451,6 +451,10 @@
         <source>Cannot create file %1</source>
         <translation>無法建立檔案 %1</translation>
     </message>
+    <message>
+        <source>Cannot read file %1: too deeply nested document</source>
+        <translation>無法讀取檔案 %1：文件巢狀過深</translation>
+    </message>
 </context>
 <context>
     <name>TaTemplatesEditorWindow</name>

@@ -451,6 +451,10 @@
         <source>Cannot create file %1</source>
         <translation>Cannot create file %1</translation>
     </message>
+    <message>
+        <source>Cannot read file %1: too deeply nested document</source>
+        <translation>Cannot read file %1: too deeply nested document</translation>
+    </message>
 </context>
 <context>
     <name>TaTemplatesEditorWindow</name>

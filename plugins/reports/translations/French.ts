@@ -451,6 +451,10 @@
         <source>Cannot create file %1</source>
         <translation>Impossible de créer le fichier %1</translation>
     </message>
+    <message>
+        <source>Cannot read file %1: too deeply nested document</source>
+        <translation>Impossible de lire le fichier %1 : document trop profondément imbriqué</translation>
+    </message>
 </context>
 <context>
     <name>TaTemplatesEditorWindow</name>

@@ -451,6 +451,10 @@
         <source>Cannot create file %1</source>
         <translation>Datei %1 kann nicht erstellt werden</translation>
     </message>
+    <message>
+        <source>Cannot read file %1: too deeply nested document</source>
+        <translation>Datei %1 kann nicht gelesen werden: zu tief verschachteltes Dokument</translation>
+    </message>
 </context>
 <context>
     <name>TaTemplatesEditorWindow</name>

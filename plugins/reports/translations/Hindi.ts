@@ -451,6 +451,10 @@
         <source>Cannot create file %1</source>
         <translation>फ़ाइल %1 नहीं बनाई जा सकती</translation>
     </message>
+    <message>
+        <source>Cannot read file %1: too deeply nested document</source>
+        <translation>फ़ाइल %1 पढ़ी नहीं जा सकती: दस्तावेज़ बहुत गहराई तक नेस्टेड है</translation>
+    </message>
 </context>
 <context>
     <name>TaTemplatesEditorWindow</name>

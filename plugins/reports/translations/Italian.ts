@@ -451,6 +451,10 @@
         <source>Cannot create file %1</source>
         <translation>Impossibile creare il file %1</translation>
     </message>
+    <message>
+        <source>Cannot read file %1: too deeply nested document</source>
+        <translation>Impossibile leggere il file %1: documento annidato troppo in profondità</translation>
+    </message>
 </context>
 <context>
     <name>TaTemplatesEditorWindow</name>

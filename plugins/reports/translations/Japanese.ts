@@ -451,6 +451,10 @@
         <source>Cannot create file %1</source>
         <translation>ファイル %1 を作成できません</translation>
     </message>
+    <message>
+        <source>Cannot read file %1: too deeply nested document</source>
+        <translation>ファイル %1 を読み取れません: ドキュメントの入れ子が深すぎます</translation>
+    </message>
 </context>
 <context>
     <name>TaTemplatesEditorWindow</name>

@@ -451,6 +451,10 @@
         <source>Cannot create file %1</source>
         <translation>%1 파일을 만들 수 없습니다</translation>
     </message>
+    <message>
+        <source>Cannot read file %1: too deeply nested document</source>
+        <translation>%1 파일을 읽을 수 없습니다: 문서의 중첩이 너무 깊습니다</translation>
+    </message>
 </context>
 <context>
     <name>TaTemplatesEditorWindow</name>

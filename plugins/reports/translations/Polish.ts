@@ -451,6 +451,10 @@
         <source>Cannot create file %1</source>
         <translation>Nie można utworzyć pliku %1</translation>
     </message>
+    <message>
+        <source>Cannot read file %1: too deeply nested document</source>
+        <translation>Nie można odczytać pliku %1: dokument ma zbyt głębokie zagnieżdżenie</translation>
+    </message>
 </context>
 <context>
     <name>TaTemplatesEditorWindow</name>

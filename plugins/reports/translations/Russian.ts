@@ -451,6 +451,10 @@
         <source>Cannot create file %1</source>
         <translation>Невозможно создать файл %1</translation>
     </message>
+    <message>
+        <source>Cannot read file %1: too deeply nested document</source>
+        <translation>Невозможно прочитать файл %1: слишком глубокая вложенность документа</translation>
+    </message>
 </context>
 <context>
     <name>TaTemplatesEditorWindow</name>

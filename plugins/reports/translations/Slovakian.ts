@@ -451,6 +451,10 @@
         <source>Cannot create file %1</source>
         <translation>Súbor %1 sa nedá vytvoriť</translation>
     </message>
+    <message>
+        <source>Cannot read file %1: too deeply nested document</source>
+        <translation>Súbor %1 sa nedá prečítať: príliš hlboko vnorený dokument</translation>
+    </message>
 </context>
 <context>
     <name>TaTemplatesEditorWindow</name>

@@ -451,6 +451,10 @@
         <source>Cannot create file %1</source>
         <translation>No se puede crear el archivo %1</translation>
     </message>
+    <message>
+        <source>Cannot read file %1: too deeply nested document</source>
+        <translation>No se puede leer el archivo %1: documento anidado a demasiada profundidad</translation>
+    </message>
 </context>
 <context>
     <name>TaTemplatesEditorWindow</name>

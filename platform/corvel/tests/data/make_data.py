@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the kernel library's test files beside itself: the still whose XMP packet nests too
-deeply (deep-xmp.png), the stills whose packets are too wide or too long (wide-xmp.png, and
-wide-xmp.tif.qz and long-xmp.tif.qz, compressed as qCompress does), and the seed corpora of the fuzz harnesses (fuzz/still, fuzz/profile).
+deeply (deep-xmp.png), the stills whose packets are too long or too wide (long-xmp.png,
+wide-xmp.png, and long-xmp.tif.qz and wide-xmp.tif.qz, compressed as qCompress does), and the seed corpora of the fuzz harnesses (fuzz/still, fuzz/profile).
 Run it from any folder."""
 import base64
 import os
@@ -132,12 +132,14 @@ def main():
     write('deep-xmp.png', png(8, 6, 2, colour_rows(8, 6),
                               extra=xmp_chunk(CALIBRATED_PACKET.format(custom=nested(30000)), True)))
 
-    # Wide packets: 1,990,000 elements in a PNG of 8 KB, the packet compressed (the PNG decoder
-    # inflates a chunk up to 8,000,000 bytes); 3,000,000 in a TIFF of 12 MB, which a packet may
-    # be; a TIFF whose packet of 32 MB is longer than a packet may be.
-    write('wide-xmp.png', png(8, 6, 2, colour_rows(8, 6), extra=xmp_chunk(wide(1990000).decode('utf-8'), True)))
-    write('wide-xmp.tif.qz', qt_compressed(tiff(2, 2, wide(3000000))))
+    # Packets too long to take: 1,990,000 elements in a PNG of 8 KB, the packet compressed (the
+    # PNG decoder inflates a chunk up to 8,000,000 bytes), and 8,400,000 in a TIFF of 32 MB.
+    # Packets that a packet's length allows but too wide: 250,000 elements, 1 MB, compressed in
+    # a PNG and as they stand in a TIFF.
+    write('long-xmp.png', png(8, 6, 2, colour_rows(8, 6), extra=xmp_chunk(wide(1990000).decode('utf-8'), True)))
     write('long-xmp.tif.qz', qt_compressed(tiff(2, 2, wide(8400000))))
+    write('wide-xmp.png', png(8, 6, 2, colour_rows(8, 6), extra=xmp_chunk(wide(250000).decode('utf-8'), True)))
+    write('wide-xmp.tif.qz', qt_compressed(tiff(2, 2, wide(250000))))
 
     image = b'\0'
     packet = b'\1'
