@@ -3,6 +3,8 @@
 #include "ZuSettingRule.h"
 
 #include <QList>
+#include <QString>
+#include <QStringList>
 
 // The settings of the capture code: what each may hold (declared once at start-up, so that the
 // profile never keeps a value outside it), and the numbers read in this one place and used only
@@ -22,6 +24,11 @@ public:
     static int imageQuality();
     // "ST_VidBitrate": bits per second of recorded video.
     static unsigned videoBitrate();
+
+    // The suffixes of the videos a recording writes (the kernel's video writer makes mp4 files).
+    static const QStringList& videoSuffixes();
+    // "ST_VideoFormat": the suffix of a recording's file, the first recordable one by default.
+    static QString videoFormat();
 
     // What the capture settings may hold: the still and video options, the time-lapse and
     // slow-motion fields, the review and the warnings.

@@ -65,7 +65,7 @@ void TaGuiSloMoVideo::slotToolActivated(bool active)
         m_maxFps = highest > 0 ? highest : kFallbackHighestFps;
         m_maxFrames = params.maximum(kParamSlowMotionFrames).toLongLong();
         theSBTimeLimit->setMaximum(int(qBound<qint64>(1, m_maxFrames / m_maxFps, TaCaptureSettings::kMaxSlowMotionSeconds)));
-        theSBSlowRatio->setMaximum(qMax(1, m_maxFps / 25));
+        theSBSlowRatio->setMaximum(qMax(1, m_maxFps / kSlowestPlaybackFps));
         // Values from the profile are bounded by the fields' ranges.
         theSBTimeLimit->setValue(ZuAppSettings::value(QStringLiteral("TimeLimit"), 1).toInt());
         theSBSlowRatio->setValue(ZuAppSettings::value(QStringLiteral("SlowRatio"), 1).toInt());

@@ -23,6 +23,11 @@ class TaGuiSloMoVideo : public QWidget, public TaGuiSloMoVideoUi
 public:
     static const QString kGroup;
     static constexpr int kFallbackHighestFps = 60;
+    // The ratio takes the camera's highest frame rate down to a playable one: the recording runs
+    // at up to kMaxRecordingFps, and a video plays at no fewer than kSlowestPlaybackFps.
+    static constexpr int kMaxRecordingFps = 1000;
+    static constexpr int kSlowestPlaybackFps = 25;
+    static constexpr int kMaxSlowRatio = kMaxRecordingFps / kSlowestPlaybackFps;
 
     explicit TaGuiSloMoVideo(QWidget* mainWindow);
 

@@ -2,6 +2,7 @@
 
 #include "FourCC.h"
 #include "TaCameraIds.h"
+#include "TaCaptureSettings.h"
 #include "TaCaptureWarning.h"
 #include "TaDeviceSetManager.h"
 #include "TaGuiHeaderWindow.h"
@@ -61,7 +62,7 @@ QString TaVideoRecording::chooseFileName(bool& cancelled, bool& silent)
 {
     cancelled = false;
     silent = false;
-    const QString format = ZuAppSettings::value(QStringLiteral("ST_VideoFormat"), QString()).toString();
+    const QString format = TaCaptureSettings::videoFormat();
     if (ZuAppSettings::value(QStringLiteral("ST_AutoSave"), 1).toInt() >= 1)
         return TaRecordingNames::automaticPath(userVideos(), QDateTime::currentDateTime(), format,
                                                [](const QString& path) { return QFileInfo::exists(path); });

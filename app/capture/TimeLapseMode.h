@@ -46,6 +46,8 @@ public:
     static constexpr qint64 kMaxDurationMs = 86399999;
     static constexpr int kMaxImageCount = 86400000;
     static constexpr int kMaxMinuteFieldMs = 5999999;
+    // "ButtonChecked": the field the series follows, 0 the image count, 1 the duration, 2 the interval.
+    static constexpr int kLastFollowedField = 2;
 
     explicit TimeLapseMode(QObject* mainWindow);
 

@@ -146,6 +146,18 @@ int settingsNotStoredExitCode(const ZuAppStatus& stored)
     return kSettingsNotStoredExitCode;
 }
 
+// The end of a session, however it ended: the settings are stored as the last session (the working
+// profile then goes, so that the next start asks nothing), the end is logged, and the exit code is
+// the run's own unless only the store failed.
+int endSession(int result)
+{
+    const ZuAppStatus stored = TaProfileStore::storeSessionAtExit();
+    ZuAppStatus::logMessage(QCoreApplication::translate("main", "------------------- Session finished: ") + sessionTime()
+                            + QStringLiteral(" -------------------"));
+    cleanLogFile();
+    return stored.isError() && result == 0 ? settingsNotStoredExitCode(stored) : result;
+}
+
 } // namespace
 
 int orvantaMain(int argc, char** argv)
@@ -193,11 +205,13 @@ int orvantaMain(int argc, char** argv)
             return 0;
         }
         loadSettingsProfile();
+        // Told to end while the unclean-exit question was open: nothing was chosen, nothing is
+        // stored. Told to end later (at the box of an unreadable profile, say): the profile was
+        // chosen, and the run ends as a clean one.
+        if (ZuCloseRequest::isRequested())
+            return ZuAppSettings::getProfile() ? endSession(0) : 0;
     }
     firstApplication.reset();
-    // Told to end while the unclean-exit question was open: nothing was chosen, nothing is stored.
-    if (ZuCloseRequest::isRequested())
-        return 0;
     TaStartupCleanup::removeStaleTemporaries();
 
     TaDisplayScaling::apply(TaDisplayScaling::configuredPercent());
@@ -215,7 +229,10 @@ int orvantaMain(int argc, char** argv)
     const ZuAppStatus startupStatus = getStartupStatus();
     if (startupStatus.isError()) {
         QMessageBox::critical(nullptr, QCoreApplication::translate("main", "Error!"), startupStatus.shortStatusMsg());
-        return startupExitCode(startupStatus);
+        // The start failed, not the session: its profile is stored as at any end, so that the next
+        // start does not take it for a crash.
+        const int failed = startupExitCode(startupStatus);
+        return ZuAppSettings::getProfile() ? endSession(failed) : failed;
     }
 
     style.applyTo(application);
@@ -277,10 +294,5 @@ int orvantaMain(int argc, char** argv)
     if (serviceModeAtStart)
         ZuAppSettings::setValue(QStringLiteral("ServiceMode"), false);
 
-    const ZuAppStatus stored = TaProfileStore::storeSessionAtExit();
-
-    ZuAppStatus::logMessage(QCoreApplication::translate("main", "------------------- Session finished: ") + sessionTime()
-                            + QStringLiteral(" -------------------"));
-    cleanLogFile();
-    return stored.isError() && result == 0 ? settingsNotStoredExitCode(stored) : result;
+    return endSession(result);
 }

@@ -3,6 +3,7 @@
 // video and a slow-motion video read back by libavformat and ffprobe and opened as video media.
 #include "SimProgramEnvironment.h"
 #include "TaCameraHandler.h"
+#include "TaCaptureSettings.h"
 #include "TaDeviceSetManager.h"
 #include "TaGuiMainWindow.h"
 #include "TaQuestionBox.h"
@@ -231,6 +232,26 @@ private slots:
         QCOMPARE(readBack(file).packets, int(frames));
         QCOMPARE(probe(file),
                  QStringLiteral("%1,%2,%3,%4/1").arg(frames).arg(size.width()).arg(size.height()).arg(int(rate)));
+    }
+
+    // A profile whose "ST_VideoFormat" names a suffix no recording can write (typed by hand, say)
+    // would fail every recording: the key goes when the rules are declared, and the default records.
+    void unrecordableVideoFormatIsDropped()
+    {
+        const QString stored = ZuAppSettings::getVersionGroup() + "/ST_VideoFormat";
+        ZuAppSettings::getProfile()->setValue(stored, "xyz");
+        ZuAppSettings::declareRules(TaCaptureSettings::rules());
+        QVERIFY(!ZuAppSettings::getProfile()->contains(stored));
+        selectMode(handler()->videoMode()->tool(), 2);
+        const QStringList before = videos();
+        m_window->getLiveButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(handler()->recording()->isRecording(), 5000);
+        QTest::qWait(500);
+        m_window->getLiveButton()->click();
+        QVERIFY(!handler()->recording()->isRecording());
+        QVERIFY2(m_questions.isEmpty(), qPrintable(m_questions.join('\n')));
+        QCOMPARE(videos().size(), before.size() + 1);
+        ZuAppSettings::setValue("ST_VideoFormat", "mp4");
     }
 
     void slowMotionOfOneSecond()

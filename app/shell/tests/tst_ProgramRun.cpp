@@ -237,7 +237,9 @@ private slots:
         QTest::newRow("counter outline") << "Counter/LineWidth" << "1e12" << "20";
         QTest::newRow("magnifier") << "MagnifierScale" << "nan" << "";
         QTest::newRow("still format") << "ST_ImgFormat" << "xyz" << "";
-        QTest::newRow("scan start") << "AutomationXY/startX" << "1e12" << "2147483647";
+        QTest::newRow("scan start") << "AutomationXY/startX" << "1e12" << "1000000";
+        QTest::newRow("video format") << "ST_VideoFormat" << "xyz" << "";
+        QTest::newRow("slow-motion ratio") << "SlowMotionVideo/SlowRatio" << "2147483647" << "40";
         QTest::newRow("grid counting") << "Counter/Use_Grid" << "nan" << "";
         QTest::newRow("service mode") << "ServiceMode" << "nan" << "";
     }
@@ -268,7 +270,9 @@ private slots:
     }
 
     // SIGTERM or SIGINT while the start-up shows a box nobody answers (a service manager stopping
-    // the program, say): the box closes and the program ends at once, storing nothing.
+    // the program, say): the box closes and the program ends at once. Before a profile is chosen it
+    // stores nothing; after (at a start-up error) it ends as a clean run, so that the next start
+    // does not ask about an unclean exit.
     void aSignalEndsTheProgramWhileAStartUpBoxWaits_data()
     {
         QTest::addColumn<QString>("box");
@@ -277,6 +281,8 @@ private slots:
         QTest::newRow("already running, SIGTERM") << "already running" << int(SIGTERM) << 0;
         QTest::newRow("already running, SIGINT") << "already running" << int(SIGINT) << 0;
         QTest::newRow("start-up error, SIGTERM") << "start-up error" << int(SIGTERM) << 1;
+        QTest::newRow("start-up error after a clean session, SIGTERM")
+            << "start-up error after a clean session" << int(SIGTERM) << 1;
         QTest::newRow("unclean exit, SIGTERM") << "unclean exit" << int(SIGTERM) << 0;
     }
     void aSignalEndsTheProgramWhileAStartUpBoxWaits()
@@ -289,7 +295,7 @@ private slots:
         withWindow.noGui = false;
         // No styles beside the program: the start-up error box.
         QTemporaryDir emptyFolder;
-        if (box == "start-up error") {
+        if (box.startsWith("start-up error")) {
             withWindow.programFile = emptyFolder.filePath("Orvanta");
             QFile placeholder(withWindow.programFile);
             QVERIFY(placeholder.open(QIODevice::WriteOnly));
@@ -297,6 +303,11 @@ private slots:
         if (box == "already running") {
             start(first);
             waitUntilRunning();
+        }
+        if (box == "start-up error after a clean session") {
+            start(first);
+            waitUntilRunning();
+            stop(first);
         }
         if (box == "unclean exit") {
             start(first);
@@ -312,11 +323,23 @@ private slots:
         // The handlers are in place once the start line is written; a signal from then on ends the
         // box, whether it is shown yet or not.
         QTRY_COMPARE_WITH_TIMEOUT(logText().count("Session started"), startLines + 1, 20000);
+        // The start-up error comes once the profile is chosen; a signal just before it ends a clean
+        // start (exit code 0), at it a failed one (1): either way the session ends as a clean one.
+        const bool chosen = box == "start-up error after a clean session";
+        if (chosen)
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(profiles() + "/current.ini"), 20000);
         QVERIFY(::kill(pid_t(program.processId()), signalNumber) == 0);
         QVERIFY(program.waitForFinished(20000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), exitCode);
-        QVERIFY(!logText().contains("Session finished"));
+        if (chosen)
+            QVERIFY2(program.exitCode() == 0 || program.exitCode() == exitCode, qPrintable(QString::number(program.exitCode())));
+        else
+            QCOMPARE(program.exitCode(), exitCode);
+        QCOMPARE(logText().count("Session finished"), chosen ? 2 : 0);
+        if (chosen) {
+            QVERIFY(!QFileInfo::exists(profiles() + "/current.ini"));
+            QVERIFY(QFileInfo::exists(profiles() + "/lastsession.ini"));
+        }
 
         // An unanswered question chose nothing: the killed run's settings wait for the next start.
         if (box == "unclean exit") {

@@ -79,6 +79,8 @@ public:
     // bounds or drops is logged as a warning naming the key. A key declared again takes the new
     // rule.
     static void declareRules(const QList<ZuSettingRule>& rules);
+    // Every rule declared so far.
+    static QList<ZuSettingRule> declaredRules();
     // Numbers read from a profile within a range known only where they are read (a stage's travel,
     // say). A value outside it (or one that is no whole number) is logged as a warning naming the
     // key; for a quantity the nearest bound is used and stored, for a choice among numbered options

@@ -59,6 +59,9 @@ public:
     Verdict admit(const QVariant& stored, QVariant& admitted) const;
     // What the rule allows, for the log: "a whole number from 0 to 3600".
     QString describe() const;
+    // Whether a bound of the range is only that of the stored type (an int's for whole numbers and
+    // sides, a float's for real numbers): such a rule says nothing of what the value means.
+    bool isBoundedByTypeOnly() const;
 
     // The longest list a rule takes; a longer one is no setting of this program.
     static constexpr int kMaxListLength = 4096;

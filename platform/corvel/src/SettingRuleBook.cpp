@@ -17,6 +17,11 @@ void SettingRuleBook::declare(const ZuSettingRule& rule)
     m_patterns.append(rule);
 }
 
+QList<ZuSettingRule> SettingRuleBook::rules() const
+{
+    return m_byKey.values() + m_patterns;
+}
+
 const ZuSettingRule* SettingRuleBook::find(const QString& path) const
 {
     const auto exact = m_byKey.constFind(path);

@@ -27,6 +27,8 @@ public:
     void declare(const ZuSettingRule& rule);
     // The rule of a path: its own key first, then the first pattern that fits; null when none.
     const ZuSettingRule* find(const QString& path) const;
+    // Every rule declared, keys first, then patterns.
+    QList<ZuSettingRule> rules() const;
 
     // Brings every value in the profile's version group within its rule: a bounded value is
     // written, a dropped one removed. Returns what it changed.

@@ -442,6 +442,13 @@ void ZuAppSettings::setValue(const QString& key, const QVariant& value)
     emit signalObject->signalValuesModified(QStringList{key}, QList<QVariant>{written});
 }
 
+QList<ZuSettingRule> ZuAppSettings::declaredRules()
+{
+    SettingsState& s = state();
+    QMutexLocker locker(&s.mutex);
+    return s.rules.rules();
+}
+
 void ZuAppSettings::declareRules(const QList<ZuSettingRule>& rules)
 {
     QList<Correction> corrections;

@@ -149,6 +149,27 @@ ZuSettingRule ZuSettingRule::numbers(const QString& key, double minimum, double 
     return realRange(Kind::Numbers, key, minimum, maximum);
 }
 
+bool ZuSettingRule::isBoundedByTypeOnly() const
+{
+    constexpr qint64 kLowestInt = std::numeric_limits<int>::min();
+    constexpr qint64 kHighestInt = std::numeric_limits<int>::max();
+    constexpr double kLargestFloat = std::numeric_limits<float>::max();
+    switch (m_kind) {
+    case Kind::Whole:
+    case Kind::NumberedChoice:
+    case Kind::Size:
+        return m_wholeMinimum <= kLowestInt || m_wholeMaximum >= kHighestInt;
+    case Kind::Real:
+    case Kind::Numbers:
+        return m_minimum <= -kLargestFloat || m_maximum >= kLargestFloat;
+    case Kind::Truth:
+    case Kind::TextChoice:
+    case Kind::Colour:
+        break;
+    }
+    return false;
+}
+
 ZuSettingRule ZuSettingRule::orExactly(qint64 value) const
 {
     ZuSettingRule rule(*this);

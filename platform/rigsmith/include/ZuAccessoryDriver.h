@@ -30,6 +30,10 @@ public:
         AccessoryActivationFailed = 1,
         AccessoryActivationPending = 2
     };
+    // The farthest a stage or focus position lies from its zero, in micrometres: a metre, beyond
+    // the travel of any microscope stage, so that a position read from a profile is a place.
+    static constexpr int kMaxStagePositionUm = 1000000;
+
     // Parameter ids; positions are micrometres.
     enum AccessoryParam {
         AccParamType = 201,

@@ -5,7 +5,6 @@
 
 #include <QStringList>
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -48,7 +47,7 @@ QList<ZuSettingRule> TaDeviceSetStore::settingRules()
 {
     const QString calibrations = TaDeviceSetManager::kKeyDeviceSets + QStringLiteral("/*/")
                                  + QString::fromLatin1(kObjectiveCalibrationsKey);
-    return {ZuSettingRule::numbers(calibrations, -1.0, std::numeric_limits<double>::max()).missingAs(-1.0)};
+    return {ZuSettingRule::numbers(calibrations, -1.0, TaObjectiveTable::kMaxCalibrationUmPerPx).missingAs(-1.0)};
 }
 
 ZuAppStatus TaDeviceSetStore::checkName(const QString& setName)

@@ -12,6 +12,8 @@ class TaObjectiveTable
 public:
     static constexpr int kMaxObjectives = 64;
     static constexpr double kMinCalibrationUmPerPx = 0.0001;
+    // A millimetre a pixel: coarser than any objective gives at any camera resolution.
+    static constexpr double kMaxCalibrationUmPerPx = 1000.0;
 
     using Entries = QList<QPair<QString, double>>;
 

@@ -9,14 +9,13 @@
 
 #include <QStyle>
 #include <algorithm>
-#include <limits>
 
 QList<ZuSettingRule> TaGuiXYZStage::settingRules()
 {
     QList<ZuSettingRule> rules;
     for (const QString& key : kPositionKeys)
-        rules.append(ZuSettingRule::numbers(QStringLiteral("*/") + key, std::numeric_limits<int>::min(),
-                                            std::numeric_limits<int>::max())
+        rules.append(ZuSettingRule::numbers(QStringLiteral("*/") + key, -ZuAccessoryDriver::kMaxStagePositionUm,
+                                            ZuAccessoryDriver::kMaxStagePositionUm)
                          .withLength(3));
     return rules;
 }

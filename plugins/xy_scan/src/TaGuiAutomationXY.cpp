@@ -19,7 +19,6 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -48,14 +47,14 @@ const QString TaGuiAutomationXY::kSettingsGroup = QStringLiteral("AutomationXY")
 QList<ZuSettingRule> TaGuiAutomationXY::settingRules()
 {
     const QString group = kSettingsGroup + QLatin1Char('/');
-    constexpr int kIntMin = std::numeric_limits<int>::min();
-    constexpr int kIntMax = std::numeric_limits<int>::max();
+    // The scan's corner is a stage position.
+    constexpr int kFarthest = ZuAccessoryDriver::kMaxStagePositionUm;
     return {
         ZuSettingRule::whole(group + QStringLiteral("rows"), 1, NxScanGrid::kMaxCount),
         ZuSettingRule::whole(group + QStringLiteral("cols"), 1, NxScanGrid::kMaxCount),
         ZuSettingRule::whole(group + QStringLiteral("margs"), 0, kMaxMarginPercent),
-        ZuSettingRule::whole(group + QStringLiteral("startX"), kIntMin, kIntMax),
-        ZuSettingRule::whole(group + QStringLiteral("startY"), kIntMin, kIntMax),
+        ZuSettingRule::whole(group + QStringLiteral("startX"), -kFarthest, kFarthest),
+        ZuSettingRule::whole(group + QStringLiteral("startY"), -kFarthest, kFarthest),
         ZuSettingRule::truth(group + QStringLiteral("smoothSeams")),
         ZuSettingRule::truth(group + QStringLiteral("devignetting")),
     };

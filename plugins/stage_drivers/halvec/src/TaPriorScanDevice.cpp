@@ -3,12 +3,12 @@
 #include "TaControllerAbsence.h"
 #include "TaPriorAutomation.h"
 #include "TaPriorPortDialogUi.h"
+#include "TaPriorZDevice.h"
 #include "TaQuestionBox.h"
 #include "ZuAppSettings.h"
 
 #include <QDialog>
 #include <cstdlib>
-#include <limits>
 
 const QString TaPriorScanDevice::kSettingsGroup = QStringLiteral("PriorDevices");
 
@@ -39,16 +39,19 @@ QList<ZuSettingRule> TaPriorScanDevice::settingRules()
     const QString group = kSettingsGroup + QLatin1Char('/');
     // The focus drive keeps its heights in a group named after it.
     const QString focusGroup = group + QStringLiteral("*/");
-    constexpr int kIntMin = std::numeric_limits<int>::min();
-    constexpr int kIntMax = std::numeric_limits<int>::max();
+    // Heights are focus positions, or the mark of none.
+    constexpr int kFarthest = ZuAccessoryDriver::kMaxStagePositionUm;
     return {
         ZuSettingRule::choice(group + QStringLiteral("ScanPort"), 0, kMaxPort),
         ZuSettingRule::choice(group + QStringLiteral("MicrometersPerRev"), 1, kMaxMicrometresPerRevolution),
         ZuSettingRule::truth(group + QStringLiteral("XReverse")),
         ZuSettingRule::truth(group + QStringLiteral("YReverse")),
-        ZuSettingRule::whole(focusGroup + QStringLiteral("LastZPos"), kIntMin, kIntMax),
-        ZuSettingRule::whole(focusGroup + QStringLiteral("MinZPos"), kIntMin, kIntMax),
-        ZuSettingRule::whole(focusGroup + QStringLiteral("MaxZPos"), kIntMin, kIntMax),
+        ZuSettingRule::whole(focusGroup + QStringLiteral("LastZPos"), -kFarthest, kFarthest)
+            .orExactly(TaPriorZDevice::kNoValue),
+        ZuSettingRule::whole(focusGroup + QStringLiteral("MinZPos"), -kFarthest, kFarthest)
+            .orExactly(TaPriorZDevice::kNoValue),
+        ZuSettingRule::whole(focusGroup + QStringLiteral("MaxZPos"), -kFarthest, kFarthest)
+            .orExactly(TaPriorZDevice::kNoValue),
     };
 }
 
