@@ -283,18 +283,7 @@ void TaGuiMainWindow::setupShortcuts()
         if (m_presentationMode)
             slotChangePresentationMode();
     });
-    // A field being edited takes the platform's undo keys for its own text first; the others
-    // never reach past it to the image either.
-    const auto unlessEditing = [](auto action) {
-        return [action] {
-            if (!TaEditingKeyGuard::isEditableField(QApplication::focusWidget()))
-                action();
-        };
-    };
-    for (const QKeySequence& key : TaUndoKeys::undo())
-        shortcut(key, unlessEditing([this] { m_undoStack->undo(); }));
-    for (const QKeySequence& key : TaUndoKeys::redo())
-        shortcut(key, unlessEditing([this] { m_undoStack->redo(); }));
+    TaUndoKeys::install(this, m_undoStack);
 }
 
 void TaGuiMainWindow::loadPlugins()

@@ -379,6 +379,8 @@ private slots:
     // profile.
     void storedPositionsOutlastThePreferences()
     {
+        if (isPrior() || isTango())
+            QSKIP("the stage is moved through the simulated microscope's own driver");
         ZuXYDriver* xy = xyDriver();
         QVERIFY(xy);
         const QPoint start = xyPosition(xy);
