@@ -99,6 +99,17 @@ public:
         placeTime(form, delayRow, {theDelayMinsSpinBox, theDelaySecsSpinBox, theDelayMSecsSpinBox},
                   {QT_TRANSLATE_NOOP("TaGuiTimeLapseUi", "m"), QT_TRANSLATE_NOOP("TaGuiTimeLapseUi", "s"),
                    QT_TRANSLATE_NOOP("TaGuiTimeLapseUi", "ms")});
+        // The delay has no "fixed" button, but its fields stand under the interval's: a hidden
+        // button of the same kind keeps its place, so that both rows share one layout.
+        auto* placeHolder = new QRadioButton(form);
+        placeHolder->setObjectName(QStringLiteral("theDelayPlaceHolder"));
+        placeHolder->setAutoExclusive(false);
+        placeHolder->setEnabled(false);
+        QSizePolicy keepPlace = placeHolder->sizePolicy();
+        keepPlace.setRetainSizeWhenHidden(true);
+        placeHolder->setSizePolicy(keepPlace);
+        placeHolder->hide();
+        delayRow->addWidget(placeHolder, 1, 7);
         line_4 = separator(form, "line_4");
 
         theInfoFrame = new QFrame(form);

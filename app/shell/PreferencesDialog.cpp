@@ -19,9 +19,11 @@
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QStackedLayout>
+#include <QStyle>
 
 namespace {
 
+constexpr int kPageListWidth = 175;
 constexpr int kCamParamState = 4;
 constexpr int kStateLive = 1;
 
@@ -63,7 +65,7 @@ PreferencesDialog::PreferencesDialog(QWidget* mainWindow)
     grid->setObjectName(QStringLiteral("gridLayout"));
     m_pageList = new QListWidget(this);
     m_pageList->setObjectName(QStringLiteral("theListPreference"));
-    m_pageList->setFixedWidth(175);
+    m_pageList->setFixedWidth(kPageListWidth);
     m_pageList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pageFrame = new QFrame(this);
     m_pageFrame->setObjectName(QStringLiteral("theFrPrefWidgets"));
@@ -89,6 +91,8 @@ PreferencesDialog::PreferencesDialog(QWidget* mainWindow)
     setWindowTitle(tr("Preferences"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     connect(m_pageList, &QListWidget::currentRowChanged, this, &PreferencesDialog::slotSetCurrentIndex);
+    connect(m_pageList->model(), &QAbstractItemModel::rowsInserted, this, [this] { fitPageListToTitles(); });
+    connect(m_pageList->model(), &QAbstractItemModel::dataChanged, this, [this] { fitPageListToTitles(); });
     connect(ok, &QPushButton::clicked, this, &PreferencesDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &PreferencesDialog::reject);
 }
@@ -127,7 +131,22 @@ void PreferencesDialog::showEvent(QShowEvent* event)
         if (granted)
             devices->startLiveVideo(true);
     }
+    fitPageListToTitles();
     QDialog::showEvent(event);
+}
+
+// The titles come from other libraries and plug-ins, in every language: the list grows to the
+// widest of them rather than cutting one off, and never gets narrower than its usual width.
+void PreferencesDialog::fitPageListToTitles()
+{
+    const QFontMetrics metrics(m_pageList->font());
+    int widest = 0;
+    for (int row = 0; row < m_pageList->count(); ++row)
+        widest = qMax(widest, metrics.horizontalAdvance(m_pageList->item(row)->text()));
+    // The item delegate's text margins, the list's frame, and a little air after the last letter.
+    const int textMargins = 2 * (m_pageList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_pageList) + 1);
+    const int needed = widest + textMargins + 2 * m_pageList->frameWidth() + metrics.averageCharWidth();
+    m_pageList->setFixedWidth(qMax(kPageListWidth, needed));
 }
 
 void PreferencesDialog::followCameraState(bool follow)

@@ -48,6 +48,7 @@ private:
     void storeProfileInTemp();
     void followCameraState(bool follow);
     void offerFileSaveOptionsOnce();
+    void fitPageListToTitles();
 
     bool m_preventUserActions = false;
     bool m_profileCopied = false;

@@ -129,6 +129,33 @@ private slots:
         delete mode->tool();
     }
 
+    // The delay has no "fixed" button; its fields stand exactly under the interval's all the same,
+    // in both directions.
+    void delayFieldsStandUnderTheIntervalFields_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("left to right") << Qt::LeftToRight;
+        QTest::newRow("right to left") << Qt::RightToLeft;
+    }
+
+    void delayFieldsStandUnderTheIntervalFields()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        auto mode = panel();
+        mode->setLayoutDirection(direction);
+        mode->resize(193, 320);
+        mode->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mode.get()));
+        const auto span = [&mode](QWidget* field) {
+            const QPoint topLeft = field->mapTo(mode.get(), QPoint(0, 0));
+            return qMakePair(topLeft.x(), topLeft.x() + field->width());
+        };
+        QCOMPARE(span(mode->theDelayMinsSpinBox), span(mode->theIntervalMinsSpinBox));
+        QCOMPARE(span(mode->theDelaySecsSpinBox), span(mode->theIntervalSecsSpinBox));
+        QCOMPARE(span(mode->theDelayMSecsSpinBox), span(mode->theIntervalMSecsSpinBox));
+        delete mode->tool();
+    }
+
     void edits_data()
     {
         QTest::addColumn<int>("fixed");

@@ -34,6 +34,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QStackedLayout>
 #include <QRegularExpression>
 #include <QToolButton>
 
@@ -108,9 +109,15 @@ void shootPreferences(TaScreenshotSession& session, TaGuiMainWindow* window)
     QListWidget* pages = window->getPreferencesPageList();
     if (pages->count() == 0)
         session.shoot(preferences, QStringLiteral("preferences"));
+    QStackedLayout* stack = window->getPreferencesPageStack();
     for (int row = 0; row < pages->count(); ++row) {
         pages->setCurrentRow(row);
-        session.shoot(preferences, QStringLiteral("preferences-%1-%2").arg(row + 1).arg(fileNamePart(pages->item(row)->text())));
+        // Named after the page's class, not its title, so that a page's file has one name in every
+        // language and the shots of two languages can be set side by side.
+        const QWidget* page = stack->widget(row);
+        QString pageName = page ? QString::fromLatin1(page->metaObject()->className()) : QString();
+        pageName.replace(QRegularExpression(QStringLiteral("([a-z0-9])([A-Z])")), QStringLiteral("\\1-\\2"));
+        session.shoot(preferences, QStringLiteral("preferences-%1-%2").arg(row + 1).arg(fileNamePart(pageName)));
     }
     preferences->reject();
 }

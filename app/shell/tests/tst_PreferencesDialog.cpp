@@ -177,6 +177,24 @@ private slots:
         QVERIFY(!dialog.isVisible());
     }
 
+    // The list keeps its usual width for short titles and grows for a long one, whenever it is
+    // added, so that no title is cut off.
+    void pageListFitsItsTitles()
+    {
+        QWidget mainWindow;
+        PreferencesDialog dialog(&mainWindow);
+        QListWidget* list = dialog.pageList();
+        list->addItem(QStringLiteral("General"));
+        QCOMPARE(list->width(), 175);
+        const QString longTitle = QStringLiteral("Gerätekonfiguration und Verbindungseinstellungen");
+        list->addItem(longTitle);
+        const int textWidth = QFontMetrics(list->font()).horizontalAdvance(longTitle);
+        QVERIFY2(list->width() > textWidth + 2 * list->frameWidth(), qPrintable(QString::number(list->width())));
+        dialog.openExclusive();
+        QVERIFY(list->visualItemRect(list->item(1)).width() > textWidth);
+        dialog.reject();
+    }
+
     void preventedUserActionsKeepItOpen()
     {
         QWidget mainWindow;

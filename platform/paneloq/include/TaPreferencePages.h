@@ -17,9 +17,15 @@ namespace TaPreferencePages {
 
 constexpr int kItemHeight = 25;
 
+// Where the page goes in the list. Pages are added when the tool plug-ins have loaded, in the order
+// in which their owners happened to connect to that news; a library's own page asks for the top so
+// that the list reads the same whichever driver plug-in came first.
+enum class Placement { Last, First };
+
 // The page that `makePage` made; null, and nothing added, when the window offers no dialog with
 // page list and stack.
 PANELOQ_EXPORT QWidget* add(TaGuiMainWindowBase* mainWindow, const QString& title, const QString& whatsThis,
-                            const std::function<QWidget*(QDialog*)>& makePage);
+                            const std::function<QWidget*(QDialog*)>& makePage,
+                            Placement placement = Placement::Last);
 
 } // namespace TaPreferencePages

@@ -11,7 +11,7 @@
 namespace TaPreferencePages {
 
 QWidget* add(TaGuiMainWindowBase* mainWindow, const QString& title, const QString& whatsThis,
-             const std::function<QWidget*(QDialog*)>& makePage)
+             const std::function<QWidget*(QDialog*)>& makePage, Placement placement)
 {
     if (!mainWindow)
         return nullptr;
@@ -25,7 +25,8 @@ QWidget* add(TaGuiMainWindowBase* mainWindow, const QString& title, const QStrin
     // A new item has no size hint of its own, and an invalid one would drop the height too.
     item->setSizeHint(QSize(qMax(0, item->sizeHint().width()), kItemHeight));
     item->setWhatsThis(whatsThis);
-    pageList->insertItem(pageList->count(), item);
+    const int row = placement == Placement::First ? 0 : pageList->count();
+    pageList->insertItem(row, item);
     if (QMenu* menu = mainWindow->getPreferencesMenu()) {
         QAction* action = menu->addAction(title);
         action->setShortcut(QKeySequence());
@@ -36,7 +37,7 @@ QWidget* add(TaGuiMainWindowBase* mainWindow, const QString& title, const QStrin
     }
     // List row and stack index go together: the dialog pairs them so.
     QWidget* page = makePage(dialog);
-    pageStack->addWidget(page);
+    pageStack->insertWidget(row, page);
     return page;
 }
 

@@ -66,7 +66,8 @@ void TaDeviceConfigurationPage::addWhenPluginsLoaded(TaGuiMainWindowBase* mainWi
                               disconnect(*connection);
                               TaPreferencePages::add(mainWindow, tr("Device Configuration"),
                                                      QStringLiteral("Device configuration: the camera to use"),
-                                                     [](QDialog* dialog) { return new TaDeviceConfigurationPage(dialog); });
+                                                     [](QDialog* dialog) { return new TaDeviceConfigurationPage(dialog); },
+                                                     TaPreferencePages::Placement::First);
                           });
 }
 

@@ -1,6 +1,7 @@
 #include "FakeCameraDriver.h"
 #include "FakeDeviceLibrary.h"
 #include "TaDeviceSetManager.h"
+#include "TaPreferencePages.h"
 #include "TestMainWindow.h"
 #include "ZuDeviceDirector.h"
 #include "ZuPhotoDevice.h"
@@ -84,6 +85,28 @@ private slots:
         QCOMPARE(list->currentRow(), 0);
         QVERIFY(m_window->getPreferencesDialog()->isVisible());
         m_window->getPreferencesDialog()->hide();
+    }
+
+    // A driver plug-in that heard of the loaded tool plug-ins before the device library did still
+    // finds its page below the library's: the list reads the same in every program.
+    void libraryPageComesBeforeAPlugInsPage()
+    {
+        TestMainWindow window;
+        QWidget* plugInPage = nullptr;
+        connect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalPluginsLoaded, &window, [&window, &plugInPage] {
+            plugInPage = TaPreferencePages::add(&window, QStringLiteral("Network camera"), QString(),
+                                                [](QDialog* dialog) { return new QWidget(dialog); });
+        });
+        ZuDeviceDirector::setMainWindow(&window, nullptr);
+        emit ZuSignalCenter::getInstance()->signalPluginsLoaded();
+        QListWidget* list = window.getPreferencesPageList();
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(list->item(0)->text(), QStringLiteral("Device Configuration"));
+        QCOMPARE(list->item(1)->text(), QStringLiteral("Network camera"));
+        QVERIFY(window.getPreferencesPageStack()->widget(0)->findChild<QComboBox*>(QStringLiteral("theCameraCB")));
+        QVERIFY(plugInPage);
+        QCOMPARE(window.getPreferencesPageStack()->widget(1), plugInPage);
+        ZuDeviceDirector::setMainWindow(nullptr, nullptr);
     }
 
     // The list follows the camera map and shows the active camera.

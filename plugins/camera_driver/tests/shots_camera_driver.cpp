@@ -103,7 +103,7 @@ void showMagnifier(DvGuiPlineExposure* page)
 
 // A second desktop program on the same server, played by a second driver in this process while
 // the window's own streams: its stream writer is refused, and its window says why there is no
-// live image. The box is shot from the screen, then closed.
+// live image. The box is shot alone, then closed.
 void shootSecondProgram(TaScreenshotSession& session, TaGuiMainWindow* window)
 {
     ZuAppStatus told;
@@ -125,9 +125,11 @@ void shootSecondProgram(TaScreenshotSession& session, TaGuiMainWindow* window)
         std::fprintf(stderr, "No box for the second program\n");
         return;
     }
+    // The box alone: behind it on this screen is the first program's window with its live image,
+    // which the second program would not show.
     QTimer::singleShot(0, [&session] {
         session.waitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000);
-        session.shootScreen(QStringLiteral("second-program-no-live-image"), 500);
+        session.shoot(QApplication::activeModalWidget(), QStringLiteral("second-program-no-live-image"), 500);
         if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
             box->reject();
     });

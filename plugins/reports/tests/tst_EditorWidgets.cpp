@@ -9,6 +9,9 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QSettings>
+#include <QTreeView>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -86,6 +89,7 @@ class TestEditorWidgets : public QObject
 
 private:
     QTemporaryDir m_folder;
+    QTemporaryDir m_userSettings;
     QString m_whiteSvg;
     QString m_greySvg;
 
@@ -93,6 +97,10 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_folder.isValid());
+        // Qt's file dialogs keep their column widths and history in the user's settings: these
+        // tests start from none, whatever other programs stored there.
+        QVERIFY(m_userSettings.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_userSettings.path());
         m_whiteSvg = writeSvg(m_folder.filePath("white.svg"), "#ffffff");
         m_greySvg = writeSvg(m_folder.filePath("grey.svg"), "#808080");
         QVERIFY(!m_whiteSvg.isEmpty() && !m_greySvg.isEmpty());
@@ -353,6 +361,30 @@ private slots:
 
         whenModal<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
         QCOMPARE(TaFileDialog::getOpenFileNames(nullptr, "Open", m_folder.path(), "*"), QStringList());
+    }
+
+    // A file type longer than the column's usual width is shown whole.
+    void openDialogShowsWholeFileTypes()
+    {
+        QFile file(m_folder.filePath("notes.microscopyprotocolexport"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        int typeWidth = 0;
+        int typeNeeds = 0;
+        whenModal<QFileDialog>([&](QFileDialog* dialog) {
+            auto* view = dialog->findChild<QTreeView*>();
+            QVERIFY(view);
+            dialog->resize(700, 400);
+            const bool listed = QTest::qWaitFor([view] { return view->model()->rowCount(view->rootIndex()) > 0; }, 5000);
+            QTest::qWait(100);
+            typeWidth = view->header()->sectionSize(2);
+            // The file's type as the column shows it, at the column's font.
+            typeNeeds = listed ? static_cast<QAbstractItemView*>(view)->sizeHintForColumn(2) : 0;
+            dialog->reject();
+        });
+        TaFileDialog::getOpenFileNames(nullptr, "Open", m_folder.path(), "*");
+        QVERIFY(typeNeeds > 0);
+        QVERIFY2(typeWidth >= typeNeeds, qPrintable(QStringLiteral("%1 < %2").arg(typeWidth).arg(typeNeeds)));
     }
 
     void sideGroupRow()

@@ -2,6 +2,7 @@
 
 #include "GuiTabulorUi.h"
 #include "QtAdvancedStylesheet.h"
+#include "TaFileDialog.h"
 #include "TaReportKernelData.h"
 #include "TaReportTemplatesEditor.h"
 #include "TaStatisticsEngine.h"
@@ -13,7 +14,6 @@
 #include "ZuSignalCenter.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QSignalBlocker>
 #include <QToolButton>
@@ -154,19 +154,20 @@ void Tabulor::slotBrowseClicked()
     if (!m_panel)
         return;
     QString startFolder = ensureEditor()->templatesFolder();
-    QComboBox* list = m_ui->theTemplatePath;
     const QString current = currentTemplatePath();
-    if (list->count() > 0) {
+    if (m_ui->theTemplatePath->count() > 0) {
         startFolder = current;
         const QFileInfo file(current);
         if (file.exists())
             startFolder = file.absolutePath();
     }
-    const QString chosen = QFileDialog::getOpenFileName(nullptr, tr("Select Template File"), startFolder,
-                                                        tr("Report Template File (*.rtp)"), nullptr,
-                                                        QFileDialog::DontUseNativeDialog);
-    if (chosen.isEmpty())
+    const QString chosen = TaFileDialog::getOpenFileNames(nullptr, tr("Select Template File"), startFolder,
+                                                          tr("Report Template File (*.rtp)"))
+                               .value(0);
+    // The dialog's own event loop may have closed the panel.
+    if (chosen.isEmpty() || !m_panel)
         return;
+    QComboBox* list = m_ui->theTemplatePath;
     const QFileInfo file(chosen);
     const QString path = file.absoluteFilePath();
     if (path == current)

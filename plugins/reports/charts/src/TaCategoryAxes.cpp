@@ -4,6 +4,9 @@
 
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QVector>
+
+#include <cmath>
 
 namespace taCharts {
 
@@ -13,6 +16,9 @@ void TaAxisXCategories::draw(QGraphicsScene* scene, TaChartThemes* themes)
     scene->addLine(0, 1000, 0, 1005, m_axisPen);
     const int count = m_categories.size();
     const double band = 1000.0 / count;
+    QVector<QGraphicsTextItem*> labels;
+    labels.reserve(count);
+    double widest = 0;
     for (int i = 0; i < count; ++i) {
         const double x = (i + 1) * band;
         scene->addLine(x, 1000, x, 1005, m_axisPen);
@@ -20,6 +26,15 @@ void TaAxisXCategories::draw(QGraphicsScene* scene, TaChartThemes* themes)
             scene->addLine(x, 0, x, 999, m_gridPen);
         QGraphicsTextItem* label = addLabel(scene, themes, m_categories[i]);
         label->setPos((i * band + x) / 2 - label->boundingRect().width() / 2, 1005);
+        widest = qMax(widest, label->boundingRect().width());
+        labels.append(label);
+    }
+    // Labels wider than their bands would run into each other ("9101112"): then only every
+    // step-th band keeps its label, the first always, so that the ones left stand apart.
+    const int step = qMax(1, static_cast<int>(std::ceil(widest / band)));
+    for (int i = 0; i < count; ++i) {
+        if (i % step != 0)
+            delete labels[i];
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace taCharts;
@@ -179,6 +180,33 @@ private slots:
         // The axis line, the tick at the origin and one at the end of every band; no grid.
         QCOMPARE(linesIn(scene, kAxisColor).size(), 6);
         QVERIFY(linesIn(scene, kGridColor).isEmpty());
+    }
+
+    // More categories than labels fit side by side: every band keeps its tick, the first band its
+    // label, and the labels left stand apart, evenly spaced.
+    void crowdedCategoriesKeepTheirLabelsApart()
+    {
+        TaAxisXCategories axis;
+        QStringList categories;
+        for (int i = 1; i <= 100; ++i)
+            categories << QString::number(i);
+        axis.setCategories(categories);
+        QGraphicsScene scene;
+        axis.draw(&scene, &m_themes);
+        // The axis line, the tick at the origin and one at the end of every band.
+        QCOMPARE(linesIn(scene, kAxisColor).size(), 102);
+        auto labels = itemsOf<QGraphicsTextItem>(scene);
+        std::sort(labels.begin(), labels.end(),
+                  [](const QGraphicsTextItem* a, const QGraphicsTextItem* b) { return a->x() < b->x(); });
+        QVERIFY(labels.size() > 1);
+        QVERIFY(labels.size() < 100);
+        QCOMPARE(labels.first()->toPlainText(), QStringLiteral("1"));
+        const int step = labels[1]->toPlainText().toInt() - 1;
+        for (int i = 1; i < labels.size(); ++i) {
+            QVERIFY2(labels[i - 1]->sceneBoundingRect().right() <= labels[i]->sceneBoundingRect().left(),
+                     qPrintable(labels[i]->toPlainText()));
+            QCOMPARE(labels[i]->toPlainText().toInt(), i * step + 1);
+        }
     }
 };
 
