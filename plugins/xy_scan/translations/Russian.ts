@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>Devignetting</source>
-        <translation>Коррекция виньетирования</translation>
+        <translation>Девиньетирование</translation>
     </message>
     <message>
         <source>Device Automation</source>
