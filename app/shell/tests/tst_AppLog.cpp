@@ -2,6 +2,7 @@
 #include "TaAppLogCallback.h"
 #include "TaLogFile.h"
 #include "ZuAppSettings.h"
+#include "ZuDisplayText.h"
 
 #include <QtTest>
 #include <QApplication>
@@ -81,6 +82,18 @@ private slots:
         const ZuAppStatus status = statusWith(ZuAppStatus::Category(category), 0);
         QCOMPARE(TaLogFile::fileLine(status, QTime(9, 5, 7, 42)), "09:05:07:042 " + fileMessage);
         QCOMPARE(TaLogFile::consoleLine(status), consoleLine);
+    }
+
+    // A path kept whole for a right-to-left box reaches the log file and the console as plain text.
+    void linesCarryPathsWithoutTheirIsolates()
+    {
+        const QString path = QStringLiteral("/home/operator/Images/a.png");
+        const ZuAppStatus status(ZuAppStatus::Error, 7, QStringLiteral("Cannot save %1").arg(ZuDisplayText::path(path)),
+                                 QStringLiteral("Saver::save"));
+        QVERIFY(status.getMessage() != QStringLiteral("Cannot save ") + path);
+        QCOMPARE(TaLogFile::fileLine(status, QTime(9, 5, 7, 42)),
+                 QStringLiteral("09:05:07:042 Error 7 in Saver::save: Cannot save ") + path);
+        QCOMPARE(TaLogFile::consoleLine(status), QStringLiteral(" Error 7 in Saver::save: Cannot save ") + path);
     }
 
     void destinations_data()

@@ -756,11 +756,11 @@ All existing measurements and annotations will be lost</source>
     </message>
     <message>
         <source>Time Left</source>
-        <translation>الوقت المتبقي</translation>
+        <translation>الوقت الباقي</translation>
     </message>
     <message>
         <source>Image Left</source>
-        <translation>الصور المتبقية</translation>
+        <translation>الصور الباقية</translation>
     </message>
     <message>
         <source>Resolution</source>

@@ -756,11 +756,11 @@ Wszystkie istniejące pomiary i adnotacje zostaną utracone</translation>
     </message>
     <message>
         <source>Time Left</source>
-        <translation>Pozostały czas</translation>
+        <translation>Do końca</translation>
     </message>
     <message>
         <source>Image Left</source>
-        <translation>Pozostałe obrazy</translation>
+        <translation>Zostało</translation>
     </message>
     <message>
         <source>Resolution</source>

@@ -99,8 +99,10 @@ void TaGuiAutomationXYUi::setupUi(QWidget* form)
     buttonLayout = new QGridLayout();
     thePbTl = named<QPushButton>(form, "thePbTl");
     thePbBr = named<QPushButton>(form, "thePbBr");
+    // One above the other: each corner's name is written out in full ("Oben links", "أعلى اليسار"),
+    // which two buttons side by side in the narrow panel would cut.
     buttonLayout->addWidget(thePbTl, 0, 0);
-    buttonLayout->addWidget(thePbBr, 0, 1);
+    buttonLayout->addWidget(thePbBr, 1, 0);
     verticalLayout->addLayout(buttonLayout);
     verticalLayout->addStretch(1);
 

@@ -178,7 +178,7 @@
     </message>
     <message>
         <source>TL</source>
-        <translation>HG</translation>
+        <translation>En haut à gauche</translation>
     </message>
     <message>
         <source>Set current pos as top-left</source>
@@ -190,7 +190,7 @@
     </message>
     <message>
         <source>BR</source>
-        <translation>BD</translation>
+        <translation>En bas à droite</translation>
     </message>
     <message>
         <source>Set current pos. as bottom-right</source>

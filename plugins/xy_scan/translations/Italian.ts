@@ -178,7 +178,7 @@
     </message>
     <message>
         <source>TL</source>
-        <translation>AS</translation>
+        <translation>In alto a sinistra</translation>
     </message>
     <message>
         <source>Set current pos as top-left</source>
@@ -190,7 +190,7 @@
     </message>
     <message>
         <source>BR</source>
-        <translation>BD</translation>
+        <translation>In basso a destra</translation>
     </message>
     <message>
         <source>Set current pos. as bottom-right</source>

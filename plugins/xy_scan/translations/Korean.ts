@@ -178,7 +178,7 @@
     </message>
     <message>
         <source>TL</source>
-        <translation>좌상</translation>
+        <translation>왼쪽 위</translation>
     </message>
     <message>
         <source>Set current pos as top-left</source>
@@ -190,7 +190,7 @@
     </message>
     <message>
         <source>BR</source>
-        <translation>우하</translation>
+        <translation>오른쪽 아래</translation>
     </message>
     <message>
         <source>Set current pos. as bottom-right</source>

@@ -178,7 +178,7 @@
     </message>
     <message>
         <source>TL</source>
-        <translation>LG</translation>
+        <translation>Lewy górny róg</translation>
     </message>
     <message>
         <source>Set current pos as top-left</source>
@@ -190,7 +190,7 @@
     </message>
     <message>
         <source>BR</source>
-        <translation>PD</translation>
+        <translation>Prawy dolny róg</translation>
     </message>
     <message>
         <source>Set current pos. as bottom-right</source>

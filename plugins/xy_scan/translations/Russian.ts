@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>Devignetting</source>
-        <translation>Коррекция виньетирования</translation>
+        <translation>Девиньетирование</translation>
     </message>
     <message>
         <source>Device Automation</source>
@@ -178,7 +178,7 @@
     </message>
     <message>
         <source>TL</source>
-        <translation>ЛВ</translation>
+        <translation>Левый верхний</translation>
     </message>
     <message>
         <source>Set current pos as top-left</source>
@@ -190,7 +190,7 @@
     </message>
     <message>
         <source>BR</source>
-        <translation>ПН</translation>
+        <translation>Правый нижний</translation>
     </message>
     <message>
         <source>Set current pos. as bottom-right</source>

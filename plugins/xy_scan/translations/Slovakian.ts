@@ -178,7 +178,7 @@
     </message>
     <message>
         <source>TL</source>
-        <translation>ĽH</translation>
+        <translation>Ľavý horný roh</translation>
     </message>
     <message>
         <source>Set current pos as top-left</source>
@@ -190,7 +190,7 @@
     </message>
     <message>
         <source>BR</source>
-        <translation>PD</translation>
+        <translation>Pravý dolný roh</translation>
     </message>
     <message>
         <source>Set current pos. as bottom-right</source>

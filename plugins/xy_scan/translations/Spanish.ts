@@ -178,7 +178,7 @@
     </message>
     <message>
         <source>TL</source>
-        <translation>SI</translation>
+        <translation>Superior izquierda</translation>
     </message>
     <message>
         <source>Set current pos as top-left</source>
@@ -190,7 +190,7 @@
     </message>
     <message>
         <source>BR</source>
-        <translation>ID</translation>
+        <translation>Inferior derecha</translation>
     </message>
     <message>
         <source>Set current pos. as bottom-right</source>
