@@ -302,6 +302,34 @@ private slots:
             QVERIFY2(growth < qint64(budgetMb) << 20, qPrintable(QString::number(growth >> 20)));
     }
 
+    // Text chunks beyond the bound are cut out of what the PNG decoder reads: the rest of the
+    // file, the record after such a chunk among it, reads as before.
+    void compressedRecordIsRead_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::newRow("alone") << "compressed-record.png";
+        QTest::newRow("after a comment of 2 MB") << "record-after-long-comment.png";
+    }
+
+    void compressedRecordIsRead()
+    {
+        QFETCH(QString, fixture);
+        const QString path = QFile::decodeName(qgetenv("ORVANTA_TEST_DATA")) + QLatin1Char('/') + fixture;
+        QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
+        showGreyStill();
+        LogCapture log;
+        ZuAppStatus status;
+        QVERIFY(loadRequest(path, status));
+        QVERIFY2(status.isOk(), qPrintable(status.fullStatusMsg()));
+        QVERIFY2(log.statuses().isEmpty(), log.firstText().constData());
+        const ZuMediaInfo& media = kernel()->getMediaInfo();
+        QCOMPARE(media.getParameter(ZuMediaInfo::ParamImageSize).toSize(), QSize(8, 6));
+        QVERIFY(media.isCalibrated());
+        const auto* shown = dynamic_cast<const ZUKernelImage*>(kernel()->getImage());
+        QVERIFY(shown && shown->getImage());
+        QCOMPARE(rgbAt(*shown->getImage(), 7, 5), (QVector<int>{7 * 30 % 256, 5 * 40 % 256, 128}));
+    }
+
     void exportBurnsInTheAnnotations_data()
     {
         QTest::addColumn<QString>("name");
