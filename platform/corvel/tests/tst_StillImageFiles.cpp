@@ -46,6 +46,12 @@ bool exportRequest(const QString& path, ZuAppStatus& status)
     return handled;
 }
 
+// A file that the script beside the test data wrote.
+QString testData(const QString& name)
+{
+    return QFile::decodeName(qgetenv("ORVANTA_TEST_DATA")) + QLatin1Char('/') + name;
+}
+
 // The record a file carries as XMP; an empty record when it carries none.
 ZuMediaInfo recordIn(const QString& path, ZuImage& image)
 {
@@ -107,6 +113,19 @@ private:
         auto* image = new ZuImage(40, 30, 1, ZuImage::Depth8);
         image->fillColor(0.5f, 0.5f, 0.5f);
         QVERIFY(ZuImageTools::setImageAsNewMedia(image, QPointF(0.5, 0.5), 1.0, QStringLiteral("Grey")));
+    }
+
+    // Opens a file of the test data over the grey still as the main medium, which succeeds; the
+    // statuses logged meanwhile go to logged.
+    void openOverGreyStill(const QString& path, QList<ZuAppStatus>& logged)
+    {
+        QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
+        showGreyStill();
+        LogCapture log;
+        ZuAppStatus status;
+        QVERIFY(loadRequest(path, status));
+        QVERIFY2(status.isOk(), qPrintable(status.fullStatusMsg()));
+        logged = log.statuses();
     }
 
     QString writeStill(const QString& name, const QSize& size)
@@ -212,19 +231,17 @@ private slots:
     // still opens without its record.
     void metadataNestedTooDeeplyIsRefused()
     {
-        const QString path = QFile::decodeName(qgetenv("ORVANTA_TEST_DATA")) + QStringLiteral("/deep-xmp.png");
-        QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
-        showGreyStill();
-        LogCapture log;
-        ZuAppStatus status;
-        QVERIFY(loadRequest(path, status));
-        QVERIFY2(status.isOk(), qPrintable(status.fullStatusMsg()));
+        const QString path = testData(QStringLiteral("deep-xmp.png"));
+        QList<ZuAppStatus> logged;
+        openOverGreyStill(path, logged);
+        if (QTest::currentTestFailed())
+            return;
         const ZuMediaInfo& media = kernel()->getMediaInfo();
         QCOMPARE(media.getParameter(ZuMediaInfo::ParamFilePath).toString(), path);
         QCOMPARE(media.getParameter(ZuMediaInfo::ParamImageSize).toSize(), QSize(8, 6));
         QVERIFY(!media.isCalibrated());
-        QCOMPARE(log.statuses().size(), 1);
-        const ZuAppStatus refusal = log.statuses().first();
+        QCOMPARE(logged.size(), 1);
+        const ZuAppStatus refusal = logged.first();
         QVERIFY(refusal.isError());
         QCOMPARE(refusal.getMessage(),
                  QStringLiteral("The metadata of %1 is refused; the image is read without it").arg(path));
@@ -262,7 +279,7 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(QString, reason);
         QFETCH(int, budgetMb);
-        QString path = QFile::decodeName(qgetenv("ORVANTA_TEST_DATA")) + QLatin1Char('/') + fixture;
+        QString path = testData(fixture);
         QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
         if (fixture.endsWith(QLatin1String(".qz"))) {
             QFile compressed(path);
@@ -300,6 +317,31 @@ private slots:
         QVERIFY2(cause.contains(path) && cause.contains(reason), qPrintable(refusal.fullStatusMsg()));
         if (measurable)
             QVERIFY2(growth < qint64(budgetMb) << 20, qPrintable(QString::number(growth >> 20)));
+    }
+
+    // Text chunks beyond the bound are cut out of what the PNG decoder reads: the rest of the
+    // file, the record after such a chunk among it, reads as before.
+    void compressedRecordIsRead_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::newRow("alone") << "compressed-record.png";
+        QTest::newRow("after a comment of 2 MB") << "record-after-long-comment.png";
+    }
+
+    void compressedRecordIsRead()
+    {
+        QFETCH(QString, fixture);
+        QList<ZuAppStatus> logged;
+        openOverGreyStill(testData(fixture), logged);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(logged.isEmpty(), qPrintable(logged.value(0).fullStatusMsg()));
+        const ZuMediaInfo& media = kernel()->getMediaInfo();
+        QCOMPARE(media.getParameter(ZuMediaInfo::ParamImageSize).toSize(), QSize(8, 6));
+        QVERIFY(media.isCalibrated());
+        const auto* shown = dynamic_cast<const ZUKernelImage*>(kernel()->getImage());
+        QVERIFY(shown && shown->getImage());
+        QCOMPARE(rgbAt(*shown->getImage(), 7, 5), (QVector<int>{7 * 30 % 256, 5 * 40 % 256, 128}));
     }
 
     void exportBurnsInTheAnnotations_data()

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the kernel library's test files beside itself: the still whose XMP packet nests too
 deeply (deep-xmp.png), the stills whose packets are too long or too wide (long-xmp.png,
-wide-xmp.png, and long-xmp.tif.qz and wide-xmp.tif.qz, compressed as qCompress does), and the seed corpora of the fuzz harnesses (fuzz/still, fuzz/profile).
+wide-xmp.png, and long-xmp.tif.qz and wide-xmp.tif.qz, compressed as qCompress does), stills
+whose record is compressed (compressed-record.png, record-after-long-comment.png), and the seed corpora of the fuzz harnesses (fuzz/still, fuzz/profile).
 Run it from any folder."""
 import base64
 import os
@@ -140,6 +141,13 @@ def main():
     write('long-xmp.tif.qz', qt_compressed(tiff(2, 2, wide(8400000))))
     write('wide-xmp.png', png(8, 6, 2, colour_rows(8, 6), extra=xmp_chunk(wide(250000).decode('utf-8'), True)))
     write('wide-xmp.tif.qz', qt_compressed(tiff(2, 2, wide(250000))))
+
+    # The record compressed, alone and after a comment of 2 MB compressed into 2 KB, which the
+    # decoder is not to see: the record and the pixels come through both.
+    record = CALIBRATED_PACKET.format(custom='')
+    write('compressed-record.png', png(8, 6, 2, colour_rows(8, 6), extra=xmp_chunk(record, True)))
+    comment = chunk(b'zTXt', b'Comment\0\0' + zlib.compress(b' ' * 2000000, 9))
+    write('record-after-long-comment.png', png(8, 6, 2, colour_rows(8, 6), extra=comment + xmp_chunk(record, True)))
 
     image = b'\0'
     packet = b'\1'
