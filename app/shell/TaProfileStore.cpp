@@ -289,7 +289,7 @@ bool TaProfileStore::isProfileProtected(const QString& profileFile, QString& ver
 
 namespace {
 
-// The most names tried for a refused profile's copy; beyond them the folder holds nothing else.
+// The most refused profiles kept side by side; one more is refused, logged and not kept.
 constexpr int kMaxRefusedCopies = 1000;
 
 // Moves a refused profile file out of the way of the file that replaces it, beside it under a name
