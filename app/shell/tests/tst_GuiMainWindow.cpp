@@ -284,44 +284,30 @@ private slots:
         QVERIFY(TaToolBase::getTool("ToolB")->isActive());
     }
 
-    // Every key that undoes or redoes an edit of the image, as the README names them: Ctrl+Z
-    // undoes, Ctrl+Y and Ctrl+Shift+Z redo, from the image view; in a field being typed in they
-    // leave the image's edits alone.
-    void everyUndoAndRedoKey_data()
+    // The window carries the undo keys (every key itself: shell.UndoKeys): Ctrl+Z and Ctrl+Y from
+    // the image view reach the window's undo stack; in a field being typed in they do not.
+    void undoKeysReachTheWindowsStack()
     {
-        QTest::addColumn<int>("redoKey");
-        QTest::addColumn<int>("redoModifiers");
-        QTest::newRow("Ctrl+Y") << int(Qt::Key_Y) << int(Qt::ControlModifier);
-        QTest::newRow("Ctrl+Shift+Z") << int(Qt::Key_Z) << int(Qt::ControlModifier | Qt::ShiftModifier);
-    }
-    void everyUndoAndRedoKey()
-    {
-        QFETCH(int, redoKey);
-        QFETCH(int, redoModifiers);
         m_window->show();
         QApplication::setActiveWindow(m_window);
         QVERIFY(QTest::qWaitForWindowActive(m_window));
         QUndoStack* stack = m_window->getUndoStack();
-        stack->push(new QUndoCommand(QStringLiteral("first edit")));
-        stack->push(new QUndoCommand(QStringLiteral("second edit")));
+        stack->push(new QUndoCommand(QStringLiteral("an edit")));
         const int done = stack->index();
         QWidget* view = m_window->getGsView();
         view->setFocus();
         QTRY_VERIFY(view->hasFocus());
-
         QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(stack->index(), done - 1);
-        QTest::keyClick(view, Qt::Key(redoKey), Qt::KeyboardModifiers(redoModifiers));
+        QTest::keyClick(view, Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(stack->index(), done);
 
-        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
         auto* field = new QSpinBox(m_window->toolBar());
         field->show();
         field->setFocus();
         QTRY_VERIFY(field->hasFocus());
-        QTest::keyClick(field, Qt::Key(redoKey), Qt::KeyboardModifiers(redoModifiers));
         QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(stack->index(), done - 1);
+        QCOMPARE(stack->index(), done);
         delete field;
         stack->clear();
     }

@@ -70,15 +70,19 @@ private slots:
         QVERIFY(!QFileInfo::exists(PreferencesDialog::tempProfilePath()));
     }
 
+    // Nothing changed: nobody hears of a profile change, neither when the dialog copies the profile
+    // nor at Cancel (a listener told of a change to no profile loads the defaults).
     void cancelWithoutChangesLeavesTheProfile()
     {
         QWidget mainWindow;
         PreferencesDialog dialog(&mainWindow);
+        QSignalSpy changed(ZuAppSettings::getInstance(), &ZuAppSettings::signalProfileChanged);
         dialog.openExclusive();
         QSettings* working = ZuAppSettings::getProfile();
         dialog.reject();
         QCOMPARE(ZuAppSettings::getProfile(), working);
         QVERIFY(!QFileInfo::exists(PreferencesDialog::tempProfilePath()));
+        QCOMPARE(changed.count(), 0);
     }
 
     void okKeepsTheChanges()

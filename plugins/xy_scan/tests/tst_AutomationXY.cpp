@@ -229,6 +229,8 @@ private slots:
         activate();
         QToolButton* live = m_window->getLiveButton();
         QSignalSpy saves(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalMediaSaveRequest);
+        // Two tiles side by side without margins, whatever an earlier test stored.
+        m_panel->theSbMargins->setValue(0);
         m_panel->theSbRows->setValue(1);
         m_panel->theSbCols->setValue(2);
         QCOMPARE(m_panel->parameters().cols, 2);
