@@ -277,6 +277,11 @@ void TaStatisticsWindow::showEvent(QShowEvent* event)
         m_dataSourceActive = true;
     }
     m_frame.keepTopOnScreen();
+    // Until a block is chosen nothing is selected: the window's activation would otherwise give
+    // the first button the keyboard focus, and its focus frame reads as "Statistics Table" chosen
+    // over an empty page. Tab still reaches the buttons.
+    if (!m_currentDisplayWidget && !focusWidget())
+        m_form->mainFrame->setFocus(Qt::OtherFocusReason);
 }
 
 void TaStatisticsWindow::hideEvent(QHideEvent* event)

@@ -129,6 +129,14 @@ private slots:
         QVERIFY(!window.currentDisplayWidget());
         QVERIFY(!shownPage(window));
         QCOMPARE(window.editFrame()->layout()->count(), 0);
+        // Activated, the window shows no button as chosen, not even by its focus frame.
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        for (int block = 0; block < texts.size(); ++block)
+            QVERIFY2(!window.toolButton(Block(block))->hasFocus(), qPrintable(texts[block]));
+        // The keyboard still reaches them.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(window.toolButton(Block(0))->hasFocus());
     }
 
     // The application's style sheet gives push buttons a smaller minimum height; the side frame
