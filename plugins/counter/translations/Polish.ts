@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>Font size</source>
-        <translation>Czcionka</translation>
+        <translation>Rozmiar czcionki</translation>
     </message>
     <message>
         <source>px</source>
@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>Outline width</source>
-        <translation>Kontur</translation>
+        <translation>Grubość konturu</translation>
     </message>
     <message>
         <source>Use grid</source>
