@@ -138,6 +138,14 @@ struct TextAndPictureTemplate
     TaTemplateModel model{nullptr, nullptr};
 };
 
+// A picture of one colour saved as PNG at path; empty when it cannot be saved.
+QString writtenPicture(const QString& path, const QSize& size)
+{
+    QPixmap picture(size);
+    picture.fill(QColor(40, 80, 160));
+    return picture.save(path, "PNG") ? path : QString();
+}
+
 QString paragraphs(int count)
 {
     QString html;
@@ -441,10 +449,8 @@ private slots:
     void blocksOfATypeShareOneDisplay()
     {
         QTemporaryDir folder;
-        const QString picture = folder.filePath(QStringLiteral("field.png"));
-        QPixmap field(200, 100);
-        field.fill(QColor(40, 80, 160));
-        QVERIFY(field.save(picture, "PNG"));
+        const QString picture = writtenPicture(folder.filePath(QStringLiteral("field.png")), QSize(200, 100));
+        QVERIFY(!picture.isEmpty());
         QVector<int> widgetsMade;
         for (int blocks : {3, 30}) {
             TextAndPictureTemplate report;
@@ -477,11 +483,9 @@ private slots:
     void aPictureFileIsPrintedOnce()
     {
         QTemporaryDir folder;
-        const QString picture = folder.filePath(QStringLiteral("logo.png"));
         // Two to a page.
-        QPixmap logo(300, 200);
-        logo.fill(QColor(200, 40, 40));
-        QVERIFY(logo.save(picture, "PNG"));
+        const QString picture = writtenPicture(folder.filePath(QStringLiteral("logo.png")), QSize(300, 200));
+        QVERIFY(!picture.isEmpty());
         TextAndPictureTemplate report;
         for (int i = 0; i < 4; ++i)
             report.addPicture(picture)->setWidthPercent(100);
