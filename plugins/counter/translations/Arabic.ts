@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>Outline width</source>
-        <translation>عرض الحد الخارجي</translation>
+        <translation>عرض الحد</translation>
     </message>
     <message>
         <source>Use grid</source>

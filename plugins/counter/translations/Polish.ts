@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>Font size</source>
-        <translation>Rozmiar czcionki</translation>
+        <translation>Rozmiar</translation>
     </message>
     <message>
         <source>px</source>
@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>Outline width</source>
-        <translation>Grubość konturu</translation>
+        <translation>Grubość linii</translation>
     </message>
     <message>
         <source>Use grid</source>

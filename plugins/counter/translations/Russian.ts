@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>Font size</source>
-        <translation>Размер шрифта</translation>
+        <translation>Кегль</translation>
     </message>
     <message>
         <source>px</source>
@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>Outline width</source>
-        <translation>Толщина контура</translation>
+        <translation>Толщина</translation>
     </message>
     <message>
         <source>Use grid</source>

@@ -417,7 +417,8 @@ private slots:
         QVERIFY(!m_model->loadTemplate(path));
         QCOMPARE(stateOf(*m_model), before);
         QCOMPARE(m_boxes,
-                 QVector<Box>({{"Error reading file", "Cannot read file " + path + ": too deeply nested document"}}));
+                 QVector<Box>({{"Error reading file",
+                                   "Cannot read file " + ZuDisplayText::path(path) + ": too deeply nested document"}}));
     }
 
     void unreadablePathsAreReported_data()
