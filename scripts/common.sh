@@ -21,6 +21,7 @@ ORVANTA_PACKAGES=(
   fonts-dejavu-core fonts-wqy-microhei fonts-lohit-deva
   libvips-tools
   poppler-utils
+  iproute2 util-linux
 )
 
 orvanta_install_packages() {
@@ -91,6 +92,20 @@ orvanta_test_totals() {
   sed -n 's/^[0-9]*% tests passed, \([0-9]*\) tests\{0,1\} failed out of \([0-9]*\)$/\2 \1/p' "$1" | tail -n 1
 }
 
+# The command prefix that runs a command on a network of its own, with only a loopback, when this
+# computer allows it (root, a kernel that lets us make the namespace): the tests then meet no
+# camera server of the computer on its ports or on discovery, nor another run of the tests. Empty
+# where it cannot be had (or ORVANTA_SHARED_NETWORK=1): the ports lock and the tests' own checks
+# for foreign servers hold then.
+orvanta_private_network() {
+  ORVANTA_NETWORK_PREFIX=()
+  [ "${ORVANTA_SHARED_NETWORK:-0}" = 1 ] && return 0
+  [ "$(id -u)" -eq 0 ] || return 0
+  command -v unshare >/dev/null && command -v ip >/dev/null || return 0
+  unshare -n -i sh -c 'ip link set lo up' 2>/dev/null || return 0
+  ORVANTA_NETWORK_PREFIX=(unshare -n -i sh -c 'ip link set lo up && exec "$@"' sh)
+}
+
 # Runs the tests (arguments as for ctest, e.g. -R basalt). Those labelled "ports" use the fixed
 # ports or discovery: they run under the ports lock, one at a time (CTest's resource lock "ports"
 # within the run), while the others run beside them on the remaining jobs without the lock. The
@@ -100,6 +115,10 @@ orvanta_run_tests() {
   local jobs
   jobs="$(orvanta_jobs)"
   local common=(--test-dir "$ORVANTA_BUILD" --output-on-failure)
+  orvanta_private_network
+  if [ ${#ORVANTA_NETWORK_PREFIX[@]} -gt 0 ]; then
+    echo "The tests run on networks of their own (loopback only); ORVANTA_SHARED_NETWORK=1 runs them on this computer's"
+  fi
   local port_tests other_tests
   port_tests="$(orvanta_count_tests -L '^ports$' "$@")"
   other_tests="$(orvanta_count_tests -LE '^ports$' "$@")"
@@ -112,12 +131,13 @@ orvanta_run_tests() {
   local other_status=0 ports_status=0 other_pid=""
   if [ "$other_tests" -gt 0 ]; then
     local other_jobs=$(( jobs > 1 && port_tests > 0 ? jobs - 1 : jobs ))
-    ctest "${common[@]}" -LE '^ports$' -j "$other_jobs" "$@" >"$logs/other.log" 2>&1 &
+    "${ORVANTA_NETWORK_PREFIX[@]}" ctest "${common[@]}" -LE '^ports$' -j "$other_jobs" "$@" >"$logs/other.log" 2>&1 &
     other_pid=$!
   fi
   if [ "$port_tests" -gt 0 ]; then
     echo "Waiting for the ports lock $ORVANTA_PORTS_LOCK (held while tests use the fixed ports)"
-    flock "$ORVANTA_PORTS_LOCK" ctest "${common[@]}" -L '^ports$' "$@" 2>&1 | tee "$logs/ports.log" \
+    flock "$ORVANTA_PORTS_LOCK" "${ORVANTA_NETWORK_PREFIX[@]}" ctest "${common[@]}" -L '^ports$' "$@" 2>&1 \
+      | tee "$logs/ports.log" \
       || ports_status=$?
   fi
   if [ -n "$other_pid" ]; then
