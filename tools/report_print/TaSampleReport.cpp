@@ -1,4 +1,5 @@
 #include "TaSampleReport.h"
+#include "ZuDisplayText.h"
 
 #include <QBuffer>
 #include <QJsonArray>
@@ -65,7 +66,9 @@ TaSampleReport::TaSampleReport(TaReportKernelData* source)
         m_tools.registerFactory(factory);
     m_model.setToolsList(&m_tools);
     // A tool has no operator to show a box to: the reason goes back to the caller.
-    m_model.setMessageBox([this](const QString& title, const QString& text) { m_lastError = title + ": " + text; });
+    // Told on standard error: without the marks that keep a path whole in a right-to-left box.
+    m_model.setMessageBox(
+        [this](const QString& title, const QString& text) { m_lastError = ZuDisplayText::plain(title + ": " + text); });
 }
 
 // The model goes first, and its nodes' widgets with it, before the factories that made them.

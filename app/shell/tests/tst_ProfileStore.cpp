@@ -6,6 +6,7 @@
 #include "TestFiles.h"
 #include "ZuAppSettings.h"
 #include "ZuCloseRequest.h"
+#include "ZuDisplayText.h"
 #include "ZuProfileSettings.h"
 
 #include <QtTest>
@@ -428,7 +429,8 @@ private slots:
             QVERIFY(!TaProfileStore::workingProfileWasRead());
             QCOMPARE(readAll(kept), refused);
             QCOMPARE(s_told.size(), 1);
-            QVERIFY2(s_told.first().contains("The refused profile is kept as " + kept), qPrintable(s_told.first()));
+            QVERIFY2(s_told.first().contains("The refused profile is kept as " + ZuDisplayText::path(kept)),
+                     qPrintable(s_told.first()));
             // The run has a working file of its own, and the stored settings stay as they were.
             QVERIFY(QFileInfo::exists(working));
             QVERIFY(readAll(working) != refused);

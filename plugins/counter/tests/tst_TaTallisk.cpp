@@ -305,7 +305,7 @@ private slots:
         createPlugin();
         QCOMPARE(m_plugin->translation().language(), QStringLiteral("German"));
         QCOMPARE(m_plugin->tool()->getTitle(), QStringLiteral("Zähler"));
-        QCOMPARE(m_plugin->panel()->label3_2->text(), QStringLiteral("Schrift"));
+        QCOMPARE(m_plugin->panel()->label3_2->text(), QStringLiteral("Schriftgröße"));
         QCOMPARE(m_plugin->manipulator()->getValueNames(), QStringList({"Anzahl", "Anteil %"}));
         m_plugin.reset();
         for (TaToolBase* tool : TaToolBase::getToolsList())
@@ -313,7 +313,7 @@ private slots:
         ZuAppSettings::setValue(QStringLiteral("GEN_Language"), QStringLiteral("Polish"));
         createPlugin();
         QCOMPARE(m_plugin->tool()->getTitle(), QStringLiteral("Licznik"));
-        QCOMPARE(m_plugin->panel()->label3_3->text(), QStringLiteral("Kontur"));
+        QCOMPARE(m_plugin->panel()->label3_3->text(), QStringLiteral("Grubość linii"));
         // Back to the source texts for the tests that follow.
         QCoreApplication::removeTranslator(m_plugin->translation().translator());
     }
