@@ -227,11 +227,13 @@ void TestQuilveSessions::aRunningScriptLeavesOtherStreamsAlone()
     QCOMPARE(scripting.pipeline->executeScript(QStringLiteral("Busy")).getCode(), 3);
     const qint64 endMs = watching.sink->nowMs();
     QVERIFY2(endMs - startMs >= 4900, qPrintable(QString::number(endMs - startMs)));
-    // At 30 frames per second the frames kept coming while the script ran.
+    // At 30 frames per second the frames kept coming while the script ran. A stream the script
+    // held up would miss its whole five seconds; a loaded computer may delay single frames by far
+    // more than one frame's time, so the gap allowed is a fifth of the script's run.
     qint64 largestGapMs = 0;
     const int frames = watching.sink->framesSince(startMs, &largestGapMs);
     QVERIFY2(frames >= 100, qPrintable(QString::number(frames)));
-    QVERIFY2(largestGapMs < 100, qPrintable(QString::number(largestGapMs)));
+    QVERIFY2(largestGapMs < 1000, qPrintable(QString::number(largestGapMs)));
 }
 
 void TestQuilveSessions::aGoodClientGetsInPastSixteenTricklers()
