@@ -63,3 +63,10 @@ void TaPageCountWidget::setPageCount(int count)
     // Sized for the page number alone, the label would cut "/N" off.
     adjustSize();
 }
+
+void TaPageCountWidget::setPage(int pageIndex, int count)
+{
+    // Not through setPageIndex: "k" alone would be set and measured only to be replaced.
+    m_pageIndex = pageIndex;
+    setPageCount(count);
+}

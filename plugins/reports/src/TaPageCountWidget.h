@@ -20,9 +20,12 @@ public:
     TaBaseOptionsWidget* createOptionsWidget(QWidget* parent, bool showPlacementOptions) override;
 
     int pageIndex() const { return m_pageIndex; }
-    // Shows "k" for another page; a page reused for every page of a print is numbered so.
+    // Shows "k" for another page.
     void setPageIndex(int pageIndex);
     void setPageCount(int count);
+    // Shows "k/N" for another page, measured once; a page reused for every page of a print is
+    // numbered so.
+    void setPage(int pageIndex, int count);
 
 private:
     int m_pageIndex;

@@ -195,9 +195,10 @@ void TaReportPage::setPageNumber(int pageIndex, int count)
     if (!m_printMode)
         return;
     m_pageIndex = pageIndex;
-    if (m_pageNumberWidget)
-        m_pageNumberWidget->setPageIndex(pageIndex);
-    setPageCount(count);
+    if (!m_pageNumberWidget)
+        return;
+    m_pageNumberWidget->setPage(pageIndex, count);
+    placePageNumber();
 }
 
 void TaReportPage::relayoutSections()
