@@ -13,6 +13,8 @@
 // peak's growth above the built template is printed beside it.
 //
 //   bench_report_print [--pages 100,1000] [--rounds 5] [--keep FOLDER]
+//
+// --keep FOLDER keeps the first round's PDFs there: report-N.pdf (the printer) and direct-N.pdf.
 
 #include "BenchMemory.h"
 #include "BenchReference.h"
@@ -265,7 +267,7 @@ int main(int argc, char** argv)
                                          QStringLiteral("list"), QStringLiteral("100,1000"));
     parser.addOption(pagesOption);
     const QCommandLineOption keepOption(QStringLiteral("keep"),
-                                        QStringLiteral("Keeps the printer's PDF of each page count in this folder."),
+                                        QStringLiteral("Keeps the PDFs of the printer and of the direct drawing of each page count in this folder."),
                                         QStringLiteral("folder"));
     parser.addOption(keepOption);
     const QCommandLineOption roundsOption(QStringLiteral("rounds"), QStringLiteral("Rounds, each figure their median."),
@@ -319,8 +321,11 @@ int main(int argc, char** argv)
             const Measure direct = drawDirectly(counts[c], picture, directPath);
             const Measure report = printReport(counts[c], types, picture, reportPath);
             results[c].add(report, direct, counts[c]);
-            if (round == 0 && parser.isSet(keepOption))
-                QFile::copy(reportPath, QDir(parser.value(keepOption)).filePath(QStringLiteral("report-%1.pdf").arg(counts[c])));
+            if (round == 0 && parser.isSet(keepOption)) {
+                const QDir keep(parser.value(keepOption));
+                QFile::copy(reportPath, keep.filePath(QStringLiteral("report-%1.pdf").arg(counts[c])));
+                QFile::copy(directPath, keep.filePath(QStringLiteral("direct-%1.pdf").arg(counts[c])));
+            }
         }
     }
     bool met = true;

@@ -10,6 +10,11 @@ bool TaBaseDisplayWidget::showConfig(TaBaseEditorNodeCfg* /*cfg*/)
     return false;
 }
 
+bool TaBaseDisplayWidget::drawShown(QPainter* /*painter*/, const QSize& /*size*/)
+{
+    return false;
+}
+
 bool TaBaseDisplayWidget::refillPart(QWidget* /*part*/, int /*index*/)
 {
     return false;

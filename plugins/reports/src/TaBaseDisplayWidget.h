@@ -2,6 +2,8 @@
 
 #include "TaBaseDisplayWidgetSignals.h"
 
+class QPainter;
+class QSize;
 class QWidget;
 class TaBaseEditorNodeCfg;
 class TaBaseOptionsWidget;
@@ -33,6 +35,12 @@ public:
     // shown block by block, so that a report of a thousand pages does not hold a thousand widgets.
     // False, the default, when the display cannot (or cfg is not of its type); nothing changed then.
     virtual bool showConfig(TaBaseEditorNodeCfg* cfg);
+    // Draws the content that widget(0) shows at size (in its own coordinates, from (0, 0)) as its
+    // paint event would, over a background its holder has already painted: the printer puts a
+    // thousand pages onto paper this way, without the widget paint machinery and the state changes
+    // it writes into every page of the file. False, the default, when the display cannot; nothing is
+    // drawn then, and the printer renders the widget.
+    virtual bool drawShown(QPainter* painter, const QSize& size);
 
     // Never null once the concrete constructor has run.
     TaBaseDisplayWidgetSignals* widgetSignals() const { return m_signals; }

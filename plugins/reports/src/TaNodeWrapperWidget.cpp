@@ -53,6 +53,7 @@ TaNodeWrapperWidget::TaNodeWrapperWidget(QWidget* parent, TaReportNode* node, Ta
     const int margin = context ? context->marginWidth()
                                : TaTemplateContext::marginWidthOf(TaTemplateContext::kDefaultPageWidth,
                                                                   TaTemplateContext::kDefaultMarginFraction);
+    m_margin = margin;
     m_form.leftMargin->setFixedWidth(margin);
     m_form.rightMargin->setFixedWidth(margin);
     adjustSize();
@@ -67,6 +68,11 @@ void TaNodeWrapperWidget::setContentWidget(QWidget* content)
         return;
     content->setStyleSheet(QStringLiteral("QWidget { background: white; color: black;}"));
     m_form.contentVerticalLayout->addWidget(content);
+}
+
+QRect TaNodeWrapperWidget::contentArea() const
+{
+    return QRect(m_margin, 0, qMax(0, width() - 2 * m_margin), height());
 }
 
 void TaNodeWrapperWidget::updateSize()

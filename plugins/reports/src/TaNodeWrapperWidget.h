@@ -34,6 +34,9 @@ public:
     // Puts the content into the column; content is forgotten when it is destroyed.
     void setContentWidget(QWidget* content);
     QWidget* contentWidget() const { return m_content; }
+    // Where the layout puts the content: between the margins, the wrapper's full height. Known
+    // without the layout having run, which a wrapper that is never shown leaves undone.
+    QRect contentArea() const;
     TaReportNode* node() const { return m_node; }
 
     // Resizes the wrapper to its size hint.
@@ -47,4 +50,5 @@ private:
     TaNodeWrapperWidgetUi m_form;
     TaReportNode* m_node;
     QPointer<QWidget> m_content;
+    int m_margin = 0;
 };

@@ -1,7 +1,9 @@
 #include "TaPageCountWidget.h"
 
 #include <QFont>
+#include <QPainter>
 #include <QPalette>
+#include <QStyle>
 
 namespace {
 
@@ -55,6 +57,23 @@ QWidget* TaPageCountWidget::widget(int /*index*/)
 TaBaseOptionsWidget* TaPageCountWidget::createOptionsWidget(QWidget* /*parent*/, bool /*showPlacementOptions*/)
 {
     return nullptr;
+}
+
+bool TaPageCountWidget::drawShown(QPainter* painter, const QSize& size)
+{
+    // As the label paints plain text: inside its margin, in its alignment, in the text colour the
+    // style sheet gives.
+    ensurePolished();
+    const QRect area = QRect(QPoint(0, 0), size).marginsRemoved(contentsMargins()).adjusted(margin(), margin(),
+                                                                                             -margin(), -margin());
+    const Qt::LayoutDirection direction = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    const int flags = int(QStyle::visualAlignment(direction, alignment()))
+                      | (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+    painter->save();
+    painter->setFont(font());
+    style()->drawItemText(painter, area, flags, palette(), isEnabled(), text(), foregroundRole());
+    painter->restore();
+    return true;
 }
 
 void TaPageCountWidget::setPageCount(int count)

@@ -18,6 +18,7 @@ public:
     QWidget* widget(int index) override;
     // The page number has no options: null.
     TaBaseOptionsWidget* createOptionsWidget(QWidget* parent, bool showPlacementOptions) override;
+    bool drawShown(QPainter* painter, const QSize& size) override;
 
     int pageIndex() const { return m_pageIndex; }
     // Shows "k" for another page.

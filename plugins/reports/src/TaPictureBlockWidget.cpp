@@ -120,9 +120,17 @@ void TaPictureBlockWidget::paintEvent(QPaintEvent* /*event*/)
     // The widget's own rectangle, not the repainted part of it: a partial repaint must draw the
     // picture at the same size and place as a whole one.
     QPainter painter(this);
+    drawShown(&painter, size());
+}
+
+bool TaPictureBlockWidget::drawShown(QPainter* painter, const QSize& size)
+{
+    painter->save();
     if (m_rotation != 0)
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(pictureRect(rect().width()), turnedPicture());
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawPixmap(pictureRect(size.width()), turnedPicture());
+    painter->restore();
+    return true;
 }
 
 QSize TaPictureBlockWidget::sizeHint() const

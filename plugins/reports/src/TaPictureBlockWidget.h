@@ -28,6 +28,7 @@ public:
     // A single part: the widget itself.
     QWidget* widget(int index) override;
     QSize sizeHint() const override;
+    bool drawShown(QPainter* painter, const QSize& size) override;
 
     int alignment() const { return m_alignment; }
     int widthPercent() const { return m_widthPercent; }

@@ -162,9 +162,11 @@ void TaReportPage::buildPageNumber()
 
 void TaReportPage::placePageNumber()
 {
-    const QRectF bounds = m_pageNumberItem->boundingRect();
-    m_pageNumberItem->setPos(m_pageRect.right() - int(bounds.width() + kPageNumberRight),
-                             m_pageRect.bottom() - int(bounds.height() + kPageNumberBottom));
+    // The label's own size: an item that is hidden (the printer draws the number itself) does not
+    // follow its widget's size.
+    const QSize size = m_pageNumberWidget->size();
+    m_pageNumberItem->setPos(m_pageRect.right() - int(size.width() + kPageNumberRight),
+                             m_pageRect.bottom() - int(size.height() + kPageNumberBottom));
 }
 
 void TaReportPage::publishContentHeight()

@@ -7,6 +7,7 @@
 class TaNodeWrapperWidget;
 class TaReportNode;
 
+class QRect;
 class TaBaseDisplayWidget;
 
 // A block part on a printed page: draws the part's wrapper widget (margins and content) in its
@@ -29,8 +30,20 @@ public:
 
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    // Draws the part onto paper, the painter at the part's top left: the display draws the content
+    // when it can (see TaBaseDisplayWidget::drawShown), else the wrapper is rendered as paint does.
+    // Nothing beneath is covered but by the wrapper's own background.
+    void drawOnPaper(QPainter* painter);
+    // Draws holder onto paper at the painter's origin: its background, then display's content in
+    // area (holder coordinates), or holder rendered whole when display is null or cannot draw.
+    static void drawWidgetOnPaper(QPainter* painter, QWidget* holder, TaBaseDisplayWidget* display,
+                                  const QRect& area);
 
 private:
+    // Shows this part in the wrapper (refilled or the block shown); false when it cannot.
+    bool fillWrapper();
+    static void renderWidget(QPainter* painter, QWidget* widget);
+
     QPointer<TaReportNode> m_node;
     int m_part;
     QPointer<TaNodeWrapperWidget> m_wrapper;

@@ -7,6 +7,7 @@
 #include "TaReportNode.h"
 #include "TaReportPage.h"
 #include "TaReportPrintedPart.h"
+#include "TaReportProxyWidgetItem.h"
 #include "TaTemplateModel.h"
 #include "ZuAppStatus.h"
 #include "ZuAtomicFile.h"
@@ -15,6 +16,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTransform>
 #include <QtMath>
 #include <algorithm>
 
@@ -28,6 +30,14 @@ enum StatusCode { FileNotOpened = 1, PaintingNotStarted = 2, FileNotWritten = 3,
 QString nodeTypeOf(const TaReportNode* node)
 {
     return node && node->factory() ? node->factory()->name() : QString();
+}
+
+// Where QGraphicsScene::render puts source into target keeping its proportions.
+QTransform sceneToTarget(const QRectF& source, const QRectF& target)
+{
+    const qreal ratio = qMin(target.width() / source.width(), target.height() / source.height());
+    return QTransform::fromTranslate(-source.left(), -source.top()) * QTransform::fromScale(ratio, ratio)
+           * QTransform::fromTranslate(target.left(), target.top());
 }
 
 void logOverflow(const TaReportNode* node, qreal height, const QRect& content)
@@ -144,9 +154,9 @@ std::unique_ptr<QGraphicsScene> TaReportPrinter::newPageScene(int index, TaRepor
     return scene;
 }
 
-QVector<TaReportPrintedPart*> TaReportPrinter::placeParts(QGraphicsScene* scene, int index) const
+std::vector<std::unique_ptr<TaReportPrintedPart>> TaReportPrinter::makeParts(int index) const
 {
-    QVector<TaReportPrintedPart*> parts;
+    std::vector<std::unique_ptr<TaReportPrintedPart>> parts;
     const auto first = std::lower_bound(m_placements.cbegin(), m_placements.cend(), index,
                                         [](const Placement& placement, int page) { return placement.page < page; });
     for (auto it = first; it != m_placements.cend() && it->page == index; ++it) {
@@ -157,13 +167,19 @@ QVector<TaReportPrintedPart*> TaReportPrinter::placeParts(QGraphicsScene* scene,
         const Filling filling = wrapper.typeDisplay ? Filling::ShowBlock
                                 : wrapper.uses > 1  ? Filling::RefillPart
                                                     : Filling::AsMade;
-        auto* item = new TaReportPrintedPart(it->node, it->part, wrapper.widget, filling, wrapper.typeDisplay,
-                                             QSizeF(wrapper.widget->width(), it->height));
+        auto item = std::make_unique<TaReportPrintedPart>(it->node, it->part, wrapper.widget, filling,
+                                                          wrapper.typeDisplay,
+                                                          QSizeF(wrapper.widget->width(), it->height));
         item->setPos(it->pos);
-        scene->addItem(item);
-        parts.append(item);
+        parts.push_back(std::move(item));
     }
     return parts;
+}
+
+void TaReportPrinter::placeParts(QGraphicsScene* scene, int index) const
+{
+    for (std::unique_ptr<TaReportPrintedPart>& part : makeParts(index))
+        scene->addItem(part.release());
 }
 
 std::unique_ptr<QGraphicsScene> TaReportPrinter::buildPage(int index) const
@@ -212,13 +228,34 @@ bool TaReportPrinter::print(const QString& pdfPath)
     // One page for all: header, footer and page number are made and measured once.
     TaReportPage* page = nullptr;
     const std::unique_ptr<QGraphicsScene> sheet = newPageScene(0, &page);
+    const QTransform onPaper = sceneToTarget(sheet->sceneRect(), target);
+    // Header, footer and page number are drawn by their displays, as the parts are.
+    QVector<TaReportProxyWidgetItem*> sections;
+    for (TaReportProxyWidgetItem* section : {page->headerItem(), page->footerItem(), page->pageNumberItem()}) {
+        if (section && section->widget()) {
+            section->hide();
+            sections.append(section);
+        }
+    }
     for (int i = 0; i < m_pageCount; ++i) {
         if (i > 0)
             writer.newPage();
         page->setPageNumber(i, m_pageCount);
-        const QVector<TaReportPrintedPart*> parts = placeParts(sheet.get(), i);
-        sheet->render(&painter, target, sheet->sceneRect(), Qt::KeepAspectRatio);
-        qDeleteAll(parts);
+        for (TaReportProxyWidgetItem* section : sections) {
+            painter.save();
+            painter.setWorldTransform(section->sceneTransform() * onPaper);
+            TaReportPrintedPart::drawWidgetOnPaper(&painter, section->widget(), section->displayWidget(),
+                                                   section->widget()->rect());
+            painter.restore();
+        }
+        // Not through a scene: its clip on the painter would reach the PDF mapped through another
+        // item's transform and cut what the next item draws.
+        for (const std::unique_ptr<TaReportPrintedPart>& part : makeParts(i)) {
+            painter.save();
+            painter.setWorldTransform(QTransform::fromTranslate(part->x(), part->y()) * onPaper);
+            part->drawOnPaper(&painter);
+            painter.restore();
+        }
     }
     // The file takes the place of the old one only when the painter and every write succeeded.
     if (!painter.end() || !file.commit()) {

@@ -32,7 +32,9 @@ class TaTemplateModel;
 // that one page of it is printed, which is logged with its node type); the block after it starts
 // another page.
 //
-// Every part is drawn from its wrapper widget, which the layout makes and measures. A block of
+// Every part is drawn from its wrapper widget, which the layout makes and measures. The PDF gets
+// the page's header, footer and number rendered from their widgets, and each part drawn straight
+// by its display where the display can (texts, pictures), else rendered from its wrapper. A block of
 // many parts whose display can refill a part's widget (a long table) has one wrapper for all of
 // them, refilled as each part when it is measured and when it is drawn: a table of many pages
 // costs one widget, not one per page. Likewise the blocks of a type whose display can show
@@ -101,8 +103,10 @@ private:
     int sharedWrapperFor(TaReportNode* node);
     // A print-mode page at index in a new scene, numbered of the report's pages.
     std::unique_ptr<QGraphicsScene> newPageScene(int index, TaReportPage** page) const;
+    // The parts of page index, each at its place on the page.
+    std::vector<std::unique_ptr<TaReportPrintedPart>> makeParts(int index) const;
     // Puts the parts of page index onto scene, which owns them.
-    QVector<TaReportPrintedPart*> placeParts(QGraphicsScene* scene, int index) const;
+    void placeParts(QGraphicsScene* scene, int index) const;
 
 
     TaTemplateModel* m_model;

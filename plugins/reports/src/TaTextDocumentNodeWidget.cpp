@@ -6,6 +6,7 @@
 #include "TaTextDocumentNodeCfg.h"
 #include "TaTextDocumentNodeOptionsWidget.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QPainter>
 #include <QScrollBar>
@@ -76,6 +77,24 @@ bool TaTextDocumentNodeWidget::showConfig(TaBaseEditorNodeCfg* cfg)
     m_cfg = text;
     setDisplayText(displayedText());
     updateGeometry();
+    return true;
+}
+
+bool TaTextDocumentNodeWidget::drawShown(QPainter* painter, const QSize& size)
+{
+    // What the paint event draws, less the cursor and selection a printed text has not: the
+    // document in the viewport, in the palette the style sheet gives, clipped to the widget.
+    ensurePolished();
+    const QRect area = QRect(QPoint(0, 0), size).marginsRemoved(QMargins(frameWidth(), frameWidth(), frameWidth(),
+                                                                          frameWidth()));
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette = palette();
+    context.clip = QRectF(QPointF(0, 0), QSizeF(area.size()));
+    painter->save();
+    painter->translate(area.topLeft());
+    painter->setClipRect(context.clip, Qt::IntersectClip);
+    document()->documentLayout()->draw(painter, context);
+    painter->restore();
     return true;
 }
 

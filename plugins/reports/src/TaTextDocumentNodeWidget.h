@@ -31,6 +31,7 @@ public:
     QWidget* widget(int index) override;
     // Shows the text of another text block of the template; not while the text is being edited.
     bool showConfig(TaBaseEditorNodeCfg* cfg) override;
+    bool drawShown(QPainter* painter, const QSize& size) override;
     // Switches to editing: shows the raw text and binds a new pane to this widget.
     TaBaseOptionsWidget* createOptionsWidget(QWidget* parent, bool showPlacementOptions) override;
 

@@ -5,6 +5,7 @@
 #include "TaImageWidget.h"
 #include "TaPageCountWidget.h"
 #include "TaPageSectionWidgets.h"
+#include "TaNodeWrapperWidget.h"
 #include "TaPageSectionsCfg.h"
 #include "TaReportNode.h"
 #include "TaReportPage.h"
@@ -30,6 +31,7 @@
 #include <QStandardPaths>
 #include <QtTest>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <unistd.h>
 
@@ -257,6 +259,37 @@ PdfWords pdfWords(const QString& path)
     return result;
 }
 
+// The first page of a PDF as pdftoppm draws it at dpi; null when it cannot.
+QImage pdfFirstPage(const QString& path, int dpi)
+{
+    const QString prefix = path + QStringLiteral(".page");
+    runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), QStringLiteral("1"),
+                                         QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"),
+                                         QStringLiteral("-png"), path, prefix});
+    return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+// The dark pixels of an image.
+int inkOf(const QImage& image)
+{
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    }
+    return dark;
+}
+
+// White paper of that size with draw's drawing on it.
+QImage drawnOnPaper(const QSize& size, const std::function<void(QPainter*)>& draw)
+{
+    QImage paper(size, QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    QPainter painter(&paper);
+    draw(&painter);
+    return paper;
+}
+
 QByteArray contentOf(const QString& path)
 {
     QFile file(path);
@@ -414,6 +447,65 @@ private slots:
                                 .arg(numbers[0].bottom())
                                 .arg(labelOnPaper.top())
                                 .arg(labelOnPaper.bottom())));
+    }
+
+    // The page number's digits come out whole, as on a page that prints nothing else: a clip left
+    // on the painter by the footer once cut the top row off them.
+    void thePageNumberIsPrintedWhole()
+    {
+        BlockTemplate alone({300});
+        alone.model.setPageNumberingEnabled(true);
+        BlockTemplate furnished({300});
+        furnished.enableSections();
+        const QString alonePath = m_folder.filePath(QStringLiteral("number-alone.pdf"));
+        const QString furnishedPath = m_folder.filePath(QStringLiteral("number-furnished.pdf"));
+        TaReportPrinter alonePrinter(&alone.model);
+        TaReportPrinter furnishedPrinter(&furnished.model);
+        QVERIFY(alonePrinter.print(alonePath));
+        QVERIFY(furnishedPrinter.print(furnishedPath));
+        const QImage expected = pdfFirstPage(alonePath, 150);
+        const QImage printed = pdfFirstPage(furnishedPath, 150);
+        QVERIFY2(!expected.isNull() && !printed.isNull(), "pdftoppm (poppler-utils) did not draw the pages");
+        const double pixelsPerUnit = double(printed.width()) / furnished.model.pageWidth();
+        const QRectF label = printedPage(furnishedPrinter, 0).page->pageNumberItem()->sceneBoundingRect();
+        const QRect labelPixels = QRectF(label.topLeft() * pixelsPerUnit, label.size() * pixelsPerUnit)
+                                      .toAlignedRect()
+                                      .adjusted(-2, -2, 2, 2);
+        QCOMPARE(printedPage(alonePrinter, 0).page->pageNumberItem()->sceneBoundingRect(), label);
+        const QImage number = printed.copy(labelPixels);
+        QVERIFY2(inkOf(number) > 20, "nothing drawn where the page number is");
+        QVERIFY2(number == expected.copy(labelPixels), "the page number differs from one printed alone");
+    }
+
+    // The printer has texts, pictures and the page number drawn by their displays, not rendered
+    // from their widgets: on paper they must look as the widgets do.
+    void displaysDrawWhatTheirWidgetsShow()
+    {
+        TextAndPictureTemplate report;
+        const QString picturePath = writtenPicture(m_folder.filePath(QStringLiteral("drawn.png")), QSize(300, 200));
+        QVERIFY(!picturePath.isEmpty());
+        report.addText(QStringLiteral("<h3>Field 4</h3><p>Measured <b>twice</b>, <i>counted</i> once.</p>") + paragraphs(3));
+        report.addPicture(picturePath)->setAlignment(int(Qt::AlignHCenter));
+        for (int n = 0; n < report.model.nodeCount(); ++n) {
+            TaReportNode* node = report.model.nodeAt(n);
+            std::unique_ptr<TaNodeWrapperWidget> wrapper(node->createWrapperWidget(0));
+            QVERIFY(wrapper);
+            wrapper->updateSize();
+            TaReportPrintedPart part(node, 0, wrapper.get(), TaReportPrintedPart::Filling::AsMade, nullptr,
+                                     QSizeF(wrapper->size()));
+            const QImage rendered = drawnOnPaper(wrapper->size(), [&](QPainter* p) { part.paint(p, nullptr, nullptr); });
+            const QImage drawn = drawnOnPaper(wrapper->size(), [&](QPainter* p) { part.drawOnPaper(p); });
+            QVERIFY2(inkOf(drawn) > 100, qPrintable(node->factory()->name()));
+            QVERIFY2(drawn == rendered, qPrintable(node->factory()->name()));
+        }
+        TaPageCountWidget number(nullptr, 9);
+        number.setPageCount(12);
+        const QImage rendered = drawnOnPaper(number.size(), [&](QPainter* p) { number.render(p); });
+        const QImage drawn = drawnOnPaper(number.size(), [&](QPainter* p) {
+            TaReportPrintedPart::drawWidgetOnPaper(p, &number, &number, number.rect());
+        });
+        QVERIFY(inkOf(drawn) > 10);
+        QVERIFY(drawn == rendered);
     }
 
     // A template without blocks prints one page with its sections.
