@@ -75,7 +75,13 @@ bool TaTextDocumentNodeWidget::showConfig(TaBaseEditorNodeCfg* cfg)
     if (!text || m_optionsWidget || text->context() != context())
         return false;
     m_cfg = text;
-    setDisplayText(displayedText());
+    {
+        // The printer shows block after block: the document alone takes each text, without the
+        // edit's cursor and scroll bars following it (the size is read from the document).
+        const QSignalBlocker blocker(this);
+        const QSignalBlocker layoutBlocker(document()->documentLayout());
+        document()->setHtml(displayedText());
+    }
     updateGeometry();
     return true;
 }
