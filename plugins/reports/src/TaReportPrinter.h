@@ -23,7 +23,7 @@ class TaTemplateModel;
 // stacked down print-mode pages as the page view stacks them; then the pages are printed one by
 // one onto a PDF at 600 dots per inch on A4 with zero margins (the report's margins are its
 // own). Print-mode pages differ only in their number and their blocks, so one page with header,
-// footer and page number serves them all: each page's parts are put on it, rendered and let go.
+// footer and page number serves them all: each page's parts are put on it, drawn and let go.
 // So a report of thousands of pages holds one page at a time, and no page costs more than the
 // one before it.
 //
@@ -32,9 +32,9 @@ class TaTemplateModel;
 // that one page of it is printed, which is logged with its node type); the block after it starts
 // another page.
 //
-// Every part is drawn from its wrapper widget, which the layout makes and measures. The PDF gets
-// the page's header, footer and number rendered from their widgets, and each part drawn straight
-// by its display where the display can (texts, pictures), else rendered from its wrapper. A block of
+// Every part is drawn from its wrapper widget, which the layout makes and measures. On the PDF
+// page, header, footer, page number and each part are drawn straight by their displays where the
+// display can (texts, pictures, the number), else rendered from their widgets; no scene is used. A block of
 // many parts whose display can refill a part's widget (a long table) has one wrapper for all of
 // them, refilled as each part when it is measured and when it is drawn: a table of many pages
 // costs one widget, not one per page. Likewise the blocks of a type whose display can show
@@ -84,8 +84,9 @@ public:
 
     // The area of a PDF page that a report page fills, in device pixels at 600 dots per inch.
     static QRect pdfTargetRect();
-    // Draws page index into target as print() draws it onto a PDF page: the page rectangle scaled
-    // into target keeping its proportions. The report must be laid out.
+    // Draws page index into target as print() lays it out on a PDF page, rendered through its scene
+    // (the page pictures): the page rectangle scaled into target keeping its proportions. The
+    // report must be laid out.
     void renderPage(int index, QPainter* painter, const QRectF& target) const;
 
 private:
