@@ -50,7 +50,9 @@ TaCalibSelDialog::~TaCalibSelDialog() = default;
 
 int TaCalibSelDialog::indexOf(const QString& objective) const
 {
-    return objective.isEmpty() ? -1 : magnificationsComboBox->findText(objective, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (objective.isEmpty())
+        return -1;
+    return magnificationsComboBox->findText(objective, Qt::MatchExactly | Qt::MatchCaseSensitive);
 }
 
 void TaCalibSelDialog::addItem(const QString& text, const QColor& colour, int data)

@@ -7,8 +7,8 @@
 // Ends a successful stage calibration: the operator chooses the objective whose calibration the
 // measured scale becomes. The list holds the preset magnifications, each after a small square of
 // its colour, then every calibrated objective that is not a preset, then the objective in use
-// when it is neither; the objective in use is chosen. The caller runs the dialog and reads the choice as the current text of
-// magnificationsComboBox.
+// when it is neither; the objective in use is chosen. The caller runs the dialog and reads the
+// choice as the current text of magnificationsComboBox.
 class TaCalibSelDialog : public QDialog, public Ui::TaCalibSelDialogUi
 {
     Q_OBJECT
