@@ -546,6 +546,8 @@ void TaCameraHandler::connectControlledInputs(bool on)
 
 void TaCameraHandler::exclusiveControlLost()
 {
+    // The captures of the new holder (the stills of a scan) are not the handler's to name.
+    m_headerWindow->theRecLabel->clear();
     if (hasCamera()) {
         manager()->startLiveVideo(false);
         showLiveButton(IconLive);

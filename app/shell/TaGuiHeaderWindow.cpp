@@ -52,7 +52,8 @@ TaGuiHeaderWindow::TaGuiHeaderWindow(TaZuGsView* view, QUndoStack* undoStack, QW
     ZuGsEditor::getInstance()->setManipulator(m_pointer);
     m_pointerActive = true;
     showModeIcon();
-    theRecLabel->setText(tr("Video"));
+    // The capture page names the capture that runs; the camera handler writes the name when it
+    // starts one of its own. Until then, and for the stills of a scan, it names none.
     fillObjectiveIcons();
     connect(acss::QtAdvancedStylesheet::getInstance(), &acss::QtAdvancedStylesheet::currentThemeChanged, this,
             &TaGuiHeaderWindow::refreshIcons);

@@ -2,7 +2,7 @@
 // microscope.
 //
 //   orvanta-report-print OUTPUT.pdf [--template FILE.rtp | --statistics] [--pages DIR --dpi N]
-//                        [--objective 10x]
+//                        [--objective 10x] [--language German]
 //
 // The simulated camera takes a still through the device library; the still becomes the image
 // editor's picture, calibrated with the objective's scale, and gets a line and a rectangle. Then
@@ -11,15 +11,20 @@
 // OUTPUT.pdf. With --pages every printed page is also drawn in-process into DIR/page-<k>.png at N
 // dots per inch, as large as the PDF page at that resolution. With --statistics the still gets
 // many lines and rectangles and two counters of the counting tool (200 measured-value rows) and
-// the statistics report is printed: tables over several pages and the charts. Nothing is written to the
-// operator's settings; the run keeps its own profile in a temporary folder.
+// the statistics report is printed: tables over several pages and the charts. The report speaks
+// the language of --language, by default the system's as the program's default "auto" does: the
+// names of measurements, counters, tables and charts and the dates. Nothing is written to the
+// operator's settings; the run keeps its own profile in a temporary folder. Standard error carries
+// only warnings and errors.
 
 #include "QtAdvancedStylesheet.h"
 #include "TaDeviceSetManager.h"
 #include "TaReportKernelData.h"
 #include "TaReportPrinter.h"
 #include "TaGsManipCounter.h"
+#include "TaProgramTranslator.h"
 #include "TaSampleReport.h"
+#include "TaTalliskResources.h"
 #include "TaStatisticsEngine.h"
 #include "ZuAppSettings.h"
 #include "ZuAtomicFile.h"
@@ -31,6 +36,7 @@
 #include "ZuImageTools.h"
 #include "ZuKernelData.h"
 #include "ZuKernelObjectData.h"
+#include "ZuPluginTranslator.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -64,6 +70,7 @@ struct Options
     QString pagesDir;
     int dpi = 0;
     QString objective;
+    QString language;
     bool statistics = false;
 };
 
@@ -103,7 +110,11 @@ bool parseOptions(const QCoreApplication& app, Options& options, QString& error)
                                        QStringLiteral("name"), QStringLiteral("10x"));
     const QCommandLineOption statistics(QStringLiteral("statistics"),
                                         QStringLiteral("Print the statistics report on many measurements and counters."));
-    parser.addOptions({templateFile, pages, dpi, objective, statistics});
+    const QCommandLineOption language(QStringLiteral("language"),
+                                      QStringLiteral("Language of the report, as the program names it (German, "
+                                                     "Japanese, ...), or auto for the system's."),
+                                      QStringLiteral("name"), QStringLiteral("auto"));
+    parser.addOptions({templateFile, pages, dpi, objective, statistics, language});
     parser.process(app);
     if (parser.positionalArguments().size() != 1) {
         error = QStringLiteral("Name one PDF file to write (see --help)");
@@ -114,6 +125,9 @@ bool parseOptions(const QCoreApplication& app, Options& options, QString& error)
     options.pagesDir = parser.value(pages);
     options.objective = parser.value(objective);
     options.statistics = parser.isSet(statistics);
+    options.language = parser.value(language);
+    if (options.language == QLatin1String("auto"))
+        options.language = ZuAppSettings::getSystemLanguageName();
     if (options.statistics && !options.templatePath.isEmpty()) {
         error = QStringLiteral("--statistics prints its own template; leave out --template");
         return false;
@@ -290,6 +304,39 @@ ZuAppStatus drawPages(const TaReportPrinter& printer, const QString& folder, int
     return ZuAppStatus();
 }
 
+// The languages with a translation of the program's own texts.
+QStringList knownLanguages()
+{
+    QStringList names;
+    for (const QFileInfo& file : QDir(QStringLiteral(":/zudovazozorerodi")).entryInfoList({QStringLiteral("*.qm")}))
+        if (!file.baseName().startsWith(QLatin1String("qt")))
+            names << file.baseName();
+    return names;
+}
+
+// The report speaks the language as the program and its plug-ins do: the profile names it (for
+// the dates), and the texts of the program (measurement names), of the report blocks and of the
+// counting tool are translated.
+class ReportLanguage
+{
+public:
+    ZuAppStatus install(const QString& language)
+    {
+        if (!m_program.setLanguage(language))
+            return failure(QStringLiteral("No translation for the language \"%1\"; one of: %2")
+                               .arg(language, knownLanguages().join(QStringLiteral(", "))));
+        ZuAppSettings::setValue(QStringLiteral("GEN_Language"), language);
+        m_blocks.update();
+        m_counters.update();
+        return ZuAppStatus();
+    }
+
+private:
+    TaProgramTranslator m_program;
+    ZuPluginTranslator m_blocks{QStringLiteral(":/tabulor/")};
+    ZuPluginTranslator m_counters{QStringLiteral(":/counter/")};
+};
+
 // The data source lists the editor's objects once it is active, after its batching delay.
 ZuAppStatus awaitRows(TaReportKernelData& source)
 {
@@ -357,6 +404,9 @@ ZuAppStatus run(const Options& options, const QTemporaryDir& scratch)
 
 int main(int argc, char* argv[])
 {
+    initOrvantaTranslationResources();
+    initTalliskResources();
+    Q_INIT_RESOURCE(tabulor_translations);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -366,7 +416,12 @@ int main(int argc, char* argv[])
     acss::QtAdvancedStylesheet* styles = acss::QtAdvancedStylesheet::getInstance();
     styles->setStylesDirPath(QCoreApplication::applicationDirPath() + QStringLiteral("/styles"));
     styles->setCurrentStyle(QStringLiteral("WindowsStyle"));
-    ZuAppStatus::setLogCB([](ZuAppStatus status) { printLine(stderr, status.fullStatusMsg()); });
+    // Messages are for the program's log file, which this tool does not keep (the device library
+    // reports, for one, the stage controllers that do not answer).
+    ZuAppStatus::setLogCB([](ZuAppStatus status) {
+        if (status.getCategory() >= ZuAppStatus::Warning)
+            printLine(stderr, status.fullStatusMsg());
+    });
     ZuAppStatus::setLogLimit(ZuAppStatus::Warning);
 
     Options options;
@@ -383,7 +438,14 @@ int main(int argc, char* argv[])
         return 1;
     }
     ZuAppSettings::setProfile(new QSettings(scratch.filePath(QStringLiteral("report-print.ini")), QSettings::IniFormat));
-    const ZuAppStatus status = run(options, scratch);
+    ReportLanguage language;
+    ZuAppStatus status = language.install(options.language);
+    if (!status.isOk()) {
+        ZuAppSettings::setProfile(nullptr);
+        printLine(stderr, status.fullStatusMsg());
+        return 2;
+    }
+    status = run(options, scratch);
     ZuAppSettings::setProfile(nullptr);
     if (!status.isOk()) {
         printLine(stderr, status.fullStatusMsg());

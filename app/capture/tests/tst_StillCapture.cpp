@@ -4,6 +4,7 @@
 #include "SimProgramEnvironment.h"
 #include "TaCameraHandler.h"
 #include "TaDeviceSetManager.h"
+#include "TaGuiHeaderWindow.h"
 #include "TaGuiMainWindow.h"
 #include "TaQuestionBox.h"
 #include "TaToolBase.h"
@@ -226,6 +227,35 @@ private slots:
         manager()->releaseExclusiveControl(&tool);
         m_window->getLiveButton()->click();
         QTRY_COMPARE_WITH_TIMEOUT(m_saveRequests.size(), 1, 20000);
+    }
+
+    // The stills of another holder of the camera (the XY scan's) are no capture of the handler's:
+    // the header's capture page names none, neither "Video" nor the handler's last capture.
+    void anotherHoldersStillsAreNotNamed()
+    {
+        auto* header = m_window->findChild<TaGuiHeaderWindow*>();
+        QVERIFY(header);
+        QStringList named;
+        connect(manager(), &TaDeviceSetManager::signalCameraStateChanged, header, [header, &named](int state) {
+            if (state & 2)
+                named << header->theRecLabel->text() + QStringLiteral(" on page ")
+                             + header->theStWStack->currentWidget()->objectName();
+        });
+        bool arrived = false;
+        connect(manager(), &TaDeviceSetManager::signalSnapshotTransferCompleted, header,
+                [&arrived](ZuImage* image) {
+                    delete image;
+                    arrived = true;
+                });
+        iZuExclusiveDeviceControler scan;
+        QVERIFY(manager()->requestExclusiveControl(&scan, true));
+        QVERIFY(manager()->snapshotPicture().isOk());
+        QTRY_VERIFY_WITH_TIMEOUT(arrived, 20000);
+        manager()->releaseExclusiveControl(&scan);
+        disconnect(manager(), nullptr, header, nullptr);
+        QVERIFY(!named.isEmpty());
+        for (const QString& shown : qAsConst(named))
+            QCOMPARE(shown, QStringLiteral(" on page theRecWidget"));
     }
 
     // Control taken and given back twice leaves one connection to the still's arrival: a failed

@@ -241,14 +241,15 @@ struct PdfWords
     }
 };
 
-PdfWords pdfWords(const QString& path)
+// The words of one page of a PDF (counted from 1), in points from the page's top left corner.
+PdfWords pdfWords(const QString& path, int page = 1)
 {
     PdfWords result;
     const QString html = runTool(QStringLiteral("pdftotext"),
-                                 {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
-                                  QStringLiteral("-l"), QStringLiteral("1"), path, QStringLiteral("-")});
-    const QRegularExpression page(QStringLiteral("<page width=\"([0-9.]+)\""));
-    result.pageWidth = page.match(html).captured(1).toDouble();
+                                 {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+                                  QStringLiteral("-l"), QString::number(page), path, QStringLiteral("-")});
+    const QRegularExpression pageWidth(QStringLiteral("<page width=\"([0-9.]+)\""));
+    result.pageWidth = pageWidth.match(html).captured(1).toDouble();
     const QRegularExpression word(QStringLiteral(
         "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
     for (auto it = word.globalMatch(html); it.hasNext();) {
@@ -447,6 +448,32 @@ private slots:
                                 .arg(numbers[0].bottom())
                                 .arg(labelOnPaper.top())
                                 .arg(labelOnPaper.bottom())));
+    }
+
+    // Every page number ends at one distance from the paper's right edge, the wider "10/10" too:
+    // the label is placed by its own size, which the item that the printer hides does not follow.
+    void pageNumbersEndAlike()
+    {
+        BlockTemplate report(QVector<int>(10, 1000));
+        report.model.setPageNumberingEnabled(true);
+        const QString path = m_folder.filePath(QStringLiteral("ten-pages.pdf"));
+        TaReportPrinter printer(&report.model);
+        QVERIFY(printer.print(path));
+        QCOMPARE(printer.pageCount(), 10);
+        QVector<double> rightEdges;
+        for (int page : {1, 9, 10}) {
+            const PdfWords printed = pdfWords(path, page);
+            const QVector<QRectF> numbers = printed.boxesOf(QStringLiteral("%1/10").arg(page));
+            QCOMPARE(numbers.size(), 1);
+            rightEdges << numbers[0].right();
+            const double pointsPerUnit = printed.pageWidth / report.model.pageWidth();
+            QVERIFY2(numbers[0].right() <= printed.pageWidth - 40 * pointsPerUnit,
+                     qPrintable(QStringLiteral("%1/10 ends at %2 pt").arg(page).arg(numbers[0].right())));
+        }
+        for (double right : qAsConst(rightEdges))
+            QVERIFY2(qAbs(right - rightEdges.first()) < 0.5,
+                     qPrintable(QStringLiteral("the page numbers end at %1, %2 and %3 pt")
+                                    .arg(rightEdges[0]).arg(rightEdges[1]).arg(rightEdges[2])));
     }
 
     // The page number's digits come out whole, as on a page that prints nothing else: a clip left

@@ -31,14 +31,29 @@ TaCalibSelDialog::TaCalibSelDialog(QWidget* parent) : QDialog(parent)
 
     for (const Preset& preset : kPresets)
         addItem(QString::fromLatin1(preset.text), QColor(preset.colour), m_presetData);
-    for (const QString& objective : TaDeviceSetManager::getInstance()->getCalibratedObjectiveNames()) {
-        if (magnificationsComboBox->findText(objective, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+    TaDeviceSetManager* devices = TaDeviceSetManager::getInstance();
+    for (const QString& objective : devices->getCalibratedObjectiveNames()) {
+        if (indexOf(objective) < 0)
             addItem(objective, QColor(Qt::black), m_calibratedData);
     }
-    magnificationsComboBox->setCurrentIndex(0);
+    // The stage was calibrated through the objective in use, so that is the answer to offer: OK
+    // at once must not store the scale under another objective. An objective in use that is
+    // neither a preset nor calibrated yet is the likeliest one to be calibrated, so it is listed
+    // too. Without an objective in use the first preset stays chosen.
+    const QString current = devices->getCurrentObjective();
+    if (!current.isEmpty() && indexOf(current) < 0)
+        addItem(current, QColor(Qt::black), m_calibratedData);
+    magnificationsComboBox->setCurrentIndex(qMax(indexOf(current), 0));
 }
 
 TaCalibSelDialog::~TaCalibSelDialog() = default;
+
+int TaCalibSelDialog::indexOf(const QString& objective) const
+{
+    if (objective.isEmpty())
+        return -1;
+    return magnificationsComboBox->findText(objective, Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
 
 void TaCalibSelDialog::addItem(const QString& text, const QColor& colour, int data)
 {

@@ -41,10 +41,13 @@ QShadowLabel* axisTitle(QWidget* parent, const char* name)
     return named(new QShadowLabel(QStringLiteral("Segoe UI"), 12, parent), name);
 }
 
+// A position read-out. It shares its row with nothing that could squeeze it: a position of the
+// whole travel (seven digits and a sign) shows whole in the narrow panel, beside any title.
 QLabel* positionReadOut(QWidget* parent, const char* name)
 {
     QLabel* label = named(new QLabel(parent), name);
     label->setMinimumSize(QSize(30, 0));
+    label->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
     return label;
 }
 
@@ -61,7 +64,8 @@ QSlider* speedSlider(QWidget* parent, const char* name)
 }
 
 // The fields of the expert page: frameless, right aligned, without arrows, 0 to 100 until a drive
-// is activated.
+// is activated. Each lies in a row of its own under its caption: beside the caption a position of
+// the whole travel (seven digits and a sign) would not fit the narrow panel.
 TaCustomSpinBox* field(QWidget* parent, const char* name)
 {
     TaCustomSpinBox* box = named(new TaCustomSpinBox(parent), name);
@@ -158,7 +162,7 @@ void TaGuiXYZStageUi::setupBasicPage()
     horizontalSpacer = makeHorizontalSpacer();
     horizontalLayout_2->addItem(horizontalSpacer);
     theLBXPos = positionReadOut(groupBox_2, "theLBXPos");
-    horizontalLayout_2->addWidget(theLBXPos);
+    verticalLayout_3->addWidget(theLBXPos);
     theTWXPos = named(new QtThumbWheel(groupBox_2), "theTWXPos");
     verticalLayout_3->addWidget(theTWXPos);
     theSLXSpeed = speedSlider(groupBox_2, "theSLXSpeed");
@@ -169,7 +173,7 @@ void TaGuiXYZStageUi::setupBasicPage()
     horizontalSpacer_2 = makeHorizontalSpacer();
     horizontalLayout_3->addItem(horizontalSpacer_2);
     theLBYPos = positionReadOut(groupBox_2, "theLBYPos");
-    horizontalLayout_3->addWidget(theLBYPos);
+    verticalLayout_3->addWidget(theLBYPos);
     theTWYPos = named(new QtThumbWheel(groupBox_2), "theTWYPos");
     verticalLayout_3->addWidget(theTWYPos);
     theSLYSpeed = speedSlider(groupBox_2, "theSLYSpeed");
@@ -189,7 +193,7 @@ void TaGuiXYZStageUi::setupBasicPage()
     horizontalSpacer_3 = makeHorizontalSpacer();
     horizontalLayout_5->addItem(horizontalSpacer_3);
     theLBZPos = positionReadOut(groupBox_4, "theLBZPos");
-    horizontalLayout_5->addWidget(theLBZPos);
+    verticalLayout_4->addWidget(theLBZPos);
     theTWZPos = named(new QtThumbWheel(groupBox_4), "theTWZPos");
     verticalLayout_4->addWidget(theTWZPos);
     theSLZSpeed = speedSlider(groupBox_4, "theSLZSpeed");
@@ -235,45 +239,46 @@ void TaGuiXYZStageUi::setupExpertPage()
     label = named(new QLabel(groupBox), "label");
     horizontalLayout_8->addWidget(label);
     theSbXVel = field(groupBox, "theSbXVel");
-    horizontalLayout_8->addWidget(theSbXVel);
+    verticalLayout_6->addWidget(theSbXVel);
     horizontalLayout_9 = row(verticalLayout_6, "horizontalLayout_9");
     label_2 = named(new QLabel(groupBox), "label_2");
     horizontalLayout_9->addWidget(label_2);
     theSbXPos = field(groupBox, "theSbXPos");
-    horizontalLayout_9->addWidget(theSbXPos);
+    verticalLayout_6->addWidget(theSbXPos);
     horizontalLayout_10 = row(verticalLayout_6, "horizontalLayout_10");
     theLBXPosStatus = named(new QLabel(groupBox), "theLBXPosStatus");
     theLBXPosStatus->setAlignment(Qt::AlignLeading | Qt::AlignLeft | Qt::AlignVCenter);
     horizontalLayout_10->addWidget(theLBXPosStatus);
-    theChBXRev = named(new QCheckBox(groupBox), "theChBXRev");
-    horizontalLayout_10->addWidget(theChBXRev);
     horizontalSpacer_7 = makeHorizontalSpacer();
     horizontalLayout_10->addItem(horizontalSpacer_7);
     theLBXPosAdv = named(new QLabel(groupBox), "theLBXPosAdv");
     theLBXPosAdv->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
     horizontalLayout_10->addWidget(theLBXPosAdv);
+    // "Reverse" in a row of its own: beside the read-out a long position would cut it.
+    theChBXRev = named(new QCheckBox(groupBox), "theChBXRev");
+    verticalLayout_6->addWidget(theChBXRev);
 
     horizontalLayout_11 = row(verticalLayout_6, "horizontalLayout_11");
     label_4 = named(new QLabel(groupBox), "label_4");
     horizontalLayout_11->addWidget(label_4);
     theSbYVel = field(groupBox, "theSbYVel");
-    horizontalLayout_11->addWidget(theSbYVel);
+    verticalLayout_6->addWidget(theSbYVel);
     horizontalLayout_12 = row(verticalLayout_6, "horizontalLayout_12");
     label_3 = named(new QLabel(groupBox), "label_3");
     horizontalLayout_12->addWidget(label_3);
     theSbYPos = field(groupBox, "theSbYPos");
-    horizontalLayout_12->addWidget(theSbYPos);
+    verticalLayout_6->addWidget(theSbYPos);
     horizontalLayout_13 = row(verticalLayout_6, "horizontalLayout_13");
     theLBYPosStatus = named(new QLabel(groupBox), "theLBYPosStatus");
     theLBYPosStatus->setAlignment(Qt::AlignLeading | Qt::AlignLeft | Qt::AlignVCenter);
     horizontalLayout_13->addWidget(theLBYPosStatus);
-    theChBYRev = named(new QCheckBox(groupBox), "theChBYRev");
-    horizontalLayout_13->addWidget(theChBYRev);
     horizontalSpacer_8 = makeHorizontalSpacer();
     horizontalLayout_13->addItem(horizontalSpacer_8);
     theLBYPosAdv = named(new QLabel(groupBox), "theLBYPosAdv");
     theLBYPosAdv->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
     horizontalLayout_13->addWidget(theLBYPosAdv);
+    theChBYRev = named(new QCheckBox(groupBox), "theChBYRev");
+    verticalLayout_6->addWidget(theChBYRev);
 
     horizontalLayout_14 = row(verticalLayout_6, "horizontalLayout_14");
     theTbStopXY = stopButton(groupBox, "theTbStopXY");
@@ -294,12 +299,12 @@ void TaGuiXYZStageUi::setupExpertPage()
     label_15 = named(new QLabel(groupBox_3), "label_15");
     horizontalLayout_15->addWidget(label_15);
     theSbZVel = field(groupBox_3, "theSbZVel");
-    horizontalLayout_15->addWidget(theSbZVel);
+    verticalLayout_7->addWidget(theSbZVel);
     horizontalLayout_16 = row(verticalLayout_7, "horizontalLayout_16");
     label_16 = named(new QLabel(groupBox_3), "label_16");
     horizontalLayout_16->addWidget(label_16);
     theSbZPos = field(groupBox_3, "theSbZPos");
-    horizontalLayout_16->addWidget(theSbZPos);
+    verticalLayout_7->addWidget(theSbZPos);
     horizontalLayout_17 = row(verticalLayout_7, "horizontalLayout_17");
     theLBZPosStatus = named(new QLabel(groupBox_3), "theLBZPosStatus");
     theLBZPosStatus->setAlignment(Qt::AlignLeading | Qt::AlignLeft | Qt::AlignVCenter);

@@ -1,7 +1,8 @@
 // Screenshots of the stage tools on the simulated microscope, in the program's dark theme: the
 // basic and expert pages before Home and once both drives are active, the expert page while the
 // stage moves and after a break, the basic page with a stored position marked "current", the
-// dialog that ends a calibration and the box of a failed one, and the illumination panel.
+// dialog that ends a calibration and the box of a failed one, both pages with the widest numbers
+// they show, and the illumination panel.
 #include "QtAdvancedStylesheet.h"
 #include "SimDevicePlugin.h"
 #include "TaDeviceSetManager.h"
@@ -9,6 +10,7 @@
 #include "TaScreenshotSession.h"
 #include "TaStagora.h"
 #include "TaToolBase.h"
+#include "ZuAccessoryDriver.h"
 #include "ZuAppSettings.h"
 #include "ZuDeviceDirector.h"
 
@@ -105,6 +107,23 @@ int main(int argc, char** argv)
     panel->setProperty("calibrationWaitMs", 0);
     session.shootModal(QStringLiteral("calibration-failed"), [calibrate] { calibrate->click(); }, 60000,
                        [](QWidget* modal) { return qobject_cast<QMessageBox*>(modal) != nullptr; });
+
+    // Both pages with the widest numbers they show: a position at the end of the whole travel of
+    // a stage (seven digits and a sign) and a velocity of seven digits.
+    const QString farthest = QString::number(-ZuAccessoryDriver::kMaxStagePositionUm);
+    for (const char* readOut : {"theLBXPos", "theLBYPos", "theLBZPos", "theLBXPosAdv", "theLBYPosAdv", "theLBZPosAdv"})
+        part<QLabel>(panel, readOut)->setText(farthest);
+    for (const char* field : {"theSbXPos", "theSbYPos", "theSbZPos", "theSbXVel", "theSbYVel", "theSbZVel"}) {
+        QSpinBox* box = part<QSpinBox>(panel, field);
+        const QSignalBlocker quiet(box);
+        box->setRange(-ZuAccessoryDriver::kMaxStagePositionUm, ZuAccessoryDriver::kMaxStagePositionUm);
+        box->setValue(QByteArray(field).contains("Vel") ? ZuAccessoryDriver::kMaxStagePositionUm
+                                                       : -ZuAccessoryDriver::kMaxStagePositionUm);
+    }
+    part<QPushButton>(panel, "thePbBasic")->click();
+    session.shoot(shown, QStringLiteral("basic-widest-numbers"));
+    part<QPushButton>(panel, "thePbExpert")->click();
+    session.shoot(shown, QStringLiteral("expert-widest-numbers"));
 
     TaToolBase* illumination = TaToolBase::getTool(QStringLiteral("Illumination"));
     if (illumination && illumination->getGuiWidget()) {

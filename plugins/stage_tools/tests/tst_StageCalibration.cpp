@@ -20,6 +20,7 @@ using TaStageCalibration::Move;
 namespace {
 
 const QString kXY = QStringLiteral("Scripted XY");
+const QString kAsOffered = QStringLiteral("<OK at once>");
 
 // What the operator was asked during a run.
 struct Questions
@@ -53,8 +54,10 @@ private:
     StagePanelRig m_rig;
     std::unique_ptr<CalibrationWorld> m_world;
     Questions m_asked;
-    // The dialog's answer: the objective to choose, or empty to cancel.
+    // The dialog's answer: the objective to choose, kAsOffered for OK at once, or empty to cancel.
     QString m_objective = QStringLiteral("10x");
+    // The objective that the dialog had chosen when it opened.
+    QString m_offered;
     std::function<void()> m_whileAsked;
     // The objectives as the camera brought them.
     QStringList m_calibratedBefore;
@@ -114,6 +117,7 @@ private slots:
     {
         m_asked = Questions();
         m_objective = QStringLiteral("10x");
+        m_offered.clear();
         m_whileAsked = nullptr;
         TaQuestionBox::setAnswerer([this](const TaQuestionBox::Question& question) {
             m_asked.boxes << question.title + QStringLiteral(": ") + question.text;
@@ -126,7 +130,9 @@ private slots:
             auto* choice = dialog.findChild<QComboBox*>(QStringLiteral("magnificationsComboBox"));
             if (m_objective.isEmpty() || !choice)
                 return int(QDialog::Rejected);
-            choice->setCurrentText(m_objective);
+            m_offered = choice->currentText();
+            if (m_objective != kAsOffered)
+                choice->setCurrentText(m_objective);
             return int(QDialog::Accepted);
         });
     }
@@ -430,8 +436,43 @@ private slots:
             QCOMPARE(square.size(), QSize(8, 10));
             QCOMPARE(square.pixelColor(4, 5), expected.at(i).second);
         }
-        QCOMPARE(list->currentIndex(), 0);
+        QCOMPARE(list->currentText(), devices()->getCurrentObjective());
         QVERIFY(!list->isEditable());
+    }
+
+    // The dialog offers the objective in use, which the stage was calibrated through: OK at once
+    // stores the scale under it and leaves it current. One in use that is neither a preset nor
+    // calibrated is listed last.
+    void okAtOnceStoresTheScaleOfTheObjectiveInUse_data()
+    {
+        QTest::addColumn<QString>("inUse");
+        QTest::addColumn<int>("offeredAt");
+        QTest::addColumn<int>("listed");
+        QTest::newRow("a preset") << "10x" << 6 << 16;
+        QTest::newRow("a calibrated objective that is no preset") << "Custom 7x" << 16 << 17;
+        QTest::newRow("an objective not calibrated yet") << "dust" << 16 << 17;
+    }
+    void okAtOnceStoresTheScaleOfTheObjectiveInUse()
+    {
+        QFETCH(QString, inUse);
+        QFETCH(int, offeredAt);
+        QFETCH(int, listed);
+        startLive();
+        if (inUse == QLatin1String("Custom 7x"))
+            QVERIFY(devices()->setMeasurementCalibration(inUse, 0.7).isOk());
+        QVERIFY(devices()->setCurrentObjective(inUse).isOk());
+        {
+            TaCalibSelDialog dialog(panel());
+            QCOMPARE(dialog.magnificationsComboBox->currentIndex(), offeredAt);
+            QCOMPARE(dialog.magnificationsComboBox->count(), listed);
+            QCOMPARE(dialog.magnificationsComboBox->currentData().toInt(), offeredAt < 16 ? 1 : 2);
+        }
+        m_objective = kAsOffered;
+        calibrate();
+        QCOMPARE(m_offered, inUse);
+        QCOMPARE(devices()->getMeasurementCalibration(inUse, -1), 0.5);
+        QCOMPARE(devices()->getCurrentObjective(), inUse);
+        QVERIFY(!devices()->getCalibratedObjectiveNames().contains(QStringLiteral("1x")));
     }
 };
 

@@ -1,5 +1,6 @@
 // The XYZ stage panel on scripted stage drivers: lookup, device-set and camera changes, the Home
 // state machine, the set-up of the controls, the motion controls and the position feedback.
+#include "QtAdvancedStylesheet.h"
 #include "QtThumbWheel.h"
 #include "StagePanelRig.h"
 #include "TaCustomSpinBox.h"
@@ -7,7 +8,9 @@
 #include "TaToolBase.h"
 #include "ZuAppSettings.h"
 
+#include <QLineEdit>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -34,6 +37,33 @@ ScriptedSetup remote(int activation = 0)
 bool progressRunning()
 {
     return TaProgressIndicator::getInstance()->isRunning();
+}
+
+// The farthest position of the travel, the widest number the panel shows.
+constexpr int kFarthest = -ZuAccessoryDriver::kMaxStagePositionUm;
+
+ScriptedSetup wholeTravel()
+{
+    ScriptedSetup setup;
+    setup.travelMin = -ZuAccessoryDriver::kMaxStagePositionUm;
+    setup.travelMax = ZuAccessoryDriver::kMaxStagePositionUm;
+    setup.position = QVariantList{kFarthest, kFarthest};
+    setup.velocityMax = ZuAccessoryDriver::kMaxStagePositionUm;
+    return setup;
+}
+
+// Where a widget lies in the panel, and whether it shows its text whole: a read-out's number
+// within its width, a field's within its editor, a check box's label within the box.
+QString shownWhole(QWidget* panel, QWidget* widget, const QString& text, int textWidth)
+{
+    const QRect inPanel(widget->mapTo(panel, QPoint(0, 0)), widget->size());
+    if (!widget->isVisible() || !panel->rect().contains(inPanel))
+        return QStringLiteral("%1 lies at %2,%3 %4 x %5 outside the panel")
+            .arg(widget->objectName()).arg(inPanel.x()).arg(inPanel.y()).arg(inPanel.width()).arg(inPanel.height());
+    const int needed = widget->fontMetrics().horizontalAdvance(text);
+    if (needed > textWidth)
+        return QStringLiteral("%1 shows \"%2\" (%3 px) in %4 px").arg(widget->objectName(), text).arg(needed).arg(textWidth);
+    return QString();
 }
 
 } // namespace
@@ -139,6 +169,75 @@ private slots:
             QVERIFY(p->rect().contains(QRect(group->mapTo(p, QPoint(0, 0)), group->size())));
         }
         QVERIFY(p->maximumHeight() >= 350);
+    }
+
+    // Every number the panel shows is shown whole across the stage's whole travel, in every
+    // language, on the program's style: the read-outs and fields with a position of seven digits
+    // and a sign, the velocity fields with seven digits, and "Reverse" beside them.
+    void everyNumberShowsWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"English", "German", "French", "Italian", "Polish", "Russian", "Slovakian", "Spanish",
+                                     "Hindi", "Japanese", "Korean", "Arabic", "ChineseSimple", "ChineseTraditional"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    void everyNumberShowsWhole()
+    {
+        QFETCH(QString, language);
+        acss::QtAdvancedStylesheet* styles = acss::QtAdvancedStylesheet::getInstance();
+        styles->setStylesDirPath(QStringLiteral(ORVANTA_STYLES_DIR));
+        QVERIFY(!styles->setCurrentStyle(QStringLiteral("Windows")).isError());
+        styles->setCurrentTheme(QStringLiteral("dark"));
+        styles->updateStylesheet(false, false);
+        qApp->setStyleSheet(acss::getStylesheet());
+        QTranslator translation;
+        QVERIFY(translation.load(QStringLiteral(":/stagora/%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translation);
+        QGuiApplication::setLayoutDirection(language == QLatin1String("Arabic") ? Qt::RightToLeft : Qt::LeftToRight);
+        const auto restore = qScopeGuard([&translation] {
+            QCoreApplication::removeTranslator(&translation);
+            QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+            qApp->setStyleSheet(QString());
+        });
+
+        start({xyEntry(kXY, wholeTravel()), zEntry(kZ, wholeTravel())});
+        TaGuiXYZStage* p = panel();
+        p->thePBHomeZ->click();
+        p->thePBHomeXY->click();
+        xy()->finish(kFarthest, kFarthest, false);
+        z()->finish(kFarthest, false);
+        for (TaCustomSpinBox* velocity : {p->theSbXVel, p->theSbYVel, p->theSbZVel})
+            velocity->setValue(ZuAccessoryDriver::kMaxStagePositionUm);
+        QWidget* shown = p->window();
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        const QString farthest = QString::number(kFarthest);
+
+        QStringList cut;
+        for (QPushButton* page : {p->thePbBasic, p->thePbExpert}) {
+            page->click();
+            QCoreApplication::processEvents();
+            const QList<QLabel*> readOuts = page == p->thePbBasic
+                                                ? QList<QLabel*>{p->theLBXPos, p->theLBYPos, p->theLBZPos}
+                                                : QList<QLabel*>{p->theLBXPosAdv, p->theLBYPosAdv, p->theLBZPosAdv};
+            for (QLabel* readOut : readOuts) {
+                QCOMPARE(readOut->text(), farthest);
+                cut << shownWhole(p, readOut, readOut->text(), readOut->contentsRect().width());
+            }
+        }
+        for (TaCustomSpinBox* field :
+             {p->theSbXPos, p->theSbYPos, p->theSbZPos, p->theSbXVel, p->theSbYVel, p->theSbZVel}) {
+            // The editor keeps a margin of 2 px at each side of its text.
+            const QLineEdit* editor = field->findChild<QLineEdit*>();
+            QVERIFY(editor);
+            cut << shownWhole(p, field, field->text(), editor->contentsRect().width() - 4);
+        }
+        QCOMPARE(p->theSbXPos->text(), farthest);
+        for (QCheckBox* reverse : {p->theChBXRev, p->theChBYRev})
+            cut << (reverse->width() >= reverse->sizeHint().width() ? shownWhole(p, reverse, QString(), 0)
+                                                                    : reverse->objectName() + QStringLiteral(" is cut"));
+        cut.removeAll(QString());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     }
 
     void homeRunsTheActivationMachine_data()

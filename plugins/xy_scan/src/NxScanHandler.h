@@ -103,8 +103,11 @@ private:
     void completeMosaic();
     void clearMosaic();
     QRect& tileRectRef(int row, int column);
-    // The tile's offset from the previous tile: matched, or nominal when the match is not trusted.
+    // The tile's offset from the previous tile: matched, or nominal when the tiles share no pixels
+    // along the move or the match is not trusted (logged).
     QPoint matchedOffset(int row, int column, const QSize& overlap) const;
+    // Where the tile lies from the previous one when the tiles overlap exactly as planned.
+    QPoint nominalOffset(const QSize& overlap) const;
     // Gives the tile an alpha channel that ramps in along the seams named by the flags.
     void addSeamRamps(int seamFlags, const QSize& seam);
 

@@ -182,6 +182,10 @@ void NxScanHandler::placeTile(ZuImage* picture, int row, int column)
 
 QPoint NxScanHandler::matchedOffset(int row, int column, const QSize& overlap) const
 {
+    // Tiles that share no pixels along the move have no seam to match: they simply abut.
+    const int shared = m_lastMove == MoveRight ? overlap.width() : overlap.height();
+    if (shared <= 0)
+        return nominalOffset(overlap);
     QPoint offset(0, 0);
     float score = kTrustedSeamScore;
     ZuPixwright::getInstance()->matchSeam(*m_previousTile, *m_tileImage, m_lastMove, overlap, offset, score);
@@ -192,6 +196,11 @@ QPoint NxScanHandler::matchedOffset(int row, int column, const QSize& overlap) c
                                 .arg(row)
                                 .arg(column)
                                 .arg(double(score), 0, 'f', 3));
+    return nominalOffset(overlap);
+}
+
+QPoint NxScanHandler::nominalOffset(const QSize& overlap) const
+{
     const QSize sizePx = m_params.tileSizePx;
     switch (m_lastMove) {
     case MoveDown:

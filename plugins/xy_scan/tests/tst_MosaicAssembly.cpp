@@ -209,6 +209,23 @@ private slots:
                      qPrintable(logged.last()));
     }
 
+    // Tiles without overlap abut: nothing to match and no seam to report.
+    void tilesWithoutOverlapAbutUnreported()
+    {
+        const QSize tile(1000, 800);
+        NxScanHandler handler(parameters(tile, 0.0, 2, 2));
+        handler.buildCommands();
+        QStringList logged;
+        ZuAppStatus::setLogCB([&logged](ZuAppStatus status) { logged << status.getMessage(); });
+        QList<QPoint> placed;
+        for (const QPoint& at : serpentine(2, 2)) {
+            handler.placeTile(flatTile(tile, 0.5f), at.y(), at.x());
+            placed << handler.tileRect(at.y(), at.x()).topLeft();
+        }
+        QCOMPARE(placed, QList<QPoint>({{0, 0}, {0, 800}, {1000, 800}, {1000, 0}}));
+        QVERIFY2(logged.isEmpty(), qPrintable(logged.join('\n')));
+    }
+
     void drawsSeams_data()
     {
         QTest::addColumn<bool>("smooth");

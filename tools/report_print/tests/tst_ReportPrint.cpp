@@ -31,12 +31,14 @@ struct Run
     QString errors;
 };
 
-Run runProgram(const QString& program, const QStringList& arguments, int timeoutMs = 120000)
+Run runProgram(const QString& program, const QStringList& arguments,
+               const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     Run run;
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
-    if (!process.waitForFinished(timeoutMs)) {
+    if (!process.waitForFinished(120000)) {
         process.kill();
         process.waitForFinished();
         run.errors = QStringLiteral("%1 did not finish").arg(program);
@@ -46,6 +48,22 @@ Run runProgram(const QString& program, const QStringList& arguments, int timeout
     run.output = QString::fromUtf8(process.readAllStandardOutput());
     run.errors = QString::fromUtf8(process.readAllStandardError());
     return run;
+}
+
+// The tool as an operator's session starts it: with a runtime folder of its own (the owner's
+// alone), so that Qt has nothing to say about a missing one.
+Run runReportTool(const QStringList& arguments)
+{
+    static const QTemporaryDir runtime;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    return runProgram(QStringLiteral(ORVANTA_REPORT_PRINT), arguments, environment);
+}
+
+// The tool in English, whatever the system's language, so that the texts can be checked.
+Run printReport(const QStringList& arguments)
+{
+    return runReportTool(arguments + QStringList{QStringLiteral("--language"), QStringLiteral("English")});
 }
 
 QString tool(const char* name)
@@ -110,12 +128,12 @@ private slots:
     {
         const QString pdf = m_folder.filePath(QStringLiteral("sample.pdf"));
         const QString pages = m_folder.filePath(QStringLiteral("drawn"));
-        const Run print = runProgram(QStringLiteral(ORVANTA_REPORT_PRINT),
-                                     {pdf, QStringLiteral("--pages"), pages, QStringLiteral("--dpi"), QString::number(kDpi)});
+        const Run print = printReport({pdf, QStringLiteral("--pages"), pages, QStringLiteral("--dpi"), QString::number(kDpi)});
         QVERIFY2(print.exitCode == 0, qPrintable(print.output + print.errors));
         QVERIFY2(print.output.contains(QStringLiteral("Printed 3 page(s)")), qPrintable(print.output));
-        // Every icon of the blocks is found: no error on standard error.
-        QVERIFY2(!print.errors.contains(QStringLiteral("Error")), qPrintable(print.errors));
+        // Every icon of the blocks is found, and the device library's messages stay out: nothing
+        // on standard error.
+        QVERIFY2(print.errors.isEmpty(), qPrintable(print.errors));
 
         const QString info = runProgram(tool("pdfinfo"), {pdf}).output;
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))), qPrintable(info));
@@ -169,10 +187,10 @@ private slots:
     void printsTheStatisticsReport()
     {
         const QString pdf = m_folder.filePath(QStringLiteral("statistics.pdf"));
-        const Run print = runProgram(QStringLiteral(ORVANTA_REPORT_PRINT), {pdf, QStringLiteral("--statistics")});
+        const Run print = printReport({pdf, QStringLiteral("--statistics")});
         QVERIFY2(print.exitCode == 0, qPrintable(print.output + print.errors));
         QVERIFY2(print.output.contains(QStringLiteral("200 measured-value row(s)")), qPrintable(print.output));
-        QVERIFY2(!print.errors.contains(QStringLiteral("Error")), qPrintable(print.errors));
+        QVERIFY2(print.errors.isEmpty(), qPrintable(print.errors));
 
         const QStringList pages = runProgram(tool("pdftotext"), {pdf, QStringLiteral("-")}).output.split(QLatin1Char('\f'),
                                                                                                         Qt::SkipEmptyParts);
@@ -218,13 +236,40 @@ private slots:
         }
     }
 
+    // The report speaks the language it is given, as the program does: the names of the
+    // measurements, the counters, the tables and the charts.
+    void printsInTheGivenLanguage()
+    {
+        const QString pdf = m_folder.filePath(QStringLiteral("statistik.pdf"));
+        const Run print =
+            runReportTool({pdf, QStringLiteral("--statistics"), QStringLiteral("--language"), QStringLiteral("German")});
+        QVERIFY2(print.exitCode == 0, qPrintable(print.output + print.errors));
+        QVERIFY2(print.errors.isEmpty(), qPrintable(print.errors));
+        const QString text = runProgram(tool("pdftotext"), {pdf, QStringLiteral("-")}).output;
+        for (const char* word : {"Objektname", "Messart", "Linie 60", "Länge", "Fläche", "Zähler"})
+            QVERIFY2(text.contains(QString::fromUtf8(word)), word);
+        for (const char* word : {"Object Name", "Measurement Type", "Line 60", "Length"})
+            QVERIFY2(!text.contains(QLatin1String(word)), word);
+    }
+
+    // A language without a translation is refused before anything is printed.
+    void refusesAnUnknownLanguage()
+    {
+        const QString pdf = m_folder.filePath(QStringLiteral("klingon.pdf"));
+        const Run print = runReportTool({pdf, QStringLiteral("--language"), QStringLiteral("Klingon")});
+        QCOMPARE(print.exitCode, 2);
+        QVERIFY2(print.errors.contains(QStringLiteral("No translation for the language \"Klingon\"")), qPrintable(print.errors));
+        QVERIFY2(print.errors.contains(QStringLiteral("German")), qPrintable(print.errors));
+        QVERIFY(!QFileInfo::exists(pdf));
+    }
+
     // A file that is no template prints nothing.
     void refusesWhatIsNoTemplate()
     {
         const QString bad = m_folder.filePath(QStringLiteral("bad.rtp"));
         QVERIFY(ZuAtomicFile::writeAtomically(bad, "{ not json", QStringLiteral("test")).isOk());
         const QString pdf = m_folder.filePath(QStringLiteral("bad.pdf"));
-        const Run print = runProgram(QStringLiteral(ORVANTA_REPORT_PRINT), {pdf, QStringLiteral("--template"), bad});
+        const Run print = printReport({pdf, QStringLiteral("--template"), bad});
         QCOMPARE(print.exitCode, 1);
         QVERIFY2(print.errors.contains(QStringLiteral("Cannot read file")), qPrintable(print.errors));
         QVERIFY(!QFileInfo::exists(pdf));

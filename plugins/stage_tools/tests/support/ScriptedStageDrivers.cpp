@@ -41,9 +41,9 @@ DeviceParamDescr speedDescr(int id, const QString& name, const ScriptedSetup& se
     return DeviceParamDescr(id, name, QVariant::Int, setup.presets.at(setup.presets.size() / 2), named, 0);
 }
 
-DeviceParamDescr velocityDescr(int id, const QString& name)
+DeviceParamDescr velocityDescr(int id, const QString& name, const ScriptedSetup& setup)
 {
-    return DeviceParamDescr(id, name, QVariant::Int, 500, qMakePair(QVariant(1), QVariant(20000)), 0);
+    return DeviceParamDescr(id, name, QVariant::Int, 500, qMakePair(QVariant(1), QVariant(setup.velocityMax)), 0);
 }
 
 } // namespace
@@ -82,8 +82,8 @@ void ScriptedXYDriver::registerDeviceParams()
     table.insert(speedDescr(AccParamXSpeed, QStringLiteral("X Speed"), setup));
     table.insert(speedDescr(AccParamYSpeed, QStringLiteral("Y Speed"), setup));
     if (setup.velocity) {
-        table.insert(velocityDescr(AccParamXVelocity, QStringLiteral("X Velocity")));
-        table.insert(velocityDescr(AccParamYVelocity, QStringLiteral("Y Velocity")));
+        table.insert(velocityDescr(AccParamXVelocity, QStringLiteral("X Velocity"), setup));
+        table.insert(velocityDescr(AccParamYVelocity, QStringLiteral("Y Velocity"), setup));
     }
     if (setup.reverse) {
         table.insert(DeviceParamDescr(AccParamXReverse, QStringLiteral("X Reverse"), QVariant::Bool, false, 0));
@@ -117,7 +117,7 @@ void ScriptedZDriver::registerDeviceParams()
                                   qMakePair(QVariant(setup.travelMin), QVariant(setup.travelMax)), 0));
     table.insert(speedDescr(AccParamZSpeed, QStringLiteral("Z Speed"), setup));
     if (setup.velocity)
-        table.insert(velocityDescr(AccParamZVelocity, QStringLiteral("Z Velocity")));
+        table.insert(velocityDescr(AccParamZVelocity, QStringLiteral("Z Velocity"), setup));
     if (setup.breaks)
         table.insert(DeviceParamDescr(AccParamBreak, QStringLiteral("Break"), QVariant::Bool, false, -1));
 }

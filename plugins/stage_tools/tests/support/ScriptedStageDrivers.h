@@ -21,6 +21,8 @@ struct ScriptedSetup
     int activation = 0;
     // Optional parameters: velocity (208/209 or 212), reverse (210/211), break (217).
     bool velocity = true;
+    // The highest velocity, from a lowest of 1.
+    int velocityMax = 20000;
     bool reverse = true;
     bool breaks = true;
     // Named speed presets; empty for a plain speed range of -speedLimit .. speedLimit.
