@@ -1,4 +1,5 @@
 #include "TaAxisYCategories.h"
+#include "TaAxisYValues.h"
 #include "TaChartPalette.h"
 #include "TaChartThemes.h"
 #include "TaFontSubstitution.h"
@@ -10,10 +11,13 @@
 #include "TaLineSerie.h"
 #include "TaPieChart.h"
 #include "TaSceneItems.h"
+#include "ZuAppSettings.h"
 
 #include <QGraphicsEllipseItem>
 #include <QGraphicsPathItem>
 #include <QGraphicsRectItem>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
@@ -59,8 +63,50 @@ class TestChartKinds : public QObject
 
 private:
     TaChartThemes m_themes;
+    QTemporaryDir m_dataDir;
 
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dataDir.isValid());
+        qputenv("ORVANTA_DATA_DIR", m_dataDir.path().toUtf8());
+        ZuAppSettings::initialize("Vendor", "Program", 2, 3, 0, 0, "PROGRAM", false);
+        ZuAppSettings::setProfile(new QSettings(m_dataDir.filePath("current.ini"), QSettings::IniFormat));
+        ZuAppSettings::setValue("GEN_Language", "English");
+    }
+
+    void cleanup() { ZuAppSettings::setValue("GEN_Language", "English"); }
+
+    // Tick values, box values and pie slices are read as the language writes numbers.
+    void labelNumbersFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("numbers");
+        QTest::newRow("German") << "German" << QStringList{"1,25", "1,4", "Counter - 0,25"};
+        QTest::newRow("Polish") << "Polish" << QStringList{"1,25", "1,4", "Counter - 0,25"};
+        QTest::newRow("Japanese") << "Japanese" << QStringList{"1.25", "1.4", "Counter - 0.25"};
+        QTest::newRow("Arabic") << "Arabic" << QStringList{"1.25", "1.4", "Counter - 0.25"};
+    }
+
+    void labelNumbersFollowTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, numbers);
+        ZuAppSettings::setValue("GEN_Language", language);
+        TaAxisYValues axis;
+        axis.setRange(0, 2.5);
+        axis.setTickCount(3);
+        QGraphicsScene scene;
+        axis.draw(&scene, &m_themes);
+        QCOMPARE(textsIn(scene).at(1), numbers[0]);
+        TaHorizontalBoxChart boxes(&m_themes);
+        boxes.addBox("Length", 0, 1, 1.4, 2, 3);
+        QCOMPARE(textsOf(boxes, numbers[1]).size(), 1); // the median
+        TaPieChart pie(&m_themes);
+        pie.addSlice("Counter", 0.25, QColor(), QColor());
+        QCOMPARE(textsOf(pie, numbers[2]).size(), 1);
+    }
+
     void oneBoxFillsTheMiddleOfItsBand()
     {
         TaHorizontalBoxChart chart(&m_themes);
