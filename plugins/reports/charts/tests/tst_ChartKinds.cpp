@@ -251,44 +251,56 @@ private slots:
         QCOMPARE(trends.first()->pen().dashPattern(), QVector<qreal>({6, 8}));
     }
 
-    // The trend passes through two points and is cut where it leaves the plot square: beyond it
-    // lie the axes' labels and the legend.
-    void trendPassesThroughTwoPointsWithinThePlot_data()
+    // The trend passes through the series' points from its first to its last category and is cut
+    // where it leaves the plot square: it never runs on past the last value, nor to the vertical
+    // axis and its labels.
+    void trendRunsOverItsPointsWithinThePlot_data()
     {
-        QTest::addColumn<double>("first");
-        QTest::addColumn<double>("second");
+        QTest::addColumn<QStringList>("categories");
+        QTest::addColumn<QStringList>("at");
+        QTest::addColumn<QVector<double>>("values");
         QTest::addColumn<QLineF>("expected");
-        // Two categories put the points at x = 250 and 750; a second series spans the value axis
-        // from 0 to 100.
-        QTest::newRow("steep: cut at the bottom and the top") << 0.0 << 100.0 << QLineF(250, 1000, 750, 0);
-        // y 600 and 400: the line y = 700 - 0.4 x, which once ran on past the vertical axis.
-        QTest::newRow("shallow: from the vertical axis to the right edge") << 40.0 << 60.0 << QLineF(0, 700, 1000, 300);
+        // A second series spans the value axis from 0 to 100 over all the categories.
+        // Two categories put the points at x = 250 and 750.
+        QTest::newRow("steep") << QStringList{"A", "B"} << QStringList{"A", "B"} << QVector<double>{0, 100}
+                               << QLineF(250, 1000, 750, 0);
+        // y 600 and 400: the line y = 700 - 0.4 x, which once ran from the vertical axis to the
+        // right edge.
+        QTest::newRow("shallow") << QStringList{"A", "B"} << QStringList{"A", "B"} << QVector<double>{40, 60}
+                                 << QLineF(250, 600, 750, 400);
+        // Four categories put the points at x = 375, 625 and 875: y = 1583.33 - 2 x, which leaves
+        // the square at its top before the last point.
+        QTest::newRow("the last three of four, cut at the top")
+            << QStringList{"A", "B", "C", "D"} << QStringList{"B", "C", "D"} << QVector<double>{0, 100, 100}
+            << QLineF(375, 2500.0 / 3, 4750.0 / 6, 0);
     }
 
-    void trendPassesThroughTwoPointsWithinThePlot()
+    void trendRunsOverItsPointsWithinThePlot()
     {
-        QFETCH(double, first);
-        QFETCH(double, second);
+        QFETCH(QStringList, categories);
+        QFETCH(QStringList, at);
+        QFETCH(QVector<double>, values);
         QFETCH(QLineF, expected);
         TaLineChart chart(&m_themes);
         chart.beginUpdate();
+        TaLineSerie* range = chart.serie("Range");
         TaLineSerie* serie = chart.serie("Area");
         serie->setTrendVisible(true);
-        TaLineSerie* range = chart.serie("Range");
-        for (const auto& [category, value] : QList<QPair<QString, double>>{{"A", first}, {"B", second}}) {
+        for (const QString& category : categories)
             chart.addCategory(category);
-            serie->addPoint(category, value);
-        }
-        range->addPoint("A", 0);
-        range->addPoint("B", 100);
+        range->addPoint(categories.first(), 0);
+        range->addPoint(categories.last(), 100);
+        for (int i = 0; i < at.size(); ++i)
+            serie->addPoint(at[i], values[i]);
         chart.endUpdate();
         QCOMPARE(chart.axisY()->minimum(), 0.0);
         QCOMPARE(chart.axisY()->maximum(), 100.0);
         const auto trends = trendLines(chart);
         QCOMPARE(trends.size(), 1);
         const QLineF trend = trends.first()->line();
+        // Two points: the least-squares line passes through both.
         for (const QGraphicsEllipseItem* dot : itemsOf<QGraphicsEllipseItem>(chart)) {
-            if (dot->brush().color() == serie->color())
+            if (at.size() == 2 && dot->brush().color() == serie->color())
                 QVERIFY(onLine(trend, dot->rect().center() - QPointF(0.5, 0.5)));
         }
         QVERIFY2(qAbs(trend.x1() - expected.x1()) < 1e-6 && qAbs(trend.y1() - expected.y1()) < 1e-6
@@ -311,7 +323,7 @@ private slots:
         TaLineParts(&serie, {"A", "B"}, 250, 500, 0, 10000).draw(&scene, &m_themes);
         const auto trends = trendLines(scene);
         QCOMPARE(trends.size(), 1);
-        QCOMPARE(trends.first()->line(), QLineF(0, 500, 1000, 500));
+        QCOMPARE(trends.first()->line(), QLineF(250, 500, 750, 500));
     }
 
     void valuesThatAreNotFiniteAreNotDrawn()
