@@ -605,7 +605,7 @@ Fortfahren?</translation>
     <name>TaGuiHeaderWindowUi</name>
     <message>
         <source>Live (fps)</source>
-        <translation>Live (fps)</translation>
+        <translation>Live (Bilder/s)</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -714,7 +714,7 @@ Alle Messungen und Anmerkungen gehen verloren</translation>
     </message>
     <message>
         <source>Slowdown ratio of the recorded video compared to the camera input. This is an alternative to record Fps. Both values are related.</source>
-        <translation>Verlangsamungsfaktor des aufgenommenen Videos gegenüber dem Kamerasignal. Dies ist eine Alternative zur Aufnahme-Bildrate (fps). Beide Werte hängen zusammen.</translation>
+        <translation>Verlangsamungsfaktor des aufgenommenen Videos gegenüber dem Kamerasignal. Dies ist eine Alternative zur Aufnahme-Bildrate (Bilder/s). Beide Werte hängen zusammen.</translation>
     </message>
 </context>
 <context>

@@ -617,7 +617,7 @@ Proceed?</source>
     </message>
     <message>
         <source>Live (fps)</source>
-        <translation>लाइव (fps)</translation>
+        <translation>लाइव (फ़्रेम/से.)</translation>
     </message>
     <message>
         <source>Current framerate can be hardware limited!</source>

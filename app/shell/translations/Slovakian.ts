@@ -617,7 +617,7 @@ Pokračovať?</translation>
     </message>
     <message>
         <source>Live (fps)</source>
-        <translation>Živý obraz (fps)</translation>
+        <translation>Živý obraz (sním./s)</translation>
     </message>
     <message>
         <source>Current framerate can be hardware limited!</source>
