@@ -10,15 +10,17 @@
 #
 # Sources are a deliverable's own folders without tests, screenshot programs and benchmarks. The
 # program's translation also carries the texts of the platform libraries whose widgets, editor
-# tools and device pages it shows (kernel, GUI and device library). Deliverables that load no
-# translation (Tessary, OrvantaServer, Quilve, Vistrel) have none.
+# tools, device pages and file errors it shows (common, image, kernel, GUI and device library);
+# being installed for the whole program, it also serves the plug-ins' boxes that show a file
+# error of these libraries. Deliverables that load no translation (Tessary, OrvantaServer, Quilve,
+# Vistrel) have none.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # deliverable | translations folder | source folders
 DELIVERABLES=(
-  "Orvanta|app/shell/translations|app platform/corvel platform/paneloq platform/rigsmith"
+  "Orvanta|app/shell/translations|app platform/basalt platform/pixwright platform/corvel platform/paneloq platform/rigsmith"
   "Pictavo|plugins/camera_driver/translations|plugins/camera_driver plugins/shared/camera_controls"
   "Halvec|plugins/stage_drivers/halvec/translations|plugins/stage_drivers/halvec plugins/stage_drivers/shared"
   "Stagora|plugins/stage_tools/translations|plugins/stage_tools"

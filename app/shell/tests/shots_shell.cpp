@@ -20,6 +20,7 @@
 #include "TaToolPluginLoader.h"
 #include "ZuAppSettings.h"
 #include "ZuDisplayText.h"
+#include "ZuFileError.h"
 #include "ZuKernelData.h"
 #include "ZuMediaInfo.h"
 
@@ -38,6 +39,7 @@
 #include <QRegularExpression>
 #include <QToolButton>
 
+#include <cerrno>
 #include <functional>
 
 namespace {
@@ -204,9 +206,9 @@ void shootLogBoxes(TaScreenshotSession& session, QWidget* window)
         {ZuAppStatus::Warning,
          QCoreApplication::translate("TaProfileStore",
                                      "Cannot read settings profile: %1. The current settings stay in force.")
-             .arg(ZuDisplayText::isolated(QStringLiteral("Cannot read %1: Permission denied")
-                                              .arg(QDir::toNativeSeparators(ZuAppSettings::getProfilePath()
-                                                                            + QStringLiteral("/Phase contrast.ini")))))},
+             .arg(ZuDisplayText::isolated(
+                 ZuFileError::cannotRead(ZuAppSettings::getProfilePath() + QStringLiteral("/Phase contrast.ini"),
+                                         ZuFileError::reason(EACCES))))},
         {ZuAppStatus::Error, QCoreApplication::translate("TaAppMenuBar",
                                                          "Cannot save %1: files of this type cannot be written.")
                                  .arg(ZuDisplayText::path(still + QStringLiteral(".xyz")))}};

@@ -2,6 +2,7 @@
 
 #include "FileSizeLimit.h"
 #include "TaAppGlobals.h"
+#include "TaProgramTranslator.h"
 #include "TaQuestionBox.h"
 #include "TestFiles.h"
 #include "ZuAppSettings.h"
@@ -390,6 +391,52 @@ private slots:
         TaProfileStore::replaceWorkingProfile(TaProfileStore::lastSessionPath(), false);
         QCOMPARE(s_told.size(), 1);
         QCOMPARE(ZuAppSettings::value("StyleTheme").toString(), QString("mine"));
+    }
+
+    // The box of a profile that cannot be read is in the operator's language to its end: the
+    // reason is the program's own, not the system's English ("Permission denied").
+    void unreadableProfileIsToldInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("German") << "German" << "%1 kann nicht gelesen werden: es ist ein Ordner";
+        QTest::newRow("Japanese") << "Japanese" << "%1 を読み取れません: フォルダーです";
+        QTest::newRow("Arabic") << "Arabic" << "يتعذر قراءة %1: إنه مجلد";
+    }
+
+    void unreadableProfileIsToldInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, reason);
+        initOrvantaTranslationResources();
+        TaProgramTranslator translator;
+        QVERIFY(translator.setLanguage(language));
+        const QString profile = TaProfileStore::lastSessionPath();
+        QVERIFY(QDir().mkpath(profile)); // a folder where the profile should be
+        loadSettingsProfile();
+        QCOMPARE(s_told.size(), 1);
+        QCOMPARE(s_told.first(), QCoreApplication::translate("TaProfileStore",
+                                                             "Cannot read settings profile: %1. This session uses the "
+                                                             "default settings and does not replace the stored ones.")
+                                     .arg(ZuDisplayText::isolated(reason.arg(ZuDisplayText::path(profile)))));
+    }
+
+    // The same for a profile that cannot be written: the reason of the failed write.
+    void unwritableProfileIsToldInTheLanguage()
+    {
+        initOrvantaTranslationResources();
+        TaProgramTranslator translator;
+        QVERIFY(translator.setLanguage("German"));
+        const QString stored = m_dataDir->path() + "/Phase.ini";
+        writeProfile(stored, {{"ver.2.3/StyleTheme", "operator"}});
+        // No profile folder yet: the working file cannot be written.
+        TaProfileStore::replaceWorkingProfile(stored, false);
+        const QString working = ZuDisplayText::path(TaProfileStore::workingProfilePath());
+        QCOMPARE(s_told, QStringList({QStringLiteral("Profildatei kann nicht erstellt werden: %1 (%2)")
+                                          .arg(working, ZuDisplayText::isolated(
+                                                            QStringLiteral("%1 kann nicht geschrieben werden: die "
+                                                                           "Datei oder der Ordner existiert nicht")
+                                                                .arg(working)))}));
     }
 
     // After a crash whose working profile the check refuses, "No" (the recent settings) runs on the

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar_SA">
 <context>
+    <name>IniVariantCheck</name>
+    <message>
+        <source>an escape at byte %1 that cannot be decoded</source>
+        <translation>تسلسل هروب عند البايت %1 لا يمكن فك ترميزه</translation>
+    </message>
+    <message>
+        <source>a variant value at byte %1 that ends before its type</source>
+        <translation>قيمة Variant عند البايت %1 تنتهي قبل نوعها</translation>
+    </message>
+    <message>
+        <source>an escaped &quot;@&quot; at byte %1</source>
+        <translation>&quot;@&quot; مُهرَّب عند البايت %1</translation>
+    </message>
+    <message>
+        <source>a variant value of type %1 at byte %2, which settings do not hold</source>
+        <translation>قيمة Variant من النوع %1 عند البايت %2 لا تحتفظ بها الإعدادات</translation>
+    </message>
+</context>
+<context>
     <name>PrefStorageIndividualOptions</name>
     <message>
         <source>High</source>
@@ -992,6 +1011,81 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>ZuFileError</name>
+    <message>
+        <source>access is denied</source>
+        <translation>تم رفض الوصول</translation>
+    </message>
+    <message>
+        <source>the file or folder does not exist</source>
+        <translation>الملف أو المجلد غير موجود</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>جزء من المسار ليس مجلدًا</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>إنه مجلد</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>القرص ممتلئ</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>نفدت حصة القرص</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>الملف كبير جدًا</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>القرص للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>the disk reports an input/output error</source>
+        <translation>يبلغ القرص عن خطأ في الإدخال/الإخراج</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>الاسم طويل جدًا</translation>
+    </message>
+    <message>
+        <source>the path holds too many symbolic links</source>
+        <translation>يحتوي المسار على عدد كبير جدًا من الروابط الرمزية</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>عدد الملفات المفتوحة كبير جدًا</translation>
+    </message>
+    <message>
+        <source>the file is in use</source>
+        <translation>الملف قيد الاستخدام</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>لا تتوفر ذاكرة كافية</translation>
+    </message>
+    <message>
+        <source>the system reports error %1</source>
+        <translation>يبلغ النظام عن الخطأ %1</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>تتعذر قراءة الملف</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>يتعذر قراءة %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>يتعذر كتابة %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ZuGsManipLine</name>
     <message>
         <source>Line</source>
@@ -1018,6 +1112,13 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>ZuImageFile</name>
+    <message>
+        <source>the image encoder failed</source>
+        <translation>فشل ترميز الصورة</translation>
+    </message>
+</context>
+<context>
     <name>ZuKernelCommand</name>
     <message>
         <source>Create object</source>
@@ -1037,6 +1138,41 @@ Do you want to replace it?</source>
     <message>
         <source>Images</source>
         <translation>الصور</translation>
+    </message>
+</context>
+<context>
+    <name>ZuProfileSettings</name>
+    <message>
+        <source>%1 holds more than %2 bytes</source>
+        <translation>يحتوي %1 على أكثر من %2 بايت</translation>
+    </message>
+    <message>
+        <source>%1 is refused: it holds %2</source>
+        <translation>تم رفض %1: يحتوي على %2</translation>
+    </message>
+    <message>
+        <source>the control byte 0x%1 at offset %2</source>
+        <translation>يحتوي على بايت التحكم 0x%1 عند الموضع %2</translation>
+    </message>
+    <message>
+        <source>no line of the form &quot;[group]&quot; or &quot;key=value&quot;</source>
+        <translation>لا يحتوي على أي سطر بالصيغة &quot;[group]&quot; أو &quot;key=value&quot;</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings profile (an INI file): it holds %2</source>
+        <translation>%1 ليس ملفًا شخصيًا للإعدادات (ملف INI): %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings profile (an INI file)</source>
+        <translation>%1 ليس ملفًا شخصيًا للإعدادات (ملف INI)</translation>
+    </message>
+    <message>
+        <source>Cannot write a scratch copy of %1</source>
+        <translation>يتعذر كتابة نسخة عمل من %1</translation>
+    </message>
+    <message>
+        <source>Cannot write settings profile %1: the written file is incomplete (is the disk full?)</source>
+        <translation>يتعذر كتابة الملف الشخصي للإعدادات %1: الملف المكتوب غير مكتمل (هل القرص ممتلئ؟)</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>IniVariantCheck</name>
+    <message>
+        <source>an escape at byte %1 that cannot be decoded</source>
+        <translation>字节 %1 处无法解码的转义</translation>
+    </message>
+    <message>
+        <source>a variant value at byte %1 that ends before its type</source>
+        <translation>字节 %1 处在类型之前结束的 Variant 值</translation>
+    </message>
+    <message>
+        <source>an escaped &quot;@&quot; at byte %1</source>
+        <translation>字节 %1 处经过转义的“@”</translation>
+    </message>
+    <message>
+        <source>a variant value of type %1 at byte %2, which settings do not hold</source>
+        <translation>字节 %2 处设置无法保存的类型 %1 的 Variant 值</translation>
+    </message>
+</context>
+<context>
     <name>PrefStorageIndividualOptions</name>
     <message>
         <source>High</source>
@@ -992,6 +1011,81 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>ZuFileError</name>
+    <message>
+        <source>access is denied</source>
+        <translation>访问被拒绝</translation>
+    </message>
+    <message>
+        <source>the file or folder does not exist</source>
+        <translation>文件或文件夹不存在</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>路径的一部分不是文件夹</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>这是一个文件夹</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>磁盘配额已用完</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>文件过大</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>磁盘为只读</translation>
+    </message>
+    <message>
+        <source>the disk reports an input/output error</source>
+        <translation>磁盘报告输入/输出错误</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>名称过长</translation>
+    </message>
+    <message>
+        <source>the path holds too many symbolic links</source>
+        <translation>路径包含过多符号链接</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>打开的文件过多</translation>
+    </message>
+    <message>
+        <source>the file is in use</source>
+        <translation>文件正在使用中</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>内存不足</translation>
+    </message>
+    <message>
+        <source>the system reports error %1</source>
+        <translation>系统报告错误 %1</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>无法读取文件</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+</context>
+<context>
     <name>ZuGsManipLine</name>
     <message>
         <source>Line</source>
@@ -1018,6 +1112,13 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>ZuImageFile</name>
+    <message>
+        <source>the image encoder failed</source>
+        <translation>图像编码失败</translation>
+    </message>
+</context>
+<context>
     <name>ZuKernelCommand</name>
     <message>
         <source>Create object</source>
@@ -1037,6 +1138,41 @@ Do you want to replace it?</source>
     <message>
         <source>Images</source>
         <translation>图像</translation>
+    </message>
+</context>
+<context>
+    <name>ZuProfileSettings</name>
+    <message>
+        <source>%1 holds more than %2 bytes</source>
+        <translation>%1 超过 %2 字节</translation>
+    </message>
+    <message>
+        <source>%1 is refused: it holds %2</source>
+        <translation>%1 被拒绝：其中包含 %2</translation>
+    </message>
+    <message>
+        <source>the control byte 0x%1 at offset %2</source>
+        <translation>在偏移 %2 处包含控制字节 0x%1</translation>
+    </message>
+    <message>
+        <source>no line of the form &quot;[group]&quot; or &quot;key=value&quot;</source>
+        <translation>不包含任何“[group]”或“key=value”形式的行</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings profile (an INI file): it holds %2</source>
+        <translation>%1 不是设置配置文件（INI 文件）：%2</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings profile (an INI file)</source>
+        <translation>%1 不是设置配置文件（INI 文件）</translation>
+    </message>
+    <message>
+        <source>Cannot write a scratch copy of %1</source>
+        <translation>无法写入 %1 的工作副本</translation>
+    </message>
+    <message>
+        <source>Cannot write settings profile %1: the written file is incomplete (is the disk full?)</source>
+        <translation>无法写入设置配置文件 %1：写入的文件不完整（磁盘是否已满？）</translation>
     </message>
 </context>
 <context>

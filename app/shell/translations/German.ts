@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>IniVariantCheck</name>
+    <message>
+        <source>an escape at byte %1 that cannot be decoded</source>
+        <translation>eine Escape-Sequenz an Byte %1, die sich nicht dekodieren lässt</translation>
+    </message>
+    <message>
+        <source>a variant value at byte %1 that ends before its type</source>
+        <translation>einen Variant-Wert an Byte %1, der vor seinem Typ endet</translation>
+    </message>
+    <message>
+        <source>an escaped &quot;@&quot; at byte %1</source>
+        <translation>ein maskiertes „@“ an Byte %1</translation>
+    </message>
+    <message>
+        <source>a variant value of type %1 at byte %2, which settings do not hold</source>
+        <translation>einen Variant-Wert vom Typ %1 an Byte %2, den Einstellungen nicht aufnehmen</translation>
+    </message>
+</context>
+<context>
     <name>PrefStorageIndividualOptions</name>
     <message>
         <source>High</source>
@@ -586,7 +605,7 @@ Fortfahren?</translation>
     <name>TaGuiHeaderWindowUi</name>
     <message>
         <source>Live (fps)</source>
-        <translation>Live (fps)</translation>
+        <translation>Live (Bilder/s)</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -695,7 +714,7 @@ Alle Messungen und Anmerkungen gehen verloren</translation>
     </message>
     <message>
         <source>Slowdown ratio of the recorded video compared to the camera input. This is an alternative to record Fps. Both values are related.</source>
-        <translation>Verlangsamungsfaktor des aufgenommenen Videos gegenüber dem Kamerasignal. Dies ist eine Alternative zur Aufnahme-Bildrate (fps). Beide Werte hängen zusammen.</translation>
+        <translation>Verlangsamungsfaktor des aufgenommenen Videos gegenüber dem Kamerasignal. Dies ist eine Alternative zur Aufnahme-Bildrate (Bilder/s). Beide Werte hängen zusammen.</translation>
     </message>
 </context>
 <context>
@@ -992,6 +1011,81 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>ZuFileError</name>
+    <message>
+        <source>access is denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>the file or folder does not exist</source>
+        <translation>die Datei oder der Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>ein Teil des Pfads ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>das Speicherkontingent ist aufgebraucht</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>die Datei ist zu groß</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>der Datenträger ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the disk reports an input/output error</source>
+        <translation>der Datenträger meldet einen Ein-/Ausgabefehler</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>der Name ist zu lang</translation>
+    </message>
+    <message>
+        <source>the path holds too many symbolic links</source>
+        <translation>der Pfad enthält zu viele symbolische Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>zu viele Dateien sind geöffnet</translation>
+    </message>
+    <message>
+        <source>the file is in use</source>
+        <translation>die Datei wird gerade verwendet</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>der Arbeitsspeicher reicht nicht aus</translation>
+    </message>
+    <message>
+        <source>the system reports error %1</source>
+        <translation>das System meldet Fehler %1</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>ZuGsManipLine</name>
     <message>
         <source>Line</source>
@@ -1018,6 +1112,13 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>ZuImageFile</name>
+    <message>
+        <source>the image encoder failed</source>
+        <translation>die Bildkodierung ist fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
     <name>ZuKernelCommand</name>
     <message>
         <source>Create object</source>
@@ -1037,6 +1138,41 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Images</source>
         <translation>Bilder</translation>
+    </message>
+</context>
+<context>
+    <name>ZuProfileSettings</name>
+    <message>
+        <source>%1 holds more than %2 bytes</source>
+        <translation>%1 enthält mehr als %2 Bytes</translation>
+    </message>
+    <message>
+        <source>%1 is refused: it holds %2</source>
+        <translation>%1 wird abgelehnt: es enthält %2</translation>
+    </message>
+    <message>
+        <source>the control byte 0x%1 at offset %2</source>
+        <translation>das Steuerzeichen 0x%1 an Position %2</translation>
+    </message>
+    <message>
+        <source>no line of the form &quot;[group]&quot; or &quot;key=value&quot;</source>
+        <translation>keine Zeile der Form „[group]“ oder „key=value“</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings profile (an INI file): it holds %2</source>
+        <translation>%1 ist kein Einstellungsprofil (INI-Datei): es enthält %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings profile (an INI file)</source>
+        <translation>%1 ist kein Einstellungsprofil (INI-Datei)</translation>
+    </message>
+    <message>
+        <source>Cannot write a scratch copy of %1</source>
+        <translation>Eine Arbeitskopie von %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Cannot write settings profile %1: the written file is incomplete (is the disk full?)</source>
+        <translation>Einstellungsprofil %1 kann nicht geschrieben werden: Die geschriebene Datei ist unvollständig (ist der Datenträger voll?)</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hi_IN">
 <context>
+    <name>IniVariantCheck</name>
+    <message>
+        <source>an escape at byte %1 that cannot be decoded</source>
+        <translation>बाइट %1 पर एक एस्केप जिसे डिकोड नहीं किया जा सकता</translation>
+    </message>
+    <message>
+        <source>a variant value at byte %1 that ends before its type</source>
+        <translation>बाइट %1 पर एक Variant मान जो अपने प्रकार से पहले समाप्त होता है</translation>
+    </message>
+    <message>
+        <source>an escaped &quot;@&quot; at byte %1</source>
+        <translation>बाइट %1 पर एस्केप किया गया &quot;@&quot;</translation>
+    </message>
+    <message>
+        <source>a variant value of type %1 at byte %2, which settings do not hold</source>
+        <translation>बाइट %2 पर प्रकार %1 का एक Variant मान, जिसे सेटिंग्स नहीं रखतीं</translation>
+    </message>
+</context>
+<context>
     <name>PrefStorageIndividualOptions</name>
     <message>
         <source>High</source>
@@ -598,7 +617,7 @@ Proceed?</source>
     </message>
     <message>
         <source>Live (fps)</source>
-        <translation>लाइव (fps)</translation>
+        <translation>लाइव (फ़्रेम/से.)</translation>
     </message>
     <message>
         <source>Current framerate can be hardware limited!</source>
@@ -992,6 +1011,81 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>ZuFileError</name>
+    <message>
+        <source>access is denied</source>
+        <translation>पहुँच अस्वीकृत है</translation>
+    </message>
+    <message>
+        <source>the file or folder does not exist</source>
+        <translation>फ़ाइल या फ़ोल्डर मौजूद नहीं है</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>पथ का एक भाग फ़ोल्डर नहीं है</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>यह एक फ़ोल्डर है</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>डिस्क भरी हुई है</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>डिस्क कोटा समाप्त हो गया है</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>फ़ाइल बहुत बड़ी है</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>डिस्क केवल पढ़ने योग्य है</translation>
+    </message>
+    <message>
+        <source>the disk reports an input/output error</source>
+        <translation>डिस्क इनपुट/आउटपुट त्रुटि की सूचना देती है</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>नाम बहुत लंबा है</translation>
+    </message>
+    <message>
+        <source>the path holds too many symbolic links</source>
+        <translation>पथ में बहुत अधिक प्रतीकात्मक लिंक हैं</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>बहुत अधिक फ़ाइलें खुली हैं</translation>
+    </message>
+    <message>
+        <source>the file is in use</source>
+        <translation>फ़ाइल उपयोग में है</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>पर्याप्त मेमोरी नहीं है</translation>
+    </message>
+    <message>
+        <source>the system reports error %1</source>
+        <translation>सिस्टम त्रुटि %1 की सूचना देता है</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>फ़ाइल पढ़ी नहीं जा सकती</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 पढ़ी नहीं जा सकती: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 लिखी नहीं जा सकती: %2</translation>
+    </message>
+</context>
+<context>
     <name>ZuGsManipLine</name>
     <message>
         <source>Line</source>
@@ -1018,6 +1112,13 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>ZuImageFile</name>
+    <message>
+        <source>the image encoder failed</source>
+        <translation>छवि एन्कोडिंग विफल रही</translation>
+    </message>
+</context>
+<context>
     <name>ZuKernelCommand</name>
     <message>
         <source>Create object</source>
@@ -1037,6 +1138,41 @@ Do you want to replace it?</source>
     <message>
         <source>Images</source>
         <translation>छवियाँ</translation>
+    </message>
+</context>
+<context>
+    <name>ZuProfileSettings</name>
+    <message>
+        <source>%1 holds more than %2 bytes</source>
+        <translation>%1 में %2 बाइट से अधिक हैं</translation>
+    </message>
+    <message>
+        <source>%1 is refused: it holds %2</source>
+        <translation>%1 अस्वीकृत है: इसमें %2 है</translation>
+    </message>
+    <message>
+        <source>the control byte 0x%1 at offset %2</source>
+        <translation>इसमें ऑफ़सेट %2 पर नियंत्रण बाइट 0x%1 है</translation>
+    </message>
+    <message>
+        <source>no line of the form &quot;[group]&quot; or &quot;key=value&quot;</source>
+        <translation>इसमें &quot;[group]&quot; या &quot;key=value&quot; रूप की कोई पंक्ति नहीं है</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings profile (an INI file): it holds %2</source>
+        <translation>%1 सेटिंग्स प्रोफ़ाइल (INI फ़ाइल) नहीं है: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings profile (an INI file)</source>
+        <translation>%1 सेटिंग्स प्रोफ़ाइल (INI फ़ाइल) नहीं है</translation>
+    </message>
+    <message>
+        <source>Cannot write a scratch copy of %1</source>
+        <translation>%1 की कार्य प्रति लिखी नहीं जा सकती</translation>
+    </message>
+    <message>
+        <source>Cannot write settings profile %1: the written file is incomplete (is the disk full?)</source>
+        <translation>सेटिंग्स प्रोफ़ाइल %1 लिखी नहीं जा सकती: लिखी गई फ़ाइल अधूरी है (क्या डिस्क भरी हुई है?)</translation>
     </message>
 </context>
 <context>

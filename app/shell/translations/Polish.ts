@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>IniVariantCheck</name>
+    <message>
+        <source>an escape at byte %1 that cannot be decoded</source>
+        <translation>sekwencję ucieczki na bajcie %1, której nie można zdekodować</translation>
+    </message>
+    <message>
+        <source>a variant value at byte %1 that ends before its type</source>
+        <translation>wartość Variant na bajcie %1, która kończy się przed swoim typem</translation>
+    </message>
+    <message>
+        <source>an escaped &quot;@&quot; at byte %1</source>
+        <translation>poprzedzony znakiem ucieczki „@” na bajcie %1</translation>
+    </message>
+    <message>
+        <source>a variant value of type %1 at byte %2, which settings do not hold</source>
+        <translation>wartość Variant typu %1 na bajcie %2, której ustawienia nie przechowują</translation>
+    </message>
+</context>
+<context>
     <name>PrefStorageIndividualOptions</name>
     <message>
         <source>High</source>
@@ -992,6 +1011,81 @@ Czy chcesz go zastąpić?</translation>
     </message>
 </context>
 <context>
+    <name>ZuFileError</name>
+    <message>
+        <source>access is denied</source>
+        <translation>odmowa dostępu</translation>
+    </message>
+    <message>
+        <source>the file or folder does not exist</source>
+        <translation>plik lub folder nie istnieje</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>część ścieżki nie jest folderem</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>to jest folder</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>limit miejsca na dysku został wyczerpany</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>plik jest zbyt duży</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>dysk jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>the disk reports an input/output error</source>
+        <translation>dysk zgłasza błąd wejścia/wyjścia</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>nazwa jest zbyt długa</translation>
+    </message>
+    <message>
+        <source>the path holds too many symbolic links</source>
+        <translation>ścieżka zawiera zbyt wiele dowiązań symbolicznych</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>otwartych jest zbyt wiele plików</translation>
+    </message>
+    <message>
+        <source>the file is in use</source>
+        <translation>plik jest używany</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>brakuje pamięci</translation>
+    </message>
+    <message>
+        <source>the system reports error %1</source>
+        <translation>system zgłasza błąd %1</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>nie można odczytać pliku</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Nie można odczytać %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Nie można zapisać %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ZuGsManipLine</name>
     <message>
         <source>Line</source>
@@ -1018,6 +1112,13 @@ Czy chcesz go zastąpić?</translation>
     </message>
 </context>
 <context>
+    <name>ZuImageFile</name>
+    <message>
+        <source>the image encoder failed</source>
+        <translation>kodowanie obrazu nie powiodło się</translation>
+    </message>
+</context>
+<context>
     <name>ZuKernelCommand</name>
     <message>
         <source>Create object</source>
@@ -1037,6 +1138,41 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>Images</source>
         <translation>Obrazy</translation>
+    </message>
+</context>
+<context>
+    <name>ZuProfileSettings</name>
+    <message>
+        <source>%1 holds more than %2 bytes</source>
+        <translation>Plik %1 zawiera więcej niż %2 bajtów</translation>
+    </message>
+    <message>
+        <source>%1 is refused: it holds %2</source>
+        <translation>Plik %1 odrzucono: zawiera %2</translation>
+    </message>
+    <message>
+        <source>the control byte 0x%1 at offset %2</source>
+        <translation>zawiera bajt sterujący 0x%1 na pozycji %2</translation>
+    </message>
+    <message>
+        <source>no line of the form &quot;[group]&quot; or &quot;key=value&quot;</source>
+        <translation>nie zawiera żadnej linii w postaci „[group]” lub „key=value”</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings profile (an INI file): it holds %2</source>
+        <translation>Plik %1 nie jest profilem ustawień (plikiem INI): %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings profile (an INI file)</source>
+        <translation>Plik %1 nie jest profilem ustawień (plikiem INI)</translation>
+    </message>
+    <message>
+        <source>Cannot write a scratch copy of %1</source>
+        <translation>Nie można zapisać kopii roboczej pliku %1</translation>
+    </message>
+    <message>
+        <source>Cannot write settings profile %1: the written file is incomplete (is the disk full?)</source>
+        <translation>Nie można zapisać profilu ustawień %1: zapisany plik jest niekompletny (czy dysk jest pełny?)</translation>
     </message>
 </context>
 <context>

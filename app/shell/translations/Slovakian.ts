@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sk_SK">
 <context>
+    <name>IniVariantCheck</name>
+    <message>
+        <source>an escape at byte %1 that cannot be decoded</source>
+        <translation>escape sekvenciu na bajte %1, ktorú nemožno dekódovať</translation>
+    </message>
+    <message>
+        <source>a variant value at byte %1 that ends before its type</source>
+        <translation>hodnotu Variant na bajte %1, ktorá končí pred svojím typom</translation>
+    </message>
+    <message>
+        <source>an escaped &quot;@&quot; at byte %1</source>
+        <translation>escapovaný znak „@“ na bajte %1</translation>
+    </message>
+    <message>
+        <source>a variant value of type %1 at byte %2, which settings do not hold</source>
+        <translation>hodnotu Variant typu %1 na bajte %2, ktorú nastavenia neuchovávajú</translation>
+    </message>
+</context>
+<context>
     <name>PrefStorageIndividualOptions</name>
     <message>
         <source>High</source>
@@ -598,7 +617,7 @@ Pokračovať?</translation>
     </message>
     <message>
         <source>Live (fps)</source>
-        <translation>Živý obraz (fps)</translation>
+        <translation>Živý obraz (sním./s)</translation>
     </message>
     <message>
         <source>Current framerate can be hardware limited!</source>
@@ -992,6 +1011,81 @@ Chcete ho nahradiť?</translation>
     </message>
 </context>
 <context>
+    <name>ZuFileError</name>
+    <message>
+        <source>access is denied</source>
+        <translation>prístup bol odmietnutý</translation>
+    </message>
+    <message>
+        <source>the file or folder does not exist</source>
+        <translation>súbor alebo priečinok neexistuje</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>časť cesty nie je priečinok</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>je to priečinok</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>disk je plný</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>diskový limit je vyčerpaný</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>súbor je príliš veľký</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>disk je len na čítanie</translation>
+    </message>
+    <message>
+        <source>the disk reports an input/output error</source>
+        <translation>disk hlási chybu vstupu/výstupu</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>názov je príliš dlhý</translation>
+    </message>
+    <message>
+        <source>the path holds too many symbolic links</source>
+        <translation>cesta obsahuje príliš veľa symbolických odkazov</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>je otvorených príliš veľa súborov</translation>
+    </message>
+    <message>
+        <source>the file is in use</source>
+        <translation>súbor sa používa</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>nie je dostatok pamäte</translation>
+    </message>
+    <message>
+        <source>the system reports error %1</source>
+        <translation>systém hlási chybu %1</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>súbor sa nedá prečítať</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Súbor %1 sa nedá prečítať: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Súbor %1 sa nedá zapísať: %2</translation>
+    </message>
+</context>
+<context>
     <name>ZuGsManipLine</name>
     <message>
         <source>Line</source>
@@ -1018,6 +1112,13 @@ Chcete ho nahradiť?</translation>
     </message>
 </context>
 <context>
+    <name>ZuImageFile</name>
+    <message>
+        <source>the image encoder failed</source>
+        <translation>kódovanie obrázka zlyhalo</translation>
+    </message>
+</context>
+<context>
     <name>ZuKernelCommand</name>
     <message>
         <source>Create object</source>
@@ -1037,6 +1138,41 @@ Chcete ho nahradiť?</translation>
     <message>
         <source>Images</source>
         <translation>Obrazy</translation>
+    </message>
+</context>
+<context>
+    <name>ZuProfileSettings</name>
+    <message>
+        <source>%1 holds more than %2 bytes</source>
+        <translation>Súbor %1 obsahuje viac ako %2 bajtov</translation>
+    </message>
+    <message>
+        <source>%1 is refused: it holds %2</source>
+        <translation>Súbor %1 je odmietnutý: obsahuje %2</translation>
+    </message>
+    <message>
+        <source>the control byte 0x%1 at offset %2</source>
+        <translation>obsahuje riadiaci bajt 0x%1 na pozícii %2</translation>
+    </message>
+    <message>
+        <source>no line of the form &quot;[group]&quot; or &quot;key=value&quot;</source>
+        <translation>neobsahuje žiadny riadok v tvare „[group]“ alebo „key=value“</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings profile (an INI file): it holds %2</source>
+        <translation>Súbor %1 nie je profil nastavení (súbor INI): %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings profile (an INI file)</source>
+        <translation>Súbor %1 nie je profil nastavení (súbor INI)</translation>
+    </message>
+    <message>
+        <source>Cannot write a scratch copy of %1</source>
+        <translation>Pracovná kópia súboru %1 sa nedá zapísať</translation>
+    </message>
+    <message>
+        <source>Cannot write settings profile %1: the written file is incomplete (is the disk full?)</source>
+        <translation>Profil nastavení %1 sa nedá zapísať: zapísaný súbor je neúplný (je disk plný?)</translation>
     </message>
 </context>
 <context>

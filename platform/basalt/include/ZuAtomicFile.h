@@ -43,8 +43,9 @@ public:
     // True once any write failed: commit() will then refuse.
     bool hasFailed() const { return m_failed; }
 
-    // Flushes to the disk, closes and renames into place. False (with errorString()) when any
-    // earlier write failed or any step here fails; the target is then untouched.
+    // Flushes to the disk, closes and renames into place. False (with errorString(), in the
+    // program's language) when any earlier write failed or any step here fails; the target is then
+    // untouched.
     bool commit();
     // Drops what was written; the target stays as it was. close() without commit() does the same.
     void cancel();
@@ -59,7 +60,9 @@ protected:
     qint64 writeData(const char* data, qint64 size) override;
 
 private:
-    void fail(const QString& what, int errorNumber);
+    // Marks the file failed; errorString() names the target and the reason, in the program's
+    // language (ZuFileError).
+    void fail(int errorNumber);
     void discardTemporary();
 
     QString m_targetPath;

@@ -1,22 +1,18 @@
 #include "ZuAtomicFile.h"
 
+#include "ZuFileError.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-QString systemError(int errorNumber)
-{
-    return QString::fromLocal8Bit(std::strerror(errorNumber));
-}
 
 mode_t toMode(QFileDevice::Permissions permissions)
 {
@@ -94,15 +90,16 @@ bool ZuAtomicFile::open(OpenMode)
         return false;
     }
     if (target.isDir()) {
-        setErrorString(QStringLiteral("%1 is a folder").arg(m_targetPath));
+        setErrorString(ZuFileError::cannotWrite(m_targetPath, ZuFileError::reason(EISDIR)));
         return false;
     }
     QByteArray pattern = QFile::encodeName(target.absolutePath() + QLatin1String("/.") + target.fileName()
                                            + QLatin1String(".tmp-XXXXXX"));
     const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) {
-        const int errorNumber = errno;
-        setErrorString(QStringLiteral("Cannot create a file beside %1: %2").arg(m_targetPath, systemError(errorNumber)));
+        // The temporary beside the target: what keeps it from being made keeps the target from
+        // being written.
+        setErrorString(ZuFileError::cannotWrite(m_targetPath, ZuFileError::reason(errno)));
         return false;
     }
     // Held until the temporary is closed: it tells the start-up clean-up (ZuStaleTemporaries) that
@@ -158,16 +155,16 @@ qint64 ZuAtomicFile::writeData(const char* data, qint64 size)
         if (put < 0 && errorNumber == EINTR)
             continue;
         // A short write is a failed write: the rest of the data never reaches the file.
-        fail(QStringLiteral("Cannot write %1").arg(m_targetPath), errorNumber);
+        fail(errorNumber);
         return -1;
     }
     return written;
 }
 
-void ZuAtomicFile::fail(const QString& what, int errorNumber)
+void ZuAtomicFile::fail(int errorNumber)
 {
     m_failed = true;
-    setErrorString(QStringLiteral("%1: %2").arg(what, systemError(errorNumber)));
+    setErrorString(ZuFileError::cannotWrite(m_targetPath, ZuFileError::reason(errorNumber)));
 }
 
 bool ZuAtomicFile::commit()
@@ -192,17 +189,17 @@ bool ZuAtomicFile::commit()
             mode = existing.st_mode & 07777;
     }
     if (::fchmod(m_fd, mode) != 0) {
-        fail(QStringLiteral("Cannot set the permissions of %1").arg(m_targetPath), errno);
+        fail(errno);
     } else if (::fsync(m_fd) != 0) {
-        fail(QStringLiteral("Cannot write %1 to the disk").arg(m_targetPath), errno);
+        fail(errno);
     }
     const int fd = m_fd;
     m_fd = -1;
     if (::close(fd) != 0 && !m_failed)
-        fail(QStringLiteral("Cannot close %1").arg(m_targetPath), errno);
+        fail(errno);
     if (!m_failed
         && ::rename(QFile::encodeName(m_temporaryPath).constData(), QFile::encodeName(m_targetPath).constData()) != 0)
-        fail(QStringLiteral("Cannot rename into %1").arg(m_targetPath), errno);
+        fail(errno);
     if (m_failed) {
         const QString reason = errorString();
         discardTemporary();

@@ -168,8 +168,9 @@ protected:
 
     // The display text of a value with its unit, as labels and reports show it: a whole number as
     // it is, a fraction with the measurement labels' decimals (setting "MeasurementLabelsSignDigits"
-    // in group "Measurement", 2 unless set, 0 to 6), any other value as its text; then one blank
-    // and the unit text, when there is one. Empty for an invalid value.
+    // in group "Measurement", 2 unless set, 0 to 6) and the decimal sign of the program's language,
+    // any other value as its text; then one blank and the unit text, when there is one. Empty for
+    // an invalid value.
     static QString valueDisplayText(const QVariant& value, const QString& unitText);
 
     QPointer<ZuGsEditor> m_editor;

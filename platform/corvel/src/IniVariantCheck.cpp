@@ -1,5 +1,6 @@
 #include "IniVariantCheck.h"
 
+#include <QCoreApplication>
 #include <QMetaType>
 #include <QVector>
 
@@ -154,7 +155,7 @@ QString variantTypeAfter(const QByteArray& bytes, int i, int end, int at, int& t
         const int start = i;
         const Decoded next = decodeAt(bytes, i, end);
         if (next.kind == Decoded::Undecidable)
-            return QStringLiteral("an escape at byte %1 that cannot be decoded").arg(start);
+            return QCoreApplication::translate("IniVariantCheck", "an escape at byte %1 that cannot be decoded").arg(start);
         if (next.kind == Decoded::Quote) {
             afterQuote = true;
             continue;
@@ -170,7 +171,7 @@ QString variantTypeAfter(const QByteArray& bytes, int i, int end, int at, int& t
     if (text.size() < kVariant.size())
         return QString();
     if (text.size() < kVariant.size() + 4)
-        return QStringLiteral("a variant value at byte %1 that ends before its type").arg(at);
+        return QCoreApplication::translate("IniVariantCheck", "a variant value at byte %1 that ends before its type").arg(at);
     quint32 typeId = 0;
     for (int k = 0; k < 4; ++k) {
         const uint byte = text.at(kVariant.size() + k);
@@ -187,9 +188,9 @@ QString valueProblem(const QByteArray& bytes, int i, int end)
         const int at = i;
         const Decoded decoded = decodeAt(bytes, i, end);
         if (decoded.kind == Decoded::Undecidable)
-            return QStringLiteral("an escape at byte %1 that cannot be decoded").arg(at);
+            return QCoreApplication::translate("IniVariantCheck", "an escape at byte %1 that cannot be decoded").arg(at);
         if (decoded.kind == Decoded::Escaped && decoded.value == '@')
-            return QStringLiteral("an escaped \"@\" at byte %1").arg(at);
+            return QCoreApplication::translate("IniVariantCheck", "an escaped \"@\" at byte %1").arg(at);
         if (decoded.kind != Decoded::Literal || decoded.value != '@')
             continue;
         int type = -1;
@@ -197,7 +198,7 @@ QString valueProblem(const QByteArray& bytes, int i, int end)
         if (!undecided.isEmpty())
             return undecided;
         if (type >= 0 && !isBoundedType(type))
-            return QStringLiteral("a variant value of type %1 at byte %2, which settings do not hold").arg(type).arg(at);
+            return QCoreApplication::translate("IniVariantCheck", "a variant value of type %1 at byte %2, which settings do not hold").arg(type).arg(at);
     }
     return QString();
 }

@@ -17,7 +17,7 @@
 // writes, is refused as well, and so is anything that cannot be decided.
 namespace IniVariantCheck {
 
-// Empty when the bytes may be handed to QSettings, else why not.
+// Empty when the bytes may be handed to QSettings, else why not (in the program's language).
 QString problem(const QByteArray& bytes);
 
 } // namespace IniVariantCheck

@@ -5,6 +5,7 @@
 #include "ZuGsEditor.h"
 #include "ZuGsObject.h"
 #include "ZuKernelData.h"
+#include "ZuLanguageNumbers.h"
 #include "ZuSignalCenter.h"
 
 #include <QEvent>
@@ -147,7 +148,9 @@ QString ZuGsManipulator::valueDisplayText(const QVariant& value, const QString& 
 {
     if (!value.isValid())
         return {};
-    const QString number = isFraction(value) ? QString::number(value.toDouble(), 'f', labelDecimals()) : value.toString();
+    const QString number = isFraction(value)
+                               ? ZuLanguageNumbers::written(QString::number(value.toDouble(), 'f', labelDecimals()))
+                               : value.toString();
     return unitText.isEmpty() ? number : number + QLatin1Char(' ') + unitText;
 }
 

@@ -1,6 +1,7 @@
 #include "ZuMp4VideoWriter.h"
 
 #include "ZuAtomicFile.h"
+#include "ZuFileError.h"
 #include "FfmpegStatus.h"
 #include "ZuImage.h"
 
@@ -142,10 +143,10 @@ struct ZuMp4VideoWriter::Session
             packet->stream_index = stream->index;
             const int written = av_interleaved_write_frame(muxer, packet);
             if (written < 0)
-                return FfmpegStatus::failure(QStringLiteral("Cannot write %1: %2").arg(path, file->errorString().isEmpty()
-                                                                                    ? FfmpegStatus::text(written)
-                                                                                    : file->errorString()),
-                               source);
+                return FfmpegStatus::failure(file->hasFailed()
+                                                 ? file->errorString()
+                                                 : ZuFileError::cannotWrite(path, FfmpegStatus::text(written)),
+                                             source);
         }
     }
 };
@@ -246,7 +247,7 @@ ZuAppStatus ZuMp4VideoWriter::start()
     const ZuAppStatus status = [&s, source]() -> ZuAppStatus {
         s.file = std::make_unique<ZuAtomicFile>(s.path);
         if (!s.file->open(QIODevice::WriteOnly))
-            return FfmpegStatus::failure(QStringLiteral("Cannot create %1: %2").arg(s.path, s.file->errorString()), source);
+            return FfmpegStatus::failure(s.file->errorString(), source);
         auto* buffer = static_cast<unsigned char*>(av_malloc(kIoBufferBytes));
         s.io = buffer ? avio_alloc_context(buffer, kIoBufferBytes, 1, s.file.get(), nullptr, &Session::writeBytes,
                                            &Session::seekBytes)
@@ -374,14 +375,13 @@ ZuAppStatus ZuMp4VideoWriter::finish(int)
         const int trailer = av_write_trailer(s.muxer);
         avio_flush(s.io);
         if (trailer < 0 || s.io->error < 0)
-            status = FfmpegStatus::failure(QStringLiteral("Cannot complete %1: %2")
-                                 .arg(s.path, s.file->errorString().isEmpty() ? FfmpegStatus::text(trailer < 0 ? trailer
-                                                                                                    : s.io->error)
-                                                                              : s.file->errorString()),
-                             source);
+            status = FfmpegStatus::failure(
+                s.file->hasFailed() ? s.file->errorString()
+                                    : ZuFileError::cannotWrite(s.path, FfmpegStatus::text(trailer < 0 ? trailer : s.io->error)),
+                source);
     }
     if (status.isOk() && !s.file->commit())
-        status = FfmpegStatus::failure(QStringLiteral("Cannot complete %1: %2").arg(s.path, s.file->errorString()), source);
+        status = FfmpegStatus::failure(s.file->errorString(), source);
     m_session.reset();
     return status;
 }

@@ -3,8 +3,11 @@
 #include "IniVariantCheck.h"
 #include "ZuAppSettings.h"
 #include "ZuAtomicFile.h"
+#include "ZuDisplayText.h"
+#include "ZuFileError.h"
 
 #include <QAtomicInt>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QEvent>
 #include <QFile>
@@ -30,21 +33,32 @@ ZuAppStatus error(const QString& message, const QString& source)
     return ZuAppStatus(ZuAppStatus::Error, -1, message, source);
 }
 
+// The messages reach the operator's box: they are in the program's language, the file named as
+// the operator reads paths.
+QString translated(const char* text, const QString& path)
+{
+    return QCoreApplication::translate("ZuProfileSettings", text).arg(ZuDisplayText::path(path));
+}
+
+QString tooLarge(const QString& path)
+{
+    return QCoreApplication::translate("ZuProfileSettings", "%1 holds more than %2 bytes")
+        .arg(ZuDisplayText::path(path), QString::number(ZuProfileSettings::kMaxFileBytes));
+}
+
 // Reads a whole file that may not be larger than the limit.
 ZuAppStatus readBounded(const QString& path, QByteArray& bytes, const QString& source)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return error(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()), source);
+        return error(ZuFileError::cannotRead(path, ZuFileError::whyUnreadable(path)), source);
     if (file.size() > ZuProfileSettings::kMaxFileBytes)
-        return error(QStringLiteral("%1 holds more than %2 bytes").arg(path).arg(ZuProfileSettings::kMaxFileBytes),
-                     source);
+        return error(tooLarge(path), source);
     bytes = file.read(ZuProfileSettings::kMaxFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        return error(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()), source);
+        return error(ZuFileError::cannotRead(path, ZuFileError::whyUnreadable(path)), source);
     if (bytes.size() > ZuProfileSettings::kMaxFileBytes)
-        return error(QStringLiteral("%1 holds more than %2 bytes").arg(path).arg(ZuProfileSettings::kMaxFileBytes),
-                     source);
+        return error(tooLarge(path), source);
     return ZuAppStatus();
 }
 
@@ -54,7 +68,9 @@ ZuAppStatus checkedBytes(const QString& path, const QByteArray& bytes, const QSt
     const QString unsafe = IniVariantCheck::problem(bytes);
     if (unsafe.isEmpty())
         return ZuAppStatus();
-    return error(QStringLiteral("%1 is refused: it holds %2").arg(path, unsafe), source);
+    return error(QCoreApplication::translate("ZuProfileSettings", "%1 is refused: it holds %2")
+                     .arg(ZuDisplayText::path(path), unsafe),
+                 source);
 }
 
 // Why the bytes are no INI text (empty when they are). QSettings reads nearly anything without a
@@ -67,7 +83,7 @@ QString iniTextProblem(const QByteArray& bytes)
     for (int at = 0; at < bytes.size(); ++at) {
         const auto byte = static_cast<unsigned char>(bytes.at(at));
         if ((byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') || byte == 0x7f)
-            return QStringLiteral("the control byte 0x%1 at offset %2")
+            return QCoreApplication::translate("ZuProfileSettings", "the control byte 0x%1 at offset %2")
                 .arg(int(byte), 2, 16, QLatin1Char('0'))
                 .arg(at);
     }
@@ -87,7 +103,8 @@ QString iniTextProblem(const QByteArray& bytes)
         if (group || (!comment && line.indexOf('=') > 0))
             return QString();
     }
-    return blank ? QString() : QStringLiteral("no line of the form \"[group]\" or \"key=value\"");
+    return blank ? QString()
+                 : QCoreApplication::translate("ZuProfileSettings", "no line of the form \"[group]\" or \"key=value\"");
 }
 
 // QSettings keeps what it parsed of a file for the whole process and parses it again only when the
@@ -137,10 +154,14 @@ ZuAppStatus ZuProfileSettings::checkFile(const QString& iniPath)
         return safe;
     const QString notText = iniTextProblem(bytes);
     if (!notText.isEmpty())
-        return error(QStringLiteral("%1 is not a settings profile (an INI file): it holds %2").arg(iniPath, notText),
+        return error(QCoreApplication::translate("ZuProfileSettings",
+                                                 "%1 is not a settings profile (an INI file): it holds %2")
+                         .arg(ZuDisplayText::path(iniPath), notText),
                      source);
     if (!isParsableProfile(QSettings(iniPath, QSettings::IniFormat), bytes))
-        return error(QStringLiteral("%1 is not a settings profile (an INI file)").arg(iniPath), source);
+        return error(translated(QT_TRANSLATE_NOOP("ZuProfileSettings", "%1 is not a settings profile (an INI file)"),
+                                iniPath),
+                     source);
     return ZuAppStatus();
 }
 
@@ -179,7 +200,7 @@ ZuAppStatus ZuProfileSettings::serialize(const QString& besidePath, QByteArray& 
     QTemporaryFile scratch(scratchFolder(besidePath) + QStringLiteral("/.") + target.fileName()
                            + QStringLiteral(".out-XXXXXX"));
     if (!scratch.open())
-        return error(QStringLiteral("Cannot create a scratch file beside %1: %2").arg(besidePath, scratch.errorString()),
+        return error(translated(QT_TRANSLATE_NOOP("ZuProfileSettings", "Cannot write a scratch copy of %1"), besidePath),
                      kCommitSource);
     scratch.close();
     {
@@ -189,7 +210,9 @@ ZuAppStatus ZuProfileSettings::serialize(const QString& besidePath, QByteArray& 
             out.setValue(key, value(key));
         out.sync();
         if (out.status() != QSettings::NoError)
-            return error(QStringLiteral("Cannot write a scratch copy of %1").arg(besidePath), kCommitSource);
+            return error(translated(QT_TRANSLATE_NOOP("ZuProfileSettings", "Cannot write a scratch copy of %1"),
+                                    besidePath),
+                         kCommitSource);
     }
     return readBounded(scratch.fileName(), bytes, kCommitSource);
 }
@@ -214,20 +237,20 @@ ZuAppStatus ZuProfileSettings::writeBytes(const QString& path, const QByteArray&
 {
     ZuAtomicFile file(path);
     file.setPermissions(kFilePermissions);
+    // The file's error text names the file and the reason.
     if (!file.open() || file.write(bytes) != bytes.size())
-        return error(QStringLiteral("Cannot write settings profile %1: %2").arg(path, file.errorString()),
-                     kCommitSource);
+        return error(file.errorString(), kCommitSource);
     // Qt reports no error when the disk fills while it writes a file: what was written is read
     // back before it may replace anything.
     if (!holdsSameValuesAs(file.temporaryPath())) {
         file.cancel();
-        return error(QStringLiteral("Cannot write settings profile %1: the written file is incomplete (is the disk full?)")
-                         .arg(path),
+        return error(translated(QT_TRANSLATE_NOOP("ZuProfileSettings", "Cannot write settings profile %1: the written "
+                                                                       "file is incomplete (is the disk full?)"),
+                                path),
                      kCommitSource);
     }
     if (!file.commit())
-        return error(QStringLiteral("Cannot write settings profile %1: %2").arg(path, file.errorString()),
-                     kCommitSource);
+        return error(file.errorString(), kCommitSource);
     return ZuAppStatus();
 }
 

@@ -11,6 +11,7 @@
 #include "ZuKernelObjectData.h"
 #include "support/EditorFixtures.h"
 
+#include <QDomDocument>
 #include <QGraphicsScene>
 #include <QMouseEvent>
 #include <QPainter>
@@ -128,6 +129,7 @@ private slots:
         m_undo.clear();
         kernel()->clearObjects(false);
         setLabelDecimals(2);
+        ZuAppSettings::setValue(QStringLiteral("GEN_Language"), QStringLiteral("English"));
     }
 
     void valuesAreCalibrated_data()
@@ -210,6 +212,32 @@ private slots:
         const ZuKernelObjectData stored(1, 2);
         QCOMPARE(tool.getCalculatedValueAsString(QStringLiteral("Any"), &stored), text);
         QCOMPARE(tool.getCalculatedValueAsString(QStringLiteral("Any"), static_cast<const ZuGsObject*>(nullptr)), text);
+    }
+
+    // A label and a report read as the operator's language writes numbers; what the program
+    // writes into a file keeps the point, whatever the language.
+    void labelsWriteTheLanguagesDecimalSignFilesThePoint_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("length");
+        QTest::newRow("German") << "German" << QString::fromUtf8("25,00 \xc2\xb5m");
+        QTest::newRow("Russian") << "Russian" << QString::fromUtf8("25,00 \xc2\xb5m");
+        QTest::newRow("Japanese") << "Japanese" << QString::fromUtf8("25.00 \xc2\xb5m");
+        QTest::newRow("Arabic") << "Arabic" << QString::fromUtf8("25.00 \xc2\xb5m");
+    }
+
+    void labelsWriteTheLanguagesDecimalSignFilesThePoint()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, length);
+        ZuAppSettings::setValue(QStringLiteral("GEN_Language"), language);
+        m_lines->createLine(QLineF(10, 10, 40, 50), Qt::yellow);
+        QCOMPARE(line(1)->getDisplayValue(), length);
+        QCOMPARE(m_lines->getCalculatedValueAsString(QStringLiteral("Length"), line(1)), length);
+        // The still's metadata: 0.5 um per pixel.
+        const QString metadata = kernel()->getMediaInfo().exportToXMP().toString();
+        QVERIFY(metadata.contains(QStringLiteral(">0.5 0.5<")));
+        QVERIFY(!metadata.contains(QStringLiteral("0,5")));
     }
 
     void objectsFollowTheKernelThroughUndo()

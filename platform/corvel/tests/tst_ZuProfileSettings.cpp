@@ -3,6 +3,7 @@
 #include "FileSizeLimit.h"
 #include "TestFiles.h"
 #include "ZuAppSettings.h"
+#include "ZuDisplayText.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -227,7 +228,8 @@ private slots:
         QCOMPARE(ZuProfileSettings::checkFile(file).isOk(), reason.isEmpty());
         if (reason.isEmpty())
             return;
-        QVERIFY2(status.getMessage().startsWith(file + QStringLiteral(" is refused: it holds ")), qPrintable(status.getMessage()));
+        QVERIFY2(status.getMessage().startsWith(ZuDisplayText::path(file) + QStringLiteral(" is refused: it holds ")),
+                 qPrintable(status.getMessage()));
         QVERIFY2(status.getMessage().contains(reason), qPrintable(status.getMessage()));
         QVERIFY(profile.allKeys().isEmpty());
     }

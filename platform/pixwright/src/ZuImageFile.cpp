@@ -4,8 +4,10 @@
 #include "FreeImageDevice.h"
 #include "PngTextChunks.h"
 #include "ZuAtomicFile.h"
+#include "ZuFileError.h"
 #include "ZuImage.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
@@ -110,22 +112,22 @@ ZuAppStatus ZuImageFile::writeBitmap(FIBITMAP* bitmap, const QString& path, int 
     // Written unbuffered to a temporary beside the target, which is renamed into place only once
     // every byte is known to be on the disk; on any failure the target stays as it was.
     ZuAtomicFile file(path);
+    // The file's error texts name the target and the reason in the program's language.
     if (!file.open())
-        return ZuAppStatus(ZuAppStatus::Error, -1,
-                           QStringLiteral("Cannot create %1: %2").arg(path, file.errorString()), source);
+        return ZuAppStatus(ZuAppStatus::Error, -1, file.errorString(), source);
     FreeImageDevice device(&file);
     FreeImageDevice::clearLastMessage();
     const bool encoded = FreeImage_SaveToHandle(FREE_IMAGE_FORMAT(format), bitmap, device.io(), device.handle(), saveFlags);
     if (!encoded || device.writeFailed() || file.hasFailed()) {
-        const QString reason = device.writeFailed() || file.hasFailed() ? file.errorString()
-                                                                        : QStringLiteral("the encoder failed");
+        const QString message =
+            device.writeFailed() || file.hasFailed()
+                ? file.errorString()
+                : ZuFileError::cannotWrite(path, QCoreApplication::translate("ZuImageFile", "the image encoder failed"));
         file.cancel();
-        return ZuAppStatus(ZuAppStatus::Error, -1,
-                           withFreeImageMessage(QStringLiteral("Cannot write %1: %2").arg(path, reason)), source);
+        return ZuAppStatus(ZuAppStatus::Error, -1, withFreeImageMessage(message), source);
     }
     if (!file.commit())
-        return ZuAppStatus(ZuAppStatus::Error, -1,
-                           QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()), source);
+        return ZuAppStatus(ZuAppStatus::Error, -1, file.errorString(), source);
     return ZuAppStatus();
 }
 
@@ -166,7 +168,7 @@ ZuAppStatus ZuImageFile::loadWithReduction(const QString& path, ZuImage& image, 
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return loadFailure(QStringLiteral("Cannot open %1: %2").arg(path, file.errorString()));
+        return loadFailure(ZuFileError::cannotRead(path, ZuFileError::whyUnreadable(path)));
     FreeImageDevice device(&file);
     FreeImageDevice::clearLastMessage();
 

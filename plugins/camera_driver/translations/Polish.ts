@@ -103,11 +103,11 @@
     </message>
     <message>
         <source>Dynamic</source>
-        <translation>Dynam.</translation>
+        <translation>Dynamika</translation>
     </message>
     <message>
         <source>Noise Reduction</source>
-        <translation>Odszum.</translation>
+        <translation>Odszumianie</translation>
     </message>
     <message>
         <source>off</source>

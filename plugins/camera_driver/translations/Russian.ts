@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Dynamic</source>
-        <translation>Динам.</translation>
+        <translation>Динамика</translation>
     </message>
     <message>
         <source>Noise Reduction</source>

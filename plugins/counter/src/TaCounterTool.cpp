@@ -105,12 +105,6 @@ void TaCounterTool::resetSettings()
     emit signalWidthChanged(theSLWidth->value());
 }
 
-void TaCounterTool::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    fitTitles();
-}
-
 void TaCounterTool::refreshColorButton()
 {
     theColorButton->setStyleSheet(QStringLiteral("QToolButton{background: %1; border-style: outset;}")

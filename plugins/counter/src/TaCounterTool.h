@@ -60,9 +60,6 @@ public slots:
     void slotUseGridChanged(bool aUse);
     void slotProfileChanged();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void refreshColorButton();
     // The editor's selection is empty: a change then becomes the default of new counters.

@@ -6,19 +6,19 @@
 #include "TaCustomSpinBox.h"
 
 #include <QCoreApplication>
-#include <QFontMetrics>
 
 namespace Ui {
 
 namespace {
 
 const QString kFontFamily = QStringLiteral("Segoe UI");
+// Every title of the panel ("Font size", "Outline width", "Color") in one size, whatever its
+// length and language.
 constexpr int kTitlePointSize = 12;
-constexpr int kSmallestTitlePointSize = 8;
 constexpr int kControlWidth = 136;
 constexpr int kPanelWidth = 152;
 constexpr int kMargin = 6;
-// Between a title, its stretch and its field.
+// Between a slider and its field.
 constexpr int kFieldSpacing = 2;
 
 QShadowLabel* title(QWidget* panel, const char* name)
@@ -66,7 +66,9 @@ QFrame* line(QWidget* panel, const char* name)
     return frame;
 }
 
-// A title, a stretch and the field in row 0, the slider over all three columns in row 1.
+// The title over the whole row 0, so that it has the panel's width in every language; the slider,
+// a gap and the field in row 1. Beside its field in a panel of 152 pixels, "Outline width" only
+// fitted in a smaller size than the other titles.
 struct FieldRow
 {
     QShadowLabel* title;
@@ -79,19 +81,19 @@ struct FieldRow
 FieldRow fieldRow(QWidget* panel, const char* gridName, const char* titleName, const char* fieldName,
                   const char* sliderName, int minimum, int maximum, int value)
 {
-    FieldRow row{title(panel, titleName), new QSpacerItem(0, 10, QSizePolicy::Expanding, QSizePolicy::Minimum),
+    FieldRow row{title(panel, titleName), new QSpacerItem(kFieldSpacing, 10, QSizePolicy::Fixed, QSizePolicy::Minimum),
                  field(panel, fieldName, minimum, maximum, value), slider(panel, sliderName, minimum, maximum),
                  new QGridLayout};
     row.grid->setObjectName(QLatin1String(gridName));
     row.grid->setContentsMargins(0, 0, 0, 2);
-    row.grid->setHorizontalSpacing(kFieldSpacing);
-    // The panel's fixed height leaves the rows little room: the style's spacing between field and
-    // slider would cut the field's descenders ("px").
+    row.grid->setHorizontalSpacing(0);
+    // The panel's fixed height leaves the rows little room: the style's spacing between title and
+    // field would cut the field's descenders ("px").
     row.grid->setVerticalSpacing(2);
-    row.grid->addWidget(row.title, 0, 0);
-    row.grid->addItem(row.spacer, 0, 1);
-    row.grid->addWidget(row.field, 0, 2);
-    row.grid->addWidget(row.slider, 1, 0, 1, 3);
+    row.grid->addWidget(row.title, 0, 0, 1, 3);
+    row.grid->addWidget(row.slider, 1, 0);
+    row.grid->addItem(row.spacer, 1, 1);
+    row.grid->addWidget(row.field, 1, 2);
     return row;
 }
 
@@ -105,6 +107,9 @@ void TaCounterToolUi::setupUi(QWidget* panel)
     verticalLayout = new QVBoxLayout(panel);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     verticalLayout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    // The panel's fixed height holds two titles above their slider and field, the grid row and
+    // the colour row only with little room between them.
+    verticalLayout->setSpacing(3);
 
     const FieldRow size = fieldRow(panel, "gridLayout_4", "label3_2", "theSBSize", "theSLSize",
                                    TaCounterTool::kMinFontSize, TaCounterTool::kMaxFontSize, 24);
@@ -179,28 +184,6 @@ void TaCounterToolUi::retranslateUi(QWidget* panel)
     theColorButton->setToolTip(tr("color picker"));
     theColorButton->setStatusTip(tr("color picker"));
     theColorButton->setWhatsThis(tr("Qt solutions color picker"));
-}
-
-void TaCounterToolUi::fitTitles()
-{
-    fitTitle(label3_2, theSBSize);
-    fitTitle(label3_3, theSBWidth);
-}
-
-// The panel's width is fixed: a title keeps its size where the font and the language leave room
-// left of its field, and a wider font or a longer translation gets a smaller size instead of
-// being cut off.
-void TaCounterToolUi::fitTitle(QLabel* title, const QWidget* field)
-{
-    const int room = field->geometry().left() - title->geometry().left() - 2 * kFieldSpacing;
-    if (room <= 0)
-        return;
-    QFont font = title->font();
-    font.setPointSize(kTitlePointSize);
-    while (font.pointSize() > kSmallestTitlePointSize && QFontMetrics(font).horizontalAdvance(title->text()) > room)
-        font.setPointSize(font.pointSize() - 1);
-    if (font != title->font())
-        title->setFont(font);
 }
 
 } // namespace Ui

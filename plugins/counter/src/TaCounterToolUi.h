@@ -47,11 +47,6 @@ public:
 
     void setupUi(QWidget* panel);
     void retranslateUi(QWidget* panel);
-    // Once laid out: titles too long for their row get a smaller font.
-    void fitTitles();
-
-private:
-    static void fitTitle(QLabel* title, const QWidget* field);
 };
 
 } // namespace Ui

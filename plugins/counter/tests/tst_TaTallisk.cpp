@@ -275,11 +275,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(panel));
         MySlider* slider = panel->theSLSize;
         QVERIFY(!slider->hasDoubleClickHandling());
-        QCOMPARE(slider->width(), 136);
-        QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, QPoint(68, slider->height() / 2));
+        // Wider than its 64 steps from 8 to 72, so that every value has a pixel of its own.
+        const int width = slider->width();
+        QVERIFY2(width > 64, qPrintable(QString::number(width)));
+        QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, QPoint(qRound(width * 0.5), slider->height() / 2));
         QCOMPARE(slider->value(), 40);
         QCOMPARE(panel->theSBSize->value(), 40);
-        QTest::mouseDClick(slider, Qt::LeftButton, Qt::NoModifier, QPoint(17, slider->height() / 2));
+        QTest::mouseDClick(slider, Qt::LeftButton, Qt::NoModifier, QPoint(qRound(width * 0.125), slider->height() / 2));
         QCOMPARE(slider->value(), 16);
     }
 
@@ -297,6 +299,37 @@ private slots:
         QCOMPARE(panel->theSBWidth->value(), 2);
         m_rig.undo.clear();
         ZuKernelData::getInstance()->clearObjects(true);
+    }
+
+    // The panel's titles are drawn in one size, the size of its "Color", and whole in every
+    // language: a title too long for its row was once drawn smaller than the others.
+    void titlesFitInOneSize_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"English", "German", "French", "Italian", "Polish", "Russian", "Slovakian",
+                                     "Spanish", "Hindi", "Japanese", "Korean", "Arabic", "ChineseSimple",
+                                     "ChineseTraditional"})
+            QTest::newRow(language) << language;
+    }
+
+    void titlesFitInOneSize()
+    {
+        QFETCH(QString, language);
+        ZuAppSettings::setValue(QStringLiteral("GEN_Language"), language);
+        createPlugin();
+        TaCounterTool* panel = m_plugin->panel();
+        panel->show();
+        panel->layout()->activate();
+        for (QLabel* title : {panel->label3_2, panel->label3_3}) {
+            QCOMPARE(title->font(), panel->label->font());
+            const int width = title->fontMetrics().horizontalAdvance(title->text());
+            QVERIFY2(width <= title->contentsRect().width(),
+                     qPrintable(QStringLiteral("\"%1\" needs %2 pixels, has %3")
+                                    .arg(title->text())
+                                    .arg(width)
+                                    .arg(title->contentsRect().width())));
+        }
+        QCoreApplication::removeTranslator(m_plugin->translation().translator());
     }
 
     void translatedTexts()

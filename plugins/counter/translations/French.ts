@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>Font size</source>
-        <translation>Taille de police</translation>
+        <translation>Taille du texte</translation>
     </message>
     <message>
         <source>px</source>
@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>Outline width</source>
-        <translation>Épaisseur du contour</translation>
+        <translation>Épaisseur</translation>
     </message>
     <message>
         <source>Use grid</source>

@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>Font size</source>
-        <translation>Dimensione carattere</translation>
+        <translation>Dimensione</translation>
     </message>
     <message>
         <source>px</source>
@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>Outline width</source>
-        <translation>Spessore contorno</translation>
+        <translation>Spessore linea</translation>
     </message>
     <message>
         <source>Use grid</source>

@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>Font size</source>
-        <translation>Tamaño de fuente</translation>
+        <translation>Tamaño de letra</translation>
     </message>
     <message>
         <source>px</source>
@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>Outline width</source>
-        <translation>Grosor del contorno</translation>
+        <translation>Grosor de línea</translation>
     </message>
     <message>
         <source>Use grid</source>

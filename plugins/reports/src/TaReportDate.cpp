@@ -1,5 +1,6 @@
 #include "TaReportDate.h"
 
+#include "ZuLanguageNumbers.h"
 #include "ZuPluginTranslator.h"
 
 #include <QHash>
@@ -7,33 +8,17 @@
 
 namespace {
 
-struct DateLanguage
+// Year, month and day (%1, %2, %3) with the signs of the East Asian form; the other languages
+// write day, abbreviated month name and year.
+const char* yearMonthDay(const QString& language)
 {
-    QLocale locale;
-    // Year, month and day (%1, %2, %3) with the signs of the East Asian form; null for day,
-    // abbreviated month name and year.
-    const char* yearMonthDay = nullptr;
-};
-
-const QHash<QString, DateLanguage>& dateLanguages()
-{
-    static const QHash<QString, DateLanguage> languages{
-        {QStringLiteral("English"), {QLocale(QLocale::English, QLocale::UnitedKingdom)}},
-        {QStringLiteral("German"), {QLocale(QLocale::German, QLocale::Germany)}},
-        {QStringLiteral("French"), {QLocale(QLocale::French, QLocale::France)}},
-        {QStringLiteral("Italian"), {QLocale(QLocale::Italian, QLocale::Italy)}},
-        {QStringLiteral("Polish"), {QLocale(QLocale::Polish, QLocale::Poland)}},
-        {QStringLiteral("Russian"), {QLocale(QLocale::Russian, QLocale::Russia)}},
-        {QStringLiteral("Slovakian"), {QLocale(QLocale::Slovak, QLocale::Slovakia)}},
-        {QStringLiteral("Spanish"), {QLocale(QLocale::Spanish, QLocale::Spain)}},
-        {QStringLiteral("Hindi"), {QLocale(QLocale::Hindi, QLocale::India)}},
-        {QStringLiteral("Arabic"), {QLocale(QLocale::Arabic, QLocale::SaudiArabia)}},
-        {QStringLiteral("Japanese"), {QLocale(QLocale::Japanese, QLocale::Japan), "%1年%2月%3日"}},
-        {QStringLiteral("Korean"), {QLocale(QLocale::Korean, QLocale::SouthKorea), "%1년 %2월 %3일"}},
-        {QStringLiteral("ChineseSimple"), {QLocale(QLocale::Chinese, QLocale::China), "%1年%2月%3日"}},
-        {QStringLiteral("ChineseTraditional"), {QLocale(QLocale::Chinese, QLocale::Taiwan), "%1年%2月%3日"}},
+    static const QHash<QString, const char*> forms{
+        {QStringLiteral("Japanese"), "%1年%2月%3日"},
+        {QStringLiteral("Korean"), "%1년 %2월 %3일"},
+        {QStringLiteral("ChineseSimple"), "%1年%2月%3日"},
+        {QStringLiteral("ChineseTraditional"), "%1年%2月%3日"},
     };
-    return languages;
+    return forms.value(language, nullptr);
 }
 
 } // namespace
@@ -42,16 +27,14 @@ QString TaReportDate::text(const QDate& date, const QString& language)
 {
     if (!date.isValid())
         return QString();
-    const auto found = dateLanguages().constFind(language);
-    const DateLanguage& chosen =
-        found != dateLanguages().constEnd() ? found.value() : dateLanguages().value(QStringLiteral("English"));
-    if (chosen.yearMonthDay)
-        return QString::fromUtf8(chosen.yearMonthDay).arg(date.year()).arg(date.month()).arg(date.day());
+    if (const char* form = yearMonthDay(language))
+        return QString::fromUtf8(form).arg(date.year()).arg(date.month()).arg(date.day());
+    const QLocale locale = ZuLanguageNumbers::locale(language);
     const QString text = QStringLiteral("%1 %2 %3")
                              .arg(date.day(), 2, 10, QLatin1Char('0'))
-                             .arg(chosen.locale.monthName(date.month(), QLocale::ShortFormat))
+                             .arg(locale.monthName(date.month(), QLocale::ShortFormat))
                              .arg(date.year());
-    if (chosen.locale.textDirection() != Qt::RightToLeft)
+    if (locale.textDirection() != Qt::RightToLeft)
         return text;
     // Right-to-left marks keep day, month and year in their order also inside left-to-right text,
     // where the year would otherwise stand before the month.

@@ -260,7 +260,7 @@ Zdefiniować ponownie kalibrację wybranego obiektywu?</translation>
     </message>
     <message>
         <source>Current X pos.</source>
-        <translation>Bieżąca poz. X</translation>
+        <translation>Bieżąca pozycja X</translation>
     </message>
     <message>
         <source>Current X position</source>
@@ -296,7 +296,7 @@ Zdefiniować ponownie kalibrację wybranego obiektywu?</translation>
     </message>
     <message>
         <source>Current Y pos.</source>
-        <translation>Bieżąca poz. Y</translation>
+        <translation>Bieżąca pozycja Y</translation>
     </message>
     <message>
         <source>Current Y position</source>
@@ -340,7 +340,7 @@ Zdefiniować ponownie kalibrację wybranego obiektywu?</translation>
     </message>
     <message>
         <source>Current Z pos.</source>
-        <translation>Bieżąca poz. Z</translation>
+        <translation>Bieżąca pozycja Z</translation>
     </message>
     <message>
         <source>Current Z position</source>

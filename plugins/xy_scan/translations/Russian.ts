@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>Margins</source>
-        <translation>Поля</translation>
+        <translation>Перекрытие</translation>
     </message>
     <message>
         <source>Smooth seams</source>

@@ -1,5 +1,7 @@
 #include "TaChartItems.h"
 
+#include "ZuLanguageNumbers.h"
+
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 
@@ -14,6 +16,11 @@ QGraphicsTextItem* addChartText(QGraphicsScene* scene, const QString& text, cons
     item->setPlainText(text);
     scene->addItem(item);
     return item;
+}
+
+QString chartNumber(double value)
+{
+    return ZuLanguageNumbers::written(QString::number(value, 'g', 6));
 }
 
 QPen thinPen(const QColor& color)

@@ -2,6 +2,7 @@
 
 #include "TaAxisXValues.h"
 #include "TaAxisYCategories.h"
+#include "TaChartItems.h"
 #include "TaChartPalette.h"
 #include "TaHorizontalBox.h"
 #include "TaLegend.h"
@@ -83,7 +84,7 @@ void TaHorizontalBoxChart::rebuild()
             std::array<QString, 5> labels;
             for (int i = 0; i < 5; ++i) {
                 positions[i] = valueToScene(values[i], lo, hi);
-                labels[i] = QString::number(values[i], 'g', 6);
+                labels[i] = chartNumber(values[i]);
             }
             auto* box = new TaHorizontalBox(positions[0], labels[0], positions[1], labels[1], positions[2], labels[2],
                                             positions[3], labels[3], positions[4], labels[4], top, bottom);

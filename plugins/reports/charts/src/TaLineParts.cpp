@@ -17,16 +17,17 @@ namespace taCharts {
 
 namespace {
 
-// The trend is drawn across the plot square and no farther: beyond it lie the axes' labels and
-// the legend.
+// The plot square's top and bottom: above and below lie the legend and the axis labels.
 constexpr double kPlotLow = 0.0;
 constexpr double kPlotHigh = 1000.0;
 
-// The part of y = slope·x + intercept within the plot square; false when the line misses it.
-bool trendInPlot(double slope, double intercept, QLineF& trend)
+// The part of y = slope·x + intercept between the x positions of the series' first and last
+// point and within the plot square; false when the line misses it. Drawn farther, the dashed
+// line would seem to go on past the last category and run into the axes' labels.
+bool trendWithinPoints(double slope, double intercept, double firstX, double lastX, QLineF& trend)
 {
-    double xLow = kPlotLow;
-    double xHigh = kPlotHigh;
+    double xLow = qMax(kPlotLow, firstX);
+    double xHigh = qMin(kPlotHigh, lastX);
     if (slope == 0.0) {
         if (intercept < kPlotLow || intercept > kPlotHigh)
             return false;
@@ -36,9 +37,9 @@ bool trendInPlot(double slope, double intercept, QLineF& trend)
         const double xAtHigh = (kPlotHigh - intercept) / slope;
         xLow = qMax(xLow, qMin(xAtLow, xAtHigh));
         xHigh = qMin(xHigh, qMax(xAtLow, xAtHigh));
-        if (!(xLow <= xHigh))
-            return false;
     }
+    if (!(xLow < xHigh))
+        return false;
     const auto yAt = [&](double x) { return qBound(kPlotLow, slope * x + intercept, kPlotHigh); };
     trend = QLineF(xLow, yAt(xLow), xHigh, yAt(xHigh));
     return true;
@@ -98,8 +99,10 @@ void TaLineParts::drawTrend(QGraphicsScene* scene, const QVector<QPointF>& point
         || std::all_of(points.begin(), points.end(), [&](const QPointF& p) { return p.x() == points.first().x(); }))
         return;
     const auto [slope, intercept] = TaStatisticsEngine::linearFit(points);
+    const auto [first, last] = std::minmax_element(points.begin(), points.end(),
+                                                   [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
     QLineF trend;
-    if (trendInPlot(slope, intercept, trend))
+    if (trendWithinPoints(slope, intercept, first->x(), last->x(), trend))
         scene->addLine(trend, m_trendPen);
 }
 

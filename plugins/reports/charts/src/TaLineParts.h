@@ -11,8 +11,8 @@ namespace taCharts {
 class TaLineSerie;
 
 // Draws one series of a line chart: a dot per point at the middle of its category's band, lines
-// between consecutive points and, when asked, the least-squares trend across the plot square,
-// clipped to it.
+// between consecutive points and, when asked, the least-squares trend from the series' first to
+// its last category, cut at the plot square's top and bottom.
 // Points whose value is not finite are left out.
 class TaLineParts : public TaBaseChartPart
 {

@@ -1,5 +1,6 @@
 #include "TaPieChart.h"
 
+#include "TaChartItems.h"
 #include "TaChartPalette.h"
 #include "TaLegend.h"
 #include "TaPie.h"
@@ -48,7 +49,7 @@ void TaPieChart::rebuild()
         const double span = entry.value / total * 360;
         QPen outline(entry.outlineColor.isValid() ? entry.outlineColor : QColor(Qt::white), 2);
         outline.setCosmetic(true);
-        addPart(new TaPie(entry.name + QStringLiteral(" - ") + QString::number(entry.value, 'g', 6), start, span,
+        addPart(new TaPie(entry.name + QStringLiteral(" - ") + chartNumber(entry.value), start, span,
                           outline, QBrush(entry.fillColor, Qt::SolidPattern)));
         start += span;
     }

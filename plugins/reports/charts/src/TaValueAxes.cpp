@@ -1,20 +1,12 @@
 // The two value axes share their state (TaValueScale); only the drawing differs.
 #include "TaAxisXValues.h"
 #include "TaAxisYValues.h"
+#include "TaChartItems.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 
 namespace taCharts {
-
-namespace {
-
-QString tickLabel(double value)
-{
-    return QString::number(value, 'g', 6);
-}
-
-} // namespace
 
 TaAxisXValues::TaAxisXValues()
     : m_scale(this)
@@ -30,7 +22,7 @@ void TaAxisXValues::draw(QGraphicsScene* scene, TaChartThemes* themes)
         scene->addLine(x, 1000, x, 1005, m_axisPen);
         if (m_scale.isGridVisible() && i >= 1)
             scene->addLine(x, 0, x, 999, m_gridPen);
-        QGraphicsTextItem* label = addLabel(scene, themes, tickLabel(ticks[i].value));
+        QGraphicsTextItem* label = addLabel(scene, themes, chartNumber(ticks[i].value));
         label->setPos(x - label->boundingRect().width() / 2, 1005);
     }
 }
@@ -48,7 +40,7 @@ void TaAxisYValues::draw(QGraphicsScene* scene, TaChartThemes* themes)
         scene->addLine(-5, y, 0, y, m_axisPen);
         if (m_scale.isGridVisible())
             scene->addLine(1, y, 1000, y, m_gridPen);
-        QGraphicsTextItem* label = addLabel(scene, themes, tickLabel(tick.value));
+        QGraphicsTextItem* label = addLabel(scene, themes, chartNumber(tick.value));
         const QRectF box = label->boundingRect();
         label->setPos(-5 - box.width() - 2, y - box.height() / 2);
     }

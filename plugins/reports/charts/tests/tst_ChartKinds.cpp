@@ -1,4 +1,5 @@
 #include "TaAxisYCategories.h"
+#include "TaAxisYValues.h"
 #include "TaChartPalette.h"
 #include "TaChartThemes.h"
 #include "TaFontSubstitution.h"
@@ -10,10 +11,13 @@
 #include "TaLineSerie.h"
 #include "TaPieChart.h"
 #include "TaSceneItems.h"
+#include "ZuAppSettings.h"
 
 #include <QGraphicsEllipseItem>
 #include <QGraphicsPathItem>
 #include <QGraphicsRectItem>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
@@ -59,8 +63,50 @@ class TestChartKinds : public QObject
 
 private:
     TaChartThemes m_themes;
+    QTemporaryDir m_dataDir;
 
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dataDir.isValid());
+        qputenv("ORVANTA_DATA_DIR", m_dataDir.path().toUtf8());
+        ZuAppSettings::initialize("Vendor", "Program", 2, 3, 0, 0, "PROGRAM", false);
+        ZuAppSettings::setProfile(new QSettings(m_dataDir.filePath("current.ini"), QSettings::IniFormat));
+        ZuAppSettings::setValue("GEN_Language", "English");
+    }
+
+    void cleanup() { ZuAppSettings::setValue("GEN_Language", "English"); }
+
+    // Tick values, box values and pie slices are read as the language writes numbers.
+    void labelNumbersFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("numbers");
+        QTest::newRow("German") << "German" << QStringList{"1,25", "1,4", "Counter - 0,25"};
+        QTest::newRow("Polish") << "Polish" << QStringList{"1,25", "1,4", "Counter - 0,25"};
+        QTest::newRow("Japanese") << "Japanese" << QStringList{"1.25", "1.4", "Counter - 0.25"};
+        QTest::newRow("Arabic") << "Arabic" << QStringList{"1.25", "1.4", "Counter - 0.25"};
+    }
+
+    void labelNumbersFollowTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, numbers);
+        ZuAppSettings::setValue("GEN_Language", language);
+        TaAxisYValues axis;
+        axis.setRange(0, 2.5);
+        axis.setTickCount(3);
+        QGraphicsScene scene;
+        axis.draw(&scene, &m_themes);
+        QCOMPARE(textsIn(scene).at(1), numbers[0]);
+        TaHorizontalBoxChart boxes(&m_themes);
+        boxes.addBox("Length", 0, 1, 1.4, 2, 3);
+        QCOMPARE(textsOf(boxes, numbers[1]).size(), 1); // the median
+        TaPieChart pie(&m_themes);
+        pie.addSlice("Counter", 0.25, QColor(), QColor());
+        QCOMPARE(textsOf(pie, numbers[2]).size(), 1);
+    }
+
     void oneBoxFillsTheMiddleOfItsBand()
     {
         TaHorizontalBoxChart chart(&m_themes);
@@ -205,44 +251,56 @@ private slots:
         QCOMPARE(trends.first()->pen().dashPattern(), QVector<qreal>({6, 8}));
     }
 
-    // The trend passes through two points and is cut where it leaves the plot square: beyond it
-    // lie the axes' labels and the legend.
-    void trendPassesThroughTwoPointsWithinThePlot_data()
+    // The trend passes through the series' points from its first to its last category and is cut
+    // where it leaves the plot square: it never runs on past the last value, nor to the vertical
+    // axis and its labels.
+    void trendRunsOverItsPointsWithinThePlot_data()
     {
-        QTest::addColumn<double>("first");
-        QTest::addColumn<double>("second");
+        QTest::addColumn<QStringList>("categories");
+        QTest::addColumn<QStringList>("at");
+        QTest::addColumn<QVector<double>>("values");
         QTest::addColumn<QLineF>("expected");
-        // Two categories put the points at x = 250 and 750; a second series spans the value axis
-        // from 0 to 100.
-        QTest::newRow("steep: cut at the bottom and the top") << 0.0 << 100.0 << QLineF(250, 1000, 750, 0);
-        // y 600 and 400: the line y = 700 - 0.4 x, which once ran on past the vertical axis.
-        QTest::newRow("shallow: from the vertical axis to the right edge") << 40.0 << 60.0 << QLineF(0, 700, 1000, 300);
+        // A second series spans the value axis from 0 to 100 over all the categories.
+        // Two categories put the points at x = 250 and 750.
+        QTest::newRow("steep") << QStringList{"A", "B"} << QStringList{"A", "B"} << QVector<double>{0, 100}
+                               << QLineF(250, 1000, 750, 0);
+        // y 600 and 400: the line y = 700 - 0.4 x, which once ran from the vertical axis to the
+        // right edge.
+        QTest::newRow("shallow") << QStringList{"A", "B"} << QStringList{"A", "B"} << QVector<double>{40, 60}
+                                 << QLineF(250, 600, 750, 400);
+        // Four categories put the points at x = 375, 625 and 875: y = 1583.33 - 2 x, which leaves
+        // the square at its top before the last point.
+        QTest::newRow("the last three of four, cut at the top")
+            << QStringList{"A", "B", "C", "D"} << QStringList{"B", "C", "D"} << QVector<double>{0, 100, 100}
+            << QLineF(375, 2500.0 / 3, 4750.0 / 6, 0);
     }
 
-    void trendPassesThroughTwoPointsWithinThePlot()
+    void trendRunsOverItsPointsWithinThePlot()
     {
-        QFETCH(double, first);
-        QFETCH(double, second);
+        QFETCH(QStringList, categories);
+        QFETCH(QStringList, at);
+        QFETCH(QVector<double>, values);
         QFETCH(QLineF, expected);
         TaLineChart chart(&m_themes);
         chart.beginUpdate();
+        TaLineSerie* range = chart.serie("Range");
         TaLineSerie* serie = chart.serie("Area");
         serie->setTrendVisible(true);
-        TaLineSerie* range = chart.serie("Range");
-        for (const auto& [category, value] : QList<QPair<QString, double>>{{"A", first}, {"B", second}}) {
+        for (const QString& category : categories)
             chart.addCategory(category);
-            serie->addPoint(category, value);
-        }
-        range->addPoint("A", 0);
-        range->addPoint("B", 100);
+        range->addPoint(categories.first(), 0);
+        range->addPoint(categories.last(), 100);
+        for (int i = 0; i < at.size(); ++i)
+            serie->addPoint(at[i], values[i]);
         chart.endUpdate();
         QCOMPARE(chart.axisY()->minimum(), 0.0);
         QCOMPARE(chart.axisY()->maximum(), 100.0);
         const auto trends = trendLines(chart);
         QCOMPARE(trends.size(), 1);
         const QLineF trend = trends.first()->line();
+        // Two points: the least-squares line passes through both.
         for (const QGraphicsEllipseItem* dot : itemsOf<QGraphicsEllipseItem>(chart)) {
-            if (dot->brush().color() == serie->color())
+            if (at.size() == 2 && dot->brush().color() == serie->color())
                 QVERIFY(onLine(trend, dot->rect().center() - QPointF(0.5, 0.5)));
         }
         QVERIFY2(qAbs(trend.x1() - expected.x1()) < 1e-6 && qAbs(trend.y1() - expected.y1()) < 1e-6
@@ -265,7 +323,7 @@ private slots:
         TaLineParts(&serie, {"A", "B"}, 250, 500, 0, 10000).draw(&scene, &m_themes);
         const auto trends = trendLines(scene);
         QCOMPARE(trends.size(), 1);
-        QCOMPARE(trends.first()->line(), QLineF(0, 500, 1000, 500));
+        QCOMPARE(trends.first()->line(), QLineF(250, 500, 750, 500));
     }
 
     void valuesThatAreNotFiniteAreNotDrawn()

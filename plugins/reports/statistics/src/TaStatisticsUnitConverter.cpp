@@ -2,6 +2,7 @@
 
 #include "ZuAppSettings.h"
 #include "ZuGsManipulator.h"
+#include "ZuLanguageNumbers.h"
 
 #include <QCoreApplication>
 
@@ -120,7 +121,7 @@ QString TaStatisticsUnitConverter::valueText(const QVariant& value, int baseUnit
         text = QString::number(value.toUInt());
         break;
     case QMetaType::Double:
-        text = QString::number(number, 'f', 3);
+        text = ZuLanguageNumbers::written(QString::number(number, 'f', 3));
         break;
     default:
         text = value.toString();
@@ -129,7 +130,7 @@ QString TaStatisticsUnitConverter::valueText(const QVariant& value, int baseUnit
     if (displayUnit == UnitAuto)
         displayUnit = bestUnit(value, baseUnit);
     if (isLengthOrArea(baseUnit))
-        text = numberText(convert(number, baseUnit, displayUnit));
+        text = ZuLanguageNumbers::written(numberText(convert(number, baseUnit, displayUnit)));
     return text + QLatin1Char(' ') + unitSuffix(displayUnit);
 }
 

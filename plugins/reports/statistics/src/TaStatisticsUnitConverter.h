@@ -33,10 +33,11 @@ public:
         UnitPercent = 14,
     };
 
-    // The number, one space and the unit's suffix ("12.500 μm", "7 pcs", "3.000 "). Lengths and
-    // areas are rounded by numberText in the display unit; ints and unsigned ints are written in
-    // decimal, doubles with three decimals. A null value, or a number that is not finite, gives
-    // the empty text.
+    // The number, one space and the unit's suffix ("12.500 μm", "7 pcs", "3.000 "), as the screen
+    // and the printed report show it: with the decimal sign of the program's language ("12,500 μm"
+    // in German). Lengths and areas are rounded by numberText in the display unit; ints and
+    // unsigned ints are written in decimal, doubles with three decimals. A null value, or a number
+    // that is not finite, gives the empty text.
     static QString valueText(const QVariant& value, int baseUnit, int displayUnit);
     static int bestUnit(const QVariant& value, int baseUnit);
     // One unit for a whole range: the unit of both ends when they agree, else the one between.
@@ -45,7 +46,7 @@ public:
     static QString unitSuffix(int displayUnit);
 
     // A length or area number rounded by the setting "Measurement/MeasurementLabelsSignDigits"
-    // (significant digits, 0 automatic precision, more than 9 counts as 9).
+    // (significant digits, 0 automatic precision, more than 9 counts as 9), with a decimal point.
     static QString numberText(double value);
     // The same with the number of significant digits given.
     static QString numberText(double value, unsigned significantDigits);

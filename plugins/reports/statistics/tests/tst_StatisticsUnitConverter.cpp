@@ -45,9 +45,14 @@ private slots:
         qputenv("ORVANTA_DATA_DIR", m_dataDir.path().toUtf8());
         ZuAppSettings::initialize("Vendor", "Program", 2, 3, 0, 0, "PROGRAM", false);
         ZuAppSettings::setProfile(new QSettings(m_dataDir.filePath("current.ini"), QSettings::IniFormat));
+        ZuAppSettings::setValue("GEN_Language", "English");
     }
 
-    void cleanup() { setSignificantDigits(0); }
+    void cleanup()
+    {
+        setSignificantDigits(0);
+        ZuAppSettings::setValue("GEN_Language", "English");
+    }
 
     void numberTextAutomatic_data()
     {
@@ -167,6 +172,47 @@ private slots:
         QFETCH(int, displayUnit);
         QFETCH(QString, text);
         QCOMPARE(C::valueText(value, baseUnit, displayUnit), text);
+    }
+
+    // A reader of a language with a decimal comma takes "40.000 μm" for forty thousand: the
+    // statistics show the language's decimal sign, Western digits and no group separator.
+    void valueTextInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<int>("baseUnit");
+        QTest::addColumn<QString>("text");
+        const int length = ZuGsManipulator::UnitLength;
+        const int area = ZuGsManipulator::UnitArea;
+        const int count = ZuGsManipulator::UnitCount;
+        const int percent = ZuGsManipulator::UnitPercent;
+        const QString micrometres = " " + kMicro + "m";
+        QTest::newRow("German length") << "German" << QVariant(40.0) << length << "40,000" + micrometres;
+        QTest::newRow("German area") << "German" << QVariant(1525.0) << area << "1525,0" + micrometres + kSquared;
+        QTest::newRow("German average count") << "German" << QVariant(8.0) << count << "8,000 pcs";
+        QTest::newRow("German count") << "German" << QVariant(8000) << count << "8000 pcs";
+        QTest::newRow("German percent") << "German" << QVariant(12.5) << percent << "12,500 %";
+        QTest::newRow("German thousands") << "German" << QVariant(12345.6) << area
+                                          << "12,346" + kTimesTen + kCubed + micrometres + kSquared;
+        QTest::newRow("Polish") << "Polish" << QVariant(40.0) << length << "40,000" + micrometres;
+        QTest::newRow("Russian") << "Russian" << QVariant(0.25) << length << "250,00 nm";
+        QTest::newRow("Spanish") << "Spanish" << QVariant(-12.5) << percent << "-12,500 %";
+        QTest::newRow("French") << "French" << QVariant(1500.0) << length << "1,500 mm";
+        QTest::newRow("Japanese") << "Japanese" << QVariant(40.0) << length << "40.000" + micrometres;
+        QTest::newRow("Arabic") << "Arabic" << QVariant(1525.0) << area << "1525.0" + micrometres + kSquared;
+        QTest::newRow("Hindi") << "Hindi" << QVariant(12.5) << percent << "12.500 %";
+        QTest::newRow("English") << "English" << QVariant(40.0) << length << "40.000" + micrometres;
+        QTest::newRow("unknown language") << "Klingon" << QVariant(40.0) << length << "40.000" + micrometres;
+    }
+
+    void valueTextInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QVariant, value);
+        QFETCH(int, baseUnit);
+        QFETCH(QString, text);
+        ZuAppSettings::setValue("GEN_Language", language);
+        QCOMPARE(C::valueText(value, baseUnit, C::UnitAuto), text);
     }
 
     void bestUnitForRange_data()

@@ -1,0 +1,73 @@
+#include "ZuFileError.h"
+
+#include "ZuDisplayText.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+struct Reason
+{
+    int errorNumber;
+    const char* text;
+};
+
+// The errors a file operation meets in practice; the rest are named by their number.
+const Reason kReasons[] = {
+    {EACCES, QT_TRANSLATE_NOOP("ZuFileError", "access is denied")},
+    {EPERM, QT_TRANSLATE_NOOP("ZuFileError", "access is denied")},
+    {ENOENT, QT_TRANSLATE_NOOP("ZuFileError", "the file or folder does not exist")},
+    {ENOTDIR, QT_TRANSLATE_NOOP("ZuFileError", "a part of the path is not a folder")},
+    {EISDIR, QT_TRANSLATE_NOOP("ZuFileError", "it is a folder")},
+    {ENOSPC, QT_TRANSLATE_NOOP("ZuFileError", "the disk is full")},
+    {EDQUOT, QT_TRANSLATE_NOOP("ZuFileError", "the disk quota is used up")},
+    {EFBIG, QT_TRANSLATE_NOOP("ZuFileError", "the file is too large")},
+    {EROFS, QT_TRANSLATE_NOOP("ZuFileError", "the disk is read-only")},
+    {EIO, QT_TRANSLATE_NOOP("ZuFileError", "the disk reports an input/output error")},
+    {ENAMETOOLONG, QT_TRANSLATE_NOOP("ZuFileError", "the name is too long")},
+    {ELOOP, QT_TRANSLATE_NOOP("ZuFileError", "the path holds too many symbolic links")},
+    {EMFILE, QT_TRANSLATE_NOOP("ZuFileError", "too many files are open")},
+    {ENFILE, QT_TRANSLATE_NOOP("ZuFileError", "too many files are open")},
+    {EBUSY, QT_TRANSLATE_NOOP("ZuFileError", "the file is in use")},
+    {ETXTBSY, QT_TRANSLATE_NOOP("ZuFileError", "the file is in use")},
+    {ENOMEM, QT_TRANSLATE_NOOP("ZuFileError", "there is not enough memory")},
+};
+
+} // namespace
+
+QString ZuFileError::reason(int errorNumber)
+{
+    for (const Reason& known : kReasons) {
+        if (known.errorNumber == errorNumber)
+            return QCoreApplication::translate("ZuFileError", known.text);
+    }
+    return QCoreApplication::translate("ZuFileError", "the system reports error %1").arg(errorNumber);
+}
+
+QString ZuFileError::whyUnreadable(const QString& path)
+{
+    // Not blocking: a named pipe would wait for a writer.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return reason(errno);
+    struct stat info;
+    const bool folder = ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode);
+    ::close(fd);
+    return folder ? reason(EISDIR) : QCoreApplication::translate("ZuFileError", "the file cannot be read");
+}
+
+QString ZuFileError::cannotRead(const QString& path, const QString& why)
+{
+    return QCoreApplication::translate("ZuFileError", "Cannot read %1: %2").arg(ZuDisplayText::path(path), why);
+}
+
+QString ZuFileError::cannotWrite(const QString& path, const QString& why)
+{
+    return QCoreApplication::translate("ZuFileError", "Cannot write %1: %2").arg(ZuDisplayText::path(path), why);
+}
