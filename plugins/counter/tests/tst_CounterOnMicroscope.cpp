@@ -1,7 +1,7 @@
 // The counting tool in the main window on the simulated microscope: a still is taken, marks are
 // clicked into two counters through the view, and every step is undone and redone; the marks and
 // the values the statistics read come back as they were. Marks put on a still while it is shown
-// for its review stay with it.
+// for its review, and Preferences opened on a still with marks, leave the marks in place.
 #include "SimProgramEnvironment.h"
 #include "TaDeviceSetManager.h"
 #include "TaGsCountMark.h"
@@ -18,7 +18,9 @@
 #include "ZuKernelData.h"
 #include "ZuSignalCenter.h"
 
+#include <QDialog>
 #include <QDir>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -305,6 +307,51 @@ private slots:
         const QStringList beforeLive = mediaFiles();
         backToLiveView();
         QTRY_COMPARE(mediaFiles().size(), beforeLive.size() + 1);
+    }
+
+    // Preferences opened on a still with marks leave the still and its marks on screen (live view
+    // would replace them); on live view they start it as before.
+    void preferencesOnAStillWithMarksKeepIt()
+    {
+        // No review time: the still stays by itself.
+        ZuAppSettings::setValue(QStringLiteral("ST_RevDuration"), 0);
+        const QString still = stillUnderReview();
+        QVERIFY(!still.isEmpty());
+        TaGsManipCounter* counter = startCounting();
+        click(at(0.3, 0.3));
+        click(at(0.6, 0.6));
+        QCOMPARE(counterRows(counter), QStringList({"Counter1: 2 pcs, 100 %"}));
+        QUndoStack* undo = m_window->getUndoStack();
+        const int marked = undo->index();
+
+        QDialog* preferences = m_window->getPreferencesDialog();
+        QApplication::setActiveWindow(m_window);
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        QTest::keyClick(m_window, Qt::Key_O, Qt::ControlModifier);
+        QTRY_VERIFY(preferences->isVisible());
+        QVERIFY2(!isLive(), "live view replaces the still");
+        QCOMPARE(stillFile(), still);
+        QCOMPARE(counterRows(counter), QStringList({"Counter1: 2 pcs, 100 %"}));
+        preferences->findChild<QPushButton*>(QStringLiteral("thePbCancel"))->click();
+        QVERIFY(!preferences->isVisible());
+        QVERIFY(!isLive());
+        QCOMPARE(stillFile(), still);
+        QCOMPARE(counterRows(counter), QStringList({"Counter1: 2 pcs, 100 %"}));
+        QCOMPARE(editor()->getGsObjectsOfType(TaGsCountMark::kItemType).size(), 2);
+        QCOMPARE(undo->index(), marked);
+        QVERIFY(undo->canUndo());
+
+        // Live view again once the still is written: its marks go into a copy beside it.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(still), 20000);
+        backToLiveView();
+        QTRY_VERIFY(kernel()->isSavedState());
+        QApplication::setActiveWindow(m_window);
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        QTest::keyClick(m_window, Qt::Key_O, Qt::ControlModifier);
+        QTRY_VERIFY(preferences->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(isLive(), 20000);
+        preferences->findChild<QPushButton*>(QStringLiteral("thePbCancel"))->click();
+        QVERIFY(!preferences->isVisible());
     }
 };
 
