@@ -13,12 +13,14 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QFrame>
+#include <QDropEvent>
 #include <QGestureEvent>
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSceneWheelEvent>
 #include <QKeyEvent>
+#include <QMap>
 #include <QMimeData>
 #include <QPinchGesture>
 #include <QResizeEvent>
@@ -46,6 +48,19 @@ QUrl firstUrl(const QMimeData* mime)
         return QUrl();
     const QByteArray list = mime->data(kUriList);
     return QUrl(QString::fromUtf8(list.left(list.indexOf('\n') < 0 ? list.size() : list.indexOf('\n'))).trimmed());
+}
+
+// The endings of the image files the program loads, lower-cased, each once, in order.
+QStringList imageEndings(ZuSignalCenter* bus)
+{
+    QMap<QString, QStringList> extensions;
+    emit bus->signalGetLoadExtensions(extensions);
+    QStringList endings;
+    for (const QString& ending : extensions.value(ZuMediaLoaders::imagesGroupName()))
+        endings << ending.toLower();
+    endings.removeDuplicates();
+    endings.sort();
+    return endings;
 }
 
 } // namespace
@@ -215,10 +230,72 @@ void TaSecPanelManipMain::activate()
 
 bool TaSecPanelManipMain::eventFilter(QObject* watched, QEvent* event)
 {
+    if (m_dropWidgets.contains(watched) && handleWidgetDrag(event))
+        return true;
     if (watched != m_frame || event->type() != QEvent::Resize)
         return false;
     const auto* resize = static_cast<QResizeEvent*>(event);
     return handleResize(resize->oldSize(), resize->size());
+}
+
+void TaSecPanelManipMain::takeDropsOn(QWidget* widget)
+{
+    if (!widget || m_dropWidgets.contains(widget))
+        return;
+    m_dropWidgets << widget;
+    widget->setAcceptDrops(true);
+    widget->installEventFilter(this);
+    connect(widget, &QObject::destroyed, this, [this](QObject* gone) { m_dropWidgets.removeAll(gone); });
+}
+
+// A drag is taken whole by the panel's widgets: the image item inside the view is not asked, so
+// that a drop counts the same wherever on the panel it lands.
+bool TaSecPanelManipMain::handleWidgetDrag(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (draggedFile(drag->mimeData()).isEmpty())
+            return false;
+        drag->acceptProposedAction();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QString path = draggedFile(drop->mimeData());
+        if (path.isEmpty())
+            return false;
+        drop->acceptProposedAction();
+        takeDroppedFile(path);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+QString TaSecPanelManipMain::draggedFile(const QMimeData* mime)
+{
+    const QUrl url = firstUrl(mime);
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+void TaSecPanelManipMain::takeDroppedFile(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.exists()) {
+        emit signalFileRefused(path, tr("The file does not exist."));
+        return;
+    }
+    // Cameras and other programs write the endings in capitals as well.
+    const QStringList endings = imageEndings(m_signalCenter);
+    if (!endings.contains(file.suffix().toLower())) {
+        emit signalFileRefused(file.absoluteFilePath(),
+                               tr("Only image files can be shown here: %1.").arg(endings.join(QStringLiteral(", "))));
+        return;
+    }
+    emit signalFileDrop(file.absoluteFilePath());
 }
 
 bool TaSecPanelManipMain::handleResize(const QSize& oldSize, const QSize& newSize)
@@ -366,30 +443,18 @@ void TaSecPanelManipMain::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     emit signalMouseSwipe(at, direction, handled);
 }
 
+// Every file is taken, so that one that cannot be shown is told rather than passed over.
 void TaSecPanelManipMain::dragEnterEvent(QGraphicsSceneDragDropEvent* event)
 {
-    m_dropAccepted = false;
-    event->ignore();
-    const QUrl url = firstUrl(event->mimeData());
-    if (!url.isLocalFile())
-        return;
-    QMap<QString, QStringList> extensions;
-    emit m_signalCenter->signalGetLoadExtensions(extensions);
-    // Compared as written: the lists hold the suffixes in the case their loaders name them.
-    if (extensions.value(ZuMediaLoaders::imagesGroupName()).contains(QFileInfo(url.toLocalFile()).suffix())) {
-        m_dropAccepted = true;
-        event->accept();
-    }
+    m_dropAccepted = !draggedFile(event->mimeData()).isEmpty();
+    event->setAccepted(m_dropAccepted);
 }
 
 void TaSecPanelManipMain::dropEvent(QGraphicsSceneDragDropEvent* event)
 {
-    if (!m_dropAccepted)
+    const QString path = draggedFile(event->mimeData());
+    if (!m_dropAccepted || path.isEmpty())
         return;
-    const QUrl url = firstUrl(event->mimeData());
-    const QFileInfo file(url.toLocalFile());
-    if (url.isLocalFile() && file.exists()) {
-        emit signalFileDrop(file.absoluteFilePath());
-        event->accept();
-    }
+    event->accept();
+    takeDroppedFile(path);
 }

@@ -4,10 +4,12 @@
 
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QList>
 #include <QPointF>
 #include <QVariant>
 
 class QFrame;
+class QMimeData;
 class TaScaleAnimation;
 class TaSecPanelGsEditor;
 class TaSecPanelGsView;
@@ -15,7 +17,10 @@ class TaSecPanelGsView;
 // The one manipulator of the split view's secondary editor: zooms with the wheel, pinches and the
 // keys "/", "0", "+" and "-", fits every new medium and follows resizes of its window, pans by
 // dragging (after 250 ms, never in fit mode), reports short clicks and swipes, and hands the path
-// of a dropped image file to whoever listens to signalFileDrop.
+// of a dropped image file to whoever listens to signalFileDrop. Every file of this computer may be
+// dropped, onto the image or anywhere else on the panel (takeDropsOn); one that is missing or not
+// of an image type (its ending read in any letter case) comes back with the reason through
+// signalFileRefused.
 //
 // All zoom values are displayed scales (TaSecPanelGsEditor::getScale): 1.0 is one image pixel per
 // screen pixel. The item scale never exceeds TaZuGsManipZoom::kMaxScale. The zoom mode changes
@@ -46,6 +51,11 @@ public:
     int panThreshold() const { return m_panThreshold; }
     // Swipe direction of a stroke that exceeds the pan threshold; 0 for a diagonal one.
     static int swipeDirection(const QPointF& stroke);
+    // Files are dropped on this widget of the panel too (its frame, its title strip, the view
+    // around the image), as on the image itself.
+    void takeDropsOn(QWidget* widget);
+    // The first file of a drag's list when it is a file of this computer; empty otherwise.
+    static QString draggedFile(const QMimeData* mime);
 
     int getGsObjectType() override { return 0; }
     void activate() override;
@@ -66,6 +76,8 @@ signals:
     void signalMouseClick(QPointF aPos, bool& isHandled);
     void signalMouseSwipe(QPointF aPos, int aDirection, bool& isHandled);
     void signalFileDrop(QString aFilePath);
+    // A dropped file that is not handed on, and why (a whole sentence, translated).
+    void signalFileRefused(QString aFilePath, QString aReason);
 
 public slots:
     void slotScale(const QVariant& aValue);
@@ -80,6 +92,8 @@ private:
     void animateTo(double target);
     void fitFrame();
     bool handleResize(const QSize& oldSize, const QSize& newSize);
+    bool handleWidgetDrag(QEvent* event);
+    void takeDroppedFile(const QString& path);
 
     QCursor m_glassCursor;
     QCursor m_handCursor;
@@ -94,4 +108,5 @@ private:
     QElapsedTimer m_pressTime;
     int m_panThreshold = 24;
     bool m_dropAccepted = false;
+    QList<QObject*> m_dropWidgets;
 };

@@ -281,11 +281,8 @@ void TaSnapshotMediaSaver::slotWriteFinished(const QString& path, bool written)
     if (!written) {
         // The still was marked saved when it was handed over; its file is not there. It stays on
         // screen, unsaved, so that the operator can save it elsewhere.
-        if (isReviewed && !m_reviewTimeUp) {
-            stopReview();
-            TaProgressIndicator::getInstance()->breakProgress(false);
-        }
-        m_reviewTimeUp = false;
+        if (isReviewed)
+            abandonReview();
         kernel->setSavedState(false);
         return;
     }
@@ -642,6 +639,9 @@ void TaSnapshotMediaSaver::afterStillSaved(bool passedImage, bool showImage)
                               &TaSnapshotMediaSaver::slotReviewTimeElapsed);
     m_reviewNewMedia = connect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalNewMediaReady, this,
                                &TaSnapshotMediaSaver::slotNewMediaReady);
+    // The review time is for looking; a still the operator marks or edits meanwhile is kept.
+    m_reviewEdited = connect(ZuKernelData::getInstance(), &ZuKernelData::signalSavedStateChanged, this,
+                             &TaSnapshotMediaSaver::slotReviewedStillEdited);
 }
 
 void TaSnapshotMediaSaver::clearSavedStill()
@@ -667,14 +667,16 @@ void TaSnapshotMediaSaver::stopReview()
 {
     disconnect(m_reviewStopped);
     disconnect(m_reviewNewMedia);
+    disconnect(m_reviewEdited);
 }
 
 void TaSnapshotMediaSaver::slotReviewTimeElapsed(int aPercent, double)
 {
     if (aPercent < 100)
         return;
-    stopReview();
-    // A still whose file is still being written stays until the worker says how that went.
+    disconnect(m_reviewStopped);
+    // A still whose file is still being written stays until the worker says how that went; new
+    // media or the operator's marks may still end the review meanwhile.
     if (m_pendingWrites.contains(m_reviewedPath)) {
         m_reviewTimeUp = true;
         return;
@@ -684,15 +686,32 @@ void TaSnapshotMediaSaver::slotReviewTimeElapsed(int aPercent, double)
 
 void TaSnapshotMediaSaver::endReview()
 {
+    stopReview();
     m_reviewedPath.clear();
+    m_reviewTimeUp = false;
     clearSavedStill();
     TaDeviceSetManager::getInstance()->startLiveVideo(true);
 }
 
-void TaSnapshotMediaSaver::slotNewMediaReady(const ZuMediaInfo&, bool&)
+void TaSnapshotMediaSaver::abandonReview()
 {
+    // Once the time is up the indicator may be running for somebody else.
+    if (!m_reviewTimeUp)
+        TaProgressIndicator::getInstance()->breakProgress(false);
     stopReview();
     m_reviewedPath.clear();
     m_reviewTimeUp = false;
-    TaProgressIndicator::getInstance()->breakProgress(false);
+}
+
+void TaSnapshotMediaSaver::slotNewMediaReady(const ZuMediaInfo&, bool&)
+{
+    abandonReview();
+}
+
+void TaSnapshotMediaSaver::slotReviewedStillEdited(bool saved)
+{
+    // The operator's marks are not taken away with the still: it stays until they go back to
+    // live view themselves, where unsaved marks are treated as on any other still.
+    if (!saved)
+        abandonReview();
 }

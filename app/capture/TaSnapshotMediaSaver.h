@@ -102,6 +102,7 @@ private slots:
     void slotImageCompleted(FrameData aData, bool& aHandled);
     void slotReviewTimeElapsed(int aPercent, double aValue);
     void slotNewMediaReady(const ZuMediaInfo& aMediaInfo, bool& aCleanedUp);
+    void slotReviewedStillEdited(bool saved);
     void slotWriteFinished(const QString& path, bool written);
 
 private:
@@ -131,6 +132,8 @@ private:
     void stopReview();
     // The review is over: the editor is cleared and live view restarts.
     void endReview();
+    // The review ends early, the still staying as it is; the indicator stops when its time runs.
+    void abandonReview();
 
     ZuProConQueue<SaveQueueEntry> m_queue;
     QUndoStack* m_undoStack;
@@ -153,5 +156,6 @@ private:
     bool m_reviewTimeUp = false;
     QMetaObject::Connection m_reviewStopped;
     QMetaObject::Connection m_reviewNewMedia;
+    QMetaObject::Connection m_reviewEdited;
     static TaSnapshotMediaSaver* s_instance;
 };

@@ -8,9 +8,11 @@
 #include "TaSecPanelGsEditor.h"
 #include "TaSecPanelGsView.h"
 #include "TaSecPanelManipMain.h"
+#include "TaSecPanelNotice.h"
 #include "TaToolBase.h"
 #include "TaZuGsView.h"
 #include "ZuAppSettings.h"
+#include "ZuDisplayText.h"
 #include "ZuGsEditor.h"
 #include "ZuImage.h"
 #include "ZuImageTools.h"
@@ -103,6 +105,7 @@ TaSplitViewHandler::TaSplitViewHandler(TaGuiMainWindowBase* mainWindow, TaZuGsVi
             &TaSplitViewHandler::slotDisplayOnSecondaryView);
     connect(m_secManipulator, &TaSecPanelManipMain::signalFileDrop, this,
             &TaSplitViewHandler::slotDisplayOnSecondaryView);
+    connect(m_secManipulator, &TaSecPanelManipMain::signalFileRefused, this, &TaSplitViewHandler::slotFileRefused);
     connect(m_secTitle->theTbClose, &QToolButton::pressed, this, &TaSplitViewHandler::slotLeftClosePressed);
     connect(m_mainTitle->theTbClose, &QToolButton::pressed, this, &TaSplitViewHandler::slotRightClosePressed);
     connect(m_leftLink, &QToolButton::toggled, this, &TaSplitViewHandler::slotLinkToggled);
@@ -144,6 +147,9 @@ void TaSplitViewHandler::buildSecondaryWindow()
 
     m_secManipulator = new TaSecPanelManipMain(editor, m_secView, m_secWindow, m_undoStack);
     editor->setManipulator(m_secManipulator);
+    m_secManipulator->takeDropsOn(m_secWindow);
+    m_secManipulator->takeDropsOn(m_secView->viewport());
+    m_notice = new TaSecPanelNotice(m_secWindow);
 
     m_spacerLabel = new QLabel(m_mainWindow);
     m_spacerLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
@@ -159,6 +165,7 @@ void TaSplitViewHandler::buildTitles()
     m_leftLink->setCheckable(true);
     m_leftLink->setFixedSize(kLinkButtonSize);
     m_secTitle->theLyMain->addWidget(m_leftLink);
+    m_secManipulator->takeDropsOn(m_secTitle);
     m_mainTitle = new TaGuiViewTitle(m_mainWindow);
     m_rightLink = new QToolButton(m_mainTitle);
     m_rightLink->setObjectName(QStringLiteral("theTbRightLink"));
@@ -230,6 +237,7 @@ void TaSplitViewHandler::toggleSplitView()
         uncheckLinkButtons();
         m_linked = false;
     } else {
+        m_notice->clear();
         secondaryEditor()->setImage(nullptr);
         m_secTitle->theLbTitle->setText(QString());
         m_secFilePath.clear();
@@ -253,9 +261,14 @@ void TaSplitViewHandler::slotDisplayOnSecondaryView(QString aFilePath)
     ZuAppStatus status;
     std::unique_ptr<ZuImage> image(ZuImageTools::loadImageFile(aFilePath, status));
     if (!image || status.isError()) {
-        showRefusal(status);
+        // Told where the operator dropped it; with the panel closed, in the status bar.
+        if (m_secWindow->isVisible())
+            slotFileRefused(aFilePath, refusalReason(status));
+        else
+            showRefusal(status);
         return;
     }
+    m_notice->clear();
     m_secFilePath = aFilePath;
     if (!m_secWindow->isVisible())
         toggleSplitView();
@@ -453,18 +466,29 @@ void TaSplitViewHandler::slotRightClosePressed()
     toggleSplitView();
 }
 
+QString TaSplitViewHandler::refusalReason(const ZuAppStatus& status)
+{
+    // The outer causes only say that reading failed.
+    ZuAppStatus reason = status;
+    while (reason.hasCause())
+        reason = reason.getCause();
+    return reason.getMessage();
+}
+
 void TaSplitViewHandler::showRefusal(const ZuAppStatus& status)
 {
     if (!status.isError())
         return;
-    // Logged already where it arose. The first cause names the file and why it was refused; the
-    // outer ones only say that reading failed.
-    ZuAppStatus reason = status;
-    while (reason.hasCause())
-        reason = reason.getCause();
-    ZuAppStatus shown(status.getCategory(), status.getCode(), reason.getMessage(), status.getSource());
+    // Logged already where it arose.
+    ZuAppStatus shown(status.getCategory(), status.getCode(), refusalReason(status), status.getSource());
     shown.setPreferredDestination(ZuAppStatus::DestStatusBar);
     shown.logStatus();
+}
+
+void TaSplitViewHandler::slotFileRefused(QString aFilePath, QString aReason)
+{
+    m_notice->showText(tr("%1 is not shown.").arg(ZuDisplayText::isolated(QFileInfo(aFilePath).fileName())) +
+                       QLatin1Char('\n') + ZuDisplayText::isolated(aReason));
 }
 
 void TaSplitViewHandler::slotPluginsLoaded()

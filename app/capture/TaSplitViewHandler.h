@@ -16,6 +16,7 @@ class TaGuiViewTitle;
 class TaSecPanelGsEditor;
 class TaSecPanelGsView;
 class TaSecPanelManipMain;
+class TaSecPanelNotice;
 class TaZuGsView;
 class ZuImage;
 
@@ -56,6 +57,8 @@ public:
     bool isLinked() const { return m_linked; }
     double sizeRatio() const { return m_sizeRatio; }
     QString secondaryFilePath() const { return m_secFilePath; }
+    // Why the last file given to the open panel is not shown (hidden when it was, or time passed).
+    TaSecPanelNotice* notice() const { return m_notice; }
     // The part of the current main image in region at scale, its region of interest set to the
     // part the kernel image answered; the caller owns it. Null on failure (status tells why,
     // except after a fragment that did not come in time).
@@ -66,6 +69,7 @@ private slots:
                                 ZuMediaInfo::MediaFormatQuality aQuality);
     void slotMediaLoaded();
     void slotDisplayOnSecondaryView(QString aFilePath);
+    void slotFileRefused(QString aFilePath, QString aReason);
     void slotLeftClosePressed();
     void slotRightClosePressed();
     void slotLinkToggled(bool aChecked);
@@ -82,8 +86,10 @@ private:
     void addSplitAction();
     void updateLinkIcons();
     void toggleSplitView();
-    // A refused file (or its record) is told in the status bar, where the operator sees the drop fail.
+    // A refused file (or its record) is told in the status bar: the panel is closed.
     static void showRefusal(const ZuAppStatus& status);
+    // The first cause of a refusal: it names the file and why it was refused.
+    static QString refusalReason(const ZuAppStatus& status);
     void setLinkButtonsEnabled(bool enabled);
     void setViewsLinked(bool linked);
     void uncheckLinkButtons();
@@ -111,5 +117,6 @@ private:
     double m_sizeRatio = 0.0;
     TaZuGsView* m_mainView;
     QAction* m_splitAction = nullptr;
+    TaSecPanelNotice* m_notice = nullptr;
     QList<QMetaObject::Connection> m_linkConnections;
 };

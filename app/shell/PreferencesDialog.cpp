@@ -53,6 +53,11 @@ void tellIfChangesStay(const ZuAppStatus& restored)
     TaQuestionBox::ask(box);
 }
 
+bool holdsUnsavedWork(const ZuKernelData& kernel)
+{
+    return !kernel.isSavedState() && kernel.getMediaInfo().getMediaKind() != ZuMediaInfo::MediaLiveFrame;
+}
+
 } // namespace
 
 PreferencesDialog::PreferencesDialog(QWidget* mainWindow)
@@ -128,7 +133,9 @@ void PreferencesDialog::showEvent(QShowEvent* event)
                 window->clearEditorObjects();
             kernel->freezeCurrentSavedState(false);
         }
-        if (granted)
+        // Live view would replace a still that holds unsaved work (marks not yet in any file, or
+        // the still itself): it stays on screen, and the operator returns to live view when done.
+        if (granted && !holdsUnsavedWork(*kernel))
             devices->startLiveVideo(true);
     }
     fitPageListToTitles();

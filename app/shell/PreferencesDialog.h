@@ -14,7 +14,8 @@ class QFrame;
 // stack index going together. While open it holds full camera control and keeps a copy of the
 // working profile, "tempsettings.ini" in the data folder, from which Cancel restores every
 // change the pages made; OK keeps them. While shown it keeps the header's live button and status
-// page in step with the camera's live and offline states.
+// page in step with the camera's live and offline states. Opening it starts live view, unless the
+// image on screen holds unsaved work (a still with marks), which stays.
 class PreferencesDialog : public QDialog, public iZuExclusiveDeviceControler
 {
     Q_OBJECT

@@ -1,5 +1,6 @@
 // shots_splitview OUT [LANGUAGE]: the split view in the main window on the simulated microscope:
-// opened empty, with a stored picture of the specimen beside the live image, and linked.
+// opened empty, telling why a dropped file is not shown, with a stored picture of the specimen
+// beside the live image, and linked.
 #include "LiveImageFile.h"
 #include "SimProgramEnvironment.h"
 #include "TaDeviceSetManager.h"
@@ -12,6 +13,11 @@
 #include "ZuMediaInfo.h"
 
 #include <QApplication>
+#include <QDropEvent>
+#include <QFile>
+#include <QFrame>
+#include <QMimeData>
+#include <QUrl>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QAction>
@@ -37,6 +43,22 @@ int main(int argc, char** argv)
             action->trigger();
     }
     session.shoot(window, QStringLiteral("empty"), 800);
+
+    // A file that is not an image, dropped onto the panel's margin: why it is not shown.
+    const QString notes = session.dataFolder() + QStringLiteral("/notes.txt");
+    QFile text(notes);
+    if (text.open(QIODevice::WriteOnly))
+        text.write("not a picture");
+    text.close();
+    if (auto* panel = window->findChild<QFrame*>(QStringLiteral("theSecImgWindow"))) {
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(notes)});
+        QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(panel, &enter);
+        QDropEvent drop(QPoint(2, 2), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(panel, &drop);
+    }
+    session.shoot(window, QStringLiteral("file-refused"), 800);
 
     const QString stored = session.dataFolder() + QStringLiteral("/specimen.png");
     if (!writeLiveImageFile(stored, 0.5))

@@ -189,26 +189,30 @@ private slots:
         QCOMPARE(swiped, swipe ? QList<int>{swipe} : QList<int>());
     }
 
+    // Every file of this computer is taken, so that one that cannot be shown is told: the image
+    // endings are read in any letter case; a missing file or another type comes back refused.
     void drops_data()
     {
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<bool>("existing");
-        QTest::addColumn<bool>("accepted");
         QTest::addColumn<int>("dropped");
-        QTest::newRow("listed suffix") << QStringList{"a.png"} << true << true << 1;
-        QTest::newRow("other case") << QStringList{"a.PNG"} << true << false << 0;
-        QTest::newRow("not listed") << QStringList{"a.txt"} << true << false << 0;
-        QTest::newRow("missing file") << QStringList{"gone.png"} << false << true << 0;
-        QTest::newRow("several, first counts") << QStringList{"a.txt", "b.png"} << true << false << 0;
-        QTest::newRow("several, first listed") << QStringList{"b.png", "a.txt"} << true << true << 1;
+        QTest::addColumn<QString>("refusal");
+        const QString notAnImage = QStringLiteral("Only image files can be shown here: png, tif.");
+        QTest::newRow("listed suffix") << QStringList{"a.png"} << true << 1 << QString();
+        QTest::newRow("other case") << QStringList{"a.PNG"} << true << 1 << QString();
+        QTest::newRow("mixed case") << QStringList{"a.Tif"} << true << 1 << QString();
+        QTest::newRow("not listed") << QStringList{"a.txt"} << true << 0 << notAnImage;
+        QTest::newRow("missing file") << QStringList{"gone.png"} << false << 0 << "The file does not exist.";
+        QTest::newRow("several, first counts") << QStringList{"a.txt", "b.png"} << true << 0 << notAnImage;
+        QTest::newRow("several, first listed") << QStringList{"b.png", "a.txt"} << true << 1 << QString();
     }
 
     void drops()
     {
         QFETCH(QStringList, files);
         QFETCH(bool, existing);
-        QFETCH(bool, accepted);
         QFETCH(int, dropped);
+        QFETCH(QString, refusal);
         QStringList paths;
         for (const QString& name : files) {
             paths << m_dir.filePath(name);
@@ -219,19 +223,41 @@ private slots:
         }
         SecondarySide side;
         QSignalSpy drops(side.manipulator, &TaSecPanelManipMain::signalFileDrop);
+        QSignalSpy refusals(side.manipulator, &TaSecPanelManipMain::signalFileRefused);
         std::unique_ptr<QMimeData> mime(uriList(paths));
         QGraphicsSceneDragDropEvent enter(QEvent::GraphicsSceneDragEnter);
         enter.setMimeData(mime.get());
         side.manipulator->dragEnterEvent(&enter);
-        QCOMPARE(enter.isAccepted(), accepted);
+        QVERIFY(enter.isAccepted());
         QGraphicsSceneDragDropEvent drop(QEvent::GraphicsSceneDrop);
         drop.setMimeData(mime.get());
         side.manipulator->dropEvent(&drop);
         QCOMPARE(drops.count(), dropped);
         if (dropped)
             QCOMPARE(drops[0][0].toString(), QFileInfo(paths.first()).absoluteFilePath());
+        QCOMPARE(refusals.count(), refusal.isEmpty() ? 0 : 1);
+        if (!refusal.isEmpty()) {
+            QCOMPARE(QFileInfo(refusals[0][0].toString()).fileName(), files.first());
+            QCOMPARE(refusals[0][1].toString(), refusal);
+        }
         for (const QString& path : qAsConst(paths))
             QFile::remove(path);
+    }
+
+    // A drag that carries no file of this computer is not taken.
+    void dragsWithoutAFileAreNotTaken()
+    {
+        SecondarySide side;
+        QMimeData text;
+        text.setText(QStringLiteral("a.png"));
+        std::unique_ptr<QMimeData> remote(new QMimeData);
+        remote->setData(QStringLiteral("text/uri-list"), "https://example.org/a.png\r\n");
+        for (const QMimeData* mime : {static_cast<const QMimeData*>(&text), static_cast<const QMimeData*>(remote.get())}) {
+            QGraphicsSceneDragDropEvent enter(QEvent::GraphicsSceneDragEnter);
+            enter.setMimeData(mime);
+            side.manipulator->dragEnterEvent(&enter);
+            QVERIFY(!enter.isAccepted());
+        }
     }
 };
 

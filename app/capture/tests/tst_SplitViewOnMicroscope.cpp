@@ -1,23 +1,32 @@
 // The split view in the main window on the simulated microscope: key V opens it, a stored picture
 // of the specimen appears beside the live image, linking makes it follow the main zoom, and the
-// export of the current medium (Save As) writes the composite of both sides.
+// export of the current medium (Save As) writes the composite of both sides. Files are dropped
+// onto it as from a file manager.
 #include "LiveImageFile.h"
 #include "SimProgramEnvironment.h"
 #include "TaDeviceSetManager.h"
 #include "TaGuiHeaderWindow.h"
 #include "TaGuiMainWindow.h"
+#include "TaGuiViewTitle.h"
 #include "TaZuGsManipZoom.h"
 #include "TaQuestionBox.h"
 #include "TaSecPanelGsEditor.h"
 #include "TaSecPanelGsView.h"
+#include "TaSecPanelNotice.h"
+#include "TaSplitViewHandler.h"
 #include "TaZuGsView.h"
+#include "ZuDisplayText.h"
 #include "ZuGsEditor.h"
+#include "ZuImageFile.h"
 #include "ZuMediaInfo.h"
 #include "ZuSignalCenter.h"
 
 #include <QFrame>
+#include <QLabel>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QUrl>
 #include <QtTest>
 
 class TestSplitViewOnMicroscope : public QObject
@@ -92,6 +101,79 @@ private slots:
         QTest::keyClick(m_window, Qt::Key_V);
         QVERIFY(!secondaryWindow->isVisible());
         QVERIFY(!secondary->getImage());
+    }
+
+    // A file dropped anywhere on the panel (its margin, its title strip, the view around the
+    // image) is taken, its ending read in any case; one that is not shown says why, in full,
+    // right there, until a file is shown.
+    void filesDroppedOnThePanel()
+    {
+        auto* secondaryWindow = m_window->findChild<QFrame*>(QStringLiteral("theSecImgWindow"));
+        QTest::keyClick(m_window, Qt::Key_V);
+        QVERIFY(secondaryWindow->isVisible());
+        auto* handler = m_window->findChild<TaSplitViewHandler*>();
+        QWidget* viewport = m_window->findChild<TaSecPanelGsView*>(QStringLiteral("theSecGsView"))->viewport();
+        auto* title = m_window->findChildren<TaGuiViewTitle*>().value(0);
+        QVERIFY(handler && title && title->isVisible());
+        TaSecPanelNotice* notice = handler->notice();
+
+        const QList<QPair<QWidget*, QString>> drops{{secondaryWindow, QStringLiteral("margin.JPG")},
+                                                    {title->theLbTitle, QStringLiteral("title.jpeg")},
+                                                    {viewport, QStringLiteral("corner.TIFF")}};
+        for (const auto& drop : drops) {
+            const QString path = m_dataDir.filePath(drop.second);
+            QVERIFY(writeLiveImageFile(path, 0.25));
+            QVERIFY2(dropFile(drop.first, QPoint(1, 1), path), qPrintable(drop.second));
+            QCOMPARE(handler->secondaryFilePath(), path);
+            QCOMPARE(title->theLbTitle->text(), drop.second);
+        }
+
+        const QString notes = m_dataDir.filePath(QStringLiteral("notes.txt"));
+        QFile text(notes);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("no picture");
+        text.close();
+        QVERIFY(dropFile(viewport, QPoint(1, 1), notes));
+        QVERIFY(notice->isVisible());
+        QCOMPARE(ZuDisplayText::plain(notice->text()),
+                 QStringLiteral("notes.txt is not shown.\nOnly image files can be shown here: bmp, jpeg, jpg, png, tif, tiff."));
+        QCOMPARE(handler->secondaryFilePath(), m_dataDir.filePath(QStringLiteral("corner.TIFF")));
+
+        // A picture cut short: the reader's whole reason, colons and all.
+        const QString cut = m_dataDir.filePath(QStringLiteral("cut.png"));
+        QVERIFY(writeLiveImageFile(cut, 0.25));
+        QVERIFY(QFile::resize(cut, QFileInfo(cut).size() / 2));
+        ZuImage unread;
+        const ZuAppStatus reason = ZuImageFile::load(cut, unread);
+        QVERIFY(reason.isError());
+        QVERIFY(dropFile(secondaryWindow, QPoint(1, 1), cut));
+        QVERIFY(notice->isVisible());
+        QCOMPARE(ZuDisplayText::plain(notice->text()), QStringLiteral("cut.png is not shown.\n") + reason.getMessage());
+        QVERIFY(notice->remainingMs() > 0);
+
+        QVERIFY(dropFile(title->theLbTitle, QPoint(1, 1), m_dataDir.filePath(QStringLiteral("margin.JPG"))));
+        QVERIFY(!notice->isVisible());
+        QTest::keyClick(m_window, Qt::Key_V);
+        QVERIFY(!secondaryWindow->isVisible());
+    }
+
+private:
+    // A file dragged over the widget and dropped there, as a file manager does; true when taken.
+    static bool dropFile(QWidget* target, const QPoint& at, const QString& path)
+    {
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+        if (!move.isAccepted())
+            return false;
+        QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+        return drop.isAccepted();
     }
 };
 

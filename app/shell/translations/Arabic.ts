@@ -873,6 +873,17 @@ All existing measurements and annotations will be lost</source>
     </message>
 </context>
 <context>
+    <name>TaSecPanelManipMain</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>الملف غير موجود.</translation>
+    </message>
+    <message>
+        <source>Only image files can be shown here: %1.</source>
+        <translation>لا يمكن عرض سوى ملفات الصور هنا: %1.</translation>
+    </message>
+</context>
+<context>
     <name>TaSnapshotMediaSaver</name>
     <message>
         <source>Created by: %1 %2 ver. %3</source>
@@ -947,6 +958,10 @@ All existing measurements and annotations will be lost</source>
     <message>
         <source>Cannot compose the exported image: %1</source>
         <translation>تعذّر تركيب الصورة المصدَّرة: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not shown.</source>
+        <translation>لم يُعرض %1.</translation>
     </message>
 </context>
 <context>

@@ -873,6 +873,17 @@ All existing measurements and annotations will be lost</source>
     </message>
 </context>
 <context>
+    <name>TaSecPanelManipMain</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>文件不存在。</translation>
+    </message>
+    <message>
+        <source>Only image files can be shown here: %1.</source>
+        <translation>此处只能显示图像文件：%1。</translation>
+    </message>
+</context>
+<context>
     <name>TaSnapshotMediaSaver</name>
     <message>
         <source>Created by: %1 %2 ver. %3</source>
@@ -947,6 +958,10 @@ All existing measurements and annotations will be lost</source>
     <message>
         <source>Cannot compose the exported image: %1</source>
         <translation>无法合成要导出的图像：%1</translation>
+    </message>
+    <message>
+        <source>%1 is not shown.</source>
+        <translation>%1 未显示。</translation>
     </message>
 </context>
 <context>

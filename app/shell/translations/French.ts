@@ -873,6 +873,17 @@ Toutes les mesures et annotations existantes seront perdues</translation>
     </message>
 </context>
 <context>
+    <name>TaSecPanelManipMain</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Le fichier n’existe pas.</translation>
+    </message>
+    <message>
+        <source>Only image files can be shown here: %1.</source>
+        <translation>Seuls les fichiers image peuvent être affichés ici : %1.</translation>
+    </message>
+</context>
+<context>
     <name>TaSnapshotMediaSaver</name>
     <message>
         <source>Created by: %1 %2 ver. %3</source>
@@ -947,6 +958,10 @@ Toutes les mesures et annotations existantes seront perdues</translation>
     <message>
         <source>Cannot compose the exported image: %1</source>
         <translation>Impossible de composer l’image exportée : %1</translation>
+    </message>
+    <message>
+        <source>%1 is not shown.</source>
+        <translation>%1 n’est pas affiché.</translation>
     </message>
 </context>
 <context>

@@ -873,6 +873,17 @@ Alle Messungen und Anmerkungen gehen verloren</translation>
     </message>
 </context>
 <context>
+    <name>TaSecPanelManipMain</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Only image files can be shown here: %1.</source>
+        <translation>Hier können nur Bilddateien angezeigt werden: %1.</translation>
+    </message>
+</context>
+<context>
     <name>TaSnapshotMediaSaver</name>
     <message>
         <source>Created by: %1 %2 ver. %3</source>
@@ -947,6 +958,10 @@ Alle Messungen und Anmerkungen gehen verloren</translation>
     <message>
         <source>Cannot compose the exported image: %1</source>
         <translation>Das exportierte Bild kann nicht zusammengesetzt werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not shown.</source>
+        <translation>%1 wird nicht angezeigt.</translation>
     </message>
 </context>
 <context>

@@ -873,6 +873,17 @@ All existing measurements and annotations will be lost</source>
     </message>
 </context>
 <context>
+    <name>TaSecPanelManipMain</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>फ़ाइल मौजूद नहीं है।</translation>
+    </message>
+    <message>
+        <source>Only image files can be shown here: %1.</source>
+        <translation>यहाँ केवल छवि फ़ाइलें दिखाई जा सकती हैं: %1।</translation>
+    </message>
+</context>
+<context>
     <name>TaSnapshotMediaSaver</name>
     <message>
         <source>Created by: %1 %2 ver. %3</source>
@@ -947,6 +958,10 @@ All existing measurements and annotations will be lost</source>
     <message>
         <source>Cannot compose the exported image: %1</source>
         <translation>निर्यात की जाने वाली छवि नहीं बनाई जा सकती: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not shown.</source>
+        <translation>%1 नहीं दिखाई गई।</translation>
     </message>
 </context>
 <context>

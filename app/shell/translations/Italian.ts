@@ -873,6 +873,17 @@ Tutte le misure e le annotazioni esistenti andranno perse</translation>
     </message>
 </context>
 <context>
+    <name>TaSecPanelManipMain</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Il file non esiste.</translation>
+    </message>
+    <message>
+        <source>Only image files can be shown here: %1.</source>
+        <translation>Qui si possono mostrare solo file di immagine: %1.</translation>
+    </message>
+</context>
+<context>
     <name>TaSnapshotMediaSaver</name>
     <message>
         <source>Created by: %1 %2 ver. %3</source>
@@ -947,6 +958,10 @@ Tutte le misure e le annotazioni esistenti andranno perse</translation>
     <message>
         <source>Cannot compose the exported image: %1</source>
         <translation>Impossibile comporre l’immagine esportata: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not shown.</source>
+        <translation>%1 non viene mostrato.</translation>
     </message>
 </context>
 <context>

@@ -873,6 +873,17 @@ All existing measurements and annotations will be lost</source>
     </message>
 </context>
 <context>
+    <name>TaSecPanelManipMain</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>ファイルが存在しません。</translation>
+    </message>
+    <message>
+        <source>Only image files can be shown here: %1.</source>
+        <translation>ここに表示できるのは画像ファイルだけです: %1。</translation>
+    </message>
+</context>
+<context>
     <name>TaSnapshotMediaSaver</name>
     <message>
         <source>Created by: %1 %2 ver. %3</source>
@@ -947,6 +958,10 @@ All existing measurements and annotations will be lost</source>
     <message>
         <source>Cannot compose the exported image: %1</source>
         <translation>エクスポートする画像を合成できません: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not shown.</source>
+        <translation>%1 は表示されません。</translation>
     </message>
 </context>
 <context>

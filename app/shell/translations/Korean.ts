@@ -873,6 +873,17 @@ All existing measurements and annotations will be lost</source>
     </message>
 </context>
 <context>
+    <name>TaSecPanelManipMain</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>파일이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Only image files can be shown here: %1.</source>
+        <translation>여기에는 이미지 파일만 표시할 수 있습니다: %1.</translation>
+    </message>
+</context>
+<context>
     <name>TaSnapshotMediaSaver</name>
     <message>
         <source>Created by: %1 %2 ver. %3</source>
@@ -947,6 +958,10 @@ All existing measurements and annotations will be lost</source>
     <message>
         <source>Cannot compose the exported image: %1</source>
         <translation>내보낼 이미지를 합성할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not shown.</source>
+        <translation>%1 파일은 표시되지 않습니다.</translation>
     </message>
 </context>
 <context>

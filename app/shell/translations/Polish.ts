@@ -873,6 +873,17 @@ Wszystkie istniejące pomiary i adnotacje zostaną utracone</translation>
     </message>
 </context>
 <context>
+    <name>TaSecPanelManipMain</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Plik nie istnieje.</translation>
+    </message>
+    <message>
+        <source>Only image files can be shown here: %1.</source>
+        <translation>Tutaj można wyświetlać tylko pliki obrazów: %1.</translation>
+    </message>
+</context>
+<context>
     <name>TaSnapshotMediaSaver</name>
     <message>
         <source>Created by: %1 %2 ver. %3</source>
@@ -947,6 +958,10 @@ Wszystkie istniejące pomiary i adnotacje zostaną utracone</translation>
     <message>
         <source>Cannot compose the exported image: %1</source>
         <translation>Nie można złożyć eksportowanego obrazu: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not shown.</source>
+        <translation>Plik %1 nie jest wyświetlany.</translation>
     </message>
 </context>
 <context>

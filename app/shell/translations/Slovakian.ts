@@ -873,6 +873,17 @@ Všetky existujúce merania a poznámky sa stratia</translation>
     </message>
 </context>
 <context>
+    <name>TaSecPanelManipMain</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Súbor neexistuje.</translation>
+    </message>
+    <message>
+        <source>Only image files can be shown here: %1.</source>
+        <translation>Tu sa dajú zobraziť len obrázkové súbory: %1.</translation>
+    </message>
+</context>
+<context>
     <name>TaSnapshotMediaSaver</name>
     <message>
         <source>Created by: %1 %2 ver. %3</source>
@@ -947,6 +958,10 @@ Všetky existujúce merania a poznámky sa stratia</translation>
     <message>
         <source>Cannot compose the exported image: %1</source>
         <translation>Exportovaný obraz nie je možné zostaviť: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not shown.</source>
+        <translation>Súbor %1 sa nezobrazí.</translation>
     </message>
 </context>
 <context>

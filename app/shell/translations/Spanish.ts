@@ -873,6 +873,17 @@ Se perderán todas las mediciones y anotaciones existentes</translation>
     </message>
 </context>
 <context>
+    <name>TaSecPanelManipMain</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>El archivo no existe.</translation>
+    </message>
+    <message>
+        <source>Only image files can be shown here: %1.</source>
+        <translation>Aquí solo se pueden mostrar archivos de imagen: %1.</translation>
+    </message>
+</context>
+<context>
     <name>TaSnapshotMediaSaver</name>
     <message>
         <source>Created by: %1 %2 ver. %3</source>
@@ -947,6 +958,10 @@ Se perderán todas las mediciones y anotaciones existentes</translation>
     <message>
         <source>Cannot compose the exported image: %1</source>
         <translation>No se puede componer la imagen exportada: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not shown.</source>
+        <translation>%1 no se muestra.</translation>
     </message>
 </context>
 <context>

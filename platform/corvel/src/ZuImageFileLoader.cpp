@@ -13,9 +13,14 @@ QStringList ZuImageFileLoader::imageSuffixes()
     return {QStringLiteral("jpg"), QStringLiteral("tif"), QStringLiteral("png"), QStringLiteral("bmp")};
 }
 
+QStringList ZuImageFileLoader::readableSuffixes()
+{
+    return imageSuffixes() << QStringLiteral("jpeg") << QStringLiteral("tiff");
+}
+
 QStringList ZuImageFileLoader::suffixes() const
 {
-    return imageSuffixes();
+    return readableSuffixes();
 }
 
 ZuAppStatus ZuImageFileLoader::load(const QString& path, bool activate)

@@ -11,6 +11,8 @@ class ZuImageFileLoader : public iZuMediaLoader
 public:
     // The suffixes of the kernel's still formats: "jpg", "tif", "png", "bmp".
     static QStringList imageSuffixes();
+    // What is read besides: the same formats under the longer endings "jpeg" and "tiff".
+    static QStringList readableSuffixes();
 
     QStringList suffixes() const override;
     ZuAppStatus load(const QString& path, bool activate) override;

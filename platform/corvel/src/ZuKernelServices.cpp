@@ -16,10 +16,10 @@ extern "C" {
 
 namespace {
 
-void addImageSuffixes(QMap<QString, QStringList>& groups, const QString& group)
+void addImageSuffixes(QMap<QString, QStringList>& groups, const QString& group, const QStringList& added)
 {
     QStringList& suffixes = groups[group];
-    for (const QString& suffix : ZuImageFileLoader::imageSuffixes()) {
+    for (const QString& suffix : added) {
         if (!suffixes.contains(suffix))
             suffixes << suffix;
     }
@@ -54,11 +54,13 @@ void connectFallbacks(ZuSignalCenter* bus, bool programStarted)
         return;
     connections << QObject::connect(bus, &ZuSignalCenter::signalGetLoadExtensions, bus,
                                     [](QMap<QString, QStringList>& groups) {
-                                        addImageSuffixes(groups, ZuMediaLoaders::imagesGroupName());
+                                        addImageSuffixes(groups, ZuMediaLoaders::imagesGroupName(),
+                                                         ZuImageFileLoader::readableSuffixes());
                                     })
                 << QObject::connect(bus, &ZuSignalCenter::signalGetExportExtensions, bus,
                                     [](QMap<QString, QStringList>& groups) {
-                                        addImageSuffixes(groups, QStringLiteral("Images"));
+                                        addImageSuffixes(groups, QStringLiteral("Images"),
+                                                         ZuImageFileLoader::imageSuffixes());
                                     })
                 << QObject::connect(bus, &ZuSignalCenter::signalMediaExportRequest, bus, &exportImage);
 }

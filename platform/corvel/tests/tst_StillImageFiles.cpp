@@ -163,6 +163,9 @@ private slots:
         QTest::newRow("png") << "opened.png" << true;
         QTest::newRow("jpg in capitals") << "opened.JPG" << true;
         QTest::newRow("tif") << "opened.tif" << true;
+        // The longer endings that cameras and other programs write.
+        QTest::newRow("jpeg") << "opened.jpeg" << true;
+        QTest::newRow("tiff in capitals") << "opened.TIFF" << true;
         QTest::newRow("bmp holds no record") << "opened.bmp" << false;
     }
 
@@ -435,14 +438,15 @@ private slots:
         QCOMPARE(kernel()->getMediaInfo().getParameter(ZuMediaInfo::ParamMediaName).toString(), QString("Grey"));
         QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("theirs.tif"))));
 
-        // The suffixes of the still formats, once, in the group "Images".
+        // The suffixes of the still formats, once, in the group "Images"; read also under their
+        // longer endings.
         QMap<QString, QStringList> loadable;
         emit bus()->signalGetLoadExtensions(loadable);
         emit bus()->signalAppAboutToStart();
         QMap<QString, QStringList> exportable;
         emit bus()->signalGetExportExtensions(exportable);
         const QStringList stills{"jpg", "tif", "png", "bmp"};
-        QCOMPARE(loadable.value("Images"), stills);
+        QCOMPARE(loadable.value("Images"), stills + QStringList({"jpeg", "tiff"}));
         QCOMPARE(exportable.value("Images"), stills);
     }
 };

@@ -47,7 +47,8 @@ public slots:
     // Sets the value of a range run (clipped to its range); reaching the end value does not stop
     // the run. remainingMs above 0 is shown as the remaining time.
     void slotSetProgress(double value, bool showPercent, int remainingMs);
-    // Stops the run early; with notify, signalProgressStopped reports the percentage reached.
+    // Stops the run early; with notify, signalProgressStopped reports the percentage reached,
+    // without it only signalProgressChanged tells (isRunning() is false by then).
     void breakProgress(bool notify);
     // The operator asked to cancel a cancelable run.
     void requestCancel();

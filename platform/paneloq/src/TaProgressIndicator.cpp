@@ -105,6 +105,8 @@ void TaProgressIndicator::stop(bool notify)
     const int percent = getPercent();
     if (notify)
         emit signalProgressStopped(percent, m_value);
+    else
+        emit signalProgressChanged(percent); // displays of the run go with it
 }
 
 void TaProgressIndicator::onTick()

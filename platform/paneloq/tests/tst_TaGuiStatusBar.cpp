@@ -1,7 +1,9 @@
 #include "TaGuiStatusBar.h"
+#include "TaProgressIndicator.h"
 
 #include <QAction>
 #include <QLayout>
+#include <QProgressBar>
 #include <QToolButton>
 #include <QUndoCommand>
 #include <QUndoStack>
@@ -20,7 +22,7 @@ public:
 
 } // namespace
 
-// Undo and redo of the main undo stack in the status bar.
+// Undo and redo of the main undo stack in the status bar, and the progress of the work running.
 class TestTaGuiStatusBar : public QObject
 {
     Q_OBJECT
@@ -37,6 +39,30 @@ private:
     }
 
 private slots:
+    // The progress shows while a run lasts and goes when it ends, also when it is broken without
+    // a report (as a still's review that the operator's marks end).
+    void progressShowsWhileARunLasts_data()
+    {
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("reported break") << true;
+        QTest::newRow("silent break") << false;
+    }
+    void progressShowsWhileARunLasts()
+    {
+        QFETCH(bool, reported);
+        QUndoStack stack;
+        TaGuiStatusBar bar(nullptr, &stack);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        auto* progress = bar.findChild<QProgressBar*>();
+        QVERIFY(progress);
+        TaProgressIndicator* indicator = TaProgressIndicator::getInstance();
+        indicator->startProgress(3000, true);
+        QVERIFY(progress->isVisible());
+        indicator->breakProgress(reported);
+        QVERIFY(!progress->isVisible());
+    }
+
     // Steps of very different names: neither button changes place or size, so a second click on
     // "Undo" undoes again; the step each would take shows in its tips.
     void buttonsStayWhereTheyAreWhateverTheStep()

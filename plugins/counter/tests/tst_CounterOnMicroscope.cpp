@@ -1,12 +1,15 @@
 // The counting tool in the main window on the simulated microscope: a still is taken, marks are
 // clicked into two counters through the view, and every step is undone and redone; the marks and
-// the values the statistics read come back as they were.
+// the values the statistics read come back as they were. Marks put on a still while it is shown
+// for its review, and Preferences opened on a still with marks, leave the marks in place.
 #include "SimProgramEnvironment.h"
 #include "TaDeviceSetManager.h"
 #include "TaGsCountMark.h"
 #include "TaGsManipCounter.h"
 #include "TaGuiMainWindow.h"
+#include "TaProgressIndicator.h"
 #include "TaQuestionBox.h"
+#include "TaSnapshotMediaSaver.h"
 #include "TaTallisk.h"
 #include "TaToolBase.h"
 #include "TaToolPluginLoader.h"
@@ -15,6 +18,10 @@
 #include "ZuKernelData.h"
 #include "ZuSignalCenter.h"
 
+#include <QDialog>
+#include <QDir>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QUndoStack>
@@ -70,12 +77,66 @@ private:
     TaTallisk* m_plugin = nullptr;
     TaGuiMainWindow* m_window = nullptr;
     QStringList m_saveRequests;
+    // From the tests of the review on, the program's own saver writes the stills.
+    bool m_saverTakesStills = false;
 
     void click(const QPointF& imagePos)
     {
         TaZuGsView* view = m_window->getGsView();
         const QPoint at = view->mapFromScene(editor()->mapToScene(imagePos));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+
+    static bool isLive() { return TaDeviceSetManager::getInstance()->getCameraParam(4).toInt() & 1; }
+
+    // The live button pressed on a still: live view again, the still's marks kept as the program
+    // keeps them.
+    void backToLiveView()
+    {
+        if (!isLive())
+            m_window->getLiveButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(isLive(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(kernel()->getMediaInfo().getMediaKind() == ZuMediaInfo::MediaLiveFrame, 20000);
+    }
+
+    // A still through the live button, written by the program's saver and shown for the review
+    // time of a first start (3 s); its file, empty when none came.
+    QString stillUnderReview()
+    {
+        m_window->getLiveButton()->click();
+        // Shown once its file has been named: the review begins there.
+        if (!QTest::qWaitFor([] { return !stillFile().isEmpty(); }, 20000))
+            return QString();
+        return stillFile();
+    }
+
+    static QString stillFile()
+    {
+        const ZuMediaInfo& media = kernel()->getMediaInfo();
+        return media.getMediaKind() == ZuMediaInfo::MediaCameraStill
+            ? media.getParameter(ZuMediaInfo::ParamFilePath).toString()
+            : QString();
+    }
+
+    // The counting tool open on the image, the selection empty: the next click begins a counter.
+    TaGsManipCounter* startCounting()
+    {
+        TaToolBase* tool = m_plugin->tool();
+        if (!tool->isActive())
+            tool->getToolButton()->click();
+        editor()->setCurrentObject(nullptr, false);
+        return m_plugin->manipulator();
+    }
+
+    QPointF at(double x, double y) const
+    {
+        const QSize image = kernel()->getCurrentImageSize();
+        return QPointF(image.width() * x, image.height() * y);
+    }
+
+    static QStringList mediaFiles()
+    {
+        return QDir(ZuAppSettings::value(QStringLiteral("MediaPath")).toString()).entryList(QDir::Files, QDir::Name);
     }
 
 private slots:
@@ -89,7 +150,7 @@ private slots:
         connect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalMediaSaveRequest, this,
                 [this](const QString& name, bool& handled, ZuAppStatus&, ZuMediaInfo::MediaFormatQuality, bool) {
                     m_saveRequests << name;
-                    handled = true;
+                    handled = !m_saverTakesStills;
                 });
         m_plugin = new TaTallisk;
         TaToolPluginLoader::registerInstance(m_plugin);
@@ -193,6 +254,104 @@ private slots:
             QVERIFY(tool->isActive());
             QCOMPARE(editor()->getActiveManipulator(), counter);
         }
+    }
+
+    // As after a first start: the saver names and writes each still and shows it for the review
+    // time of 3 s, after which live view returns by itself, unless marks were put on the still
+    // meanwhile: then it stays, with its marks, undoable, until the operator goes back to live
+    // view, where its marks are kept in an annotated copy as on any other still.
+    void marksPutOnAStillDuringItsReviewStay()
+    {
+        m_saverTakesStills = true;
+        ZuAppSettings::remove(QStringLiteral("ST_ShowImage"));
+        ZuAppSettings::remove(QStringLiteral("ST_RevDuration"));
+        const QString media = m_dataDir.filePath(QStringLiteral("media"));
+        QVERIFY(QDir().mkpath(media));
+        ZuAppSettings::setValue(QStringLiteral("MediaPath"), media);
+        backToLiveView();
+        TaProgressIndicator* indicator = TaProgressIndicator::getInstance();
+        QSignalSpy written(TaSnapshotMediaSaver::instance(), &TaSnapshotMediaSaver::signalWriteFinished);
+
+        // Nothing put on it: the review ends and live view comes back.
+        const QString unmarked = stillUnderReview();
+        QVERIFY(!unmarked.isEmpty());
+        QVERIFY(indicator->isRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(isLive() && stillFile().isEmpty(), 20000);
+        QVERIFY(QFileInfo::exists(unmarked));
+
+        const QString still = stillUnderReview();
+        QVERIFY(!still.isEmpty());
+        QVERIFY2(indicator->isRunning(), "the marks are put within the review time");
+        TaGsManipCounter* counter = startCounting();
+        QUndoStack* undo = m_window->getUndoStack();
+        const int before = undo->index();
+        for (const QPointF& pos : {at(0.25, 0.5), at(0.5, 0.5), at(0.75, 0.5)})
+            click(pos);
+        QCOMPARE(counterRows(counter), QStringList({"Counter1: 3 pcs, 100 %"}));
+        // Past the end of the review time and of the still's write.
+        QTRY_VERIFY_WITH_TIMEOUT(written.count() >= 2, 20000);
+        QCoreApplication::processEvents();
+        QTRY_VERIFY_WITH_TIMEOUT(!indicator->isRunning(), 10000);
+
+        QCOMPARE(stillFile(), still);
+        QVERIFY(!isLive());
+        QCOMPARE(counterRows(counter), QStringList({"Counter1: 3 pcs, 100 %"}));
+        QCOMPARE(editor()->getGsObjectsOfType(TaGsCountMark::kItemType).size(), 3);
+        QCOMPARE(undo->index(), before + 3);
+        QVERIFY(undo->canUndo());
+        QVERIFY(!kernel()->isSavedState());
+        undo->undo();
+        QCOMPARE(counterRows(counter), QStringList({"Counter1: 2 pcs, 100 %"}));
+        undo->redo();
+
+        const QStringList beforeLive = mediaFiles();
+        backToLiveView();
+        QTRY_COMPARE(mediaFiles().size(), beforeLive.size() + 1);
+    }
+
+    // Preferences opened on a still with marks leave the still and its marks on screen (live view
+    // would replace them); on live view they start it as before.
+    void preferencesOnAStillWithMarksKeepIt()
+    {
+        // No review time: the still stays by itself.
+        ZuAppSettings::setValue(QStringLiteral("ST_RevDuration"), 0);
+        const QString still = stillUnderReview();
+        QVERIFY(!still.isEmpty());
+        TaGsManipCounter* counter = startCounting();
+        click(at(0.3, 0.3));
+        click(at(0.6, 0.6));
+        QCOMPARE(counterRows(counter), QStringList({"Counter1: 2 pcs, 100 %"}));
+        QUndoStack* undo = m_window->getUndoStack();
+        const int marked = undo->index();
+
+        QDialog* preferences = m_window->getPreferencesDialog();
+        QApplication::setActiveWindow(m_window);
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        QTest::keyClick(m_window, Qt::Key_O, Qt::ControlModifier);
+        QTRY_VERIFY(preferences->isVisible());
+        QVERIFY2(!isLive(), "live view replaces the still");
+        QCOMPARE(stillFile(), still);
+        QCOMPARE(counterRows(counter), QStringList({"Counter1: 2 pcs, 100 %"}));
+        preferences->findChild<QPushButton*>(QStringLiteral("thePbCancel"))->click();
+        QVERIFY(!preferences->isVisible());
+        QVERIFY(!isLive());
+        QCOMPARE(stillFile(), still);
+        QCOMPARE(counterRows(counter), QStringList({"Counter1: 2 pcs, 100 %"}));
+        QCOMPARE(editor()->getGsObjectsOfType(TaGsCountMark::kItemType).size(), 2);
+        QCOMPARE(undo->index(), marked);
+        QVERIFY(undo->canUndo());
+
+        // Live view again once the still is written: its marks go into a copy beside it.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(still), 20000);
+        backToLiveView();
+        QTRY_VERIFY(kernel()->isSavedState());
+        QApplication::setActiveWindow(m_window);
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        QTest::keyClick(m_window, Qt::Key_O, Qt::ControlModifier);
+        QTRY_VERIFY(preferences->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(isLive(), 20000);
+        preferences->findChild<QPushButton*>(QStringLiteral("thePbCancel"))->click();
+        QVERIFY(!preferences->isVisible());
     }
 };
 
