@@ -62,8 +62,14 @@ public:
 
     // Checks the text without building anything.
     static Result check(const QString& text, const QString& origin);
-    // The same for bytes in the encoding that their XML declaration (or byte-order mark) names.
-    static Result check(const QByteArray& data, const QString& origin);
+    // The same for bytes, decoded as the streaming parser decodes them: by their byte-order mark
+    // or the zeros of a wide '<', then in the encoding their XML declaration names. Only UTF-8,
+    // US-ASCII, ISO-8859-1 and UTF-16 with a byte-order mark are taken by name, each in the form
+    // its bytes are written in (a parser switches to any encoding the system knows, in which the
+    // markup is no longer what a count of the bytes sees); a declaration naming any other is
+    // refused by that name, bytes its encoding does not allow are malformed. The text, when it
+    // passed, goes to text: a reader that parses it rather than the bytes reads what was checked.
+    static Result check(const QByteArray& data, const QString& origin, QString* text = nullptr);
     // Checks the text and, when it passes, parses it into document (left untouched otherwise).
     static Result read(const QString& text, const QString& origin, QDomDocument& document,
                        bool namespaceProcessing = false);

@@ -1,7 +1,5 @@
 #include "XmlMarkupCount.h"
 
-#include <QTextCodec>
-
 #include <algorithm>
 
 namespace {
@@ -121,36 +119,9 @@ private:
     XmlMarkupCount m_result;
 };
 
-// UTF-16 and UTF-32, with or without a byte-order mark, show a zero among the first four bytes
-// of any XML text; other encodings a parser takes keep ASCII as single bytes.
-bool isWide(const QByteArray& data)
-{
-    if (data.startsWith("\xFF\xFE") || data.startsWith("\xFE\xFF"))
-        return true;
-    return data.left(4).contains('\0');
-}
-
-QString decodedWide(const QByteArray& data)
-{
-    QTextCodec* codec = QTextCodec::codecForUtfText(data, nullptr);
-    if (codec)
-        return codec->toUnicode(data);
-    const bool bigEndian = !data.isEmpty() && data.at(0) == '\0';
-    if (data.size() >= 4 && data.at(1) == '\0' && data.at(2) == '\0')
-        return QTextCodec::codecForName(bigEndian ? "UTF-32BE" : "UTF-32LE")->toUnicode(data);
-    return QTextCodec::codecForName(bigEndian ? "UTF-16BE" : "UTF-16LE")->toUnicode(data);
-}
-
 } // namespace
 
 XmlMarkupCount XmlMarkupCount::count(const QString& text, const Bounds& bounds)
 {
     return MarkupScan<ushort>(text.utf16(), text.size(), bounds).run();
-}
-
-XmlMarkupCount XmlMarkupCount::count(const QByteArray& data, const Bounds& bounds)
-{
-    if (isWide(data))
-        return count(decodedWide(data), bounds);
-    return MarkupScan<char>(data.constData(), data.size(), bounds).run();
 }

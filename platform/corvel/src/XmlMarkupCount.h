@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
 // One pass over an XML text that counts what a DOM would build from it: the markup nodes
@@ -24,10 +23,9 @@ public:
 
     enum Excess { None, Depth, Nodes, AttributesOfOneElement, Attributes };
 
+    // Bytes are counted once decoded as the parser decodes them (XmlTextDecoding): the markup of
+    // a text is what its parser reads, whatever bytes it was written in.
     static XmlMarkupCount count(const QString& text, const Bounds& bounds);
-    // Bytes in an encoding that keeps ASCII as it is (UTF-8, Latin-1 and their kin) are counted
-    // as they stand, UTF-16 and UTF-32 once decoded.
-    static XmlMarkupCount count(const QByteArray& data, const Bounds& bounds);
 
     Excess excess = None;
     int nodes = 0;

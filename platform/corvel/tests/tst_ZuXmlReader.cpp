@@ -35,6 +35,13 @@ QString rootOf(const QString& inner, int count)
     return QStringLiteral("<r>") + inner.repeated(count) + QStringLiteral("</r>");
 }
 
+// The text in an encoding, with or without its byte-order mark.
+QByteArray encoded(const char* codecName, const QString& text, bool marked)
+{
+    QTextCodec::ConverterState state(marked ? QTextCodec::DefaultConversion : QTextCodec::IgnoreHeader);
+    return QTextCodec::codecForName(codecName)->fromUnicode(text.constData(), text.size(), &state);
+}
+
 // The fastest of three runs, in nanoseconds: the machine is shared.
 template<typename Work>
 qint64 fastestNs(Work work)
@@ -179,23 +186,116 @@ private slots:
     void bytesAreCountedInEveryEncoding_data()
     {
         QTest::addColumn<QByteArray>("codec");
-        QTest::newRow("UTF-8") << QByteArray("UTF-8");
-        QTest::newRow("UTF-16 with its mark") << QByteArray("UTF-16");
-        QTest::newRow("UTF-16LE without a mark") << QByteArray("UTF-16LE");
-        QTest::newRow("UTF-16BE without a mark") << QByteArray("UTF-16BE");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("UTF-8") << QByteArray("UTF-8") << false;
+        QTest::newRow("UTF-16 with its mark") << QByteArray("UTF-16") << true;
+        QTest::newRow("UTF-16LE without a mark") << QByteArray("UTF-16LE") << false;
+        QTest::newRow("UTF-16BE without a mark") << QByteArray("UTF-16BE") << false;
+        QTest::newRow("UTF-32LE without a mark") << QByteArray("UTF-32LE") << false;
     }
 
     void bytesAreCountedInEveryEncoding()
     {
         QFETCH(QByteArray, codec);
-        QTextCodec* encoding = QTextCodec::codecForName(codec);
-        QVERIFY(encoding);
-        const QByteArray within = encoding->fromUnicode(element(ZuXmlReader::kMaxAttributesPerElement));
-        const QByteArray beyond = encoding->fromUnicode(element(ZuXmlReader::kMaxAttributesPerElement + 1));
+        QFETCH(bool, marked);
+        const int bound = ZuXmlReader::kMaxAttributesPerElement;
+        const QByteArray within = encoded(codec.constData(), element(bound), marked);
+        const QByteArray beyond = encoded(codec.constData(), element(bound + 1), marked);
         QVERIFY2(ZuXmlReader::check(within, kOrigin).isRead(), qPrintable(ZuXmlReader::check(within, kOrigin).message));
         const ZuXmlReader::Result refused = ZuXmlReader::check(beyond, kOrigin);
         QCOMPARE(refused.outcome, ZuXmlReader::Result::Refused);
         QVERIFY2(refused.message.contains(QStringLiteral("more than 256 attributes")), qPrintable(refused.message));
+    }
+
+    // A streaming parser reads bytes in whatever encoding their declaration names, and in IBM037
+    // (EBCDIC) or UTF-7 the markup is no longer the ASCII bytes a count sees: 20,000 attributes
+    // of one element, which the count took for one element without any, kept the parser 1.6 s and
+    // 2.5 s. Only encodings read here exactly as the parser reads them are taken, each in the form
+    // its bytes are written in; the rest is refused by name before anything is parsed.
+    void declaredEncodingsAreReadOrRefusedByName_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("messagePart");
+        const int read = ZuXmlReader::Result::Read;
+        const int refused = ZuXmlReader::Result::Refused;
+        const int malformed = ZuXmlReader::Result::Malformed;
+        // The declaration itself is read in ASCII before the parser switches.
+        const auto declared = [](const char* name) {
+            return QByteArray("<?xml version=\"1.0\" encoding=\"") + name + "\"?>";
+        };
+        const QString wide = rootOf(element(20000), 1);
+        const auto latin1 = [](const QByteArray& bytes) { return QString::fromLatin1(bytes); };
+        QTextCodec* ebcdic = QTextCodec::codecForName("IBM037");
+        QVERIFY(ebcdic);
+        QTest::newRow("IBM037, 20,000 attributes") << declared("IBM037") + ebcdic->fromUnicode(wide) << refused
+                                                   << "/data/probe.xml is refused: it declares the encoding \"IBM037\"";
+        // UTF-7 writes the whole markup as one run of base64.
+        QByteArray utf16be;
+        for (const QChar c : wide)
+            utf16be += char(c.unicode() >> 8) + QByteArray(1, char(c.unicode() & 0xff));
+        QTest::newRow("UTF-7, 20,000 attributes")
+            << declared("UTF-7") + '+' + utf16be.toBase64(QByteArray::OmitTrailingEquals) + '-' << refused
+            << "it declares the encoding \"UTF-7\"";
+        QTest::newRow("a name in other letters") << declared("ibm037") + ebcdic->fromUnicode(wide) << refused
+                                                 << "\"ibm037\"";
+        QTest::newRow("a name through a character reference")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"&#73;BM037\"?><a/>") << refused << "\"&#73;BM037\"";
+        QTest::newRow("a name after a value holding ?>")
+            << QByteArray("<?xml version='?>' encoding='IBM037'?><a/>") << refused << "\"IBM037\"";
+        QTest::newRow("UTF-16 named in single bytes") << declared("UTF-16") + "<a/>" << refused << "\"UTF-16\"";
+        QTest::newRow("UTF-16 named without its mark")
+            << encoded("UTF-16LE", latin1(declared("UTF-16") + "<a/>"), false) << refused << "\"UTF-16\"";
+        QTest::newRow("UTF-8 named in UTF-16")
+            << encoded("UTF-16", latin1(declared("UTF-8") + "<a/>"), true) << refused << "\"UTF-8\"";
+        QTest::newRow("ISO-8859-1 named after the mark of UTF-8")
+            << "\xEF\xBB\xBF" + declared("ISO-8859-1") + "<a/>" << refused << "\"ISO-8859-1\"";
+        QTest::newRow("UTF-32 named")
+            << encoded("UTF-32", latin1(declared("UTF-32") + "<a/>"), true) << refused << "\"UTF-32\"";
+        QTest::newRow("UTF-8") << declared("UTF-8") + "<a>Gr\xC3\xBCn</a>" << read << QString();
+        QTest::newRow("utf-8 in small letters") << declared("utf-8") + "<a/>" << read << QString();
+        QTest::newRow("UTF-8 after its mark") << "\xEF\xBB\xBF" + declared("UTF-8") + "<a/>" << read << QString();
+        QTest::newRow("US-ASCII") << declared("US-ASCII") + "<a/>" << read << QString();
+        QTest::newRow("US-ASCII holding a byte beyond") << declared("US-ASCII") + "<a>\xE9</a>" << malformed
+                                                        << "bytes that are not valid US-ASCII";
+        QTest::newRow("UTF-16 with its mark")
+            << encoded("UTF-16", latin1(declared("UTF-16") + "<a/>"), true) << read << QString();
+        QTest::newRow("UTF-16 without a mark or a name")
+            << encoded("UTF-16LE", QStringLiteral("<?xml version=\"1.0\"?><a/>"), false) << read << QString();
+        QTest::newRow("UTF-32 without a mark or a name")
+            << encoded("UTF-32BE", QStringLiteral("<a/>"), false) << read << QString();
+        QTest::newRow("UTF-8 broken in the second line") << QByteArray("<a>\n<b>\xC3(</b></a>") << malformed
+                                                         << "bytes that are not valid UTF-8";
+    }
+
+    void declaredEncodingsAreReadOrRefusedByName()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(int, outcome);
+        QFETCH(QString, messagePart);
+        QElapsedTimer timer;
+        timer.start();
+        QString text;
+        const ZuXmlReader::Result checked = ZuXmlReader::check(data, kOrigin, &text);
+        const qint64 elapsedMs = timer.elapsed();
+        qInfo("%s: %d bytes judged in %lld ms", QTest::currentDataTag(), data.size(), elapsedMs);
+        QCOMPARE(int(checked.outcome), outcome);
+        QVERIFY2(checked.message.contains(messagePart), qPrintable(checked.message));
+        QVERIFY2(checked.status(QString()).getMessage().contains(messagePart), qPrintable(checked.message));
+        QCOMPARE(text.isEmpty(), !checked.isRead());
+        if (checked.isRead())
+            QVERIFY(ZuXmlReader::check(text, kOrigin).isRead());
+        // Refused before anything is parsed: a generous bound for a loaded machine.
+        QVERIFY2(elapsedMs < 500, qPrintable(QString::number(elapsedMs)));
+    }
+
+    // Bytes of a wrong encoding are malformed where the first of them lies.
+    void brokenBytesNameTheirPlace()
+    {
+        const ZuXmlReader::Result checked = ZuXmlReader::check(QByteArray("<a>\n<b>x\xC3(</b></a>"), kOrigin);
+        QCOMPARE(checked.outcome, ZuXmlReader::Result::Malformed);
+        QCOMPARE(checked.line, 2);
+        QCOMPARE(checked.column, 5);
     }
 
     // A document read without namespace processing keeps its prefixes, as the metadata reads it.
