@@ -37,11 +37,19 @@ public:
     // The most elements, comments, processing instructions and CDATA sections of one text. A
     // packet of this system holds a few hundred, a theme or an icon fewer than a hundred.
     static constexpr int kMaxNodes = 16384;
-    // The most attributes of one element. The system writes at most 8 (an icon); descriptions
-    // written by photo editors put up to some 150 properties of their own on one element.
-    static constexpr int kMaxAttributesPerElement = 256;
+    // The most attributes of one element. The system writes at most 8 (an icon). Photo editors
+    // write their metadata in compact form, every property an attribute of one rdf:Description:
+    // the widest such packets carry some 300 (develop settings, EXIF, TIFF, IPTC, rights and
+    // history in 9 namespaces, 11 KB). This leaves more than three times that.
+    static constexpr int kMaxAttributesPerElement = 1024;
     // The most attributes of one text, four for every node allowed.
     static constexpr int kMaxAttributes = 4 * kMaxNodes;
+    // The most characters the streaming parser compares, in all, to find an attribute named
+    // twice: every attribute with every earlier one of its element (see XmlMarkupCount). Some
+    // 7 ms of work: an element of 1024 short names takes half of it, an editor's packet of 300
+    // attributes a twentieth. Without it the elements that the bounds above allow took 210 ms
+    // (short names) to 800 ms (names of 1000 characters) to check, six times the DOM.
+    static constexpr qint64 kMaxComparedCharacters = qint64(1) << 26;
 
     struct Result
     {

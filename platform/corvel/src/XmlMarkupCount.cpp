@@ -75,6 +75,8 @@ private:
     {
         int attributes = 0;
         int quote = 0;
+        // Outside quoted values since the previous "=": the name of the next attribute and more.
+        qint64 nameCharacters = 0;
         for (; at < m_size; ++at) {
             const int c = code(at);
             if (quote) {
@@ -83,6 +85,9 @@ private:
             } else if (c == '"' || c == '\'') {
                 quote = c;
             } else if (c == '=') {
+                m_result.comparedCharacters +=
+                    attributes * (nameCharacters + XmlMarkupCount::kCharactersPerComparison);
+                nameCharacters = 0;
                 ++attributes;
                 ++m_result.attributes;
                 m_result.attributesOfOneElement = std::max(m_result.attributesOfOneElement, attributes);
@@ -90,10 +95,14 @@ private:
                     return stop(XmlMarkupCount::AttributesOfOneElement, start);
                 if (m_result.attributes > m_bounds.attributes)
                     return stop(XmlMarkupCount::Attributes, start);
+                if (m_result.comparedCharacters > m_bounds.comparedCharacters)
+                    return stop(XmlMarkupCount::ComparedCharacters, start);
             } else if (c == '>') {
                 if (code(at - 1) != '/' && ++m_depth > m_bounds.depth)
                     return stop(XmlMarkupCount::Depth, start);
                 return at + 1;
+            } else {
+                ++nameCharacters;
             }
         }
         return m_size;

@@ -82,6 +82,10 @@ ZuXmlReader::Result widthVerdict(const XmlMarkupCount& count, const QString& ori
     case XmlMarkupCount::AttributesOfOneElement:
         what = QStringLiteral("an element with more than %1 attributes").arg(ZuXmlReader::kMaxAttributesPerElement);
         break;
+    case XmlMarkupCount::ComparedCharacters:
+        what = QStringLiteral("attributes whose names take more than %1 character comparisons to tell apart")
+                   .arg(ZuXmlReader::kMaxComparedCharacters);
+        break;
     default:
         what = QStringLiteral("more than %1 attributes").arg(ZuXmlReader::kMaxAttributes);
         break;
@@ -125,6 +129,7 @@ ZuXmlReader::Result checkedText(const QString& text, const QString& origin)
     bounds.nodes = ZuXmlReader::kMaxNodes;
     bounds.attributesPerElement = ZuXmlReader::kMaxAttributesPerElement;
     bounds.attributes = ZuXmlReader::kMaxAttributes;
+    bounds.comparedCharacters = ZuXmlReader::kMaxComparedCharacters;
     const ZuXmlReader::Result wide = widthVerdict(XmlMarkupCount::count(text, bounds), origin);
     if (!wide.isRead())
         return wide;

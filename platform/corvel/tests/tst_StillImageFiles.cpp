@@ -319,6 +319,37 @@ private slots:
             QVERIFY2(growth < qint64(budgetMb) << 20, qPrintable(QString::number(growth >> 20)));
     }
 
+    // Photo editors write their metadata in compact form, every property an attribute of one
+    // rdf:Description: 300 of them in 9 namespaces were refused as a too wide document. The
+    // packet is read, in a PNG and in a JPEG alike.
+    void editorPacketsAreRead_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("PNG") << "editor-xmp.png" << QSize(8, 6);
+        QTest::newRow("JPEG") << "editor-xmp.jpg" << QSize(4, 3);
+    }
+
+    void editorPacketsAreRead()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QSize, size);
+        const QString path = testData(fixture);
+        QList<ZuAppStatus> logged;
+        openOverGreyStill(path, logged);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(logged.isEmpty(), qPrintable(logged.value(0).fullStatusMsg()));
+        QCOMPARE(kernel()->getMediaInfo().getParameter(ZuMediaInfo::ParamImageSize).toSize(), size);
+        ZuImage image;
+        ZuImageFileInfo info;
+        QVERIFY(ZuImageFile::load(path, image, &info).isOk());
+        QDomDocument document;
+        const ZuAppStatus parsed = ZuMetadata::getXMPDocumentFromString(QString::fromUtf8(info.xmpPacket), document, path);
+        QVERIFY2(parsed.isOk(), qPrintable(parsed.fullStatusMsg()));
+        QCOMPARE(ZuMetadata::getDescriptionElement(document).attributes().count(), 300);
+    }
+
     // Text chunks beyond the bound are cut out of what the PNG decoder reads: the rest of the
     // file, the record after such a chunk among it, reads as before.
     void compressedRecordIsRead_data()

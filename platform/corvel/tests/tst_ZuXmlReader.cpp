@@ -1,5 +1,7 @@
 #include "ZuXmlReader.h"
 
+#include "XmlMarkupCount.h"
+
 #include <QDomDocument>
 #include <QElapsedTimer>
 #include <QTextCodec>
@@ -33,6 +35,34 @@ QString element(int count, const QString& value = QStringLiteral("v"))
 QString rootOf(const QString& inner, int count)
 {
     return QStringLiteral("<r>") + inner.repeated(count) + QStringLiteral("</r>");
+}
+
+// The elements whose attributes cost the parser's check for a name given twice the most that the
+// bounds allow, with names of nameLength characters that differ only at their end (those the
+// parser compares to the last one); with more, extra attributes beyond it.
+QString atTheComparisonBound(int nameLength, int more)
+{
+    // What the count takes a comparison with an attribute ` <name>=""` for.
+    const qint64 perComparison = 1 + nameLength + XmlMarkupCount::kCharactersPerComparison;
+    const qint64 bound = ZuXmlReader::kMaxComparedCharacters;
+    int attributes = ZuXmlReader::kMaxAttributesPerElement;
+    while (qint64(attributes) * (attributes - 1) / 2 * perComparison > bound)
+        --attributes;
+    const qint64 perElement = qint64(attributes) * (attributes - 1) / 2 * perComparison;
+    const int elements = int(qMin<qint64>(bound / perElement, ZuXmlReader::kMaxAttributes / attributes));
+    QString text = QStringLiteral("<e");
+    for (int i = 0; i < attributes; ++i)
+        text += QStringLiteral(" n%1=\"\"").arg(i, nameLength - 1, 10, QLatin1Char('a'));
+    text += QStringLiteral("/>");
+    // The rest of the bound, and the extra ones, in one more element.
+    int rest = 1;
+    while (qint64(rest + 1) * rest / 2 * perComparison <= bound - elements * perElement)
+        ++rest;
+    QString last = QStringLiteral("<e");
+    for (int i = 0; i < rest + more; ++i)
+        last += QStringLiteral(" n%1=\"\"").arg(i, nameLength - 1, 10, QLatin1Char('a'));
+    last += QStringLiteral("/>");
+    return QStringLiteral("<r>") + text.repeated(elements) + last + QStringLiteral("</r>");
 }
 
 // The text in an encoding, with or without its byte-order mark.
@@ -88,7 +118,7 @@ private slots:
         QTest::newRow("one attribute beyond")
             << QStringLiteral("<r>\n") + element(ZuXmlReader::kMaxAttributesPerElement + 1) + QStringLiteral("</r>")
             << refused
-            << "/data/probe.xml is refused: too wide document (an element with more than 256 attributes, line 2)";
+            << "/data/probe.xml is refused: too wide document (an element with more than 1024 attributes, line 2)";
         // "=" in values, comments, CDATA and text assigns no attribute.
         QTest::newRow("signs that are no attributes")
             << QStringLiteral("<r><!-- %1 -->%1<![CDATA[%1]]><?pi %1?>%2</r>")
@@ -102,9 +132,12 @@ private slots:
         QTest::newRow("comments beyond") << rootOf(QStringLiteral("<!---->"), ZuXmlReader::kMaxNodes) << refused
                                          << "more than 16384 elements";
         QTest::newRow("attributes beyond in all")
-            << rootOf(element(ZuXmlReader::kMaxAttributesPerElement - 1),
-                      ZuXmlReader::kMaxAttributes / (ZuXmlReader::kMaxAttributesPerElement - 1) + 1)
-            << refused << "too wide document (more than 65536 attributes, line 1)";
+            << rootOf(element(16), ZuXmlReader::kMaxAttributes / 16 + 1) << refused
+            << "too wide document (more than 65536 attributes, line 1)";
+        QTest::newRow("comparisons at the bound") << atTheComparisonBound(1000, 0) << read << QString();
+        QTest::newRow("comparisons beyond") << atTheComparisonBound(1000, 1) << refused
+                                            << "/data/probe.xml is refused: too wide document (attributes whose names "
+                                               "take more than 67108864 character comparisons to tell apart, line 1)";
         QTest::newRow("two roots") << QStringLiteral("<a/><b/>") << malformed << "";
         QTest::newRow("an unclosed tag") << QStringLiteral("<a>\n<b\n</a>") << malformed << "";
         QTest::newRow("empty") << QString() << malformed << "";
@@ -139,14 +172,25 @@ private slots:
 
     // The streaming parser compares every attribute of an element with every other one: 40,000
     // attributes took 3.4 s to check where the DOM is built in 44 ms, and 150,000 a minute. The
-    // check stays within a small multiple of the DOM's time, also for the widest text it passes.
+    // check stays within a small multiple of the DOM's time, also for the widest texts it passes
+    // under every bound together: the most attributes per element and in all, and the most
+    // comparisons of their names, short or long (the parser compares names of the same length to
+    // their first difference).
     void checkTakesNoLongerThanTheDom_data()
     {
         QTest::addColumn<QString>("text");
         QTest::newRow("40,000 attributes in one element") << element(40000);
-        QTest::newRow("the widest text that passes")
-            << rootOf(element(ZuXmlReader::kMaxAttributesPerElement),
-                      ZuXmlReader::kMaxAttributes / ZuXmlReader::kMaxAttributesPerElement);
+        QTest::newRow("the most attributes of one element") << element(ZuXmlReader::kMaxAttributesPerElement);
+        QTest::newRow("the most attributes in all")
+            << rootOf(element(16), ZuXmlReader::kMaxAttributes / 16);
+        // The parser takes names of up to 4096 characters.
+        for (const int nameLength : {5, 100, 1000, 4000})
+            QTest::newRow(qPrintable(QStringLiteral("the most comparisons, names of %1 characters").arg(nameLength)))
+                << atTheComparisonBound(nameLength, 0);
+        QTest::newRow("the most nodes, nested to the bound")
+            << QStringLiteral("<a>").repeated(ZuXmlReader::kMaxDepth - 2)
+                   + rootOf(QStringLiteral("<a/>"), ZuXmlReader::kMaxNodes - ZuXmlReader::kMaxDepth)
+                   + QStringLiteral("</a>").repeated(ZuXmlReader::kMaxDepth - 2);
     }
 
     void checkTakesNoLongerThanTheDom()
@@ -157,8 +201,9 @@ private slots:
             QDomDocument document;
             document.setContent(text);
         });
-        qInfo("%s: %d characters checked in %.1f ms, built into a DOM in %.1f ms", QTest::currentDataTag(),
-              text.size(), checkNs / 1e6, domNs / 1e6);
+        const ZuXmlReader::Result checked = ZuXmlReader::check(text, kOrigin);
+        qInfo("%s: %d characters %s in %.1f ms, built into a DOM in %.1f ms", QTest::currentDataTag(), text.size(),
+              checked.isRead() ? "read" : qPrintable(checked.message), checkNs / 1e6, domNs / 1e6);
         QVERIFY2(checkNs <= 3 * domNs + 20'000'000, qPrintable(QString::number(checkNs / 1e6)));
     }
 
@@ -204,7 +249,7 @@ private slots:
         QVERIFY2(ZuXmlReader::check(within, kOrigin).isRead(), qPrintable(ZuXmlReader::check(within, kOrigin).message));
         const ZuXmlReader::Result refused = ZuXmlReader::check(beyond, kOrigin);
         QCOMPARE(refused.outcome, ZuXmlReader::Result::Refused);
-        QVERIFY2(refused.message.contains(QStringLiteral("more than 256 attributes")), qPrintable(refused.message));
+        QVERIFY2(refused.message.contains(QStringLiteral("more than 1024 attributes")), qPrintable(refused.message));
     }
 
     // A streaming parser reads bytes in whatever encoding their declaration names, and in IBM037
