@@ -174,6 +174,14 @@ int runRefusedSession()
     return orvantaMain(1, arguments);
 }
 
+// Runs this executable as the program's phase in the data folder, to its end; false when it did
+// not start or end in time. Its output goes to output.
+bool runPhase(QProcess& program, const QString& dataPath, const QString& phase, QByteArray& output)
+{
+    ProgramScenario::startInDataFolder(program, dataPath, phase, QStringLiteral(ORVANTA_DRIVER_PLUGIN_DIR));
+    return program.waitForStarted() && ProgramScenario::waitForProgram(program, kRunMs, output);
+}
+
 void writeFile(const QString& path, const QByteArray& content)
 {
     QFile file(path);
@@ -198,21 +206,16 @@ private slots:
     {
         QTemporaryDir data;
         QVERIFY(data.isValid());
-        const QString driverPlugins = QStringLiteral(ORVANTA_DRIVER_PLUGIN_DIR);
 
         QProcess killed;
-        ProgramScenario::startInDataFolder(killed, data.path(), QStringLiteral("change"), driverPlugins);
-        QVERIFY(killed.waitForStarted());
         QByteArray output;
-        QVERIFY2(ProgramScenario::waitForProgram(killed, kRunMs, output), output.constData());
+        QVERIFY2(runPhase(killed, data.path(), QStringLiteral("change"), output), output.constData());
         QVERIFY2(output.contains("Totals:") && output.contains(" 0 failed"), output.constData());
         QCOMPARE(killed.exitStatus(), QProcess::CrashExit);
         QVERIFY(QFileInfo::exists(data.filePath(QStringLiteral("profiles/current.ini"))));
 
         QProcess next;
-        ProgramScenario::startInDataFolder(next, data.path(), QStringLiteral("check"), driverPlugins);
-        QVERIFY(next.waitForStarted());
-        const bool finished = ProgramScenario::waitForProgram(next, kRunMs, output);
+        const bool finished = runPhase(next, data.path(), QStringLiteral("check"), output);
         QVERIFY2(finished && next.exitStatus() == QProcess::NormalExit && next.exitCode() == 0, output.constData());
         QVERIFY2(output.contains("Totals:") && output.contains(" 0 failed"), output.constData());
     }
@@ -232,13 +235,10 @@ private slots:
         writeFile(profiles + QStringLiteral("/current.ini"), refused);
         const QByteArray lastSession("[ver.2.3]\nStyleTheme=dark\n");
         writeFile(profiles + QStringLiteral("/lastsession.ini"), lastSession);
-        const QString driverPlugins = QStringLiteral(ORVANTA_DRIVER_PLUGIN_DIR);
 
         QProcess session;
-        ProgramScenario::startInDataFolder(session, data.path(), QStringLiteral("refused"), driverPlugins);
-        QVERIFY(session.waitForStarted());
         QByteArray output;
-        QVERIFY2(ProgramScenario::waitForProgram(session, kRunMs, output), output.constData());
+        QVERIFY2(runPhase(session, data.path(), QStringLiteral("refused"), output), output.constData());
         QVERIFY2(output.contains("SIGTERM at the box"), output.constData());
         QCOMPARE(session.exitStatus(), QProcess::NormalExit);
         QVERIFY2(session.exitCode() == 0 && !output.contains("could not be stored"), output.constData());
@@ -247,10 +247,8 @@ private slots:
         QCOMPARE(readFile(profiles + QStringLiteral("/lastsession.ini")), lastSession);
 
         QProcess next;
-        ProgramScenario::startInDataFolder(next, data.path(), QStringLiteral("next"), driverPlugins);
-        QVERIFY(next.waitForStarted());
-        const bool finished = ProgramScenario::waitForProgram(next, kRunMs, output);
-        QVERIFY2(finished && next.exitStatus() == QProcess::NormalExit, output.constData());
+        QVERIFY2(runPhase(next, data.path(), QStringLiteral("next"), output), output.constData());
+        QCOMPARE(next.exitStatus(), QProcess::NormalExit);
         QVERIFY2(!output.contains("the unclean-exit question was asked"), output.constData());
         QCOMPARE(next.exitCode(), 0);
     }
