@@ -11,9 +11,9 @@
 // and in those the markup is no longer the ASCII bytes a count of the raw text sees: a theme of
 // 20,000 attributes in IBM037 shows one '<'. Only encodings whose text is read here exactly as the
 // parser reads it are taken, each in the form it is written in: UTF-8, US-ASCII and ISO-8859-1
-// written in single bytes (the first two without another mark), UTF-16 with its byte-order
-// mark, and UTF-16 and UTF-32 without a declared name. A declaration naming any other encoding,
-// or one its bytes are not written in, is refused by that name.
+// written in single bytes (the last two not after the mark of UTF-8), UTF-16 with its
+// byte-order mark, and UTF-16 and UTF-32 without a declared name. A declaration naming any other
+// encoding, or one its bytes are not written in, is refused by that name.
 class XmlTextDecoding
 {
 public:
