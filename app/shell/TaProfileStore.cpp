@@ -289,6 +289,20 @@ bool TaProfileStore::isProfileProtected(const QString& profileFile, QString& ver
 
 namespace {
 
+// Whether a profile holds nothing but what loading put in it: an empty password digest.
+bool holdsNothingButLoading(const QSettings* profile)
+{
+    if (!profile)
+        return true;
+    const QStringList keys = profile->allKeys();
+    for (const QString& key : keys) {
+        if (key.section(QLatin1Char('/'), -1) != QLatin1String("protected")
+            || !profile->value(key).toByteArray().isEmpty())
+            return false;
+    }
+    return true;
+}
+
 // The most refused profiles kept side by side; one more is refused, logged and not kept.
 constexpr int kMaxRefusedCopies = 1000;
 
@@ -473,14 +487,17 @@ ZuAppStatus TaProfileStore::storeSessionAtExit()
 {
     // The working profile is removed only once the last session is safely stored: a failed store
     // keeps it, and the next start offers it. A session whose profile could not be read ran on the
-    // defaults, which never replace the operator's stored settings.
-    const ZuAppStatus stored =
-        workingProfileWasRead()
-            ? storeProfileInFile(lastSessionPath(), false)
-            : ZuAppStatus(ZuAppStatus::Error, 0,
-                          QStringLiteral("The settings profile could not be read at start-up; the stored settings "
-                                         "are kept unchanged"),
-                          QStringLiteral("main"));
+    // defaults, which never replace the operator's stored settings: what it stored is kept for the
+    // next start to offer. One that stored nothing leaves nothing to offer (the defaults are no
+    // "recent settings") and ends as a clean run does, the last session as it was.
+    ZuAppStatus stored;
+    if (workingProfileWasRead())
+        stored = storeProfileInFile(lastSessionPath(), false);
+    else if (!holdsNothingButLoading(ZuAppSettings::getProfile()))
+        stored = ZuAppStatus(ZuAppStatus::Error, 0,
+                             QStringLiteral("The settings profile could not be read at start-up; the stored settings "
+                                            "are kept unchanged"),
+                             QStringLiteral("main"));
     const QString workingFile = ZuProfileSettings::fileOf(ZuAppSettings::getProfile());
     if (stored.isOk() && !workingFile.isEmpty()) {
         // Detached first, so that nothing writes the file back after it is gone.

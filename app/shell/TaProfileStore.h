@@ -40,7 +40,9 @@ public:
 
     // The end of a clean run: the working profile is stored as the last session, and removed once
     // that copy is complete. Otherwise it is kept (and written out), the reason logged and
-    // returned.
+    // returned. A run on the defaults of a profile that could not be read never replaces the last
+    // session: it keeps what it stored for the next start to offer, and when it stored nothing,
+    // removes the working profile as a clean run does.
     static ZuAppStatus storeSessionAtExit();
 
     // False when the working profile holds the defaults because its file could not be read: such a

@@ -481,13 +481,34 @@ private slots:
             // The run has a working file of its own, and the stored settings stay as they were.
             QVERIFY(QFileInfo::exists(working));
             QVERIFY(readAll(working) != refused);
-            TaProfileStore::storeSessionAtExit();
+            // The session stored nothing: it ends as a clean one, and the next start asks nothing.
+            QVERIFY(TaProfileStore::storeSessionAtExit().isOk());
+            QVERIFY(!QFileInfo::exists(working));
             QCOMPARE(readAll(TaProfileStore::lastSessionPath()), lastSession);
             ZuAppSettings::getInstance()->blockSignals(true);
             ZuAppSettings::setProfile(nullptr);
             ZuAppSettings::getInstance()->blockSignals(false);
         }
         QCOMPARE(readAll(folder + "/current_refused.ini"), refused);
+    }
+
+    // A session on the defaults that stored settings of its own keeps them for the next start to
+    // offer, and leaves the last clean session's settings as they were.
+    void refusedSessionKeepsWhatItStored()
+    {
+        writeProfile(TaProfileStore::lastSessionPath(), {{"ver.2.3/StyleTheme", "clean"}});
+        const QByteArray lastSession = readAll(TaProfileStore::lastSessionPath());
+        {
+            QFile file(TaProfileStore::workingProfilePath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("StyleTheme dark\n");
+        }
+        loadSettingsProfile();
+        QVERIFY(!TaProfileStore::workingProfileWasRead());
+        ZuAppSettings::setValue("StyleTheme", "mine");
+        QVERIFY(TaProfileStore::storeSessionAtExit().isError());
+        QCOMPARE(fileValue(TaProfileStore::workingProfilePath(), "ver.2.3/StyleTheme").toString(), QString("mine"));
+        QCOMPARE(readAll(TaProfileStore::lastSessionPath()), lastSession);
     }
 
     // The disk is full when the program starts: the working file cannot be written, but the run

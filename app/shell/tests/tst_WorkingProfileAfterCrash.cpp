@@ -6,6 +6,7 @@
 // until the working profile on the disk holds them and kills itself; "--run check" answers the
 // question with "No" and finds both. Both runs share one data folder, on the simulated microscope.
 #include "ProgramScenario.h"
+#include "TaProgramMain.h"
 #include "TaDeviceSetManager.h"
 #include "TaProfileStore.h"
 #include "TaQuestionBox.h"
@@ -16,6 +17,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMessageBox>
+#include <QTimer>
 #include <QProcess>
 #include <QPushButton>
 #include <QToolButton>
@@ -125,11 +128,15 @@ int runProgram(const QString& phase)
     TaQuestionBox::setAnswerer([](const TaQuestionBox::Question& question) {
         if (question.buttons.testFlag(QMessageBox::No)) {
             uncleanExitAsked() = true;
+            std::puts("the unclean-exit question was asked");
             return QMessageBox::No;
         }
         return QMessageBox::Ok;
     });
     TaQuestionBox::setDialogAnswerer([](QDialog&) { return int(QDialog::Accepted); });
+    // "--run next": a start that is only to be seen asking nothing.
+    if (phase == QLatin1String("next"))
+        return ProgramScenario::runProgram(ORVANTA_PROGRAM, [] { return uncleanExitAsked() ? 1 : 0; });
     const bool change = phase == QLatin1String("change");
     return ProgramScenario::runProgram(ORVANTA_PROGRAM, [change] {
         CrashScenario scenario(change);
@@ -140,6 +147,52 @@ int runProgram(const QString& phase)
         }
         return failures + (uncleanExitAsked() ? 0 : 1);
     });
+}
+
+// "--run refused": "No" to the unclean-exit question takes the working profile, which the check
+// refuses; SIGTERM comes while the box that tells of it is open.
+int runRefusedSession()
+{
+    TaQuestionBox::setAnswerer([](const TaQuestionBox::Question& question) {
+        if (!question.buttons.testFlag(QMessageBox::No))
+            return QMessageBox::Ok;
+        std::puts("the unclean-exit question was asked");
+        auto* signalAtTheBox = new QTimer(QCoreApplication::instance());
+        QObject::connect(signalAtTheBox, &QTimer::timeout, [signalAtTheBox] {
+            if (qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                signalAtTheBox->stop();
+                std::puts("SIGTERM at the box");
+                std::fflush(stdout);
+                std::raise(SIGTERM);
+            }
+        });
+        signalAtTheBox->start(10);
+        return QMessageBox::No;
+    });
+    QByteArray program(ORVANTA_PROGRAM);
+    char* arguments[] = {program.data(), nullptr};
+    return orvantaMain(1, arguments);
+}
+
+// Runs this executable as the program's phase in the data folder, to its end; false when it did
+// not start or end in time. Its output goes to output.
+bool runPhase(QProcess& program, const QString& dataPath, const QString& phase, QByteArray& output)
+{
+    ProgramScenario::startInDataFolder(program, dataPath, phase, QStringLiteral(ORVANTA_DRIVER_PLUGIN_DIR));
+    return program.waitForStarted() && ProgramScenario::waitForProgram(program, kRunMs, output);
+}
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(content), qint64(content.size()));
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
 }
 
 } // namespace
@@ -153,28 +206,58 @@ private slots:
     {
         QTemporaryDir data;
         QVERIFY(data.isValid());
-        const QString driverPlugins = QStringLiteral(ORVANTA_DRIVER_PLUGIN_DIR);
 
         QProcess killed;
-        ProgramScenario::startInDataFolder(killed, data.path(), QStringLiteral("change"), driverPlugins);
-        QVERIFY(killed.waitForStarted());
         QByteArray output;
-        QVERIFY2(ProgramScenario::waitForProgram(killed, kRunMs, output), output.constData());
+        QVERIFY2(runPhase(killed, data.path(), QStringLiteral("change"), output), output.constData());
         QVERIFY2(output.contains("Totals:") && output.contains(" 0 failed"), output.constData());
         QCOMPARE(killed.exitStatus(), QProcess::CrashExit);
         QVERIFY(QFileInfo::exists(data.filePath(QStringLiteral("profiles/current.ini"))));
 
         QProcess next;
-        ProgramScenario::startInDataFolder(next, data.path(), QStringLiteral("check"), driverPlugins);
-        QVERIFY(next.waitForStarted());
-        const bool finished = ProgramScenario::waitForProgram(next, kRunMs, output);
+        const bool finished = runPhase(next, data.path(), QStringLiteral("check"), output);
         QVERIFY2(finished && next.exitStatus() == QProcess::NormalExit && next.exitCode() == 0, output.constData());
         QVERIFY2(output.contains("Totals:") && output.contains(" 0 failed"), output.constData());
+    }
+
+    // After a crash whose working profile the check refuses, "No" runs the session on the
+    // defaults; SIGTERM at the box that tells of the refusal ends it before it stored anything of
+    // the operator's. It ends as a clean run does (it had exited 1 and left the defaults behind as
+    // the recent settings, which the next start offered): the refused file is kept, the last
+    // session stays as it was, and the next start asks nothing.
+    void aRefusedSessionThatStoredNothingEndsClean()
+    {
+        QTemporaryDir data;
+        QVERIFY(data.isValid());
+        const QString profiles = data.filePath(QStringLiteral("profiles"));
+        QVERIFY(QDir().mkpath(profiles));
+        const QByteArray refused = QByteArray::fromHex("5b9f00ff0a3d5d0d0a5b5b3d3d0a00");
+        writeFile(profiles + QStringLiteral("/current.ini"), refused);
+        const QByteArray lastSession("[ver.2.3]\nStyleTheme=dark\n");
+        writeFile(profiles + QStringLiteral("/lastsession.ini"), lastSession);
+
+        QProcess session;
+        QByteArray output;
+        QVERIFY2(runPhase(session, data.path(), QStringLiteral("refused"), output), output.constData());
+        QVERIFY2(output.contains("SIGTERM at the box"), output.constData());
+        QCOMPARE(session.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(session.exitCode() == 0 && !output.contains("could not be stored"), output.constData());
+        QVERIFY(!QFileInfo::exists(profiles + QStringLiteral("/current.ini")));
+        QCOMPARE(readFile(profiles + QStringLiteral("/current_refused.ini")), refused);
+        QCOMPARE(readFile(profiles + QStringLiteral("/lastsession.ini")), lastSession);
+
+        QProcess next;
+        QVERIFY2(runPhase(next, data.path(), QStringLiteral("next"), output), output.constData());
+        QCOMPARE(next.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(!output.contains("the unclean-exit question was asked"), output.constData());
+        QCOMPARE(next.exitCode(), 0);
     }
 };
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && qstrcmp(argv[1], "--run") == 0 && qstrcmp(argv[2], "refused") == 0)
+        return runRefusedSession();
     if (argc == 3 && qstrcmp(argv[1], "--run") == 0)
         return runProgram(QString::fromLatin1(argv[2]));
     QApplication application(argc, argv);

@@ -37,11 +37,19 @@ public:
     // The most elements, comments, processing instructions and CDATA sections of one text. A
     // packet of this system holds a few hundred, a theme or an icon fewer than a hundred.
     static constexpr int kMaxNodes = 16384;
-    // The most attributes of one element. The system writes at most 8 (an icon); descriptions
-    // written by photo editors put up to some 150 properties of their own on one element.
-    static constexpr int kMaxAttributesPerElement = 256;
+    // The most attributes of one element. The system writes at most 8 (an icon). Photo editors
+    // write their metadata in compact form, every property an attribute of one rdf:Description:
+    // the widest such packets carry some 300 (develop settings, EXIF, TIFF, IPTC, rights and
+    // history in 9 namespaces, 11 KB). This leaves more than three times that.
+    static constexpr int kMaxAttributesPerElement = 1024;
     // The most attributes of one text, four for every node allowed.
     static constexpr int kMaxAttributes = 4 * kMaxNodes;
+    // The most characters the streaming parser compares, in all, to find an attribute named
+    // twice: every attribute with every earlier one of its element (see XmlMarkupCount). Some
+    // 7 ms of work: an element of 1024 short names takes half of it, an editor's packet of 300
+    // attributes a twentieth. Without it the elements that the bounds above allow took 210 ms
+    // (short names) to 800 ms (names of 1000 characters) to check, six times the DOM.
+    static constexpr qint64 kMaxComparedCharacters = qint64(1) << 26;
 
     struct Result
     {
@@ -62,8 +70,14 @@ public:
 
     // Checks the text without building anything.
     static Result check(const QString& text, const QString& origin);
-    // The same for bytes in the encoding that their XML declaration (or byte-order mark) names.
-    static Result check(const QByteArray& data, const QString& origin);
+    // The same for bytes, decoded as the streaming parser decodes them: by their byte-order mark
+    // or the zeros of a wide '<', then in the encoding their XML declaration names. Only UTF-8,
+    // US-ASCII, ISO-8859-1 and UTF-16 with a byte-order mark are taken by name, each in the form
+    // its bytes are written in (a parser switches to any encoding the system knows, in which the
+    // markup is no longer what a count of the bytes sees); a declaration naming any other is
+    // refused by that name, bytes its encoding does not allow are malformed. The text, when it
+    // passed, goes to text: a reader that parses it rather than the bytes reads what was checked.
+    static Result check(const QByteArray& data, const QString& origin, QString* text = nullptr);
     // Checks the text and, when it passes, parses it into document (left untouched otherwise).
     static Result read(const QString& text, const QString& origin, QDomDocument& document,
                        bool namespaceProcessing = false);

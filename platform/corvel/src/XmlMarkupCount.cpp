@@ -1,7 +1,5 @@
 #include "XmlMarkupCount.h"
 
-#include <QTextCodec>
-
 #include <algorithm>
 
 namespace {
@@ -77,6 +75,8 @@ private:
     {
         int attributes = 0;
         int quote = 0;
+        // Outside quoted values since the previous "=": the name of the next attribute and more.
+        qint64 nameCharacters = 0;
         for (; at < m_size; ++at) {
             const int c = code(at);
             if (quote) {
@@ -85,6 +85,9 @@ private:
             } else if (c == '"' || c == '\'') {
                 quote = c;
             } else if (c == '=') {
+                m_result.comparedCharacters +=
+                    attributes * (nameCharacters + XmlMarkupCount::kCharactersPerComparison);
+                nameCharacters = 0;
                 ++attributes;
                 ++m_result.attributes;
                 m_result.attributesOfOneElement = std::max(m_result.attributesOfOneElement, attributes);
@@ -92,10 +95,14 @@ private:
                     return stop(XmlMarkupCount::AttributesOfOneElement, start);
                 if (m_result.attributes > m_bounds.attributes)
                     return stop(XmlMarkupCount::Attributes, start);
+                if (m_result.comparedCharacters > m_bounds.comparedCharacters)
+                    return stop(XmlMarkupCount::ComparedCharacters, start);
             } else if (c == '>') {
                 if (code(at - 1) != '/' && ++m_depth > m_bounds.depth)
                     return stop(XmlMarkupCount::Depth, start);
                 return at + 1;
+            } else {
+                ++nameCharacters;
             }
         }
         return m_size;
@@ -121,36 +128,9 @@ private:
     XmlMarkupCount m_result;
 };
 
-// UTF-16 and UTF-32, with or without a byte-order mark, show a zero among the first four bytes
-// of any XML text; other encodings a parser takes keep ASCII as single bytes.
-bool isWide(const QByteArray& data)
-{
-    if (data.startsWith("\xFF\xFE") || data.startsWith("\xFE\xFF"))
-        return true;
-    return data.left(4).contains('\0');
-}
-
-QString decodedWide(const QByteArray& data)
-{
-    QTextCodec* codec = QTextCodec::codecForUtfText(data, nullptr);
-    if (codec)
-        return codec->toUnicode(data);
-    const bool bigEndian = !data.isEmpty() && data.at(0) == '\0';
-    if (data.size() >= 4 && data.at(1) == '\0' && data.at(2) == '\0')
-        return QTextCodec::codecForName(bigEndian ? "UTF-32BE" : "UTF-32LE")->toUnicode(data);
-    return QTextCodec::codecForName(bigEndian ? "UTF-16BE" : "UTF-16LE")->toUnicode(data);
-}
-
 } // namespace
 
 XmlMarkupCount XmlMarkupCount::count(const QString& text, const Bounds& bounds)
 {
     return MarkupScan<ushort>(text.utf16(), text.size(), bounds).run();
-}
-
-XmlMarkupCount XmlMarkupCount::count(const QByteArray& data, const Bounds& bounds)
-{
-    if (isWide(data))
-        return count(decodedWide(data), bounds);
-    return MarkupScan<char>(data.constData(), data.size(), bounds).run();
 }

@@ -11,8 +11,11 @@
 #include <QLocale>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QSettings>
+#include <QSize>
 #include <QStandardPaths>
 #include <QtGlobal>
 
@@ -176,6 +179,69 @@ QString comparableText(const QVariant& value)
     return QString::fromLatin1(bytes.toHex());
 }
 
+// A text as an INI file writes it: quoted where it holds a separator or blanks at its ends, its
+// quotes, backslashes and control characters escaped.
+QString iniEscaped(const QString& text)
+{
+    QString escaped;
+    bool quoted = text.startsWith(QLatin1Char(' ')) || text.endsWith(QLatin1Char(' '));
+    for (const QChar c : text) {
+        const ushort code = c.unicode();
+        if (code == ',' || code == ';' || code == '=')
+            quoted = true;
+        if (code == '"' || code == '\\')
+            escaped += QStringLiteral("\\") + c;
+        else if (code == '\t')
+            escaped += QStringLiteral("\\t");
+        else if (code == '\n')
+            escaped += QStringLiteral("\\n");
+        else if (code == '\r')
+            escaped += QStringLiteral("\\r");
+        else if (code < 0x20)
+            escaped += QStringLiteral("\\x%1").arg(code, 0, 16);
+        else
+            escaped += c;
+    }
+    return quoted ? QLatin1Char('"') + escaped + QLatin1Char('"') : escaped;
+}
+
+// One value as an INI file writes it, for messages that name what a profile holds.
+QString iniScalarText(const QVariant& value)
+{
+    switch (value.userType()) {
+    case QMetaType::QSize:
+        return QStringLiteral("@Size(%1 %2)").arg(value.toSize().width()).arg(value.toSize().height());
+    case QMetaType::QPoint:
+        return QStringLiteral("@Point(%1 %2)").arg(value.toPoint().x()).arg(value.toPoint().y());
+    case QMetaType::QRect: {
+        const QRect rect = value.toRect();
+        return QStringLiteral("@Rect(%1 %2 %3 %4)").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+    }
+    case QMetaType::QString: case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong:
+    case QMetaType::ULongLong: case QMetaType::Bool: case QMetaType::Double: {
+        const QString text = value.toString();
+        return iniEscaped(text.startsWith(QLatin1Char('@')) ? QLatin1Char('@') + text : text);
+    }
+    default:
+        return comparableText(value);
+    }
+}
+
+// A value as an INI file writes it: a list as its elements, separated by ", ".
+QString iniText(const QVariant& value)
+{
+    const int type = value.userType();
+    if (type != QMetaType::QStringList && (type != QMetaType::QVariantList || value.toList().size() == 1))
+        return iniScalarText(value);
+    const QVariantList list = value.toList();
+    if (list.isEmpty())
+        return QStringLiteral("@Invalid()");
+    QStringList elements;
+    for (const QVariant& element : list)
+        elements << iniScalarText(element);
+    return elements.join(QStringLiteral(", "));
+}
+
 bool sameValue(const QVariant& first, const QVariant& second)
 {
     return first == second || comparableText(first) == comparableText(second);
@@ -198,11 +264,11 @@ void logCorrections(const QList<Correction>& corrections)
 {
     for (const Correction& correction : corrections) {
         const QString outcome = correction.admitted.isValid()
-                                    ? QStringLiteral("%1 is stored").arg(comparableText(correction.admitted))
+                                    ? QStringLiteral("%1 is stored").arg(iniText(correction.admitted))
                                     : QStringLiteral("it is removed and the default applies");
         ZuAppStatus warning(ZuAppStatus::Warning, 0,
                             QStringLiteral("Setting \"%1\" holds %2, which is not %3; %4")
-                                .arg(correction.path, comparableText(correction.stored).left(40), correction.allowed,
+                                .arg(correction.path, iniText(correction.stored).left(40), correction.allowed,
                                      outcome),
                             QStringLiteral("ZuAppSettings::value"));
         warning.setPreferredDestination(ZuAppStatus::DestLogFile | ZuAppStatus::DestConsole);

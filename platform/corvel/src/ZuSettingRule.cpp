@@ -280,7 +280,9 @@ ZuSettingRule::Verdict ZuSettingRule::admitNumbers(const QVariant& stored, QVari
         }
         bounded.append(number);
     }
-    admitted = changed ? QVariant(bounded) : stored;
+    // A single number is admitted as one: an INI file holds a list of one only as a variant of a
+    // list, which no profile may hold, and gives the number back for it anyway.
+    admitted = !changed ? stored : bounded.size() == 1 ? bounded.first() : QVariant(bounded);
     return changed ? Verdict::Bounded : Verdict::Kept;
 }
 

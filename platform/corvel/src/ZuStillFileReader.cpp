@@ -25,7 +25,14 @@ void reportRefusedPacket(const QString& path, const ZuAppStatus& reason)
 ZuMediaInfo recordOf(const QString& path, const ZuImageFileInfo& fileInfo, const ZuImage& image)
 {
     ZuMediaInfo record;
-    if (fileInfo.xmpPacket.isEmpty() && fileInfo.xmpPacketBytes > 0) {
+    if (fileInfo.xmpPacketUncounted) {
+        reportRefusedPacket(path, ZuAppStatus(ZuAppStatus::Error, -1,
+                                              QStringLiteral("The XMP packet of %1 is left out: the text before it "
+                                                             "inflates to more than %2 bytes")
+                                                  .arg(path)
+                                                  .arg(ZuImageFile::kMaxTextInflationBytes),
+                                              kStillReadSource));
+    } else if (fileInfo.xmpPacket.isEmpty() && fileInfo.xmpPacketBytes > 0) {
         reportRefusedPacket(path, ZuAppStatus(ZuAppStatus::Error, -1,
                                               QStringLiteral("The XMP packet of %1 exceeds the limit of %2 bytes")
                                                   .arg(path)

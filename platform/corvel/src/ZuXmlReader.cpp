@@ -1,6 +1,7 @@
 #include "ZuXmlReader.h"
 
 #include "XmlMarkupCount.h"
+#include "XmlTextDecoding.h"
 
 #include <QXmlStreamReader>
 
@@ -81,6 +82,10 @@ ZuXmlReader::Result widthVerdict(const XmlMarkupCount& count, const QString& ori
     case XmlMarkupCount::AttributesOfOneElement:
         what = QStringLiteral("an element with more than %1 attributes").arg(ZuXmlReader::kMaxAttributesPerElement);
         break;
+    case XmlMarkupCount::ComparedCharacters:
+        what = QStringLiteral("attributes whose names take more than %1 character comparisons to tell apart")
+                   .arg(ZuXmlReader::kMaxComparedCharacters);
+        break;
     default:
         what = QStringLiteral("more than %1 attributes").arg(ZuXmlReader::kMaxAttributes);
         break;
@@ -91,14 +96,40 @@ ZuXmlReader::Result widthVerdict(const XmlMarkupCount& count, const QString& ori
     return result;
 }
 
-template<typename Text>
-ZuXmlReader::Result checkedText(const Text& text, const QString& origin)
+// The reason bytes are not read as text, or nothing.
+ZuXmlReader::Result decodingVerdict(const XmlTextDecoding& decoded, const QString& origin)
+{
+    ZuXmlReader::Result result;
+    result.origin = shownOrigin(origin);
+    switch (decoded.outcome) {
+    case XmlTextDecoding::Decoded:
+        break;
+    case XmlTextDecoding::UnreadEncoding:
+        result.outcome = ZuXmlReader::Result::Refused;
+        result.line = 1;
+        result.message = QStringLiteral("%1 is refused: it declares the encoding \"%2\" (XML is read in UTF-8, "
+                                        "US-ASCII or ISO-8859-1, or in UTF-16 with a byte-order mark, and only in "
+                                        "the encoding its bytes are written in)")
+                             .arg(result.origin, decoded.encoding);
+        break;
+    case XmlTextDecoding::InvalidBytes:
+        result.outcome = ZuXmlReader::Result::Malformed;
+        result.line = decoded.line;
+        result.column = decoded.column;
+        result.message = QStringLiteral("bytes that are not valid %1").arg(decoded.encoding);
+        break;
+    }
+    return result;
+}
+
+ZuXmlReader::Result checkedText(const QString& text, const QString& origin)
 {
     XmlMarkupCount::Bounds bounds;
     bounds.depth = ZuXmlReader::kMaxDepth;
     bounds.nodes = ZuXmlReader::kMaxNodes;
     bounds.attributesPerElement = ZuXmlReader::kMaxAttributesPerElement;
     bounds.attributes = ZuXmlReader::kMaxAttributes;
+    bounds.comparedCharacters = ZuXmlReader::kMaxComparedCharacters;
     const ZuXmlReader::Result wide = widthVerdict(XmlMarkupCount::count(text, bounds), origin);
     if (!wide.isRead())
         return wide;
@@ -132,9 +163,15 @@ ZuXmlReader::Result ZuXmlReader::check(const QString& text, const QString& origi
     return checkedText(text, origin);
 }
 
-ZuXmlReader::Result ZuXmlReader::check(const QByteArray& data, const QString& origin)
+ZuXmlReader::Result ZuXmlReader::check(const QByteArray& data, const QString& origin, QString* text)
 {
-    return checkedText(data, origin);
+    const XmlTextDecoding decoded = XmlTextDecoding::decode(data);
+    if (decoded.outcome != XmlTextDecoding::Decoded)
+        return decodingVerdict(decoded, origin);
+    const Result result = checkedText(decoded.text, origin);
+    if (result.isRead() && text)
+        *text = decoded.text;
+    return result;
 }
 
 ZuXmlReader::Result ZuXmlReader::read(const QString& text, const QString& origin, QDomDocument& document,

@@ -267,13 +267,19 @@ private slots:
         // 1,990,000 elements compressed into 8 KB, 7.96 MB inflated: never inflated whole.
         QTest::newRow("a PNG of 8 KB, long") << "long-xmp.png" << QSize(8, 6) << "exceeds the limit of 1048576 bytes"
                                              << 32;
-        // 32 MB: never copied out of the decoder.
+        // 32 MB: found too long in the TIFF's directory and never read (the decoder's copies took
+        // 101 MB).
         QTest::newRow("a TIFF of 32 MB, long") << "long-xmp.tif.qz" << QSize(2, 2)
-                                               << "exceeds the limit of 1048576 bytes" << 128;
+                                               << "exceeds the limit of 1048576 bytes" << 32;
         // 250,000 elements in 1 MB, which a packet may hold: never built into a DOM.
         QTest::newRow("a PNG of 2 KB, wide") << "wide-xmp.png" << QSize(8, 6) << "is refused: too wide document" << 32;
         QTest::newRow("a TIFF of 1 MB, wide") << "wide-xmp.tif.qz" << QSize(2, 2) << "is refused: too wide document"
                                               << 32;
+        // Ten comments of 2 MB before the record, each counted as far as the text a file may
+        // hold: the inflation of a file is spent before the record.
+        QTest::newRow("a PNG of 21 KB, its record after long comments")
+            << "record-after-many-comments.png" << QSize(8, 6)
+            << "is left out: the text before it inflates to more than 4194304 bytes" << 32;
     }
 
     void wideMetadataIsRefusedWithinBudget()
@@ -320,6 +326,38 @@ private slots:
         QVERIFY2(cause.contains(path) && cause.contains(reason), qPrintable(refusal.fullStatusMsg()));
         if (measurable)
             QVERIFY2(growth < qint64(budgetMb) << 20, qPrintable(QString::number(growth >> 20)));
+    }
+
+    // Photo editors write their metadata in compact form, every property an attribute of one
+    // rdf:Description: 300 of them in 9 namespaces were refused as a too wide document. The
+    // packet is read, in a PNG and in a JPEG alike.
+    void editorPacketsAreRead_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("PNG") << "editor-xmp.png" << QSize(8, 6);
+        QTest::newRow("JPEG") << "editor-xmp.jpg" << QSize(4, 3);
+    }
+
+    void editorPacketsAreRead()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QSize, size);
+        const QString path = testData(fixture);
+        QList<ZuAppStatus> logged;
+        openOverGreyStill(path, logged);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(logged.isEmpty(), qPrintable(logged.value(0).fullStatusMsg()));
+        QCOMPARE(kernel()->getMediaInfo().getParameter(ZuMediaInfo::ParamImageSize).toSize(), size);
+        ZuImage image;
+        ZuImageFileInfo info;
+        QVERIFY(ZuImageFile::load(path, image, &info).isOk());
+        QDomDocument document;
+        const ZuAppStatus parsed =
+            ZuMetadata::getXMPDocumentFromString(QString::fromUtf8(info.xmpPacket), document, path);
+        QVERIFY2(parsed.isOk(), qPrintable(parsed.fullStatusMsg()));
+        QCOMPARE(ZuMetadata::getDescriptionElement(document).attributes().count(), 300);
     }
 
     // Text chunks beyond the bound are cut out of what the PNG decoder reads: the rest of the

@@ -1,5 +1,8 @@
 #include "ZuAppSettings.h"
 
+#include "LogCapture.h"
+#include "ZuProfileSettings.h"
+
 #include <QPointer>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -22,6 +25,19 @@ private:
         for (auto it = entries.cbegin(); it != entries.cend(); ++it)
             raw.setValue(it.key(), it.value());
         raw.sync();
+    }
+
+    // What the INI file's line of a key (as the file writes it) holds after its "=".
+    static QString iniLine(const QString& file, const QString& iniKey)
+    {
+        QFile ini(file);
+        if (!ini.open(QIODevice::ReadOnly))
+            return QString();
+        for (const QByteArray& line : ini.readAll().split('\n')) {
+            if (line.startsWith(iniKey.toLatin1() + '='))
+                return QString::fromLatin1(line.mid(iniKey.size() + 1)).trimmed();
+        }
+        return QString();
     }
 
     static QVariant readRaw(const QString& file, const QString& fullKey)
@@ -277,6 +293,42 @@ private slots:
         QCOMPARE(readRaw(m_workingFile, QStringLiteral("ver.2.3/Rules/Seconds")).toInt(), 0);
         QCOMPARE(readRaw(m_workingFile, QStringLiteral("ver.2.3/Rules/Late")).toInt(), 10);
         QCOMPARE(readRaw(m_workingFile, QStringLiteral("ver.2.3/Rules/Flag")).toString(), QStringLiteral("true"));
+    }
+
+    // A warning names the values as the file writes them: a list as its elements separated by
+    // ", " (its elements had run together, "-50.240.120.06"). The held value is read back from
+    // the file before the profile is attached, the stored one after it is written. A single
+    // number stays a number: as a list of one it was written as a variant of a list, which made
+    // the whole profile unreadable at the next start.
+    void warningsNameValuesAsTheFileWritesThem_data()
+    {
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<double>("minimum");
+        QTest::addColumn<double>("maximum");
+        QTest::newRow("gains") << QStringList{"-5", "0.24", "0.12", "0.06"} << -1.0 << 10.0;
+        QTest::newRow("a stage position") << QStringList{"99999999", "-99999999", "0"} << -1e6 << 1e6;
+        QTest::newRow("one number") << QStringList{"5000"} << -1.0 << 1000.0;
+    }
+
+    void warningsNameValuesAsTheFileWritesThem()
+    {
+        QFETCH(QStringList, stored);
+        QFETCH(double, minimum);
+        QFETCH(double, maximum);
+        writeRaw(m_workingFile, {{QStringLiteral("ver.2.3/Rules/Numbers"), stored}});
+        const QString held = iniLine(m_workingFile, QStringLiteral("Rules\\Numbers"));
+        ZuAppSettings::declareRules({ZuSettingRule::numbers(QStringLiteral("Rules/Numbers"), minimum, maximum)});
+        LogCapture log;
+        attachProfiles();
+        ZuAppSettings::sync();
+        const QString written = iniLine(m_workingFile, QStringLiteral("Rules\\Numbers"));
+        QCOMPARE(log.statuses().size(), 1);
+        const QString warning = log.statuses().first().getMessage();
+        qInfo("%s", qPrintable(warning));
+        QVERIFY2(warning.startsWith(QStringLiteral("Setting \"Rules/Numbers\" holds %1, which is not ").arg(held)),
+                 qPrintable(held));
+        QVERIFY2(warning.endsWith(QStringLiteral("; %1 is stored").arg(written)), qPrintable(written));
+        QVERIFY(ZuProfileSettings::checkFile(m_workingFile).isOk());
     }
 };
 

@@ -1,5 +1,7 @@
 #include "ZuXmlReader.h"
 
+#include "XmlMarkupCount.h"
+
 #include <QDomDocument>
 #include <QElapsedTimer>
 #include <QTextCodec>
@@ -33,6 +35,41 @@ QString element(int count, const QString& value = QStringLiteral("v"))
 QString rootOf(const QString& inner, int count)
 {
     return QStringLiteral("<r>") + inner.repeated(count) + QStringLiteral("</r>");
+}
+
+// The elements whose attributes cost the parser's check for a name given twice the most that the
+// bounds allow, with names of nameLength characters that differ only at their end (those the
+// parser compares to the last one); with more, extra attributes beyond it.
+QString atTheComparisonBound(int nameLength, int more)
+{
+    // What the count takes a comparison with an attribute ` <name>=""` for.
+    const qint64 perComparison = 1 + nameLength + XmlMarkupCount::kCharactersPerComparison;
+    const qint64 bound = ZuXmlReader::kMaxComparedCharacters;
+    int attributes = ZuXmlReader::kMaxAttributesPerElement;
+    while (qint64(attributes) * (attributes - 1) / 2 * perComparison > bound)
+        --attributes;
+    const qint64 perElement = qint64(attributes) * (attributes - 1) / 2 * perComparison;
+    const int elements = int(qMin<qint64>(bound / perElement, ZuXmlReader::kMaxAttributes / attributes));
+    QString text = QStringLiteral("<e");
+    for (int i = 0; i < attributes; ++i)
+        text += QStringLiteral(" n%1=\"\"").arg(i, nameLength - 1, 10, QLatin1Char('a'));
+    text += QStringLiteral("/>");
+    // The rest of the bound, and the extra ones, in one more element.
+    int rest = 1;
+    while (qint64(rest + 1) * rest / 2 * perComparison <= bound - elements * perElement)
+        ++rest;
+    QString last = QStringLiteral("<e");
+    for (int i = 0; i < rest + more; ++i)
+        last += QStringLiteral(" n%1=\"\"").arg(i, nameLength - 1, 10, QLatin1Char('a'));
+    last += QStringLiteral("/>");
+    return QStringLiteral("<r>") + text.repeated(elements) + last + QStringLiteral("</r>");
+}
+
+// The text in an encoding, with or without its byte-order mark.
+QByteArray encoded(const char* codecName, const QString& text, bool marked)
+{
+    QTextCodec::ConverterState state(marked ? QTextCodec::DefaultConversion : QTextCodec::IgnoreHeader);
+    return QTextCodec::codecForName(codecName)->fromUnicode(text.constData(), text.size(), &state);
 }
 
 // The fastest of three runs, in nanoseconds: the machine is shared.
@@ -81,7 +118,7 @@ private slots:
         QTest::newRow("one attribute beyond")
             << QStringLiteral("<r>\n") + element(ZuXmlReader::kMaxAttributesPerElement + 1) + QStringLiteral("</r>")
             << refused
-            << "/data/probe.xml is refused: too wide document (an element with more than 256 attributes, line 2)";
+            << "/data/probe.xml is refused: too wide document (an element with more than 1024 attributes, line 2)";
         // "=" in values, comments, CDATA and text assigns no attribute.
         QTest::newRow("signs that are no attributes")
             << QStringLiteral("<r><!-- %1 -->%1<![CDATA[%1]]><?pi %1?>%2</r>")
@@ -95,9 +132,12 @@ private slots:
         QTest::newRow("comments beyond") << rootOf(QStringLiteral("<!---->"), ZuXmlReader::kMaxNodes) << refused
                                          << "more than 16384 elements";
         QTest::newRow("attributes beyond in all")
-            << rootOf(element(ZuXmlReader::kMaxAttributesPerElement - 1),
-                      ZuXmlReader::kMaxAttributes / (ZuXmlReader::kMaxAttributesPerElement - 1) + 1)
-            << refused << "too wide document (more than 65536 attributes, line 1)";
+            << rootOf(element(16), ZuXmlReader::kMaxAttributes / 16 + 1) << refused
+            << "too wide document (more than 65536 attributes, line 1)";
+        QTest::newRow("comparisons at the bound") << atTheComparisonBound(1000, 0) << read << QString();
+        QTest::newRow("comparisons beyond") << atTheComparisonBound(1000, 1) << refused
+                                            << "/data/probe.xml is refused: too wide document (attributes whose names "
+                                               "take more than 67108864 character comparisons to tell apart, line 1)";
         QTest::newRow("two roots") << QStringLiteral("<a/><b/>") << malformed << "";
         QTest::newRow("an unclosed tag") << QStringLiteral("<a>\n<b\n</a>") << malformed << "";
         QTest::newRow("empty") << QString() << malformed << "";
@@ -132,14 +172,25 @@ private slots:
 
     // The streaming parser compares every attribute of an element with every other one: 40,000
     // attributes took 3.4 s to check where the DOM is built in 44 ms, and 150,000 a minute. The
-    // check stays within a small multiple of the DOM's time, also for the widest text it passes.
+    // check stays within a small multiple of the DOM's time, also for the widest texts it passes
+    // under every bound together: the most attributes per element and in all, and the most
+    // comparisons of their names, short or long (the parser compares names of the same length to
+    // their first difference).
     void checkTakesNoLongerThanTheDom_data()
     {
         QTest::addColumn<QString>("text");
         QTest::newRow("40,000 attributes in one element") << element(40000);
-        QTest::newRow("the widest text that passes")
-            << rootOf(element(ZuXmlReader::kMaxAttributesPerElement),
-                      ZuXmlReader::kMaxAttributes / ZuXmlReader::kMaxAttributesPerElement);
+        QTest::newRow("the most attributes of one element") << element(ZuXmlReader::kMaxAttributesPerElement);
+        QTest::newRow("the most attributes in all")
+            << rootOf(element(16), ZuXmlReader::kMaxAttributes / 16);
+        // The parser takes names of up to 4096 characters.
+        for (const int nameLength : {5, 100, 1000, 4000})
+            QTest::newRow(qPrintable(QStringLiteral("the most comparisons, names of %1 characters").arg(nameLength)))
+                << atTheComparisonBound(nameLength, 0);
+        QTest::newRow("the most nodes, nested to the bound")
+            << QStringLiteral("<a>").repeated(ZuXmlReader::kMaxDepth - 2)
+                   + rootOf(QStringLiteral("<a/>"), ZuXmlReader::kMaxNodes - ZuXmlReader::kMaxDepth)
+                   + QStringLiteral("</a>").repeated(ZuXmlReader::kMaxDepth - 2);
     }
 
     void checkTakesNoLongerThanTheDom()
@@ -150,8 +201,9 @@ private slots:
             QDomDocument document;
             document.setContent(text);
         });
-        qInfo("%s: %d characters checked in %.1f ms, built into a DOM in %.1f ms", QTest::currentDataTag(),
-              text.size(), checkNs / 1e6, domNs / 1e6);
+        const ZuXmlReader::Result checked = ZuXmlReader::check(text, kOrigin);
+        qInfo("%s: %d characters %s in %.1f ms, built into a DOM in %.1f ms", QTest::currentDataTag(), text.size(),
+              checked.isRead() ? "read" : qPrintable(checked.message), checkNs / 1e6, domNs / 1e6);
         QVERIFY2(checkNs <= 3 * domNs + 20'000'000, qPrintable(QString::number(checkNs / 1e6)));
     }
 
@@ -179,23 +231,116 @@ private slots:
     void bytesAreCountedInEveryEncoding_data()
     {
         QTest::addColumn<QByteArray>("codec");
-        QTest::newRow("UTF-8") << QByteArray("UTF-8");
-        QTest::newRow("UTF-16 with its mark") << QByteArray("UTF-16");
-        QTest::newRow("UTF-16LE without a mark") << QByteArray("UTF-16LE");
-        QTest::newRow("UTF-16BE without a mark") << QByteArray("UTF-16BE");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("UTF-8") << QByteArray("UTF-8") << false;
+        QTest::newRow("UTF-16 with its mark") << QByteArray("UTF-16") << true;
+        QTest::newRow("UTF-16LE without a mark") << QByteArray("UTF-16LE") << false;
+        QTest::newRow("UTF-16BE without a mark") << QByteArray("UTF-16BE") << false;
+        QTest::newRow("UTF-32LE without a mark") << QByteArray("UTF-32LE") << false;
     }
 
     void bytesAreCountedInEveryEncoding()
     {
         QFETCH(QByteArray, codec);
-        QTextCodec* encoding = QTextCodec::codecForName(codec);
-        QVERIFY(encoding);
-        const QByteArray within = encoding->fromUnicode(element(ZuXmlReader::kMaxAttributesPerElement));
-        const QByteArray beyond = encoding->fromUnicode(element(ZuXmlReader::kMaxAttributesPerElement + 1));
+        QFETCH(bool, marked);
+        const int bound = ZuXmlReader::kMaxAttributesPerElement;
+        const QByteArray within = encoded(codec.constData(), element(bound), marked);
+        const QByteArray beyond = encoded(codec.constData(), element(bound + 1), marked);
         QVERIFY2(ZuXmlReader::check(within, kOrigin).isRead(), qPrintable(ZuXmlReader::check(within, kOrigin).message));
         const ZuXmlReader::Result refused = ZuXmlReader::check(beyond, kOrigin);
         QCOMPARE(refused.outcome, ZuXmlReader::Result::Refused);
-        QVERIFY2(refused.message.contains(QStringLiteral("more than 256 attributes")), qPrintable(refused.message));
+        QVERIFY2(refused.message.contains(QStringLiteral("more than 1024 attributes")), qPrintable(refused.message));
+    }
+
+    // A streaming parser reads bytes in whatever encoding their declaration names, and in IBM037
+    // (EBCDIC) or UTF-7 the markup is no longer the ASCII bytes a count sees: 20,000 attributes
+    // of one element, which the count took for one element without any, kept the parser 1.6 s and
+    // 2.5 s. Only encodings read here exactly as the parser reads them are taken, each in the form
+    // its bytes are written in; the rest is refused by name before anything is parsed.
+    void declaredEncodingsAreReadOrRefusedByName_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("messagePart");
+        const int read = ZuXmlReader::Result::Read;
+        const int refused = ZuXmlReader::Result::Refused;
+        const int malformed = ZuXmlReader::Result::Malformed;
+        // The declaration itself is read in ASCII before the parser switches.
+        const auto declared = [](const char* name) {
+            return QByteArray("<?xml version=\"1.0\" encoding=\"") + name + "\"?>";
+        };
+        const QString wide = rootOf(element(20000), 1);
+        const auto latin1 = [](const QByteArray& bytes) { return QString::fromLatin1(bytes); };
+        QTextCodec* ebcdic = QTextCodec::codecForName("IBM037");
+        QVERIFY(ebcdic);
+        QTest::newRow("IBM037, 20,000 attributes") << declared("IBM037") + ebcdic->fromUnicode(wide) << refused
+                                                   << "/data/probe.xml is refused: it declares the encoding \"IBM037\"";
+        // UTF-7 writes the whole markup as one run of base64.
+        QByteArray utf16be;
+        for (const QChar c : wide)
+            utf16be += char(c.unicode() >> 8) + QByteArray(1, char(c.unicode() & 0xff));
+        QTest::newRow("UTF-7, 20,000 attributes")
+            << declared("UTF-7") + '+' + utf16be.toBase64(QByteArray::OmitTrailingEquals) + '-' << refused
+            << "it declares the encoding \"UTF-7\"";
+        QTest::newRow("a name in other letters") << declared("ibm037") + ebcdic->fromUnicode(wide) << refused
+                                                 << "\"ibm037\"";
+        QTest::newRow("a name through a character reference")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"&#73;BM037\"?><a/>") << refused << "\"&#73;BM037\"";
+        QTest::newRow("a name after a value holding ?>")
+            << QByteArray("<?xml version='?>' encoding='IBM037'?><a/>") << refused << "\"IBM037\"";
+        QTest::newRow("UTF-16 named in single bytes") << declared("UTF-16") + "<a/>" << refused << "\"UTF-16\"";
+        QTest::newRow("UTF-16 named without its mark")
+            << encoded("UTF-16LE", latin1(declared("UTF-16") + "<a/>"), false) << refused << "\"UTF-16\"";
+        QTest::newRow("UTF-8 named in UTF-16")
+            << encoded("UTF-16", latin1(declared("UTF-8") + "<a/>"), true) << refused << "\"UTF-8\"";
+        QTest::newRow("ISO-8859-1 named after the mark of UTF-8")
+            << "\xEF\xBB\xBF" + declared("ISO-8859-1") + "<a/>" << refused << "\"ISO-8859-1\"";
+        QTest::newRow("UTF-32 named")
+            << encoded("UTF-32", latin1(declared("UTF-32") + "<a/>"), true) << refused << "\"UTF-32\"";
+        QTest::newRow("UTF-8") << declared("UTF-8") + "<a>Gr\xC3\xBCn</a>" << read << QString();
+        QTest::newRow("utf-8 in small letters") << declared("utf-8") + "<a/>" << read << QString();
+        QTest::newRow("UTF-8 after its mark") << "\xEF\xBB\xBF" + declared("UTF-8") + "<a/>" << read << QString();
+        QTest::newRow("US-ASCII") << declared("US-ASCII") + "<a/>" << read << QString();
+        QTest::newRow("US-ASCII holding a byte beyond") << declared("US-ASCII") + "<a>\xE9</a>" << malformed
+                                                        << "bytes that are not valid US-ASCII";
+        QTest::newRow("UTF-16 with its mark")
+            << encoded("UTF-16", latin1(declared("UTF-16") + "<a/>"), true) << read << QString();
+        QTest::newRow("UTF-16 without a mark or a name")
+            << encoded("UTF-16LE", QStringLiteral("<?xml version=\"1.0\"?><a/>"), false) << read << QString();
+        QTest::newRow("UTF-32 without a mark or a name")
+            << encoded("UTF-32BE", QStringLiteral("<a/>"), false) << read << QString();
+        QTest::newRow("UTF-8 broken in the second line") << QByteArray("<a>\n<b>\xC3(</b></a>") << malformed
+                                                         << "bytes that are not valid UTF-8";
+    }
+
+    void declaredEncodingsAreReadOrRefusedByName()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(int, outcome);
+        QFETCH(QString, messagePart);
+        QElapsedTimer timer;
+        timer.start();
+        QString text;
+        const ZuXmlReader::Result checked = ZuXmlReader::check(data, kOrigin, &text);
+        const qint64 elapsedMs = timer.elapsed();
+        qInfo("%s: %d bytes judged in %lld ms", QTest::currentDataTag(), data.size(), elapsedMs);
+        QCOMPARE(int(checked.outcome), outcome);
+        QVERIFY2(checked.message.contains(messagePart), qPrintable(checked.message));
+        QVERIFY2(checked.status(QString()).getMessage().contains(messagePart), qPrintable(checked.message));
+        QCOMPARE(text.isEmpty(), !checked.isRead());
+        if (checked.isRead())
+            QVERIFY(ZuXmlReader::check(text, kOrigin).isRead());
+        // Refused before anything is parsed: a generous bound for a loaded machine.
+        QVERIFY2(elapsedMs < 500, qPrintable(QString::number(elapsedMs)));
+    }
+
+    // Bytes of a wrong encoding are malformed where the first of them lies.
+    void brokenBytesNameTheirPlace()
+    {
+        const ZuXmlReader::Result checked = ZuXmlReader::check(QByteArray("<a>\n<b>x\xC3(</b></a>"), kOrigin);
+        QCOMPARE(checked.outcome, ZuXmlReader::Result::Malformed);
+        QCOMPARE(checked.line, 2);
+        QCOMPARE(checked.column, 5);
     }
 
     // A document read without namespace processing keeps its prefixes, as the metadata reads it.

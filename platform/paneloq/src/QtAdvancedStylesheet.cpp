@@ -128,18 +128,22 @@ public:
             logged(status);
             return result;
         }
-        result.text = QString::fromUtf8(data);
+        // Qt's SVG renderer keeps the elements as a tree and draws it recursively: every icon,
+        // drawn here or by path elsewhere, passes the XML reader's bounds first, decoded as the
+        // renderer decodes the file, and again once the theme's colours are put in.
+        const auto passes = [&source](const ZuXmlReader::Result& checked) {
+            if (!checked.isRead())
+                logged(ZuAppStatus(ZuAppStatus::Error, IconInvalid, checked.status(source).getMessage(), source));
+            return checked.isRead();
+        };
+        if (!passes(ZuXmlReader::check(data, path, &result.text)))
+            return result;
         result.themed = TemplateProcessor::hasPlaceholders(result.text);
         if (result.themed) {
             const StyleTheme& theme = QtAdvancedStylesheet::getInstance()->d->theme;
             result.text = substitute(result.text, theme.variablesForButtonState(buttonState), path, source);
-        }
-        // Qt's SVG renderer keeps the elements as a tree and draws it recursively: every icon,
-        // drawn here or by path elsewhere, passes the XML reader's bounds first.
-        const ZuXmlReader::Result checked = ZuXmlReader::check(result.text, path);
-        if (!checked.isRead()) {
-            logged(ZuAppStatus(ZuAppStatus::Error, IconInvalid, checked.status(source).getMessage(), source));
-            return result;
+            if (!passes(ZuXmlReader::check(result.text, path)))
+                return result;
         }
         result.ok = true;
         return result;

@@ -43,11 +43,12 @@ ZuAppStatus StyleFolder::open(const QString& stylesDirPath, const QString& name,
     ZuAppStatus status = BoundedFile::read(descriptionPath, kMaxDescriptionBytes, data, kFolderSource);
     if (status.isError())
         return status;
-    const ZuXmlReader::Result checked = ZuXmlReader::check(data, descriptionPath);
+    QString text;
+    const ZuXmlReader::Result checked = ZuXmlReader::check(data, descriptionPath, &text);
     if (!checked.isRead())
         return ZuAppStatus(ZuAppStatus::Warning, StyleDescriptionInvalid, checked.status(kFolderSource).getMessage(),
                            kFolderSource);
-    QXmlStreamReader xml(data);
+    QXmlStreamReader xml(text);
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
         if (token == QXmlStreamReader::DTD)

@@ -70,13 +70,15 @@ ZuAppStatus StyleTheme::load(const QString& path, StyleTheme& theme)
     if (status.isError())
         return status;
 
-    const ZuXmlReader::Result checked = ZuXmlReader::check(data, path);
+    // The text that was checked is read, never the bytes again.
+    QString text;
+    const ZuXmlReader::Result checked = ZuXmlReader::check(data, path, &text);
     if (!checked.isRead())
         return ZuAppStatus(ZuAppStatus::Error, ThemeInvalid, checked.status(kThemeSource).getMessage(), kThemeSource);
 
     StyleTheme loaded;
     loaded.m_name = QFileInfo(path).completeBaseName();
-    QXmlStreamReader xml(data);
+    QXmlStreamReader xml(text);
     bool rootSeen = false;
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
+#include <QTextCodec>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <optional>
@@ -37,6 +38,20 @@ void writeStyle(const QString& stylesDir, const QString& name)
               "QWidget { background-color: {{backgroundColor}}; }");
     writeFile(folder + QStringLiteral("/themes/dark.xml"), themeXml("#000000"));
     writeFile(folder + QStringLiteral("/themes/light.xml"), themeXml("#ffffff"));
+}
+
+// One element with count attributes, as UTF-7 hides it: one run of base64, no markup to a reader of
+// its bytes.
+QByteArray hiddenInUtf7(int count)
+{
+    QString element = QStringLiteral("<g");
+    for (int i = 0; i < count; ++i)
+        element += QStringLiteral(" a%1=\"v\"").arg(i);
+    element += QStringLiteral("/>");
+    QByteArray utf16be;
+    for (const QChar c : element)
+        utf16be += QByteArray(1, char(c.unicode() >> 8)) + QByteArray(1, char(c.unicode() & 0xff));
+    return '+' + utf16be.toBase64(QByteArray::OmitTrailingEquals) + '-';
 }
 
 } // namespace
@@ -167,6 +182,16 @@ private slots:
             many += "<color name=\"c" + QByteArray::number(i) + "\">#ffffff</color>";
         QTest::newRow("too many colours") << many + "</theme>";
         QTest::newRow("file too large") << QByteArray("<theme>") + QByteArray(300 * 1024, ' ') + "</theme>";
+        // Read in the encoding it declares, a theme whose root holds 20,000 attributes (1.6 s to
+        // parse) that a count of its bytes never saw.
+        QString wideRoot = QStringLiteral("<theme");
+        for (int i = 0; i < 20000; ++i)
+            wideRoot += QStringLiteral(" a%1=\"v\"").arg(i);
+        wideRoot += QStringLiteral("><color name=\"a\">#ffffff</color></theme>");
+        QTextCodec* ebcdic = QTextCodec::codecForName("IBM037");
+        QVERIFY(ebcdic);
+        QTest::newRow("declared in IBM037")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"IBM037\"?>") + ebcdic->fromUnicode(wideRoot);
     }
 
     void invalidThemesAreRefused()
@@ -191,6 +216,27 @@ private slots:
         QCOMPARE(themeChanged.count(), 0);
         QCOMPARE(m_manager->currentTheme(), QStringLiteral("light"));
         QCOMPARE(m_manager->themeColor(QStringLiteral("backgroundColor")), QColor(Qt::white));
+    }
+
+    // An icon is drawn by the SVG renderer from its bytes, in the encoding they declare. Read as
+    // UTF-8 this one holds a text; read as the UTF-7 it declares, that text is an element of
+    // 20,000 attributes.
+    void iconsInAnEncodingNotReadAreRefused()
+    {
+        const QString dir = m_fixtures.filePath(QStringLiteral("encodings"));
+        writeStyle(dir, QStringLiteral("Coded"));
+        writeFile(dir + QStringLiteral("/Coded/style.xml"), "<style defaultTheme=\"light\"/>");
+        writeFile(dir + QStringLiteral("/Coded/icons/coded.svg"),
+                  "<?xml version=\"1.0\" encoding=\"UTF-7\"?><svg xmlns=\"http://www.w3.org/2000/svg\">"
+                      + hiddenInUtf7(20000) + "</svg>");
+        m_manager->setStylesDirPath(dir);
+        QVERIFY(m_manager->setCurrentStyle(QStringLiteral("Coded")).isOk());
+        m_log.emplace();
+
+        QVERIFY(acss::getPathSVG(acss::AppIcons, QStringLiteral("coded.svg")).isEmpty());
+        QCOMPARE(m_log->codes(), QList<int>({int(acss::IconInvalid)}));
+        QVERIFY2(m_log->statuses().first().getMessage().contains(QStringLiteral("declares the encoding \"UTF-7\"")),
+                 m_log->firstText().constData());
     }
 
     void templateTakesEveryVariableOfEachTheme_data()

@@ -37,6 +37,9 @@ struct ZuImageFileInfo
     // The length of the packet the file holds, also when it was left out (then at least as
     // far as it was counted, more than kMaxXmpPacketBytes).
     qint64 xmpPacketBytes = 0;
+    // The packet was left out uncounted: the text chunks of the PNG before it had used up
+    // ZuImageFile::kMaxTextInflationBytes.
+    bool xmpPacketUncounted = false;
 };
 
 // Image files through FreeImage: JPEG, PNG, TIFF and BMP are read; these and FreeImage's other
@@ -67,6 +70,11 @@ public:
     // that they make longer is left out like any other, and the still opens without its record.
     // A PNG's text chunks beyond the bound are not even inflated by the decoder.
     static constexpr int kMaxXmpPacketBytes = 1 << 20;
+    // The most a PNG's text chunks are inflated in all to count them, those cut out included:
+    // a few milliseconds of work. Four times the text they may hold leaves a packet after a few
+    // long comments room to be counted; a hostile file of a thousand compressed chunks, each
+    // inflating beyond the text bound, took 2.6 s when only the text kept was bounded.
+    static constexpr int kMaxTextInflationBytes = 4 * kMaxXmpPacketBytes;
 
     // The whole image. 16-bit images stay 16-bit where the format holds it (PNG, TIFF) and are
     // reduced to 8 bits elsewhere; formats without alpha (JPEG) drop the fourth channel.

@@ -2,6 +2,7 @@
 
 #include <QIODevice>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 
 namespace {
@@ -43,6 +44,21 @@ bool FreeImageDevice::rewind()
 void FreeImageDevice::hide(const QVector<QPair<qint64, qint64>>& ranges)
 {
     m_hidden = ranges;
+}
+
+void FreeImageDevice::replace(qint64 start, const QByteArray& bytes)
+{
+    m_replacementStart = start;
+    m_replacement = bytes;
+}
+
+void FreeImageDevice::applyReplacement(char* data, qint64 position, qint64 length) const
+{
+    const qint64 from = qMax(position, m_replacementStart);
+    const qint64 to = qMin(position + length, m_replacementStart + m_replacement.size());
+    if (from < to)
+        std::memcpy(data + (from - position), m_replacement.constData() + (from - m_replacementStart),
+                    size_t(to - from));
 }
 
 qint64 FreeImageDevice::toDevice(qint64 position) const
@@ -112,6 +128,7 @@ unsigned DLL_CALLCONV FreeImageDevice::readProc(void* buffer, unsigned size, uns
         const qint64 read = self->m_device->read(static_cast<char*>(buffer) + got, take);
         if (read <= 0)
             break;
+        self->applyReplacement(static_cast<char*>(buffer) + got, position, read);
         got += read;
     }
     // Decoders read byte streams in chunks and take a short last chunk in their stride; a read

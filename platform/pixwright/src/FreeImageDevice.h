@@ -1,6 +1,7 @@
 #pragma once
 
 #include <FreeImage.h>
+#include <QByteArray>
 #include <QString>
 #include <QVector>
 
@@ -12,6 +13,7 @@ class QIODevice;
 // reports success, so the owner checks ranOutOfData() after every load.
 //
 // Parts of a file may be hidden from the decoder: it then reads the file as if they were cut out.
+// Or bytes may be read in place of others, the file's length unchanged.
 class FreeImageDevice
 {
 public:
@@ -25,6 +27,8 @@ public:
     // Byte ranges of the device (start, length) that reads pass over, in ascending order, not
     // overlapping. Positions the decoder sees and seeks to count without them.
     void hide(const QVector<QPair<qint64, qint64>>& ranges);
+    // Bytes that reads give at a position of the device in place of those that lie there.
+    void replace(qint64 start, const QByteArray& bytes);
     bool ranOutOfData() const { return m_ranOutOfData; }
     bool writeFailed() const { return m_writeFailed; }
 
@@ -43,9 +47,13 @@ private:
     qint64 toDevice(qint64 position) const;
     qint64 fromDevice(qint64 position) const;
     qint64 visibleSize() const;
+    // Puts the replacement into data, which was read from the device at position.
+    void applyReplacement(char* data, qint64 position, qint64 length) const;
 
     QIODevice* m_device;
     QVector<QPair<qint64, qint64>> m_hidden;
+    qint64 m_replacementStart = 0;
+    QByteArray m_replacement;
     FreeImageIO m_io;
     bool m_ranOutOfData = false;
     bool m_writeFailed = false;

@@ -12,12 +12,24 @@ const QByteArray kXmpKeyword("XML:com.adobe.xmp");
 // PNG caps a chunk's length at 2^31 - 1.
 constexpr quint32 kMaxChunkLength = 0x7FFFFFFF;
 
-// Bytes that data inflates to, counted up to just beyond limit; -1 when it is no zlib stream.
-qint64 inflatedBytes(const QByteArray& data, qint64 limit)
+// What a chunk's text counts: its bytes once decoded (counted up to just beyond the limit where
+// they are compressed), and the bytes inflated to count them.
+struct TextCount
 {
+    qint64 bytes = 0;
+    bool compressed = false;
+    qint64 inflated = 0;
+};
+
+// What data inflates to, counted up to just beyond limit (a limit of 0 inflates nothing); no
+// bytes when it is no zlib stream, which the decoder judges.
+TextCount inflatedText(const QByteArray& data, qint64 limit)
+{
+    if (limit <= 0)
+        return {data.isEmpty() ? 0 : 1, true, 0};
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK)
-        return -1;
+        return {0, true, 0};
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
     stream.avail_in = uInt(data.size());
     char out[1 << 16];
@@ -32,19 +44,20 @@ qint64 inflatedBytes(const QByteArray& data, qint64 limit)
             break;
     }
     inflateEnd(&stream);
-    return state == Z_DATA_ERROR || state == Z_MEM_ERROR || state == Z_NEED_DICT ? -1 : total;
+    const bool broken = state == Z_DATA_ERROR || state == Z_MEM_ERROR || state == Z_NEED_DICT;
+    return {broken ? 0 : total, true, total};
 }
 
 // The text a chunk carries once decoded, counted up to just beyond limit; data is the chunk's.
-qint64 textBytes(const QByteArray& type, const QByteArray& data, qint64 limit)
+TextCount textBytes(const QByteArray& type, const QByteArray& data, qint64 limit)
 {
     const int keywordEnd = data.indexOf('\0');
     if (keywordEnd < 0)
-        return data.size();
+        return {data.size()};
     if (type == "tEXt")
-        return data.size() - keywordEnd - 1;
+        return {data.size() - keywordEnd - 1};
     if (type == "zTXt")
-        return qMax<qint64>(0, inflatedBytes(data.mid(keywordEnd + 2), limit));
+        return inflatedText(data.mid(keywordEnd + 2), limit);
     // iTXt: keyword, compression flag and method, language tag, translated keyword, text.
     const bool compressed = data.size() > keywordEnd + 1 && data.at(keywordEnd + 1) != '\0';
     int textStart = keywordEnd + 3;
@@ -53,14 +66,14 @@ qint64 textBytes(const QByteArray& type, const QByteArray& data, qint64 limit)
         textStart = next < 0 ? -1 : next + 1;
     }
     if (textStart < 0)
-        return data.size();
+        return {data.size()};
     const QByteArray text = data.mid(textStart);
-    return compressed ? qMax<qint64>(0, inflatedBytes(text, limit)) : text.size();
+    return compressed ? inflatedText(text, limit) : TextCount{text.size()};
 }
 
 } // namespace
 
-PngTextChunks PngTextChunks::scan(QIODevice* device, qint64 maxTextBytes)
+PngTextChunks PngTextChunks::scan(QIODevice* device, qint64 maxTextBytes, qint64 maxInflatedBytes)
 {
     PngTextChunks found;
     if (!device->seek(0) || device->read(kSignature.size()) != kSignature)
@@ -77,18 +90,29 @@ PngTextChunks PngTextChunks::scan(QIODevice* device, qint64 maxTextBytes)
             return found;
         const qint64 next = at + 8 + qint64(length) + 4;
         if (type == "tEXt" || type == "zTXt" || type == "iTXt") {
-            // A chunk longer than what is left cannot fit even before it is inflated.
-            const bool tooLong = qint64(length) > maxTextBytes - text;
-            const QByteArray data = tooLong ? QByteArray() : device->read(length);
             const qint64 left = maxTextBytes - text;
-            const qint64 bytes = tooLong ? qint64(length) : textBytes(type, data, left);
-            if (tooLong || bytes > left) {
+            // A chunk longer than what is left cannot fit even before it is inflated.
+            const bool tooLong = qint64(length) > left;
+            const QByteArray data = tooLong ? QByteArray() : device->read(length);
+            // Each chunk is inflated only as far as the text and the inflation left allow, so that
+            // the whole file never costs more than maxInflatedBytes: chunks that are hidden use it
+            // up as well.
+            const qint64 inflationLeft = qMax<qint64>(0, maxInflatedBytes - found.inflatedBytes);
+            const qint64 limit = qMin(left, inflationLeft);
+            const TextCount counted = tooLong ? TextCount{qint64(length)} : textBytes(type, data, limit);
+            found.inflatedBytes += counted.inflated;
+            const bool uncounted = counted.compressed && counted.bytes > limit && limit < left;
+            if (tooLong || counted.bytes > (counted.compressed ? limit : left)) {
                 found.hidden.append({at, next - at});
                 const QByteArray keyword = tooLong ? device->read(kXmpKeyword.size() + 1) : data.left(kXmpKeyword.size() + 1);
-                if (type == "iTXt" && keyword == kXmpKeyword + '\0')
-                    found.hiddenXmpBytes = qMax(bytes, maxTextBytes + 1);
+                if (type == "iTXt" && keyword == kXmpKeyword + '\0') {
+                    if (uncounted)
+                        found.xmpUncounted = true;
+                    else
+                        found.hiddenXmpBytes = qMax(counted.bytes, maxTextBytes + 1);
+                }
             } else {
-                text += bytes;
+                text += counted.bytes;
             }
         }
         if (!device->seek(next))

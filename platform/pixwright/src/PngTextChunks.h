@@ -22,13 +22,19 @@ public:
 
     // Walks the PNG on device from its start (the position is left anywhere). Text chunks (tEXt,
     // zTXt, iTXt) are hidden from the one that would bring the text of all of them, as
-    // inflated, above maxTextBytes. A device that holds no PNG, or stops early, hides nothing
-    // further.
-    static PngTextChunks scan(QIODevice* device, qint64 maxTextBytes);
+    // inflated, above maxTextBytes. Counting a chunk that is then hidden costs its inflation as
+    // well: all chunks together are inflated no further than maxInflatedBytes (and one buffer),
+    // and a compressed chunk that finds that spent is hidden uncounted. A device that holds no
+    // PNG, or stops early, hides nothing further.
+    static PngTextChunks scan(QIODevice* device, qint64 maxTextBytes, qint64 maxInflatedBytes);
 
     // In the order of the file.
     QVector<Range> hidden;
     // The length of the XMP packet (the iTXt chunk "XML:com.adobe.xmp") when it is hidden, as
     // far as it was counted: more than the bound; 0 otherwise.
     qint64 hiddenXmpBytes = 0;
+    // The XMP packet is hidden because the inflation was spent before it could be counted.
+    bool xmpUncounted = false;
+    // The bytes inflated to count the text.
+    qint64 inflatedBytes = 0;
 };

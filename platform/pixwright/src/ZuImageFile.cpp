@@ -3,6 +3,7 @@
 #include "FreeImageBitmap.h"
 #include "FreeImageDevice.h"
 #include "PngTextChunks.h"
+#include "TiffPacketEntry.h"
 #include "ZuAtomicFile.h"
 #include "ZuFileError.h"
 #include "ZuImage.h"
@@ -176,13 +177,21 @@ ZuAppStatus ZuImageFile::loadWithReduction(const QString& path, ZuImage& image, 
     if (format == FIF_UNKNOWN)
         return loadFailure(QStringLiteral("%1 is not an image file of a known format").arg(path));
     qint64 hiddenXmpBytes = 0;
+    bool xmpUncounted = false;
     if (format == FIF_PNG) {
-        const PngTextChunks text = PngTextChunks::scan(&file, kMaxXmpPacketBytes);
+        const PngTextChunks text = PngTextChunks::scan(&file, kMaxXmpPacketBytes, kMaxTextInflationBytes);
         QVector<QPair<qint64, qint64>> hidden;
         for (const PngTextChunks::Range& range : text.hidden)
             hidden.append({range.start, range.length});
         device.hide(hidden);
         hiddenXmpBytes = text.hiddenXmpBytes;
+        xmpUncounted = text.xmpUncounted;
+    } else if (format == FIF_TIFF) {
+        const TiffPacketEntry packet = TiffPacketEntry::find(&file, kMaxXmpPacketBytes);
+        if (packet.isBeyondBound()) {
+            device.replace(packet.directoryOffset, packet.directoryWithoutPacket);
+            hiddenXmpBytes = packet.packetBytes;
+        }
     }
     // Each of them reads its header alone, so that the size is checked before FreeImage
     // allocates the pixels.
@@ -214,6 +223,7 @@ ZuAppStatus ZuImageFile::loadWithReduction(const QString& path, ZuImage& image, 
     found.dotsPerMeterX = int(FreeImage_GetDotsPerMeterX(bitmap.get()));
     found.dotsPerMeterY = int(FreeImage_GetDotsPerMeterY(bitmap.get()));
     found.xmpPacketBytes = qMax(hiddenXmpBytes, xmpPacketLength(bitmap.get()));
+    found.xmpPacketUncounted = xmpUncounted;
     if (found.xmpPacketBytes <= kMaxXmpPacketBytes)
         found.xmpPacket = getXmpPacket(bitmap.get());
     ZuImage loaded;

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
+#include <ctime>
 #include <zlib.h>
 
 // Image files come from anywhere. A file is sized from its header before it is decoded and
@@ -84,6 +85,79 @@ QByteArray zeroPng(quint32 width, quint32 height, quint8 colourType)
     return png;
 }
 
+// A zlib stream of that many zeros, compressed as far as zlib goes (about 1,000 to 1).
+QByteArray compressedZeros(int bytes)
+{
+    uLongf length = compressBound(uLong(bytes));
+    QByteArray compressed(int(length), '\0');
+    const QByteArray zeros(bytes, '\0');
+    compress2(reinterpret_cast<Bytef*>(compressed.data()), &length, reinterpret_cast<const Bytef*>(zeros.constData()),
+              uLong(zeros.size()), Z_BEST_COMPRESSION);
+    compressed.resize(int(length));
+    return compressed;
+}
+
+// A small colour PNG whose pixels follow `chunks` compressed comments of 2 MB each (2 KB in the
+// file; each beyond the text a file may hold) and, after them, its XMP packet compressed.
+QByteArray pngWithLongComments(int chunks)
+{
+    QByteArray png = pngStart(4, 3, 2);
+    const QByteArray comment = QByteArray("Comment\0\0", 9) + compressedZeros(2 << 20);
+    for (int chunk = 0; chunk < chunks; ++chunk)
+        appendChunk(png, "zTXt", comment);
+    const QByteArray packet = qCompress(QByteArray("<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"/>")).mid(4);
+    appendChunk(png, "iTXt", QByteArray("XML:com.adobe.xmp\0\1\0\0\0", 22) + packet);
+    appendChunk(png, "IDAT", qCompress(QByteArray(3 * (1 + 4 * 3), '\0')).mid(4));
+    appendChunk(png, "IEND", QByteArray());
+    return png;
+}
+
+// An uncompressed 2 x 2 colour TIFF whose XMP packet (tag 700, the directory's last entry)
+// follows the pixels, written to path as it goes.
+bool writeTiffWithPacket(const QString& path, qint64 packetBytes)
+{
+    const int entries = 10;
+    const quint32 bitsAt = 8 + 2 + entries * 12 + 4;
+    const quint32 stripAt = bitsAt + 6;
+    const quint32 packetAt = stripAt + 12;
+    const quint32 directory[entries][4] = {{256, 3, 1, 2}, {257, 3, 1, 2}, {258, 3, 3, bitsAt}, {259, 3, 1, 1},
+                                           {262, 3, 1, 2}, {273, 4, 1, stripAt}, {277, 3, 1, 3}, {278, 3, 1, 2},
+                                           {279, 4, 1, 12}, {700, 7, quint32(packetBytes), packetAt}};
+    QByteArray head("II*\0\x08\0\0\0", 8);
+    const auto append16 = [&head](quint32 value) { head += char(value & 0xFF); head += char(value >> 8); };
+    const auto append32 = [&append16](quint32 value) { append16(value & 0xFFFF); append16(value >> 16); };
+    append16(entries);
+    for (const auto& entry : directory) {
+        append16(entry[0]);
+        append16(entry[1]);
+        append32(entry[2]);
+        // A single SHORT stands in the entry's first two bytes.
+        append32(entry[1] == 3 && entry[2] == 1 ? entry[3] & 0xFFFF : entry[3]);
+    }
+    append32(0);
+    append16(8);
+    append16(8);
+    append16(8);
+    head += QByteArray(12, char(0x80));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(head) != head.size())
+        return false;
+    const QByteArray block(1 << 20, 'x');
+    for (qint64 left = packetBytes; left > 0; left -= block.size()) {
+        if (file.write(block.constData(), qMin<qint64>(left, block.size())) <= 0)
+            return false;
+    }
+    return file.flush();
+}
+
+// CPU time of the calling thread in ms: what a load costs, however busy the machine is.
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
 // The process's peak resident memory since the last reset, in bytes; -1 where Linux says nothing.
 qint64 peakBytes()
 {
@@ -111,9 +185,11 @@ bool memoryIsMeasurable()
 struct MeasuredLoad
 {
     ZuAppStatus status;
+    ZuImageFileInfo info;
     qint64 before = 0;
     qint64 growth = 0;
     bool measurable = false;
+    double cpuMs = 0;
 };
 
 MeasuredLoad measuredLoad(const QString& path, ZuImage& image)
@@ -121,7 +197,9 @@ MeasuredLoad measuredLoad(const QString& path, ZuImage& image)
     MeasuredLoad load;
     load.measurable = memoryIsMeasurable();
     load.before = residentBytes();
-    load.status = ZuImageFile::load(path, image);
+    const double startMs = threadCpuMs();
+    load.status = ZuImageFile::load(path, image, &load.info);
+    load.cpuMs = threadCpuMs() - startMs;
     load.growth = peakBytes() - load.before;
     return load;
 }
@@ -192,6 +270,58 @@ private slots:
         QVERIFY(image.isNull());
         if (load.measurable)
             QVERIFY2(growth < (qint64(32) << 20), qPrintable(QString::number(growth >> 20)));
+    }
+
+    // Counting the text of a PNG inflates each compressed chunk as far as the text left allows,
+    // and a chunk that is then cut out of what the decoder reads had not used that up: a file of
+    // 2 MB with a thousand chunks of 2 MB each took 2.6 s to count. The inflation of one file is
+    // bounded in all; chunks beyond it are cut out uncounted, the packet after them too. Without
+    // the count the decoder inflates every chunk whole.
+    void textChunksAreCountedWithinABudget()
+    {
+        const QByteArray png = pngWithLongComments(1000);
+        const QString path = write(QStringLiteral("comments.png"), png);
+        QVERIFY(!path.isEmpty());
+        ZuImage image;
+        const MeasuredLoad load = measuredLoad(path, image);
+        qInfo("A PNG of %.2f MB with 1,000 compressed comments of 2 MB each, its packet after them: %.0f ms of "
+              "CPU, peak resident memory %.1f MB above the %.1f MB before (budget 500 ms, 32 MB; %d MB inflated at "
+              "most)",
+              png.size() / 1e6, load.cpuMs, load.growth / 1e6, load.before / 1e6,
+              ZuImageFile::kMaxTextInflationBytes >> 20);
+        QVERIFY2(load.status.isOk(), qPrintable(load.status.getMessage()));
+        QCOMPARE(image.getSize(), QSize(4, 3));
+        QVERIFY(load.info.xmpPacketUncounted);
+        QVERIFY(load.info.xmpPacket.isEmpty());
+        // A generous bound for a loaded machine: 2.6 s without the budget.
+        QVERIFY2(load.cpuMs < 500, qPrintable(QString::number(load.cpuMs)));
+        if (load.measurable)
+            QVERIFY2(load.growth < (qint64(32) << 20), qPrintable(QString::number(load.growth >> 20)));
+    }
+
+    // A TIFF's XMP packet beyond the bound is found in its directory and never read: the decoder
+    // read a packet of 64 MB and copied it twice, 200 MB (and 5 to 8 s on a busy machine). Made
+    // here: 64 MB do not belong in the sources.
+    void bigTiffPacketIsNeverRead()
+    {
+        const qint64 packetBytes = qint64(64) << 20;
+        const QString path = m_dir.filePath(QStringLiteral("packet.tif"));
+        QVERIFY(writeTiffWithPacket(path, packetBytes));
+        ZuImage image;
+        const MeasuredLoad load = measuredLoad(path, image);
+        qInfo("A TIFF of %.1f MB, its XMP packet of %lld bytes refused: %.0f ms of CPU, peak resident memory %.1f "
+              "MB above the %.1f MB before (budget 100 ms, 16 MB)",
+              QFileInfo(path).size() / 1e6, packetBytes, load.cpuMs, load.growth / 1e6, load.before / 1e6);
+        QFile::remove(path);
+        QVERIFY2(load.status.isOk(), qPrintable(load.status.getMessage()));
+        QCOMPARE(image.getSize(), QSize(2, 2));
+        QCOMPARE(image.getScanLine(1)[0], uchar(0x80));
+        QCOMPARE(load.info.xmpPacketBytes, packetBytes);
+        QVERIFY(load.info.xmpPacket.isEmpty());
+        // A generous bound for a loaded machine: 450 ms while the packet was copied.
+        QVERIFY2(load.cpuMs < 100, qPrintable(QString::number(load.cpuMs)));
+        if (load.measurable)
+            QVERIFY2(load.growth < (qint64(16) << 20), qPrintable(QString::number(load.growth >> 20)));
     }
 
     // A file within the budget is read into one copy of its pixels: the decoder's bitmap becomes

@@ -3,6 +3,7 @@
 #include "TaDeviceSetManager.h"
 #include "ZuAppSettings.h"
 
+#include <QLocale>
 #include <QStringList>
 #include <cmath>
 
@@ -86,7 +87,8 @@ void TaDeviceSetStore::setCameraName(const QString& cameraName) const
 TaObjectiveTable TaDeviceSetStore::objectives() const
 {
     const QStringList names = read(QString::fromLatin1(kObjectiveNamesKey)).toStringList();
-    const QVariantList calibrations = read(QString::fromLatin1(kObjectiveCalibrationsKey)).toList();
+    // Texts, like the names: a profile file gives a list of one back as its element.
+    const QStringList calibrations = read(QString::fromLatin1(kObjectiveCalibrationsKey)).toStringList();
     TaObjectiveTable table;
     const int count = qMin(TaObjectiveTable::kMaxObjectives, names.size());
     for (int i = 0; i < count; ++i) {
@@ -99,11 +101,13 @@ TaObjectiveTable TaDeviceSetStore::objectives() const
 
 void TaDeviceSetStore::setObjectives(const TaObjectiveTable& table) const
 {
+    // The calibrations as texts: a list of numbers holding one would be written as a variant of a
+    // list, which no profile may hold, and the whole profile refused at the next start.
     QStringList names;
-    QVariantList calibrations;
+    QStringList calibrations;
     for (const auto& entry : table.entries()) {
         names.append(entry.first);
-        calibrations.append(entry.second);
+        calibrations.append(QString::number(entry.second, 'g', QLocale::FloatingPointShortest));
     }
     write(QString::fromLatin1(kObjectiveNamesKey), names);
     write(QString::fromLatin1(kObjectiveCalibrationsKey), calibrations);

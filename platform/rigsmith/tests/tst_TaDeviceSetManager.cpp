@@ -7,9 +7,11 @@
 #include "ZuKernelData.h"
 #include "ZuSignalCenter.h"
 #include "ZuPhotoDevice.h"
+#include "ZuProfileSettings.h"
 #include "iZUKernelImage.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -216,6 +218,33 @@ private slots:
         QVERIFY(manager()->activateDeviceSet(QStringLiteral("Bench")).isOk());
         QCOMPARE(manager()->getCurrentObjective(), QStringLiteral("63x"));
         QCOMPARE(manager()->getCalibratedObjectiveNames().last(), QStringLiteral("63x"));
+    }
+
+    // A device set with a single objective: its calibrations, a list of one number, were written
+    // as a variant of a list, which no profile may hold, and the whole profile was refused at the
+    // next start. They are written as texts and come back.
+    void aSingleObjectiveKeepsTheProfileReadable()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("current.ini"));
+        ZuAppSettings::setProfile(new ZuProfileSettings(file));
+        const QString set = TaDeviceSetManager::kKeyDeviceSets + QStringLiteral("/Solo/");
+        ZuAppSettings::setValue(set + QStringLiteral("ObjectiveNames"), QStringList{QStringLiteral("10x")});
+        QVERIFY(manager()->activateDeviceSet(QStringLiteral("Solo")).isOk());
+        QCOMPARE(manager()->getCalibratedObjectiveNames(), QStringList());
+        QVERIFY(manager()->setMeasurementCalibration(QStringLiteral("10x"), 0.4321).isOk());
+        const double calibration = manager()->getMeasurementCalibration(QStringLiteral("10x"), -1);
+        QVERIFY(manager()->deactivateDeviceSet().isOk());
+        QVERIFY(qobject_cast<ZuProfileSettings*>(ZuAppSettings::getProfile())->commit().isOk());
+
+        const ZuAppStatus checked = ZuProfileSettings::checkFile(file);
+        QVERIFY2(checked.isOk(), qPrintable(checked.getMessage()));
+        auto* next = new ZuProfileSettings(folder.filePath(QStringLiteral("next.ini")));
+        QVERIFY(next->loadFrom(file).isOk());
+        ZuAppSettings::setProfile(next);
+        QVERIFY(manager()->activateDeviceSet(QStringLiteral("Solo")).isOk());
+        QCOMPARE(manager()->getCalibratedObjectiveNames(), QStringList{QStringLiteral("10x")});
+        QCOMPARE(manager()->getMeasurementCalibration(QStringLiteral("10x"), -1), calibration);
     }
 
     void snapshotRoundTrip_data()

@@ -2,7 +2,9 @@
 """Writes the kernel library's test files beside itself: the still whose XMP packet nests too
 deeply (deep-xmp.png), the stills whose packets are too long or too wide (long-xmp.png,
 wide-xmp.png, and long-xmp.tif.qz and wide-xmp.tif.qz, compressed as qCompress does), stills
-whose record is compressed (compressed-record.png, record-after-long-comment.png), and the seed corpora of the fuzz harnesses (fuzz/still, fuzz/profile).
+whose record is compressed (compressed-record.png, record-after-long-comment.png,
+record-after-many-comments.png), stills with a photo editor's packet (editor-xmp.png,
+editor-xmp.jpg), and the seed corpora of the fuzz harnesses (fuzz/still, fuzz/profile).
 Run it from any folder."""
 import base64
 import os
@@ -43,6 +45,75 @@ JPEG = base64.b64decode(
     'OkNERUZHSElKU1RVVldYWVpjZGVmZ2hpanN0dXZ3eHl6goOEhYaHiImKkpOUlZaXmJmaoqOkpaanqKmqsrO0tba3uLm6wsPExcbHyMnK0tPU'
     '1dbX2Nna4uPk5ebn6Onq8vP09fb3+Pn6/9oADAMBAAIRAxEAPwCx8PvhF4O/4Ri2/wCKfs/++T6D3rPMs6zH6zL98zo4I4hzX+xKX+0S/qx/'
     '/9k=')
+
+
+# The namespaces of a photo editor's packet, one its own; the properties it writes in compact
+# form, each an attribute of the one rdf:Description.
+EDITOR_NAMESPACES = [
+    ('xmp', 'http://ns.adobe.com/xap/1.0/'), ('xmpMM', 'http://ns.adobe.com/xap/1.0/mm/'),
+    ('xmpRights', 'http://ns.adobe.com/xap/1.0/rights/'), ('tiff', 'http://ns.adobe.com/tiff/1.0/'),
+    ('exif', 'http://ns.adobe.com/exif/1.0/'), ('exifEX', 'http://cipa.jp/exif/1.0/'),
+    ('aux', 'http://ns.adobe.com/exif/1.0/aux/'), ('Iptc4xmpCore', 'http://iptc.org/std/Iptc4xmpCore/1.0/xmlns/'),
+    ('dev', 'http://ns.editor.invalid/develop/1.0/')]
+EDITOR_PROPERTIES = {
+    'xmp': ['CreatorTool', 'CreateDate', 'ModifyDate', 'MetadataDate', 'Rating', 'Label'],
+    'xmpMM': ['DocumentID', 'OriginalDocumentID', 'InstanceID', 'PreservedFileName'],
+    'xmpRights': ['Marked', 'WebStatement'],
+    'tiff': ['ImageWidth', 'ImageLength', 'Compression', 'PhotometricInterpretation', 'Orientation',
+             'SamplesPerPixel', 'PlanarConfiguration', 'XResolution', 'YResolution', 'ResolutionUnit', 'Make',
+             'Model'],
+    'exif': ['ExifVersion', 'ExposureTime', 'ShutterSpeedValue', 'FNumber', 'ApertureValue', 'ExposureProgram',
+             'DateTimeOriginal', 'DateTimeDigitized', 'BrightnessValue', 'ExposureBiasValue', 'MaxApertureValue',
+             'SubjectDistance', 'MeteringMode', 'LightSource', 'FocalLength', 'FocalPlaneXResolution',
+             'FocalPlaneYResolution', 'FocalPlaneResolutionUnit', 'SensingMethod', 'FileSource', 'SceneType',
+             'CustomRendered', 'ExposureMode', 'WhiteBalance', 'DigitalZoomRatio', 'FocalLengthIn35mmFilm',
+             'SceneCaptureType', 'GainControl', 'Contrast', 'Saturation', 'Sharpness', 'SubjectDistanceRange',
+             'PixelXDimension', 'PixelYDimension', 'ColorSpace'],
+    'exifEX': ['LensMake', 'LensModel', 'BodySerialNumber', 'PhotographicSensitivity', 'SensitivityType',
+               'RecommendedExposureIndex', 'CameraOwnerName', 'LensSerialNumber'],
+    'aux': ['SerialNumber', 'LensInfo', 'Lens', 'LensID', 'ImageNumber', 'FlashCompensation', 'Firmware',
+            'ApproximateFocusDistance'],
+    'Iptc4xmpCore': ['Location', 'CountryCode', 'IntellectualGenre'],
+}
+
+
+def editor_packet(attributes=300):
+    """An XMP packet as photo editors write it: every property an attribute of one rdf:Description,
+    in 9 namespaces, its develop settings the most (300 attributes, about 9 KB)."""
+    names = ['xmlns:%s="%s"' % namespace for namespace in EDITOR_NAMESPACES] + ['rdf:about=""']
+    for prefix, properties in EDITOR_PROPERTIES.items():
+        names += ['%s:%s="%d"' % (prefix, name, index * 7 % 100) for index, name in enumerate(properties)]
+    tones = ['Exposure', 'Contrast', 'Highlights', 'Shadows', 'Whites', 'Blacks', 'Texture', 'Clarity', 'Dehaze',
+             'Vibrance', 'Saturation', 'Temperature', 'Tint', 'SharpenAmount', 'SharpenRadius', 'SharpenDetail',
+             'SharpenMasking', 'LuminanceNoise', 'ColorNoise', 'ColorNoiseDetail', 'GrainAmount', 'GrainSize',
+             'GrainRoughness', 'VignetteAmount', 'VignetteMidpoint', 'VignetteFeather', 'VignetteRoundness']
+    colours = ['Red', 'Orange', 'Yellow', 'Green', 'Aqua', 'Blue', 'Purple', 'Magenta']
+    develop = tones + ['%s%s' % (kind, colour) for kind in ('Hue', 'Saturation', 'Luminance') for colour in colours]
+    develop += ['%s%s' % (zone, kind) for zone in ('Shadow', 'Midtone', 'Highlight', 'Global')
+                for kind in ('Hue', 'Saturation', 'Luminance')]
+    index = 0
+    while len(names) < attributes:
+        name = develop[index] if index < len(develop) else 'Mask%dSetting%d' % (index // 12, index % 12)
+        names.append('dev:%s="%+.2f"' % (name, (index * 37 % 200 - 100) / 100.0))
+        index += 1
+    return ('<?xpacket begin="\ufeff" id="W5M0MpCehiHzreSzNTczkc9d"?>\n'
+            '<x:xmpmeta xmlns:x="adobe:ns:meta/">\n <rdf:RDF xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#">\n'
+            '  <rdf:Description\n    ' + '\n    '.join(names[:attributes]) + '/>\n'
+            ' </rdf:RDF>\n</x:xmpmeta>\n<?xpacket end="w"?>')
+
+
+def jpeg_with_packet(packet):
+    """The JPEG with the packet in its APP1 segment, where XMP stands in a JPEG."""
+    segment = b'http://ns.adobe.com/xap/1.0/\0' + packet.encode('utf-8')
+    return JPEG[:2] + b'\xff\xe1' + struct.pack('>H', len(segment) + 2) + segment + JPEG[2:]
+
+
+def comments_then_record(comments):
+    """A PNG whose compressed comments, each of 2 MB inflated, come before its compressed record:
+    counting them would inflate each beyond the text a file may hold."""
+    comment = chunk(b'zTXt', b'Comment\0\0' + zlib.compress(b' ' * (2 << 20), 9))
+    return png(8, 6, 2, colour_rows(8, 6),
+               extra=comment * comments + xmp_chunk(CALIBRATED_PACKET.format(custom=''), True))
 
 
 def nested(depth):
@@ -149,6 +220,12 @@ def main():
     comment = chunk(b'zTXt', b'Comment\0\0' + zlib.compress(b' ' * 2000000, 9))
     write('record-after-long-comment.png', png(8, 6, 2, colour_rows(8, 6), extra=comment + xmp_chunk(record, True)))
 
+    # A photo editor's packet of 300 attributes on one element, in a PNG and in a JPEG; and the
+    # record after ten comments that count beyond the inflation a PNG's text may take.
+    write('editor-xmp.png', png(8, 6, 2, colour_rows(8, 6), extra=xmp_chunk(editor_packet(), False)))
+    write('editor-xmp.jpg', jpeg_with_packet(editor_packet()))
+    write('record-after-many-comments.png', comments_then_record(10))
+
     image = b'\0'
     packet = b'\1'
     record = CALIBRATED_PACKET.format(custom='')
@@ -168,6 +245,13 @@ def main():
           image + png(8, 6, 2, colour_rows(8, 6), extra=xmp_chunk(wide(1990000).decode('utf-8'), True)))
     write('fuzz/still/xmp-many-attributes', packet + CALIBRATED_PACKET.format(
         custom='<e ' + ' '.join('a%d="v"' % i for i in range(1000)) + '/>').encode('utf-8'))
+    write('fuzz/still/png-editor-xmp', image + png(8, 6, 2, colour_rows(8, 6), extra=xmp_chunk(editor_packet(), False)))
+    write('fuzz/still/jpeg-editor-xmp', image + jpeg_with_packet(editor_packet()))
+    write('fuzz/still/png-many-comments', image + comments_then_record(100))
+    # Tag 700 claiming a packet of 64 MB that the file does not hold: found in the directory.
+    write('fuzz/still/tiff-packet-claims-64mb', image + tiff(2, 2, b' ' * 64)[:-64].replace(
+        struct.pack('<HHI', 700, 1, 64), struct.pack('<HHI', 700, 1, 64 << 20)))
+    write('fuzz/still/xmp-editor', packet + editor_packet().encode('utf-8'))
     write('fuzz/still/xmp-record', packet + record.encode('utf-8'))
     write('fuzz/still/xmp-foreign', packet + FOREIGN_PACKET.encode('utf-8'))
     write('fuzz/still/xmp-nested-300', packet + CALIBRATED_PACKET.format(custom=nested(300)).encode('utf-8'))
