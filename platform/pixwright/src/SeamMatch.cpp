@@ -33,23 +33,23 @@ ZuNccPlane highPassed(const ZuNccPlane& plane)
         return plane;
     const int width = plane.width();
     const int height = plane.height();
-    std::vector<float> samples(size_t(width) * size_t(height));
     const int rowsPerBand = qMax(1, 16 * 1024 / width);
-    PixelParallel::forEachBand(height, rowsPerBand, [&](int, int begin, int end) {
-        for (int y = begin; y < end; ++y) {
-            const int top = qMax(0, y - kHighPassRadiusPx);
-            const int bottom = qMin(height - 1, y + kHighPassRadiusPx);
-            const float* row = plane.row(y);
-            float* out = samples.data() + size_t(y) * size_t(width);
-            for (int x = 0; x < width; ++x) {
-                const int left = qMax(0, x - kHighPassRadiusPx);
-                const int right = qMin(width - 1, x + kHighPassRadiusPx);
-                const QRect box(QPoint(left, top), QPoint(right, bottom));
-                out[x] = row[x] - float(plane.sum(box) / (double(box.width()) * box.height()));
+    return ZuNccPlane::filled(width, height, [&](float* samples) {
+        PixelParallel::forEachBand(height, rowsPerBand, [&](int, int begin, int end) {
+            for (int y = begin; y < end; ++y) {
+                const int top = qMax(0, y - kHighPassRadiusPx);
+                const int bottom = qMin(height - 1, y + kHighPassRadiusPx);
+                const float* row = plane.row(y);
+                float* out = samples + size_t(y) * size_t(width);
+                for (int x = 0; x < width; ++x) {
+                    const int left = qMax(0, x - kHighPassRadiusPx);
+                    const int right = qMin(width - 1, x + kHighPassRadiusPx);
+                    const QRect box(QPoint(left, top), QPoint(right, bottom));
+                    out[x] = row[x] - float(plane.sum(box) / (double(box.width()) * box.height()));
+                }
             }
-        }
+        });
     });
-    return ZuNccPlane(width, height, std::move(samples));
 }
 
 ZuAppStatus seamFailure(const QString& message)
