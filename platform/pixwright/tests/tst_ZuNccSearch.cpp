@@ -1,5 +1,6 @@
 // The correlation coefficient, its searches and ZuPixwright::findPattern on textured pictures
 // whose true match is known.
+#include "ZuImageMemPool.h"
 #include "ZuNccSearch.h"
 #include "ZuPixwright.h"
 
@@ -108,6 +109,34 @@ private slots:
         const ZuNccPattern textured(cutOut(image, QRect(30, 5, 8, 8)));
         QVERIFY(!textured.isFeatureless());
         QCOMPARE(textured.scoreAt(image, QPoint(4, 4)), 0.0f);
+    }
+
+    // A plane's samples and tables are one block of the image memory pool when the program uses
+    // one: the next plane of its size takes it again instead of memory the system maps and clears
+    // anew (a scan searches a dozen such planes at every tile). Copies share it.
+    void planesTakeTheImagePoolsMemory()
+    {
+        ZuImageMemPool& pool = ZuImageMemPool::getInstance();
+        pool.setUseMemPool(true, qint64(64) << 20);
+        const auto restore = qScopeGuard([&pool] { pool.setUseMemPool(false, 0); });
+        const QRect part(100, 50, 300, 200);
+        const ZuNccPlane texture = noisyTexture(600, 400, 7, 0.01);
+        const double partSum = texture.sum(part);
+        {
+            const ZuNccPlane copy = texture;
+            QCOMPARE(copy.row(3), texture.row(3));
+        }
+        QCOMPARE(pool.getIdleBufferCount(), 0);
+        const qint64 reused = pool.getReuseCount();
+        for (int round = 0; round < 2; ++round) {
+            const ZuNccPlane again = noisyTexture(600, 400, 7, 0.01);
+            QCOMPARE(again.sum(part), partSum);
+            QCOMPARE(again.squareSum(part), texture.squareSum(part));
+        }
+        QCOMPARE(pool.getReuseCount(), reused + 1);
+        bool filled = false;
+        QVERIFY(ZuNccPlane::filled(0, 5, [&filled](float*) { filled = true; }).isEmpty());
+        QVERIFY(!filled);
     }
 
     void validOffsets_data()
