@@ -58,6 +58,9 @@ public:
 
     // Half the size, each sample the mean of a 2 x 2 block; an odd last row or column is left out.
     ZuNccPlane halved() const;
+    // Each sample less the mean of the box of radius samples around it (clipped to the plane):
+    // what changes over a longer distance than the box (uneven light) is taken out.
+    ZuNccPlane lessBoxMeans(int radius) const;
     // Sum, and sum of squares, of the samples inside the rectangle, which lies inside the plane.
     double sum(const QRect& area) const;
     double squareSum(const QRect& area) const;

@@ -194,6 +194,32 @@ ZuNccPlane ZuNccPlane::halved() const
     });
 }
 
+ZuNccPlane ZuNccPlane::lessBoxMeans(int radius) const
+{
+    // Each box sum is read from the table as sum() reads it, with the rows of the table that the
+    // box's top and bottom need found once per row of samples.
+    const size_t stride = size_t(m_width) + 1;
+    return filled(m_width, m_height, [&](float* samples) {
+        PixelParallel::forEachBand(m_height, rowsPerBand(m_width), [&](int, int begin, int end) {
+            for (int y = begin; y < end; ++y) {
+                const int top = qMax(0, y - radius);
+                const int bottom = qMin(m_height - 1, y + radius);
+                const double* above = m_sums + size_t(top) * stride;
+                const double* below = m_sums + (size_t(bottom) + 1) * stride;
+                const int boxHeight = bottom - top + 1;
+                const float* in = row(y);
+                float* out = samples + size_t(y) * size_t(m_width);
+                for (int x = 0; x < m_width; ++x) {
+                    const int left = qMax(0, x - radius);
+                    const int right = qMin(m_width - 1, x + radius) + 1;
+                    const double sum = (below[right] - below[left]) - (above[right] - above[left]);
+                    out[x] = in[x] - float(sum / (double(right - left) * boxHeight));
+                }
+            }
+        });
+    });
+}
+
 void ZuNccPlane::buildSums(double* sums, double* squareSums)
 {
     // Entry (x, y) is entry (x, y - 1) plus the running sum of row y - 1 up to x. Every row's

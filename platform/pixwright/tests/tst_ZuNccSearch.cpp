@@ -139,6 +139,28 @@ private slots:
         QVERIFY(!filled);
     }
 
+    // Each sample less the mean of its box, the box cut off at the plane's edges.
+    void boxMeansAreTakenOut()
+    {
+        const int radius = 3;
+        const ZuNccPlane plane = noisyTexture(23, 17, 11, 0.05);
+        const ZuNccPlane flattened = plane.lessBoxMeans(radius);
+        QCOMPARE(flattened.size(), plane.size());
+        for (int y = 0; y < plane.height(); ++y) {
+            for (int x = 0; x < plane.width(); ++x) {
+                const QRect box = QRect(x - radius, y - radius, 2 * radius + 1, 2 * radius + 1)
+                                & QRect(QPoint(0, 0), plane.size());
+                double sum = 0.0;
+                for (int by = box.top(); by <= box.bottom(); ++by)
+                    for (int bx = box.left(); bx <= box.right(); ++bx)
+                        sum += plane.row(by)[bx];
+                const double expected = plane.row(y)[x] - sum / (box.width() * box.height());
+                QVERIFY2(std::abs(flattened.row(y)[x] - expected) < 1e-5,
+                         qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+            }
+        }
+    }
+
     void validOffsets_data()
     {
         QTest::addColumn<QSize>("image");
