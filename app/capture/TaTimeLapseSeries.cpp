@@ -2,6 +2,7 @@
 
 #include "TimeLapseMode.h"
 #include "ZuAppSettings.h"
+#include "ZuDebugLines.h"
 #include "ZuDisplayText.h"
 #include "ZuImage.h"
 #include "ZuMediaInfo.h"
@@ -25,7 +26,7 @@ const QString kReviewDuration = QStringLiteral("ST_RevDuration");
 
 void debugTick()
 {
-    qDebug().noquote() << "TaCameraHandler::slotTimelapseShot" << QTime::currentTime().toString(QStringLiteral("hh:mm:ss:zzz"));
+    qCDebug(zuDebugLines).noquote() << "TaCameraHandler::slotTimelapseShot" << QTime::currentTime().toString(QStringLiteral("hh:mm:ss:zzz"));
 }
 
 void logSkippedTick(const QString& why)
@@ -156,7 +157,7 @@ bool TaTimeLapseSeries::saveStill(const ZuImage* image, ZuMediaInfo record)
     ++m_timeLapseCounter;
     m_readyForShot = true;
     m_panel->updateTimeLeft(m_timeLapseCounter);
-    qDebug().noquote() << "TimelapseCounter =" << m_timeLapseCounter;
+    qCDebug(zuDebugLines).noquote() << "TimelapseCounter =" << m_timeLapseCounter;
     if (m_timeLapseCounter < m_imageCount)
         return false;
     m_timeLapseRunning = false;

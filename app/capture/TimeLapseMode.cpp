@@ -9,6 +9,7 @@
 #include "TaCaptureWarning.h"
 #include "TaToolBase.h"
 #include "ZuAppSettings.h"
+#include "ZuDebugLines.h"
 #include "ZuPhotoDevice.h"
 
 #include <QDebug>
@@ -215,22 +216,22 @@ void TimeLapseMode::recalcValues(SpinBoxId_t aId)
     const int fixed = fixedId();
     bool applied = false;
     if (aId == ImgCount && fixed == 1) {
-        qDebug() << "imgCount changed, duration fixed, adjust interval";
+        qCDebug(zuDebugLines) << "imgCount changed, duration fixed, adjust interval";
         applied = adjustInterval(exposure);
     } else if (aId == ImgCount && fixed == 2) {
-        qDebug() << "imgCount changed, interval fixed, adjust duration";
+        qCDebug(zuDebugLines) << "imgCount changed, interval fixed, adjust duration";
         applied = adjustDuration();
     } else if (aId >= DurationHours && aId <= DurationMSecs && fixed == 0) {
-        qDebug() << "duration changed, fixed imagecount, adjust interval";
+        qCDebug(zuDebugLines) << "duration changed, fixed imagecount, adjust interval";
         applied = adjustInterval(exposure);
     } else if (aId >= DurationHours && aId <= DurationMSecs && fixed == 2) {
-        qDebug() << "duration changed, fixed interval, adjust image count";
+        qCDebug(zuDebugLines) << "duration changed, fixed interval, adjust image count";
         applied = adjustImageCount();
     } else if (aId >= IntervalMins && aId <= IntervalMSecs && fixed == 0) {
-        qDebug() << "interval changed, fixed imagecount, adjust duration";
+        qCDebug(zuDebugLines) << "interval changed, fixed imagecount, adjust duration";
         applied = adjustDuration();
     } else if (aId >= IntervalMins && aId <= IntervalMSecs && fixed == 1) {
-        qDebug() << "interval changed, fixed duration, adjust image count";
+        qCDebug(zuDebugLines) << "interval changed, fixed duration, adjust image count";
         applied = adjustImageCount();
     } else if (aId >= DelayMins) {
         storeDelay();

@@ -4,6 +4,7 @@
 #include "QtAdvancedStylesheet.h"
 #include "TaQuestionBox.h"
 #include "ZuAppSettings.h"
+#include "ZuDebugLines.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -82,7 +83,7 @@ void TaAppMenuBar::addUserProfileEntries(QMenu* userProfiles, QActionGroup* grou
     QDir().mkpath(folder);
     importSubfolderProfiles(folder);
     const QStringList names = QDir(folder).entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Unsorted);
-    qDebug() << "profileList: " << names;
+    qCDebug(zuDebugLines) << "profileList: " << names;
     for (const QString& name : names) {
         const QString file = folder + QLatin1Char('/') + name;
         QAction* entry = addProfileEntry(userProfiles, group, check, QFileInfo(name).baseName());

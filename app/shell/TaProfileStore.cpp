@@ -4,6 +4,7 @@
 #include "TaQuestionBox.h"
 #include "ZuAppSettings.h"
 #include "ZuCloseRequest.h"
+#include "ZuDebugLines.h"
 #include "ZuDisplayText.h"
 #include "ZuProfileSettings.h"
 
@@ -228,12 +229,12 @@ void TaProfileStore::importSubfolderProfiles(const QString& profileFolder)
     const QDir folder(profileFolder);
     const QStringList subfolders = folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString& subfolder : subfolders) {
-        qDebug() << "subfolder: " << subfolder;
+        qCDebug(zuDebugLines) << "subfolder: " << subfolder;
         const QString prefix = QString(subfolder).remove(QLatin1Char('.')) + QLatin1Char('_');
         const QDir inner(folder.filePath(subfolder));
         const QStringList profiles = inner.entryList({QStringLiteral("*.ini")}, QDir::Files);
         for (const QString& profile : profiles) {
-            qDebug() << "  profile: " << profile;
+            qCDebug(zuDebugLines) << "  profile: " << profile;
             // QFile::rename never replaces an existing file.
             QFile::rename(inner.filePath(profile), folder.filePath(prefix + profile));
         }

@@ -2,11 +2,15 @@
 // vignetting) that overlap by 20 % after a move to the right that misses the nominal offset, beside
 // an exhaustive normalised cross-correlation that scores every offset of the same window (half
 // the overlap either way of the nominal offset) at full resolution, on one thread (the seam match
-// uses the threads of the global pool).
+// uses ZuPixwright::threadCount() threads: as many as the cores the bench may run on).
 // Goals: the same offset as the exhaustive search, at most 25 ms per pair and at least 100 times
 // faster than the exhaustive one.
 // Then the whole placement of a tile (devignetting, seam match, smooth seams, drawing) in a 3 x 3
 // scan of such tiles, beside a memcpy of one tile. Goal: at most 100 ms per tile (median).
+// Images and search planes take their memory from the image memory pool, as in the program: a
+// memory the system must map and clear anew for every tile would measure the computer's page
+// faults (several times dearer in a virtual machine) rather than the scan's work.
+// Exits 0 when every goal is met.
 
 #include "NxScanHandler.h"
 #include "SimCameraRenderer.h"
@@ -35,6 +39,8 @@ constexpr int kRuns = 15;
 constexpr double kGoalMs = 25.0;
 constexpr double kGoalSpeedUp = 100.0;
 constexpr double kGoalPlaceMs = 100.0;
+// What the program gives the image memory pool.
+constexpr qint64 kImagePoolBytes = qint64(1) << 30;
 const QSize kOverlap(kWidth / 5, kHeight / 5);
 // Where the next tile truly lies: 30 pixels further than nominal, 7 pixels lower.
 const QPoint kTruth(kWidth - kWidth / 5 + 30, 7);
@@ -121,6 +127,7 @@ public:
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
+    ZuImage::setUseMemPool(true, kImagePoolBytes);
     SimCameraRenderer renderer(std::make_shared<SimVirtualSpecimen>(SimVirtualSpecimen::kDefaultSeed));
     const ZuImage previous = tileAt(renderer, QPoint(0, 0), 1);
     const ZuImage next = tileAt(renderer, kTruth, 2);
@@ -148,10 +155,10 @@ int main(int argc, char** argv)
     const double speedUp = naiveMs / fastMs;
     const bool same = fast == naive;
     const bool met = same && fastMs <= kGoalMs && speedUp >= kGoalSpeedUp;
-    std::printf("seam_match: two %d x %d tiles, overlap %d x %d, true offset (%d, %d), median of %d matches, %d pool "
-                "threads\n",
+    std::printf("seam_match: two %d x %d tiles, overlap %d x %d, true offset (%d, %d), median of %d matches, %d "
+                "threads (%d in the pool)\n",
                 kWidth, kHeight, kOverlap.width(), kOverlap.height(), kTruth.x(), kTruth.y(), kRuns,
-                QThreadPool::globalInstance()->maxThreadCount());
+                ZuPixwright::threadCount(), QThreadPool::globalInstance()->maxThreadCount());
     std::printf("  matchSeam %6.2f ms at (%d, %d) score %.4f; exhaustive (one thread) %8.1f ms at (%d, %d) score %.4f\n",
                 fastMs,
                 fast.x(), fast.y(), double(fastScore), naiveMs, naive.x(), naive.y(), double(naiveScore));
@@ -174,5 +181,5 @@ int main(int argc, char** argv)
                 placeMs, PlaceTileTimer::kSide * PlaceTileTimer::kSide, PlaceTileTimer::kSide, PlaceTileTimer::kSide,
                 copyMs, placeMs / copyMs, kGoalPlaceMs, placeMet ? "met" : "not met");
     std::printf("seam match goals: %s\n", met && placeMet ? "met" : "not met");
-    return same ? 0 : 1;
+    return met && placeMet ? 0 : 1;
 }

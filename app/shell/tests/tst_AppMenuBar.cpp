@@ -309,6 +309,36 @@ private slots:
             QFile::remove(profileFolder() + "/" + name);
     }
 
+    void profileListIsWrittenOnlyUnderDebug_data()
+    {
+        QTest::addColumn<bool>("debug");
+        QTest::newRow("a run without the debug flag") << false;
+        QTest::newRow("a run with it") << true;
+    }
+
+    // The list of stored profiles is a debug line: written in a run with the debug flag, never
+    // into the output of a bench or a test that makes the menu bar.
+    void profileListIsWrittenOnlyUnderDebug()
+    {
+        QFETCH(bool, debug);
+        static QStringList lines;
+        lines.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& text) { lines << text; });
+        const auto initializeWith = [](bool debugFlag) {
+            ZuAppSettings::initialize("Marvedel", "ORVANTA", 2, 3, 0, 455, "PELMORA ORVANTA", debugFlag);
+        };
+        const auto restore = qScopeGuard([previous, initializeWith] {
+            initializeWith(false);
+            qInstallMessageHandler(previous);
+        });
+        initializeWith(debug);
+        {
+            TaAppMenuBar bar(&m_window);
+        }
+        QCOMPARE(lines.filter("profileList: ").size(), debug ? 1 : 0);
+    }
+
     // Choosing a stored profile loads it and enables "Delete" for it; "Default" disables it again.
     void deleteOnlyForAStoredProfile()
     {

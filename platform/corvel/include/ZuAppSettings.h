@@ -35,7 +35,8 @@ public:
     static ZuAppSettings* getInstance();
 
     // Sets the identity of the program; called once, first, possibly before any application
-    // object exists. Creates the data folder.
+    // object exists. Creates the data folder. The debug flag lets the program's debug lines
+    // through (ZuDebugLines.h).
     static void initialize(const QString& vendor, const QString& programName, int majorVersion,
                            int minorVersion, int patchVersion, int buildNumber,
                            const QString& displayName, bool debug);

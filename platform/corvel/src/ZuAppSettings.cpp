@@ -1,6 +1,7 @@
 #include "ZuAppSettings.h"
 
 #include "CorvelSettingRules.h"
+#include "DebugLines.h"
 #include "SettingRuleBook.h"
 #include "ZuAppStatus.h"
 #include "ZuProfileSettings.h"
@@ -313,6 +314,7 @@ void ZuAppSettings::initialize(const QString& vendor, const QString& programName
         s.debug = debug;
         s.groupStack.clear();
     }
+    DebugLines::followDebugFlag(debug);
     declareRules(corvelSettingRules());
     const QString dataPath = getAppDataPath();
     if (!QDir().mkpath(dataPath)) {

@@ -1,4 +1,5 @@
 #include "ZuAppSettings.h"
+#include "ZuDebugLines.h"
 
 #include "LogCapture.h"
 #include "ZuProfileSettings.h"
@@ -70,6 +71,36 @@ private slots:
         ZuAppSettings::resetToMainGroup();
         QFile::remove(m_workingFile);
         QFile::remove(m_defaultFile);
+    }
+
+    // The program's debug lines pass in a run with the debug flag, or when the logging rules ask
+    // for them; otherwise a program, a bench or a test prints none.
+    void debugLinesFollowTheDebugFlag()
+    {
+        static QStringList lines;
+        lines.clear();
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+                if (type == QtDebugMsg)
+                    lines << text;
+            });
+        const auto initializeWith = [](bool debug) {
+            ZuAppSettings::initialize(QStringLiteral("Vendor"), QStringLiteral("Program"), 2, 3, 0, 455,
+                                      QStringLiteral("DISPLAY NAME"), debug);
+        };
+        const auto restore = qScopeGuard([previous, initializeWith] {
+            QLoggingCategory::setFilterRules(QString());
+            initializeWith(false);
+            qInstallMessageHandler(previous);
+        });
+        qCDebug(zuDebugLines) << "unasked";
+        initializeWith(true);
+        qCDebug(zuDebugLines) << "with the flag";
+        initializeWith(false);
+        qCDebug(zuDebugLines) << "without it";
+        QLoggingCategory::setFilterRules(QStringLiteral("orvanta.debug=true"));
+        qCDebug(zuDebugLines) << "asked for by the rules";
+        QCOMPARE(lines, QStringList({"with the flag", "asked for by the rules"}));
     }
 
     void identityAndFolders()

@@ -5,9 +5,12 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <functional>
+#include <memory>
 #include <vector>
 
 class ZuImage;
+class ZuImageBuffer;
 
 // The normalised cross-correlation (correlation coefficient) of a pattern with the windows of an
 // image, and the searches built on it: ZuPixwright::findPattern, and any caller that must find where
@@ -28,13 +31,19 @@ class ZuImage;
 // be shared between threads.
 
 // The samples of a picture as one grey plane of floats 0..1, with summed-area tables of the
-// samples and their squares, so that a window's mean and spread cost four reads each.
+// samples and their squares, so that a window's mean and spread cost four reads each. Its memory
+// (samples and tables in one block) comes from the image memory pool when the program uses one
+// (ZuImageMemPool): a search makes a dozen planes of up to some megabytes, and a scan searches
+// again at every tile. Copies share the memory, which is never written once the plane is made.
 class PIXWRIGHT_EXPORT ZuNccPlane
 {
 public:
     ZuNccPlane() = default;
     // width x height samples, top row first. An empty plane when the count does not match.
-    ZuNccPlane(int width, int height, std::vector<float> samples);
+    ZuNccPlane(int width, int height, const std::vector<float>& samples);
+    // width x height samples that fill writes, top row first, rows of width samples; fill is
+    // not called, and the plane is empty, when the size is empty or memory runs out.
+    static ZuNccPlane filled(int width, int height, const std::function<void(float* samples)>& fill);
     // The image's region of interest: a grey image as it is, colour as its Rec. 601 luma
     // (alpha ignored), 8 and 16 bits alike scaled to 0..1. Empty for a null image.
     static ZuNccPlane fromImage(const ZuImage& image);
@@ -45,24 +54,28 @@ public:
     int height() const { return m_height; }
     QSize size() const { return QSize(m_width, m_height); }
     bool isEmpty() const { return m_width <= 0 || m_height <= 0; }
-    const float* row(int y) const { return m_samples.data() + size_t(y) * size_t(m_width); }
+    const float* row(int y) const { return m_samples + size_t(y) * size_t(m_width); }
 
     // Half the size, each sample the mean of a 2 x 2 block; an odd last row or column is left out.
     ZuNccPlane halved() const;
+    // Each sample less the mean of the box of radius samples around it (clipped to the plane):
+    // what changes over a longer distance than the box (uneven light) is taken out.
+    ZuNccPlane lessBoxMeans(int radius) const;
     // Sum, and sum of squares, of the samples inside the rectangle, which lies inside the plane.
     double sum(const QRect& area) const;
     double squareSum(const QRect& area) const;
 
 private:
-    void buildSums();
-    double tableSum(const std::vector<double>& table, const QRect& area) const;
+    void buildSums(double* sums, double* squareSums);
+    double tableSum(const double* table, const QRect& area) const;
 
     int m_width = 0;
     int m_height = 0;
-    std::vector<float> m_samples;
-    // (width + 1) x (height + 1) entries: entry (x, y) sums the samples above and left of (x, y).
-    std::vector<double> m_sums;
-    std::vector<double> m_squareSums;
+    std::shared_ptr<ZuImageBuffer> m_memory;
+    const float* m_samples = nullptr;
+    // (width + 1) x (height + 1) entries each: entry (x, y) sums the samples above and left of (x, y).
+    const double* m_sums = nullptr;
+    const double* m_squareSums = nullptr;
 };
 
 // A pattern prepared once for many offsets: its samples less their mean, and their energy.

@@ -9,9 +9,9 @@
 
 // The image operations, one instance per process. Operations change the image in place and
 // keep its size, region of interest, time stamp and row alignment; on failure the image is
-// left as it was. They return when done; large ones share their rows out among the threads of
-// Qt's global pool, with the caller taking its share, and answer exactly what one thread would.
-// The instance holds no state of its own.
+// left as it was. They return when done; large ones share their rows out among threadCount()
+// threads of Qt's global pool, with the caller taking its share, and answer exactly what one
+// thread would. The instance holds no state of its own.
 class PIXWRIGHT_EXPORT ZuPixwright
 {
 public:
@@ -30,6 +30,12 @@ public:
 
     static ZuPixwright* getInstance();
     virtual ~ZuPixwright();
+
+    // The threads a large operation runs on, the caller's included: as many as the cores the
+    // calling thread may run on (its CPU affinity; a process started on some cores of a machine
+    // hands them to every thread), at most the threads of Qt's global pool, which Qt sizes by the
+    // cores of the whole machine.
+    static int threadCount();
 
     // 8 to 16 bits spreads 0..255 over 0..65535 (value times 257); 16 to 8 bits rounds to the
     // nearest value, so 8 to 16 and back gives the same pixels.

@@ -85,33 +85,29 @@ double blockSum(const ZuImage& image, int left, int top, int side)
     return sum;
 }
 
-// std::round of a value of 0 or more and below 2^31, without a call into the maths library:
-// the fraction that truncation leaves is exact, and half of it or more rounds up.
-inline double roundHalfUp(double value)
-{
-    const double whole = double(qint32(value));
-    return value - whole >= 0.5 ? whole + 1.0 : whole;
-}
-
 // Divides the colour samples of a row of pixels of Sample by the gains of its pixels, rounded to
-// the nearest and clipped to the sample range (alpha is kept).
+// the nearest (halves up) and clipped to the sample range (alpha is kept). The dearest step of
+// placing a scan tile, so without a branch or a division per sample: each sample is multiplied by
+// its pixel's inverse gain, and a half added before truncation rounds it (the quotient is at
+// least 0), where a test of the fraction would go either way at random for the processor.
 template <typename Sample>
-void divideSamples(Sample* row, int width, int channels, const double* gains)
+void divideSamples(Sample* row, int width, int channels, const double* inverseGains)
 {
     const int colourChannels = channels == 4 ? 3 : channels;
     const double maxValue = sizeof(Sample) == 2 ? 65535.0 : 255.0;
     for (int x = 0; x < width; ++x, row += channels) {
+        const double inverse = inverseGains[x];
         for (int ch = 0; ch < colourChannels; ++ch)
-            row[ch] = Sample(qMin(maxValue, roundHalfUp(double(row[ch]) / gains[x])));
+            row[ch] = Sample(qint32(qMin(maxValue, double(row[ch]) * inverse + 0.5)));
     }
 }
 
-void divideRow(uchar* row, int width, int channels, int depth, const double* gains)
+void divideRow(uchar* row, int width, int channels, int depth, const double* inverseGains)
 {
     if (depth == ZuImage::Depth16)
-        divideSamples(reinterpret_cast<quint16*>(row), width, channels, gains);
+        divideSamples(reinterpret_cast<quint16*>(row), width, channels, inverseGains);
     else
-        divideSamples(row, width, channels, gains);
+        divideSamples(row, width, channels, inverseGains);
 }
 
 } // namespace
@@ -213,16 +209,17 @@ ZuAppStatus PixelMasks::correctVignetting(ZuImage& image)
     const int halfWidth = (width + 1) / 2;
     const int rowPairs = (height + 1) / 2;
     PixelParallel::forEachBand(rowPairs, qMax(1, kPixelsPerBand / (2 * width)), [&](int, int begin, int end) {
-        std::vector<double> gains(static_cast<size_t>(width));
+        std::vector<double> inverseGains(static_cast<size_t>(width));
         for (int pair = begin; pair < end; ++pair) {
             for (int x = 0; x < halfWidth; ++x) {
                 const double r2 = radiusSquared(x + 0.5, pair + 0.5);
-                gains[size_t(x)] = gains[size_t(width - 1 - x)] = qBound(kMinGain, std::exp(b * r2 + c * r2 * r2), 1.0);
+                inverseGains[size_t(x)] = inverseGains[size_t(width - 1 - x)] =
+                    1.0 / qBound(kMinGain, std::exp(b * r2 + c * r2 * r2), 1.0);
             }
-            divideRow(image.getScanLine(pair), width, channels, depth, gains.data());
+            divideRow(image.getScanLine(pair), width, channels, depth, inverseGains.data());
             const int mirror = height - 1 - pair;
             if (mirror != pair)
-                divideRow(image.getScanLine(mirror), width, channels, depth, gains.data());
+                divideRow(image.getScanLine(mirror), width, channels, depth, inverseGains.data());
         }
     });
     return ZuAppStatus();

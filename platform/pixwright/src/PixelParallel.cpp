@@ -1,13 +1,19 @@
 #include "PixelParallel.h"
 
 #include <QRunnable>
+#include <QThread>
 #include <QThreadPool>
 #include <QtGlobal>
 
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+
+#ifdef Q_OS_LINUX
+#include <sched.h>
+#endif
 
 namespace {
 
@@ -46,21 +52,55 @@ struct Loop
     int finished = 0; // guarded by mutex
 };
 
-} // namespace
+// The cores the calling thread may run on; the machine's when the system does not tell.
+int allowedCores()
+{
+#ifdef Q_OS_LINUX
+    // A set of the default size holds 1024 cores; a machine with more answers EINVAL for it.
+    for (int cores = CPU_SETSIZE; cores <= 64 * CPU_SETSIZE; cores *= 2) {
+        cpu_set_t* set = CPU_ALLOC(cores);
+        if (!set)
+            break;
+        const size_t bytes = CPU_ALLOC_SIZE(cores);
+        CPU_ZERO_S(bytes, set);
+        const bool known = sched_getaffinity(0, bytes, set) == 0;
+        const bool tooSmall = !known && errno == EINVAL;
+        const int allowed = known ? CPU_COUNT_S(bytes, set) : 0;
+        CPU_FREE(set);
+        if (known)
+            return qMax(1, allowed);
+        if (!tooSmall)
+            break;
+    }
+#endif
+    return qMax(1, QThread::idealThreadCount());
+}
 
-int PixelParallel::bandCount(int count, int minItems)
+int bandsFor(int count, int minItems, int threads)
 {
     if (count <= 0)
         return 0;
-    const int threads = QThreadPool::globalInstance()->maxThreadCount();
     if (threads <= 1)
         return 1;
     return qBound(1, count / qMax(1, minItems), threads * kBandsPerThread);
 }
 
+} // namespace
+
+int PixelParallel::threadCount()
+{
+    return qMax(1, qMin(QThreadPool::globalInstance()->maxThreadCount(), allowedCores()));
+}
+
+int PixelParallel::bandCount(int count, int minItems)
+{
+    return bandsFor(count, minItems, threadCount());
+}
+
 void PixelParallel::forEachBand(int count, int minItems, const std::function<void(int, int, int)>& body)
 {
-    const int bands = bandCount(count, minItems);
+    const int threads = threadCount();
+    const int bands = bandsFor(count, minItems, threads);
     if (bands <= 0)
         return;
     if (bands == 1) {
@@ -69,7 +109,7 @@ void PixelParallel::forEachBand(int count, int minItems, const std::function<voi
     }
     auto loop = std::make_shared<Loop>(count, bands, body);
     QThreadPool* pool = QThreadPool::globalInstance();
-    const int helpers = qMin(bands, pool->maxThreadCount()) - 1;
+    const int helpers = qMin(bands, threads) - 1;
     for (int i = 0; i < helpers; ++i)
         pool->start(QRunnable::create([loop] { loop->work(); }));
     loop->work();

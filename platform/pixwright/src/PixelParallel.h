@@ -13,9 +13,16 @@
 // bands' results in band order.
 namespace PixelParallel {
 
+// The threads a loop runs on, the caller's included: as many as the cores the calling thread may
+// run on (its CPU affinity, which a process started on a set of cores hands to every thread), at
+// most the global pool's thread count. Qt sizes the pool by the cores of the machine: on two of
+// eight cores, eight threads would take turns on two, each loop waiting for bands that wait for
+// a core.
+int threadCount();
+
 // The number of bands that forEachBand cuts count items into: one per minItems items, at most a
-// few per thread of the global pool (so that a thread slowed by other programs holds up no more
-// than a small part), 1 when the pool may run a single thread.
+// few per thread (so that a thread slowed by other programs holds up no more than a small part),
+// 1 when a single thread runs.
 int bandCount(int count, int minItems);
 
 // Calls body(band, begin, end) once for each of bandCount(count, minItems) bands, which cover

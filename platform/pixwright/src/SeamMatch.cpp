@@ -26,32 +26,6 @@ QRect middlePart(const QRect& shared)
     return part;
 }
 
-// The plane less the mean of the box of kHighPassRadiusPx around every sample (clipped).
-ZuNccPlane highPassed(const ZuNccPlane& plane)
-{
-    if (plane.isEmpty())
-        return plane;
-    const int width = plane.width();
-    const int height = plane.height();
-    std::vector<float> samples(size_t(width) * size_t(height));
-    const int rowsPerBand = qMax(1, 16 * 1024 / width);
-    PixelParallel::forEachBand(height, rowsPerBand, [&](int, int begin, int end) {
-        for (int y = begin; y < end; ++y) {
-            const int top = qMax(0, y - kHighPassRadiusPx);
-            const int bottom = qMin(height - 1, y + kHighPassRadiusPx);
-            const float* row = plane.row(y);
-            float* out = samples.data() + size_t(y) * size_t(width);
-            for (int x = 0; x < width; ++x) {
-                const int left = qMax(0, x - kHighPassRadiusPx);
-                const int right = qMin(width - 1, x + kHighPassRadiusPx);
-                const QRect box(QPoint(left, top), QPoint(right, bottom));
-                out[x] = row[x] - float(plane.sum(box) / (double(box.width()) * box.height()));
-            }
-        }
-    });
-    return ZuNccPlane(width, height, std::move(samples));
-}
-
 ZuAppStatus seamFailure(const QString& message)
 {
     return ZuAppStatus(ZuAppStatus::Error, -1, message, QStringLiteral("ZuPixwright::matchSeam"));
@@ -110,9 +84,9 @@ ZuAppStatus SeamMatch::match(const ZuImage& previous, const ZuImage& next, int d
     PixelParallel::forEachBand(2, 1, [&](int, int begin, int end) {
         for (int i = begin; i < end; ++i) {
             if (i == 0)
-                image = highPassed(ZuNccPlane::fromImage(previous, reached));
+                image = ZuNccPlane::fromImage(previous, reached).lessBoxMeans(kHighPassRadiusPx);
             else
-                pattern = highPassed(ZuNccPlane::fromImage(next, shared));
+                pattern = ZuNccPlane::fromImage(next, shared).lessBoxMeans(kHighPassRadiusPx);
         }
     });
     const QPoint origin = reached.topLeft() - shared.topLeft();

@@ -3,6 +3,7 @@
 #include "PixelParallel.h"
 #include "PixelRows.h"
 #include "ZuImage.h"
+#include "ZuImageBuffer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -110,14 +111,35 @@ int coarseLevels(const std::vector<const ZuNccPlane*>& patterns, const QRect& wi
 
 } // namespace
 
-ZuNccPlane::ZuNccPlane(int width, int height, std::vector<float> samples)
+ZuNccPlane::ZuNccPlane(int width, int height, const std::vector<float>& samples)
 {
     if (width <= 0 || height <= 0 || samples.size() != size_t(width) * size_t(height))
         return;
-    m_width = width;
-    m_height = height;
-    m_samples = std::move(samples);
-    buildSums();
+    *this = filled(width, height, [&samples](float* out) { std::copy(samples.cbegin(), samples.cend(), out); });
+}
+
+ZuNccPlane ZuNccPlane::filled(int width, int height, const std::function<void(float* samples)>& fill)
+{
+    ZuNccPlane plane;
+    if (width <= 0 || height <= 0)
+        return plane;
+    // The samples first, then the two tables, each table at a multiple of a double.
+    const size_t count = size_t(width) * size_t(height);
+    const size_t sampleDoubles = (count * sizeof(float) + sizeof(double) - 1) / sizeof(double);
+    const size_t tableEntries = (size_t(width) + 1) * (size_t(height) + 1);
+    plane.m_memory = ZuImageBuffer::allocate((sampleDoubles + 2 * tableEntries) * sizeof(double));
+    if (!plane.m_memory)
+        return plane;
+    auto* samples = reinterpret_cast<float*>(plane.m_memory->data());
+    auto* sums = reinterpret_cast<double*>(plane.m_memory->data()) + sampleDoubles;
+    fill(samples);
+    plane.m_width = width;
+    plane.m_height = height;
+    plane.m_samples = samples;
+    plane.m_sums = sums;
+    plane.m_squareSums = sums + tableEntries;
+    plane.buildSums(sums, sums + tableEntries);
+    return plane;
 }
 
 ZuNccPlane ZuNccPlane::fromImage(const ZuImage& image)
@@ -137,82 +159,109 @@ ZuNccPlane ZuNccPlane::fromImage(const ZuImage& image, const QRect& region)
     const int channels = image.getChannelNum();
     const int depth = image.getBitDepth();
     const float scale = 1.0f / (depth == ZuImage::Depth16 ? 65535.0f : 255.0f);
-    std::vector<float> samples(size_t(roi.width()) * size_t(roi.height()));
-    PixelParallel::forEachBand(roi.height(), rowsPerBand(roi.width()), [&](int, int begin, int end) {
-        for (int y = begin; y < end; ++y) {
-            const uchar* row = image.getScanLine(roi.top() + y);
-            float* out = samples.data() + size_t(y) * size_t(roi.width());
-            for (int x = roi.left(); x <= roi.right(); ++x) {
-                const int first = x * channels;
-                quint32 value = PixelRows::sampleAt(row, first, depth);
-                if (channels >= 3)
-                    value = PixelRows::luma(value, PixelRows::sampleAt(row, first + 1, depth),
-                                            PixelRows::sampleAt(row, first + 2, depth));
-                *out++ = float(value) * scale;
+    return filled(roi.width(), roi.height(), [&](float* samples) {
+        PixelParallel::forEachBand(roi.height(), rowsPerBand(roi.width()), [&](int, int begin, int end) {
+            for (int y = begin; y < end; ++y) {
+                const uchar* row = image.getScanLine(roi.top() + y);
+                float* out = samples + size_t(y) * size_t(roi.width());
+                for (int x = roi.left(); x <= roi.right(); ++x) {
+                    const int first = x * channels;
+                    quint32 value = PixelRows::sampleAt(row, first, depth);
+                    if (channels >= 3)
+                        value = PixelRows::luma(value, PixelRows::sampleAt(row, first + 1, depth),
+                                                PixelRows::sampleAt(row, first + 2, depth));
+                    *out++ = float(value) * scale;
+                }
             }
-        }
+        });
     });
-    return ZuNccPlane(roi.width(), roi.height(), std::move(samples));
 }
 
 ZuNccPlane ZuNccPlane::halved() const
 {
     const int width = m_width / 2;
     const int height = m_height / 2;
-    if (width <= 0 || height <= 0)
-        return ZuNccPlane();
-    std::vector<float> samples(size_t(width) * size_t(height));
-    PixelParallel::forEachBand(height, rowsPerBand(2 * m_width), [&](int, int begin, int end) {
-        for (int y = begin; y < end; ++y) {
-            const float* upper = row(2 * y);
-            const float* lower = row(2 * y + 1);
-            float* out = samples.data() + size_t(y) * size_t(width);
-            for (int x = 0; x < width; ++x)
-                out[x] = 0.25f * ((upper[2 * x] + upper[2 * x + 1]) + (lower[2 * x] + lower[2 * x + 1]));
-        }
+    return filled(width, height, [&](float* samples) {
+        PixelParallel::forEachBand(height, rowsPerBand(2 * m_width), [&](int, int begin, int end) {
+            for (int y = begin; y < end; ++y) {
+                const float* upper = row(2 * y);
+                const float* lower = row(2 * y + 1);
+                float* out = samples + size_t(y) * size_t(width);
+                for (int x = 0; x < width; ++x)
+                    out[x] = 0.25f * ((upper[2 * x] + upper[2 * x + 1]) + (lower[2 * x] + lower[2 * x + 1]));
+            }
+        });
     });
-    return ZuNccPlane(width, height, std::move(samples));
 }
 
-void ZuNccPlane::buildSums()
+ZuNccPlane ZuNccPlane::lessBoxMeans(int radius) const
+{
+    // Each box sum is read from the table as sum() reads it, with the rows of the table that the
+    // box's top and bottom need found once per row of samples.
+    const size_t stride = size_t(m_width) + 1;
+    return filled(m_width, m_height, [&](float* samples) {
+        PixelParallel::forEachBand(m_height, rowsPerBand(m_width), [&](int, int begin, int end) {
+            for (int y = begin; y < end; ++y) {
+                const int top = qMax(0, y - radius);
+                const int bottom = qMin(m_height - 1, y + radius);
+                const double* above = m_sums + size_t(top) * stride;
+                const double* below = m_sums + (size_t(bottom) + 1) * stride;
+                const int boxHeight = bottom - top + 1;
+                const float* in = row(y);
+                float* out = samples + size_t(y) * size_t(m_width);
+                for (int x = 0; x < m_width; ++x) {
+                    const int left = qMax(0, x - radius);
+                    const int right = qMin(m_width - 1, x + radius) + 1;
+                    const double sum = (below[right] - below[left]) - (above[right] - above[left]);
+                    out[x] = in[x] - float(sum / (double(right - left) * boxHeight));
+                }
+            }
+        });
+    });
+}
+
+void ZuNccPlane::buildSums(double* sums, double* squareSums)
 {
     // Entry (x, y) is entry (x, y - 1) plus the running sum of row y - 1 up to x. Every row's
     // running sums are independent, and so is every column's walk down once they are in place:
-    // both run in bands, and each entry is the same sum it would be in one loop.
+    // both run in bands, and each entry is the same sum it would be in one loop. The memory is
+    // not cleared beforehand: the top row and the left column are the only zeros.
     const size_t stride = size_t(m_width) + 1;
-    m_sums.assign(stride * (size_t(m_height) + 1), 0.0);
-    m_squareSums.assign(m_sums.size(), 0.0);
-    PixelParallel::forEachBand(m_height, rowsPerBand(m_width), [this, stride](int, int begin, int end) {
+    std::fill(sums, sums + stride, 0.0);
+    std::fill(squareSums, squareSums + stride, 0.0);
+    PixelParallel::forEachBand(m_height, rowsPerBand(m_width), [&](int, int begin, int end) {
         for (int y = begin; y < end; ++y) {
             const float* samples = row(y);
             double rowSum = 0.0;
             double rowSquares = 0.0;
-            double* sums = m_sums.data() + (size_t(y) + 1) * stride + 1;
-            double* squares = m_squareSums.data() + (size_t(y) + 1) * stride + 1;
+            double* sumRow = sums + (size_t(y) + 1) * stride;
+            double* squareRow = squareSums + (size_t(y) + 1) * stride;
+            sumRow[0] = 0.0;
+            squareRow[0] = 0.0;
             for (int x = 0; x < m_width; ++x) {
                 const double value = samples[x];
                 rowSum += value;
                 rowSquares += value * value;
-                sums[x] = rowSum;
-                squares[x] = rowSquares;
+                sumRow[x + 1] = rowSum;
+                squareRow[x + 1] = rowSquares;
             }
         }
     });
-    PixelParallel::forEachBand(m_width, rowsPerBand(m_height), [this, stride](int, int begin, int end) {
+    PixelParallel::forEachBand(m_width, rowsPerBand(m_height), [&](int, int begin, int end) {
         for (int y = 1; y < m_height; ++y) {
-            const double* sumsAbove = m_sums.data() + size_t(y) * stride + 1;
-            const double* squaresAbove = m_squareSums.data() + size_t(y) * stride + 1;
-            double* sums = m_sums.data() + (size_t(y) + 1) * stride + 1;
-            double* squares = m_squareSums.data() + (size_t(y) + 1) * stride + 1;
+            const double* sumsAbove = sums + size_t(y) * stride + 1;
+            const double* squaresAbove = squareSums + size_t(y) * stride + 1;
+            double* sumRow = sums + (size_t(y) + 1) * stride + 1;
+            double* squareRow = squareSums + (size_t(y) + 1) * stride + 1;
             for (int x = begin; x < end; ++x) {
-                sums[x] = sumsAbove[x] + sums[x];
-                squares[x] = squaresAbove[x] + squares[x];
+                sumRow[x] = sumsAbove[x] + sumRow[x];
+                squareRow[x] = squaresAbove[x] + squareRow[x];
             }
         }
     });
 }
 
-double ZuNccPlane::tableSum(const std::vector<double>& table, const QRect& area) const
+double ZuNccPlane::tableSum(const double* table, const QRect& area) const
 {
     const size_t stride = size_t(m_width) + 1;
     const size_t top = size_t(area.top()) * stride;

@@ -149,6 +149,11 @@ ZuPixwright* ZuPixwright::getInstance()
 
 ZuPixwright::~ZuPixwright() = default;
 
+int ZuPixwright::threadCount()
+{
+    return PixelParallel::threadCount();
+}
+
 ZuAppStatus ZuPixwright::convertBitDepth(ZuImage& image, ZuImage::BitDepth bitDepth)
 {
     const char* source = "ZuPixwright::convertBitDepth";

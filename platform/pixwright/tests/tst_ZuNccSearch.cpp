@@ -1,5 +1,6 @@
 // The correlation coefficient, its searches and ZuPixwright::findPattern on textured pictures
 // whose true match is known.
+#include "ZuImageMemPool.h"
 #include "ZuNccSearch.h"
 #include "ZuPixwright.h"
 
@@ -108,6 +109,56 @@ private slots:
         const ZuNccPattern textured(cutOut(image, QRect(30, 5, 8, 8)));
         QVERIFY(!textured.isFeatureless());
         QCOMPARE(textured.scoreAt(image, QPoint(4, 4)), 0.0f);
+    }
+
+    // A plane's samples and tables are one block of the image memory pool when the program uses
+    // one: the next plane of its size takes it again instead of memory the system maps and clears
+    // anew (a scan searches a dozen such planes at every tile). Copies share it.
+    void planesTakeTheImagePoolsMemory()
+    {
+        ZuImageMemPool& pool = ZuImageMemPool::getInstance();
+        pool.setUseMemPool(true, qint64(64) << 20);
+        const auto restore = qScopeGuard([&pool] { pool.setUseMemPool(false, 0); });
+        const QRect part(100, 50, 300, 200);
+        const ZuNccPlane texture = noisyTexture(600, 400, 7, 0.01);
+        const double partSum = texture.sum(part);
+        {
+            const ZuNccPlane copy = texture;
+            QCOMPARE(copy.row(3), texture.row(3));
+        }
+        QCOMPARE(pool.getIdleBufferCount(), 0);
+        const qint64 reused = pool.getReuseCount();
+        for (int round = 0; round < 2; ++round) {
+            const ZuNccPlane again = noisyTexture(600, 400, 7, 0.01);
+            QCOMPARE(again.sum(part), partSum);
+            QCOMPARE(again.squareSum(part), texture.squareSum(part));
+        }
+        QCOMPARE(pool.getReuseCount(), reused + 1);
+        bool filled = false;
+        QVERIFY(ZuNccPlane::filled(0, 5, [&filled](float*) { filled = true; }).isEmpty());
+        QVERIFY(!filled);
+    }
+
+    // Each sample less the mean of its box, the box cut off at the plane's edges.
+    void boxMeansAreTakenOut()
+    {
+        const int radius = 3;
+        const ZuNccPlane plane = noisyTexture(23, 17, 11, 0.05);
+        const ZuNccPlane flattened = plane.lessBoxMeans(radius);
+        QCOMPARE(flattened.size(), plane.size());
+        for (int y = 0; y < plane.height(); ++y) {
+            for (int x = 0; x < plane.width(); ++x) {
+                const QRect box = QRect(x - radius, y - radius, 2 * radius + 1, 2 * radius + 1)
+                                & QRect(QPoint(0, 0), plane.size());
+                double sum = 0.0;
+                for (int by = box.top(); by <= box.bottom(); ++by)
+                    for (int bx = box.left(); bx <= box.right(); ++bx)
+                        sum += plane.row(by)[bx];
+                const double expected = plane.row(y)[x] - sum / (box.width() * box.height());
+                QVERIFY2(std::abs(flattened.row(y)[x] - expected) < 1e-5,
+                         qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+            }
+        }
     }
 
     void validOffsets_data()

@@ -2,7 +2,10 @@
 
 #include "support/ImagePattern.h"
 
+#include <QThreadPool>
 #include <QtTest>
+
+#include <sched.h>
 
 using ImagePattern::sampleOf;
 using ImagePattern::setSample;
@@ -144,6 +147,40 @@ private slots:
 
         ZuImage grey(10, 10, 1, ZuImage::BitDepth(depth));
         QVERIFY(pixwright()->copyRoi(source, grey).isError());
+    }
+
+    void threadsFollowTheCoresTheCallerMayRunOn_data()
+    {
+        QTest::addColumn<int>("cores");
+        QTest::newRow("one core") << 1;
+        QTest::newRow("two cores") << 2;
+    }
+
+    // A process started on some cores of a machine (its CPU affinity) runs its operations on as
+    // many threads as it has cores, not on as many as the machine has, as Qt's pool would.
+    void threadsFollowTheCoresTheCallerMayRunOn()
+    {
+        QFETCH(int, cores);
+        cpu_set_t allowed;
+        CPU_ZERO(&allowed);
+        QCOMPARE(sched_getaffinity(0, sizeof(allowed), &allowed), 0);
+        if (CPU_COUNT(&allowed) < cores)
+            QSKIP("This computer lets the test run on fewer cores");
+        cpu_set_t narrowed;
+        CPU_ZERO(&narrowed);
+        for (int cpu = 0; cpu < CPU_SETSIZE && CPU_COUNT(&narrowed) < cores; ++cpu) {
+            if (CPU_ISSET(cpu, &allowed))
+                CPU_SET(cpu, &narrowed);
+        }
+        QCOMPARE(sched_setaffinity(0, sizeof(narrowed), &narrowed), 0);
+        const auto restore = qScopeGuard([&allowed] { sched_setaffinity(0, sizeof(allowed), &allowed); });
+        QCOMPARE(ZuPixwright::threadCount(), qMin(cores, QThreadPool::globalInstance()->maxThreadCount()));
+        // And the operations still answer as before.
+        ZuImage image = ImagePattern::make(640, 480, 3, ZuImage::Depth8);
+        const ZuImage original = image;
+        QVERIFY(pixwright()->convertBitDepth(image, ZuImage::Depth16).isOk());
+        QVERIFY(pixwright()->convertBitDepth(image, ZuImage::Depth8).isOk());
+        QCOMPARE(memcmp(image.getData(), original.getData(), size_t(original.getByteSize())), 0);
     }
 };
 

@@ -30,6 +30,11 @@ public:
     virtual TaBaseDisplayWidget* createDisplayWidget(QWidget* parent, TaBaseEditorNodeCfg* cfg) = 0;
     // A new configuration with the type's defaults; the caller owns it.
     virtual TaBaseEditorNodeCfg* createConfig(TaTemplateContext* context) = 0;
+    // Whether the type's display widgets can show other blocks of the type in place of their own
+    // (TaBaseDisplayWidget::showConfig): the printer then prints every block of the type with one
+    // display. False by default. Asked of the type, not found out by making a display: one display
+    // of a block can cost as much as its block (a long table fills every cell when it is made).
+    virtual bool displaysShowOtherBlocks() const { return false; }
 
     const QString& name() const { return m_name; }
     const QString& displayName() const { return m_displayName; }

@@ -16,4 +16,5 @@ public:
     TaBaseDisplayWidget* createDisplayWidget(QWidget* parent, TaBaseEditorNodeCfg* cfg) override;
     // Centred, 75 % wide, unrotated, with measurements.
     TaBaseEditorNodeCfg* createConfig(TaTemplateContext* context) override;
+    bool displaysShowOtherBlocks() const override { return true; }
 };

@@ -15,4 +15,5 @@ public:
     TaBaseDisplayWidget* createDisplayWidget(QWidget* parent, TaBaseEditorNodeCfg* cfg) override;
     // No picture, centred, 75 % wide, unrotated.
     TaBaseEditorNodeCfg* createConfig(TaTemplateContext* context) override;
+    bool displaysShowOtherBlocks() const override { return true; }
 };

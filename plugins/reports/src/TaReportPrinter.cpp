@@ -129,7 +129,8 @@ int TaReportPrinter::sharedWrapperFor(TaReportNode* node)
         return known->second;
     }
     int index = -1;
-    TaBaseDisplayWidget* display = type->createDisplayWidget(nullptr, node->config());
+    TaBaseDisplayWidget* display =
+        type->displaysShowOtherBlocks() ? type->createDisplayWidget(nullptr, node->config()) : nullptr;
     if (display && display->widgetCount() == 1 && display->showConfig(node->config())) {
         if (TaNodeWrapperWidget* made = node->wrapWidget(display->widget(0))) {
             index = int(m_wrappers.size());

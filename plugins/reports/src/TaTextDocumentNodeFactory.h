@@ -15,4 +15,5 @@ public:
     TaBaseDisplayWidget* createDisplayWidget(QWidget* parent, TaBaseEditorNodeCfg* cfg) override;
     // A configuration with empty text.
     TaBaseEditorNodeCfg* createConfig(TaTemplateContext* context) override;
+    bool displaysShowOtherBlocks() const override { return true; }
 };

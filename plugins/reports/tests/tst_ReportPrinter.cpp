@@ -83,9 +83,12 @@ public:
     SizedBlockFactory() : TaBaseEditorNodeFactory(kBlockType, kBlockType, QIcon()) {}
     TaBaseDisplayWidget* createDisplayWidget(QWidget*, TaBaseEditorNodeCfg* cfg) override
     {
+        ++displaysMade;
         return new SizedBlockWidget(static_cast<SizedBlockCfg*>(cfg));
     }
     TaBaseEditorNodeCfg* createConfig(TaTemplateContext* context) override { return new SizedBlockCfg(context); }
+
+    int displaysMade = 0;
 };
 
 // A template of blocks of the given heights.
@@ -595,6 +598,18 @@ private slots:
             QCOMPARE(text.count(QStringLiteral("Field 7 of")), blocks / 7);
         }
         QCOMPARE(widgetsMade[1], widgetsMade[0]);
+    }
+
+    // A type whose displays show only their own block is printed with the nodes' own displays, and
+    // no other is made: a display made only to be asked would cost what its block costs (a long
+    // table's display holds every cell).
+    void blocksOfATypeThatCannotShareMakeNoOtherDisplay()
+    {
+        BlockTemplate report({300, 200, 500});
+        TaReportPrinter printer(&report.model);
+        QVERIFY(printer.print(m_folder.filePath(QStringLiteral("own-displays.pdf"))));
+        QCOMPARE(printer.placements().size(), 3);
+        QCOMPARE(report.factory.displaysMade, 3);
     }
 
     // A picture that blocks take from the same file is read once and written once into the PDF,

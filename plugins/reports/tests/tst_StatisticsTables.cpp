@@ -355,6 +355,55 @@ private slots:
         QVERIFY2(unit > wholeText, qPrintable(QStringLiteral("unit at %1, text at %2").arg(unit).arg(wholeText)));
     }
 
+    // A column's alignment is placed in the program's direction: under a right-to-left language a
+    // left-aligned value stands at the cell's right, whatever the direction of the value itself.
+    void delegatePlacesAlignmentInTheProgramsDirection_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<bool>("atTheRight");
+        QTest::newRow("left, left to right") << Qt::LeftToRight << int(Qt::AlignLeft) << false;
+        QTest::newRow("left, right to left") << Qt::RightToLeft << int(Qt::AlignLeft) << true;
+        QTest::newRow("right, right to left") << Qt::RightToLeft << int(Qt::AlignRight) << false;
+        QTest::newRow("left absolute, right to left") << Qt::RightToLeft << int(Qt::AlignLeft | Qt::AlignAbsolute)
+                                                      << false;
+    }
+
+    void delegatePlacesAlignmentInTheProgramsDirection()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        QFETCH(int, alignment);
+        QFETCH(bool, atTheRight);
+        TaChartThemes themes;
+        TaBaseTableItemDelegate delegate(&themes);
+        TaStatisticsBaseTableWidgetModel model;
+        QFont font;
+        font.setPixelSize(40);
+        model.setCell(0, 0, QStringLiteral("1 ") + QChar(0x2588), font, QColor(Qt::red), QColor(Qt::white),
+                      alignment | Qt::AlignVCenter);
+        const QRect cell(0, 0, 600, 60);
+        QImage image(cell.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QGuiApplication::setLayoutDirection(direction);
+            const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+            QPainter painter(&image);
+            painter.setLayoutDirection(direction);
+            QStyleOptionViewItem option;
+            option.rect = cell;
+            delegate.paint(&painter, option, model.index(0, 0));
+        }
+        int left = image.width();
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (QColor(image.pixel(x, y)) == QColor(Qt::red))
+                    left = qMin(left, x);
+            }
+        }
+        QVERIFY(left < image.width());
+        QCOMPARE(left > cell.width() / 2, atTheRight);
+    }
+
     void lightThemeRestylesGridAndMarksTemplate()
     {
         Table t(lengthRows(2));

@@ -7,6 +7,7 @@
 #include "TaProgressIndicator.h"
 #include "TaStageSpeed.h"
 #include "TaStageValues.h"
+#include "ZuDebugLines.h"
 #include "ZuXYDriver.h"
 #include "ZuZDriver.h"
 
@@ -89,7 +90,7 @@ void TaGuiXYZStage::checkXYAccessory()
     auto* found = qobject_cast<ZuXYDriver*>(findAccessoryDriver(isRemoteCamera(), ZuAccessoryDriver::AccTypeXY));
     const bool connected = found && found->isDeviceConnected();
     if (found)
-        qDebug() << "XY driver connected: " << connected;
+        qCDebug(zuDebugLines) << "XY driver connected: " << connected;
     if (!connected) {
         disableXYControls();
         m_xyActivated = false;
@@ -119,7 +120,7 @@ void TaGuiXYZStage::checkZAccessory()
     }
     const bool connected = m_zDriver && m_zDriver->isDeviceConnected();
     if (found)
-        qDebug() << "Z driver connected: " << connected;
+        qCDebug(zuDebugLines) << "Z driver connected: " << connected;
     if (!connected) {
         disableZControls();
         return;
