@@ -157,8 +157,11 @@ function(orvanta_add_test module name)
     list(REMOVE_ITEM locks ports orvanta_instance)
   endif()
   add_test(NAME "${module}.${name}" COMMAND ${command})
+  # A fresh build has no test times for CTest to schedule by; a test allowed longer tends to take
+  # longer, so it starts first rather than last, when the other jobs have nothing left to do.
   set_tests_properties("${module}.${name}" PROPERTIES
     TIMEOUT ${ARG_TIMEOUT}
+    COST ${ARG_TIMEOUT}
     LABELS "${labels}"
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORVANTA_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data")
   if(locks)
