@@ -47,6 +47,24 @@ function(orvanta_test_code target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
 endfunction()
 
+# Every test source includes Qt Test, whose headers (with Qt Core's) took half of a test file's
+# compile time: they are precompiled once, by orvanta_test_pch, and every test target loads that one
+# file instead of parsing them again (one precompiled header of some 160 MB for the whole tree,
+# where a header per target cost gigabytes). Loading it costs about half a second, more than AUTOMOC's
+# mostly empty mocs_compilation.cpp takes without it, so that file goes without. A test whose own
+# definitions change what Qt's headers mean gets no use of it: GCC then parses the headers as
+# before, so the header only ever saves time. ORVANTA_TEST_PCH=OFF builds tests without it.
+option(ORVANTA_TEST_PCH "Precompile Qt Test's headers once for every test target" ON)
+function(orvanta_test_precompiled_headers target)
+  if(NOT ORVANTA_TEST_PCH OR NOT TARGET orvanta_test_pch)
+    return()
+  endif()
+  target_precompile_headers(${target} REUSE_FROM orvanta_test_pch)
+  get_target_property(target_binary_dir ${target} BINARY_DIR)
+  set_source_files_properties("${target_binary_dir}/${target}_autogen/mocs_compilation.cpp"
+    TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
 # Adds each listed folder below PARENT that holds a CMakeLists.txt, in the order given, so that
 # modules can arrive one by one without this file changing.
 function(orvanta_add_subdirectories parent)
@@ -79,6 +97,16 @@ endfunction()
 set(ORVANTA_TEST_QT_LIBS Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Network Qt5::Xml Qt5::Svg Qt5::Concurrent
   Qt5::PrintSupport Qt5::Qml Qt5::Test)
 
+# The target that owns the tests' precompiled header: compiled with exactly a test's flags (the same
+# Qt modules, warnings and test-code options), so that each test may reuse it.
+if(ORVANTA_BUILD_TESTS AND ORVANTA_TEST_PCH)
+  add_library(orvanta_test_pch OBJECT "${CMAKE_CURRENT_LIST_DIR}/OrvantaTestPch.cpp")
+  target_link_libraries(orvanta_test_pch PRIVATE orvanta_warnings ${ORVANTA_TEST_QT_LIBS})
+  orvanta_test_code(orvanta_test_pch)
+  target_precompile_headers(orvanta_test_pch PRIVATE <QtTest>)
+  set_target_properties(orvanta_test_pch PROPERTIES AUTOMOC OFF)
+endif()
+
 # orvanta_add_test_support(<name> SOURCES ... [LIBS ...] [INCLUDES ...]): support code that several
 # tests share, compiled once; a test takes it with LIBS <name>, which also brings INCLUDES and LIBS.
 function(orvanta_add_test_support name)
@@ -87,41 +115,57 @@ function(orvanta_add_test_support name)
   target_link_libraries(${name} PUBLIC ${ORVANTA_TEST_QT_LIBS} ${ARG_LIBS} PRIVATE orvanta_warnings)
   target_include_directories(${name} PUBLIC ${ARG_INCLUDES})
   orvanta_test_code(${name})
+  orvanta_test_precompiled_headers(${name})
 endfunction()
 
-# orvanta_add_test(<module> <name> SOURCES ... LIBS ... [TIMEOUT s] [RESOURCE_LOCK lock] [LABELS ...])
+# Tests that use the programs' fixed ports or discovery (lock "ports") or run the desktop program,
+# whose single-instance guard is one per computer (lock "orvanta_instance"), must not meet one
+# another. Where the computer lets the tests make network and IPC namespaces (scripts/test.sh finds
+# out and sets ORVANTA_TEST_OWN_NETWORKS), each such test runs in namespaces of its own, with only a
+# loopback (cmake/OrvantaOwnNetwork.sh): nothing they share is left to guard, so they run beside
+# each other and beside every other test. Elsewhere CTest's resource locks take them one at a time,
+# and scripts/test.sh runs the tests labelled "ports" under the ports lock file that keeps every run
+# on one computer apart.
+option(ORVANTA_TEST_OWN_NETWORKS "Run each test that takes the ports or program lock in namespaces of its own" OFF)
+set(ORVANTA_OWN_NETWORK_LAUNCHER "${CMAKE_CURRENT_LIST_DIR}/OrvantaOwnNetwork.sh")
+
+# orvanta_add_test(<module> <name> SOURCES ... LIBS ... [TIMEOUT s] [RESOURCE_LOCK lock...] [LABELS ...])
 # One Qt Test executable per test class, registered as "<module>.<name>", headless. Its time-out is
-# multiplied by ORVANTA_TEST_TIMEOUT_FACTOR, which a slower build (scripts/sanitize.sh) raises.
+# multiplied by ORVANTA_TEST_TIMEOUT_FACTOR, which a slower build (scripts/sanitize.sh) raises. A
+# test that takes the lock "ports" is labelled "ports" as well.
 set(ORVANTA_TEST_TIMEOUT_FACTOR 1 CACHE STRING "Factor on every test's time-out")
 function(orvanta_add_test module name)
-  cmake_parse_arguments(ARG "" "TIMEOUT;RESOURCE_LOCK" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS;RESOURCE_LOCK" ${ARGN})
   set(target "test_${module}_${name}")
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE orvanta_warnings ${ORVANTA_TEST_QT_LIBS} ${ARG_LIBS})
   orvanta_test_code(${target})
+  orvanta_test_precompiled_headers(${target})
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
   math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * ${ORVANTA_TEST_TIMEOUT_FACTOR}")
-  add_test(NAME "${module}.${name}" COMMAND ${target})
+  set(command ${target})
+  set(locks ${ARG_RESOURCE_LOCK})
+  set(labels ${module} ${ARG_LABELS})
+  if("ports" IN_LIST locks)
+    list(APPEND labels ports)
+  endif()
+  if(ORVANTA_TEST_OWN_NETWORKS AND ("ports" IN_LIST locks OR "orvanta_instance" IN_LIST locks))
+    set(command sh "${ORVANTA_OWN_NETWORK_LAUNCHER}" $<TARGET_FILE:${target}>)
+    list(REMOVE_ITEM locks ports orvanta_instance)
+  endif()
+  add_test(NAME "${module}.${name}" COMMAND ${command})
+  # A fresh build has no test times for CTest to schedule by; a test allowed longer tends to take
+  # longer, so it starts first rather than last, when the other jobs have nothing left to do.
   set_tests_properties("${module}.${name}" PROPERTIES
     TIMEOUT ${ARG_TIMEOUT}
-    LABELS "${module};${ARG_LABELS}"
+    COST ${ARG_TIMEOUT}
+    LABELS "${labels}"
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORVANTA_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data")
-  if(ARG_RESOURCE_LOCK)
-    orvanta_test_resource_locks("${module}.${name}" ${ARG_RESOURCE_LOCK})
-  endif()
-endfunction()
-
-# orvanta_test_resource_locks(<test> <lock>...): the CTest resource locks a test takes. A test that
-# takes "ports" uses the programs' fixed ports or discovery; it is labelled "ports" as well, and
-# scripts/test.sh runs the tests of that label under the ports lock file that keeps every run on
-# one computer apart.
-function(orvanta_test_resource_locks test)
-  set_tests_properties("${test}" PROPERTIES RESOURCE_LOCK "${ARGN}")
-  if("ports" IN_LIST ARGN)
-    set_property(TEST "${test}" APPEND PROPERTY LABELS ports)
+  if(locks)
+    set_tests_properties("${module}.${name}" PROPERTIES RESOURCE_LOCK "${locks}")
   endif()
 endfunction()
 

@@ -57,7 +57,13 @@ orvanta_cache_environment() {
 
 orvanta_configure() {
   orvanta_cache_environment
-  cmake -S "$ORVANTA_ROOT" -B "$ORVANTA_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  # Where the tests can have networks of their own, each test that uses the fixed ports runs in
+  # one, so that they need not take turns (cmake/OrvantaBuild.cmake).
+  orvanta_private_network
+  local own_networks=OFF
+  [ ${#ORVANTA_NETWORK_PREFIX[@]} -gt 0 ] && own_networks=ON
+  cmake -S "$ORVANTA_ROOT" -B "$ORVANTA_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DORVANTA_TEST_OWN_NETWORKS="$own_networks" "$@"
 }
 
 # How many compilations or tests run at once: every core of this computer, or ORVANTA_JOBS when it
@@ -106,10 +112,17 @@ orvanta_private_network() {
   ORVANTA_NETWORK_PREFIX=(unshare -n -i sh -c 'ip link set lo up && exec "$@"' sh)
 }
 
-# Runs the tests (arguments as for ctest, e.g. -R basalt). Those labelled "ports" use the fixed
-# ports or discovery: they run under the ports lock, one at a time (CTest's resource lock "ports"
-# within the run), while the others run beside them on the remaining jobs without the lock. The
-# second run's output follows the first's; the last line sums both up.
+# Whether the build runs each test that uses the fixed ports in a network of its own
+# (orvanta_configure decided it).
+orvanta_tests_own_networks() {
+  grep -q '^ORVANTA_TEST_OWN_NETWORKS:BOOL=ON$' "$ORVANTA_BUILD/CMakeCache.txt" 2>/dev/null
+}
+
+# Runs the tests (arguments as for ctest, e.g. -R basalt) and ends with one line "tests: N passed,
+# N failed". Where each test that uses the fixed ports has a network of its own, all tests run in
+# one CTest run on every job. Elsewhere those labelled "ports" run under the ports lock, one at a
+# time (CTest's resource lock "ports" within the run), while the others run beside them on the
+# remaining jobs without the lock; the second run's output follows the first's.
 orvanta_run_tests() {
   export QT_QPA_PLATFORM=offscreen
   local jobs
@@ -129,23 +142,28 @@ orvanta_run_tests() {
   local logs
   logs="$(mktemp -d)"
   local other_status=0 ports_status=0 other_pid=""
-  if [ "$other_tests" -gt 0 ]; then
-    local other_jobs=$(( jobs > 1 && port_tests > 0 ? jobs - 1 : jobs ))
-    "${ORVANTA_NETWORK_PREFIX[@]}" ctest "${common[@]}" -LE '^ports$' -j "$other_jobs" "$@" >"$logs/other.log" 2>&1 &
-    other_pid=$!
-  fi
-  if [ "$port_tests" -gt 0 ]; then
-    echo "Waiting for the ports lock $ORVANTA_PORTS_LOCK (held while tests use the fixed ports)"
-    flock "$ORVANTA_PORTS_LOCK" "${ORVANTA_NETWORK_PREFIX[@]}" ctest "${common[@]}" -L '^ports$' "$@" 2>&1 \
-      | tee "$logs/ports.log" \
-      || ports_status=$?
-  fi
-  if [ -n "$other_pid" ]; then
-    wait "$other_pid" || other_status=$?
-    cat "$logs/other.log"
+  if orvanta_tests_own_networks; then
+    "${ORVANTA_NETWORK_PREFIX[@]}" ctest "${common[@]}" -j "$jobs" "$@" 2>&1 | tee "$logs/all.log" \
+      || other_status=$?
+  else
+    if [ "$other_tests" -gt 0 ]; then
+      local other_jobs=$(( jobs > 1 && port_tests > 0 ? jobs - 1 : jobs ))
+      "${ORVANTA_NETWORK_PREFIX[@]}" ctest "${common[@]}" -LE '^ports$' -j "$other_jobs" "$@" >"$logs/other.log" 2>&1 &
+      other_pid=$!
+    fi
+    if [ "$port_tests" -gt 0 ]; then
+      echo "Waiting for the ports lock $ORVANTA_PORTS_LOCK (held while tests use the fixed ports)"
+      flock "$ORVANTA_PORTS_LOCK" "${ORVANTA_NETWORK_PREFIX[@]}" ctest "${common[@]}" -L '^ports$' "$@" 2>&1 \
+        | tee "$logs/ports.log" \
+        || ports_status=$?
+    fi
+    if [ -n "$other_pid" ]; then
+      wait "$other_pid" || other_status=$?
+      cat "$logs/other.log"
+    fi
   fi
   local total=0 failed=0 log counts
-  for log in "$logs/ports.log" "$logs/other.log"; do
+  for log in "$logs/all.log" "$logs/ports.log" "$logs/other.log"; do
     [ -f "$log" ] || continue
     counts="$(orvanta_test_totals "$log")"
     if [ -n "$counts" ]; then

@@ -1,0 +1,1 @@
+// The source of the target that precompiles the tests' shared header; it holds no code.
