@@ -99,6 +99,12 @@ TaObjectiveTable TaDeviceSetStore::objectives() const
 
 void TaDeviceSetStore::setObjectives(const TaObjectiveTable& table) const
 {
+    // A profile file keeps no empty list: it reads back as no value, which is no calibration.
+    if (table.isEmpty()) {
+        remove(QString::fromLatin1(kObjectiveNamesKey));
+        remove(QString::fromLatin1(kObjectiveCalibrationsKey));
+        return;
+    }
     QStringList names;
     QVariantList calibrations;
     for (const auto& entry : table.entries()) {
@@ -139,4 +145,10 @@ void TaDeviceSetStore::write(const QString& key, const QVariant& value) const
 {
     SetGroupScope scope(m_setName);
     ZuAppSettings::setValue(key, value);
+}
+
+void TaDeviceSetStore::remove(const QString& key) const
+{
+    SetGroupScope scope(m_setName);
+    ZuAppSettings::remove(key);
 }
