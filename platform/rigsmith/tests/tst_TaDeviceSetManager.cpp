@@ -1,5 +1,6 @@
 #include "FakeCameraDriver.h"
 #include "FakeDeviceLibrary.h"
+#include "LogCapture.h"
 #include "TaDeviceSetManager.h"
 #include "ZuAppSettings.h"
 #include "ZuDeviceDirector.h"
@@ -323,27 +324,38 @@ private slots:
 
     void missingCameraIsAwaited_data()
     {
+        QTest::addColumn<QString>("setName");
+        QTest::addColumn<QString>("storedCamera");
         QTest::addColumn<QString>("meanwhile");
         QTest::addColumn<QString>("activeAtTheEnd");
-        QTest::newRow("nothing else") << QString() << QStringLiteral("Fake A");
-        QTest::newRow("another set chosen") << QStringLiteral("Fake B") << QStringLiteral("Fake B");
+        QTest::newRow("nothing else") << "Bench" << "Fake A" << QString() << "Fake A";
+        QTest::newRow("another set chosen") << "Bench" << "Fake A" << "Fake B" << "Fake B";
+        // The profile named the camera by its set alone: no other camera takes its place.
+        QTest::newRow("set named after its camera, none stored") << "Fake A" << QString() << QString() << "Fake A";
     }
-    // A set whose camera is not there at its activation comes once the camera does, unless
-    // another set was chosen meanwhile.
+    // A set that the profile names, whose camera is not there at its activation, comes once the
+    // camera does, unless another set was chosen meanwhile. The operator is told what it waits for.
     void missingCameraIsAwaited()
     {
+        QFETCH(QString, setName);
+        QFETCH(QString, storedCamera);
         QFETCH(QString, meanwhile);
         QFETCH(QString, activeAtTheEnd);
         fakeDriver()->unplug(FakeCameraDriver::kDeviceA);
         QTRY_VERIFY(!ZuDeviceDirector::getInstance()->getPhotoDevice(QStringLiteral("Fake A")));
-        ZuAppSettings::beginGroupAbsolute(TaDeviceSetManager::kKeyDeviceSets);
-        ZuAppSettings::beginGroup(QStringLiteral("Bench"));
-        ZuAppSettings::setValue(QStringLiteral("Camera"), QStringLiteral("Fake A"));
-        ZuAppSettings::endGroup();
-        ZuAppSettings::endGroup();
+        ZuAppSettings::setValue(QStringLiteral("Active_device_set"), setName);
+        if (!storedCamera.isEmpty()) {
+            ZuAppSettings::beginGroupAbsolute(TaDeviceSetManager::kKeyDeviceSets);
+            ZuAppSettings::beginGroup(setName);
+            ZuAppSettings::setValue(QStringLiteral("Camera"), storedCamera);
+            ZuAppSettings::endGroup();
+            ZuAppSettings::endGroup();
+        }
 
-        QVERIFY(manager()->activateDeviceSet(QStringLiteral("Bench")).isError());
-        QCOMPARE(manager()->getAwaitedDeviceSetName(), QStringLiteral("Bench"));
+        const LogCapture log;
+        QVERIFY(manager()->activateDeviceSet(setName).isError());
+        QCOMPARE(manager()->getAwaitedDeviceSetName(), setName);
+        QCOMPARE(log.linesWith({QStringLiteral("Camera \"Fake A\" is not connected")}).size(), 1);
         if (!meanwhile.isEmpty())
             QVERIFY(manager()->activateDeviceSet(meanwhile).isOk());
         fakeDriver()->plugIn(FakeCameraDriver::kDeviceA);

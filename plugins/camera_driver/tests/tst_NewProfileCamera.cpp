@@ -1,7 +1,8 @@
 // A new profile on a computer where a camera server answers on the loopback network: the program
 // starts on the camera of its own computer, also when it has heard the server before it starts
 // its cameras, and lists the network camera for the operator to choose. Switching between the
-// cameras and closing are ordinary work that the log does not call a fault.
+// cameras and closing are ordinary work that the log does not call a fault. A profile that names
+// the network camera keeps it, also when the server is heard only after start-up.
 #include "DvServerProcess.h"
 #include "LogCapture.h"
 #include "SimProgramEnvironment.h"
@@ -37,6 +38,16 @@ bool liveOn(const QString& cameraName)
     const ZuPhotoDevice* camera = manager()->getActiveCamera();
     return camera && camera->getName() == cameraName
            && (manager()->getCameraParam(ZuPhotoDeviceDriver::CamParamState).toInt() & ZuPhotoDeviceDriver::CamStateLive);
+}
+
+QString storedCameraOf(const QString& setName)
+{
+    ZuAppSettings::beginGroupAbsolute(TaDeviceSetManager::kKeyDeviceSets);
+    ZuAppSettings::beginGroup(setName);
+    const QString camera = ZuAppSettings::value(QStringLiteral("Camera")).toString();
+    ZuAppSettings::endGroup();
+    ZuAppSettings::endGroup();
+    return camera;
 }
 
 // The log's warnings and errors.
@@ -132,6 +143,37 @@ private slots:
         log.reset();
         ZuAppStatus::setLogLimit(logLimit);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // A profile names the network camera by its set alone, and its server is heard only after the
+    // cameras have started (as the window starts them): the set waits for that camera, the
+    // operator is told, and no other camera takes its place in the profile.
+    void profileKeepsItsNetworkCamera()
+    {
+        QVERIFY(m_server.stop());
+        ZuDeviceDirector::setMainWindow(nullptr, nullptr);
+        ZuAppSettings::beginGroupAbsolute(TaDeviceSetManager::kKeyDeviceSets);
+        ZuAppSettings::remove(kNetworkCamera);
+        ZuAppSettings::endGroup();
+        ZuAppSettings::setValue(QStringLiteral("Active_device_set"), kNetworkCamera);
+        // What the window's network page does: discovery on the chosen interface.
+        QVERIFY(ZuLocalPipeline::getInstance()->monitorRemotePipelines(true, QStringLiteral("lo"), 45454).isOk());
+
+        const LogCapture log;
+        ZuDeviceDirector::getInstance()->createPhotoDevices();
+        QVERIFY(ZuDeviceDirector::getInstance()->getPhotoDevice(kLocalCamera));
+        QVERIFY(!ZuDeviceDirector::getInstance()->getPhotoDevice(kNetworkCamera));
+        QVERIFY(manager()->activateDeviceSet(kNetworkCamera).isError());
+        QCOMPARE(manager()->getActiveCamera(), nullptr);
+        QCOMPARE(manager()->getAwaitedDeviceSetName(), kNetworkCamera);
+        QVERIFY(storedCameraOf(kNetworkCamera).isEmpty());
+        QCOMPARE(log.linesWith({QStringLiteral("Camera \"%1\" is not connected").arg(kNetworkCamera)}).size(), 1);
+
+        QVERIFY2(m_server.start(), qPrintable(m_server.failure()));
+        QTRY_VERIFY_WITH_TIMEOUT(liveOn(kNetworkCamera), kFoundMs);
+        QCOMPARE(storedCameraOf(kNetworkCamera), kNetworkCamera);
+        TaDeviceSetManager::release();
+        ZuDeviceDirector::release();
     }
 };
 
