@@ -44,6 +44,18 @@ private:
                && (manager()->getCameraParam(ZuPhotoDeviceDriver::CamParamState).toInt() & ZuPhotoDeviceDriver::CamStateLive);
     }
 
+    // The camera the profile binds to the set; none for an empty name.
+    static void storeCamera(const QString& setName, const QString& cameraName)
+    {
+        if (cameraName.isEmpty())
+            return;
+        ZuAppSettings::beginGroupAbsolute(TaDeviceSetManager::kKeyDeviceSets);
+        ZuAppSettings::beginGroup(setName);
+        ZuAppSettings::setValue(QStringLiteral("Camera"), cameraName);
+        ZuAppSettings::endGroup();
+        ZuAppSettings::endGroup();
+    }
+
     static QList<int> flagsOf(const QSignalSpy& spy)
     {
         QList<int> flags;
@@ -80,13 +92,7 @@ private slots:
         QFETCH(QString, setName);
         QFETCH(QString, storedCamera);
         QFETCH(QString, camera);
-        if (!storedCamera.isEmpty()) {
-            ZuAppSettings::beginGroupAbsolute(TaDeviceSetManager::kKeyDeviceSets);
-            ZuAppSettings::beginGroup(setName);
-            ZuAppSettings::setValue(QStringLiteral("Camera"), storedCamera);
-            ZuAppSettings::endGroup();
-            ZuAppSettings::endGroup();
-        }
+        storeCamera(setName, storedCamera);
 
         QSignalSpy modified(manager(), &TaDeviceSetManager::signalDeviceSetModified);
         const ZuAppStatus status = manager()->activateDeviceSet(setName);
@@ -344,13 +350,7 @@ private slots:
         fakeDriver()->unplug(FakeCameraDriver::kDeviceA);
         QTRY_VERIFY(!ZuDeviceDirector::getInstance()->getPhotoDevice(QStringLiteral("Fake A")));
         ZuAppSettings::setValue(QStringLiteral("Active_device_set"), setName);
-        if (!storedCamera.isEmpty()) {
-            ZuAppSettings::beginGroupAbsolute(TaDeviceSetManager::kKeyDeviceSets);
-            ZuAppSettings::beginGroup(setName);
-            ZuAppSettings::setValue(QStringLiteral("Camera"), storedCamera);
-            ZuAppSettings::endGroup();
-            ZuAppSettings::endGroup();
-        }
+        storeCamera(setName, storedCamera);
 
         const LogCapture log;
         QVERIFY(manager()->activateDeviceSet(setName).isError());
