@@ -143,21 +143,21 @@ void TestOrvantaServer::servesTheSimulatedMicroscopeToTheProbe()
 }
 
 // A loaded computer slows the live stream down, here made slow for certain: the camera is held to
-// 4 frames/s, so that the frames take longer than the probe's wait. They keep coming, so the
-// probe takes them all: a slow stream is no stall.
+// 2 frames/s, so that 30 frames take longer than the probe's wait. They keep coming, so the probe
+// takes them all: a slow stream is no stall.
 void TestOrvantaServer::slowLiveStreamIsNoStall()
 {
     startServingOnLoopback();
     if (QTest::currentTestFailed())
         return;
     QProcess probe;
-    startProbe(probe, {QStringLiteral("--frames"), QStringLiteral("24"), QStringLiteral("--fps"), QStringLiteral("4"),
-                       QStringLiteral("--wait-ms"), QStringLiteral("3000"), QStringLiteral("--no-still"),
+    startProbe(probe, {QStringLiteral("--frames"), QStringLiteral("30"), QStringLiteral("--fps"), QStringLiteral("2"),
+                       QStringLiteral("--wait-ms"), QStringLiteral("10000"), QStringLiteral("--no-still"),
                        QStringLiteral("--no-move")});
     QVERIFY(probe.waitForFinished(kProbeMs));
     const QString report = QString::fromUtf8(probe.readAll());
     QVERIFY2(probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0, qPrintable(report));
-    QVERIFY2(receivedFrames(report) >= 24, qPrintable(report));
+    QVERIFY2(receivedFrames(report) >= 30, qPrintable(report));
 }
 
 // A server that stops sending is a stall all the same: stopped (SIGSTOP) while it plays, it gets
