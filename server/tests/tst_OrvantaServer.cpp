@@ -5,6 +5,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/types.h>
+
 // The server program as an operator runs it: served on loopback with the simulated microscope,
 // found and used by the probe client, ended by a signal; and a start that fails.
 class TestOrvantaServer : public QObject
@@ -15,11 +18,17 @@ private slots:
     void init();
     void cleanup();
     void servesTheSimulatedMicroscopeToTheProbe();
+    void slowLiveStreamIsNoStall();
+    void stoppedServerIsAStall();
     void startFailureEndsWithNonZeroCode();
 
 private:
     QString logText() const;
     void startServer(const QStringList& arguments);
+    // The program on 127.0.0.1, control port 64200, once it serves.
+    void startServingOnLoopback();
+    // The probe client against it, on the loopback interface, with these further arguments.
+    void startProbe(QProcess& probe, const QStringList& arguments);
 
     std::unique_ptr<QTemporaryDir> m_dataDir;
     QProcess m_server;
@@ -27,9 +36,10 @@ private:
 
 namespace {
 
-// Each wait is bounded; the server takes a while to make its first specimen tiles.
+// Each wait is bounded; the server takes a while to make its first specimen tiles. On a loaded
+// computer live frames come slowly, and the probe waits as long as they keep coming.
 constexpr int kStartMs = 20000;
-constexpr int kProbeMs = 90000;
+constexpr int kProbeMs = 180000;
 constexpr int kStopMs = 20000;
 
 QProcessEnvironment environmentWith(const QString& dataDir)
@@ -38,6 +48,14 @@ QProcessEnvironment environmentWith(const QString& dataDir)
     environment.insert(QStringLiteral("ORVANTA_DATA_DIR"), dataDir);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     return environment;
+}
+
+// The live frames the probe reports received; -1 when it reports none.
+int receivedFrames(const QString& report)
+{
+    const QRegularExpressionMatch received =
+        QRegularExpression(QStringLiteral("Received (\\d+) live frames")).match(report);
+    return received.hasMatch() ? received.captured(1).toInt() : -1;
 }
 
 } // namespace
@@ -71,31 +89,40 @@ void TestOrvantaServer::startServer(const QStringList& arguments)
     m_server.start();
 }
 
-void TestOrvantaServer::servesTheSimulatedMicroscopeToTheProbe()
+void TestOrvantaServer::startServingOnLoopback()
 {
     const QString foreign = ZuForeignServers::onServerPorts(QStringLiteral("127.0.0.1"), 64200);
     QVERIFY2(foreign.isEmpty(), qPrintable(foreign));
     startServer({QStringLiteral("127.0.0.1"), QStringLiteral("64200")});
     QVERIFY(m_server.waitForStarted(kStartMs));
     QTRY_VERIFY_WITH_TIMEOUT(logText().contains(QStringLiteral("Serving on 127.0.0.1, control port 64200")), kStartMs);
+}
 
-    QProcess probe;
+void TestOrvantaServer::startProbe(QProcess& probe, const QStringList& arguments)
+{
     probe.setProgram(QStringLiteral(ORVANTA_PROBE));
-    probe.setArguments({QStringLiteral("--interface"), QStringLiteral("lo"), QStringLiteral("--host"),
-                        QStringLiteral("127.0.0.1"), QStringLiteral("--frames"),
-                        QStringLiteral("100"), QStringLiteral("--move"), QStringLiteral("150,-80")});
+    probe.setArguments(QStringList{QStringLiteral("--interface"), QStringLiteral("lo"), QStringLiteral("--host"),
+                                   QStringLiteral("127.0.0.1")}
+                       + arguments);
     probe.setProcessEnvironment(environmentWith(m_dataDir->path() + QStringLiteral("/probe")));
     probe.setProcessChannelMode(QProcess::MergedChannels);
     probe.start();
+}
+
+void TestOrvantaServer::servesTheSimulatedMicroscopeToTheProbe()
+{
+    startServingOnLoopback();
+    if (QTest::currentTestFailed())
+        return;
+    QProcess probe;
+    startProbe(probe, {QStringLiteral("--frames"), QStringLiteral("100"), QStringLiteral("--move"), QStringLiteral("150,-80")});
     QVERIFY(probe.waitForFinished(kProbeMs));
     const QString report = QString::fromUtf8(probe.readAll());
     const QString heard = ZuForeignServers::inProbeReport(report, QStringLiteral("127.0.0.1"), 64200);
     QVERIFY2(heard.isEmpty(), qPrintable(heard));
     QVERIFY2(probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0, qPrintable(report));
     // Frames already on their way when the probe has its 100 and says stop arrive too.
-    const QRegularExpressionMatch received =
-        QRegularExpression(QStringLiteral("Received (\\d+) live frames")).match(report);
-    QVERIFY2(received.hasMatch() && received.captured(1).toInt() >= 100, qPrintable(report));
+    QVERIFY2(receivedFrames(report) >= 100, qPrintable(report));
     QVERIFY2(report.contains(QStringLiteral("match the simulated specimen")), qPrintable(report));
     QVERIFY2(report.contains(QStringLiteral("Still")), qPrintable(report));
     QVERIFY2(report.contains(QStringLiteral("Move finished")), qPrintable(report));
@@ -113,6 +140,47 @@ void TestOrvantaServer::servesTheSimulatedMicroscopeToTheProbe()
     QVERIFY(log.indexOf(QStringLiteral("Session started")) < log.indexOf(QStringLiteral("Session finished")));
     // The same lines went to standard output.
     QVERIFY(QString::fromUtf8(m_server.readAll()).contains(QStringLiteral("Session finished")));
+}
+
+// A loaded computer slows the live stream down, here made slow for certain: the camera is held to
+// 2 frames/s, so that 30 frames take longer than the probe's wait. They keep coming, so the probe
+// takes them all: a slow stream is no stall.
+void TestOrvantaServer::slowLiveStreamIsNoStall()
+{
+    startServingOnLoopback();
+    if (QTest::currentTestFailed())
+        return;
+    QProcess probe;
+    startProbe(probe, {QStringLiteral("--frames"), QStringLiteral("30"), QStringLiteral("--fps"), QStringLiteral("2"),
+                       QStringLiteral("--wait-ms"), QStringLiteral("10000"), QStringLiteral("--no-still"),
+                       QStringLiteral("--no-move")});
+    QVERIFY(probe.waitForFinished(kProbeMs));
+    const QString report = QString::fromUtf8(probe.readAll());
+    QVERIFY2(probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0, qPrintable(report));
+    QVERIFY2(receivedFrames(report) >= 30, qPrintable(report));
+}
+
+// A server that stops sending is a stall all the same: stopped (SIGSTOP) while it plays, it gets
+// the probe's verdict once no frame has come for the probe's wait.
+void TestOrvantaServer::stoppedServerIsAStall()
+{
+    startServingOnLoopback();
+    if (QTest::currentTestFailed())
+        return;
+    QProcess probe;
+    startProbe(probe, {QStringLiteral("--frames"), QStringLiteral("100000"), QStringLiteral("--wait-ms"),
+                       QStringLiteral("3000"), QStringLiteral("--no-still"), QStringLiteral("--no-move")});
+    QString report;
+    QTRY_VERIFY_WITH_TIMEOUT((report += QString::fromUtf8(probe.readAll())).contains(QStringLiteral("Playing live video")),
+                             kProbeMs);
+    const pid_t server = pid_t(m_server.processId());
+    ::kill(server, SIGSTOP);
+    const bool finished = probe.waitForFinished(kProbeMs);
+    ::kill(server, SIGCONT);
+    QVERIFY(finished);
+    report += QString::fromUtf8(probe.readAll());
+    QCOMPARE(probe.exitCode(), 1);
+    QVERIFY2(report.contains(QStringLiteral("The live stream stalled: no frame for 3000 ms")), qPrintable(report));
 }
 
 void TestOrvantaServer::startFailureEndsWithNonZeroCode()

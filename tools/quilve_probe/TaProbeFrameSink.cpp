@@ -55,6 +55,7 @@ void TaProbeFrameSink::resetLive()
     QMutexLocker lock(&m_mutex);
     m_live = LiveFigures();
     m_liveFrames = 0;
+    m_lastLiveArrivalUs = 0;
 }
 
 TaProbeFrameSink::LiveFigures TaProbeFrameSink::liveFigures() const
@@ -111,7 +112,10 @@ void TaProbeFrameSink::takeLive(const ZuImage& image, const ZuMediaInfo* record)
         live.latenciesUs.push_back(nowUs - image.getTimestampUs());
     if (live.frames == 0)
         live.firstArrivalUs = nowUs;
+    else
+        live.longestGapUs = qMax(live.longestGapUs, nowUs - live.lastArrivalUs);
     live.lastArrivalUs = nowUs;
     ++live.frames;
     m_liveFrames = live.frames;
+    m_lastLiveArrivalUs = nowUs;
 }

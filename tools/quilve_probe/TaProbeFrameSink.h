@@ -34,6 +34,8 @@ public:
         std::vector<qint64> latenciesUs;
         qint64 firstArrivalUs = 0;
         qint64 lastArrivalUs = 0;
+        // The longest time between two arrivals.
+        qint64 longestGapUs = 0;
 
         // Frames per second between the first and the last arrival; 0 for fewer than two frames.
         double framesPerSecond() const;
@@ -55,6 +57,8 @@ public:
 
     LiveFigures liveFigures() const;
     int liveFrames() const { return m_liveFrames.load(); }
+    // When the last live frame arrived (steadyNowUs); 0 before the first since resetLive().
+    qint64 lastLiveArrivalUs() const { return m_lastLiveArrivalUs.load(); }
     int stills() const { return m_stills.load(); }
     Still lastStill() const;
     bool hasEnded() const { return m_ended.load(); }
@@ -72,6 +76,7 @@ private:
     const TaSpecimenCheck* m_check = nullptr;
     int m_checkEvery = 0;
     std::atomic<int> m_liveFrames{0};
+    std::atomic<qint64> m_lastLiveArrivalUs{0};
     std::atomic<int> m_stills{0};
     std::atomic<bool> m_ended{false};
 };

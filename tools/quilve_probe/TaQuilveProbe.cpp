@@ -196,22 +196,25 @@ ZuAppStatus TaQuilveProbe::receiveLive(int frames, TaProbeFrameSink::LiveFigures
     status = sendCommand(QStringLiteral("play"));
     if (status.isError())
         return status;
-    const bool arrived = waitFor([&] { return m_sink->liveFrames() >= frames; });
+    m_print(QStringLiteral("Playing live video, waiting for %1 frames").arg(frames));
+    const bool arrived = waitFor([&] { return m_sink->liveFrames() >= frames; },
+                                 [&] { return m_sink->lastLiveArrivalUs(); });
     sendCommand(QStringLiteral("stop"));
     figures = m_sink->liveFigures();
     if (!arrived)
-        return failure(step, QStringLiteral("%1 of %2 live frames arrived within %3 ms")
+        return failure(step, QStringLiteral("The live stream stalled: no frame for %1 ms after %2 of %3 live frames")
+                                 .arg(m_options.waitMs)
                                  .arg(figures.frames)
-                                 .arg(frames)
-                                 .arg(m_options.waitMs));
-    m_print(QStringLiteral("Received %1 live frames of %2 x %3 at %4 frames/s, latency p50 %5 ms, p95 %6 ms; "
-                           "%7 with a media record")
+                                 .arg(frames));
+    m_print(QStringLiteral("Received %1 live frames of %2 x %3 at %4 frames/s, latency p50 %5 ms, p95 %6 ms, "
+                           "longest gap %7 ms; %8 with a media record")
                 .arg(figures.frames)
                 .arg(figures.frameSize.width())
                 .arg(figures.frameSize.height())
                 .arg(figures.framesPerSecond(), 0, 'f', 1)
                 .arg(figures.latencyPercentileUs(0.5) / 1000.0, 0, 'f', 1)
                 .arg(figures.latencyPercentileUs(0.95) / 1000.0, 0, 'f', 1)
+                .arg(figures.longestGapUs / 1000.0, 0, 'f', 1)
                 .arg(figures.records));
     if (figures.records < 1)
         return failure(step, QStringLiteral("No live frame carried a media record"));
@@ -339,21 +342,22 @@ ZuAppStatus TaQuilveProbe::failure(const QString& step, const QString& message) 
     return ZuAppStatus(ZuAppStatus::Error, 0, message, QStringLiteral("TaQuilveProbe::") + step);
 }
 
-bool TaQuilveProbe::waitFor(const std::function<bool()>& done) const
+bool TaQuilveProbe::waitFor(const std::function<bool()>& done, const std::function<qint64()>& lastProgressUs) const
 {
     if (done())
         return true;
+    // Judged on the clock, not by a timer: a wait whose own thread was held up meanwhile sees what
+    // arrived in that time.
+    const qint64 startUs = TaProbeFrameSink::steadyNowUs();
+    const qint64 limitUs = qint64(m_options.waitMs) * 1000;
     QEventLoop loop;
     QTimer poll;
-    QTimer deadline;
-    deadline.setSingleShot(true);
     connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done())
+        const qint64 sinceUs = lastProgressUs ? qMax(startUs, lastProgressUs()) : startUs;
+        if (done() || TaProbeFrameSink::steadyNowUs() - sinceUs > limitUs)
             loop.quit();
     });
-    connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
     poll.start(10);
-    deadline.start(m_options.waitMs);
     loop.exec();
     return done();
 }

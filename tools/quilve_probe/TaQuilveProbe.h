@@ -30,7 +30,8 @@ struct TaProbeOptions
     bool moveStage = true;
     // Relative stage move in micrometres.
     QPoint moveUm{100, 50};
-    // Every wait of the probe gives up after this long.
+    // Every wait of the probe gives up after this long; the wait for live frames once no frame has
+    // come for this long.
     int waitMs = 30000;
 };
 
@@ -55,7 +56,8 @@ public:
 
     ZuAppStatus connectToServer();
     ZuAppStatus buildStream();
-    // Plays until `frames` live frames have arrived, then stops; the figures of the run.
+    // Plays until `frames` live frames have arrived, then stops; the figures of the run. Frames
+    // may come slowly (a loaded computer), but a gap of the wait time is a stall.
     ZuAppStatus receiveLive(int frames, TaProbeFrameSink::LiveFigures& figures);
     ZuAppStatus takeStill();
     ZuAppStatus moveStage();
@@ -70,8 +72,10 @@ private:
     QVariant microscopeParam(int id) const;
     ZuAppStatus setMicroscopeParam(int id, const QVariant& value);
     ZuAppStatus failure(const QString& step, const QString& message) const;
-    // Processes events until done() holds; false when the wait ran out.
-    bool waitFor(const std::function<bool()>& done) const;
+    // Processes events until done() holds; false when the wait ran out. With `lastProgressUs` (a
+    // time on steadyNowUs's clock, 0 for none yet) the wait runs out only once nothing has
+    // progressed for the wait time: a slow run goes on, one that has stopped does not.
+    bool waitFor(const std::function<bool()>& done, const std::function<qint64()>& lastProgressUs = {}) const;
 
     TaProbeOptions m_options;
     Printer m_print;

@@ -57,8 +57,10 @@ bool parseOptions(const QCoreApplication& app, TaProbeOptions& options, QString&
                                   QStringLiteral("dx,dy"), QStringLiteral("100,50"));
     const QCommandLineOption noStill(QStringLiteral("no-still"), QStringLiteral("Take no still."));
     const QCommandLineOption noMove(QStringLiteral("no-move"), QStringLiteral("Leave the stage where it is."));
-    const QCommandLineOption wait(QStringLiteral("wait-ms"), QStringLiteral("Longest wait of any step."),
-                                  QStringLiteral("ms"), QStringLiteral("30000"));
+    const QCommandLineOption wait(
+        QStringLiteral("wait-ms"),
+        QStringLiteral("Longest wait of any step; live frames may come slowly, but never this long apart."),
+        QStringLiteral("ms"), QStringLiteral("30000"));
     parser.addOptions({interfaceName, host, frames, resolution, fps, move, noStill, noMove, wait});
     parser.process(app);
 

@@ -562,6 +562,13 @@ Proceed?</source>
     </message>
 </context>
 <context>
+    <name>TaDeviceSetManager</name>
+    <message>
+        <source>Camera &quot;%1&quot; is not connected. It becomes active as soon as it is found.</source>
+        <translation>الكاميرا &quot;%1&quot; غير متصلة. ستصبح نشطة فور العثور عليها.</translation>
+    </message>
+</context>
+<context>
     <name>TaGsManipPointer</name>
     <message>
         <source>Change objects</source>

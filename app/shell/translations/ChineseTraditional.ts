@@ -562,6 +562,13 @@ Proceed?</source>
     </message>
 </context>
 <context>
+    <name>TaDeviceSetManager</name>
+    <message>
+        <source>Camera &quot;%1&quot; is not connected. It becomes active as soon as it is found.</source>
+        <translation>相機 &quot;%1&quot; 未連接。一旦找到即會啟用。</translation>
+    </message>
+</context>
+<context>
     <name>TaGsManipPointer</name>
     <message>
         <source>Change objects</source>

@@ -562,6 +562,13 @@ Continuer ?</translation>
     </message>
 </context>
 <context>
+    <name>TaDeviceSetManager</name>
+    <message>
+        <source>Camera &quot;%1&quot; is not connected. It becomes active as soon as it is found.</source>
+        <translation>La caméra &quot;%1&quot; n&apos;est pas connectée. Elle devient active dès qu&apos;elle est trouvée.</translation>
+    </message>
+</context>
+<context>
     <name>TaGsManipPointer</name>
     <message>
         <source>Change objects</source>

@@ -562,6 +562,13 @@ Fortfahren?</translation>
     </message>
 </context>
 <context>
+    <name>TaDeviceSetManager</name>
+    <message>
+        <source>Camera &quot;%1&quot; is not connected. It becomes active as soon as it is found.</source>
+        <translation>Kamera &quot;%1&quot; ist nicht verbunden. Sie wird aktiv, sobald sie gefunden wird.</translation>
+    </message>
+</context>
+<context>
     <name>TaGsManipPointer</name>
     <message>
         <source>Change objects</source>

@@ -562,6 +562,13 @@ Proceed?</source>
     </message>
 </context>
 <context>
+    <name>TaDeviceSetManager</name>
+    <message>
+        <source>Camera &quot;%1&quot; is not connected. It becomes active as soon as it is found.</source>
+        <translation>कैमरा &quot;%1&quot; कनेक्ट नहीं है। मिलते ही यह सक्रिय हो जाएगा।</translation>
+    </message>
+</context>
+<context>
     <name>TaGsManipPointer</name>
     <message>
         <source>Change objects</source>

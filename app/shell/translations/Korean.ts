@@ -562,6 +562,13 @@ Proceed?</source>
     </message>
 </context>
 <context>
+    <name>TaDeviceSetManager</name>
+    <message>
+        <source>Camera &quot;%1&quot; is not connected. It becomes active as soon as it is found.</source>
+        <translation>카메라 &quot;%1&quot;이(가) 연결되어 있지 않습니다. 발견되는 즉시 활성화됩니다.</translation>
+    </message>
+</context>
+<context>
     <name>TaGsManipPointer</name>
     <message>
         <source>Change objects</source>

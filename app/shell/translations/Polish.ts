@@ -562,6 +562,13 @@ Kontynuować?</translation>
     </message>
 </context>
 <context>
+    <name>TaDeviceSetManager</name>
+    <message>
+        <source>Camera &quot;%1&quot; is not connected. It becomes active as soon as it is found.</source>
+        <translation>Kamera &quot;%1&quot; nie jest podłączona. Stanie się aktywna, gdy tylko zostanie znaleziona.</translation>
+    </message>
+</context>
+<context>
     <name>TaGsManipPointer</name>
     <message>
         <source>Change objects</source>

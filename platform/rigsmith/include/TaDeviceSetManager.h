@@ -34,11 +34,13 @@ struct TaControlChange;
 // Settings: group kKeyDeviceSets, one group per set; the main-group key "Active_device_set" names
 // the set activated last. A set that does not exist yet is created at its first activation for
 // the camera of the same name, else the first camera; it starts with the camera's own objective
-// table.
+// table. The set that "Active_device_set" names is never bound to a camera of another name: its
+// name is the camera the profile chose, which may be a camera server not heard yet.
 //
 // A set whose camera is missing when it is activated, or whose camera the driver reports lost
 // while the set is active (the set is then deactivated), is awaited: when its camera appears
-// and no set is active, the set is activated again with live video.
+// and no set is active, the set is activated again with live video. A camera missing at
+// activation is also told to the operator (log file and status bar).
 //
 // Calibrations are kept in micrometres per pixel at the camera's largest resolution and scaled to
 // the resolution asked for. Singleton of the GUI thread; every operation that returns a status
@@ -163,8 +165,12 @@ private:
     void slotCamerasChanged();
     void awaitDeviceSet(const QString& name);
     void stopAwaiting();
+    // The name of the camera the set takes; empty when it would take any camera and there is none.
+    QString cameraNameForSet(const QString& name) const;
     // The camera the set would take now; null when it is not connected.
     ZuPhotoDevice* cameraForSet(const QString& name) const;
+    // Tells the operator that the set waits for its camera.
+    void tellCameraAwaited(const QString& cameraName) const;
     void slotLiveFrame(ZuImage* frame, qulonglong frameNumber);
     void loadObjectives(ZuPhotoDevice* camera);
     void applyOverrideParameters();

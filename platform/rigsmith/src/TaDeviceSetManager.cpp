@@ -97,9 +97,10 @@ ZuAppStatus TaDeviceSetManager::activateDeviceSet(const QString& name)
     const QPointer<ZuPhotoDevice> camera = cameraForSet(name);
     if (!camera) {
         awaitDeviceSet(name);
-        const QString cameraName = TaDeviceSetStore(name).cameraName();
-        if (ZuDeviceDirector::getInstance()->getPhotoDevices().isEmpty())
+        const QString cameraName = cameraNameForSet(name);
+        if (cameraName.isEmpty())
             return error(QStringLiteral("No camera available for device set \"%1\"").arg(name), source);
+        tellCameraAwaited(cameraName);
         return error(QStringLiteral("Camera \"%1\" of device set \"%2\" is not connected").arg(cameraName, name),
                      source);
     }
@@ -138,16 +139,33 @@ ZuAppStatus TaDeviceSetManager::activateDeviceSet(const QString& name)
     return ZuAppStatus();
 }
 
+QString TaDeviceSetManager::cameraNameForSet(const QString& name) const
+{
+    const QString stored = TaDeviceSetStore(name).cameraName();
+    if (!stored.isEmpty())
+        return stored;
+    // A set that has no camera yet takes the one of its own name. The set the profile names as the
+    // active one names its camera so, also one not heard yet (a camera server is heard a while
+    // after start-up): it waits for that camera rather than bind another. Any other set takes the
+    // first camera.
+    const QMap<QString, ZuPhotoDevice*>& cameras = ZuDeviceDirector::getInstance()->getPhotoDevices();
+    if (cameras.contains(name) || name == TaDeviceSetStore::activeSetName())
+        return name;
+    return cameras.isEmpty() ? QString() : cameras.firstKey();
+}
+
 ZuPhotoDevice* TaDeviceSetManager::cameraForSet(const QString& name) const
 {
-    const QMap<QString, ZuPhotoDevice*>& cameras = ZuDeviceDirector::getInstance()->getPhotoDevices();
-    if (cameras.isEmpty())
-        return nullptr;
-    const QString cameraName = TaDeviceSetStore(name).cameraName();
-    // A set that has no camera yet takes the one of its own name, else the first.
-    if (cameraName.isEmpty())
-        return cameras.value(name, cameras.first());
-    return cameras.value(cameraName);
+    return ZuDeviceDirector::getInstance()->getPhotoDevice(cameraNameForSet(name));
+}
+
+void TaDeviceSetManager::tellCameraAwaited(const QString& cameraName) const
+{
+    ZuAppStatus status(ZuAppStatus::Warning, 0,
+                       tr("Camera \"%1\" is not connected. It becomes active as soon as it is found.").arg(cameraName),
+                       QStringLiteral("TaDeviceSetManager::activateDeviceSet"));
+    status.setPreferredDestination(ZuAppStatus::DestLogFile | ZuAppStatus::DestStatusBar);
+    status.logStatus();
 }
 
 ZuAppStatus TaDeviceSetManager::deactivateDeviceSet()

@@ -101,6 +101,12 @@ TaObjectiveTable TaDeviceSetStore::objectives() const
 
 void TaDeviceSetStore::setObjectives(const TaObjectiveTable& table) const
 {
+    // A profile file keeps no empty list: it reads back as no value, which is no calibration.
+    if (table.isEmpty()) {
+        remove(QString::fromLatin1(kObjectiveNamesKey));
+        remove(QString::fromLatin1(kObjectiveCalibrationsKey));
+        return;
+    }
     // The calibrations as texts: a list of numbers holding one would be written as a variant of a
     // list, which no profile may hold, and the whole profile refused at the next start.
     QStringList names;
@@ -143,4 +149,10 @@ void TaDeviceSetStore::write(const QString& key, const QVariant& value) const
 {
     SetGroupScope scope(m_setName);
     ZuAppSettings::setValue(key, value);
+}
+
+void TaDeviceSetStore::remove(const QString& key) const
+{
+    SetGroupScope scope(m_setName);
+    ZuAppSettings::remove(key);
 }

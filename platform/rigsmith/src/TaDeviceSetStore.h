@@ -31,6 +31,7 @@ public:
     void setCameraName(const QString& cameraName) const;
     // At most TaObjectiveTable::kMaxObjectives entries are read, whatever the profile holds.
     TaObjectiveTable objectives() const;
+    // An empty table leaves no objective keys.
     void setObjectives(const TaObjectiveTable& table) const;
     QString currentObjective() const;
     void setCurrentObjective(const QString& objective) const;
@@ -41,6 +42,7 @@ public:
 private:
     QVariant read(const QString& key) const;
     void write(const QString& key, const QVariant& value) const;
+    void remove(const QString& key) const;
 
     QString m_setName;
 };

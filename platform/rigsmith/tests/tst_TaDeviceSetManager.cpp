@@ -1,5 +1,6 @@
 #include "FakeCameraDriver.h"
 #include "FakeDeviceLibrary.h"
+#include "LogCapture.h"
 #include "TaDeviceSetManager.h"
 #include "ZuAppSettings.h"
 #include "ZuDeviceDirector.h"
@@ -45,6 +46,18 @@ private:
                && (manager()->getCameraParam(ZuPhotoDeviceDriver::CamParamState).toInt() & ZuPhotoDeviceDriver::CamStateLive);
     }
 
+    // The camera the profile binds to the set; none for an empty name.
+    static void storeCamera(const QString& setName, const QString& cameraName)
+    {
+        if (cameraName.isEmpty())
+            return;
+        ZuAppSettings::beginGroupAbsolute(TaDeviceSetManager::kKeyDeviceSets);
+        ZuAppSettings::beginGroup(setName);
+        ZuAppSettings::setValue(QStringLiteral("Camera"), cameraName);
+        ZuAppSettings::endGroup();
+        ZuAppSettings::endGroup();
+    }
+
     static QList<int> flagsOf(const QSignalSpy& spy)
     {
         QList<int> flags;
@@ -81,13 +94,7 @@ private slots:
         QFETCH(QString, setName);
         QFETCH(QString, storedCamera);
         QFETCH(QString, camera);
-        if (!storedCamera.isEmpty()) {
-            ZuAppSettings::beginGroupAbsolute(TaDeviceSetManager::kKeyDeviceSets);
-            ZuAppSettings::beginGroup(setName);
-            ZuAppSettings::setValue(QStringLiteral("Camera"), storedCamera);
-            ZuAppSettings::endGroup();
-            ZuAppSettings::endGroup();
-        }
+        storeCamera(setName, storedCamera);
 
         QSignalSpy modified(manager(), &TaDeviceSetManager::signalDeviceSetModified);
         const ZuAppStatus status = manager()->activateDeviceSet(setName);
@@ -352,27 +359,32 @@ private slots:
 
     void missingCameraIsAwaited_data()
     {
+        QTest::addColumn<QString>("setName");
+        QTest::addColumn<QString>("storedCamera");
         QTest::addColumn<QString>("meanwhile");
         QTest::addColumn<QString>("activeAtTheEnd");
-        QTest::newRow("nothing else") << QString() << QStringLiteral("Fake A");
-        QTest::newRow("another set chosen") << QStringLiteral("Fake B") << QStringLiteral("Fake B");
+        QTest::newRow("nothing else") << "Bench" << "Fake A" << QString() << "Fake A";
+        QTest::newRow("another set chosen") << "Bench" << "Fake A" << "Fake B" << "Fake B";
+        // The profile named the camera by its set alone: no other camera takes its place.
+        QTest::newRow("set named after its camera, none stored") << "Fake A" << QString() << QString() << "Fake A";
     }
-    // A set whose camera is not there at its activation comes once the camera does, unless
-    // another set was chosen meanwhile.
+    // A set that the profile names, whose camera is not there at its activation, comes once the
+    // camera does, unless another set was chosen meanwhile. The operator is told what it waits for.
     void missingCameraIsAwaited()
     {
+        QFETCH(QString, setName);
+        QFETCH(QString, storedCamera);
         QFETCH(QString, meanwhile);
         QFETCH(QString, activeAtTheEnd);
         fakeDriver()->unplug(FakeCameraDriver::kDeviceA);
         QTRY_VERIFY(!ZuDeviceDirector::getInstance()->getPhotoDevice(QStringLiteral("Fake A")));
-        ZuAppSettings::beginGroupAbsolute(TaDeviceSetManager::kKeyDeviceSets);
-        ZuAppSettings::beginGroup(QStringLiteral("Bench"));
-        ZuAppSettings::setValue(QStringLiteral("Camera"), QStringLiteral("Fake A"));
-        ZuAppSettings::endGroup();
-        ZuAppSettings::endGroup();
+        ZuAppSettings::setValue(QStringLiteral("Active_device_set"), setName);
+        storeCamera(setName, storedCamera);
 
-        QVERIFY(manager()->activateDeviceSet(QStringLiteral("Bench")).isError());
-        QCOMPARE(manager()->getAwaitedDeviceSetName(), QStringLiteral("Bench"));
+        const LogCapture log;
+        QVERIFY(manager()->activateDeviceSet(setName).isError());
+        QCOMPARE(manager()->getAwaitedDeviceSetName(), setName);
+        QCOMPARE(log.linesWith({QStringLiteral("Camera \"Fake A\" is not connected")}).size(), 1);
         if (!meanwhile.isEmpty())
             QVERIFY(manager()->activateDeviceSet(meanwhile).isOk());
         fakeDriver()->plugIn(FakeCameraDriver::kDeviceA);

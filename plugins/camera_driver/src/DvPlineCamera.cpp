@@ -287,8 +287,10 @@ bool DvPlineCamera::deactivate(int device)
     setLiveVideo(device, false, nullptr, nullptr);
     if (const std::shared_ptr<ZuRemoteNode> camera = m_cameraNode.lock())
         disconnect(camera.get(), nullptr, this, nullptr);
-    dropConnection();
+    // This side leaves the stream before the server drops its writer: a switch or a close is an
+    // ordinary end, while a stream the server closes under the reader is a lost server.
     releaseLocalStream();
+    dropConnection();
     return true;
 }
 
