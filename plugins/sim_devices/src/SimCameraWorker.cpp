@@ -7,7 +7,9 @@
 #include "ZuPhotoDeviceDriver.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -20,6 +22,18 @@ constexpr int kExposureSamplesX = 64;
 constexpr int kExposureSamplesY = 36;
 constexpr double kMaxExposureStep = 2.0;
 constexpr double kExposureDeadBand = 0.03;
+
+// The workers whose thread may run, for the end of the application to halt. The routine that
+// halts them is in the application's list only while a worker exists: its code lives in this
+// plug-in, which may be unloaded once no driver of it is left.
+struct RunningWorkers
+{
+    std::mutex mutex;
+    std::vector<SimCameraWorker*> workers;
+    // The application calls each of its end routines once; the next application needs it again.
+    bool haltAtApplicationEnd = false;
+};
+Q_GLOBAL_STATIC(RunningWorkers, runningWorkers)
 
 double meanLevel(const ZuImage& frame)
 {
@@ -54,9 +68,31 @@ SimCameraWorker::SimCameraWorker(QObject* driver, std::shared_ptr<const SimVirtu
       m_producer(std::make_unique<SimFrameProducer>(std::move(specimen)))
 {
     m_thread = std::thread([this] { run(); });
+    RunningWorkers* running = runningWorkers();
+    std::lock_guard<std::mutex> lock(running->mutex);
+    running->workers.push_back(this);
+    if (!running->haltAtApplicationEnd) {
+        qAddPostRoutine(&SimCameraWorker::haltRunningWorkers);
+        running->haltAtApplicationEnd = true;
+    }
 }
 
 SimCameraWorker::~SimCameraWorker()
+{
+    // Taken off the list before it halts, so that the application's end never halts it at the same time.
+    if (RunningWorkers* running = runningWorkers()) {
+        std::lock_guard<std::mutex> lock(running->mutex);
+        running->workers.erase(std::remove(running->workers.begin(), running->workers.end(), this),
+                               running->workers.end());
+        if (running->workers.empty() && running->haltAtApplicationEnd) {
+            qRemovePostRoutine(&SimCameraWorker::haltRunningWorkers);
+            running->haltAtApplicationEnd = false;
+        }
+    }
+    halt();
+}
+
+void SimCameraWorker::halt()
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -68,7 +104,19 @@ SimCameraWorker::~SimCameraWorker()
     }
     m_wake.notify_all();
     // The thread leaves at its next check: at most one frame's rendering away.
-    m_thread.join();
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void SimCameraWorker::haltRunningWorkers()
+{
+    RunningWorkers* running = runningWorkers();
+    if (!running)
+        return;
+    std::lock_guard<std::mutex> lock(running->mutex);
+    running->haltAtApplicationEnd = false;
+    for (SimCameraWorker* worker : running->workers)
+        worker->halt();
 }
 
 void SimCameraWorker::setLiveRequest(const SimFrameRequest& request)

@@ -75,6 +75,11 @@ struct SimBackgroundRecording
 // Every wait of the thread is bounded or woken by the driver; the destructor stops and joins it.
 // The live receiver is only posted to under the worker's lock, so once stopLive() returns nothing
 // more reaches it.
+//
+// The thread posts to the application's event loop and reads the process-wide stage and the
+// simulation's tables, which are destroyed after the application object. So the end of the
+// application stops and joins every worker still running, even one whose driver is never deleted
+// (its owner gone without releasing the devices); such a worker forms nothing more.
 class SimCameraWorker
 {
 public:
@@ -116,6 +121,10 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
+    // Stops the thread and waits for it; nothing is formed or posted after it returns.
+    void halt();
+    // Halts every worker still running; called at the end of the application.
+    static void haltRunningWorkers();
     void run();
     void produceLiveFrame(std::unique_lock<std::mutex>& lock);
     void deliverLiveFrame(std::unique_ptr<ZuImage> frame, quint64 frameNumber);

@@ -1,5 +1,6 @@
 #include "SimCameraDriver.h"
 #include "SimCameraOptics.h"
+#include "SimClock.h"
 #include "SimStage.h"
 #include "SimTestRig.h"
 #include "TaDeviceSetManager.h"
@@ -7,10 +8,68 @@
 #include "ZuImage.h"
 #include "ZuPhotoDevice.h"
 
+#include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <thread>
+
+namespace {
+
+const char kLiveAtExitOption[] = "--live-at-exit";
+
+// Counts the readings of the stage: the camera reads it once for every frame it forms.
+class CountingClock : public SimSteadyClock
+{
+public:
+    qint64 nowNs() const override
+    {
+        ++m_readings;
+        return SimSteadyClock::nowNs();
+    }
+    quint64 readings() const { return m_readings.load(); }
+
+private:
+    mutable std::atomic<quint64> m_readings{0};
+};
+
+// The child: a camera in live video whose driver and frame receiver nobody deletes (the owner of
+// the devices went without releasing them), then the end of the application and of the process,
+// whose stage and tables the camera reads. Exit code 0 when the camera formed no frame after the
+// application had ended.
+int runLiveAtExit(int argc, char** argv)
+{
+    const auto clock = std::make_shared<CountingClock>();
+    SimStage::instance().setClock(clock);
+    {
+        QCoreApplication application(argc, argv);
+        auto* camera = new SimCameraDriver;
+        auto* receiver = new QObject;
+        const int device = SimCameraDriver::kDeviceId;
+        if (!camera->activateDevice(device, true)
+            || !camera->setCameraParam(device, ZuPhotoDeviceDriver::CamParamLiveResolution, 4).isOk()
+            || !camera->setLiveVideo(device, true, receiver, nullptr)
+            || !QTest::qWaitFor([&clock] { return clock->readings() >= 3; }, SimTestRig::kWaitMs)) {
+            std::fputs("The camera did not go live\n", stderr);
+            return 2;
+        }
+    }
+    // A camera still running forms its next frame within a thirtieth of a second.
+    const quint64 readingsAtEnd = clock->readings();
+    for (int k = 0; k < 50 && clock->readings() == readingsAtEnd; ++k)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (clock->readings() != readingsAtEnd) {
+        std::fputs("The camera still forms frames after the application has ended\n", stderr);
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
 
 // The simulated camera through the device library: what it shows of the virtual specimen, its
 // resolutions, its stills and faults, and its live frames.
@@ -249,7 +308,26 @@ private slots:
                  int(ZuPhotoDeviceDriver::CamCapSlowMotion));
         QVERIFY(manager()->getActiveCamera()->getParamMinMax(ZuPhotoDeviceDriver::CamParamFpsLimit).second.toInt() > 25);
     }
+
+    // A live camera that outlives the application (a main window deleted after a refused close
+    // leaves the devices to the end of the process) stops forming frames when the application ends.
+    // In a child process, since it ends an application.
+    void liveCameraStopsWithTheApplication()
+    {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kLiveAtExitOption)});
+        QVERIFY(child.waitForFinished(SimTestRig::kWaitMs * 2));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+    }
 };
 
-QTEST_MAIN(TestSimCamera)
+int main(int argc, char** argv)
+{
+    if (argc == 2 && qstrcmp(argv[1], kLiveAtExitOption) == 0)
+        return runLiveAtExit(argc, argv);
+    QTEST_MAIN_IMPL(TestSimCamera)
+}
+
 #include "tst_SimCamera.moc"
