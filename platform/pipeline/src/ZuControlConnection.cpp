@@ -99,8 +99,6 @@ ZuAppStatus ZuControlConnection::connectAndWait(const QHostAddress& host, quint1
     // The handlers hold only this shared outcome, never the frame of this function: the wait may
     // end before the outcome (QCoreApplication::exit ends every running loop).
     const auto outcome = std::make_shared<WaitOutcome>();
-    outcome->status = failure(ZuPipelineError::Timeout, QStringLiteral("No connection"),
-                              QStringLiteral("ZuControlConnection::connectAndWait"));
     QEventLoop loop;
     outcome->loop = &loop;
     const auto onConnected = connect(this, &ZuControlConnection::signalConnected, &loop, [outcome] {
@@ -117,17 +115,17 @@ ZuAppStatus ZuControlConnection::connectAndWait(const QHostAddress& host, quint1
     if (!outcome->done)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     outcome->loop = nullptr;
-    if (!self)
+    if (outcome->done)
         return outcome->status;
-    disconnect(onConnected);
-    disconnect(onDisconnected);
-    if (!outcome->done) {
-        // Nobody waits for this attempt any more: it ends here rather than connect unasked.
-        outcome->status = interrupted(QStringLiteral("No connection to %1: the wait ended first").arg(endpoint(host, port)),
-                                      QStringLiteral("ZuControlConnection::connectAndWait"));
+    // Nobody waits for this attempt any more (or the connection was destroyed meanwhile): it ends
+    // here rather than connect unasked.
+    if (self) {
+        disconnect(onConnected);
+        disconnect(onDisconnected);
         close();
     }
-    return outcome->status;
+    return interrupted(QStringLiteral("No connection to %1: the wait ended first").arg(endpoint(host, port)),
+                       QStringLiteral("ZuControlConnection::connectAndWait"));
 }
 
 ZuAppStatus ZuControlConnection::adoptSocket(QTcpSocket* socket)

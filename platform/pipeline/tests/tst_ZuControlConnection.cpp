@@ -113,6 +113,7 @@ private slots:
     void refusalsAreLoggedSparingly();
     void callLeftByTheEventLoopsIsWithdrawn();
     void connectLeftByTheEventLoopsIsAbandoned();
+    void connectionDestroyedWhileConnectingIsInterrupted();
     void aClientLeavingIsNoError();
 };
 
@@ -534,6 +535,20 @@ void tst_ZuControlConnection::connectLeftByTheEventLoopsIsAbandoned()
     QTest::qWait(200);
     QVERIFY(!client.isConnected());
     QCOMPARE(connected.size(), 0);
+}
+
+void tst_ZuControlConnection::connectionDestroyedWhileConnectingIsInterrupted()
+{
+    EchoServer echo;
+    QVERIFY(echo.listening.isOk());
+    auto client = std::make_unique<ZuControlConnection>();
+    // Posted before the wait: handled by the wait's own loop, before the connection is made.
+    QMetaObject::invokeMethod(
+        this, [&client] { client.reset(); }, Qt::QueuedConnection);
+    ZuControlConnection* connecting = client.get();
+    const ZuAppStatus status = connecting->connectAndWait(kLocal, echo.server.serverPort(), kShortMs);
+    QVERIFY(!client);
+    QCOMPARE(status.getCode(), int(ZuPipelineError::Interrupted));
 }
 
 // A client that closes its session is the ordinary end of it: the server logs it as information;
