@@ -37,8 +37,8 @@ struct TaControlChange;
 // table.
 //
 // A set whose camera is missing when it is activated, or whose camera the driver reports lost
-// while the set is active (the set is then deactivated), is awaited: when its camera appears
-// and no set is active, the set is activated again with live video.
+// while the set is active (the set is then deactivated, from the event loop), is awaited: when
+// its camera appears and no set is active, the set is activated again with live video.
 //
 // Calibrations are kept in micrometres per pixel at the camera's largest resolution and scaled to
 // the resolution asked for. Singleton of the GUI thread; every operation that returns a status
@@ -138,7 +138,8 @@ signals:
     // States that lasted through the notification delay.
     void signalCameraStatePermanentlyChanged(int state);
     // The receiver takes the image; result 0 done, 1 cancelled, 2 failed. Without a receiver the
-    // image is freed.
+    // image is freed. Emitted from the event loop after the camera has reported the still, so a
+    // receiver may show a box or wait with nothing of the camera below it on the stack.
     void signalSnapshotTransferCompleted(ZuImage* image, const QVector<QVariant>& cameraParams, bool formatKnown,
                                          int result);
     void signalFullCameraControlGranted(iZuExclusiveDeviceControler* holder, bool granted);

@@ -104,6 +104,8 @@ signals:
     void signalPhotoDeviceBckgrRecStatus(int progress, int remainingSeconds, ZuAppStatus status);
     // The driver lost this activated camera (its server went away, it was unplugged).
     void signalPhotoDeviceDisconnected();
+    // The camera was switched off (activateDevice with false succeeded).
+    void signalPhotoDeviceSwitchedOff();
 
 private:
     void slotDriverTransferComplete(TransferData* data, const QVector<QVariant>& cameraParams, int result);

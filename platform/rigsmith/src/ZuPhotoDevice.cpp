@@ -64,6 +64,8 @@ bool ZuPhotoDevice::activateDevice(bool on, const QString& deviceSetName)
     m_activated = on;
     m_deviceSetName = on ? deviceSetName : QString();
     m_resumeLive = false;
+    if (!on)
+        emit signalPhotoDeviceSwitchedOff();
     return true;
 }
 
@@ -211,9 +213,16 @@ void ZuPhotoDevice::slotDriverTransferComplete(TransferData* data, const QVector
         return;
     ZuImage* image = data ? data->takeImage() : nullptr;
     const bool formatKnown = image && data->isFormatKnown();
+    // Whoever is connected when the still is passed on takes it, even when it lets go meanwhile.
+    const bool taken = isSignalConnected(QMetaMethod::fromSignal(&ZuPhotoDevice::signalPhotoDeviceTransferComplete));
+    // A receiver may wait (a box, a call to the camera), and the camera may leave the device
+    // library meanwhile: nothing of it is touched once it is gone.
+    const QPointer<ZuPhotoDevice> self(this);
     emit signalPhotoDeviceTransferComplete(image, cameraParams, formatKnown, result);
-    if (!isSignalConnected(QMetaMethod::fromSignal(&ZuPhotoDevice::signalPhotoDeviceTransferComplete)))
+    if (!taken)
         delete image;
+    if (!self)
+        return;
     if (m_resumeLive) {
         m_resumeLive = false;
         if (m_liveReceiver)
