@@ -32,8 +32,10 @@ void ZuPhotoDevice::connectDriver()
             relay(&ZuPhotoDevice::signalPhotoDeviceExposureChanged));
     connect(m_driver, &ZuPhotoDeviceDriver::signalPhotoDeviceTransferProgress, this,
             relay(&ZuPhotoDevice::signalPhotoDeviceTransferProgress));
+    // The end of a background recording is answered with a box and a new start of live video:
+    // passed on from the event loop, once the driver that reports it has returned.
     connect(m_driver, &ZuPhotoDeviceDriver::signalPhotoDeviceBckgrRecStatus, this,
-            relay(&ZuPhotoDevice::signalPhotoDeviceBckgrRecStatus));
+            relay(&ZuPhotoDevice::signalPhotoDeviceBckgrRecStatus), Qt::QueuedConnection);
     connect(m_driver, &ZuPhotoDeviceDriver::signalPhotoDeviceTransferComplete, this,
             &ZuPhotoDevice::slotDriverTransferComplete);
     connect(m_driver, &ZuPhotoDeviceDriver::signalPhotoDeviceParameterChanged, this,
