@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMutex>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QThread>
 #include <QTimer>
@@ -288,6 +289,8 @@ private slots:
             if ((status.getPreferredDestination() & ZuAppStatus::DestLogFile) && status.getMessage().startsWith(why))
                 forTheLog << status;
         });
+        // Whichever way the test leaves, nothing logs into this frame afterwards.
+        const auto stopCapture = qScopeGuard([] { ZuAppStatus::setLogCB(nullptr); });
         const bool activated = other->activateDevice(kCamera, true);
         QVERIFY(!activated);
         QCOMPARE(other->getActiveDevice(), -1);
