@@ -98,7 +98,10 @@ public:
     // returns the peer's status, or Timeout or Disconnected. With timeoutMs <= 0 it returns as
     // soon as the request is sent. When the wait ends before the outcome (QCoreApplication::exit
     // ends every running event loop) the request is withdrawn, its reply will be dropped as
-    // late, and Interrupted is returned.
+    // late, and Interrupted is returned. A peer that let a request time out without sending
+    // anything at all since it went out (not even a heartbeat) is not waited for again: until a
+    // message of it arrives, call() returns Timeout at once without sending, so that a series of
+    // calls to a peer that stopped answering (a close) costs one time-out, not one each.
     ZuAppStatus call(const QString& operation, const QVariantMap& values, int timeoutMs,
                      QVariantMap* reply = nullptr);
     ZuAppStatus sendNotification(const QString& operation, const QVariantMap& values);
@@ -128,6 +131,8 @@ private:
         QString operation;
         ReplyHandler handler;
         QTimer* timer = nullptr;
+        // m_messagesReceived when the request went out.
+        quint64 messagesBefore = 0;
     };
 
     // sendRequest(), telling the id the request got.
@@ -163,6 +168,10 @@ private:
     // Since the first byte of the message now arriving; invalid between messages.
     QElapsedTimer m_messageBegun;
     bool m_messageReceived = false;
+    // Whole messages of all sessions so far.
+    quint64 m_messagesReceived = 0;
+    // A request timed out with no message of the peer since it went out, and none has come since.
+    bool m_peerSilent = false;
     int m_heartbeatIntervalMs = DefaultHeartbeatIntervalMs;
     int m_silenceTimeoutMs = DefaultSilenceTimeoutMs;
     ZuControlDecoder m_decoder;

@@ -23,8 +23,10 @@ class ZuRemoteNode;
 //
 // Calls wait for the server's answer, processing events but no user input meanwhile, for at
 // most CallTimeoutMs (CreateTimeoutMs for a node creation); a server that does not answer in
-// time makes the call fail with Timeout. Everything runs on the GUI thread; the pipeline stays
-// alive while one of its calls runs, even when its owner lets it go meanwhile.
+// time makes the call fail with Timeout (and one that has stopped answering altogether is not
+// waited for again, see ZuControlConnection::call). Everything runs on the GUI thread; the
+// pipeline stays alive while one of its calls runs, and while it hands on a node's report or
+// signalDisconnectedFromHost, even when its owner lets it go meanwhile.
 class PIPELINE_EXPORT ZuRemotePipeline : public QObject, public std::enable_shared_from_this<ZuRemotePipeline>
 {
     Q_OBJECT

@@ -99,8 +99,6 @@ ZuAppStatus ZuControlConnection::connectAndWait(const QHostAddress& host, quint1
     // The handlers hold only this shared outcome, never the frame of this function: the wait may
     // end before the outcome (QCoreApplication::exit ends every running loop).
     const auto outcome = std::make_shared<WaitOutcome>();
-    outcome->status = failure(ZuPipelineError::Timeout, QStringLiteral("No connection"),
-                              QStringLiteral("ZuControlConnection::connectAndWait"));
     QEventLoop loop;
     outcome->loop = &loop;
     const auto onConnected = connect(this, &ZuControlConnection::signalConnected, &loop, [outcome] {
@@ -117,17 +115,17 @@ ZuAppStatus ZuControlConnection::connectAndWait(const QHostAddress& host, quint1
     if (!outcome->done)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     outcome->loop = nullptr;
-    if (!self)
+    if (outcome->done)
         return outcome->status;
-    disconnect(onConnected);
-    disconnect(onDisconnected);
-    if (!outcome->done) {
-        // Nobody waits for this attempt any more: it ends here rather than connect unasked.
-        outcome->status = interrupted(QStringLiteral("No connection to %1: the wait ended first").arg(endpoint(host, port)),
-                                      QStringLiteral("ZuControlConnection::connectAndWait"));
+    // Nobody waits for this attempt any more (or the connection was destroyed meanwhile): it ends
+    // here rather than connect unasked.
+    if (self) {
+        disconnect(onConnected);
+        disconnect(onDisconnected);
         close();
     }
-    return outcome->status;
+    return interrupted(QStringLiteral("No connection to %1: the wait ended first").arg(endpoint(host, port)),
+                       QStringLiteral("ZuControlConnection::connectAndWait"));
 }
 
 ZuAppStatus ZuControlConnection::adoptSocket(QTcpSocket* socket)
@@ -245,11 +243,16 @@ ZuAppStatus ZuControlConnection::startRequest(const QString& operation, const QV
     Pending pending;
     pending.operation = operation;
     pending.handler = std::move(onReply);
+    pending.messagesBefore = m_messagesReceived;
     pending.timer = new QTimer(this);
     pending.timer->setSingleShot(true);
     // A coarse timer may fire up to 5 % early; a time-out must never come before its time.
     pending.timer->setTimerType(Qt::PreciseTimer);
     connect(pending.timer, &QTimer::timeout, this, [this, requestId, operation, timeoutMs] {
+        // Not even a heartbeat since the request went out: the peer has stopped answering.
+        const auto it = m_pending.constFind(requestId);
+        if (it != m_pending.cend() && it->messagesBefore == m_messagesReceived)
+            m_peerSilent = true;
         ZuAppStatus timeout;
         timeout.setAndLogStatus(ZuAppStatus::Error, ZuPipelineError::Timeout,
                                 QStringLiteral("No reply to '%1' within %2 ms").arg(operation).arg(timeoutMs),
@@ -266,6 +269,15 @@ ZuAppStatus ZuControlConnection::call(const QString& operation, const QVariantMa
 {
     if (timeoutMs <= 0)
         return sendRequest(operation, values, timeoutMs);
+    if (m_peerSilent && isConnected()) {
+        // Waiting again would only add a time-out: whoever asks (a close, above all) goes on at once.
+        ZuAppStatus status;
+        status.setAndLogStatus(ZuAppStatus::Error, ZuPipelineError::Timeout,
+                               QStringLiteral("'%1' not asked: %2 has sent nothing since a request to it timed out")
+                                   .arg(operation, m_peerText),
+                               QStringLiteral("ZuControlConnection::call"));
+        return status;
+    }
     // The handler holds only this shared outcome, never the frame of this function: should the
     // wait end before the reply, the request is withdrawn, and even a handler that ran later
     // would write nothing into a frame that is gone.
@@ -325,6 +337,7 @@ void ZuControlConnection::sessionStarted()
     m_lastMessage.start();
     m_messageBegun.invalidate();
     m_messageReceived = false;
+    m_peerSilent = false;
     m_heartbeatTimer = new QTimer(this);
     m_heartbeatTimer->setInterval(m_heartbeatIntervalMs);
     connect(m_heartbeatTimer, &QTimer::timeout, this, &ZuControlConnection::heartbeatTick);
@@ -356,6 +369,8 @@ void ZuControlConnection::readMessages()
                 m_lastMessage.start();
                 m_messageBegun.invalidate();
                 m_messageReceived = true;
+                ++m_messagesReceived;
+                m_peerSilent = false;
                 continue;
             }
             if (m_decoder.state() == ZuControlDecoder::State::Failed || m_inbox.size() > MaxInboxMessages) {

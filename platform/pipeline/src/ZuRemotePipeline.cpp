@@ -170,6 +170,8 @@ ZuAppStatus ZuRemotePipeline::call(const QString& operation, const QVariantMap& 
 
 void ZuRemotePipeline::notificationReceived(const QString& operation, const QVariantMap& values)
 {
+    // A receiver of the node's report may let this pipeline go: it stays until the report is done.
+    const std::shared_ptr<ZuRemotePipeline> keep = weak_from_this().lock();
     const std::shared_ptr<ZuRemoteNode> node = proxy(values.value(KeyNode).toUuid());
     if (!node)
         return;
@@ -186,9 +188,16 @@ void ZuRemotePipeline::connectionLost()
     m_nodes.clear();
     if (m_closing)
         return;
-    // Told from the event loop, not from inside the connection's own handling: a receiver may
-    // well let this pipeline go.
-    QMetaObject::invokeMethod(this, &ZuRemotePipeline::signalDisconnectedFromHost, Qt::QueuedConnection);
+    // Told from the event loop, not from inside the connection's own handling. A receiver may
+    // well let this pipeline go: it stays until the signal has returned.
+    const std::weak_ptr<ZuRemotePipeline> self = weak_from_this();
+    QMetaObject::invokeMethod(
+        this,
+        [this, self] {
+            const std::shared_ptr<ZuRemotePipeline> keep = self.lock();
+            emit signalDisconnectedFromHost();
+        },
+        Qt::QueuedConnection);
 }
 
 std::shared_ptr<ZuRemoteNode> ZuRemotePipeline::proxy(const QUuid& instanceId) const

@@ -90,9 +90,11 @@ ZuAppStatus ZuStreamReaderNode::attach(const QHostAddress& host, quint16 port, b
         ZuNestedWait nested;
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
-    if (!done && self) {
-        // The wait ended first (the program is closing): the attempt ends with it.
-        detach();
+    if (!done) {
+        // The wait ended first (the program is closing, or this node was destroyed meanwhile):
+        // the attempt ends with it.
+        if (self)
+            detach();
         result = ZuAppStatus(ZuAppStatus::Error, ZuPipelineError::Interrupted,
                              QStringLiteral("The wait for the frame stream from %1:%2 ended first")
                                  .arg(host.toString())

@@ -99,6 +99,8 @@ private slots:
     void carriesErrorsAndNotifications();
     void fireAndForgetWaitsForNothing();
     void stalledPeerTimesOutAfterFiveSeconds();
+    void peerThatStoppedAnsweringIsWaitedForOnce_data();
+    void peerThatStoppedAnsweringIsWaitedForOnce();
     void disconnectMidRequestFailsIt();
     void serverClosesOnMalformedInput_data();
     void serverClosesOnMalformedInput();
@@ -113,6 +115,7 @@ private slots:
     void refusalsAreLoggedSparingly();
     void callLeftByTheEventLoopsIsWithdrawn();
     void connectLeftByTheEventLoopsIsAbandoned();
+    void connectionDestroyedWhileConnectingIsInterrupted();
     void aClientLeavingIsNoError();
 };
 
@@ -193,6 +196,60 @@ void tst_ZuControlConnection::stalledPeerTimesOutAfterFiveSeconds()
     QVERIFY2(elapsedMs >= 4900, qPrintable(QString::number(elapsedMs)));
     QVERIFY(client.isConnected());
     QCOMPARE(client.pendingRequestCount(), 0);
+}
+
+void tst_ZuControlConnection::peerThatStoppedAnsweringIsWaitedForOnce_data()
+{
+    QTest::addColumn<bool>("heartbeats");
+    QTest::newRow("peer silent") << false;
+    QTest::newRow("peer alive, one request slow") << true;
+}
+
+// A request that times out with nothing at all from the peer meanwhile: the peer has stopped
+// (a stopped process, a pulled cable). Further calls do not wait for it again until it is heard
+// from; a peer whose heartbeats come is asked as usual.
+void tst_ZuControlConnection::peerThatStoppedAnsweringIsWaitedForOnce()
+{
+    QFETCH(bool, heartbeats);
+    ZuControlServer server;
+    QStringList received;
+    ZuControlConnection* peer = nullptr;
+    connect(&server, &ZuControlServer::signalNewConnection, this, [&](ZuControlConnection* connection) {
+        peer = connection;
+        connection->setHeartbeatIntervalMs(heartbeats ? 50 : 60000);
+        connection->setRequestHandler([&received, connection](const QString& operation, const QVariantMap&, QVariantMap&) {
+            received.append(operation);
+            if (operation == QLatin1String("hang"))
+                connection->deferReply();
+            return ZuAppStatus();
+        });
+    });
+    QVERIFY(server.listen(kLocal, 0).isOk());
+    ZuControlConnection client;
+    QVERIFY(client.connectAndWait(kLocal, server.serverPort(), kShortMs).isOk());
+    QTRY_VERIFY(peer);
+    // The server's heartbeats of the session's start are past.
+    QTest::qWait(100);
+
+    QCOMPARE(client.call(QStringLiteral("hang"), {}, 300).getCode(), int(ZuPipelineError::Timeout));
+    QElapsedTimer clock;
+    clock.start();
+    const ZuAppStatus next = client.call(QStringLiteral("echo"), {}, 60000);
+    if (heartbeats) {
+        QVERIFY2(next.isOk(), qPrintable(next.fullStatusMsg()));
+        QCOMPARE(received, QStringList({QStringLiteral("hang"), QStringLiteral("echo")}));
+        return;
+    }
+    QCOMPARE(next.getCode(), int(ZuPipelineError::Timeout));
+    QVERIFY2(clock.elapsed() < 60000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(client.isConnected());
+    QTest::qWait(50);
+    QCOMPARE(received, QStringList({QStringLiteral("hang")}));
+
+    // Heard from again, it is asked again.
+    QVERIFY(peer->sendNotification(QStringLiteral("alive"), {}).isOk());
+    QTRY_VERIFY(client.call(QStringLiteral("echo"), {}, kShortMs).isOk());
+    QCOMPARE(received.last(), QStringLiteral("echo"));
 }
 
 void tst_ZuControlConnection::disconnectMidRequestFailsIt()
@@ -534,6 +591,20 @@ void tst_ZuControlConnection::connectLeftByTheEventLoopsIsAbandoned()
     QTest::qWait(200);
     QVERIFY(!client.isConnected());
     QCOMPARE(connected.size(), 0);
+}
+
+void tst_ZuControlConnection::connectionDestroyedWhileConnectingIsInterrupted()
+{
+    EchoServer echo;
+    QVERIFY(echo.listening.isOk());
+    auto client = std::make_unique<ZuControlConnection>();
+    // Posted before the wait: handled by the wait's own loop, before the connection is made.
+    QMetaObject::invokeMethod(
+        this, [&client] { client.reset(); }, Qt::QueuedConnection);
+    ZuControlConnection* connecting = client.get();
+    const ZuAppStatus status = connecting->connectAndWait(kLocal, echo.server.serverPort(), kShortMs);
+    QVERIFY(!client);
+    QCOMPARE(status.getCode(), int(ZuPipelineError::Interrupted));
 }
 
 // A client that closes its session is the ordinary end of it: the server logs it as information;

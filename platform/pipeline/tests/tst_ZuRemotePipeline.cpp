@@ -216,10 +216,13 @@ void tst_ZuRemotePipeline::stalledServerFailsAWaitingCall()
     QCOMPARE(status.getCode(), int(ZuPipelineError::Timeout));
     // Sending without waiting still succeeds: the bytes wait for the server.
     QVERIFY(source->setNodeParameter(8, 21.0, 0).isOk());
+    // Silent since the call went out, the server is not waited for again while it stays silent.
+    QCOMPARE(source->setNodeParameter(8, 21.5, 5000).getCode(), int(ZuPipelineError::Timeout));
     session.server.resume();
-    // The session survived the stall (it was shorter than the silence limit).
+    // The session survived the stall (it was shorter than the silence limit); once the server is
+    // heard from again (its late reply, its heartbeats), it is asked as before.
     QVERIFY(session.pipeline->isConnected());
-    QVERIFY(source->setNodeParameter(8, 22.0, 5000).isOk());
+    QTRY_VERIFY_WITH_TIMEOUT(source->setNodeParameter(8, 22.0, 5000).isOk(), kWaitMs);
 }
 
 void tst_ZuRemotePipeline::disconnectMidRequestFailsAndSignals()

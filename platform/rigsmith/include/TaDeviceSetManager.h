@@ -38,9 +38,9 @@ struct TaControlChange;
 // name is the camera the profile chose, which may be a camera server not heard yet.
 //
 // A set whose camera is missing when it is activated, or whose camera the driver reports lost
-// while the set is active (the set is then deactivated), is awaited: when its camera appears
-// and no set is active, the set is activated again with live video. A camera missing at
-// activation is also told to the operator (log file and status bar).
+// while the set is active (the set is then deactivated, from the event loop), is awaited: when
+// its camera appears and no set is active, the set is activated again with live video. A camera
+// missing at activation is also told to the operator (log file and status bar).
 //
 // Calibrations are kept in micrometres per pixel at the camera's largest resolution and scaled to
 // the resolution asked for. Singleton of the GUI thread; every operation that returns a status
@@ -140,7 +140,8 @@ signals:
     // States that lasted through the notification delay.
     void signalCameraStatePermanentlyChanged(int state);
     // The receiver takes the image; result 0 done, 1 cancelled, 2 failed. Without a receiver the
-    // image is freed.
+    // image is freed. Emitted from the event loop after the camera has reported the still, so a
+    // receiver may show a box or wait with nothing of the camera below it on the stack.
     void signalSnapshotTransferCompleted(ZuImage* image, const QVector<QVariant>& cameraParams, bool formatKnown,
                                          int result);
     void signalFullCameraControlGranted(iZuExclusiveDeviceControler* holder, bool granted);

@@ -90,7 +90,8 @@ public:
     bool isRemote() const;
 
 signals:
-    // The end of an activation that returned 2; an error status means it failed.
+    // The end of an activation that returned 2; an error status means it failed. Emitted through
+    // reportActivation, from the event loop.
     void signalDeviceActivated(ZuAppStatus status);
 
 protected:
@@ -108,6 +109,9 @@ protected:
     void removeDeviceParams();
     // The activated flag that the base's isDeviceActivated reports.
     void setActivatedFlag(bool activated) { m_activated = activated; }
+    // Emits signalDeviceActivated once the call under way has returned: its receivers tell a
+    // failure in a box, which must not hold the driver's own work open under it.
+    void reportActivation(const ZuAppStatus& status);
 
 private:
     DeviceParamTable m_params;

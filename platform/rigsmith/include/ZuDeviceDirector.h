@@ -59,7 +59,8 @@ public:
 
     // Loads the plug-ins not loaded yet, creates their drivers and enumerates the cameras of every
     // camera driver. Safe to call again: it only adds what is new and drops cameras that are gone
-    // (unless active). A fresh profile gets the name of the first camera of this computer (one
+    // (unless active; a dropped camera leaves the map at once and is deleted from the event loop).
+    // A fresh profile gets the name of the first camera of this computer (one
     // without the capability CamCapRemote) as "Active_device_set", never a camera server's.
     // A warning tells how many plug-in files were skipped since the last call.
     ZuAppStatus createPhotoDevices();

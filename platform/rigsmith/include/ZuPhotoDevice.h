@@ -101,9 +101,12 @@ signals:
     void signalPhotoDeviceTransferComplete(ZuImage* image, const QVector<QVariant>& cameraParams, bool formatKnown,
                                            int result);
     void signalPhotoDeviceParameterChanged(int id, const QVariant& value);
+    // From the event loop, after the driver's report.
     void signalPhotoDeviceBckgrRecStatus(int progress, int remainingSeconds, ZuAppStatus status);
     // The driver lost this activated camera (its server went away, it was unplugged).
     void signalPhotoDeviceDisconnected();
+    // The camera was switched off (activateDevice with false succeeded).
+    void signalPhotoDeviceSwitchedOff();
 
 private:
     void slotDriverTransferComplete(TransferData* data, const QVector<QVariant>& cameraParams, int result);

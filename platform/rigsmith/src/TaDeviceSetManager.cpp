@@ -488,15 +488,35 @@ void TaDeviceSetManager::connectCamera(ZuPhotoDevice* camera)
     connect(camera, &ZuPhotoDevice::signalPhotoDeviceStateChanged, this, &TaDeviceSetManager::slotCameraStateChanged);
     connect(camera, &ZuPhotoDevice::signalPhotoDeviceTransferComplete, this, &TaDeviceSetManager::slotTransferComplete);
     connect(camera, &QObject::destroyed, this, &TaDeviceSetManager::slotCameraDestroyed);
-    connect(camera, &ZuPhotoDevice::signalPhotoDeviceDisconnected, this, &TaDeviceSetManager::slotCameraDisconnected);
+    // Ending the set waits for the camera and lets the program react (boxes, accessories switched
+    // off): handled from the event loop, never inside the driver's report, and only while the
+    // camera that reported it is still the set's.
+    const QPointer<ZuPhotoDevice> reporter(camera);
+    connect(
+        camera, &ZuPhotoDevice::signalPhotoDeviceDisconnected, this,
+        [this, reporter] {
+            if (reporter && reporter == m_camera)
+                slotCameraDisconnected();
+        },
+        Qt::QueuedConnection);
 }
 
 void TaDeviceSetManager::slotTransferComplete(ZuImage* image, const QVector<QVariant>& cameraParams, bool formatKnown,
                                               int result)
 {
-    emit signalSnapshotTransferCompleted(image, cameraParams, formatKnown, result);
-    if (!isSignalConnected(QMetaMethod::fromSignal(&TaDeviceSetManager::signalSnapshotTransferCompleted)))
-        delete image;
+    // Receivers of a still show boxes and wait for the camera (a failure told, live video started
+    // again, the still saved), and the camera may leave the device library meanwhile: they get it
+    // from the event loop, once the camera and its driver have returned. A still that nobody
+    // receives in the end is freed with the call.
+    const auto still = std::make_shared<std::unique_ptr<ZuImage>>(image);
+    QMetaObject::invokeMethod(
+        this,
+        [this, still, cameraParams, formatKnown, result] {
+            if (!isSignalConnected(QMetaMethod::fromSignal(&TaDeviceSetManager::signalSnapshotTransferCompleted)))
+                return;
+            emit signalSnapshotTransferCompleted(still->release(), cameraParams, formatKnown, result);
+        },
+        Qt::QueuedConnection);
 }
 
 void TaDeviceSetManager::slotLiveFrame(ZuImage* frame, qulonglong frameNumber)

@@ -113,3 +113,9 @@ void ZuAccessoryDriver::removeDeviceParams()
 {
     m_params.removeAbove(AccParamCapabilities);
 }
+
+void ZuAccessoryDriver::reportActivation(const ZuAppStatus& status)
+{
+    QMetaObject::invokeMethod(
+        this, [this, status] { emit signalDeviceActivated(status); }, Qt::QueuedConnection);
+}

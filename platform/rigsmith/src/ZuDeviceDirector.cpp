@@ -223,7 +223,11 @@ bool ZuDeviceDirector::enumerateCameras(ZuPhotoDeviceDriver* driver)
             continue;
         }
         if (!known) {
-            m_cameras.insert(it.key(), new ZuPhotoDevice(driver, it.value(), it.key(), this));
+            auto* camera = new ZuPhotoDevice(driver, it.value(), it.key(), this);
+            // A camera lost while it was active stays until it is switched off, then goes.
+            connect(camera, &ZuPhotoDevice::signalPhotoDeviceSwitchedOff, this,
+                    qOverload<>(&ZuDeviceDirector::enumerateCameras), Qt::QueuedConnection);
+            m_cameras.insert(it.key(), camera);
             changed = true;
         }
     }
@@ -233,7 +237,11 @@ bool ZuDeviceDirector::enumerateCameras(ZuPhotoDeviceDriver* driver)
         if (camera->getDriver() == driver && !devices.contains(it.key()) && !camera->isActivated()
             && !camera->isSwitching()) {
             it = m_cameras.erase(it);
-            delete camera;
+            // Gone from the map at once and deaf to its driver; the object goes once the event that
+            // told of the loss has been handled, since what runs now may still be inside one of the
+            // camera's calls.
+            disconnect(driver, nullptr, camera, nullptr);
+            camera->deleteLater();
             changed = true;
         } else {
             ++it;

@@ -32,8 +32,10 @@ void ZuPhotoDevice::connectDriver()
             relay(&ZuPhotoDevice::signalPhotoDeviceExposureChanged));
     connect(m_driver, &ZuPhotoDeviceDriver::signalPhotoDeviceTransferProgress, this,
             relay(&ZuPhotoDevice::signalPhotoDeviceTransferProgress));
+    // The end of a background recording is answered with a box and a new start of live video:
+    // passed on from the event loop, once the driver that reports it has returned.
     connect(m_driver, &ZuPhotoDeviceDriver::signalPhotoDeviceBckgrRecStatus, this,
-            relay(&ZuPhotoDevice::signalPhotoDeviceBckgrRecStatus));
+            relay(&ZuPhotoDevice::signalPhotoDeviceBckgrRecStatus), Qt::QueuedConnection);
     connect(m_driver, &ZuPhotoDeviceDriver::signalPhotoDeviceTransferComplete, this,
             &ZuPhotoDevice::slotDriverTransferComplete);
     connect(m_driver, &ZuPhotoDeviceDriver::signalPhotoDeviceParameterChanged, this,
@@ -64,6 +66,8 @@ bool ZuPhotoDevice::activateDevice(bool on, const QString& deviceSetName)
     m_activated = on;
     m_deviceSetName = on ? deviceSetName : QString();
     m_resumeLive = false;
+    if (!on)
+        emit signalPhotoDeviceSwitchedOff();
     return true;
 }
 
@@ -211,9 +215,16 @@ void ZuPhotoDevice::slotDriverTransferComplete(TransferData* data, const QVector
         return;
     ZuImage* image = data ? data->takeImage() : nullptr;
     const bool formatKnown = image && data->isFormatKnown();
+    // Whoever is connected when the still is passed on takes it, even when it lets go meanwhile.
+    const bool taken = isSignalConnected(QMetaMethod::fromSignal(&ZuPhotoDevice::signalPhotoDeviceTransferComplete));
+    // A receiver may wait (a box, a call to the camera), and the camera may leave the device
+    // library meanwhile: nothing of it is touched once it is gone.
+    const QPointer<ZuPhotoDevice> self(this);
     emit signalPhotoDeviceTransferComplete(image, cameraParams, formatKnown, result);
-    if (!isSignalConnected(QMetaMethod::fromSignal(&ZuPhotoDevice::signalPhotoDeviceTransferComplete)))
+    if (!taken)
         delete image;
+    if (!self)
+        return;
     if (m_resumeLive) {
         m_resumeLive = false;
         if (m_liveReceiver)

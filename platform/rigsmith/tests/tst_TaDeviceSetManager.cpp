@@ -11,6 +11,7 @@
 #include "ZuProfileSettings.h"
 #include "iZUKernelImage.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -173,6 +174,39 @@ private slots:
         }
     }
 
+    void cameraGoingAwayWhileStoredSettingsApply_data()
+    {
+        QTest::addColumn<bool>("releaseLibrary");
+        QTest::newRow("camera unplugged") << false;
+        QTest::newRow("device library released") << true;
+    }
+    // The set's stored settings wait for the camera as well, once it is switched on: a camera
+    // gone meanwhile leaves no set active, and no activation is announced.
+    void cameraGoingAwayWhileStoredSettingsApply()
+    {
+        QFETCH(bool, releaseLibrary);
+        QVERIFY(manager()->setOverrideParameter(ZuPhotoDeviceDriver::CamParamExposureTime, true).isOk());
+        QVERIFY(manager()->activateDeviceSet(QStringLiteral("Bench")).isOk());
+        QVERIFY(manager()->setCameraParam(ZuPhotoDeviceDriver::CamParamExposureTime, 42.5).isOk());
+        QVERIFY(manager()->deactivateDeviceSet().isOk());
+
+        fakeDriver()->duringParameter = [releaseLibrary](int device) {
+            if (releaseLibrary) {
+                ZuDeviceDirector::release();
+                return;
+            }
+            fakeDriver()->unplug(device);
+            QTest::qWait(20);
+        };
+        QSignalSpy modified(manager(), &TaDeviceSetManager::signalDeviceSetModified);
+        const ZuAppStatus status = manager()->activateDeviceSet(QStringLiteral("Bench"));
+        QVERIFY(status.isError());
+        QVERIFY2(status.getMessage().contains(QStringLiteral("\"Fake A\" went away")), qPrintable(status.getMessage()));
+        QCOMPARE(manager()->getActiveCamera(), nullptr);
+        QVERIFY(manager()->getActiveDeviceSetName().isEmpty());
+        QVERIFY(!modified.contains({int(TaDeviceSetManager::DeviceSetActivated)}));
+    }
+
     // Overridden parameters come back with the set; others stay with the camera.
     void overriddenParametersSurviveReactivation()
     {
@@ -300,6 +334,51 @@ private slots:
         QCOMPARE(manager()->getCameraParam(ZuPhotoDeviceDriver::CamParamState).toInt(), 0);
     }
 
+    void cameraLeavesWhileItsStillsFailureBoxIsOpen_data()
+    {
+        QTest::addColumn<bool>("onTheCamera");
+        QTest::newRow("box of the program") << false;
+        QTest::newRow("box of a receiver on the camera") << true;
+    }
+    // A still fails and its receiver tells the operator in a box, which runs an event loop of its
+    // own; meanwhile the camera is lost and leaves the device library. The program's box comes
+    // once the driver has returned from its report, and nothing of the camera is used after it
+    // went.
+    void cameraLeavesWhileItsStillsFailureBoxIsOpen()
+    {
+        QFETCH(bool, onTheCamera);
+        QVERIFY(manager()->activateDeviceSet(QStringLiteral("Bench")).isOk());
+        QVERIFY(manager()->startLiveVideo(true).isOk());
+        QPointer<ZuPhotoDevice> camera = manager()->getActiveCamera();
+        QVERIFY(manager()->snapshotPicture().isOk());
+
+        int boxes = 0;
+        bool driverReturned = false;
+        bool cameraGoneMeanwhile = false;
+        const auto box = [&](ZuImage* image) {
+            delete image;
+            ++boxes;
+            driverReturned = !fakeDriver()->isReportingStill();
+            fakeDriver()->unplug(FakeCameraDriver::kDeviceA);
+            cameraGoneMeanwhile = QTest::qWaitFor([&camera] { return camera.isNull(); }, 5000);
+        };
+        QObject receiver;
+        if (onTheCamera)
+            connect(camera.data(), &ZuPhotoDevice::signalPhotoDeviceTransferComplete, &receiver,
+                    [&box](ZuImage* image) { box(image); });
+        else
+            connect(manager(), &TaDeviceSetManager::signalSnapshotTransferCompleted, &receiver,
+                    [&box](ZuImage* image) { box(image); });
+        activeDriver()->finishSnapshot(ZuPhotoDeviceDriver::TransferFailed);
+        QTRY_COMPARE(boxes, 1);
+        QVERIFY(cameraGoneMeanwhile);
+        if (!onTheCamera)
+            QVERIFY(driverReturned);
+        QCOMPARE(manager()->getActiveCamera(), nullptr);
+        QCOMPARE(manager()->getAwaitedDeviceSetName(), QStringLiteral("Bench"));
+        QVERIFY(!ZuDeviceDirector::getInstance()->getPhotoDevice(QStringLiteral("Fake A")));
+    }
+
     // Live frames become the kernel's live medium, calibrated; a new objective announces a new one.
     void liveFramesBecomeTheLiveMedium()
     {
@@ -333,15 +412,15 @@ private slots:
         QCOMPARE(frames.size(), 4);
     }
 
-    // A camera that the driver reports lost ends its set; once it is back, the set comes back by
-    // itself, with live video. Another camera coming is no reason.
+    // A camera that the driver reports lost ends its set, from the event loop; once it is back,
+    // the set comes back by itself, with live video. Another camera coming is no reason.
     void lostCameraComesBackWithItsSet()
     {
         QVERIFY(manager()->activateDeviceSet(QStringLiteral("Fake B")).isOk());
         QVERIFY(manager()->startLiveVideo(true).isOk());
         QSignalSpy modified(manager(), &TaDeviceSetManager::signalDeviceSetModified);
         fakeDriver()->unplug(FakeCameraDriver::kDeviceB);
-        QCOMPARE(manager()->getActiveCamera(), nullptr);
+        QTRY_COMPARE(manager()->getActiveCamera(), nullptr);
         QCOMPARE(flagsOf(modified), QList<int>{TaDeviceSetManager::DeviceSetDeactivated});
         QCOMPARE(fakeDriver()->activeDevice(), -1);
         QCOMPARE(manager()->getAwaitedDeviceSetName(), QStringLiteral("Fake B"));

@@ -28,6 +28,7 @@
 #include <QJsonObject>
 #include <QPoint>
 #include <QThread>
+#include <utility>
 
 namespace {
 
@@ -176,7 +177,25 @@ void DvPlineCamera::registerIdentity(const DvDeviceCatalog::Device& device)
 
 bool DvPlineCamera::activateDevice(int device, bool on)
 {
-    return on ? activate(device) : deactivate(device);
+    if (!on)
+        return deactivate(device);
+    const QPointer<DvPlineCamera> self(this);
+    const bool activated = activate(device);
+    if (self)
+        tellOperatorLater();
+    return activated;
+}
+
+void DvPlineCamera::tellOperatorLater()
+{
+    if (m_operatorNotice.isOk())
+        return;
+    // A box runs an event loop of its own: shown inside the activation, it would hold the
+    // activation and everything that waits for it open under it. It comes once they have returned.
+    ZuAppStatus notice = std::exchange(m_operatorNotice, ZuAppStatus());
+    notice.setPreferredDestination(ZuAppStatus::DestDialog);
+    QMetaObject::invokeMethod(
+        this, [notice] { notice.logStatus(); }, Qt::QueuedConnection);
 }
 
 bool DvPlineCamera::activate(int device)
@@ -349,8 +368,10 @@ ZuAppStatus DvPlineCamera::setupRemotePipeline()
             case ZuNodeProxy::StreamWriter:
                 status = pipeline->createNode(nodeClass->getClassId(), m_writerNode);
                 // The server could not listen on the stream port: another program's writer has it.
-                if (status.isError() && status.getCode() == ZuPipelineError::Socket)
+                if (status.isError() && status.getCode() == ZuPipelineError::Socket) {
                     status = streamRefused(status);
+                    m_operatorNotice = status;
+                }
                 break;
             case ZuNodeProxy::Display:
                 if (!displayWanted)
@@ -392,7 +413,7 @@ ZuAppStatus DvPlineCamera::streamRefused(const ZuAppStatus& cause) const
                           "again under Device Configuration.")
                            .arg(server),
                        QStringLiteral("DvPlineCamera::setupRemotePipeline"), cause);
-    status.setPreferredDestination(ZuAppStatus::DestDialog | ZuAppStatus::DestLogFile);
+    status.setPreferredDestination(ZuAppStatus::DestLogFile);
     return status;
 }
 

@@ -159,9 +159,12 @@ private:
     std::shared_ptr<ZuRemoteNode> cameraNodeOrLog(const QString& source) const;
 
     // Why the camera shows no live image when the server cannot make this program's stream writer
-    // listen: every desktop program asks for the stream port 49681, and another one holds it. Shown in a
-    // box of the main window (translated) and logged, with the server's reason as cause.
+    // listen: every desktop program asks for the stream port 49681, and another one holds it.
+    // Logged with the server's reason as cause, and told in a box of the main window (translated)
+    // once the activation has returned (tellOperatorLater).
     ZuAppStatus streamRefused(const ZuAppStatus& cause) const;
+    // Posts the box of m_operatorNotice, if any, to the event loop.
+    void tellOperatorLater();
 
     void registerIdentity(const DvDeviceCatalog::Device& device);
     void clearNodes();
@@ -182,6 +185,8 @@ private:
     QWidget* cachePage(QWidget*& cache, QWidget* page);
 
     int m_activeDevice = -1;
+    // What the operator is to be told in a box at the end of the activation under way; Ok: nothing.
+    ZuAppStatus m_operatorNotice;
     QWidget* m_colorGui = nullptr;
     QWidget* m_exposureGui = nullptr;
     QWidget* m_effectGui = nullptr;

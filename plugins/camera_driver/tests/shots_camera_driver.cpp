@@ -117,6 +117,8 @@ void shootSecondProgram(TaScreenshotSession& session, TaGuiMainWindow* window)
         session.waitFor([&other] { return other.enumerateDevices().contains(kCameraName); }, kLiveWaitMs);
         if (other.activateDevice(other.enumerateDevices().value(kCameraName), true))
             std::fprintf(stderr, "The second program got the camera\n");
+        // The box comes once the activation has returned.
+        session.waitFor([&told] { return told.isError(); }, kLiveWaitMs);
     }
     ZuAppStatus::setLogCB(nullptr);
     // The second driver's end stopped the process's discovery, which the window's driver keeps.

@@ -1,11 +1,18 @@
 // The desktop program closed by SIGTERM just after a still was asked of the network camera: at ten
 // moments within the first second after F2, and again with the camera server stopped (SIGSTOP)
-// while the program waits for its answer. Each run ends with exit code 0.
+// while the program waits for its answer; that close waits for the stopped server once, not
+// until the session's silence ends it. And the camera server killed (SIGKILL) at moments within
+// the first second after F2: the failure box of the still stays open until discovery has lost the
+// server and the camera has left the device library, then it is answered with OK (and the
+// program closed by SIGTERM) or the program is closed by SIGTERM with the box open. Each run ends
+// with exit code 0.
 //
 // Each run is a child process of this test that runs the program's own main function, as the
 // program file would, with a driver beside it that waits for live view on the network camera,
-// presses F2 and sends the program SIGTERM after the delay of the run. The camera server runs
-// on 127.0.0.1 for all runs.
+// presses F2 and sends the program SIGTERM, or the server SIGKILL, after the delay of the run. The
+// camera server runs on 127.0.0.1; a killed one is started again for the next run.
+//
+// The kills run at three of their ten moments; ORVANTA_EVERY_MOMENT=1 runs all ten.
 #include "DvServerProcess.h"
 #include "TaDeviceSetManager.h"
 #include "TaGuiMainWindow.h"
@@ -16,6 +23,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QSettings>
@@ -34,23 +43,54 @@ const char kRunOption[] = "--close-during-still";
 const QString kCameraName = QStringLiteral("NetworkCam:127.0.0.1");
 // Start-up, discovery of the server and live view; generous for a loaded machine.
 constexpr int kLiveMs = 60000;
+// Discovery's lost time-out (5 s) and the camera leaving the device library; generous.
+constexpr int kLostMs = 60000;
 // A close waits at most for the time-outs of the calls under way and of the session's silence.
 constexpr int kRunMs = 120000;
+// A close with the camera server stopped waits for it once, one call time-out (README); beside
+// it the close's own work (the profile stored, the devices released), well under this.
+constexpr qint64 kStoppedServerCloseMs = 5000 + 2500;
+// The moments of a kill after F2, within the first second.
+const QList<int> kKillMomentsMs = {70, 161, 252, 343, 434, 525, 616, 707, 798, 889};
+const QList<int> kKillMomentsOfEveryRunMs = {70, 434, 889};
 // Exit codes of the child beside the program's own.
 constexpr int kNoLiveView = 5;
 constexpr int kNoStillAsked = 6;
+constexpr int kCameraStayed = 7;
+
+enum class Action { Sigterm, StopServerAndSigterm, KillServerThenOk, KillServerThenSigterm };
 
 // What the child's driver is told; set before the program's main function runs.
 struct Driver
 {
     // Only in the child: the test itself makes an application object too.
     bool armed = false;
+    Action action = Action::Sigterm;
     int delayMs = 0;
-    pid_t stoppedServer = 0;
+    pid_t server = 0;
+    // What the child tells the test: a line per finding.
+    QString reportFile;
     bool liveSeen = false;
     bool stillAsked = false;
+    bool cameraLeft = false;
+    // Runs from the SIGTERM on.
+    QElapsedTimer sinceSigterm;
+    QPointer<ZuPhotoDevice> camera;
 };
 Driver s_driver;
+
+void report(const QString& line)
+{
+    QFile file(s_driver.reportFile);
+    if (file.open(QIODevice::Append | QIODevice::Text))
+        file.write((line + QLatin1Char('\n')).toUtf8());
+}
+
+void closeProgram()
+{
+    s_driver.sinceSigterm.start();
+    ::kill(::getpid(), SIGTERM);
+}
 
 TaGuiMainWindow* mainWindow()
 {
@@ -72,15 +112,55 @@ bool liveOnTheNetworkCamera()
            && (manager->getCameraParam(ZuPhotoDeviceDriver::CamParamState).toInt() & ZuPhotoDeviceDriver::CamStateLive);
 }
 
-// F2 on the main window, with the close and the stop of the server armed: timers run in every
-// nested wait the still's request makes.
+// Once discovery has lost the killed server and its camera has left the device library (the
+// object gone too): the failure box of the still, open since the kill, is answered.
+void answerTheBoxOnceTheCameraHasLeft()
+{
+    static QElapsedTimer clock;
+    clock.start();
+    auto* poll = new QTimer(QCoreApplication::instance());
+    QObject::connect(poll, &QTimer::timeout, [poll] {
+        const bool left = !ZuDeviceDirector::getInstance()->getPhotoDevice(kCameraName) && !s_driver.camera;
+        if (!left && clock.elapsed() < kLostMs)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        s_driver.cameraLeft = left;
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        report(box ? QStringLiteral("box: ") + box->text() : QStringLiteral("no box"));
+        if (!box || s_driver.action == Action::KillServerThenSigterm) {
+            closeProgram();
+            return;
+        }
+        // OK, and the close once the box and what its still's end does after it are over.
+        box->button(QMessageBox::Ok)->click();
+        QTimer::singleShot(0, [] { closeProgram(); });
+    });
+    poll->start(100);
+}
+
+// F2 on the main window, with the close, or the stop or kill of the server, armed: timers run in
+// every nested wait the still's request makes.
 void askForStill(TaGuiMainWindow* window)
 {
-    if (s_driver.stoppedServer > 0) {
-        const pid_t server = s_driver.stoppedServer;
+    const pid_t server = s_driver.server;
+    switch (s_driver.action) {
+    case Action::Sigterm:
+        QTimer::singleShot(s_driver.delayMs, Qt::PreciseTimer, [] { closeProgram(); });
+        break;
+    case Action::StopServerAndSigterm:
         QTimer::singleShot(0, [server] { ::kill(server, SIGSTOP); });
+        QTimer::singleShot(s_driver.delayMs, Qt::PreciseTimer, [] { closeProgram(); });
+        break;
+    case Action::KillServerThenOk:
+    case Action::KillServerThenSigterm:
+        s_driver.camera = TaDeviceSetManager::getInstance()->getActiveCamera();
+        QTimer::singleShot(s_driver.delayMs, Qt::PreciseTimer, [server] {
+            ::kill(server, SIGKILL);
+            answerTheBoxOnceTheCameraHasLeft();
+        });
+        break;
     }
-    QTimer::singleShot(s_driver.delayMs, Qt::PreciseTimer, [] { ::kill(::getpid(), SIGTERM); });
     QObject::connect(window->getLiveButton(), &QAbstractButton::clicked, [] { s_driver.stillAsked = true; });
     QWidget* top = window->window();
     top->activateWindow();
@@ -113,19 +193,45 @@ void armDriver()
 }
 Q_COREAPP_STARTUP_FUNCTION(armDriver)
 
-int runProgram(const QByteArray& programFile, int delayMs, pid_t stoppedServer)
+int runProgram(const QByteArray& programFile, Action action, int delayMs, pid_t server, const QString& reportFile)
 {
     s_driver.armed = true;
+    s_driver.action = action;
     s_driver.delayMs = delayMs;
-    s_driver.stoppedServer = stoppedServer;
+    s_driver.server = server;
+    s_driver.reportFile = reportFile;
     QByteArray program = programFile;
     char* arguments[] = {program.data(), nullptr};
     const int result = orvantaMain(1, arguments);
+    if (s_driver.sinceSigterm.isValid())
+        report(QStringLiteral("closed in ms: %1").arg(s_driver.sinceSigterm.elapsed()));
     if (result != 0)
         return result;
     if (!s_driver.liveSeen)
         return kNoLiveView;
-    return s_driver.stillAsked ? 0 : kNoStillAsked;
+    if (!s_driver.stillAsked)
+        return kNoStillAsked;
+    const bool killed = action == Action::KillServerThenOk || action == Action::KillServerThenSigterm;
+    return killed && !s_driver.cameraLeft ? kCameraStayed : 0;
+}
+
+// What the child found, a line per finding.
+QStringList readReport(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly | QIODevice::Text)
+               ? QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+               : QStringList();
+}
+
+// The line that begins with the key, without it; empty when there is none.
+QString reported(const QStringList& lines, const QString& key)
+{
+    for (const QString& line : lines) {
+        if (line.startsWith(key))
+            return line.mid(key.size());
+    }
+    return QString();
 }
 
 } // namespace
@@ -138,30 +244,10 @@ private:
     QTemporaryDir m_plugins;
     DvServerProcess m_server{QStringLiteral(ORVANTA_SERVER)};
 
-private slots:
-    void initTestCase()
+    // One run of the program in a child process, with a data folder of its own whose profile has
+    // the network camera chosen; what the child reported comes back in `lines`.
+    void runChild(Action action, int delayMs, QStringList& lines)
     {
-        QVERIFY(m_plugins.isValid() && m_server.isValid());
-        QVERIFY(QFile::copy(QStringLiteral(PICTAVO_PLUGIN_FILE), m_plugins.filePath(QStringLiteral("libPictavo.so"))));
-        QVERIFY(m_server.start());
-    }
-
-    void cleanupTestCase() { m_server.stop(); }
-
-    void sigtermAfterF2_data()
-    {
-        QTest::addColumn<int>("delayMs");
-        QTest::addColumn<bool>("stopServer");
-        for (bool stopServer : {false, true}) {
-            for (int delayMs = 0; delayMs < 1000; delayMs += 100)
-                QTest::addRow("%s, SIGTERM %d ms after F2", stopServer ? "server stopped" : "server answers", delayMs)
-                    << delayMs << stopServer;
-        }
-    }
-    void sigtermAfterF2()
-    {
-        QFETCH(int, delayMs);
-        QFETCH(bool, stopServer);
         QTemporaryDir data;
         QVERIFY(data.isValid());
         {
@@ -190,27 +276,100 @@ private slots:
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.setStandardOutputFile(QProcess::nullDevice());
+        const QString reportFile = data.filePath(QStringLiteral("driver-report.txt"));
         child.start(QCoreApplication::applicationFilePath(),
-                    {kRunOption, QStringLiteral(ORVANTA_PROGRAM), QString::number(delayMs),
-                     QString::number(stopServer ? server : 0)});
+                    {kRunOption, QStringLiteral(ORVANTA_PROGRAM), QString::number(int(action)), QString::number(delayMs),
+                     QString::number(server), reportFile});
         QVERIFY(child.waitForStarted());
         const bool finished = child.waitForFinished(kRunMs);
-        if (stopServer)
+        if (action == Action::StopServerAndSigterm)
             ::kill(pid_t(server), SIGCONT);
         if (!finished) {
             child.kill();
             child.waitForFinished();
         }
+        lines = readReport(reportFile);
         QVERIFY2(finished, "the program did not close");
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), 0);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_plugins.isValid() && m_server.isValid());
+        QVERIFY(QFile::copy(QStringLiteral(PICTAVO_PLUGIN_FILE), m_plugins.filePath(QStringLiteral("libPictavo.so"))));
+        QVERIFY2(m_server.start(), qPrintable(m_server.failure()));
+    }
+
+    void cleanupTestCase() { m_server.stop(); }
+
+    // The server of a run that killed it is started again for the next.
+    void init()
+    {
+        if (m_server.processId() == 0)
+            QVERIFY2(m_server.start(), qPrintable(m_server.failure()));
+    }
+
+    void cleanup()
+    {
+        if (qstrcmp(QTest::currentTestFunction(), "serverKilledAfterF2") == 0)
+            m_server.kill();
+    }
+
+    void sigtermAfterF2_data()
+    {
+        QTest::addColumn<int>("delayMs");
+        QTest::addColumn<bool>("stopServer");
+        for (bool stopServer : {false, true}) {
+            for (int delayMs = 0; delayMs < 1000; delayMs += 100)
+                QTest::addRow("%s, SIGTERM %d ms after F2", stopServer ? "server stopped" : "server answers", delayMs)
+                    << delayMs << stopServer;
+        }
+    }
+    void sigtermAfterF2()
+    {
+        QFETCH(int, delayMs);
+        QFETCH(bool, stopServer);
+        QStringList lines;
+        runChild(stopServer ? Action::StopServerAndSigterm : Action::Sigterm, delayMs, lines);
+        if (QTest::currentTestFailed() || !stopServer)
+            return;
+        // Waited for once, not until the session's silence ended it.
+        bool measured = false;
+        const qint64 closedMs = reported(lines, QStringLiteral("closed in ms: ")).toLongLong(&measured);
+        QVERIFY2(measured, qPrintable(lines.join(QLatin1Char('\n'))));
+        qInfo("The close with the server stopped took %lld ms", closedMs);
+        QVERIFY2(closedMs <= kStoppedServerCloseMs, qPrintable(QString::number(closedMs)));
+    }
+
+    void serverKilledAfterF2_data()
+    {
+        QTest::addColumn<int>("delayMs");
+        QTest::addColumn<bool>("okOnTheBox");
+        const bool everyMoment = qEnvironmentVariableIntValue("ORVANTA_EVERY_MOMENT") == 1;
+        for (bool okOnTheBox : {true, false}) {
+            for (int delayMs : everyMoment ? kKillMomentsMs : kKillMomentsOfEveryRunMs)
+                QTest::addRow("SIGKILL %d ms after F2, then %s", delayMs, okOnTheBox ? "OK" : "SIGTERM")
+                    << delayMs << okOnTheBox;
+        }
+    }
+    void serverKilledAfterF2()
+    {
+        QFETCH(int, delayMs);
+        QFETCH(bool, okOnTheBox);
+        QStringList lines;
+        runChild(okOnTheBox ? Action::KillServerThenOk : Action::KillServerThenSigterm, delayMs, lines);
+        // A still that arrived before the kill leaves no failure box; the close must hold either way.
+        qInfo("%s", qPrintable(lines.join(QStringLiteral("; "))));
     }
 };
 
 int main(int argc, char** argv)
 {
-    if (argc == 5 && qstrcmp(argv[1], kRunOption) == 0)
-        return runProgram(argv[2], QByteArray(argv[3]).toInt(), pid_t(QByteArray(argv[4]).toLongLong()));
+    if (argc == 7 && qstrcmp(argv[1], kRunOption) == 0)
+        return runProgram(argv[2], Action(QByteArray(argv[3]).toInt()), QByteArray(argv[4]).toInt(),
+                          pid_t(QByteArray(argv[5]).toLongLong()), QString::fromLocal8Bit(argv[6]));
     QCoreApplication application(argc, argv);
     TestCloseDuringNetworkStill test;
     return QTest::qExec(&test, argc, argv);

@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMutex>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QThread>
 #include <QTimer>
@@ -268,33 +269,40 @@ private slots:
 
     // A second desktop program on the same server: its stream writer is refused, since the first
     // one's holds the stream port. It builds nothing, and its window says why there is no live
-    // image; the first one streams on.
+    // image, in a box that comes once the activation has returned (a box inside it would hold the
+    // activation open under it); the first one streams on.
     void aSecondProgramIsToldWhyItGetsNoLiveImage()
     {
         activate();
         auto otherHolder = std::make_unique<DvRemotePipelineHolder>();
         auto other = std::make_unique<DvPlineCamera>(otherHolder.get());
         QTRY_VERIFY_WITH_TIMEOUT(other->enumerateDevices().contains(QStringLiteral("NetworkCam:127.0.0.1")), kFoundMs);
-        // What the program's window would show: the statuses meant for a dialog.
+        // What the program's window would show (the statuses meant for a dialog) and its log file.
+        const QString why = QStringLiteral("The camera server 127.0.0.1 sends its live image to another desktop program");
         QMutex loggedMutex;
         QList<ZuAppStatus> forTheWindow;
+        QList<ZuAppStatus> forTheLog;
         ZuAppStatus::setLogCB([&](ZuAppStatus status) {
             QMutexLocker locker(&loggedMutex);
             if (status.getPreferredDestination() & ZuAppStatus::DestDialog)
                 forTheWindow << status;
+            if ((status.getPreferredDestination() & ZuAppStatus::DestLogFile) && status.getMessage().startsWith(why))
+                forTheLog << status;
         });
+        // Whichever way the test leaves, nothing logs into this frame afterwards.
+        const auto stopCapture = qScopeGuard([] { ZuAppStatus::setLogCB(nullptr); });
         const bool activated = other->activateDevice(kCamera, true);
-        ZuAppStatus::setLogCB(nullptr);
         QVERIFY(!activated);
         QCOMPARE(other->getActiveDevice(), -1);
         QVERIFY(otherHolder->getRemotePipeline().expired());
-        QCOMPARE(forTheWindow.size(), 1);
+        QCOMPARE(forTheLog.size(), 1);
+        QVERIFY(forTheWindow.isEmpty());
+        QTRY_COMPARE(forTheWindow.size(), 1);
+        ZuAppStatus::setLogCB(nullptr);
         const ZuAppStatus told = forTheWindow.first();
         QVERIFY(told.isError());
-        QVERIFY2(told.getMessage().startsWith(
-                     QStringLiteral("The camera server 127.0.0.1 sends its live image to another desktop program")),
-                 qPrintable(told.getMessage()));
-        QVERIFY(told.getPreferredDestination() & ZuAppStatus::DestLogFile);
+        QVERIFY2(told.getMessage().startsWith(why), qPrintable(told.getMessage()));
+        QVERIFY(!(told.getPreferredDestination() & ZuAppStatus::DestLogFile));
         QVERIFY2(told.fullStatusMsg().contains(QStringLiteral("49681")), qPrintable(told.fullStatusMsg()));
         QTRY_COMPARE_WITH_TIMEOUT(m_server.nodeCount(), 2, kFramesMs);
 

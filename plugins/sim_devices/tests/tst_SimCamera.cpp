@@ -257,7 +257,8 @@ private slots:
         QSignalSpy completed(manager(), &TaDeviceSetManager::signalSnapshotTransferCompleted);
         QVERIFY(manager()->snapshotPicture().isOk());
         QVERIFY(manager()->breakSnapshot().isOk());
-        QCOMPARE(completed.size(), 1);
+        // The program hears of it from the event loop.
+        QTRY_COMPARE(completed.size(), 1);
         QCOMPARE(completed.at(0).at(3).toInt(), int(ZuPhotoDeviceDriver::TransferCancelled));
         QCOMPARE(manager()->getCameraParam(ZuPhotoDeviceDriver::CamParamState).toInt(), 0);
         // The camera is free again at once.

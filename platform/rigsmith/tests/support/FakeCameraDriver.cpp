@@ -85,6 +85,19 @@ bool FakeCameraDriver::activateDevice(int device, bool on)
     return true;
 }
 
+ZuAppStatus FakeCameraDriver::setCameraParam(int device, int id, const QVariant& value)
+{
+    if (duringParameter) {
+        const QPointer<FakeCameraDriver> self(this);
+        const std::function<void(int)> during = std::exchange(duringParameter, nullptr);
+        during(device);
+        if (!self)
+            return ZuAppStatus(ZuAppStatus::Error, 0, QStringLiteral("The driver went away"),
+                               QStringLiteral("FakeCameraDriver::setCameraParam"));
+    }
+    return ZuPhotoDeviceDriver::setCameraParam(device, id, value);
+}
+
 FakeCameraDriver::ResolutionSizes FakeCameraDriver::getResolutionSizes(int, ZuPhotoDevice::DeviceResolutionMode modes)
 {
     ResolutionSizes sizes;
@@ -161,5 +174,9 @@ void FakeCameraDriver::customEvent(QEvent* event)
         return;
     auto* complete = static_cast<TransferCompleteEvent*>(event);
     changeState(m_activeDevice, CamStateTransfer, 0);
+    const QPointer<FakeCameraDriver> self(this);
+    m_reportingStill = true;
     deliverTransfer(complete->takeTransferData(), complete->getCameraParams(), complete->getResult());
+    if (self)
+        m_reportingStill = false;
 }

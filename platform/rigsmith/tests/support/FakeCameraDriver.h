@@ -22,6 +22,7 @@ public:
 
     QMap<QString, int> enumerateDevices() override;
     bool activateDevice(int device, bool on) override;
+    ZuAppStatus setCameraParam(int device, int id, const QVariant& value) override;
     ResolutionSizes getResolutionSizes(int device, ZuPhotoDevice::DeviceResolutionMode modes) override;
     bool setLiveVideo(int device, bool on, QObject* receiver, QWidget* widget) override;
     bool snapshotPicture(int device) override;
@@ -42,10 +43,14 @@ public:
     void makeRemote(int device);
 
     int activeDevice() const { return m_activeDevice; }
+    // True while the driver reports a still (inside its signalPhotoDeviceTransferComplete).
+    bool isReportingStill() const { return m_reportingStill; }
     bool refuseActivation = false;
     // Runs once, in the next activation, before the camera answers: where a real camera waits in
     // a nested event loop.
     std::function<void(int device)> duringActivation;
+    // Runs once, in the next setCameraParam, before the camera takes the value.
+    std::function<void(int device)> duringParameter;
     QString objectiveSeen;
     double objectiveUmPerPixelSeen = 0.0;
 
@@ -56,6 +61,7 @@ private:
     void registerParams(int device, const QString& name);
 
     int m_activeDevice = -1;
+    bool m_reportingStill = false;
     QSet<int> m_unplugged;
     QPointer<QObject> m_receiver;
     QSharedPointer<ZuFrameQueue> m_queue;

@@ -201,7 +201,7 @@ void TaPriorXYDevice::slotActivationFinished()
     m_activationPending = false;
     m_watcher = nullptr;
     watcher->deleteLater();
-    emit signalDeviceActivated(result);
+    reportActivation(result);
 }
 
 void TaPriorXYDevice::deactivate()
