@@ -1,6 +1,7 @@
 #include "TaScreenshotSession.h"
 
 #include "TaDeviceSetManager.h"
+#include "TaFileDialogTexts.h"
 #include "TaProgramTranslator.h"
 #include "TaQtTranslations.h"
 #include "ZuAtomicFile.h"
@@ -18,6 +19,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -40,6 +42,7 @@ TaScreenshotSession::TaScreenshotSession(const QString& module, const QStringLis
         m_language = arguments.at(2);
     initOrvantaTranslationResources();
     TaQtTranslations::install(m_language);
+    TaFileDialogTexts::isolateInEveryFileDialog();
     m_programTranslator = std::make_unique<TaProgramTranslator>();
     m_programTranslator->setLanguage(m_language);
     m_dataFolder = qEnvironmentVariable("ORVANTA_DATA_DIR");
@@ -48,6 +51,9 @@ TaScreenshotSession::TaScreenshotSession(const QString& module, const QStringLis
         m_dataFolder = m_ownDataFolder->path();
         qputenv("ORVANTA_DATA_DIR", QFile::encodeName(m_dataFolder));
     }
+    // Qt's file dialogs keep their column widths, view and history in the user's settings: a shot
+    // starts from none, whatever earlier runs or the operator's programs stored there.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QDir(m_dataFolder).filePath(QStringLiteral("qt-user-settings")));
 }
 
 TaScreenshotSession::~TaScreenshotSession()
