@@ -16,6 +16,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
@@ -38,6 +39,8 @@ TaScreenshotSession::TaScreenshotSession(const QString& module, const QStringLis
         return;
     }
     m_outputFolder = QDir(arguments.at(1)).absolutePath();
+    // As in a run of the program without -debug: its debug lines stay off standard error.
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
     if (arguments.size() > 2 && !arguments.at(2).isEmpty())
         m_language = arguments.at(2);
     initOrvantaTranslationResources();
