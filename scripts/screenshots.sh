@@ -3,8 +3,10 @@
 #   bash scripts/screenshots.sh OUT [LANGUAGE]
 # Installs what is missing and builds first, like run.sh; each module's screenshot program runs
 # under its own Xvfb server (1920 x 1080 x 24), so layouts are drawn as on a real screen, with a
-# data folder of its own. A window that should show the camera's live image and shows none fails
-# the run, as does any shot that could not be written.
+# data folder of its own, and on a network of its own where the computer allows it (else the
+# modules that start the camera server hold the ports lock). A window that should show the camera's
+# live image and shows none fails the run, as does any shot that could not be written; a run that
+# succeeds says nothing on standard error.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 if [ $# -lt 1 ]; then
   echo "usage: bash scripts/screenshots.sh OUT [LANGUAGE]" >&2
@@ -19,7 +21,7 @@ orvanta_build
 # "<module>-<name>.png" for each of them.
 SHOTS=(
   recording   # time-lapse, video and slow-motion panels; main window in time-lapse and slow-motion mode; the calibration question before a series; video panel and main window while recording; the close question during a recording; the question before a video replaces a file
-  camera_driver   # main window on the network camera, and recording it in video mode (starts OrvantaServer: run under the ports lock); Preferences on "Network camera" and "Device Configuration"; the colour, black-and-white and exposure tool buttons; colour page and exposure page (expert, auto) in their tools; effect page alone (at each level); pipette magnifier over the live image; the box of a second desktop program on the same server, which gets no live image
+  camera_driver   # main window on the network camera, and recording it in video mode (starts OrvantaServer); Preferences on "Network camera" and "Device Configuration"; the colour, black-and-white and exposure tool buttons; colour page and exposure page (expert, auto) in their tools; effect page alone (at each level); pipette magnifier over the live image; the box of a second desktop program on the same server, which gets no live image
   halvec  # Prior stage drivers: the port dialog, the XY home-run question, both Z activation questions
   big_image  # main window showing a tiled big image, fitted and at one image pixel per screen pixel; the new image's folder dialog and the warning for a folder that is not empty
   window  # main window in its frameless strip (normal, maximized, two measurements and the group trash), header pages, tool bar
@@ -33,6 +35,35 @@ SHOTS=(
   counter  # counting tool: a still with the marks of two counters and the magnifier, the counter panel, the "GridDeletion" question
   statistic_blocks  # report statistic blocks: measurements and statistics table pages (dark and light), counter pie, min/median/max box, trend, and the options pane of each; the statistics window with each of its four blocks, dark and light, and frameless as in the program (first opening, statistics table)
 )
+
+# The modules whose programs serve on the fixed ports (they start the camera server).
+PORT_MODULES=(camera_driver vistrel)
+
+uses_ports() {
+  local module
+  for module in "${PORT_MODULES[@]}"; do
+    [ "$module" = "$1" ] && return 0
+  done
+  return 1
+}
+
+# Each module runs on a network of its own with only a loopback where the computer allows it, as
+# the tests do: its camera server neither meets another on the fixed ports nor is heard by one, and
+# no camera server of the computer shows up in the shots. Elsewhere the modules that serve on the
+# fixed ports hold the ports lock while they run.
+orvanta_private_network
+if [ ${#ORVANTA_NETWORK_PREFIX[@]} -gt 0 ]; then
+  echo "The shots run on networks of their own (loopback only); ORVANTA_SHARED_NETWORK=1 runs them on this computer's"
+fi
+
+# Qt wants a runtime folder of the user's; where there is none, each program would say so on
+# standard error.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  XDG_RUNTIME_DIR="$(mktemp -d)"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  export XDG_RUNTIME_DIR
+  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
 
 # Every module starts on a data folder of its own, empty, so that the shots are the same whether
 # ORVANTA_DATA_DIR is set or not: what one module leaves in its profile (the network camera chosen,
@@ -58,6 +89,11 @@ for module in "${SHOTS[@]}"; do
     data=("ORVANTA_DATA_DIR=$(mktemp -d "$data_root/shots-$module.XXXXXX")")
     echo "data folder: ${data[0]#*=}"
   fi
-  env "${data[@]}" xvfb-run -a -s "-screen 0 1920x1080x24" "$program" "$out" "$language" || failed=1
+  run=("${ORVANTA_NETWORK_PREFIX[@]}")
+  if [ ${#run[@]} -eq 0 ] && uses_ports "$module"; then
+    echo "Waiting for the ports lock $ORVANTA_PORTS_LOCK (held while the camera server serves on the fixed ports)"
+    run=(flock "$ORVANTA_PORTS_LOCK")
+  fi
+  env "${data[@]}" "${run[@]}" xvfb-run -a -s "-screen 0 1920x1080x24" "$program" "$out" "$language" || failed=1
 done
 exit "$failed"

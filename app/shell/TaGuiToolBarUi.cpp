@@ -26,6 +26,14 @@ QToolButton* arrowButton(QWidget* parent, const char* name, QSizePolicy::Policy 
     return button;
 }
 
+// The margins as the form gives them, left to right. Right to left the two sides change places:
+// Qt's layouts mirror the order of their items but keep each margin on the side it was given, and
+// the panels' titles would then start right at the fold strip.
+QMargins mirrored(const QWidget* widget, int left, int top, int right, int bottom)
+{
+    return widget->isRightToLeft() ? QMargins(right, top, left, bottom) : QMargins(left, top, right, bottom);
+}
+
 } // namespace
 
 void TaGuiToolBarUi::setupUi(QWidget* toolBar)
@@ -61,7 +69,7 @@ void TaGuiToolBarUi::setupUi(QWidget* toolBar)
     theFrTools->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     verticalLayout = new QVBoxLayout(theFrTools);
     verticalLayout->setSpacing(0);
-    verticalLayout->setContentsMargins(6, 0, 0, 0);
+    verticalLayout->setContentsMargins(mirrored(toolBar, 6, 0, 0, 0));
 
     theFRModeButtons = new QWidget(theFrTools);
     theFRModeButtons->setObjectName(QStringLiteral("theFRModeButtons"));
@@ -70,7 +78,7 @@ void TaGuiToolBarUi::setupUi(QWidget* toolBar)
     theLyModeButtons = new QHBoxLayout(theFRModeButtons);
     theLyModeButtons->setObjectName(QStringLiteral("theLyModeButtons"));
     theLyModeButtons->setSpacing(0);
-    theLyModeButtons->setContentsMargins(0, 8, 12, 8);
+    theLyModeButtons->setContentsMargins(mirrored(toolBar, 0, 8, 12, 8));
     verticalLayout->addWidget(theFRModeButtons);
     toolBarline3 = sunkenLine(theFrTools, "toolBarline3");
     verticalLayout->addWidget(toolBarline3);
@@ -95,7 +103,7 @@ void TaGuiToolBarUi::setupUi(QWidget* toolBar)
     verticalLayout_4 = new QVBoxLayout();
     verticalLayout_4->setSpacing(0);
     const QMargins defaults = verticalLayout_4->contentsMargins();
-    verticalLayout_4->setContentsMargins(6, defaults.top(), defaults.right(), defaults.bottom());
+    verticalLayout_4->setContentsMargins(mirrored(toolBar, 6, defaults.top(), defaults.right(), defaults.bottom()));
     theScAToolScroll = new QScrollArea(theFRToolbarContents);
     theScAToolScroll->setObjectName(QStringLiteral("theScAToolScroll"));
     theScAToolScroll->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::MinimumExpanding);
@@ -149,7 +157,7 @@ void TaGuiToolBarUi::setupUi(QWidget* toolBar)
     theFRHelpBar->setLineWidth(1);
     horizontalLayout = new QHBoxLayout(theFRHelpBar);
     horizontalLayout->setSpacing(0);
-    horizontalLayout->setContentsMargins(12, 4, 4, 0);
+    horizontalLayout->setContentsMargins(mirrored(toolBar, 12, 4, 4, 0));
     helpcheckBox = new QCheckBox(theFRHelpBar);
     helpcheckBox->setObjectName(QStringLiteral("helpcheckBox"));
     helpcheckBox->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);

@@ -13,6 +13,7 @@
 #include "TaCaptureSettings.h"
 #include "TaProfileStore.h"
 #include "TaProgramTranslator.h"
+#include "TaFileDialogTexts.h"
 #include "TaQtTranslations.h"
 #include "TaShellSettingRules.h"
 #include "TaSingleInstanceGuard.h"
@@ -245,6 +246,7 @@ int orvantaMain(int argc, char** argv)
     ZuImage::setImplementationType(ZuAppSettings::value(QStringLiteral("UseGPU"), false).toBool() && ZuImage::isCudaSupported() ? 3 : 1);
     ZuImage::setUseMemPool(true, kImageMemPoolBytes);
     installQtTranslators();
+    TaFileDialogTexts::isolateInEveryFileDialog();
     splash->showMessage(QCoreApplication::translate("main", "Creating main window..."), Qt::AlignLeft, Qt::black);
 
     // The main window takes the splash screen and deletes it at the end of its start-up.

@@ -1,6 +1,7 @@
 #include "TaScreenshotSession.h"
 
 #include "TaDeviceSetManager.h"
+#include "TaFileDialogTexts.h"
 #include "TaProgramTranslator.h"
 #include "TaQtTranslations.h"
 #include "ZuAtomicFile.h"
@@ -15,9 +16,11 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -36,10 +39,13 @@ TaScreenshotSession::TaScreenshotSession(const QString& module, const QStringLis
         return;
     }
     m_outputFolder = QDir(arguments.at(1)).absolutePath();
+    // As in a run of the program without -debug: its debug lines stay off standard error.
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
     if (arguments.size() > 2 && !arguments.at(2).isEmpty())
         m_language = arguments.at(2);
     initOrvantaTranslationResources();
     TaQtTranslations::install(m_language);
+    TaFileDialogTexts::isolateInEveryFileDialog();
     m_programTranslator = std::make_unique<TaProgramTranslator>();
     m_programTranslator->setLanguage(m_language);
     m_dataFolder = qEnvironmentVariable("ORVANTA_DATA_DIR");
@@ -48,6 +54,9 @@ TaScreenshotSession::TaScreenshotSession(const QString& module, const QStringLis
         m_dataFolder = m_ownDataFolder->path();
         qputenv("ORVANTA_DATA_DIR", QFile::encodeName(m_dataFolder));
     }
+    // Qt's file dialogs keep their column widths, view and history in the user's settings: a shot
+    // starts from none, whatever earlier runs or the operator's programs stored there.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QDir(m_dataFolder).filePath(QStringLiteral("qt-user-settings")));
 }
 
 TaScreenshotSession::~TaScreenshotSession()

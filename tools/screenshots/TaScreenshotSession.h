@@ -13,11 +13,14 @@ class TaProgramTranslator;
 // (scripts/screenshots.sh starts Xvfb).
 //
 // Construct it after the QApplication. Unless ORVANTA_DATA_DIR is set, it points the programs'
-// data folder at a temporary folder of its own, so shots never touch an operator's settings.
-// It installs the program's translators of the language, Qt's own and the program's, as the
-// program's start-up does: a plug-in's screen shows Qt's texts (standard buttons, file dialogs)
-// and the program's (measurement names, window titles) beside its own, which the shots program
-// installs as the plug-in does.
+// data folder at a temporary folder of its own, so shots never touch an operator's settings; Qt's
+// user settings (what its file dialogs remember) go to a folder inside the data folder, so that no
+// shot depends on what an earlier run left there.
+// As the program's start-up does without -debug, it installs the program's translators of the
+// language, Qt's own and the program's, isolates what file dialogs show and keeps debug lines off
+// standard error: a plug-in's screen shows Qt's texts (standard buttons, file dialogs) and the
+// program's (measurement names, window titles) beside its own, which the shots program installs
+// as the plug-in does.
 class TaScreenshotSession
 {
 public:

@@ -4,6 +4,8 @@
 
 #include <QtTest>
 #include <QCheckBox>
+#include <QScrollArea>
+#include <QToolButton>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -92,6 +94,32 @@ private slots:
         TaGuiToolBar unfolded;
         QVERIFY(!unfolded.isFolded());
         QCOMPARE(unfolded.width(), TaGuiToolBar::kUnfoldedWidth);
+    }
+
+    void panelsKeepTheirDistanceFromTheFoldStrip_data()
+    {
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("left to right") << false;
+        QTest::newRow("right to left") << true;
+    }
+
+    // The column of tool panels starts 6 pixels from the fold strip, on whichever side the strip is.
+    void panelsKeepTheirDistanceFromTheFoldStrip()
+    {
+        QFETCH(bool, rightToLeft);
+        ZuAppSettings::setValue("ShowToolbar", true);
+        QWidget host;
+        host.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        auto* bar = new TaGuiToolBar(&host);
+        host.resize(bar->width(), 600);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        auto* strip = bar->findChild<QToolButton*>("theTBLeft");
+        auto* panels = bar->findChild<QScrollArea*>("theScAToolScroll");
+        QVERIFY(strip && panels);
+        const QRect column(panels->mapTo(bar, QPoint(0, 0)), panels->size());
+        const QRect fold = strip->geometry();
+        QCOMPARE(rightToLeft ? fold.left() - column.right() - 1 : column.left() - fold.right() - 1, 6);
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QMargins>
 #include <QPoint>
 
 // A label whose text carries a soft shadow, for section titles of the tool panels.
@@ -26,13 +27,19 @@ public:
     // panels are often longer than the English ones.
     void setShrinkToFit(bool shrink);
 
+    QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QRect textRect() const;
+    // One line of plain text, the kind whose ink is kept inside the label.
+    bool isPlainLine() const;
+    // How far the ink of the text and its shadow, drawn in the font, reaches past the start and end
+    // of the text's advance.
+    QMargins inkOverhang(const QFont& font) const;
+    QRect textRect(const QFont& font) const;
     void drawText(QPainter& painter, const QRect& rect, const QColor& color) const;
 
     bool m_shrinkToFit = false;

@@ -43,17 +43,42 @@ void QShadowLabel::setShrinkToFit(bool shrink)
     update();
 }
 
+bool QShadowLabel::isPlainLine() const
+{
+    return !text().isEmpty() && textFormat() != Qt::RichText && !wordWrap();
+}
+
+QMargins QShadowLabel::inkOverhang(const QFont& font) const
+{
+    if (!isPlainLine())
+        return QMargins();
+    const QFontMetrics metrics(font);
+    const QRect ink = metrics.tightBoundingRect(text());
+    const int advance = metrics.horizontalAdvance(text());
+    const int shadowLeft = m_shadowColor.alpha() > 0 ? std::max(0, -m_shadowOffset.x()) : 0;
+    const int shadowRight = m_shadowColor.alpha() > 0 ? std::max(0, m_shadowOffset.x()) : 0;
+    return QMargins(std::max(0, -ink.left()) + shadowLeft, 0,
+                    std::max(0, ink.left() + ink.width() - advance) + shadowRight, 0);
+}
+
+QSize QShadowLabel::sizeHint() const
+{
+    const QMargins overhang = inkOverhang(font());
+    return QLabel::sizeHint() + QSize(overhang.left() + overhang.right(), 0);
+}
+
 QSize QShadowLabel::minimumSizeHint() const
 {
-    QSize size = QLabel::minimumSizeHint();
-    if (m_shrinkToFit && !wordWrap() && textFormat() != Qt::RichText)
+    const QMargins overhang = inkOverhang(font());
+    QSize size = QLabel::minimumSizeHint() + QSize(overhang.left() + overhang.right(), 0);
+    if (m_shrinkToFit && isPlainLine())
         size.setWidth(std::min(size.width(), int(std::ceil(sizeHint().width() * kSmallestFontScale))));
     return size;
 }
 
-QRect QShadowLabel::textRect() const
+QRect QShadowLabel::textRect(const QFont& font) const
 {
-    return contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    return contentsRect().adjusted(margin(), margin(), -margin(), -margin()) - inkOverhang(font);
 }
 
 void QShadowLabel::drawText(QPainter& painter, const QRect& rect, const QColor& color) const
@@ -70,25 +95,23 @@ void QShadowLabel::paintEvent(QPaintEvent* event)
         QLabel::paintEvent(event);
         return;
     }
-    const QRect rect = textRect();
+    QPainter painter(this);
+    drawFrame(&painter);
+    QFont shown = font();
     const int textWidth = fontMetrics().horizontalAdvance(text());
-    if (m_shrinkToFit && !wordWrap() && textWidth > rect.width() && rect.width() > 0) {
-        QFont smaller = font();
-        const qreal scale = std::max(kSmallestFontScale, qreal(rect.width()) / textWidth);
-        if (smaller.pointSizeF() > 0)
-            smaller.setPointSizeF(smaller.pointSizeF() * scale);
+    const int room = textRect(shown).width();
+    if (m_shrinkToFit && !wordWrap() && textWidth > room && room > 0) {
+        const qreal scale = std::max(kSmallestFontScale, qreal(room) / textWidth);
+        if (shown.pointSizeF() > 0)
+            shown.setPointSizeF(shown.pointSizeF() * scale);
         else
-            smaller.setPixelSize(std::max(1, int(smaller.pixelSize() * scale)));
-        QPainter painter(this);
-        painter.setFont(smaller);
-        if (m_shadowColor.alpha() > 0)
-            drawText(painter, rect.translated(m_shadowOffset), m_shadowColor);
-        drawText(painter, rect, palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
-        return;
+            shown.setPixelSize(std::max(1, int(shown.pixelSize() * scale)));
+        painter.setFont(shown);
     }
-    if (m_shadowColor.alpha() > 0) {
-        QPainter painter(this);
+    // The text keeps clear of the label's edges by as much as its first and last letters reach past
+    // their advance, so that no stroke is cut off: an Arabic title starts at the right edge.
+    const QRect rect = textRect(shown);
+    if (m_shadowColor.alpha() > 0)
         drawText(painter, rect.translated(m_shadowOffset), m_shadowColor);
-    }
-    QLabel::paintEvent(event);
+    drawText(painter, rect, palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
 }

@@ -74,9 +74,6 @@ void TaToolBase::build(TaGuiMainWindowBase* mainWindow, const QIcon& icon)
     auto* titleRow = new QHBoxLayout;
     titleRow->setContentsMargins(0, 4, 0, 4);
     auto* title = new QShadowLabel(m_title, m_panel);
-    // A pixel on either side for a first letter whose ink runs past its advance: right to left, an
-    // Arabic alef at the panel's edge lost its stroke.
-    title->setContentsMargins(1, 0, 1, 0);
     title->setShrinkToFit(true);
     titleRow->addWidget(title);
     titleRow->addStretch(1);

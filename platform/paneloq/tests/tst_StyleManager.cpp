@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QTextCodec>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -296,6 +297,47 @@ private slots:
         QCOMPARE(QApplication::palette().color(QPalette::Window), m_manager->themeColor(QStringLiteral("backgroundColor")));
         QCOMPARE(QApplication::palette().color(QPalette::Highlight), m_manager->themeColor(QStringLiteral("selectionColor")));
         qApp->setStyleSheet(QString());
+    }
+
+    void sliderFillsFromItsMinimumToTheHandle_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::addColumn<bool>("enabled");
+        for (const char* theme : {"light", "dark"}) {
+            QTest::addRow("%s, left to right", theme) << theme << false << true;
+            QTest::addRow("%s, right to left", theme) << theme << true << true;
+            QTest::addRow("%s, right to left, disabled", theme) << theme << true << false;
+        }
+    }
+
+    // The filled part of a styled slider runs from the end of its minimum to the handle: right to
+    // left that is the right end, and a slider at 30 % shows a short fill there.
+    void sliderFillsFromItsMinimumToTheHandle()
+    {
+        QFETCH(QString, theme);
+        QFETCH(bool, rightToLeft);
+        QFETCH(bool, enabled);
+        m_manager->setStylesDirPath(kStylesDir);
+        m_manager->setCurrentStyle(QStringLiteral("Windows"));
+        QVERIFY(m_manager->setCurrentTheme(theme).isOk());
+        QVERIFY(m_manager->updateStylesheet(true, true).isOk());
+        const QColor fill = m_manager->themeColor(enabled ? QStringLiteral("primaryColor") : QStringLiteral("disabledIconColor"));
+
+        QSlider slider(Qt::Horizontal);
+        slider.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        slider.setEnabled(enabled);
+        slider.setRange(0, 100);
+        slider.setValue(30);
+        slider.resize(200, 24);
+        const QImage image = slider.grab().toImage();
+        qApp->setStyleSheet(QString());
+
+        const int middle = image.height() / 2;
+        const int nearMinimum = rightToLeft ? image.width() - 11 : 10;
+        const int nearMaximum = image.width() - 1 - nearMinimum;
+        QCOMPARE(image.pixelColor(nearMinimum, middle), fill);
+        QVERIFY(image.pixelColor(nearMaximum, middle) != fill);
     }
 
     void processTemplateWritesOutputAndReportsUnknownVariables()

@@ -1,5 +1,6 @@
 #include "TaToolBase.h"
 
+#include "QShadowLabel.h"
 #include "TaGuiMainWindowBase.h"
 
 #include <QGridLayout>
@@ -58,6 +59,24 @@ class TestTaToolBase : public QObject
 
 private:
     std::unique_ptr<ToolAreaWindow> m_window;
+
+    // The columns from the first to the last one that hold anything but the background.
+    static int inkWidth(const QImage& image)
+    {
+        const QColor background = image.pixelColor(0, 0);
+        int first = image.width();
+        int last = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            for (int y = 0; y < image.height(); ++y) {
+                if (image.pixelColor(x, y) != background) {
+                    first = std::min(first, x);
+                    last = x;
+                    break;
+                }
+            }
+        }
+        return last - first + 1;
+    }
     QStringList m_log;
 
     TaToolBase* makeTool(const QString& id, bool captureMode)
@@ -235,6 +254,53 @@ private slots:
         QCOMPARE(expanded.count(), 2);
         QCOMPARE(expanded.at(0).at(0).toBool(), false);
         QVERIFY(tool->isExpanded());
+    }
+
+    void titleInkStaysInsideItsPanel_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::addColumn<bool>("slanted");
+        QTest::newRow("Arabic still") << QStringLiteral("صورة ثابتة") << true << false;
+        QTest::newRow("Arabic slow motion") << QStringLiteral("الحركة البطيئة") << true << false;
+        QTest::newRow("right to left, a slanted j") << QStringLiteral("jiff") << true << true;
+        QTest::newRow("left to right, a slanted j") << QStringLiteral("jiff") << false << true;
+    }
+
+    // A title starts at its panel's edge, right to left at the right one; the strokes of its letters
+    // (and their shadow) that reach past the start or end of the text's advance are not cut off. A
+    // slanted j reaches a few pixels before it, as some upright Arabic letters reach past its end.
+    void titleInkStaysInsideItsPanel()
+    {
+        QFETCH(QString, title);
+        QFETCH(bool, rightToLeft);
+        QFETCH(bool, slanted);
+        m_window->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(slanted ? 16 : 12);
+        font.setItalic(slanted);
+        m_window->setFont(font);
+        m_window->resize(400, 300);
+        auto* tool = new TaToolBase(m_window.get(), QStringLiteral("tool"), title, QStringLiteral("Titled"), false);
+        auto* page = new QWidget;
+        tool->setGuiWidget(page);
+        tool->slotActivate(true);
+        QWidget* panel = m_window->panelHolding(page);
+        QVERIFY(panel);
+        auto* label = panel->findChild<QShadowLabel*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(label);
+        QCOMPARE(label->text(), title);
+        QTRY_VERIFY(label->isVisible() && label->width() > 0);
+        QVERIFY(panel->rect().contains(label->geometry()));
+        QCOMPARE(rightToLeft ? panel->width() - label->geometry().right() - 1 : label->x(), 0);
+
+        // The title's ink is as wide as that of the same title given room on both sides.
+        QShadowLabel free(title);
+        free.setFont(label->font());
+        free.setLayoutDirection(label->layoutDirection());
+        free.setMargin(20);
+        free.resize(free.sizeHint());
+        QCOMPARE(inkWidth(label->grab().toImage()), inkWidth(free.grab().toImage()));
     }
 
     void lookupByIdName()

@@ -1,6 +1,7 @@
 #include "TaMosvane.h"
 
 #include "TaBigImageDescription.h"
+#include "TaFileDialogColumns.h"
 #include "TaMosvaneKernelImage.h"
 #include "TaMosvaneMedia.h"
 #include "ZuAppSettings.h"
@@ -19,6 +20,7 @@
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <new>
 
 namespace {
@@ -46,9 +48,7 @@ void logCreateFailure(const QString& message, const ZuAppStatus& cause = ZuAppSt
 
 TaMosvane::TaMosvane(QObject* parent, QUndoStack* undoStack) : QObject(parent), m_undoStack(undoStack)
 {
-    m_folderDialog = [](QWidget* dialogParent, const QString& title, const QString& startFolder) {
-        return QFileDialog::getSaveFileName(dialogParent, title, startFolder, QString(), nullptr, QFileDialog::Options());
-    };
+    m_folderDialog = &TaMosvane::askForFolder;
     m_refusal = [](QWidget* boxParent, const QString& title, const QString& text) {
         QMessageBox::warning(boxParent, title, text);
     };
@@ -60,6 +60,20 @@ TaMosvane::TaMosvane(QObject* parent, QUndoStack* undoStack) : QObject(parent), 
     connect(bus, &ZuSignalCenter::signalMediaSaveRequest, this, &TaMosvane::slotMediaSaveRequest);
     connect(bus, &ZuSignalCenter::signalMediaCreateRequest, this, &TaMosvane::slotMediaCreateRequest);
     connect(bus, &ZuSignalCenter::signalMediaGetImage, this, &TaMosvane::slotMediaLoadIcon);
+}
+
+QString TaMosvane::askForFolder(QWidget* parent, const QString& title, const QString& startFolder)
+{
+    // On the heap: whatever ends the dialog's own event loop may take its parent, and it, along.
+    QPointer<QFileDialog> dialog = new QFileDialog(parent, title, startFolder);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    TaFileDialogColumns::fitToContents(*dialog);
+    const int result = dialog->exec();
+    if (!dialog)
+        return QString();
+    const QString chosen = result == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString();
+    delete dialog;
+    return chosen;
 }
 
 void TaMosvane::setFolderDialog(FolderDialog dialog)

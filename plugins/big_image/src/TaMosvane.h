@@ -37,10 +37,14 @@ public:
 
     TaMosvane(QObject* parent, QUndoStack* undoStack);
 
-    // Test seams; by default a file dialog and a warning box.
+    // Test seams; by default a file dialog (askForFolder) and a warning box.
     void setFolderDialog(FolderDialog dialog);
     void setRefusal(Refusal refusal);
     QUndoStack* undoStack() const { return m_undoStack; }
+
+    // The default folder question: Qt's save dialog, without a filter or options, with its file
+    // columns as wide as what they show; the chosen path, or empty when cancelled.
+    static QString askForFolder(QWidget* parent, const QString& title, const QString& startFolder);
 
     // Opens a description file as the current medium (its path already resolved); false, with
     // the reason logged and the current medium as it was, when it cannot.

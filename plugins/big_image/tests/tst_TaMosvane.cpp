@@ -14,7 +14,12 @@
 #include "support/SpecimenPicture.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QPluginLoader>
+#include <QSettings>
+#include <QTreeView>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(ZuMediaInfo::MediaKind)
@@ -62,6 +67,7 @@ class TestTaMosvane : public QObject
 
 private:
     QTemporaryDir m_root;
+    QTemporaryDir m_userSettings;
     std::unique_ptr<TaMosvane> m_mosvane;
     QStringList m_answers;     // folder dialog answers, in turn
     int m_dialogs = 0;
@@ -81,6 +87,9 @@ private:
 private slots:
     void initTestCase()
     {
+        // Qt's file dialogs keep their column widths in the user's settings: these tests start from none.
+        QVERIFY(m_userSettings.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_userSettings.path());
         TaAvailableScreen::setOverride(QSize(1920, 1080));
         m_mosvane = std::make_unique<TaMosvane>(nullptr, nullptr);
         m_mosvane->setFolderDialog([this](QWidget*, const QString& title, const QString&) {
@@ -401,6 +410,46 @@ private slots:
         QCOMPARE(pyramid.levels, 6);
         QCOMPARE(QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
                  (QStringList{"L1", "L2", "L3", "L4", "L5", "L6"}));
+    }
+
+    // The default folder question shows a long file type and size whole, and the date beside them.
+    void folderDialogShowsWholeColumns()
+    {
+        QTemporaryDir folder;
+        QVERIFY(writeFile(folder.filePath(QStringLiteral("notes.microscopyprotocolexport")), QByteArray(479, 'x')));
+        QString narrow = QStringLiteral("no dialog");
+        QElapsedTimer clock;
+        QTimer answer;
+        answer.setInterval(10);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            auto* files = dialog ? dialog->findChild<QTreeView*>(QStringLiteral("treeView")) : nullptr;
+            if (!files)
+                return;
+            if (!clock.isValid())
+                clock.start();
+            // Each column as wide as its widest text, once the file is listed with its details and
+            // the columns have followed them.
+            narrow = QStringLiteral("the file is not listed");
+            if (files->model()->rowCount(files->rootIndex()) > 0
+                && !files->model()->index(0, 3, files->rootIndex()).data().toString().isEmpty()) {
+                narrow.clear();
+                for (int column = 1; column < 4; ++column) {
+                    const int width = files->header()->sectionSize(column);
+                    const int needs = static_cast<QAbstractItemView*>(files)->sizeHintForColumn(column);
+                    if (width < needs)
+                        narrow = QStringLiteral("column %1: %2 < %3").arg(column).arg(width).arg(needs);
+                }
+            }
+            if (narrow.isEmpty() || clock.elapsed() > 10000) {
+                answer.stop();
+                dialog->reject();
+            }
+        });
+        answer.start();
+        QCOMPARE(TaMosvane::askForFolder(nullptr, QStringLiteral("Create new image folder"), folder.path() + QLatin1Char('/')),
+                 QString());
+        QVERIFY2(narrow.isEmpty(), qPrintable(narrow));
     }
 
     void createRequestsForOthersAreLeft_data()

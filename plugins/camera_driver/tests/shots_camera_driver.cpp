@@ -17,6 +17,7 @@
 #include "TaAppLogCallback.h"
 #include "TaCameraHandler.h"
 #include "TaGuiMainWindow.h"
+#include "TaProfileStore.h"
 #include "TaQuestionBox.h"
 #include "VideoMode.h"
 #include "ZuSignalCenter.h"
@@ -37,6 +38,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QMenu>
 #include <QSettings>
 #include <QSlider>
@@ -148,7 +150,10 @@ int main(int argc, char** argv)
         return 2;
     ZuAppSettings::initialize(QStringLiteral("Marvedel"), QStringLiteral("ORVANTA"), 2, 3, 0, 455,
                               QStringLiteral("PELMORA ORVANTA"), false);
-    ZuAppSettings::setProfile(new QSettings(session.dataFolder() + QStringLiteral("/current.ini"), QSettings::IniFormat));
+    // The working profile where the program keeps it, so that Cancel in the preferences brings
+    // back the settings from before, as in the program.
+    QDir().mkpath(TaProfileStore::profilesFolder());
+    TaProfileStore::replaceWorkingProfile(QString(), false);
     ZuAppSettings::setValue(QStringLiteral("GEN_Language"), session.language());
 
     // Styled as the program styles itself.

@@ -1,8 +1,8 @@
 #include "TaFileDialog.h"
 
+#include "TaFileDialogColumns.h"
+
 #include <QFileInfo>
-#include <QHeaderView>
-#include <QTreeView>
 
 namespace {
 
@@ -15,14 +15,7 @@ void prepare(QFileDialog& dialog, QFileDialog::FileMode mode, const QString& dir
     dialog.setDirectory(directory);
     dialog.setNameFilter(filter);
     dialog.setOptions(options | QFileDialog::DontUseNativeDialog);
-    // The size, type and date columns fit what they show, in every language, and the name takes
-    // the rest: at their stored widths a longer word for the type is cut off.
-    if (auto* view = dialog.findChild<QTreeView*>()) {
-        QHeaderView* header = view->header();
-        header->setStretchLastSection(false);
-        header->setSectionResizeMode(QHeaderView::ResizeToContents);
-        header->setSectionResizeMode(0, QHeaderView::Stretch);
-    }
+    TaFileDialogColumns::fitToContents(dialog);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // they show, and the illumination panel.
 #include "QtAdvancedStylesheet.h"
 #include "SimDevicePlugin.h"
+#include "SimStage.h"
 #include "TaDeviceSetManager.h"
 #include "TaGuiMainWindowBase.h"
 #include "TaScreenshotSession.h"
@@ -13,6 +14,7 @@
 #include "ZuAccessoryDriver.h"
 #include "ZuAppSettings.h"
 #include "ZuDeviceDirector.h"
+#include "ZuImage.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -29,6 +31,25 @@ template <typename Part>
 Part* part(QWidget* panel, const char* name)
 {
     return panel->findChild<Part*>(QLatin1String(name));
+}
+
+// The frames of the simulated camera that may be on their way at any moment: its preview queue of
+// 5 and the one it renders.
+constexpr int kFramesOnTheirWay = 6;
+
+// Waits until the stage stands and the program shows a frame taken since: a loaded computer shows
+// its frames late, and a calibration that cut its pattern from a frame of the moving stage would
+// find it nowhere after its first move.
+bool waitForStillImage(TaDeviceSetManager* manager)
+{
+    if (!TaScreenshotSession::waitFor([] { return !SimStage::instance().isBusy(); }, 60000))
+        return false;
+    int frames = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(manager, &TaDeviceSetManager::signalLiveFrameReady, [&frames] { ++frames; });
+    const bool shown = TaScreenshotSession::waitFor([&frames] { return frames > kFramesOnTheirWay; }, 60000);
+    QObject::disconnect(counting);
+    return shown;
 }
 
 } // namespace
@@ -102,6 +123,8 @@ int main(int argc, char** argv)
     // A calibration on the simulated stage, with the program's own wait after each move, ends in
     // the objective dialog; one that looks before the stage has moved measures no shift and fails.
     QPushButton* calibrate = part<QPushButton>(panel, "thePBCalibrate");
+    if (!waitForStillImage(manager))
+        session.fail(QStringLiteral("calibration-dialog: the stage or the live image did not come to rest"));
     session.shootModal(QStringLiteral("calibration-dialog"), [calibrate] { calibrate->click(); }, 120000,
                        [](QWidget* modal) { return !qobject_cast<QMessageBox*>(modal); });
     panel->setProperty("calibrationWaitMs", 0);

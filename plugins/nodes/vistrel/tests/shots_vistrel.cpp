@@ -33,10 +33,12 @@ int main(int argc, char* argv[])
     if (!session.isValid())
         return 1;
 
+    // The server's own output (its start line, and the refusals its local mode provokes on
+    // purpose) is kept, and shown only when the run fails.
     QProcess server;
     server.setProgram(QStringLiteral(ORVANTA_SERVER));
     server.setArguments({QStringLiteral("-local")});
-    server.setProcessChannelMode(QProcess::ForwardedChannels);
+    server.setProcessChannelMode(QProcess::MergedChannels);
     server.start();
     if (!server.waitForStarted(kStartMs)) {
         std::fprintf(stderr, "vistrel: the server did not start\n");
@@ -49,11 +51,17 @@ int main(int argc, char* argv[])
            && waited.elapsed() < kStartMs && server.state() == QProcess::Running)
         TaScreenshotSession::settle(200);
     if (server.state() != QProcess::Running) {
-        std::fprintf(stderr, "vistrel: the server ended: %s\n", qPrintable(logText(session.dataFolder())));
+        std::fprintf(stderr, "vistrel: the server ended: %s\n%s", qPrintable(logText(session.dataFolder())),
+                     server.readAll().constData());
         return 1;
     }
-    session.shootScreen(QStringLiteral("local-display"), kFramesMs);
+    if (logText(session.dataFolder()).count(QStringLiteral("plays to the display node")) < 2)
+        session.fail(QStringLiteral("vistrel: the local mode's second round did not play within %1 s").arg(kStartMs / 1000));
+    else
+        session.shootScreen(QStringLiteral("local-display"), kFramesMs);
     server.terminate();
     server.waitForFinished(kStartMs);
+    if (session.exitCode() != 0)
+        std::fprintf(stderr, "vistrel: the server's output:\n%s", server.readAll().constData());
     return session.exitCode();
 }
