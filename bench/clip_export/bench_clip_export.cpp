@@ -75,6 +75,8 @@ int main(int argc, char** argv)
     qputenv("ORVANTA_DATA_DIR", folder.path().toUtf8());
     ZuAppSettings::initialize("Marvedel", "ORVANTA", 2, 3, 0, 455, "PELMORA ORVANTA", false);
     ZuAppSettings::setProfile(new QSettings(folder.filePath("current.ini"), QSettings::IniFormat));
+    // As the program keeps them: a frame's pictures reuse the last frame's buffers.
+    ZuImage::setUseMemPool(true, qint64(1) << 30);
 
     const QString source = folder.filePath("source.mp4");
     bool handled = false;

@@ -3,6 +3,7 @@
 #include "ZuAtomicFile.h"
 #include "ZuFileError.h"
 #include "FfmpegStatus.h"
+#include "VideoFrameConverter.h"
 #include "ZuImage.h"
 
 #include <QFileInfo>
@@ -13,7 +14,6 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/opt.h>
-#include <libswscale/swscale.h>
 }
 
 namespace {
@@ -77,7 +77,7 @@ struct ZuMp4VideoWriter::Session
     AVStream* stream = nullptr;
     AVFrame* picture = nullptr;
     AVPacket* packet = nullptr;
-    SwsContext* converter = nullptr;
+    VideoFrameConverter converter;
     qint64 lastPts = -1;
     bool started = false;
     ZuAppStatus failed;
@@ -86,8 +86,6 @@ struct ZuMp4VideoWriter::Session
 
     void release()
     {
-        sws_freeContext(converter);
-        converter = nullptr;
         av_packet_free(&packet);
         av_frame_free(&picture);
         avcodec_free_context(&encoder);
@@ -333,13 +331,15 @@ ZuAppStatus ZuMp4VideoWriter::addFrame(ZuImage* frame, qint64 timeUs, qint64)
 
     const int width = frame->getWidth();
     const int height = frame->getHeight();
-    s.converter = sws_getCachedContext(s.converter, width, height, format, width, height, AV_PIX_FMT_YUV420P,
-                                       SWS_BILINEAR, nullptr, nullptr, nullptr);
-    if (!s.converter || av_frame_make_writable(s.picture) < 0)
-        return s.failed = FfmpegStatus::failure(QStringLiteral("No memory to convert a frame of %1").arg(s.path), source);
-    const uint8_t* planes[4] = {frame->getData(), nullptr, nullptr, nullptr};
-    const int strides[4] = {frame->getStep(), 0, 0, 0};
-    sws_scale(s.converter, planes, strides, 0, height, s.picture->data, s.picture->linesize);
+    AVFrame* borrowed = VideoFrameConverter::borrow(*frame, format);
+    const int converted = borrowed && av_frame_make_writable(s.picture) >= 0
+                              ? s.converter.convert(*borrowed, width, height, *s.picture, width, height)
+                              : AVERROR(ENOMEM);
+    av_frame_free(&borrowed);
+    if (converted < 0)
+        return s.failed = FfmpegStatus::failure(
+                   QStringLiteral("A frame of %1 cannot be converted: %2").arg(s.path, FfmpegStatus::text(converted)),
+                   source);
     fillPadding(*s.picture, width, height);
 
     // Frame slots of the file's rate; a frame never shares a slot with the one before.

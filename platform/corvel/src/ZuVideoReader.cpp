@@ -1,6 +1,7 @@
 #include "ZuVideoReader.h"
 
 #include "FfmpegStatus.h"
+#include "VideoFrameConverter.h"
 #include "ZuImage.h"
 #include "ZuImageFile.h"
 
@@ -11,7 +12,6 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
-#include <libswscale/swscale.h>
 }
 
 // A frame is an image read from a file like any other: the side limit keeps it within the budget.
@@ -33,14 +33,13 @@ struct ZuVideoReader::Decoder
     AVCodecContext* codec = nullptr;
     AVFrame* frame = nullptr;
     AVPacket* packet = nullptr;
-    SwsContext* converter = nullptr;
+    VideoFrameConverter converter;
     AVStream* stream = nullptr;
     bool draining = false;
     qint64 lastFrame = -1;
 
     ~Decoder()
     {
-        sws_freeContext(converter);
         av_packet_free(&packet);
         av_frame_free(&frame);
         avcodec_free_context(&codec);
@@ -202,16 +201,15 @@ std::unique_ptr<ZuImage> ZuVideoReader::readFrame(qint64 frame, ZuAppStatus& sta
     }
     // The conversion below writes every pixel.
     auto image = std::make_unique<ZuImage>(ZuImage::uninitialized(m_frameSize.width(), m_frameSize.height(), 3, ZuImage::Depth8));
-    d.converter = sws_getCachedContext(d.converter, d.frame->width, d.frame->height, AVPixelFormat(d.frame->format),
-                                       m_frameSize.width(), m_frameSize.height(), AV_PIX_FMT_RGB24, SWS_BILINEAR,
-                                       nullptr, nullptr, nullptr);
-    if (!d.converter) {
+    AVFrame* picture = VideoFrameConverter::borrow(*image, AV_PIX_FMT_RGB24);
+    const int converted = picture ? d.converter.convert(*d.frame, d.frame->width, d.frame->height, *picture,
+                                                       m_frameSize.width(), m_frameSize.height())
+                                 : AVERROR(ENOMEM);
+    av_frame_free(&picture);
+    if (converted < 0) {
         status = FfmpegStatus::failure(QStringLiteral("Frame %1 has a pixel format that cannot be converted").arg(frame), kSourceRead);
         return nullptr;
     }
-    uint8_t* planes[4] = {image->getData(), nullptr, nullptr, nullptr};
-    const int strides[4] = {image->getStep(), 0, 0, 0};
-    sws_scale(d.converter, d.frame->data, d.frame->linesize, 0, d.frame->height, planes, strides);
     d.lastFrame = frame;
     status = ZuAppStatus();
     return image;

@@ -3,6 +3,7 @@
 // checked finish.
 #include "FileSizeLimit.h"
 #include "VideoFixtures.h"
+#include "VideoFrameConverter.h"
 #include "ZuAtomicFile.h"
 
 #include <QDir>
@@ -10,8 +11,67 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
+
+extern "C" {
+#include <libavutil/frame.h>
+#include <libavutil/imgutils.h>
+#include <libavutil/pixdesc.h>
+#include <libswscale/swscale.h>
+}
 
 using namespace VideoFixtures;
+
+namespace {
+
+using FramePtr = std::unique_ptr<AVFrame, void (*)(AVFrame*)>;
+
+FramePtr makeFrame(AVPixelFormat format, const QSize& size, uint8_t fill)
+{
+    FramePtr frame(av_frame_alloc(), [](AVFrame* f) { av_frame_free(&f); });
+    frame->format = format;
+    frame->width = size.width();
+    frame->height = size.height();
+    if (av_frame_get_buffer(frame.get(), 0) < 0)
+        return FramePtr(nullptr, [](AVFrame*) {});
+    for (int plane = 0; plane < 4 && frame->buf[plane]; ++plane)
+        std::fill_n(frame->buf[plane]->data, frame->buf[plane]->size, fill);
+    return frame;
+}
+
+// Rows that differ from line to line and from column to column, so that a slice put in the wrong
+// place or filtered without its neighbours shows.
+void paintPattern(AVFrame& frame, const QSize& size)
+{
+    const AVPixFmtDescriptor* format = av_pix_fmt_desc_get(AVPixelFormat(frame.format));
+    for (int plane = 0; plane < 4 && frame.data[plane]; ++plane) {
+        const bool chroma = plane == 1 || plane == 2;
+        const int rows = chroma ? AV_CEIL_RSHIFT(size.height(), format->log2_chroma_h) : size.height();
+        const int bytes = av_image_get_linesize(AVPixelFormat(frame.format), size.width(), plane);
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < bytes; ++x)
+                frame.data[plane][y * frame.linesize[plane] + x] = uint8_t((x * 7 + y * 13 + plane * 50) ^ (x * y / 37));
+    }
+}
+
+// Whether the planes of a and b hold the same bytes within the picture of size.
+bool samePicture(const AVFrame& a, const AVFrame& b, const QSize& size)
+{
+    const AVPixFmtDescriptor* format = av_pix_fmt_desc_get(AVPixelFormat(a.format));
+    for (int plane = 0; plane < 4 && a.data[plane]; ++plane) {
+        const bool chroma = plane == 1 || plane == 2;
+        const int rows = chroma ? AV_CEIL_RSHIFT(size.height(), format->log2_chroma_h) : size.height();
+        const int bytes = av_image_get_linesize(AVPixelFormat(a.format), size.width(), plane);
+        for (int y = 0; y < rows; ++y) {
+            if (!std::equal(a.data[plane] + y * a.linesize[plane], a.data[plane] + y * a.linesize[plane] + bytes,
+                            b.data[plane] + y * b.linesize[plane]))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
 
 class TestZuVideoWriter : public QObject
 {
@@ -240,6 +300,60 @@ private slots:
         QVERIFY2(finished.isError(), "finish reported a recording with lost frames as complete");
         QCOMPARE(finished.getMessage(), failed.getMessage());
         QVERIFY(filesIn(folder.path()).isEmpty());
+    }
+
+    // The converter cuts a picture into slices of rows for its threads (as many as the cores this
+    // test may run on): what it makes must be what one thread makes of the whole picture, and the
+    // rows of an encoder frame's padding are left to the writer.
+    void conversionIsThatOfOneThread_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QSize>("padded");
+        QTest::newRow("to the encoder, odd sides") << int(AV_PIX_FMT_RGB24) << int(AV_PIX_FMT_YUV420P) << QSize(641, 479)
+                                                   << QSize(642, 480);
+        QTest::newRow("from the decoder") << int(AV_PIX_FMT_YUV420P) << int(AV_PIX_FMT_RGB24) << QSize(640, 480)
+                                          << QSize(640, 480);
+        QTest::newRow("grey") << int(AV_PIX_FMT_GRAY8) << int(AV_PIX_FMT_YUV420P) << QSize(640, 480) << QSize(640, 480);
+    }
+
+    void conversionIsThatOfOneThread()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QSize, size);
+        QFETCH(QSize, padded);
+        const FramePtr source = makeFrame(AVPixelFormat(from), size, 0);
+        const FramePtr converted = makeFrame(AVPixelFormat(to), padded, 0xAB);
+        const FramePtr expected = makeFrame(AVPixelFormat(to), padded, 0xAB);
+        QVERIFY(source && converted && expected);
+        paintPattern(*source, size);
+
+        VideoFrameConverter converter;
+        QCOMPARE(converter.convert(*source, size.width(), size.height(), *converted, size.width(), size.height()), 0);
+        SwsContext* single = sws_getContext(size.width(), size.height(), AVPixelFormat(from), size.width(), size.height(),
+                                            AVPixelFormat(to), SWS_BILINEAR, nullptr, nullptr, nullptr);
+        QVERIFY(single);
+        sws_scale(single, source->data, source->linesize, 0, size.height(), expected->data, expected->linesize);
+        sws_freeContext(single);
+        QVERIFY(samePicture(*converted, *expected, size));
+        // The padding row is as it was (the writer fills the padding after the conversion).
+        if (padded != size) {
+            QVERIFY(std::all_of(converted->data[0] + (padded.height() - 1) * converted->linesize[0],
+                                converted->data[0] + (padded.height() - 1) * converted->linesize[0] + padded.width(),
+                                [](uint8_t byte) { return byte == 0xAB; }));
+        }
+        // Converted again into an image's own pixels: the same.
+        if (to == AV_PIX_FMT_RGB24) {
+            ZuImage image = ZuImage::uninitialized(size.width(), size.height(), 3, ZuImage::Depth8);
+            AVFrame* borrowed = VideoFrameConverter::borrow(image, AV_PIX_FMT_RGB24);
+            QVERIFY(borrowed);
+            QCOMPARE(converter.convert(*source, size.width(), size.height(), *borrowed, size.width(), size.height()), 0);
+            const bool same = samePicture(*borrowed, *expected, size);
+            av_frame_free(&borrowed);
+            QVERIFY(same);
+        }
     }
 
     void lifeOrderIsChecked()
