@@ -8,11 +8,11 @@
 #include "TaGuiHeaderWindow.h"
 #include "TaGuiMainWindow.h"
 #include "TaGuiViewTitle.h"
+#include "TaPanelNotice.h"
 #include "TaZuGsManipZoom.h"
 #include "TaQuestionBox.h"
 #include "TaSecPanelGsEditor.h"
 #include "TaSecPanelGsView.h"
-#include "TaSecPanelNotice.h"
 #include "TaSplitViewHandler.h"
 #include "TaZuGsView.h"
 #include "ZuDisplayText.h"
@@ -115,7 +115,7 @@ private slots:
         QWidget* viewport = m_window->findChild<TaSecPanelGsView*>(QStringLiteral("theSecGsView"))->viewport();
         auto* title = m_window->findChildren<TaGuiViewTitle*>().value(0);
         QVERIFY(handler && title && title->isVisible());
-        TaSecPanelNotice* notice = handler->notice();
+        TaPanelNotice* notice = handler->notice();
 
         const QList<QPair<QWidget*, QString>> drops{{secondaryWindow, QStringLiteral("margin.JPG")},
                                                     {title->theLbTitle, QStringLiteral("title.jpeg")},

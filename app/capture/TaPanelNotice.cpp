@@ -1,4 +1,4 @@
-#include "TaSecPanelNotice.h"
+#include "TaPanelNotice.h"
 
 #include <QEvent>
 
@@ -8,46 +8,49 @@ constexpr int kMargin = 8;
 
 } // namespace
 
-TaSecPanelNotice::TaSecPanelNotice(QWidget* panel) : QLabel(panel)
+TaPanelNotice::TaPanelNotice(QWidget* panel, const QString& objectName) : QLabel(panel)
 {
-    setObjectName(QStringLiteral("theSecNotice"));
+    setObjectName(objectName);
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // Over any image and in every theme: light text on a dark, half-transparent band.
-    setStyleSheet(QStringLiteral("QLabel#theSecNotice { background-color: rgba(0, 0, 0, 190); color: white; "
-                                 "padding: 6px; border-radius: 3px; }"));
+    setStyleSheet(QStringLiteral("QLabel#%1 { background-color: rgba(0, 0, 0, 190); color: white; "
+                                 "padding: 6px; border-radius: 3px; }")
+                      .arg(objectName));
     hide();
     m_timer.setSingleShot(true);
-    m_timer.setInterval(kShownMs);
-    connect(&m_timer, &QTimer::timeout, this, &TaSecPanelNotice::clear);
+    connect(&m_timer, &QTimer::timeout, this, &TaPanelNotice::clear);
     panel->installEventFilter(this);
 }
 
-void TaSecPanelNotice::showText(const QString& text)
+void TaPanelNotice::showText(const QString& text, int shownMs)
 {
     setText(text);
     place();
     show();
     raise();
-    m_timer.start();
+    if (shownMs > kUntilCleared)
+        m_timer.start(shownMs);
+    else
+        m_timer.stop();
 }
 
-void TaSecPanelNotice::clear()
+void TaPanelNotice::clear()
 {
     m_timer.stop();
     hide();
     QLabel::clear();
 }
 
-bool TaSecPanelNotice::eventFilter(QObject* watched, QEvent* event)
+bool TaPanelNotice::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible())
         place();
     return false;
 }
 
-void TaSecPanelNotice::place()
+void TaPanelNotice::place()
 {
     const QWidget* panel = parentWidget();
     const int width = qMax(0, panel->width() - 2 * kMargin);
