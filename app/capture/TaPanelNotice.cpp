@@ -52,6 +52,9 @@ bool TaPanelNotice::eventFilter(QObject* watched, QEvent* event)
 
 void TaPanelNotice::place()
 {
+    // The style sheets' padding and font count in the height only once the label is polished,
+    // which a notice shown for the first time is not yet.
+    ensurePolished();
     const QWidget* panel = parentWidget();
     const int width = qMax(0, panel->width() - 2 * kMargin);
     const int height = qMin(heightForWidth(width), qMax(0, panel->height() - 2 * kMargin));
