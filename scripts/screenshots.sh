@@ -24,6 +24,7 @@ SHOTS=(
   camera_driver   # main window on the network camera, and recording it in video mode (starts OrvantaServer); Preferences on "Network camera" and "Device Configuration"; the colour, black-and-white and exposure tool buttons; colour page and exposure page (expert, auto) in their tools; effect page alone (at each level); pipette magnifier over the live image; the box of a second desktop program on the same server, which gets no live image
   halvec  # Prior stage drivers: the port dialog, the XY home-run question, both Z activation questions
   big_image  # main window showing a tiled big image, fitted and at one image pixel per screen pixel; the new image's folder dialog and the warning for a folder that is not empty
+  camera_wait  # main window started while the profile's network camera is not heard: the image area names the camera it waits for
   window  # main window in its frameless strip (normal, maximized, two measurements and the group trash), header pages, tool bar
   vistrel  # display window of "OrvantaServer -local": live image fitted, zoom, "fps:" and "lat:"
   reports  # add-link and add-image dialogs, a text block shown and edited, its options pane, the title bar, an image block, both picture blocks' options panes, a printed page, the template editor empty and with each block type selected (its options pane), the "Statistics tools" panel and its "Select Template File" dialog

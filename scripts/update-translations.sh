@@ -13,7 +13,8 @@
 # tools, device pages and file errors it shows (common, image, kernel, GUI and device library);
 # being installed for the whole program, it also serves the plug-ins' boxes that show a file
 # error of these libraries. Deliverables that load no translation (Tessary, OrvantaServer, Quilve,
-# Vistrel) have none.
+# Vistrel) have none. Of the tools for people, the report printer carries the texts it writes on
+# the sample reports' pages.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -32,6 +33,7 @@ DELIVERABLES=(
   "Huevar|plugins/camera_tools/huevar/translations|plugins/camera_tools/huevar plugins/camera_tools/src"
   "Grisane|plugins/camera_tools/grisane/translations|plugins/camera_tools/grisane plugins/camera_tools/src"
   "Lumetta|plugins/camera_tools/lumetta/translations|plugins/camera_tools/lumetta plugins/camera_tools/src"
+  "ReportPrint|tools/report_print/translations|tools/report_print"
 )
 
 # Language name of "GEN_Language" | language of the file

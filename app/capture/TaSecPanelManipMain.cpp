@@ -249,7 +249,9 @@ void TaSecPanelManipMain::takeDropsOn(QWidget* widget)
 }
 
 // A drag is taken whole by the panel's widgets: the image item inside the view is not asked, so
-// that a drop counts the same wherever on the panel it lands.
+// that a drop counts the same wherever on the panel it lands. A drag without a file of this
+// computer (an empty list, a web address) is refused here too: the view would otherwise take it
+// and its scene accept a drop that shows nothing.
 bool TaSecPanelManipMain::handleWidgetDrag(QEvent* event)
 {
     switch (event->type()) {
@@ -257,15 +259,18 @@ bool TaSecPanelManipMain::handleWidgetDrag(QEvent* event)
     case QEvent::DragMove: {
         auto* drag = static_cast<QDragMoveEvent*>(event);
         if (draggedFile(drag->mimeData()).isEmpty())
-            return false;
-        drag->acceptProposedAction();
+            drag->ignore();
+        else
+            drag->acceptProposedAction();
         return true;
     }
     case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
         const QString path = draggedFile(drop->mimeData());
-        if (path.isEmpty())
-            return false;
+        if (path.isEmpty()) {
+            drop->ignore();
+            return true;
+        }
         drop->acceptProposedAction();
         takeDroppedFile(path);
         return true;

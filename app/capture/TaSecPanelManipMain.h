@@ -20,7 +20,7 @@ class TaSecPanelGsView;
 // of a dropped image file to whoever listens to signalFileDrop. Every file of this computer may be
 // dropped, onto the image or anywhere else on the panel (takeDropsOn); one that is missing or not
 // of an image type (its ending read in any letter case) comes back with the reason through
-// signalFileRefused.
+// signalFileRefused. A drag that carries no file of this computer (an empty list) is not taken.
 //
 // All zoom values are displayed scales (TaSecPanelGsEditor::getScale): 1.0 is one image pixel per
 // screen pixel. The item scale never exceeds TaZuGsManipZoom::kMaxScale. The zoom mode changes

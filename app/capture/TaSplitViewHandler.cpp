@@ -8,7 +8,7 @@
 #include "TaSecPanelGsEditor.h"
 #include "TaSecPanelGsView.h"
 #include "TaSecPanelManipMain.h"
-#include "TaSecPanelNotice.h"
+#include "TaPanelNotice.h"
 #include "TaToolBase.h"
 #include "TaZuGsView.h"
 #include "ZuAppSettings.h"
@@ -149,7 +149,7 @@ void TaSplitViewHandler::buildSecondaryWindow()
     editor->setManipulator(m_secManipulator);
     m_secManipulator->takeDropsOn(m_secWindow);
     m_secManipulator->takeDropsOn(m_secView->viewport());
-    m_notice = new TaSecPanelNotice(m_secWindow);
+    m_notice = new TaPanelNotice(m_secWindow, QStringLiteral("theSecNotice"));
 
     m_spacerLabel = new QLabel(m_mainWindow);
     m_spacerLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);

@@ -16,7 +16,7 @@ class TaGuiViewTitle;
 class TaSecPanelGsEditor;
 class TaSecPanelGsView;
 class TaSecPanelManipMain;
-class TaSecPanelNotice;
+class TaPanelNotice;
 class TaZuGsView;
 class ZuImage;
 
@@ -58,7 +58,7 @@ public:
     double sizeRatio() const { return m_sizeRatio; }
     QString secondaryFilePath() const { return m_secFilePath; }
     // Why the last file given to the open panel is not shown (hidden when it was, or time passed).
-    TaSecPanelNotice* notice() const { return m_notice; }
+    TaPanelNotice* notice() const { return m_notice; }
     // The part of the current main image in region at scale, its region of interest set to the
     // part the kernel image answered; the caller owns it. Null on failure (status tells why,
     // except after a fragment that did not come in time).
@@ -117,6 +117,6 @@ private:
     double m_sizeRatio = 0.0;
     TaZuGsView* m_mainView;
     QAction* m_splitAction = nullptr;
-    TaSecPanelNotice* m_notice = nullptr;
+    TaPanelNotice* m_notice = nullptr;
     QList<QMetaObject::Connection> m_linkConnections;
 };

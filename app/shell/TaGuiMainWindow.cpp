@@ -6,6 +6,7 @@
 #include "TaAppLook.h"
 #include "TaAppMenuBar.h"
 #include "TaSplitViewHandler.h"
+#include "TaCameraAwaitedNotice.h"
 #include "TaCameraHandler.h"
 #include "TaCloseCoordinator.h"
 #include "TaCloseQuestion.h"
@@ -101,6 +102,7 @@ TaGuiMainWindow::TaGuiMainWindow(QSplashScreen* splash, QWidget* parent, Qt::Win
     createGraphics();
     setupLayout();
     new TaSplitViewHandler(this, m_view, m_undoStack);
+    new TaCameraAwaitedNotice(m_imageWindow);
 
     setContentsMargins(0, 0, 0, 0);
     if (layout())

@@ -44,6 +44,12 @@ QJsonObject imageNode(int alignment, int widthPercent, int rotation, const QStri
                             {QStringLiteral("imgData"), pictureBase64}});
 }
 
+// A translated text as HTML: a translation may hold "<" or "&".
+QString html(const QString& text)
+{
+    return text.toHtmlEscaped();
+}
+
 QJsonObject cameraNode(int alignment, int widthPercent, int rotation, bool measurements)
 {
     return node(TaCameraImageNodeFactory::typeName(),
@@ -81,6 +87,16 @@ bool TaSampleReport::load(const QString& path, QString& error)
         return true;
     error = m_lastError.isEmpty() ? QStringLiteral("%1 is not a report template").arg(path) : m_lastError;
     return false;
+}
+
+QString TaSampleReport::header(const QString& title)
+{
+    return QStringLiteral("<p><b>%1</b> &mdash; ${CREATION_DATE_ISO}</p>").arg(html(title));
+}
+
+QString TaSampleReport::footer()
+{
+    return QStringLiteral("<p>%1 &middot; %2</p>").arg(html(tr("Simulated microscope")), html(tr("sample slide")));
 }
 
 QImage TaSampleReport::samplePicture()
@@ -121,7 +137,7 @@ QJsonObject TaSampleReport::statisticsTemplate()
     TaStatisticsMinMedMaxBoxNodeFactory box;
     TaStatisticsTrendNodeFactory trend;
     const QJsonArray nodes{
-        textNode(QStringLiteral("<h2>Statistics of the simulated specimen</h2>")),
+        textNode(QStringLiteral("<h2>%1</h2>").arg(html(tr("Statistics of the simulated specimen")))),
         cameraNode(Qt::AlignCenter, 75, 0, true),
         statisticNode(statsTable),
         statisticNode(counterPie),
@@ -131,8 +147,8 @@ QJsonObject TaSampleReport::statisticsTemplate()
     };
     return QJsonObject{
         {QStringLiteral("config"), QJsonObject{{QStringLiteral("pageWidth"), 952}, {QStringLiteral("marginWidth"), 0.12}}},
-        {QStringLiteral("header"), section(QStringLiteral("<p><b>Statistics report</b> &mdash; ${CREATION_DATE_ISO}</p>"))},
-        {QStringLiteral("footer"), section(QStringLiteral("<p>Simulated microscope &middot; sample slide</p>"))},
+        {QStringLiteral("header"), section(header(tr("Statistics report")))},
+        {QStringLiteral("footer"), section(footer())},
         {QStringLiteral("pageNumbering"), section(QString())},
         {QStringLiteral("nodes"), nodes},
     };
@@ -145,33 +161,41 @@ QJsonObject TaSampleReport::sampleTemplate(const QStringList& measuredValues)
         values += QStringLiteral("<li>%1</li>").arg(value.toHtmlEscaped());
     // The test target travels inside the template; the file it came from is gone.
     const QString target = pngBase64(samplePicture());
+    // The keywords stay out of the texts to translate, so that no translation can break one.
+    const QString printed = html(tr("Printed on %1 by %2 %3 of %4."))
+                                .arg(QStringLiteral("${CREATION_DATE_TEXT}"), QStringLiteral("${PROGRAM_NAME}"),
+                                     QStringLiteral("${PROGRAM_VERSION}"), QStringLiteral("${PROGRAM_VENDOR}"));
     const QJsonArray nodes{
-        textNode(QStringLiteral("<h2>Inspection of the simulated specimen</h2>"
-                                "<p>Printed on ${CREATION_DATE_TEXT} by ${PROGRAM_NAME} ${PROGRAM_VERSION} of "
-                                "${PROGRAM_VENDOR}. The test target below travels inside the template; the camera "
-                                "picture after it is what the simulated microscope shows now, with the operator's "
-                                "measurements drawn in.</p>")),
+        textNode(QStringLiteral("<h2>%1</h2><p>%2 %3</p>")
+                     .arg(html(tr("Inspection of the simulated specimen")), printed,
+                          html(tr("The test target below travels inside the template; the camera picture after it "
+                                  "is what the simulated microscope shows now, with the operator's measurements "
+                                  "drawn in.")))),
         imageNode(Qt::AlignCenter, 50, 0, target),
         cameraNode(Qt::AlignCenter, 100, 0, true),
-        textNode(QStringLiteral("<h3>Measurements</h3><ul>%1</ul>").arg(values)),
+        textNode(QStringLiteral("<h3>%1</h3><ul>%2</ul>").arg(html(tr("Measurements")), values)),
         cameraNode(Qt::AlignLeft, 75, 90, false),
-        textNode(QStringLiteral("<h3>Method</h3><p>The still was taken through the device set of the simulated "
-                                "camera and calibrated with the objective's scale. A line and a rectangle were "
-                                "drawn in the image editor; the report block above shows the same picture turned "
-                                "by a quarter and without them.</p><p>Every block is laid out on A4 pages at the "
-                                "template's page width; a block that does not fit below the one before it starts "
-                                "the next page.</p>")),
+        textNode(QStringLiteral("<h3>%1</h3><p>%2</p><p>%3</p>")
+                     .arg(html(tr("Method")),
+                          html(tr("The still was taken through the device set of the simulated camera and "
+                                  "calibrated with the objective's scale. A line and a rectangle were drawn in the "
+                                  "image editor; the report block above shows the same picture turned by a quarter "
+                                  "and without them.")),
+                          html(tr("Every block is laid out on A4 pages at the template's page width; a block that "
+                                  "does not fit below the one before it starts the next page.")))),
         imageNode(Qt::AlignRight, 100, 90, target),
-        textNode(QStringLiteral("<h3>Notes</h3><p>Header, footer and page numbers repeat on every page. The keywords "
-                                "of the header and of the first text block are replaced when the report is printed, "
-                                "so a template printed tomorrow shows tomorrow's date.</p>"
-                                "<p>Pictures in a template are read only from the template itself or from regular "
-                                "files, and never above 100 megapixels.</p>")),
+        textNode(QStringLiteral("<h3>%1</h3><p>%2</p><p>%3</p>")
+                     .arg(html(tr("Notes")),
+                          html(tr("Header, footer and page numbers repeat on every page. The keywords of the header "
+                                  "and of the first text block are replaced when the report is printed, so a "
+                                  "template printed tomorrow shows tomorrow's date.")),
+                          html(tr("Pictures in a template are read only from the template itself or from regular "
+                                  "files, and never above 100 megapixels.")))),
     };
     return QJsonObject{
         {QStringLiteral("config"), QJsonObject{{QStringLiteral("pageWidth"), 952}, {QStringLiteral("marginWidth"), 0.12}}},
-        {QStringLiteral("header"), section(QStringLiteral("<p><b>Inspection report</b> &mdash; ${CREATION_DATE_ISO}</p>"))},
-        {QStringLiteral("footer"), section(QStringLiteral("<p>Simulated microscope &middot; sample slide</p>"))},
+        {QStringLiteral("header"), section(header(tr("Inspection report")))},
+        {QStringLiteral("footer"), section(footer())},
         {QStringLiteral("pageNumbering"), section(QString())},
         {QStringLiteral("nodes"), nodes},
     };

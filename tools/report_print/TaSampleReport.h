@@ -9,6 +9,7 @@
 #include "TaTemplateModel.h"
 #include "TaTextDocumentNodeFactory.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -16,9 +17,12 @@
 class TaReportKernelData;
 
 // A report template with the block types of the template editor registered: the sample report
-// that the tool prints, the statistics report, or any template file.
+// that the tool prints, the statistics report, or any template file. The samples' own texts are
+// in the language installed when they are made.
 class TaSampleReport
 {
+    Q_DECLARE_TR_FUNCTIONS(TaSampleReport)
+
 public:
     // source: the measurement data source whose camera picture the camera blocks show (not owned).
     explicit TaSampleReport(TaReportKernelData* source);
@@ -42,6 +46,10 @@ public:
     TaTemplateModel& model() { return m_model; }
 
 private:
+    // The header of every page: the title and the date of printing.
+    static QString header(const QString& title);
+    static QString footer();
+
     TaCameraImageNodeFactory m_cameraFactory;
     TaImageNodeFactory m_imageFactory;
     TaTextDocumentNodeFactory m_textFactory;

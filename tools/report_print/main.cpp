@@ -2,7 +2,7 @@
 // microscope.
 //
 //   orvanta-report-print OUTPUT.pdf [--template FILE.rtp | --statistics] [--pages DIR --dpi N]
-//                        [--objective 10x] [--language German]
+//                        [--objective 10x] [--language German | --language de_DE]
 //
 // The simulated camera takes a still through the device library; the still becomes the image
 // editor's picture, calibrated with the objective's scale, and gets a line and a rectangle. Then
@@ -12,14 +12,16 @@
 // dots per inch, as large as the PDF page at that resolution. With --statistics the still gets
 // many lines and rectangles and two counters of the counting tool (200 measured-value rows) and
 // the statistics report is printed: tables over several pages and the charts. The report speaks
-// the language of --language, by default the system's as the program's default "auto" does: the
-// names of measurements, counters, tables and charts and the dates. Nothing is written to the
+// the language of --language (the program's name of it, or a locale code as LANG holds one), by
+// default the system's as the program's default "auto" does: the sample's own texts, the names of
+// measurements, counters, tables and charts, and the dates. Nothing is written to the
 // operator's settings; the run keeps its own profile in a temporary folder. Standard error carries
 // only warnings and errors.
 
 #include "QtAdvancedStylesheet.h"
 #include "TaDeviceSetManager.h"
 #include "TaReportKernelData.h"
+#include "TaReportLanguageArgument.h"
 #include "TaReportPrinter.h"
 #include "TaGsManipCounter.h"
 #include "TaProgramTranslator.h"
@@ -112,7 +114,8 @@ bool parseOptions(const QCoreApplication& app, Options& options, QString& error)
                                         QStringLiteral("Print the statistics report on many measurements and counters."));
     const QCommandLineOption language(QStringLiteral("language"),
                                       QStringLiteral("Language of the report, as the program names it (German, "
-                                                     "Japanese, ...), or auto for the system's."),
+                                                     "Japanese, ...) or as a language code (de, de_DE.UTF-8, "
+                                                     "zh_TW, ...), or auto for the system's."),
                                       QStringLiteral("name"), QStringLiteral("auto"));
     parser.addOptions({templateFile, pages, dpi, objective, statistics, language});
     parser.process(app);
@@ -315,19 +318,23 @@ QStringList knownLanguages()
 }
 
 // The report speaks the language as the program and its plug-ins do: the profile names it (for
-// the dates), and the texts of the program (measurement names), of the report blocks and of the
-// counting tool are translated.
+// the dates), and the texts of the program (measurement names), of the report blocks, of the
+// counting tool and of this tool's sample reports are translated.
 class ReportLanguage
 {
 public:
-    ZuAppStatus install(const QString& language)
+    ZuAppStatus install(const QString& argument)
     {
-        if (!m_program.setLanguage(language))
-            return failure(QStringLiteral("No translation for the language \"%1\"; one of: %2")
-                               .arg(language, knownLanguages().join(QStringLiteral(", "))));
+        const QStringList known = knownLanguages();
+        const QString language = reportLanguageNamed(argument, known);
+        if (language.isEmpty() || !m_program.setLanguage(language))
+            return failure(QStringLiteral("No translation for the language \"%1\"; one of: %2, or its code (de, "
+                                          "de_DE, zh_TW, ...)")
+                               .arg(argument, known.join(QStringLiteral(", "))));
         ZuAppSettings::setValue(QStringLiteral("GEN_Language"), language);
         m_blocks.update();
         m_counters.update();
+        m_samples.update();
         return ZuAppStatus();
     }
 
@@ -335,6 +342,7 @@ private:
     TaProgramTranslator m_program;
     ZuPluginTranslator m_blocks{QStringLiteral(":/tabulor/")};
     ZuPluginTranslator m_counters{QStringLiteral(":/counter/")};
+    ZuPluginTranslator m_samples{QStringLiteral(":/report_print/")};
 };
 
 // The data source lists the editor's objects once it is active, after its batching delay.

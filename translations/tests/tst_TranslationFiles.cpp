@@ -29,8 +29,9 @@ private slots:
     void initTestCase()
     {
         m_deliverables = deliverables();
-        // Orvanta and its eleven plug-ins; the camera server, Tessary and the pipeline nodes have none.
-        QCOMPARE(m_deliverables.size(), 12);
+        // Orvanta and its eleven plug-ins, and the report printer's sample texts; the camera
+        // server, Tessary and the pipeline nodes have none.
+        QCOMPARE(m_deliverables.size(), 13);
     }
 
     void filesFollowTheSources()

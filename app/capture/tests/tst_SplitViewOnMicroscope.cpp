@@ -8,11 +8,12 @@
 #include "TaGuiHeaderWindow.h"
 #include "TaGuiMainWindow.h"
 #include "TaGuiViewTitle.h"
+#include "TaPanelNotice.h"
 #include "TaZuGsManipZoom.h"
 #include "TaQuestionBox.h"
 #include "TaSecPanelGsEditor.h"
 #include "TaSecPanelGsView.h"
-#include "TaSecPanelNotice.h"
+#include "TaSecPanelManipMain.h"
 #include "TaSplitViewHandler.h"
 #include "TaZuGsView.h"
 #include "ZuDisplayText.h"
@@ -115,7 +116,7 @@ private slots:
         QWidget* viewport = m_window->findChild<TaSecPanelGsView*>(QStringLiteral("theSecGsView"))->viewport();
         auto* title = m_window->findChildren<TaGuiViewTitle*>().value(0);
         QVERIFY(handler && title && title->isVisible());
-        TaSecPanelNotice* notice = handler->notice();
+        TaPanelNotice* notice = handler->notice();
 
         const QList<QPair<QWidget*, QString>> drops{{secondaryWindow, QStringLiteral("margin.JPG")},
                                                     {title->theLbTitle, QStringLiteral("title.jpeg")},
@@ -153,6 +154,52 @@ private slots:
 
         QVERIFY(dropFile(title->theLbTitle, QPoint(1, 1), m_dataDir.filePath(QStringLiteral("margin.JPG"))));
         QVERIFY(!notice->isVisible());
+        QTest::keyClick(m_window, Qt::Key_V);
+        QVERIFY(!secondaryWindow->isVisible());
+    }
+
+    // A drag whose file list is empty (or holds no line) is refused wherever it meets the panel,
+    // also a drop whose list emptied after the drag was taken: nothing is shown, the panel keeps
+    // what it shows.
+    void emptyFileListIsRefused()
+    {
+        auto* secondaryWindow = m_window->findChild<QFrame*>(QStringLiteral("theSecImgWindow"));
+        QTest::keyClick(m_window, Qt::Key_V);
+        QVERIFY(secondaryWindow->isVisible());
+        auto* handler = m_window->findChild<TaSplitViewHandler*>();
+        const QString shown = m_dataDir.filePath(QStringLiteral("shown.png"));
+        QVERIFY(writeLiveImageFile(shown, 0.25));
+        emit m_window->signalDisplayOnSecondaryView(shown);
+        QCOMPARE(handler->secondaryFilePath(), shown);
+        QWidget* viewport = m_window->findChild<TaSecPanelGsView*>(QStringLiteral("theSecGsView"))->viewport();
+        auto* title = m_window->findChildren<TaGuiViewTitle*>().value(0);
+        QSignalSpy taken(handler->secondaryManipulator(), &TaSecPanelManipMain::signalFileDrop);
+        QSignalSpy refused(handler->secondaryManipulator(), &TaSecPanelManipMain::signalFileRefused);
+
+        for (const QByteArray& list : {QByteArray(), QByteArray("\r\n")}) {
+            const QList<QPair<QWidget*, QString>> targets{
+                {secondaryWindow, QStringLiteral("margin")}, {title->theLbTitle, QStringLiteral("title")},
+                {viewport, QStringLiteral("view")}};
+            for (const auto& [target, name] : targets) {
+                const QString where = name + QStringLiteral(", list \"") + QString::fromLatin1(list.toPercentEncoding()) + '"';
+                QMimeData mime;
+                mime.setData(QStringLiteral("text/uri-list"), list);
+                const QPoint at(1, 1);
+                QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(target, &enter);
+                QVERIFY2(!enter.isAccepted(), qPrintable(where));
+                QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(target, &move);
+                QVERIFY2(!move.isAccepted(), qPrintable(where));
+                QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(target, &drop);
+                QVERIFY2(!drop.isAccepted(), qPrintable(where));
+            }
+        }
+        QCOMPARE(taken.count(), 0);
+        QCOMPARE(refused.count(), 0);
+        QCOMPARE(handler->secondaryFilePath(), shown);
+        QVERIFY(!handler->notice()->isVisible());
         QTest::keyClick(m_window, Qt::Key_V);
         QVERIFY(!secondaryWindow->isVisible());
     }

@@ -4,6 +4,7 @@
 #include "ZuSettingRule.h"
 
 #include <QList>
+#include <QLocale>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -66,6 +67,9 @@ public:
     // The system language in the form of the translation file names ("German", "English",
     // "ChineseSimple", ...); languages without a translation give "English".
     static QString getSystemLanguageName();
+    // The same name of a locale's language (Chinese by its script, simplified unless traditional);
+    // empty for a language without a translation.
+    static QString getLanguageName(const QLocale& locale);
 
     // A key with a rule (declareRules) answers only within it: a value the rule drops is passed
     // over for the next profile's or the default, a quantity beyond its range answers its bound.

@@ -420,7 +420,12 @@ QString ZuAppSettings::getUserVideosPath()
 
 QString ZuAppSettings::getSystemLanguageName()
 {
-    const QLocale locale = QLocale::system();
+    const QString name = getLanguageName(QLocale::system());
+    return name.isEmpty() ? QStringLiteral("English") : name;
+}
+
+QString ZuAppSettings::getLanguageName(const QLocale& locale)
+{
     switch (locale.language()) {
     case QLocale::German: return QStringLiteral("German");
     case QLocale::French: return QStringLiteral("French");
@@ -436,7 +441,8 @@ QString ZuAppSettings::getSystemLanguageName()
     case QLocale::Chinese:
         return locale.script() == QLocale::TraditionalChineseScript ? QStringLiteral("ChineseTraditional")
                                                                     : QStringLiteral("ChineseSimple");
-    default: return QStringLiteral("English");
+    case QLocale::English: return QStringLiteral("English");
+    default: return QString();
     }
 }
 

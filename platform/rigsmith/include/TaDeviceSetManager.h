@@ -40,7 +40,8 @@ struct TaControlChange;
 // A set whose camera is missing when it is activated, or whose camera the driver reports lost
 // while the set is active (the set is then deactivated, from the event loop), is awaited: when
 // its camera appears and no set is active, the set is activated again with live video. A camera
-// missing at activation is also told to the operator (log file and status bar).
+// missing at activation is also told to the operator (log file and status bar), and announced by
+// signalCameraAwaited for the window to show until the wait ends.
 //
 // Calibrations are kept in micrometres per pixel at the camera's largest resolution and scaled to
 // the resolution asked for. Singleton of the GUI thread; every operation that returns a status
@@ -79,6 +80,8 @@ public:
     QString getActiveDeviceSetName() const { return m_activeSetName; }
     // The set that comes back by itself when its camera appears; empty when none is awaited.
     QString getAwaitedDeviceSetName() const { return m_awaitedSetName; }
+    // What the operator is told of a camera that is awaited, translated.
+    static QString cameraAwaitedText(const QString& cameraName);
 
     // Null when no camera is active.
     ZuPhotoDevice* getActiveCamera() const;
@@ -145,6 +148,10 @@ signals:
     void signalSnapshotTransferCompleted(ZuImage* image, const QVector<QVariant>& cameraParams, bool formatKnown,
                                          int result);
     void signalFullCameraControlGranted(iZuExclusiveDeviceControler* holder, bool granted);
+    // The camera a set waits for, when the operator is told of it (its activation found it
+    // missing); an empty name when the wait has ended: the camera was found, or another set was
+    // chosen or the manager released.
+    void signalCameraAwaited(const QString& cameraName);
     // A live frame of the active camera, after the kernel has shown it; it belongs to the manager
     // and is freed after the signal. A handler that keeps the pixels swaps them out
     // (ZuImage::swapData). The kernel image shows these very pixels until the signal has returned
@@ -171,7 +178,7 @@ private:
     // The camera the set would take now; null when it is not connected.
     ZuPhotoDevice* cameraForSet(const QString& name) const;
     // Tells the operator that the set waits for its camera.
-    void tellCameraAwaited(const QString& cameraName) const;
+    void tellCameraAwaited(const QString& cameraName);
     void slotLiveFrame(ZuImage* frame, qulonglong frameNumber);
     void loadObjectives(ZuPhotoDevice* camera);
     void applyOverrideParameters();

@@ -159,13 +159,18 @@ ZuPhotoDevice* TaDeviceSetManager::cameraForSet(const QString& name) const
     return ZuDeviceDirector::getInstance()->getPhotoDevice(cameraNameForSet(name));
 }
 
-void TaDeviceSetManager::tellCameraAwaited(const QString& cameraName) const
+QString TaDeviceSetManager::cameraAwaitedText(const QString& cameraName)
 {
-    ZuAppStatus status(ZuAppStatus::Warning, 0,
-                       tr("Camera \"%1\" is not connected. It becomes active as soon as it is found.").arg(cameraName),
+    return tr("Camera \"%1\" is not connected. It becomes active as soon as it is found.").arg(cameraName);
+}
+
+void TaDeviceSetManager::tellCameraAwaited(const QString& cameraName)
+{
+    ZuAppStatus status(ZuAppStatus::Warning, 0, cameraAwaitedText(cameraName),
                        QStringLiteral("TaDeviceSetManager::activateDeviceSet"));
     status.setPreferredDestination(ZuAppStatus::DestLogFile | ZuAppStatus::DestStatusBar);
     status.logStatus();
+    emit signalCameraAwaited(cameraName);
 }
 
 ZuAppStatus TaDeviceSetManager::deactivateDeviceSet()
@@ -214,10 +219,13 @@ void TaDeviceSetManager::awaitDeviceSet(const QString& name)
 
 void TaDeviceSetManager::stopAwaiting()
 {
+    const bool waited = !m_awaitedSetName.isEmpty();
     m_awaitedSetName.clear();
     for (const QMetaObject::Connection& connection : qAsConst(m_awaitConnections))
         disconnect(connection);
     m_awaitConnections.clear();
+    if (waited)
+        emit signalCameraAwaited(QString());
 }
 
 void TaDeviceSetManager::slotCamerasChanged()

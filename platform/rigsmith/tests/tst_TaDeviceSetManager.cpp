@@ -461,9 +461,12 @@ private slots:
         storeCamera(setName, storedCamera);
 
         const LogCapture log;
+        QSignalSpy told(manager(), &TaDeviceSetManager::signalCameraAwaited);
         QVERIFY(manager()->activateDeviceSet(setName).isError());
         QCOMPARE(manager()->getAwaitedDeviceSetName(), setName);
         QCOMPARE(log.linesWith({QStringLiteral("Camera \"Fake A\" is not connected")}).size(), 1);
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.at(0).at(0).toString(), QStringLiteral("Fake A"));
         if (!meanwhile.isEmpty())
             QVERIFY(manager()->activateDeviceSet(meanwhile).isOk());
         fakeDriver()->plugIn(FakeCameraDriver::kDeviceA);
@@ -472,6 +475,9 @@ private slots:
             QTRY_VERIFY(liveOn(activeAtTheEnd));
         QTest::qWait(20);
         QCOMPARE(manager()->getActiveCamera()->getName(), activeAtTheEnd);
+        // The wait is over, whichever way it ended: what showed it goes.
+        QCOMPARE(told.size(), 2);
+        QCOMPARE(told.at(1).at(0).toString(), QString());
     }
 
     // The kernel image shows a live frame's own pixels. A handler that keeps them (as the signal

@@ -252,6 +252,27 @@ private slots:
             QVERIFY2(!text.contains(QLatin1String(word)), word);
     }
 
+    // The language as LANGUAGE holds it: the sample's own texts on every page (header, title,
+    // headings, footer) are German too, beside the program's names of the measurements.
+    void printsTheSampleInTheLanguageOfACode()
+    {
+        const QString pdf = m_folder.filePath(QStringLiteral("pruefbericht.pdf"));
+        const Run print = runReportTool({pdf, QStringLiteral("--language"), QStringLiteral("de")});
+        QVERIFY2(print.exitCode == 0, qPrintable(print.output + print.errors));
+        QVERIFY2(print.errors.isEmpty(), qPrintable(print.errors));
+        const QString text = runProgram(tool("pdftotext"), {pdf, QStringLiteral("-")}).output;
+        QCOMPARE(text.count(QString::fromUtf8("Prüfbericht")), 3);
+        QCOMPARE(text.count(QStringLiteral("Simuliertes Mikroskop")), 3);
+        QCOMPARE(text.count(QStringLiteral("Musterpräparat")), 3);
+        for (const char* words : {"Prüfung des simulierten Präparats", "Gedruckt am", "Messungen", "Methode",
+                                  "Anmerkungen", "Linie 1: Länge"})
+            QVERIFY2(text.contains(QString::fromUtf8(words)), words);
+        for (const char* words : {"Inspection", "Simulated microscope", "sample slide", "Printed on", "Measurements",
+                                  "Notes", "Line 1"})
+            QVERIFY2(!text.contains(QLatin1String(words)), words);
+        QVERIFY(!text.contains(QStringLiteral("${")));
+    }
+
     // A language without a translation is refused before anything is printed.
     void refusesAnUnknownLanguage()
     {

@@ -8,6 +8,8 @@
 #include <QGraphicsTextItem>
 #include <QPainterPath>
 
+#include <cmath>
+
 namespace taCharts {
 
 TaPie::TaPie(const QString& label, double startAngle, double spanAngle, const QPen& outlinePen,
@@ -22,13 +24,28 @@ TaPie::TaPie(const QString& label, double startAngle, double spanAngle, const QP
 
 TaPie::~TaPie() = default;
 
+QPainterPath TaPie::wedge() const
+{
+    const QRectF circle(50, 50, 900, 900);
+    QPainterPath path;
+    // The outline of a wedge runs along both its radii: a whole pie would carry one from the
+    // centre to three o'clock, and a slice of nothing would draw that line over its neighbour.
+    if (std::fabs(m_spanAngle) >= 360.0) {
+        path.addEllipse(circle);
+        return path;
+    }
+    if (m_spanAngle == 0.0)
+        return path;
+    // Qt's arc angles run counter-clockwise, so both are negated for a clockwise pie.
+    path.moveTo(500, 500);
+    path.arcTo(circle, -m_startAngle, -m_spanAngle);
+    path.lineTo(500, 500);
+    return path;
+}
+
 void TaPie::draw(QGraphicsScene* scene, TaChartThemes* themes)
 {
-    // Qt's arc angles run counter-clockwise, so both are negated for a clockwise pie.
-    QPainterPath path(QPointF(500, 500));
-    path.arcTo(QRectF(50, 50, 900, 900), -m_startAngle, -m_spanAngle);
-    path.lineTo(500, 500);
-    scene->addPath(path, m_outlinePen, m_fillBrush);
+    scene->addPath(wedge(), m_outlinePen, m_fillBrush);
 
     QGraphicsTextItem* label =
         addChartText(scene, m_label, TaFontSubstitution::reportFont(12.0), themes->currentColors()[1]);

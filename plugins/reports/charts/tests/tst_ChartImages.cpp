@@ -154,6 +154,43 @@ private slots:
             QCOMPARE(image.pixelColor(pixel).rgb(), paletteColor(0).rgb());
         }
     }
+
+    // A single counter is the whole pie: a disc without a seam. Two counters meet at three
+    // o'clock, where the outline of their slices shows.
+    void wholePieHasNoSeam_data()
+    {
+        QTest::addColumn<QList<double>>("counts");
+        QTest::addColumn<bool>("seam");
+        QTest::newRow("one counter") << QList<double>{5} << false;
+        QTest::newRow("two counters") << QList<double>{1, 1} << true;
+    }
+
+    void wholePieHasNoSeam()
+    {
+        QFETCH(QList<double>, counts);
+        QFETCH(bool, seam);
+        TaChartThemes themes;
+        TaChartView view(&themes, nullptr);
+        auto* chart = new TaPieChart(&themes);
+        chart->beginUpdate();
+        for (int i = 0; i < counts.size(); ++i)
+            chart->addSlice("Counter " + QString::number(i + 1), counts[i], QColor(), QColor());
+        chart->endUpdate();
+        const QImage image = render(chart, view, QStringLiteral("pie-%1-slices").arg(counts.size()));
+        QVERIFY(!image.isNull());
+
+        // Along the radius at three o'clock, clear of the centre and of the rim.
+        int seamPixels = 0;
+        for (double x = 530; x <= 920; x += 5) {
+            const QPoint pixel = view.mapFromScene(QPointF(x, 500)) * image.devicePixelRatio();
+            seamPixels += image.pixelColor(pixel).rgb() != paletteColor(0).rgb()
+                          && image.pixelColor(pixel).rgb() != paletteColor(counts.size() - 1).rgb();
+        }
+        if (seam)
+            QVERIFY2(seamPixels > 60, qPrintable(QString::number(seamPixels)));
+        else
+            QCOMPARE(seamPixels, 0);
+    }
 };
 
 QTEST_MAIN(TestChartImages)

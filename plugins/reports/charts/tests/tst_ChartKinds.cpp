@@ -419,6 +419,8 @@ private slots:
         chart.addSlice("Two", 2, QColor(), QColor());
         const auto slices = itemsOf<QGraphicsPathItem>(chart);
         QCOMPARE(slices.size(), 2); // "Zero" has an empty slice, "Invalid" none
+        // Nothing of it shows: no line from the centre over the whole pie of "Two".
+        QVERIFY(slices[0]->path().isEmpty());
         QCOMPARE(textsOf(chart, "Two - 2").size(), 1);
         QVERIFY(textsOf(chart, "Invalid - nan").isEmpty());
     }

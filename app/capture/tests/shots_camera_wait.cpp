@@ -1,0 +1,40 @@
+// shots_camera_wait OUT [LANGUAGE]: the main window started on a profile whose camera (a network
+// camera) is not heard yet: the image area says which camera the program waits for.
+#include "SimProgramEnvironment.h"
+#include "TaDeviceSetManager.h"
+#include "TaGuiMainWindow.h"
+#include "TaPanelNotice.h"
+#include "TaQuestionBox.h"
+#include "TaScreenshotSession.h"
+#include "TaStyleChoice.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    TaScreenshotSession session(QStringLiteral("camera_wait"), app.arguments());
+    if (!session.isValid())
+        return 1;
+    QTemporaryDir noTools;
+    setUpSimProgramEnvironment(session.dataFolder(), noTools.path());
+    ZuAppSettings::setValue(QStringLiteral("GEN_Language"), session.language());
+    // An earlier session chose the camera of a camera server, which no network driver hears here.
+    ZuAppSettings::setValue(QStringLiteral("Active_device_set"), QStringLiteral("NetworkCam:192.168.10.20"));
+    TaStyleChoice::choose(QStringLiteral(ORVANTA_STYLES_DIR), QStringLiteral("Windows"), QStringLiteral("light"))
+        .applyTo(app);
+    TaQuestionBox::setAnswerer([](const TaQuestionBox::Question&) { return QMessageBox::No; });
+
+    auto* window = new TaGuiMainWindow(nullptr, nullptr, Qt::Window);
+    window->setGeometry(80, 60, 1400, 860);
+    window->show();
+    auto* notice = window->findChild<TaPanelNotice*>(QStringLiteral("theCameraNotice"));
+    if (!notice || !TaScreenshotSession::waitFor([notice] { return notice->isVisible(); }, 10000))
+        session.fail(QStringLiteral("the image area does not tell of the awaited camera"));
+    session.shoot(window, QStringLiteral("camera-awaited"), 1000);
+
+    window->close();
+    delete window;
+    return session.exitCode();
+}

@@ -1,0 +1,111 @@
+// The profile's camera is not connected when the program starts (a camera server not heard yet):
+// the image area says so, for as long as the program waits, and the words go once the camera is
+// found and its live image comes. On the simulated microscope's camera, unplugged at the start.
+#include "SimCameraDriver.h"
+#include "SimDevicePlugin.h"
+#include "SimProgramEnvironment.h"
+#include "TaDeviceSetManager.h"
+#include "TaGuiMainWindow.h"
+#include "TaPanelNotice.h"
+#include "TaQuestionBox.h"
+#include "TaZuGsView.h"
+#include "ZuAppSettings.h"
+#include "ZuDeviceDirector.h"
+#include "ZuDisplayText.h"
+#include "ZuPhotoDevice.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString kCamera = QStringLiteral("Simulated Camera");
+constexpr int kLiveMs = 20000;
+
+TaDeviceSetManager* manager()
+{
+    return TaDeviceSetManager::getInstance();
+}
+
+bool liveOn(const QString& cameraName)
+{
+    const ZuPhotoDevice* camera = manager()->getActiveCamera();
+    return camera && camera->getName() == cameraName
+           && (manager()->getCameraParam(ZuPhotoDeviceDriver::CamParamState).toInt() & ZuPhotoDeviceDriver::CamStateLive);
+}
+
+SimCameraDriver* simulatedCameraDriver()
+{
+    for (ZuPhotoDeviceDriver* driver : ZuDeviceDirector::getInstance()->getPhotoDeviceDrivers())
+        if (auto* simulated = qobject_cast<SimCameraDriver*>(driver))
+            return simulated;
+    return nullptr;
+}
+
+} // namespace
+
+class TestCameraAwaitedNotice : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dataDir;
+    QTemporaryDir m_noTools;
+    QTemporaryDir m_noDrivers;
+    // In-process, so that the test can plug the camera in.
+    SimDevicePlugin m_devices;
+    TaGuiMainWindow* m_window = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dataDir.isValid() && m_noTools.isValid() && m_noDrivers.isValid());
+        setUpSimProgramEnvironment(m_dataDir.path(), m_noTools.path());
+        qputenv(ZuDeviceDirector::kPluginPathVariable, m_noDrivers.path().toUtf8());
+        ZuDeviceDirector::registerPlugin(&m_devices);
+        TaQuestionBox::setAnswerer([](const TaQuestionBox::Question&) { return QMessageBox::No; });
+        // The profile chose this camera in an earlier session; now it is not there.
+        ZuAppSettings::setValue(QStringLiteral("Active_device_set"), kCamera);
+        ZuAppSettings::setValue(QStringLiteral("SimulatedMicroscope/Camera/Unplug"), true);
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_window)
+            m_window->close();
+        delete m_window;
+        ZuDeviceDirector::unregisterPlugin(&m_devices);
+    }
+
+    void imageAreaSaysWhichCameraItWaitsFor()
+    {
+        m_window = new TaGuiMainWindow(nullptr, nullptr, Qt::Window);
+        m_window->resize(1280, 800);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        QCOMPARE(manager()->getActiveCamera(), nullptr);
+        QCOMPARE(manager()->getAwaitedDeviceSetName(), kCamera);
+
+        auto* notice = m_window->findChild<TaPanelNotice*>(QStringLiteral("theCameraNotice"));
+        QVERIFY(notice);
+        QVERIFY(notice->isVisible());
+        QCOMPARE(ZuDisplayText::plain(notice->text()),
+                 QStringLiteral("Camera \"Simulated Camera\" is not connected. It becomes active as soon as it is found."));
+        // Over the image, whole, at its foot, for as long as the wait lasts.
+        QWidget* imageArea = m_window->getGsView()->parentWidget();
+        QCOMPARE(notice->parentWidget(), imageArea);
+        QVERIFY(imageArea->rect().contains(notice->geometry()));
+        QVERIFY(notice->geometry().bottom() > imageArea->height() * 3 / 4);
+        QVERIFY(notice->height() >= notice->heightForWidth(notice->width()));
+        QCOMPARE(notice->remainingMs(), -1);
+
+        SimCameraDriver* camera = simulatedCameraDriver();
+        QVERIFY(camera);
+        QVERIFY(camera->setSwitch(QStringLiteral("Unplug"), false).isOk());
+        QTRY_VERIFY_WITH_TIMEOUT(liveOn(kCamera), kLiveMs);
+        QVERIFY(!notice->isVisible());
+    }
+};
+
+QTEST_MAIN(TestCameraAwaitedNotice)
+#include "tst_CameraAwaitedNotice.moc"
