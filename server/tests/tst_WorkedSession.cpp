@@ -51,13 +51,25 @@ qint64 monotonicUs()
     return qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
 }
 
-// Reads exactly `count` bytes (or fewer into nothing when `into` is null), waiting at most
-// timeoutMs for each arrival; `idle` runs between waits.
+// Reads exactly `count` bytes (into nothing when `into` is null); fails when the peer goes or
+// sends nothing for kWaitMs. `idle` runs between waits.
 bool readExactly(QTcpSocket& socket, qint64 count, QByteArray* into, const std::function<void()>& idle)
 {
+    // The wait goes in slices so that the control session keeps its heartbeat while a loaded
+    // server takes its time: a silent client is one the server may end.
+    QElapsedTimer sinceData;
+    sinceData.start();
     while (count > 0) {
-        if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(kWaitMs))
-            return false;
+        if (socket.bytesAvailable() == 0) {
+            if (!socket.waitForReadyRead(kHeartbeatMs / 4)) {
+                if (socket.state() != QAbstractSocket::ConnectedState || sinceData.elapsed() >= kWaitMs)
+                    return false;
+                if (idle)
+                    idle();
+                continue;
+            }
+            sinceData.restart();
+        }
         const QByteArray chunk = socket.read(qMin<qint64>(count, 1 << 20));
         if (into)
             into->append(chunk);

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QTextCodec>
 #include <QtTest>
+#include <ctime>
 
 #include <algorithm>
 
@@ -72,16 +73,23 @@ QByteArray encoded(const char* codecName, const QString& text, bool marked)
     return QTextCodec::codecForName(codecName)->fromUnicode(text.constData(), text.size(), &state);
 }
 
-// The fastest of three runs, in nanoseconds: the machine is shared.
+qint64 threadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+// The fastest of three runs, in nanoseconds of this thread's processor time: the machine is
+// shared, and a busy one stretches the wall clock of one run and not of the other.
 template<typename Work>
 qint64 fastestNs(Work work)
 {
     qint64 fastest = std::numeric_limits<qint64>::max();
     for (int run = 0; run < 3; ++run) {
-        QElapsedTimer timer;
-        timer.start();
+        const qint64 start = threadCpuNs();
         work();
-        fastest = std::min(fastest, timer.nsecsElapsed());
+        fastest = std::min(fastest, threadCpuNs() - start);
     }
     return fastest;
 }

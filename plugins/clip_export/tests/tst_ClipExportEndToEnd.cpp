@@ -18,6 +18,7 @@
 #include "ZuKernelData.h"
 #include "ZuSignalCenter.h"
 
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QPushButton>
 #include <QToolButton>
@@ -43,6 +44,8 @@ class TestClipExportEndToEnd : public QObject
     Q_OBJECT
 
 private:
+    static constexpr int kLeastFrames = 10;
+
     QTemporaryDir m_dataDir;
     QTemporaryDir m_noTools;
     QStringList m_boxes;
@@ -72,7 +75,15 @@ private:
         waitForLive();
         m_window->getLiveButton()->click();
         QTRY_VERIFY_WITH_TIMEOUT(handler()->recording()->isRecording(), 5000);
-        QTest::qWait(2000);
+        // Two seconds at least, and until the camera has delivered enough frames for the clip to
+        // be worth cutting: a busy computer forms fewer of them in two seconds.
+        int liveFrames = 0;
+        const QMetaObject::Connection counting = connect(
+            manager(), &TaDeviceSetManager::signalLiveFrameReady, this, [&liveFrames] { ++liveFrames; });
+        QElapsedTimer recorded;
+        recorded.start();
+        QTRY_VERIFY_WITH_TIMEOUT(recorded.elapsed() >= 2000 && liveFrames >= kLeastFrames + 2, 60000);
+        disconnect(counting);
         m_window->getLiveButton()->click();
         QVERIFY(!handler()->recording()->isRecording());
         QCOMPARE(kernel()->getMediaInfo().getMediaKind(), int(ZuMediaInfo::MediaVideo));
@@ -133,7 +144,7 @@ private slots:
             return;
         const ZuMediaInfo& media = kernel()->getMediaInfo();
         const qint64 frames = media.getParameter(ZuMediaInfo::ParamFrameCount).toLongLong();
-        QVERIFY2(frames >= 10, qPrintable(QString::number(frames)));
+        QVERIFY2(frames >= kLeastFrames, qPrintable(QString::number(frames)));
         const QSize size = media.getParameter(ZuMediaInfo::ParamImageSize).toSize();
 
         const QString clip = m_dataDir.filePath("clip.mp4");

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
@@ -71,7 +72,7 @@ private:
         QVERIFY(manager()->startLiveVideo(true).isOk());
         // The measured frame rate caps the recording's: wait until it is known.
         QTRY_VERIFY_WITH_TIMEOUT(manager()->getCameraParam(ZuPhotoDeviceDriver::CamParamFrameRate).toDouble() > 0,
-                                 10000);
+                                 60000);
     }
 
     QStringList dialogMessages() const
@@ -157,7 +158,10 @@ private slots:
         QVERIFY(manager()->setRenderFile(file, 25, "0"_4cc).isOk());
         QVERIFY(manager()->startVideoRecording(false).isOk());
         QCOMPARE(cameraState(), int(ZuPhotoDeviceDriver::CamStateLive | ZuPhotoDeviceDriver::CamStateTransfer));
-        QTest::qWait(2000);
+        // Two seconds at least, and ten frames at least: a busy computer forms fewer in two seconds.
+        QElapsedTimer recorded;
+        recorded.start();
+        QTRY_VERIFY_WITH_TIMEOUT(recorded.elapsed() >= 2000 && rig.camera()->runningRecording().taken >= 10, 60000);
         // Live video off ends the recording and returns once the file is complete.
         QVERIFY(manager()->startLiveVideo(false).isOk());
         QCOMPARE(cameraState(), 0);
@@ -166,9 +170,11 @@ private slots:
         QCOMPARE(counts.framesPerSecond, 25.0);
         QCOMPARE(counts.dropped, quint64(0));
         QCOMPARE(counts.written, counts.taken);
-        // How many frames two seconds bring depends on the machine's load; what matters is that
+        // How many frames the recording brings depends on the machine's load; what matters is that
         // every frame taken is in the file and that none came faster than the rate allows.
-        QVERIFY2(counts.written >= 10 && counts.written <= 55, qPrintable(QString::number(counts.written)));
+        const double seconds = recorded.elapsed() / 1000.0;
+        QVERIFY2(counts.written >= 10 && counts.written <= 25 * seconds + 5,
+                 qPrintable(QStringLiteral("%1 frames in %2 s").arg(counts.written).arg(seconds)));
         const QSize size = manager()->getCameraParam(ZuPhotoDeviceDriver::CamParamImageSize).toSize();
         const ReadBack back = readBack(file);
         QVERIFY(back.ok);
@@ -215,7 +221,7 @@ private slots:
         QVERIFY(manager()->setRenderFile(file, 40, "0"_4cc).isOk());
         QSignalSpy status(manager()->getActiveCamera(), &ZuPhotoDevice::signalPhotoDeviceBckgrRecStatus);
         QVERIFY(manager()->startVideoRecording(true).isOk());
-        QTRY_VERIFY_WITH_TIMEOUT(status.size() >= 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(status.size() >= 2, 60000);
         QVERIFY(manager()->startLiveVideo(false).isOk());
         QCOMPARE(cameraState(), 0);
         const int reports = status.size();
