@@ -792,6 +792,7 @@ void TaMosvaneKernelImage::takeViewResult(const FrameData& data, std::unique_ptr
     if (data.region != snapped || int(data.scale) != m_currentLevel)
         return;
     setPicture(std::move(image), snapped, m_currentLevel);
+    m_pictureWhole = (data.flags & FrameData::PartialResult) == 0;
     processImage(data.frame, (data.flags & FrameData::ComposerResult) != 0, (data.flags & FrameData::ProcessingBit2) != 0,
                  (data.flags & FrameData::ProcessingBit1) != 0, true);
     if (!showsProcessedPictures())
@@ -803,6 +804,7 @@ void TaMosvaneKernelImage::setPicture(std::unique_ptr<ZuImage> picture, const QR
     m_currentImage = std::move(picture);
     m_pictureArea = area;
     m_pictureLevel = level;
+    m_pictureWhole = false;
 }
 
 // ---- The view --------------------------------------------------------------------------------

@@ -140,6 +140,8 @@ public:
     bool isComposing() const { return m_composeThread->isRunning(); }
     // A composed view is due (the compose timer runs).
     bool isViewComposePending() const { return m_composeTimer.isActive(); }
+    // The picture holds every tile of its area: a busy worker may post a picture unfinished first.
+    bool isPictureWhole() const { return m_pictureWhole; }
     int queuedRequests() const { return m_requestQueue.size(); }
     TaTileCaches& tileCaches() { return m_caches; }
     // Sets each cache's limit, in megabytes.
@@ -222,6 +224,7 @@ private:
     // What currentImage and processedImage really show: they can lag behind the view.
     QRect m_pictureArea;
     int m_pictureLevel = 1;
+    bool m_pictureWhole = false;
     // The picture shown before currentImage, kept so that the next view change can paint into it
     // instead of a new one.
     std::unique_ptr<ZuImage> m_sparePicture;

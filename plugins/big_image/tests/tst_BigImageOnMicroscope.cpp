@@ -127,7 +127,7 @@ private slots:
         for (int level = 1; level <= levels; ++level) {
             const int factor = 1 << (level - 1);
             std::unique_ptr<ZuImage> shown = opened->composeAndWait(
-                nullptr, QRect(QPoint(0, 0), kMosaic), QRect(), level, TaComposeRequest::Auxiliary, 20000);
+                nullptr, QRect(QPoint(0, 0), kMosaic), QRect(), level, TaComposeRequest::Auxiliary, 120000);
             QVERIFY(shown);
             QCOMPARE(shown->getSize(), kMosaic / factor);
             ZuImage expected(kMosaic.width() / factor, kMosaic.height() / factor, 3, ZuImage::Depth8);

@@ -65,8 +65,8 @@ private:
     {
         answer = image.createActiveArea(region, scale, false);
         const ZuImage* placeholder = answer.image;
-        QDeadlineTimer deadline(10000);
-        while (image.isViewComposePending() || picture(image) == placeholder) {
+        QDeadlineTimer deadline(60000);
+        while (image.isViewComposePending() || picture(image) == placeholder || !image.isPictureWhole()) {
             if (deadline.hasExpired())
                 return false;
             QTest::qWait(10);

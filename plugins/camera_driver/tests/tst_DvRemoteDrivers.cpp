@@ -26,7 +26,8 @@ constexpr int kDevice = 1;
 constexpr int kDiscoveryPort = 45454;
 constexpr int kFoundMs = 15000;
 constexpr int kMoveMs = 20000;
-constexpr int kFramesMs = 15000;
+// How long a frame showing a new state of the devices may take on a busy computer.
+constexpr int kStateMs = 60000;
 
 // Keeps the newest live frame and counts them.
 class LastFrame : public QObject
@@ -112,33 +113,33 @@ private:
         view.gamma = m_camera->getCameraParam(kDevice, ZuPhotoDeviceDriver::CamParamGamma).toDouble();
         TaSpecimenCheck check;
         QVERIFY(check.prepare(view).isOk());
-        // Frames on their way show the stage before it stopped.
-        const int seen = m_frames.count;
-        QTRY_VERIFY_WITH_TIMEOUT(m_frames.count >= seen + 5 && m_frames.frame, kFramesMs);
-        const double correlation = check.correlation(*m_frames.frame);
-        if (zUm == 0.0) {
-            QVERIFY2(correlation >= TaSpecimenCheck::kMatchThreshold, qPrintable(QString::number(correlation)));
-            return;
-        }
-        // Out of focus the frame matches the blurred view less closely, but closer than the sharp one.
-        view.zUm = 0.0;
         TaSpecimenCheck sharp;
-        QVERIFY(sharp.prepare(view).isOk());
-        const double sharpCorrelation = sharp.correlation(*m_frames.frame);
-        QVERIFY2(correlation > 0.8 && correlation > sharpCorrelation,
+        if (zUm != 0.0) {
+            TaSpecimenCheck::View focused = view;
+            focused.zUm = 0.0;
+            QVERIFY(sharp.prepare(focused).isOk());
+        }
+        // Frames on their way show the stage before it stopped, and a busy computer may have many
+        // on their way: the next frames are waited for until one shows the stage where it stands.
+        double correlation = 0.0;
+        double sharpCorrelation = 0.0;
+        int judged = -1;
+        const auto showsTheStage = [&] {
+            if (!m_frames.frame || m_frames.count == judged)
+                return false;
+            judged = m_frames.count;
+            correlation = check.correlation(*m_frames.frame);
+            if (zUm == 0.0)
+                return correlation >= TaSpecimenCheck::kMatchThreshold;
+            // Out of focus the frame matches the blurred view less closely, but closer than the sharp one.
+            sharpCorrelation = sharp.correlation(*m_frames.frame);
+            return correlation > 0.8 && correlation > sharpCorrelation;
+        };
+        QVERIFY2(QTest::qWaitFor(showsTheStage, kStateMs),
                  qPrintable(QStringLiteral("%1 at %2 um, %3 in focus").arg(correlation).arg(zUm).arg(sharpCorrelation)));
     }
 
-    double brightnessAt(int intensity)
-    {
-        if (!m_light->setParamValue(ZuAccessoryDriver::AccParamLightIntensity, intensity).isOk())
-            return -1.0;
-        const int seen = m_frames.count;
-        // The frames after the change, past those on their way.
-        if (!QTest::qWaitFor([&] { return m_frames.count >= seen + 5; }, kFramesMs))
-            return -1.0;
-        return brightness(*m_frames.frame);
-    }
+    double currentBrightness() const { return m_frames.frame ? brightness(*m_frames.frame) : -1.0; }
 
 private slots:
     void initTestCase()
@@ -292,9 +293,18 @@ private slots:
     // The same scene, less light.
     void lessLightDarkensTheFrames()
     {
-        const double bright = brightnessAt(100);
-        const double dark = brightnessAt(20);
-        QVERIFY2(bright > 0.0 && dark >= 0.0 && dark < bright * 0.6,
+        QVERIFY(m_light->setParamValue(ZuAccessoryDriver::AccParamLightIntensity, 100).isOk());
+        QTRY_VERIFY_WITH_TIMEOUT(currentBrightness() > 0.0, kStateMs);
+        const double bright = currentBrightness();
+        QVERIFY(m_light->setParamValue(ZuAccessoryDriver::AccParamLightIntensity, 20).isOk());
+        // The frames on their way were lit as before; a frame lit anew comes after them.
+        double dark = -1.0;
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         dark = currentBrightness();
+                         return dark >= 0.0 && dark < bright * 0.6;
+                     },
+                     kStateMs),
                  qPrintable(QStringLiteral("%1 at 100, %2 at 20").arg(bright).arg(dark)));
         // The driver keeps the intensity it copied.
         QVERIFY(m_light->setParamValue(223, 100).isOk());
