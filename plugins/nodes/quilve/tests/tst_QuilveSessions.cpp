@@ -221,18 +221,21 @@ void TestQuilveSessions::aRunningScriptLeavesOtherStreamsAlone()
     QVERIFY(scripting.open(4).isOk());
     QVERIFY(watching.open(4).isOk());
     QTRY_VERIFY_WITH_TIMEOUT(watching.sink->framesSince(0) >= 10, kWaitMs);
+    const double rateBefore = recentRate(*watching.sink, 2000);
 
     QVERIFY(scripting.pipeline->evaluateScript(QStringLiteral("Busy"), QStringLiteral("while (true) {}")).isOk());
     const qint64 startMs = watching.sink->nowMs();
     QCOMPARE(scripting.pipeline->executeScript(QStringLiteral("Busy")).getCode(), 3);
     const qint64 endMs = watching.sink->nowMs();
     QVERIFY2(endMs - startMs >= 4900, qPrintable(QString::number(endMs - startMs)));
-    // At 30 frames per second the frames kept coming while the script ran. A stream the script
+    // The frames kept coming while the script ran, at about the rate they came before (a busy
+    // computer lowers both alike, and the script itself takes a processor). A stream the script
     // held up would miss its whole five seconds; a loaded computer may delay single frames by far
     // more than one frame's time, so the gap allowed is a fifth of the script's run.
     qint64 largestGapMs = 0;
     const int frames = watching.sink->framesSince(startMs, &largestGapMs);
-    QVERIFY2(frames >= 100, qPrintable(QString::number(frames)));
+    const double expected = rateBefore * double(endMs - startMs) / 1000.0;
+    QVERIFY2(frames >= 0.5 * expected, qPrintable(QStringLiteral("%1 of about %2").arg(frames).arg(expected)));
     QVERIFY2(largestGapMs < 1000, qPrintable(QString::number(largestGapMs)));
 }
 
