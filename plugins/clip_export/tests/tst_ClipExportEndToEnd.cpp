@@ -76,13 +76,15 @@ private:
         m_window->getLiveButton()->click();
         QTRY_VERIFY_WITH_TIMEOUT(handler()->recording()->isRecording(), 5000);
         // Two seconds at least, and until the camera has delivered enough frames for the clip to
-        // be worth cutting: a busy computer forms fewer of them in two seconds.
+        // be worth cutting: a busy computer forms fewer of them in two seconds, and its recorder
+        // drops some of those when the encoder falls behind, so the live frames are counted with
+        // a wide margin.
         int liveFrames = 0;
         const QMetaObject::Connection counting = connect(
             manager(), &TaDeviceSetManager::signalLiveFrameReady, this, [&liveFrames] { ++liveFrames; });
         QElapsedTimer recorded;
         recorded.start();
-        QTRY_VERIFY_WITH_TIMEOUT(recorded.elapsed() >= 2000 && liveFrames >= kLeastFrames + 2, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(recorded.elapsed() >= 2000 && liveFrames >= 4 * kLeastFrames, 120000);
         disconnect(counting);
         m_window->getLiveButton()->click();
         QVERIFY(!handler()->recording()->isRecording());
