@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace VideoFixtures;
@@ -30,12 +31,12 @@ int cameraState()
     return manager()->getCameraParam(ZuPhotoDeviceDriver::CamParamState).toInt();
 }
 
-// A writer of its own suffix ("mkv") that fails at a chosen frame or takes its time per frame.
+// A writer of its own suffix ("mkv") that fails at a chosen frame or stalls until let go.
 class TestWriter : public iZuVideoWriter
 {
 public:
     int failAtFrame = -1;
-    int msPerFrame = 0;
+    std::atomic<bool> stalled{false};
     std::atomic<int> frames{0};
 
     ZuAppStatus open(const QString&, const QSize&, const QPair<int, int>&, quint64, FourCC, int,
@@ -51,7 +52,8 @@ public:
     {
         if (frames++ == failAtFrame)
             return ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("disk full"), QStringLiteral("TestWriter"));
-        QThread::msleep(msPerFrame);
+        while (stalled)
+            QThread::msleep(5);
         return ZuAppStatus();
     }
 };
@@ -236,30 +238,35 @@ private slots:
     void failuresAreReported_data()
     {
         QTest::addColumn<int>("failAtFrame");
-        QTest::addColumn<int>("msPerFrame");
+        QTest::addColumn<bool>("stalls");
         QTest::addColumn<QString>("message");
-        QTest::newRow("a frame that cannot be written") << 3 << 0 << "failed";
-        QTest::newRow("a writer that cannot keep up") << -1 << 120 << "lost";
+        QTest::newRow("a frame that cannot be written") << 3 << false << "failed";
+        QTest::newRow("a writer that cannot keep up") << -1 << true << "lost";
     }
 
     void failuresAreReported()
     {
         QFETCH(int, failAtFrame);
-        QFETCH(int, msPerFrame);
+        QFETCH(bool, stalls);
         QFETCH(QString, message);
         SimTestRig rig;
         QVERIFY2(rig.failure().isEmpty(), qPrintable(rig.failure()));
         m_testWriter = std::make_shared<TestWriter>();
         m_testWriter->failAtFrame = failAtFrame;
-        m_testWriter->msPerFrame = msPerFrame;
+        m_testWriter->stalled = stalls;
+        // A failed check leaves the function: the writer is let go before the rig stops it.
+        const auto letGo = qScopeGuard([writer = m_testWriter] { writer->stalled = false; });
         startLive();
         QVERIFY(manager()->setRenderFile(m_dir.filePath("test.mkv"), 25, "0"_4cc).isOk());
         QVERIFY(manager()->startVideoRecording(false).isOk());
-        QTRY_VERIFY_WITH_TIMEOUT(m_testWriter->frames > 3, 10000);
-        // A writer at 8 frames per second behind a recording at 25 fills the queue, sooner or
-        // later as the machine's load lets the camera run.
-        if (msPerFrame > 0)
-            QTRY_VERIFY_WITH_TIMEOUT(rig.camera()->runningRecording().dropped > 0, 30000);
+        // A writer stalled behind the recording fills the queue, sooner or later as the
+        // machine's load lets the camera run (a writer that is merely slow may keep up with a
+        // camera slowed down as much), and is let go once frames were lost.
+        QTRY_VERIFY_WITH_TIMEOUT(m_testWriter->frames > (stalls ? 0 : 3), 60000);
+        if (stalls) {
+            QTRY_VERIFY_WITH_TIMEOUT(rig.camera()->runningRecording().dropped > 0, 60000);
+            m_testWriter->stalled = false;
+        }
         QVERIFY(manager()->startLiveVideo(false).isOk());
         const QStringList shown = dialogMessages();
         QCOMPARE(shown.size(), 1);
