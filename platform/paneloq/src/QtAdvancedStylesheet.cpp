@@ -181,7 +181,7 @@ public:
                                                                .arg(folder, QFileInfo(located).fileName()));
         if (QFileInfo(themedPath).isFile())
             return themedPath;
-        const ZuAppStatus written = BoundedFile::writeAtomically(themedPath, svg.text.toUtf8(), source);
+        const ZuAppStatus written = BoundedFile::writeAtomically(themedPath, ZuXmlReader::utf8Of(svg.text), source);
         if (written.isError()) {
             logged(written);
             return QString();
@@ -200,7 +200,7 @@ public:
             return QPixmap();
         ZuAppStatus status;
         const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-        const QPixmap pixmap = SvgIconRenderer::render(svg.text.toUtf8(), size, ratio, status, source);
+        const QPixmap pixmap = SvgIconRenderer::render(ZuXmlReader::utf8Of(svg.text), size, ratio, status, source);
         if (status.isError())
             logged(ZuAppStatus(status.getCategory(), status.getCode(),
                                QStringLiteral("%1 (%2)").arg(status.getMessage(), located), source));

@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QSvgRenderer>
 #include <QTextCodec>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -238,6 +239,48 @@ private slots:
         QCOMPARE(m_log->codes(), QList<int>({int(acss::IconInvalid)}));
         QVERIFY2(m_log->statuses().first().getMessage().contains(QStringLiteral("declares the encoding \"UTF-7\"")),
                  m_log->firstText().constData());
+    }
+
+    // An icon written in UTF-16 with its byte-order mark, and declared so, passes the check and is
+    // drawn, themed or not, and so is the themed copy handed out by path: the text, decoded, went
+    // to the renderer as UTF-8 still declaring UTF-16, which it took for no SVG at all.
+    void iconsInUtf16AreDrawn_data()
+    {
+        QTest::addColumn<QString>("declaration");
+        QTest::addColumn<QString>("fill");
+        QTest::newRow("declared, themed") << "<?xml version=\"1.0\" encoding=\"UTF-16\"?>" << "{{textColor}}";
+        QTest::newRow("declared, plain") << "<?xml version=\"1.0\" encoding=\"UTF-16\"?>" << "#101010";
+        QTest::newRow("undeclared, themed") << "<?xml version=\"1.0\"?>" << "{{textColor}}";
+    }
+
+    void iconsInUtf16AreDrawn()
+    {
+        QFETCH(QString, declaration);
+        QFETCH(QString, fill);
+        const QString dir = m_fixtures.filePath(QStringLiteral("wide-%1").arg(QTest::currentDataTag()).replace(' ', '-'));
+        writeStyle(dir, QStringLiteral("Wide"));
+        writeFile(dir + QStringLiteral("/Wide/style.xml"), "<style defaultTheme=\"light\"/>");
+        const QString svg = declaration
+                            + QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\">"
+                                             "<rect width=\"10\" height=\"10\" fill=\"%1\"/></svg>")
+                                  .arg(fill);
+        QTextCodec::ConverterState state(QTextCodec::DefaultConversion);
+        writeFile(dir + QStringLiteral("/Wide/icons/wide.svg"),
+                  QTextCodec::codecForName("UTF-16")->fromUnicode(svg.constData(), svg.size(), &state));
+        m_manager->setStylesDirPath(dir);
+        QVERIFY(m_manager->setCurrentStyle(QStringLiteral("Wide")).isOk());
+        m_log.emplace();
+
+        const QImage image =
+            acss::createPixmap(acss::AppIcons, QStringLiteral("wide.svg"), {8, 8}).toImage().convertToFormat(
+                QImage::Format_ARGB32);
+        QVERIFY2(m_log->statuses().isEmpty(), m_log->firstText().constData());
+        QCOMPARE(image.size(), QSize(8, 8));
+        QCOMPARE(QColor(image.pixel(4, 4)), QColor(QStringLiteral("#101010")));
+        const QString path = acss::getPathSVG(acss::AppIcons, QStringLiteral("wide.svg"));
+        QVERIFY(!path.isEmpty());
+        QVERIFY2(QSvgRenderer(path).isValid(), qPrintable(path));
+        QVERIFY2(m_log->statuses().isEmpty(), m_log->firstText().constData());
     }
 
     void templateTakesEveryVariableOfEachTheme_data()
