@@ -355,6 +355,21 @@ private slots:
         QVERIFY2(elapsedMs < 500, qPrintable(QString::number(elapsedMs)));
     }
 
+    // A declared name is the file's to choose: one of 10 KB was copied whole into the message,
+    // and so into every log line that told of the refusal. The message shows its start and length.
+    void longEncodingNamesAreCut()
+    {
+        const QByteArray name(10240, 'X');
+        const ZuXmlReader::Result checked =
+            ZuXmlReader::check(QByteArray("<?xml version=\"1.0\" encoding=\"") + name + "\"?><a/>", kOrigin);
+        QCOMPARE(int(checked.outcome), int(ZuXmlReader::Result::Refused));
+        QVERIFY2(checked.message.startsWith(QStringLiteral("/data/probe.xml is refused: it declares the encoding \"%1...\" "
+                                                           "(a name of 10240 characters) (")
+                                                .arg(QString(64, QLatin1Char('X')))),
+                 qPrintable(checked.message.left(300)));
+        QVERIFY2(checked.status(QString()).getMessage().size() < 400, qPrintable(QString::number(checked.message.size())));
+    }
+
     // Bytes of a wrong encoding are malformed where the first of them lies.
     void brokenBytesNameTheirPlace()
     {
