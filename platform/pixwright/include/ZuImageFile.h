@@ -85,9 +85,9 @@ public:
     // time in the square of their number (100,000 comments of five bytes took 42 s).
     static constexpr int kMaxJpegSegments = 1024;
     static constexpr int kMaxJpegSegmentBytes = 4 * kMaxXmpPacketBytes;
-    // The longest value of a TIFF directory entry read, and their bytes in all, of the first
-    // directory and its EXIF and GPS directories (the strip and tile tables, which the decoder
-    // sizes by the image, and the XMP packet, bounded as above, aside). The decoder reads every
+    // The longest value of an entry of a TIFF's first directory read, and their bytes in all (the
+    // strip and tile tables, which the decoder sizes by the image, and the XMP packet, bounded as
+    // above, aside). The decoder reads every
     // entry's value whole and copies it into the bitmap's metadata: a description of 64 MB cost
     // 4 s and 200 MB. Longer entries are left out of what the decoder reads.
     static constexpr int kMaxTiffEntryBytes = 1 << 20;

@@ -9,8 +9,6 @@
 namespace {
 
 constexpr quint64 kXmpTag = 700;
-constexpr quint64 kExifDirectoryTag = 34665;
-constexpr quint64 kGpsDirectoryTag = 34853;
 // The strip and tile tables: the decoder reads as many of their values as the image has strips.
 constexpr quint64 kLayoutTags[] = {273, 279, 324, 325};
 // The decoder takes a BigTIFF directory of more entries for no directory at all.
@@ -79,7 +77,6 @@ struct Directory
     // The entries and the next directory's offset.
     QByteArray rest;
 
-    qint64 end(const Layout& layout) const { return offset + layout.countWidth + rest.size(); }
 };
 
 bool readDirectory(QIODevice* device, quint64 offset, const TiffNumbers& numbers, const Layout& layout, bool big,
@@ -99,30 +96,24 @@ bool readDirectory(QIODevice* device, quint64 offset, const TiffNumbers& numbers
     return directory.rest.size() == width;
 }
 
-// Judges the entries of the first directory and those it points to, in the order they come,
-// spending one budget.
+// Judges the entries of a directory in their order, spending one budget.
 class EntryJudge
 {
 public:
-    EntryJudge(QIODevice* device, const TiffNumbers& numbers, const Layout& layout, bool big,
-               const TiffLongEntries::Bounds& bounds, TiffLongEntries& found)
-        : m_device(device), m_numbers(numbers), m_layout(layout), m_big(big), m_bounds(bounds), m_found(found)
+    EntryJudge(const TiffNumbers& numbers, const Layout& layout, const TiffLongEntries::Bounds& bounds,
+               TiffLongEntries& found)
+        : m_numbers(numbers), m_layout(layout), m_bounds(bounds), m_found(found)
     {
     }
 
     // Puts the directory, rewritten without the entries left out, into found when it has any.
-    // False when none is kept: the decoder takes a directory of no entries for a broken file, and
-    // the pointer to it is left out instead.
-    bool judge(const Directory& directory, bool first)
+    void judge(const Directory& directory)
     {
-        m_taken.append({directory.offset, directory.end(m_layout)});
         QByteArray kept;
         quint64 keptEntries = 0;
         for (quint64 index = 0; index < directory.entries; ++index) {
             const char* entry = directory.rest.constData() + index * m_layout.entryWidth;
-            const quint64 tag = m_numbers.read(entry, 2);
-            const bool pointer = first && (tag == kExifDirectoryTag || tag == kGpsDirectoryTag);
-            if (pointer ? keepsPointed(entry) : keeps(entry, tag, first)) {
+            if (keeps(entry)) {
                 kept.append(entry, m_layout.entryWidth);
                 ++keptEntries;
             } else {
@@ -130,9 +121,7 @@ public:
             }
         }
         if (keptEntries == directory.entries)
-            return true;
-        if (keptEntries == 0)
-            return false;
+            return;
         // The entries stay in their order; the next directory's offset follows the last one kept,
         // and what the dropped entries took is never read.
         QByteArray rewritten(m_layout.countWidth, '\0');
@@ -141,20 +130,20 @@ public:
         rewritten += directory.rest.right(m_layout.nextWidth);
         rewritten += QByteArray(m_layout.countWidth + directory.rest.size() - rewritten.size(), '\0');
         m_found.rewrites.append({directory.offset, rewritten});
-        return true;
     }
 
 private:
-    bool keeps(const char* entry, quint64 tag, bool first)
+    bool keeps(const char* entry)
     {
+        const quint64 tag = m_numbers.read(entry, 2);
         const quint64 count = m_numbers.read(entry + 4, m_layout.valueCountWidth);
         const quint64 valueBytes = qMax<quint64>(1, typeBytes(m_numbers.read(entry + 2, 2)));
         const quint64 bytes = count > kMaxBytes / valueBytes ? kMaxBytes : count * valueBytes;
         if (bytes <= quint64(m_layout.inlineWidth))
             return true;
-        if (first && std::find(std::begin(kLayoutTags), std::end(kLayoutTags), tag) != std::end(kLayoutTags))
+        if (std::find(std::begin(kLayoutTags), std::end(kLayoutTags), tag) != std::end(kLayoutTags))
             return true;
-        if (first && tag == kXmpTag) {
+        if (tag == kXmpTag) {
             if (bytes <= quint64(m_bounds.packetBytes))
                 return true;
             m_found.packetBytes = qMax(m_found.packetBytes, qint64(bytes));
@@ -166,29 +155,11 @@ private:
         return true;
     }
 
-    // A directory that lies across one judged already is no directory of a sound file: the
-    // pointer to it is left out rather than two rewrites laid over each other.
-    bool keepsPointed(const char* entry)
-    {
-        const quint64 offset = m_numbers.read(entry + 4 + m_layout.valueCountWidth, m_layout.inlineWidth);
-        Directory pointed;
-        if (!readDirectory(m_device, offset, m_numbers, m_layout, m_big, pointed))
-            return true;
-        for (const auto& taken : qAsConst(m_taken))
-            if (pointed.offset < taken.second && taken.first < pointed.end(m_layout))
-                return false;
-        return judge(pointed, false);
-    }
-
-    QIODevice* m_device;
     const TiffNumbers& m_numbers;
     const Layout& m_layout;
-    const bool m_big;
     const TiffLongEntries::Bounds& m_bounds;
     TiffLongEntries& m_found;
     qint64 m_spent = 0;
-    // The directories judged, as (start, end).
-    QVector<QPair<qint64, qint64>> m_taken;
 };
 
 } // namespace
@@ -214,8 +185,6 @@ TiffLongEntries TiffLongEntries::find(QIODevice* device, const Bounds& bounds)
     if (!readDirectory(device, offset, numbers, layout, big, first))
         return none;
     TiffLongEntries found;
-    EntryJudge(device, numbers, layout, big, bounds, found).judge(first, true);
-    std::sort(found.rewrites.begin(), found.rewrites.end(),
-              [](const Rewrite& a, const Rewrite& b) { return a.offset < b.offset; });
+    EntryJudge(numbers, layout, bounds, found).judge(first);
     return found;
 }

@@ -11,10 +11,7 @@ class QIODevice;
 // further copies: an XMP packet (tag 700) or a description, software name or copyright (270, 305,
 // 33432) of 64 MB cost 4 to 8 s and three times its size in memory before anything could be
 // refused. A value's length stands in its entry, so a long one is found from the directory alone,
-// and the directory is rewritten for the decoder without that entry: it then never reads it.
-//
-// The first directory is looked at, and the EXIF and GPS directories it points to, which the
-// decoder reads for the bitmap's metadata as well.
+// and the first directory is rewritten for the decoder without that entry: it then never reads it.
 class TiffLongEntries
 {
 public:
@@ -28,7 +25,7 @@ public:
         qint64 entryBytesInAll = 0;
     };
 
-    // Bytes the decoder is to read at a place of the file in place of those there: a directory
+    // Bytes the decoder is to read at a place of the file in place of those there: the directory
     // without the entries left out, as long as the original.
     struct Rewrite
     {
@@ -36,7 +33,7 @@ public:
         QByteArray bytes;
     };
 
-    // Reads the TIFF's header and directories from device (classic or BigTIFF, either byte
+    // Reads the TIFF's header and first directory from device (classic or BigTIFF, either byte
     // order; the position is left anywhere). A file that is no TIFF or is malformed gives nothing
     // and is left to the decoder.
     static TiffLongEntries find(QIODevice* device, const Bounds& bounds);
@@ -47,6 +44,6 @@ public:
     qint64 packetBytes = 0;
     // The entries left out, the packet's included.
     int entriesLeftOut = 0;
-    // In ascending order of offset, not overlapping.
+    // One at most.
     QVector<Rewrite> rewrites;
 };

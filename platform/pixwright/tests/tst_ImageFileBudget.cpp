@@ -114,43 +114,34 @@ QByteArray pngWithLongComments(int chunks)
 }
 
 // An uncompressed 2 x 2 colour TIFF with one entry whose value, of that many bytes, follows the
-// pixels: in the first directory, or in the EXIF directory that it points to. Written to path as it
-// goes.
-bool writeTiffWithLongEntry(const QString& path, quint16 tag, quint16 type, qint64 bytes, bool inExif)
+// pixels. Written to path as it goes.
+bool writeTiffWithLongEntry(const QString& path, quint16 tag, quint16 type, qint64 bytes)
 {
     const int entries = 10;
     const quint32 bitsAt = 8 + 2 + entries * 12 + 4;
     const quint32 stripAt = bitsAt + 6;
-    const quint32 afterPixels = stripAt + 12;
-    const quint32 exifAt = afterPixels;
-    const quint32 valueAt = inExif ? exifAt + 2 + 12 + 4 : afterPixels;
-    QVector<std::array<quint32, 4>> directory = {{256, 3, 1, 2}, {257, 3, 1, 2}, {258, 3, 3, bitsAt},
-                                                 {259, 3, 1, 1}, {262, 3, 1, 2}, {273, 4, 1, stripAt},
-                                                 {277, 3, 1, 3}, {278, 3, 1, 2}, {279, 4, 1, 12}};
-    const std::array<quint32, 4> longEntry = {tag, type, quint32(bytes), valueAt};
-    directory.append(inExif ? std::array<quint32, 4>{34665, 4, 1, exifAt} : longEntry);
+    const quint32 valueAt = stripAt + 12;
+    std::array<std::array<quint32, 4>, entries> directory = {{{256, 3, 1, 2}, {257, 3, 1, 2}, {258, 3, 3, bitsAt},
+                                                              {259, 3, 1, 1}, {262, 3, 1, 2}, {273, 4, 1, stripAt},
+                                                              {277, 3, 1, 3}, {278, 3, 1, 2}, {279, 4, 1, 12},
+                                                              {tag, type, quint32(bytes), valueAt}}};
     std::sort(directory.begin(), directory.end());
     QByteArray head("II*\0\x08\0\0\0", 8);
     const auto append16 = [&head](quint32 value) { head += char(value & 0xFF); head += char(value >> 8); };
     const auto append32 = [&append16](quint32 value) { append16(value & 0xFFFF); append16(value >> 16); };
-    const auto appendEntries = [&](const QVector<std::array<quint32, 4>>& list) {
-        append16(quint32(list.size()));
-        for (const auto& entry : list) {
-            append16(entry[0]);
-            append16(entry[1]);
-            append32(entry[2]);
-            // A single SHORT stands in the entry's first two bytes.
-            append32(entry[1] == 3 && entry[2] == 1 ? entry[3] & 0xFFFF : entry[3]);
-        }
-        append32(0);
-    };
-    appendEntries(directory);
+    append16(entries);
+    for (const auto& entry : directory) {
+        append16(entry[0]);
+        append16(entry[1]);
+        append32(entry[2]);
+        // A single SHORT stands in the entry's first two bytes.
+        append32(entry[1] == 3 && entry[2] == 1 ? entry[3] & 0xFFFF : entry[3]);
+    }
+    append32(0);
     append16(8);
     append16(8);
     append16(8);
     head += QByteArray(12, char(0x80));
-    if (inExif)
-        appendEntries({longEntry});
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(head) != head.size())
         return false;
@@ -366,7 +357,7 @@ private slots:
     {
         const qint64 packetBytes = qint64(64) << 20;
         const QString path = m_dir.filePath(QStringLiteral("packet.tif"));
-        QVERIFY(writeTiffWithLongEntry(path, 700, 7, packetBytes, false));
+        QVERIFY(writeTiffWithLongEntry(path, 700, 7, packetBytes));
         ZuImage image;
         const MeasuredLoad load = measuredLoad(path, image);
         qInfo("A TIFF of %.1f MB, its XMP packet of %lld bytes refused: %.0f ms of CPU, peak resident memory %.1f "
@@ -386,28 +377,25 @@ private slots:
 
     // Every value of a TIFF directory entry is bounded from its directory, as the packet is: a
     // description, software name or copyright of 64 MB in a 2 x 2 image took 3.6 to 4.5 s of CPU
-    // and 198 MB per read, and so did a comment in the EXIF directory. The entry is left out of
-    // what the decoder reads, and the image comes through.
+    // and 198 MB per read. The entry is left out of what the decoder reads, and the image comes
+    // through.
     void longTiffEntriesAreNeverRead_data()
     {
         QTest::addColumn<int>("tag");
         QTest::addColumn<int>("type");
-        QTest::addColumn<bool>("inExif");
-        QTest::newRow("description (270)") << 270 << 2 << false;
-        QTest::newRow("software (305)") << 305 << 2 << false;
-        QTest::newRow("copyright (33432)") << 33432 << 2 << false;
-        QTest::newRow("a tag of no name (65000)") << 65000 << 7 << false;
-        QTest::newRow("user comment in the EXIF directory (37510)") << 37510 << 7 << true;
+        QTest::newRow("description (270)") << 270 << 2;
+        QTest::newRow("software (305)") << 305 << 2;
+        QTest::newRow("copyright (33432)") << 33432 << 2;
+        QTest::newRow("a tag of no name (65000)") << 65000 << 7;
     }
 
     void longTiffEntriesAreNeverRead()
     {
         QFETCH(int, tag);
         QFETCH(int, type);
-        QFETCH(bool, inExif);
         const qint64 valueBytes = qint64(64) << 20;
         const QString path = m_dir.filePath(QStringLiteral("long-entry.tif"));
-        QVERIFY(writeTiffWithLongEntry(path, quint16(tag), quint16(type), valueBytes, inExif));
+        QVERIFY(writeTiffWithLongEntry(path, quint16(tag), quint16(type), valueBytes));
         ZuImage image;
         const MeasuredLoad load = measuredLoad(path, image);
         qInfo("A TIFF of %.1f MB, an entry of %lld bytes left out: %.0f ms of CPU, peak resident memory %.1f MB "
