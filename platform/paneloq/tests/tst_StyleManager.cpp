@@ -220,6 +220,32 @@ private slots:
         QCOMPARE(m_manager->themeColor(QStringLiteral("backgroundColor")), QColor(Qt::white));
     }
 
+    // At start-up the style's default theme is loaded and then the theme the profile names,
+    // often the same file: a refused one went into the log twice, its declared encoding name of
+    // 10 KB copied whole each time. It is told once, the name cut, and refused again all the same.
+    void aRefusedThemeIsToldOnce()
+    {
+        const QString dir = m_fixtures.filePath(QStringLiteral("once"));
+        writeStyle(dir, QStringLiteral("Once"));
+        writeFile(dir + QStringLiteral("/Once/style.xml"), "<style defaultTheme=\"light\"/>");
+        writeFile(dir + QStringLiteral("/Once/themes/light.xml"),
+                  "<?xml version=\"1.0\" encoding=\"" + QByteArray(10240, 'X') + "\"?>" + themeXml("#ffffff"));
+        m_manager->setStylesDirPath(dir);
+        m_log.emplace();
+
+        m_manager->setCurrentStyle(QStringLiteral("Once"));
+        const ZuAppStatus again = m_manager->setCurrentTheme(QStringLiteral("light"));
+
+        QCOMPARE(again.getCode(), int(acss::ThemeInvalid));
+        QCOMPARE(m_log->codes(), QList<int>({int(acss::ThemeInvalid)}));
+        const QString told = m_log->statuses().first().fullStatusMsg();
+        QVERIFY2(told.contains(QStringLiteral("(a name of 10240 characters)")), qPrintable(told.left(400)));
+        QVERIFY2(told.size() < 1000, qPrintable(QString::number(told.size())));
+        // Another style chosen and this one again: told again.
+        m_manager->setCurrentStyle(QStringLiteral("Once"));
+        QCOMPARE(m_log->statuses().size(), 2);
+    }
+
     // An icon is drawn by the SVG renderer from its bytes, in the encoding they declare. Read as
     // UTF-8 this one holds a text; read as the UTF-7 it declares, that text is an element of
     // 20,000 attributes.
