@@ -9,12 +9,36 @@ namespace {
 
 const QString kDateFormat = QStringLiteral("ddd, d-MM-yyyy hh:mm:ss");
 
+bool isControl(QChar c)
+{
+    const ushort code = c.unicode();
+    return code < 0x20 || (code >= 0x7F && code <= 0x9F);
+}
+
+// Messages echo what clients sent (an operation's name, a script's), and a client may send any
+// bytes: a zero byte or an escape sequence in the file breaks whatever reads it next. Control
+// characters are written as \xNN; the log's own line feeds, which only its own messages hold,
+// stay.
+QString escapedControls(const QString& message, bool keepLineFeeds)
+{
+    QString escaped;
+    escaped.reserve(message.size());
+    for (const QChar c : message) {
+        if (isControl(c) && !(keepLineFeeds && c == QLatin1Char('\n')))
+            escaped += QStringLiteral("\\x") + QString::number(c.unicode(), 16).toUpper().rightJustified(2, QLatin1Char('0'));
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
 } // namespace
 
 QString TaServerLog::line(const ZuAppStatus& status, const QTime& time)
 {
     const QString message = status.isOk() ? status.shortStatusMsg() : status.fullStatusMsg();
-    return time.toString(QStringLiteral("hh:mm:ss:zzz")) + QLatin1Char(' ') + message + QLatin1Char('\n');
+    return time.toString(QStringLiteral("hh:mm:ss:zzz")) + QLatin1Char(' ') + escapedControls(message, status.isOk())
+           + QLatin1Char('\n');
 }
 
 QString TaServerLog::sessionStartText(const QDateTime& when)

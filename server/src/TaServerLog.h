@@ -13,7 +13,9 @@
 // Threads: the pipeline library and the nodes log from threads of their own; one mutex
 // serialises every line, so lines never interleave. The file is opened and closed for each line,
 // so other writers can append between them; a line that cannot be written is dropped without a
-// report (reporting it would log again). Lines are UTF-8, like the desktop program's log.
+// report (reporting it would log again). Lines are UTF-8, like the desktop program's log, and
+// hold no control characters but their line feeds: those in a message, which may echo what a
+// client sent, are written as \xNN.
 class TaServerLog
 {
 public:

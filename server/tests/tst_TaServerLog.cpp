@@ -27,6 +27,17 @@ void TestTaServerLog::lineFormat_data()
     const ZuAppStatus warning(ZuAppStatus::Warning, 0, QStringLiteral("No camera found"),
                               QStringLiteral("ZuQuilve::ZuQuilve"));
     QTest::newRow("warning: full message") << warning << "09:05:03:007 " + warning.fullStatusMsg() + "\n";
+    // What a client sent comes back in messages: its zero bytes, escapes and other control
+    // characters were written into the file as they came.
+    const QString sent = QStringLiteral("pipeline.classes") + QChar(0) + QStringLiteral("\x1b[2J\x7f\t\u0085x");
+    QTest::newRow("a client's control characters")
+        << ZuAppStatus(ZuAppStatus::Error, 3, QStringLiteral("Unknown operation '%1'").arg(sent),
+                       QStringLiteral("ZuRemoteSession::handle"))
+        << QStringLiteral("09:05:03:007 Error 3 in ZuRemoteSession::handle: Unknown operation "
+                          "'pipeline.classes\\x00\\x1B[2J\\x7F\\x09\\x85x'\n");
+    QTest::newRow("a message's own line feeds stay")
+        << ZuAppStatus(ZuAppStatus::Ok, 0, QStringLiteral("\n\nSession\x01"), QString())
+        << QStringLiteral("09:05:03:007 \n\nSession\\x01\n");
 }
 
 void TestTaServerLog::lineFormat()

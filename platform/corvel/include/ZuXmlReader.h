@@ -44,12 +44,16 @@ public:
     static constexpr int kMaxAttributesPerElement = 1024;
     // The most attributes of one text, four for every node allowed.
     static constexpr int kMaxAttributes = 4 * kMaxNodes;
-    // The most characters the streaming parser compares, in all, to find an attribute named
-    // twice: every attribute with every earlier one of its element (see XmlMarkupCount). Some
+    // The most characters the streaming parser compares to find an attribute named twice, in one
+    // element: every attribute with every earlier one of its element (see XmlMarkupCount). Some
     // 7 ms of work: an element of 1024 short names takes half of it, an editor's packet of 300
     // attributes a twentieth. Without it the elements that the bounds above allow took 210 ms
     // (short names) to 800 ms (names of 1000 characters) to check, six times the DOM.
     static constexpr qint64 kMaxComparedCharacters = qint64(1) << 26;
+    // The same in all the elements of a text: twice what one element may take, so that the check
+    // stays within a small multiple of the DOM's time, and room for three editors' descriptions
+    // of 1000 attributes side by side.
+    static constexpr qint64 kMaxComparedCharactersInAll = 2 * kMaxComparedCharacters;
 
     struct Result
     {
@@ -78,6 +82,10 @@ public:
     // refused by that name, bytes its encoding does not allow are malformed. The text, when it
     // passed, goes to text: a reader that parses it rather than the bytes reads what was checked.
     static Result check(const QByteArray& data, const QString& origin, QString* text = nullptr);
+    // A text that was checked, as UTF-8 bytes that a parser reads as that text again: the
+    // encoding its XML declaration names, which the bytes are no longer written in (UTF-16, say),
+    // is taken out of the declaration. For readers that take bytes, such as the SVG renderer.
+    static QByteArray utf8Of(const QString& text);
     // Checks the text and, when it passes, parses it into document (left untouched otherwise).
     static Result read(const QString& text, const QString& origin, QDomDocument& document,
                        bool namespaceProcessing = false);

@@ -74,6 +74,7 @@ private:
     int afterStartTag(int at, int start)
     {
         int attributes = 0;
+        qint64 compared = 0;
         int quote = 0;
         // Outside quoted values since the previous "=": the name of the next attribute and more.
         qint64 nameCharacters = 0;
@@ -85,8 +86,10 @@ private:
             } else if (c == '"' || c == '\'') {
                 quote = c;
             } else if (c == '=') {
-                m_result.comparedCharacters +=
-                    attributes * (nameCharacters + XmlMarkupCount::kCharactersPerComparison);
+                const qint64 comparisons = attributes * (nameCharacters + XmlMarkupCount::kCharactersPerComparison);
+                compared += comparisons;
+                m_result.comparedCharacters += comparisons;
+                m_result.comparedCharactersOfOneElement = std::max(m_result.comparedCharactersOfOneElement, compared);
                 nameCharacters = 0;
                 ++attributes;
                 ++m_result.attributes;
@@ -95,6 +98,8 @@ private:
                     return stop(XmlMarkupCount::AttributesOfOneElement, start);
                 if (m_result.attributes > m_bounds.attributes)
                     return stop(XmlMarkupCount::Attributes, start);
+                if (compared > m_bounds.comparedCharactersPerElement)
+                    return stop(XmlMarkupCount::ComparedCharactersOfOneElement, start);
                 if (m_result.comparedCharacters > m_bounds.comparedCharacters)
                     return stop(XmlMarkupCount::ComparedCharacters, start);
             } else if (c == '>') {

@@ -14,7 +14,8 @@
 // It also counts what a streaming parser's check for an attribute named twice costs: each
 // attribute's name is compared with those of every earlier attribute of its element. A
 // comparison is counted as the characters of the name (all characters outside quoted values
-// since the previous "=", never fewer) and kCharactersPerComparison for the comparison itself.
+// since the previous "=", never fewer) and kCharactersPerComparison for the comparison itself,
+// for each element as the parser compares, and in all.
 class XmlMarkupCount
 {
 public:
@@ -28,10 +29,19 @@ public:
         int nodes = 0;
         int attributesPerElement = 0;
         int attributes = 0;
+        qint64 comparedCharactersPerElement = 0;
         qint64 comparedCharacters = 0;
     };
 
-    enum Excess { None, Depth, Nodes, AttributesOfOneElement, Attributes, ComparedCharacters };
+    enum Excess {
+        None,
+        Depth,
+        Nodes,
+        AttributesOfOneElement,
+        Attributes,
+        ComparedCharactersOfOneElement,
+        ComparedCharacters
+    };
 
     // Bytes are counted once decoded as the parser decodes them (XmlTextDecoding): the markup of
     // a text is what its parser reads, whatever bytes it was written in.
@@ -42,6 +52,8 @@ public:
     int attributes = 0;
     // Of the element that went beyond the bound per element, or of the largest.
     int attributesOfOneElement = 0;
+    // Of the element that went beyond the bound per element, or of the costliest.
+    qint64 comparedCharactersOfOneElement = 0;
     qint64 comparedCharacters = 0;
     // Line (from 1) of the markup where a bound was passed.
     int line = 0;

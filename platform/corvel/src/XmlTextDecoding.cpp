@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTextCodec>
+#include <QVector>
 
 namespace {
 
@@ -60,13 +61,21 @@ bool isXmlSpace(QChar c)
     return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
 }
 
-// The values of the pseudo-attributes "encoding" of the XML declaration that opens the text, read
-// one after another as the parser reads them, up to its "?>" or the first thing that is none.
-QStringList declaredEncodings(const QString& text)
+// Where the pseudo-attributes "encoding" of the XML declaration that opens the text lie, and their
+// values, read one after another as the parser reads them, up to its "?>" or the first thing that
+// is none.
+struct DeclaredEncoding
 {
-    QStringList names;
+    int start;
+    int length;
+    QString name;
+};
+
+QVector<DeclaredEncoding> declaredEncodingsIn(const QString& text)
+{
+    QVector<DeclaredEncoding> found;
     if (!text.startsWith(QLatin1String("<?xml")) || text.size() < 6 || !isXmlSpace(text.at(5)))
-        return names;
+        return found;
     static const QRegularExpression pseudoAttribute(
         QStringLiteral("[ \\t\\r\\n]*([^ \\t\\r\\n=?]+)[ \\t\\r\\n]*=[ \\t\\r\\n]*(?:\"([^\"]*)\"|'([^']*)')"));
     int at = 5;
@@ -74,11 +83,19 @@ QStringList declaredEncodings(const QString& text)
         const QRegularExpressionMatch match =
             pseudoAttribute.match(text, at, QRegularExpression::NormalMatch, QRegularExpression::AnchoredMatchOption);
         if (!match.hasMatch())
-            return names;
+            return found;
         if (match.capturedRef(1) == QLatin1String("encoding"))
-            names << match.captured(2) + match.captured(3);
+            found.append({match.capturedStart(0), match.capturedLength(0), match.captured(2) + match.captured(3)});
         at = match.capturedEnd(0);
     }
+}
+
+QStringList declaredEncodings(const QString& text)
+{
+    QStringList names;
+    for (const DeclaredEncoding& declared : declaredEncodingsIn(text))
+        names << declared.name;
+    return names;
 }
 
 QString decodedWith(const char* codecName, const QByteArray& data, int& invalidAt)
@@ -106,6 +123,15 @@ int firstBeyondAscii(const QByteArray& data)
 }
 
 } // namespace
+
+QString XmlTextDecoding::withoutDeclaredEncoding(const QString& text)
+{
+    QString result = text;
+    const QVector<DeclaredEncoding> declared = declaredEncodingsIn(text);
+    for (auto it = declared.crbegin(); it != declared.crend(); ++it)
+        result.remove(it->start, it->length);
+    return result;
+}
 
 XmlTextDecoding XmlTextDecoding::decode(const QByteArray& data)
 {

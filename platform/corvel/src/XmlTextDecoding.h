@@ -20,6 +20,9 @@ public:
     enum Outcome { Decoded, UnreadEncoding, InvalidBytes };
 
     static XmlTextDecoding decode(const QByteArray& data);
+    // The text with the encoding pseudo-attributes of its XML declaration taken out, the rest as
+    // it stands.
+    static QString withoutDeclaredEncoding(const QString& text);
 
     Outcome outcome = Decoded;
     // Decoded: the whole text, without a byte-order mark.

@@ -27,8 +27,8 @@ ZuMediaInfo recordOf(const QString& path, const ZuImageFileInfo& fileInfo, const
     ZuMediaInfo record;
     if (fileInfo.xmpPacketUncounted) {
         reportRefusedPacket(path, ZuAppStatus(ZuAppStatus::Error, -1,
-                                              QStringLiteral("The XMP packet of %1 is left out: the text before it "
-                                                             "inflates to more than %2 bytes")
+                                              QStringLiteral("The XMP packet of %1 is left out: the XMP packets "
+                                                             "before it inflate to more than %2 bytes")
                                                   .arg(path)
                                                   .arg(ZuImageFile::kMaxTextInflationBytes),
                                               kStillReadSource));

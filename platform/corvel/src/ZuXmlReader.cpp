@@ -82,9 +82,14 @@ ZuXmlReader::Result widthVerdict(const XmlMarkupCount& count, const QString& ori
     case XmlMarkupCount::AttributesOfOneElement:
         what = QStringLiteral("an element with more than %1 attributes").arg(ZuXmlReader::kMaxAttributesPerElement);
         break;
-    case XmlMarkupCount::ComparedCharacters:
-        what = QStringLiteral("attributes whose names take more than %1 character comparisons to tell apart")
+    case XmlMarkupCount::ComparedCharactersOfOneElement:
+        what = QStringLiteral("an element whose attributes' names take more than %1 character comparisons to tell "
+                              "apart")
                    .arg(ZuXmlReader::kMaxComparedCharacters);
+        break;
+    case XmlMarkupCount::ComparedCharacters:
+        what = QStringLiteral("attributes whose names take more than %1 character comparisons in all to tell apart")
+                   .arg(ZuXmlReader::kMaxComparedCharactersInAll);
         break;
     default:
         what = QStringLiteral("more than %1 attributes").arg(ZuXmlReader::kMaxAttributes);
@@ -94,6 +99,16 @@ ZuXmlReader::Result widthVerdict(const XmlMarkupCount& count, const QString& ori
                          .arg(result.origin, what)
                          .arg(count.line);
     return result;
+}
+
+// A declared name as a message shows it: a name of 10 KB was copied whole into every line that
+// told of the refusal.
+QString shownEncoding(const QString& name)
+{
+    constexpr int kShownCharacters = 64;
+    if (name.size() <= kShownCharacters)
+        return QStringLiteral("\"%1\"").arg(name);
+    return QStringLiteral("\"%1...\" (a name of %2 characters)").arg(name.left(kShownCharacters)).arg(name.size());
 }
 
 // The reason bytes are not read as text, or nothing.
@@ -107,10 +122,10 @@ ZuXmlReader::Result decodingVerdict(const XmlTextDecoding& decoded, const QStrin
     case XmlTextDecoding::UnreadEncoding:
         result.outcome = ZuXmlReader::Result::Refused;
         result.line = 1;
-        result.message = QStringLiteral("%1 is refused: it declares the encoding \"%2\" (XML is read in UTF-8, "
+        result.message = QStringLiteral("%1 is refused: it declares the encoding %2 (XML is read in UTF-8, "
                                         "US-ASCII or ISO-8859-1, or in UTF-16 with a byte-order mark, and only in "
                                         "the encoding its bytes are written in)")
-                             .arg(result.origin, decoded.encoding);
+                             .arg(result.origin, shownEncoding(decoded.encoding));
         break;
     case XmlTextDecoding::InvalidBytes:
         result.outcome = ZuXmlReader::Result::Malformed;
@@ -129,7 +144,8 @@ ZuXmlReader::Result checkedText(const QString& text, const QString& origin)
     bounds.nodes = ZuXmlReader::kMaxNodes;
     bounds.attributesPerElement = ZuXmlReader::kMaxAttributesPerElement;
     bounds.attributes = ZuXmlReader::kMaxAttributes;
-    bounds.comparedCharacters = ZuXmlReader::kMaxComparedCharacters;
+    bounds.comparedCharactersPerElement = ZuXmlReader::kMaxComparedCharacters;
+    bounds.comparedCharacters = ZuXmlReader::kMaxComparedCharactersInAll;
     const ZuXmlReader::Result wide = widthVerdict(XmlMarkupCount::count(text, bounds), origin);
     if (!wide.isRead())
         return wide;
@@ -172,6 +188,11 @@ ZuXmlReader::Result ZuXmlReader::check(const QByteArray& data, const QString& or
     if (result.isRead() && text)
         *text = decoded.text;
     return result;
+}
+
+QByteArray ZuXmlReader::utf8Of(const QString& text)
+{
+    return XmlTextDecoding::withoutDeclaredEncoding(text).toUtf8();
 }
 
 ZuXmlReader::Result ZuXmlReader::read(const QString& text, const QString& origin, QDomDocument& document,

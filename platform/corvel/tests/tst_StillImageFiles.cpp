@@ -275,11 +275,6 @@ private slots:
         QTest::newRow("a PNG of 2 KB, wide") << "wide-xmp.png" << QSize(8, 6) << "is refused: too wide document" << 32;
         QTest::newRow("a TIFF of 1 MB, wide") << "wide-xmp.tif.qz" << QSize(2, 2) << "is refused: too wide document"
                                               << 32;
-        // Ten comments of 2 MB before the record, each counted as far as the text a file may
-        // hold: the inflation of a file is spent before the record.
-        QTest::newRow("a PNG of 21 KB, its record after long comments")
-            << "record-after-many-comments.png" << QSize(8, 6)
-            << "is left out: the text before it inflates to more than 4194304 bytes" << 32;
     }
 
     void wideMetadataIsRefusedWithinBudget()
@@ -330,13 +325,15 @@ private slots:
 
     // Photo editors write their metadata in compact form, every property an attribute of one
     // rdf:Description: 300 of them in 9 namespaces were refused as a too wide document. The
-    // packet is read, in a PNG and in a JPEG alike.
+    // packet is read, in a PNG and in a JPEG alike, and after a comment of 1 MB, which took the
+    // packet's bound and had it refused as too long.
     void editorPacketsAreRead_data()
     {
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<QSize>("size");
         QTest::newRow("PNG") << "editor-xmp.png" << QSize(8, 6);
         QTest::newRow("JPEG") << "editor-xmp.jpg" << QSize(4, 3);
+        QTest::newRow("PNG, after a comment of 1 MB") << "editor-xmp-after-long-comment.png" << QSize(8, 6);
     }
 
     void editorPacketsAreRead()
@@ -367,6 +364,9 @@ private slots:
         QTest::addColumn<QString>("fixture");
         QTest::newRow("alone") << "compressed-record.png";
         QTest::newRow("after a comment of 2 MB") << "record-after-long-comment.png";
+        // Ten comments of 2 MB before the record spend the inflation a PNG's other text may take;
+        // the record has its own.
+        QTest::newRow("after ten comments of 2 MB") << "record-after-many-comments.png";
     }
 
     void compressedRecordIsRead()

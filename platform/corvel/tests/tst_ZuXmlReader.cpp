@@ -38,32 +38,34 @@ QString rootOf(const QString& inner, int count)
     return QStringLiteral("<r>") + inner.repeated(count) + QStringLiteral("</r>");
 }
 
-// The elements whose attributes cost the parser's check for a name given twice the most that the
+// Elements whose attributes cost the parser's check for a name given twice the most that the
 // bounds allow, with names of nameLength characters that differ only at their end (those the
-// parser compares to the last one); with more, extra attributes beyond it.
-QString atTheComparisonBound(int nameLength, int more)
+// parser compares to the last one): one element at the bound of one element or, inAll, as many
+// of them as the bound in all allows and one more with the rest; with more, extra attributes
+// beyond it in the last element.
+QString atTheComparisonBound(int nameLength, int more, bool inAll)
 {
     // What the count takes a comparison with an attribute ` <name>=""` for.
     const qint64 perComparison = 1 + nameLength + XmlMarkupCount::kCharactersPerComparison;
-    const qint64 bound = ZuXmlReader::kMaxComparedCharacters;
+    const auto cost = [perComparison](qint64 attributes) { return attributes * (attributes - 1) / 2 * perComparison; };
+    const auto elementOf = [nameLength](int attributes) {
+        QString text = QStringLiteral("<e");
+        for (int i = 0; i < attributes; ++i)
+            text += QStringLiteral(" n%1=\"\"").arg(i, nameLength - 1, 10, QLatin1Char('a'));
+        return text + QStringLiteral("/>");
+    };
     int attributes = ZuXmlReader::kMaxAttributesPerElement;
-    while (qint64(attributes) * (attributes - 1) / 2 * perComparison > bound)
+    while (cost(attributes) > ZuXmlReader::kMaxComparedCharacters)
         --attributes;
-    const qint64 perElement = qint64(attributes) * (attributes - 1) / 2 * perComparison;
-    const int elements = int(qMin<qint64>(bound / perElement, ZuXmlReader::kMaxAttributes / attributes));
-    QString text = QStringLiteral("<e");
-    for (int i = 0; i < attributes; ++i)
-        text += QStringLiteral(" n%1=\"\"").arg(i, nameLength - 1, 10, QLatin1Char('a'));
-    text += QStringLiteral("/>");
-    // The rest of the bound, and the extra ones, in one more element.
+    if (!inAll)
+        return QStringLiteral("<r>") + elementOf(attributes + more) + QStringLiteral("</r>");
+    const qint64 bound = ZuXmlReader::kMaxComparedCharactersInAll;
+    const int elements = int(qMin<qint64>(bound / cost(attributes), ZuXmlReader::kMaxAttributes / attributes));
     int rest = 1;
-    while (qint64(rest + 1) * rest / 2 * perComparison <= bound - elements * perElement)
+    while (cost(rest + 1) <= bound - elements * cost(attributes))
         ++rest;
-    QString last = QStringLiteral("<e");
-    for (int i = 0; i < rest + more; ++i)
-        last += QStringLiteral(" n%1=\"\"").arg(i, nameLength - 1, 10, QLatin1Char('a'));
-    last += QStringLiteral("/>");
-    return QStringLiteral("<r>") + text.repeated(elements) + last + QStringLiteral("</r>");
+    return QStringLiteral("<r>") + elementOf(attributes).repeated(elements) + elementOf(rest + more)
+           + QStringLiteral("</r>");
 }
 
 // The text in an encoding, with or without its byte-order mark.
@@ -142,10 +144,21 @@ private slots:
         QTest::newRow("attributes beyond in all")
             << rootOf(element(16), ZuXmlReader::kMaxAttributes / 16 + 1) << refused
             << "too wide document (more than 65536 attributes, line 1)";
-        QTest::newRow("comparisons at the bound") << atTheComparisonBound(1000, 0) << read << QString();
-        QTest::newRow("comparisons beyond") << atTheComparisonBound(1000, 1) << refused
-                                            << "/data/probe.xml is refused: too wide document (attributes whose names "
-                                               "take more than 67108864 character comparisons to tell apart, line 1)";
+        QTest::newRow("comparisons at the bound of one element") << atTheComparisonBound(1000, 0, false) << read
+                                                                  << QString();
+        QTest::newRow("comparisons beyond in one element")
+            << atTheComparisonBound(1000, 1, false) << refused
+            << "/data/probe.xml is refused: too wide document (an element whose attributes' names take more than "
+               "67108864 character comparisons to tell apart, line 1)";
+        QTest::newRow("comparisons at the bound in all") << atTheComparisonBound(1000, 0, true) << read << QString();
+        QTest::newRow("comparisons beyond in all")
+            << atTheComparisonBound(1000, 1, true) << refused
+            << "/data/probe.xml is refused: too wide document (attributes whose names take more than 134217728 "
+               "character comparisons in all to tell apart, line 1)";
+        // Photo editors' descriptions side by side: the parser compares the attributes of each
+        // element among themselves only, and three such elements were refused when their
+        // comparisons were counted as one.
+        QTest::newRow("three descriptions of 1,000 attributes") << rootOf(element(1000), 3) << read << QString();
         QTest::newRow("two roots") << QStringLiteral("<a/><b/>") << malformed << "";
         QTest::newRow("an unclosed tag") << QStringLiteral("<a>\n<b\n</a>") << malformed << "";
         QTest::newRow("empty") << QString() << malformed << "";
@@ -194,7 +207,7 @@ private slots:
         // The parser takes names of up to 4096 characters.
         for (const int nameLength : {5, 100, 1000, 4000})
             QTest::newRow(qPrintable(QStringLiteral("the most comparisons, names of %1 characters").arg(nameLength)))
-                << atTheComparisonBound(nameLength, 0);
+                << atTheComparisonBound(nameLength, 0, true);
         QTest::newRow("the most nodes, nested to the bound")
             << QStringLiteral("<a>").repeated(ZuXmlReader::kMaxDepth - 2)
                    + rootOf(QStringLiteral("<a/>"), ZuXmlReader::kMaxNodes - ZuXmlReader::kMaxDepth)
@@ -340,6 +353,21 @@ private slots:
             QVERIFY(ZuXmlReader::check(text, kOrigin).isRead());
         // Refused before anything is parsed: a generous bound for a loaded machine.
         QVERIFY2(elapsedMs < 500, qPrintable(QString::number(elapsedMs)));
+    }
+
+    // A declared name is the file's to choose: one of 10 KB was copied whole into the message,
+    // and so into every log line that told of the refusal. The message shows its start and length.
+    void longEncodingNamesAreCut()
+    {
+        const QByteArray name(10240, 'X');
+        const ZuXmlReader::Result checked =
+            ZuXmlReader::check(QByteArray("<?xml version=\"1.0\" encoding=\"") + name + "\"?><a/>", kOrigin);
+        QCOMPARE(int(checked.outcome), int(ZuXmlReader::Result::Refused));
+        QVERIFY2(checked.message.startsWith(QStringLiteral("/data/probe.xml is refused: it declares the encoding \"%1...\" "
+                                                           "(a name of 10240 characters) (")
+                                                .arg(QString(64, QLatin1Char('X')))),
+                 qPrintable(checked.message.left(300)));
+        QVERIFY2(checked.status(QString()).getMessage().size() < 400, qPrintable(QString::number(checked.message.size())));
     }
 
     // Bytes of a wrong encoding are malformed where the first of them lies.

@@ -93,6 +93,10 @@ struct QtAdvancedStylesheet::Private
     // path once returned keeps its content while the process lives.
     std::unique_ptr<QTemporaryDir> themedFiles;
     int themeGeneration = 0;
+    // The last refusal of a theme reported since the style was chosen: the start-up asks for the
+    // style's default theme and then for the one the profile names, often the same file, and its
+    // refusal went into the log twice.
+    QString reportedThemeRefusal;
 };
 
 // The icon functions' way to the manager's current style and theme.
@@ -181,7 +185,7 @@ public:
                                                                .arg(folder, QFileInfo(located).fileName()));
         if (QFileInfo(themedPath).isFile())
             return themedPath;
-        const ZuAppStatus written = BoundedFile::writeAtomically(themedPath, svg.text.toUtf8(), source);
+        const ZuAppStatus written = BoundedFile::writeAtomically(themedPath, ZuXmlReader::utf8Of(svg.text), source);
         if (written.isError()) {
             logged(written);
             return QString();
@@ -200,7 +204,7 @@ public:
             return QPixmap();
         ZuAppStatus status;
         const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-        const QPixmap pixmap = SvgIconRenderer::render(svg.text.toUtf8(), size, ratio, status, source);
+        const QPixmap pixmap = SvgIconRenderer::render(ZuXmlReader::utf8Of(svg.text), size, ratio, status, source);
         if (status.isError())
             logged(ZuAppStatus(status.getCategory(), status.getCode(),
                                QStringLiteral("%1 (%2)").arg(status.getMessage(), located), source));
@@ -249,6 +253,7 @@ ZuAppStatus QtAdvancedStylesheet::setStylesDirPath(const QString& path)
     d->style = StyleFolder();
     d->theme = StyleTheme();
     d->styleSheet.clear();
+    d->reportedThemeRefusal.clear();
     ++d->themeGeneration;
     if (hadStyle)
         emit currentStyleChanged(QString());
@@ -302,6 +307,7 @@ ZuAppStatus QtAdvancedStylesheet::setCurrentStyle(const QString& style)
     d->style = folder;
     d->theme = StyleTheme();
     d->styleSheet.clear();
+    d->reportedThemeRefusal.clear();
     ++d->themeGeneration;
     emit currentStyleChanged(chosen);
     if (chosen.isEmpty()) {
@@ -355,11 +361,18 @@ ZuAppStatus QtAdvancedStylesheet::setCurrentTheme(const QString& theme)
     }
     StyleTheme loaded;
     const ZuAppStatus loadStatus = StyleTheme::load(d->style.themePath(chosen), loaded);
-    if (loadStatus.isError())
-        return logged(ZuAppStatus(ZuAppStatus::Error, ThemeInvalid,
+    if (loadStatus.isError()) {
+        const ZuAppStatus refused(ZuAppStatus::Error, ThemeInvalid,
                                   QStringLiteral("The theme \"%1\" cannot be used; \"%2\" stays")
                                       .arg(chosen, d->theme.name()),
-                                  source, loadStatus));
+                                  source, loadStatus);
+        // The file is read again every time, so that one mended meanwhile is taken.
+        const QString refusal = refused.fullStatusMsg();
+        if (refusal == d->reportedThemeRefusal)
+            return refused;
+        d->reportedThemeRefusal = refusal;
+        return logged(refused);
+    }
     d->theme = loaded;
     ++d->themeGeneration;
     emit currentThemeChanged(chosen);

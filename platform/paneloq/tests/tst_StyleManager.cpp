@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QSvgRenderer>
 #include <QTextCodec>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -219,6 +220,32 @@ private slots:
         QCOMPARE(m_manager->themeColor(QStringLiteral("backgroundColor")), QColor(Qt::white));
     }
 
+    // At start-up the style's default theme is loaded and then the theme the profile names,
+    // often the same file: a refused one went into the log twice, its declared encoding name of
+    // 10 KB copied whole each time. It is told once, the name cut, and refused again all the same.
+    void aRefusedThemeIsToldOnce()
+    {
+        const QString dir = m_fixtures.filePath(QStringLiteral("once"));
+        writeStyle(dir, QStringLiteral("Once"));
+        writeFile(dir + QStringLiteral("/Once/style.xml"), "<style defaultTheme=\"light\"/>");
+        writeFile(dir + QStringLiteral("/Once/themes/light.xml"),
+                  "<?xml version=\"1.0\" encoding=\"" + QByteArray(10240, 'X') + "\"?>" + themeXml("#ffffff"));
+        m_manager->setStylesDirPath(dir);
+        m_log.emplace();
+
+        m_manager->setCurrentStyle(QStringLiteral("Once"));
+        const ZuAppStatus again = m_manager->setCurrentTheme(QStringLiteral("light"));
+
+        QCOMPARE(again.getCode(), int(acss::ThemeInvalid));
+        QCOMPARE(m_log->codes(), QList<int>({int(acss::ThemeInvalid)}));
+        const QString told = m_log->statuses().first().fullStatusMsg();
+        QVERIFY2(told.contains(QStringLiteral("(a name of 10240 characters)")), qPrintable(told.left(400)));
+        QVERIFY2(told.size() < 1000, qPrintable(QString::number(told.size())));
+        // Another style chosen and this one again: told again.
+        m_manager->setCurrentStyle(QStringLiteral("Once"));
+        QCOMPARE(m_log->statuses().size(), 2);
+    }
+
     // An icon is drawn by the SVG renderer from its bytes, in the encoding they declare. Read as
     // UTF-8 this one holds a text; read as the UTF-7 it declares, that text is an element of
     // 20,000 attributes.
@@ -238,6 +265,48 @@ private slots:
         QCOMPARE(m_log->codes(), QList<int>({int(acss::IconInvalid)}));
         QVERIFY2(m_log->statuses().first().getMessage().contains(QStringLiteral("declares the encoding \"UTF-7\"")),
                  m_log->firstText().constData());
+    }
+
+    // An icon written in UTF-16 with its byte-order mark, and declared so, passes the check and is
+    // drawn, themed or not, and so is the themed copy handed out by path: the text, decoded, went
+    // to the renderer as UTF-8 still declaring UTF-16, which it took for no SVG at all.
+    void iconsInUtf16AreDrawn_data()
+    {
+        QTest::addColumn<QString>("declaration");
+        QTest::addColumn<QString>("fill");
+        QTest::newRow("declared, themed") << "<?xml version=\"1.0\" encoding=\"UTF-16\"?>" << "{{textColor}}";
+        QTest::newRow("declared, plain") << "<?xml version=\"1.0\" encoding=\"UTF-16\"?>" << "#101010";
+        QTest::newRow("undeclared, themed") << "<?xml version=\"1.0\"?>" << "{{textColor}}";
+    }
+
+    void iconsInUtf16AreDrawn()
+    {
+        QFETCH(QString, declaration);
+        QFETCH(QString, fill);
+        const QString dir = m_fixtures.filePath(QStringLiteral("wide-%1").arg(QTest::currentDataTag()).replace(' ', '-'));
+        writeStyle(dir, QStringLiteral("Wide"));
+        writeFile(dir + QStringLiteral("/Wide/style.xml"), "<style defaultTheme=\"light\"/>");
+        const QString svg = declaration
+                            + QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\">"
+                                             "<rect width=\"10\" height=\"10\" fill=\"%1\"/></svg>")
+                                  .arg(fill);
+        QTextCodec::ConverterState state(QTextCodec::DefaultConversion);
+        writeFile(dir + QStringLiteral("/Wide/icons/wide.svg"),
+                  QTextCodec::codecForName("UTF-16")->fromUnicode(svg.constData(), svg.size(), &state));
+        m_manager->setStylesDirPath(dir);
+        QVERIFY(m_manager->setCurrentStyle(QStringLiteral("Wide")).isOk());
+        m_log.emplace();
+
+        const QImage image =
+            acss::createPixmap(acss::AppIcons, QStringLiteral("wide.svg"), {8, 8}).toImage().convertToFormat(
+                QImage::Format_ARGB32);
+        QVERIFY2(m_log->statuses().isEmpty(), m_log->firstText().constData());
+        QCOMPARE(image.size(), QSize(8, 8));
+        QCOMPARE(QColor(image.pixel(4, 4)), QColor(QStringLiteral("#101010")));
+        const QString path = acss::getPathSVG(acss::AppIcons, QStringLiteral("wide.svg"));
+        QVERIFY(!path.isEmpty());
+        QVERIFY2(QSvgRenderer(path).isValid(), qPrintable(path));
+        QVERIFY2(m_log->statuses().isEmpty(), m_log->firstText().constData());
     }
 
     void templateTakesEveryVariableOfEachTheme_data()

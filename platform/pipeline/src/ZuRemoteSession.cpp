@@ -70,7 +70,7 @@ ZuAppStatus ZuRemoteSession::handle(const QString& operation, const QVariantMap&
     if (!handler) {
         ZuAppStatus status;
         status.setAndLogStatus(ZuAppStatus::Error, ZuPipelineError::Unsupported,
-                               QStringLiteral("Unknown operation '%1'").arg(operation), QStringLiteral("ZuRemoteSession::handle"));
+                               QStringLiteral("Unknown operation '%1'").arg(operation.left(64)), QStringLiteral("ZuRemoteSession::handle"));
         return status;
     }
     return (this->*handler)(values, reply);

@@ -37,7 +37,7 @@ struct ZuImageFileInfo
     // The length of the packet the file holds, also when it was left out (then at least as
     // far as it was counted, more than kMaxXmpPacketBytes).
     qint64 xmpPacketBytes = 0;
-    // The packet was left out uncounted: the text chunks of the PNG before it had used up
+    // The packet was left out uncounted: the XMP packets of the PNG before it had used up
     // ZuImageFile::kMaxTextInflationBytes.
     bool xmpPacketUncounted = false;
 };
@@ -63,18 +63,38 @@ public:
     // 300,000,000 pixels and hands larger ones to tiled big images, so no image file of this
     // system is larger; one of 8-bit colour at this size takes 900 MB.
     static constexpr qint64 kMaxPixels = 300'000'000;
-    // The longest XMP packet taken from a file, and the most text a PNG's text chunks may hold
-    // in all, as inflated. The record of a still, with the camera's settings, is a few KB, so
-    // this leaves room for a few hundred times that. A still saved in service mode
-    // also carries the camera's service files, which the program never reads back: a packet
-    // that they make longer is left out like any other, and the still opens without its record.
-    // A PNG's text chunks beyond the bound are not even inflated by the decoder.
+    // The longest XMP packet taken from a file. The record of a still, with the camera's
+    // settings, is a few KB, so this leaves room for a few hundred times that. A still saved in
+    // service mode also carries the camera's service files, which the program never reads back: a
+    // packet that they make longer is left out like any other, and the still opens without its
+    // record. A PNG's text chunks beyond the bound are not even inflated by the decoder.
     static constexpr int kMaxXmpPacketBytes = 1 << 20;
-    // The most a PNG's text chunks are inflated in all to count them, those cut out included:
-    // a few milliseconds of work. Four times the text they may hold leaves a packet after a few
-    // long comments room to be counted; a hostile file of a thousand compressed chunks, each
-    // inflating beyond the text bound, took 2.6 s when only the text kept was bounded.
+    // The most text other than the packet that a PNG's text chunks may hold in all, as inflated,
+    // and in how many chunks. The packet is bounded apart: a long comment before it, as photo
+    // editors write them, leaves it whole. The decoder itself keeps a thousand text chunks at
+    // most, and silently drops a packet that comes after them.
+    static constexpr int kMaxOtherTextBytes = 1 << 20;
+    static constexpr int kMaxOtherTextChunks = 256;
+    // The most a PNG's text chunks of each kind, the packet and the other text, are inflated in
+    // all to count them, those cut out included: a few milliseconds of work. Four times the text
+    // they may hold; a hostile file of a thousand compressed chunks, each inflating beyond the
+    // text bound, took 2.6 s when only the text kept was bounded.
     static constexpr int kMaxTextInflationBytes = 4 * kMaxXmpPacketBytes;
+    // The comment and application segments of a JPEG kept, and their bytes in all (the first
+    // JFIF, Adobe and XMP segments aside). Files carry a few; the decoder's list of them costs
+    // time in the square of their number (100,000 comments of five bytes took 42 s).
+    static constexpr int kMaxJpegSegments = 1024;
+    static constexpr int kMaxJpegSegmentBytes = 4 * kMaxXmpPacketBytes;
+    // The longest value of an entry of a TIFF's first directory read, and their bytes in all (the
+    // strip and tile tables, which the decoder sizes by the image, and the XMP packet, bounded as
+    // above, aside). The decoder reads every
+    // entry's value whole and copies it into the bitmap's metadata: a description of 64 MB cost
+    // 4 s and 200 MB. Longer entries are left out of what the decoder reads.
+    static constexpr int kMaxTiffEntryBytes = 1 << 20;
+    static constexpr int kMaxTiffEntryBytesInAll = 4 * kMaxTiffEntryBytes;
+    // The separate stretches of a PNG or JPEG that may be cut out of what the decoder reads; a
+    // file that needs more is refused. Files cut out one stretch, if any.
+    static constexpr int kMaxHiddenStretches = 4096;
 
     // The whole image. 16-bit images stay 16-bit where the format holds it (PNG, TIFF) and are
     // reduced to 8 bits elsewhere; formats without alpha (JPEG) drop the fourth channel.

@@ -1,6 +1,7 @@
 #include "FreeImageDevice.h"
 
 #include <QIODevice>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -43,51 +44,68 @@ bool FreeImageDevice::rewind()
 
 void FreeImageDevice::hide(const QVector<QPair<qint64, qint64>>& ranges)
 {
-    m_hidden = ranges;
+    m_hidden.clear();
+    qint64 hidden = 0;
+    for (const auto& range : ranges) {
+        if (range.second <= 0)
+            continue;
+        if (!m_hidden.isEmpty() && m_hidden.last().start + m_hidden.last().length == range.first) {
+            m_hidden.last().length += range.second;
+        } else {
+            m_hidden.append({range.first, range.second, hidden, range.first - hidden});
+        }
+        hidden += range.second;
+    }
 }
 
 void FreeImageDevice::replace(qint64 start, const QByteArray& bytes)
 {
-    m_replacementStart = start;
-    m_replacement = bytes;
+    m_replacements.append({start, bytes});
 }
 
-void FreeImageDevice::applyReplacement(char* data, qint64 position, qint64 length) const
+void FreeImageDevice::applyReplacements(char* data, qint64 position, qint64 length) const
 {
-    const qint64 from = qMax(position, m_replacementStart);
-    const qint64 to = qMin(position + length, m_replacementStart + m_replacement.size());
-    if (from < to)
-        std::memcpy(data + (from - position), m_replacement.constData() + (from - m_replacementStart),
-                    size_t(to - from));
+    for (const Replacement& replacement : m_replacements) {
+        const qint64 from = qMax(position, replacement.start);
+        const qint64 to = qMin(position + length, replacement.start + replacement.bytes.size());
+        if (from < to)
+            std::memcpy(data + (from - position), replacement.bytes.constData() + (from - replacement.start),
+                        size_t(to - from));
+    }
+}
+
+QVector<FreeImageDevice::HiddenRange>::const_iterator FreeImageDevice::hiddenAtOrAfter(qint64 position) const
+{
+    return std::upper_bound(m_hidden.cbegin(), m_hidden.cend(), position,
+                            [](qint64 at, const HiddenRange& range) { return at < range.start + range.length; });
 }
 
 qint64 FreeImageDevice::toDevice(qint64 position) const
 {
-    for (const auto& range : m_hidden) {
-        if (range.first > position)
-            break;
-        position += range.second;
-    }
-    return position;
+    // Every range that starts, as the decoder sees the file, at or before the position lies
+    // before it in the device.
+    const auto after = std::upper_bound(m_hidden.cbegin(), m_hidden.cend(), position,
+                                        [](qint64 at, const HiddenRange& range) { return at < range.visibleStart; });
+    if (after == m_hidden.cbegin())
+        return position;
+    const HiddenRange& last = *(after - 1);
+    return position + last.hiddenBefore + last.length;
 }
 
 qint64 FreeImageDevice::fromDevice(qint64 position) const
 {
-    qint64 visible = position;
-    for (const auto& range : m_hidden) {
-        if (range.first >= position)
-            break;
-        visible -= qMin(range.second, position - range.first);
-    }
-    return visible;
+    // The ranges that start before the position: all but the last lie wholly before it.
+    const auto after = std::lower_bound(m_hidden.cbegin(), m_hidden.cend(), position,
+                                        [](const HiddenRange& range, qint64 at) { return range.start < at; });
+    if (after == m_hidden.cbegin())
+        return position;
+    const HiddenRange& last = *(after - 1);
+    return position - last.hiddenBefore - qMin(last.length, position - last.start);
 }
 
 qint64 FreeImageDevice::visibleSize() const
 {
-    qint64 size = m_device->size();
-    for (const auto& range : m_hidden)
-        size -= qMax<qint64>(0, qMin(range.first + range.second, m_device->size()) - range.first);
-    return size;
+    return fromDevice(m_device->size());
 }
 
 void FreeImageDevice::clearLastMessage()
@@ -112,23 +130,19 @@ unsigned DLL_CALLCONV FreeImageDevice::readProc(void* buffer, unsigned size, uns
         // Up to the next hidden range, which the read then jumps.
         qint64 take = wanted - got;
         const qint64 position = self->m_device->pos();
-        for (const auto& range : self->m_hidden) {
-            if (range.first + range.second <= position)
+        const auto hidden = self->hiddenAtOrAfter(position);
+        if (hidden != self->m_hidden.cend()) {
+            if (hidden->start <= position) {
+                if (!self->m_device->seek(hidden->start + hidden->length))
+                    break;
                 continue;
-            if (range.first <= position)
-                take = self->m_device->seek(range.first + range.second) ? 0 : -1;
-            else
-                take = qMin(take, range.first - position);
-            break;
+            }
+            take = qMin(take, hidden->start - position);
         }
-        if (take < 0)
-            break;
-        if (take == 0)
-            continue;
         const qint64 read = self->m_device->read(static_cast<char*>(buffer) + got, take);
         if (read <= 0)
             break;
-        self->applyReplacement(static_cast<char*>(buffer) + got, position, read);
+        self->applyReplacements(static_cast<char*>(buffer) + got, position, read);
         got += read;
     }
     // Decoders read byte streams in chunks and take a short last chunk in their stride; a read

@@ -1,5 +1,7 @@
 #include "PngTextChunks.h"
 
+#include "ForwardReader.h"
+
 #include <QByteArray>
 #include <QIODevice>
 #include <QtEndian>
@@ -71,17 +73,70 @@ TextCount textBytes(const QByteArray& type, const QByteArray& data, qint64 limit
     return compressed ? inflatedText(text, limit) : TextCount{text.size()};
 }
 
+// What is left of one kind's budget.
+struct Spending
+{
+    qint64 textLeft = 0;
+    qint64 inflationLeft = 0;
+    int chunksLeft = 0;
+};
+
+// The verdict on one text chunk against its kind's budget, which it spends.
+struct Verdict
+{
+    bool hidden = false;
+    // Its text as far as it was counted.
+    qint64 bytes = 0;
+    // Hidden because the inflation was spent before it could be counted.
+    bool uncounted = false;
+};
+
+Verdict judged(ForwardReader& reader, const QByteArray& type, quint32 length, Spending& spending,
+               qint64& inflatedBytes)
+{
+    Verdict verdict;
+    // A chunk longer than what is left cannot fit even before it is inflated.
+    const bool tooLong = qint64(length) > spending.textLeft;
+    if (tooLong || spending.chunksLeft == 0) {
+        verdict.hidden = true;
+        verdict.bytes = length;
+        return verdict;
+    }
+    const QByteArray data = reader.read(int(length));
+    // Each chunk is inflated only as far as the text and the inflation left allow, so that the
+    // whole file never costs more than the budget: chunks that are hidden use it up as well.
+    const qint64 limit = qMin(spending.textLeft, spending.inflationLeft);
+    const TextCount counted = textBytes(type, data, limit);
+    spending.inflationLeft -= counted.inflated;
+    inflatedBytes += counted.inflated;
+    verdict.bytes = counted.bytes;
+    verdict.uncounted = counted.compressed && counted.bytes > limit && limit < spending.textLeft;
+    verdict.hidden = counted.bytes > (counted.compressed ? limit : spending.textLeft);
+    if (!verdict.hidden) {
+        spending.textLeft -= counted.bytes;
+        --spending.chunksLeft;
+    }
+    return verdict;
+}
+
+Spending spendingOf(const PngTextChunks::Budget& budget)
+{
+    return {budget.textBytes, budget.inflatedBytes, budget.chunks};
+}
+
 } // namespace
 
-PngTextChunks PngTextChunks::scan(QIODevice* device, qint64 maxTextBytes, qint64 maxInflatedBytes)
+PngTextChunks PngTextChunks::scan(QIODevice* device, const Bounds& bounds)
 {
     PngTextChunks found;
-    if (!device->seek(0) || device->read(kSignature.size()) != kSignature)
+    ForwardReader reader(device, 0);
+    if (reader.read(kSignature.size()) != kSignature)
         return found;
-    qint64 at = kSignature.size();
-    qint64 text = 0;
+    Spending packet = spendingOf(bounds.packet);
+    Spending otherText = spendingOf(bounds.otherText);
     for (;;) {
-        const QByteArray header = device->read(8);
+        const qint64 at = reader.position();
+        const QByteArray header = reader.read(8);
         if (header.size() < 8)
             return found;
         const quint32 length = qFromBigEndian<quint32>(header.constData());
@@ -90,33 +145,26 @@ PngTextChunks PngTextChunks::scan(QIODevice* device, qint64 maxTextBytes, qint64
             return found;
         const qint64 next = at + 8 + qint64(length) + 4;
         if (type == "tEXt" || type == "zTXt" || type == "iTXt") {
-            const qint64 left = maxTextBytes - text;
-            // A chunk longer than what is left cannot fit even before it is inflated.
-            const bool tooLong = qint64(length) > left;
-            const QByteArray data = tooLong ? QByteArray() : device->read(length);
-            // Each chunk is inflated only as far as the text and the inflation left allow, so that
-            // the whole file never costs more than maxInflatedBytes: chunks that are hidden use it
-            // up as well.
-            const qint64 inflationLeft = qMax<qint64>(0, maxInflatedBytes - found.inflatedBytes);
-            const qint64 limit = qMin(left, inflationLeft);
-            const TextCount counted = tooLong ? TextCount{qint64(length)} : textBytes(type, data, limit);
-            found.inflatedBytes += counted.inflated;
-            const bool uncounted = counted.compressed && counted.bytes > limit && limit < left;
-            if (tooLong || counted.bytes > (counted.compressed ? limit : left)) {
-                found.hidden.append({at, next - at});
-                const QByteArray keyword = tooLong ? device->read(kXmpKeyword.size() + 1) : data.left(kXmpKeyword.size() + 1);
-                if (type == "iTXt" && keyword == kXmpKeyword + '\0') {
-                    if (uncounted)
+            const bool isPacket = type == "iTXt" && reader.read(kXmpKeyword.size() + 1) == kXmpKeyword + '\0';
+            reader.skip(at + 8 - reader.position());
+            const Verdict verdict = judged(reader, type, length, isPacket ? packet : otherText, found.inflatedBytes);
+            if (verdict.hidden) {
+                if (isPacket) {
+                    if (verdict.uncounted)
                         found.xmpUncounted = true;
                     else
-                        found.hiddenXmpBytes = qMax(counted.bytes, maxTextBytes + 1);
+                        found.hiddenXmpBytes = qMax(verdict.bytes, bounds.packet.textBytes + 1);
                 }
-            } else {
-                text += counted.bytes;
+                if (!found.hidden.isEmpty() && found.hidden.last().start + found.hidden.last().length == at) {
+                    found.hidden.last().length += next - at;
+                } else if (found.hidden.size() < bounds.hiddenStretches) {
+                    found.hidden.append({at, next - at});
+                } else {
+                    found.scattered = true;
+                    return found;
+                }
             }
         }
-        if (!device->seek(next))
-            return found;
-        at = next;
+        reader.skip(next - reader.position());
     }
 }

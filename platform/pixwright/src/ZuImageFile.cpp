@@ -2,8 +2,9 @@
 
 #include "FreeImageBitmap.h"
 #include "FreeImageDevice.h"
+#include "JpegMarkerSegments.h"
 #include "PngTextChunks.h"
-#include "TiffPacketEntry.h"
+#include "TiffLongEntries.h"
 #include "ZuAtomicFile.h"
 #include "ZuFileError.h"
 #include "ZuImage.h"
@@ -13,6 +14,8 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
+
+#include <limits>
 
 namespace {
 
@@ -57,6 +60,63 @@ qint64 xmpPacketLength(FIBITMAP* bitmap)
     while (length > 0 && value[length - 1] == '\0')
         --length;
     return length;
+}
+
+// What the decoder is not to see of a file: the metadata beyond the bounds, found before it reads
+// anything.
+struct HiddenMetadata
+{
+    // The XMP packet left out, as far as it was counted, and whether it was not counted.
+    qint64 xmpBytes = 0;
+    bool xmpUncounted = false;
+    // The file needs more stretches hidden than it may have.
+    bool scattered = false;
+};
+
+template<typename Ranges>
+QVector<QPair<qint64, qint64>> pairsOf(const Ranges& ranges)
+{
+    QVector<QPair<qint64, qint64>> pairs;
+    pairs.reserve(ranges.size());
+    for (const auto& range : ranges)
+        pairs.append({range.start, range.length});
+    return pairs;
+}
+
+HiddenMetadata hideMetadata(FREE_IMAGE_FORMAT format, QFile& file, FreeImageDevice& device)
+{
+    HiddenMetadata hidden;
+    if (format == FIF_PNG) {
+        PngTextChunks::Bounds bounds;
+        bounds.packet = {ZuImageFile::kMaxXmpPacketBytes, ZuImageFile::kMaxTextInflationBytes,
+                         std::numeric_limits<int>::max()};
+        bounds.otherText = {ZuImageFile::kMaxOtherTextBytes, ZuImageFile::kMaxTextInflationBytes,
+                            ZuImageFile::kMaxOtherTextChunks};
+        bounds.hiddenStretches = ZuImageFile::kMaxHiddenStretches;
+        const PngTextChunks text = PngTextChunks::scan(&file, bounds);
+        device.hide(pairsOf(text.hidden));
+        hidden.xmpBytes = text.hiddenXmpBytes;
+        hidden.xmpUncounted = text.xmpUncounted;
+        hidden.scattered = text.scattered;
+    } else if (format == FIF_JPEG) {
+        JpegMarkerSegments::Bounds bounds;
+        bounds.segments = ZuImageFile::kMaxJpegSegments;
+        bounds.bytes = ZuImageFile::kMaxJpegSegmentBytes;
+        bounds.hiddenStretches = ZuImageFile::kMaxHiddenStretches;
+        const JpegMarkerSegments segments = JpegMarkerSegments::scan(&file, bounds);
+        device.hide(pairsOf(segments.hidden));
+        hidden.scattered = segments.scattered;
+    } else if (format == FIF_TIFF) {
+        TiffLongEntries::Bounds bounds;
+        bounds.packetBytes = ZuImageFile::kMaxXmpPacketBytes;
+        bounds.entryBytes = ZuImageFile::kMaxTiffEntryBytes;
+        bounds.entryBytesInAll = ZuImageFile::kMaxTiffEntryBytesInAll;
+        const TiffLongEntries entries = TiffLongEntries::find(&file, bounds);
+        for (const TiffLongEntries::Rewrite& rewrite : entries.rewrites)
+            device.replace(rewrite.offset, rewrite.bytes);
+        hidden.xmpBytes = entries.packetBytes;
+    }
+    return hidden;
 }
 
 } // namespace
@@ -176,23 +236,12 @@ ZuAppStatus ZuImageFile::loadWithReduction(const QString& path, ZuImage& image, 
     const FREE_IMAGE_FORMAT format = FreeImage_GetFileTypeFromHandle(device.io(), device.handle(), 0);
     if (format == FIF_UNKNOWN)
         return loadFailure(QStringLiteral("%1 is not an image file of a known format").arg(path));
-    qint64 hiddenXmpBytes = 0;
-    bool xmpUncounted = false;
-    if (format == FIF_PNG) {
-        const PngTextChunks text = PngTextChunks::scan(&file, kMaxXmpPacketBytes, kMaxTextInflationBytes);
-        QVector<QPair<qint64, qint64>> hidden;
-        for (const PngTextChunks::Range& range : text.hidden)
-            hidden.append({range.start, range.length});
-        device.hide(hidden);
-        hiddenXmpBytes = text.hiddenXmpBytes;
-        xmpUncounted = text.xmpUncounted;
-    } else if (format == FIF_TIFF) {
-        const TiffPacketEntry packet = TiffPacketEntry::find(&file, kMaxXmpPacketBytes);
-        if (packet.isBeyondBound()) {
-            device.replace(packet.directoryOffset, packet.directoryWithoutPacket);
-            hiddenXmpBytes = packet.packetBytes;
-        }
-    }
+    const HiddenMetadata hidden = hideMetadata(format, file, device);
+    if (hidden.scattered)
+        return loadFailure(QStringLiteral("%1 is refused: the metadata to be passed over lies in more than %2 places "
+                                          "apart")
+                               .arg(path)
+                               .arg(kMaxHiddenStretches));
     // Each of them reads its header alone, so that the size is checked before FreeImage
     // allocates the pixels.
     if (!isAcceptedForReading(format) || !FreeImage_FIFSupportsNoPixels(format))
@@ -222,8 +271,8 @@ ZuAppStatus ZuImageFile::loadWithReduction(const QString& path, ZuImage& image, 
     found.format = int(format);
     found.dotsPerMeterX = int(FreeImage_GetDotsPerMeterX(bitmap.get()));
     found.dotsPerMeterY = int(FreeImage_GetDotsPerMeterY(bitmap.get()));
-    found.xmpPacketBytes = qMax(hiddenXmpBytes, xmpPacketLength(bitmap.get()));
-    found.xmpPacketUncounted = xmpUncounted;
+    found.xmpPacketBytes = qMax(hidden.xmpBytes, xmpPacketLength(bitmap.get()));
+    found.xmpPacketUncounted = hidden.xmpUncounted;
     if (found.xmpPacketBytes <= kMaxXmpPacketBytes)
         found.xmpPacket = getXmpPacket(bitmap.get());
     ZuImage loaded;

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
+#include <array>
 #include <ctime>
 #include <zlib.h>
 
@@ -112,17 +113,19 @@ QByteArray pngWithLongComments(int chunks)
     return png;
 }
 
-// An uncompressed 2 x 2 colour TIFF whose XMP packet (tag 700, the directory's last entry)
-// follows the pixels, written to path as it goes.
-bool writeTiffWithPacket(const QString& path, qint64 packetBytes)
+// An uncompressed 2 x 2 colour TIFF with one entry whose value, of that many bytes, follows the
+// pixels. Written to path as it goes.
+bool writeTiffWithLongEntry(const QString& path, quint16 tag, quint16 type, qint64 bytes)
 {
     const int entries = 10;
     const quint32 bitsAt = 8 + 2 + entries * 12 + 4;
     const quint32 stripAt = bitsAt + 6;
-    const quint32 packetAt = stripAt + 12;
-    const quint32 directory[entries][4] = {{256, 3, 1, 2}, {257, 3, 1, 2}, {258, 3, 3, bitsAt}, {259, 3, 1, 1},
-                                           {262, 3, 1, 2}, {273, 4, 1, stripAt}, {277, 3, 1, 3}, {278, 3, 1, 2},
-                                           {279, 4, 1, 12}, {700, 7, quint32(packetBytes), packetAt}};
+    const quint32 valueAt = stripAt + 12;
+    std::array<std::array<quint32, 4>, entries> directory = {{{256, 3, 1, 2}, {257, 3, 1, 2}, {258, 3, 3, bitsAt},
+                                                              {259, 3, 1, 1}, {262, 3, 1, 2}, {273, 4, 1, stripAt},
+                                                              {277, 3, 1, 3}, {278, 3, 1, 2}, {279, 4, 1, 12},
+                                                              {tag, type, quint32(bytes), valueAt}}};
+    std::sort(directory.begin(), directory.end());
     QByteArray head("II*\0\x08\0\0\0", 8);
     const auto append16 = [&head](quint32 value) { head += char(value & 0xFF); head += char(value >> 8); };
     const auto append32 = [&append16](quint32 value) { append16(value & 0xFFFF); append16(value >> 16); };
@@ -143,11 +146,59 @@ bool writeTiffWithPacket(const QString& path, qint64 packetBytes)
     if (!file.open(QIODevice::WriteOnly) || file.write(head) != head.size())
         return false;
     const QByteArray block(1 << 20, 'x');
-    for (qint64 left = packetBytes; left > 0; left -= block.size()) {
+    for (qint64 left = bytes; left > 0; left -= block.size()) {
         if (file.write(block.constData(), qMin<qint64>(left, block.size())) <= 0)
             return false;
     }
     return file.flush();
+}
+
+// A small JPEG with its XMP packet, and comments of one byte ("FF FE 00 03 78") inserted: after
+// its first two bytes, before its last two (after the coded data), or after its first two each
+// followed by a restart marker, which stands alone, so that no two comments touch.
+enum class CommentPlace { AtTheStart, AfterTheScan, Apart };
+
+QByteArray jpegWithComments(const QString& scratch, int comments, CommentPlace place)
+{
+    ZuImageSaveOptions options;
+    options.xmpPacket = QByteArray("<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"/>");
+    if (ZuImageFile::save(ZuImage(4, 3, 3, ZuImage::Depth8), scratch, options).isError())
+        return QByteArray();
+    QFile saved(scratch);
+    if (!saved.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const QByteArray jpeg = saved.readAll();
+    const QByteArray comment = QByteArray("\xFF\xFE\x00\x03x", 5) + (place == CommentPlace::Apart ? "\xFF\xD0" : "");
+    const int at = place == CommentPlace::AfterTheScan ? jpeg.size() - 2 : 2;
+    return jpeg.left(at) + comment.repeated(comments) + jpeg.mid(at);
+}
+
+// A small colour PNG with text chunks before its pixels: `longComments` compressed comments of
+// 1 MiB each (1 KB in the file), then `chunks` chunks of the type given, each with one byte of
+// text (none for zTXt), then, where given, its XMP packet.
+QByteArray pngWithTextChunks(int longComments, const char* type, int chunks, const QByteArray& packet = QByteArray())
+{
+    QByteArray png = pngStart(4, 3, 2);
+    const QByteArray comment = QByteArray("Comment\0\0", 9) + compressedZeros(1 << 20);
+    for (int chunk = 0; chunk < longComments; ++chunk)
+        appendChunk(png, "zTXt", comment);
+    const QByteArray small = qstrcmp(type, "zTXt") == 0 ? QByteArray("c\0\0", 3) : QByteArray("c\0x", 3);
+    for (int chunk = 0; chunk < chunks; ++chunk)
+        appendChunk(png, type, small);
+    if (!packet.isEmpty())
+        appendChunk(png, "iTXt", QByteArray("XML:com.adobe.xmp\0\0\0\0\0", 22) + packet);
+    appendChunk(png, "IDAT", qCompress(QByteArray(3 * (1 + 4 * 3), '\0')).mid(4));
+    appendChunk(png, "IEND", QByteArray());
+    return png;
+}
+
+// An XMP packet of about 8 KB, as a photo editor writes one.
+QByteArray editorSizedPacket()
+{
+    QByteArray packet("<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF><rdf:Description");
+    for (int attribute = 0; attribute < 300; ++attribute)
+        packet += " xmp:Property" + QByteArray::number(attribute) + "=\"value of the property\"";
+    return packet + "/></rdf:RDF></x:xmpmeta>";
 }
 
 // CPU time of the calling thread in ms: what a load costs, however busy the machine is.
@@ -275,8 +326,8 @@ private slots:
     // Counting the text of a PNG inflates each compressed chunk as far as the text left allows,
     // and a chunk that is then cut out of what the decoder reads had not used that up: a file of
     // 2 MB with a thousand chunks of 2 MB each took 2.6 s to count. The inflation of one file is
-    // bounded in all; chunks beyond it are cut out uncounted, the packet after them too. Without
-    // the count the decoder inflates every chunk whole.
+    // bounded in all; chunks beyond it are cut out uncounted. The packet after them has a budget
+    // of its own and comes through. Without the count the decoder inflates every chunk whole.
     void textChunksAreCountedWithinABudget()
     {
         const QByteArray png = pngWithLongComments(1000);
@@ -291,8 +342,8 @@ private slots:
               ZuImageFile::kMaxTextInflationBytes >> 20);
         QVERIFY2(load.status.isOk(), qPrintable(load.status.getMessage()));
         QCOMPARE(image.getSize(), QSize(4, 3));
-        QVERIFY(load.info.xmpPacketUncounted);
-        QVERIFY(load.info.xmpPacket.isEmpty());
+        QVERIFY(!load.info.xmpPacketUncounted);
+        QCOMPARE(load.info.xmpPacket, QByteArray("<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"/>"));
         // A generous bound for a loaded machine: 2.6 s without the budget.
         QVERIFY2(load.cpuMs < 500, qPrintable(QString::number(load.cpuMs)));
         if (load.measurable)
@@ -306,7 +357,7 @@ private slots:
     {
         const qint64 packetBytes = qint64(64) << 20;
         const QString path = m_dir.filePath(QStringLiteral("packet.tif"));
-        QVERIFY(writeTiffWithPacket(path, packetBytes));
+        QVERIFY(writeTiffWithLongEntry(path, 700, 7, packetBytes));
         ZuImage image;
         const MeasuredLoad load = measuredLoad(path, image);
         qInfo("A TIFF of %.1f MB, its XMP packet of %lld bytes refused: %.0f ms of CPU, peak resident memory %.1f "
@@ -322,6 +373,178 @@ private slots:
         QVERIFY2(load.cpuMs < 100, qPrintable(QString::number(load.cpuMs)));
         if (load.measurable)
             QVERIFY2(load.growth < (qint64(16) << 20), qPrintable(QString::number(load.growth >> 20)));
+    }
+
+    // Every value of a TIFF directory entry is bounded from its directory, as the packet is: a
+    // description, software name or copyright of 64 MB in a 2 x 2 image took 3.6 to 4.5 s of CPU
+    // and 198 MB per read. The entry is left out of what the decoder reads, and the image comes
+    // through.
+    void longTiffEntriesAreNeverRead_data()
+    {
+        QTest::addColumn<int>("tag");
+        QTest::addColumn<int>("type");
+        QTest::newRow("description (270)") << 270 << 2;
+        QTest::newRow("software (305)") << 305 << 2;
+        QTest::newRow("copyright (33432)") << 33432 << 2;
+        QTest::newRow("a tag of no name (65000)") << 65000 << 7;
+    }
+
+    void longTiffEntriesAreNeverRead()
+    {
+        QFETCH(int, tag);
+        QFETCH(int, type);
+        const qint64 valueBytes = qint64(64) << 20;
+        const QString path = m_dir.filePath(QStringLiteral("long-entry.tif"));
+        QVERIFY(writeTiffWithLongEntry(path, quint16(tag), quint16(type), valueBytes));
+        ZuImage image;
+        const MeasuredLoad load = measuredLoad(path, image);
+        qInfo("A TIFF of %.1f MB, an entry of %lld bytes left out: %.0f ms of CPU, peak resident memory %.1f MB "
+              "above the %.1f MB before (budget 100 ms, 16 MB)",
+              QFileInfo(path).size() / 1e6, valueBytes, load.cpuMs, load.growth / 1e6, load.before / 1e6);
+        QFile::remove(path);
+        QVERIFY2(load.status.isOk(), qPrintable(load.status.getMessage()));
+        QCOMPARE(image.getSize(), QSize(2, 2));
+        QCOMPARE(image.getScanLine(1)[0], uchar(0x80));
+        QCOMPARE(load.info.xmpPacketBytes, qint64(0));
+        // A generous bound for a loaded machine: 3.6 s while the value was read.
+        QVERIFY2(load.cpuMs < 100, qPrintable(QString::number(load.cpuMs)));
+        if (load.measurable)
+            QVERIFY2(load.growth < (qint64(16) << 20), qPrintable(QString::number(load.growth >> 20)));
+    }
+
+    // The JPEG decoder keeps every comment and application segment in a list that it appends to
+    // by walking it from its head: 100,000 comments of one byte (500 KB) took 42 s of CPU, a
+    // million never ended. The segments beyond the bound are cut out of what it reads, wherever
+    // they lie; the XMP packet after them is kept. Comments that lie apart, each another jump for
+    // every read, refuse the file.
+    void jpegMarkerSegmentsAreBounded_data()
+    {
+        QTest::addColumn<int>("comments");
+        QTest::addColumn<int>("place");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("100,000 comments at the start") << 100000 << int(CommentPlace::AtTheStart) << QString();
+        QTest::newRow("100,000 comments after the scan") << 100000 << int(CommentPlace::AfterTheScan) << QString();
+        QTest::newRow("1,000 comments at the start, all kept") << 1000 << int(CommentPlace::AtTheStart) << QString();
+        QTest::newRow("6,000 comments apart")
+            << 6000 << int(CommentPlace::Apart)
+            << QStringLiteral("is refused: the metadata to be passed over lies in more than 4096 places apart");
+    }
+
+    void jpegMarkerSegmentsAreBounded()
+    {
+        QFETCH(int, comments);
+        QFETCH(int, place);
+        QFETCH(QString, refusal);
+        const QByteArray jpeg =
+            jpegWithComments(m_dir.filePath(QStringLiteral("plain.jpg")), comments, CommentPlace(place));
+        QVERIFY(!jpeg.isEmpty());
+        const QString path = write(QStringLiteral("comments.jpg"), jpeg);
+        ZuImage image;
+        const MeasuredLoad load = measuredLoad(path, image);
+        qInfo("A JPEG of %.2f MB with %d comments: %.0f ms of CPU, peak resident memory %.1f MB above the %.1f MB "
+              "before (budget 300 ms, 16 MB; %d segments kept at most)",
+              jpeg.size() / 1e6, comments, load.cpuMs, load.growth / 1e6, load.before / 1e6,
+              ZuImageFile::kMaxJpegSegments);
+        if (refusal.isEmpty()) {
+            QVERIFY2(load.status.isOk(), qPrintable(load.status.getMessage()));
+            QCOMPARE(image.getSize(), QSize(4, 3));
+            QCOMPARE(load.info.xmpPacket, QByteArray("<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"/>"));
+        } else {
+            QCOMPARE(load.status.getMessage(), path + QLatin1Char(' ') + refusal);
+            QVERIFY(image.isNull());
+        }
+        // A generous bound for a loaded machine: 42 s with the decoder's list.
+        QVERIFY2(load.cpuMs < 300, qPrintable(QString::number(load.cpuMs)));
+        if (load.measurable)
+            QVERIFY2(load.growth < (qint64(16) << 20), qPrintable(QString::number(load.growth >> 20)));
+    }
+
+    // The parts of a PNG cut out of what the decoder reads were walked from the first on every
+    // read and seek: 100,000 empty compressed comments after four long ones cost 5.0 s; a million
+    // plain comments of one byte (15 MB) cost 2.1 s, most of it in a seek for every chunk's
+    // header. Each read now finds its place among them directly, parts that touch are one, the
+    // chunks kept are bounded in number, and the headers are read from a buffer.
+    void manyPngTextChunksAreCheap_data()
+    {
+        QTest::addColumn<int>("longComments");
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<int>("chunks");
+        QTest::newRow("100,000 empty zTXt after four comments of 1 MiB") << 4 << QByteArray("zTXt") << 100000;
+        QTest::newRow("1,000,000 tEXt of one byte") << 0 << QByteArray("tEXt") << 1000000;
+        QTest::newRow("1,000,000 tEXt of one byte after a comment of 1 MiB") << 1 << QByteArray("tEXt") << 1000000;
+    }
+
+    void manyPngTextChunksAreCheap()
+    {
+        QFETCH(int, longComments);
+        QFETCH(QByteArray, type);
+        QFETCH(int, chunks);
+        const QByteArray packet("<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"/>");
+        const QByteArray png = pngWithTextChunks(longComments, type.constData(), chunks, packet);
+        const QString path = write(QStringLiteral("chunks.png"), png);
+        QVERIFY(!path.isEmpty());
+        ZuImage image;
+        const MeasuredLoad load = measuredLoad(path, image);
+        qInfo("A PNG of %.2f MB with %d %s chunks: %.0f ms of CPU, peak resident memory %.1f MB above the %.1f MB "
+              "before (budget 300 ms, 32 MB; %d other text chunks kept at most)",
+              png.size() / 1e6, chunks, type.constData(), load.cpuMs, load.growth / 1e6, load.before / 1e6,
+              ZuImageFile::kMaxOtherTextChunks);
+        QVERIFY2(load.status.isOk(), qPrintable(load.status.getMessage()));
+        QCOMPARE(image.getSize(), QSize(4, 3));
+        // The decoder keeps a thousand text chunks and dropped the packet after them.
+        QCOMPARE(load.info.xmpPacket, packet);
+        // A generous bound for a loaded machine: 2.1 to 5.0 s before.
+        QVERIFY2(load.cpuMs < 300, qPrintable(QString::number(load.cpuMs)));
+        if (load.measurable)
+            QVERIFY2(load.growth < (qint64(32) << 20), qPrintable(QString::number(load.growth >> 20)));
+    }
+
+    // The XMP packet has a bound of its own, apart from the other text: a comment of 1 MiB before
+    // an editor's packet of 8 KB spent the bound that the packet was then said to exceed, and the
+    // still's metadata was dropped; in the other order it was read. The packet comes through in
+    // either order; one beyond its own bound is still left out.
+    void xmpPacketHasABoundOfItsOwn_data()
+    {
+        QTest::addColumn<QByteArray>("png");
+        QTest::addColumn<bool>("read");
+        const QByteArray packet = editorSizedPacket();
+        const QByteArray comment = QByteArray("Comment\0\0", 9) + compressedZeros(1 << 20);
+        const QByteArray packetChunk = QByteArray("XML:com.adobe.xmp\0\0\0\0\0", 22) + packet;
+        QByteArray commentFirst = pngStart(4, 3, 2);
+        appendChunk(commentFirst, "zTXt", comment);
+        appendChunk(commentFirst, "iTXt", packetChunk);
+        QByteArray packetFirst = pngStart(4, 3, 2);
+        appendChunk(packetFirst, "iTXt", packetChunk);
+        appendChunk(packetFirst, "zTXt", comment);
+        QByteArray tooLong = pngStart(4, 3, 2);
+        appendChunk(tooLong, "iTXt",
+                    QByteArray("XML:com.adobe.xmp\0\1\0\0\0", 22) + compressedZeros(ZuImageFile::kMaxXmpPacketBytes + 1));
+        for (QByteArray* png : {&commentFirst, &packetFirst, &tooLong}) {
+            appendChunk(*png, "IDAT", qCompress(QByteArray(3 * (1 + 4 * 3), '\0')).mid(4));
+            appendChunk(*png, "IEND", QByteArray());
+        }
+        QTest::newRow("a comment of 1 MiB, then the packet") << commentFirst << true;
+        QTest::newRow("the packet, then a comment of 1 MiB") << packetFirst << true;
+        QTest::newRow("a packet one byte beyond its bound") << tooLong << false;
+    }
+
+    void xmpPacketHasABoundOfItsOwn()
+    {
+        QFETCH(QByteArray, png);
+        QFETCH(bool, read);
+        const QString path = write(QStringLiteral("packet.png"), png);
+        ZuImage image;
+        ZuImageFileInfo info;
+        const ZuAppStatus status = ZuImageFile::load(path, image, &info);
+        QVERIFY2(status.isOk(), qPrintable(status.getMessage()));
+        QCOMPARE(image.getSize(), QSize(4, 3));
+        QVERIFY(!info.xmpPacketUncounted);
+        if (read) {
+            QCOMPARE(info.xmpPacket, editorSizedPacket());
+        } else {
+            QVERIFY(info.xmpPacket.isEmpty());
+            QVERIFY(info.xmpPacketBytes > ZuImageFile::kMaxXmpPacketBytes);
+        }
     }
 
     // A file within the budget is read into one copy of its pixels: the decoder's bitmap becomes

@@ -4,7 +4,7 @@ deeply (deep-xmp.png), the stills whose packets are too long or too wide (long-x
 wide-xmp.png, and long-xmp.tif.qz and wide-xmp.tif.qz, compressed as qCompress does), stills
 whose record is compressed (compressed-record.png, record-after-long-comment.png,
 record-after-many-comments.png), stills with a photo editor's packet (editor-xmp.png,
-editor-xmp.jpg), and the seed corpora of the fuzz harnesses (fuzz/still, fuzz/profile).
+editor-xmp.jpg, editor-xmp-after-long-comment.png), and the seed corpora of the fuzz harnesses (fuzz/still, fuzz/profile).
 Run it from any folder."""
 import base64
 import os
@@ -116,6 +116,27 @@ def comments_then_record(comments):
                extra=comment * comments + xmp_chunk(CALIBRATED_PACKET.format(custom=''), True))
 
 
+def jpeg_with_comments(comments, before_scan=True, apart=False):
+    """The JPEG with that many comments of one byte, after its start of image or before its end;
+    apart, each followed by a restart marker, which stands alone, so that no two of them touch."""
+    comment = b'\xff\xfe\x00\x03x' + (b'\xff\xd0' if apart else b'')
+    if before_scan:
+        return JPEG[:2] + comment * comments + JPEG[2:]
+    return JPEG[:-2] + comment * comments + JPEG[-2:]
+
+
+def empty_text_chunks(chunks):
+    """A PNG with that many empty compressed comments, each a chunk of its own."""
+    return png(4, 3, 2, colour_rows(4, 3), extra=chunk(b'zTXt', b'Comment\0\0') * chunks)
+
+
+def editor_packet_after_long_comment():
+    """A PNG whose comment of 1 MB, compressed, comes before a photo editor's packet: the
+    comment takes all the text a PNG may hold besides the packet, which has a bound of its own."""
+    comment = chunk(b'zTXt', b'Comment\0\0' + zlib.compress(b' ' * (1 << 20), 9))
+    return png(8, 6, 2, colour_rows(8, 6), extra=comment + xmp_chunk(editor_packet(), False))
+
+
 def nested(depth):
     return '<d>' * depth + '</d>' * depth
 
@@ -225,6 +246,7 @@ def main():
     write('editor-xmp.png', png(8, 6, 2, colour_rows(8, 6), extra=xmp_chunk(editor_packet(), False)))
     write('editor-xmp.jpg', jpeg_with_packet(editor_packet()))
     write('record-after-many-comments.png', comments_then_record(10))
+    write('editor-xmp-after-long-comment.png', editor_packet_after_long_comment())
 
     image = b'\0'
     packet = b'\1'
@@ -251,6 +273,16 @@ def main():
     # Tag 700 claiming a packet of 64 MB that the file does not hold: found in the directory.
     write('fuzz/still/tiff-packet-claims-64mb', image + tiff(2, 2, b' ' * 64)[:-64].replace(
         struct.pack('<HHI', 700, 1, 64), struct.pack('<HHI', 700, 1, 64 << 20)))
+    # Tag 270, the description, claiming 64 MB: found in the directory like the packet.
+    write('fuzz/still/tiff-description-claims-64mb', image + tiff(2, 2, b' ' * 64)[:-64].replace(
+        struct.pack('<HHI', 700, 1, 64), struct.pack('<HHI', 270, 2, 64 << 20)))
+    # More comment segments than a JPEG may keep, before the scan, after it, and apart.
+    write('fuzz/still/jpeg-many-comments', image + jpeg_with_comments(3000))
+    write('fuzz/still/jpeg-comments-after-scan', image + jpeg_with_comments(3000, before_scan=False))
+    write('fuzz/still/jpeg-comments-apart', image + jpeg_with_comments(5200, apart=True))
+    # More text chunks than a PNG may keep, and the editor's packet after a long comment.
+    write('fuzz/still/png-many-empty-chunks', image + empty_text_chunks(1000))
+    write('fuzz/still/png-editor-xmp-after-long-comment', image + editor_packet_after_long_comment())
     write('fuzz/still/xmp-editor', packet + editor_packet().encode('utf-8'))
     write('fuzz/still/xmp-record', packet + record.encode('utf-8'))
     write('fuzz/still/xmp-foreign', packet + FOREIGN_PACKET.encode('utf-8'))

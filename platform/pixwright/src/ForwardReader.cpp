@@ -1,0 +1,60 @@
+#include "ForwardReader.h"
+
+#include <QIODevice>
+#include <cstring>
+
+ForwardReader::ForwardReader(QIODevice* device, qint64 start)
+    : m_device(device)
+    , m_position(start)
+{
+}
+
+bool ForwardReader::fill()
+{
+    if (m_position >= m_blockStart && m_position < m_blockStart + m_block.size())
+        return true;
+    m_block.clear();
+    m_blockStart = m_position;
+    if (m_position < 0 || (m_device->pos() != m_position && !m_device->seek(m_position)))
+        return false;
+    m_block = m_device->read(kBlockBytes);
+    return !m_block.isEmpty();
+}
+
+QByteArray ForwardReader::read(int length)
+{
+    QByteArray bytes;
+    while (bytes.size() < length && fill()) {
+        const int offset = int(m_position - m_blockStart);
+        const int take = qMin(length - bytes.size(), m_block.size() - offset);
+        bytes.append(m_block.constData() + offset, take);
+        m_position += take;
+    }
+    return bytes;
+}
+
+int ForwardReader::readByte()
+{
+    if (!fill())
+        return -1;
+    return uchar(m_block.at(int(m_position++ - m_blockStart)));
+}
+
+void ForwardReader::skip(qint64 length)
+{
+    m_position += length;
+}
+
+bool ForwardReader::skipTo(char value)
+{
+    while (fill()) {
+        const int offset = int(m_position - m_blockStart);
+        const void* found = std::memchr(m_block.constData() + offset, value, size_t(m_block.size() - offset));
+        if (found) {
+            m_position = m_blockStart + (static_cast<const char*>(found) - m_block.constData());
+            return true;
+        }
+        m_position = m_blockStart + m_block.size();
+    }
+    return false;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QVector>
+#include <QtGlobal>
+
+class QIODevice;
+
+// The marker segments of a JPEG file that its decoder is not to see. The decoder keeps every
+// comment and application segment in a list, and appends to it by walking the list from its
+// head: a file of 100,000 five-byte comments (500 KB) cost 42 s, a million never ended. The
+// segments are walked here first, their headers only and the coded data in between by a search
+// for the next marker, and those beyond the bounds are cut out of what the decoder reads; the
+// rest of the file stays valid, since a JPEG is its segments one after another.
+class JpegMarkerSegments
+{
+public:
+    struct Bounds
+    {
+        // The comment and application segments kept, and their bytes, in all.
+        int segments = 0;
+        qint64 bytes = 0;
+        // The separate stretches of the file that may be hidden. A file whose hidden segments lie
+        // in more stretches, each another jump for every read, is refused.
+        int hiddenStretches = 0;
+    };
+
+    struct Range
+    {
+        qint64 start = 0;
+        qint64 length = 0;
+    };
+
+    // Walks the JPEG on device from its start (the position is left anywhere). The first JFIF and
+    // Adobe segments (the decoder reads its pixels by them) and the first XMP packet are kept
+    // wherever they lie; of the other comment and application segments, those in file order
+    // within the bounds. A device that holds no JPEG, or stops early, hides nothing further.
+    static JpegMarkerSegments scan(QIODevice* device, const Bounds& bounds);
+
+    // In the order of the file, stretches that touch taken as one.
+    QVector<Range> hidden;
+    int hiddenSegments = 0;
+    // The hidden segments lie in more stretches than the bound: the file is to be refused.
+    bool scattered = false;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QVector>
+#include <QtGlobal>
+
+class QIODevice;
+
+// The directory entries of a TIFF whose values are too long to be read, found before the decoder
+// sees the file. The decoder reads every entry's value of a directory whole and hands it on in
+// further copies: an XMP packet (tag 700) or a description, software name or copyright (270, 305,
+// 33432) of 64 MB cost 4 to 8 s and three times its size in memory before anything could be
+// refused. A value's length stands in its entry, so a long one is found from the directory alone,
+// and the first directory is rewritten for the decoder without that entry: it then never reads it.
+class TiffLongEntries
+{
+public:
+    struct Bounds
+    {
+        // The longest XMP packet.
+        qint64 packetBytes = 0;
+        // The longest value of any other entry, and their bytes in all. The strip and tile tables
+        // are not bounded here: the decoder reads no more of them than the image has strips.
+        qint64 entryBytes = 0;
+        qint64 entryBytesInAll = 0;
+    };
+
+    // Bytes the decoder is to read at a place of the file in place of those there: the directory
+    // without the entries left out, as long as the original.
+    struct Rewrite
+    {
+        qint64 offset = 0;
+        QByteArray bytes;
+    };
+
+    // Reads the TIFF's header and first directory from device (classic or BigTIFF, either byte
+    // order; the position is left anywhere). A file that is no TIFF or is malformed gives nothing
+    // and is left to the decoder.
+    static TiffLongEntries find(QIODevice* device, const Bounds& bounds);
+
+    bool leavesOut() const { return !rewrites.isEmpty(); }
+
+    // The bytes the XMP packet's entry claims, when beyond its bound; 0 otherwise.
+    qint64 packetBytes = 0;
+    // The entries left out, the packet's included.
+    int entriesLeftOut = 0;
+    // One at most.
+    QVector<Rewrite> rewrites;
+};
