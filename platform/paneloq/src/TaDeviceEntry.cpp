@@ -139,7 +139,9 @@ QValidator::State TaDeviceEntry::widened(QValidator::State state, const QString&
 {
     if (!m_on || state != QValidator::Invalid)
         return state;
-    return isWellFormedNumber(number, locale, decimals) ? QValidator::Intermediate : QValidator::Invalid;
+    // A sign the range has no room for is kept too: dropped, it would turn -600 into 600.
+    const bool signOnly = number.size() == 1 && isWellFormedNumber(number + QLatin1Char('0'), locale, decimals);
+    return signOnly || isWellFormedNumber(number, locale, decimals) ? QValidator::Intermediate : QValidator::Invalid;
 }
 
 bool TaDeviceEntry::isAcceptable() const

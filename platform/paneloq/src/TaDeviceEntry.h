@@ -76,7 +76,8 @@ public:
     static QString numberPart(const QString& text, const QString& prefix, const QString& suffix);
 
     // The field's validation widened: a well-formed number outside the range, which the spin box
-    // refuses keystroke by keystroke, may be typed (it is Intermediate until it is confirmed).
+    // refuses keystroke by keystroke, may be typed (it is Intermediate until it is confirmed), and
+    // so may the sign that starts it.
     QValidator::State widened(QValidator::State state, const QString& number, const QLocale& locale,
                               int decimals) const;
 

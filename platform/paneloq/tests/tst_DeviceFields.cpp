@@ -115,6 +115,9 @@ private slots:
         QTest::newRow("position past the travel's other end")
             << "int" << -50000.0 << 50000.0 << 0 << none << "-60000" << 10.0 << "-60000"
             << "-60000 is outside the range -50000 to 50000 and was not taken.";
+        QTest::newRow("a sign the range has no room for")
+            << "int" << 0.0 << 50000.0 << 0 << none << "-600" << 10.0 << "-600"
+            << "-600 is outside the range 0 to 50000 and was not taken.";
         QTest::newRow("the travel's end itself")
             << "int" << -50000.0 << 50000.0 << 0 << none << "50000" << 50000.0 << "50000" << none;
         QTest::newRow("a velocity far past its highest")
