@@ -175,7 +175,8 @@ void TaDeviceEntry::refuse(const TaFieldEntry& entry)
     const QString message = entry.wellFormed
         ? tr("%1 is outside the range %2 to %3 and was not taken.").arg(entry.number, entry.minimum, entry.maximum)
         : tr("Type a number from %1 to %2.").arg(entry.minimum, entry.maximum);
-    if (m_notice)
+    // A field that goes because its page or panel goes (and so loses the focus) says nothing.
+    if (m_notice && m_field->isVisible())
         m_notice->showText(message);
 }
 

@@ -240,6 +240,23 @@ private slots:
         QCOMPARE(valueChanges.count(), 1);
     }
 
+    // A field that goes (its page is switched away) takes its message along and, losing the
+    // focus on the way, neither says it again nor sends anything.
+    void aFieldThatGoesTakesItsMessageAlong()
+    {
+        FieldWindow fixture(makeField(QStringLiteral("int"), -50000, 50000, 10, 0, QString()));
+        QVERIFY(fixture.focus());
+        QSignalSpy finished(fixture.field, &QAbstractSpinBox::editingFinished);
+        fixture.type(QStringLiteral("60000"));
+        QTest::keyClick(fixture.field, Qt::Key_Return);
+        QVERIFY(!refusalOf(fixture.field).isEmpty());
+        fixture.field->hide();
+        QVERIFY(!fixture.field->hasFocus());
+        QCOMPARE(refusalOf(fixture.field), QString());
+        QCOMPARE(fixture.field->text(), QStringLiteral("10"));
+        QCOMPARE(finished.count(), 0);
+    }
+
     // Return on a refused entry is used up by the field: a dialog's default button does not act.
     void aRefusedReturnStaysWithTheField()
     {
