@@ -140,7 +140,8 @@ QValidator::State TaDeviceEntry::widened(QValidator::State state, const QString&
     if (!m_on || state != QValidator::Invalid)
         return state;
     // A sign the range has no room for is kept too: dropped, it would turn -600 into 600.
-    const bool signOnly = number.size() == 1 && isWellFormedNumber(number + QLatin1Char('0'), locale, decimals);
+    const bool signOnly =
+        number.size() == 1 && !isDigit(number.at(0)) && isWellFormedNumber(number + QLatin1Char('0'), locale, decimals);
     return signOnly || isWellFormedNumber(number, locale, decimals) ? QValidator::Intermediate : QValidator::Invalid;
 }
 

@@ -241,12 +241,12 @@ private slots:
     }
 
     // A field that goes (its page is switched away) takes its message along and, losing the
-    // focus on the way, neither says it again nor sends anything.
+    // focus on the way, neither says it again nor takes the refused number.
     void aFieldThatGoesTakesItsMessageAlong()
     {
         FieldWindow fixture(makeField(QStringLiteral("int"), -50000, 50000, 10, 0, QString()));
         QVERIFY(fixture.focus());
-        QSignalSpy finished(fixture.field, &QAbstractSpinBox::editingFinished);
+        QSignalSpy valueChanges(fixture.field, SIGNAL(valueChanged(int)));
         fixture.type(QStringLiteral("60000"));
         QTest::keyClick(fixture.field, Qt::Key_Return);
         QVERIFY(!refusalOf(fixture.field).isEmpty());
@@ -254,7 +254,7 @@ private slots:
         QVERIFY(!fixture.field->hasFocus());
         QCOMPARE(refusalOf(fixture.field), QString());
         QCOMPARE(fixture.field->text(), QStringLiteral("10"));
-        QCOMPARE(finished.count(), 0);
+        QCOMPARE(valueChanges.count(), 0);
     }
 
     // Return on a refused entry is used up by the field: a dialog's default button does not act.
