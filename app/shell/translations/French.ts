@@ -562,6 +562,17 @@ Continuer ?</translation>
     </message>
 </context>
 <context>
+    <name>TaDeviceEntry</name>
+    <message>
+        <source>%1 is outside the range %2 to %3 and was not taken.</source>
+        <translation>%1 est hors de la plage %2 à %3 et n&apos;a pas été pris en compte.</translation>
+    </message>
+    <message>
+        <source>Type a number from %1 to %2.</source>
+        <translation>Saisissez un nombre de %1 à %2.</translation>
+    </message>
+</context>
+<context>
     <name>TaDeviceSetManager</name>
     <message>
         <source>Camera &quot;%1&quot; is not connected. It becomes active as soon as it is found.</source>

@@ -562,6 +562,17 @@ Fortfahren?</translation>
     </message>
 </context>
 <context>
+    <name>TaDeviceEntry</name>
+    <message>
+        <source>%1 is outside the range %2 to %3 and was not taken.</source>
+        <translation>%1 liegt außerhalb des Bereichs %2 bis %3 und wurde nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>Type a number from %1 to %2.</source>
+        <translation>Geben Sie eine Zahl von %1 bis %2 ein.</translation>
+    </message>
+</context>
+<context>
     <name>TaDeviceSetManager</name>
     <message>
         <source>Camera &quot;%1&quot; is not connected. It becomes active as soon as it is found.</source>

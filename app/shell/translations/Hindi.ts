@@ -562,6 +562,17 @@ Proceed?</source>
     </message>
 </context>
 <context>
+    <name>TaDeviceEntry</name>
+    <message>
+        <source>%1 is outside the range %2 to %3 and was not taken.</source>
+        <translation>%1 सीमा %2 से %3 के बाहर है और स्वीकार नहीं किया गया।</translation>
+    </message>
+    <message>
+        <source>Type a number from %1 to %2.</source>
+        <translation>%1 से %2 तक की कोई संख्या लिखें।</translation>
+    </message>
+</context>
+<context>
     <name>TaDeviceSetManager</name>
     <message>
         <source>Camera &quot;%1&quot; is not connected. It becomes active as soon as it is found.</source>

@@ -562,6 +562,17 @@ Proceed?</source>
     </message>
 </context>
 <context>
+    <name>TaDeviceEntry</name>
+    <message>
+        <source>%1 is outside the range %2 to %3 and was not taken.</source>
+        <translation>%1은(는) 범위 %2 ~ %3을(를) 벗어나 적용되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Type a number from %1 to %2.</source>
+        <translation>%1 ~ %2 사이의 숫자를 입력하십시오.</translation>
+    </message>
+</context>
+<context>
     <name>TaDeviceSetManager</name>
     <message>
         <source>Camera &quot;%1&quot; is not connected. It becomes active as soon as it is found.</source>

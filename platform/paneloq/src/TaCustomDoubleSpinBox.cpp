@@ -1,8 +1,10 @@
 #include "TaCustomDoubleSpinBox.h"
 
 #include "SpinBoxBehaviour.h"
+#include "TaDeviceEntry.h"
 
 #include <QDynamicPropertyChangeEvent>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -11,9 +13,44 @@ constexpr int kMaxDecimals = 15;
 
 } // namespace
 
-TaCustomDoubleSpinBox::TaCustomDoubleSpinBox(QWidget* parent) : QDoubleSpinBox(parent)
+TaCustomDoubleSpinBox::TaCustomDoubleSpinBox(QWidget* parent)
+    : QDoubleSpinBox(parent)
+    , m_deviceEntry(std::make_unique<TaDeviceEntry>(this, lineEdit()))
 {
     setFocusPolicy(Qt::StrongFocus);
+}
+
+TaCustomDoubleSpinBox::~TaCustomDoubleSpinBox() = default;
+
+void TaCustomDoubleSpinBox::setDrivesDevice(bool drives)
+{
+    m_deviceEntry->setOn(drives);
+}
+
+bool TaCustomDoubleSpinBox::drivesDevice() const
+{
+    return m_deviceEntry->isOn();
+}
+
+QString TaCustomDoubleSpinBox::refusal() const
+{
+    return m_deviceEntry->refusal();
+}
+
+QValidator::State TaCustomDoubleSpinBox::validate(QString& text, int& pos) const
+{
+    return m_deviceEntry->widened(QDoubleSpinBox::validate(text, pos),
+                                  TaDeviceEntry::numberPart(text, prefix(), suffix()), locale(), decimals());
+}
+
+TaFieldEntry TaCustomDoubleSpinBox::entry() const
+{
+    TaFieldEntry described;
+    described.number = cleanText();
+    described.wellFormed = TaDeviceEntry::isWellFormedNumber(described.number, locale(), decimals());
+    described.minimum = textFromValue(minimum());
+    described.maximum = textFromValue(maximum());
+    return described;
 }
 
 bool TaCustomDoubleSpinBox::event(QEvent* event)
@@ -38,4 +75,21 @@ void TaCustomDoubleSpinBox::focusInEvent(QFocusEvent* event)
 {
     QDoubleSpinBox::focusInEvent(event);
     SpinBoxBehaviour::selectTextLater(this);
+}
+
+void TaCustomDoubleSpinBox::focusOutEvent(QFocusEvent* event)
+{
+    if (m_deviceEntry->refusesOnLeaving(entry())) {
+        // The field shows its value again; editingFinished would send that value anew.
+        const QSignalBlocker blocker(this);
+        QDoubleSpinBox::focusOutEvent(event);
+        return;
+    }
+    QDoubleSpinBox::focusOutEvent(event);
+}
+
+void TaCustomDoubleSpinBox::keyPressEvent(QKeyEvent* event)
+{
+    if (!m_deviceEntry->refusesConfirmation(event, entry()))
+        QDoubleSpinBox::keyPressEvent(event);
 }

@@ -114,10 +114,12 @@ MySlider* slider(QWidget* parent, const char* name)
     return slider;
 }
 
+// The pages' fields set the camera: only a whole number of the parameter's range reaches it.
 TaCustomSpinBox* spinBox(QWidget* parent, const char* name)
 {
     auto* box = new TaCustomSpinBox(parent);
     styleBox(box, name);
+    box->setDrivesDevice(true);
     return box;
 }
 
@@ -126,6 +128,7 @@ TaCustomDoubleSpinBox* doubleSpinBox(QWidget* parent, const char* name, int deci
     auto* box = new TaCustomDoubleSpinBox(parent);
     styleBox(box, name);
     box->setDecimals(decimals);
+    box->setDrivesDevice(true);
     return box;
 }
 

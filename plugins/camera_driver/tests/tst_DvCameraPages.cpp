@@ -218,6 +218,42 @@ private slots:
         QCOMPARE(page.theSBExpTime->value(), 0.1);
     }
 
+    // The operator types a gain or an exposure time and presses Enter: a number of the camera's
+    // range is sent once, whole; one past it (a spin box alone would have dropped its last digit)
+    // sends nothing and is refused under the field.
+    void typedValuesPastTheRangeReachNoCamera_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("param");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QVariantList>("sent");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("gain inside") << "theSBGain" << int(Cam::CamParamGain) << "12" << QVariantList{12.0} << false;
+        QTest::newRow("gain past 16") << "theSBGain" << int(Cam::CamParamGain) << "160" << QVariantList() << true;
+        QTest::newRow("exposure inside") << "theSBExpTime" << int(Cam::CamParamExposureTime) << "500" << QVariantList{500.0} << false;
+        QTest::newRow("exposure past 1000 ms") << "theSBExpTime" << int(Cam::CamParamExposureTime) << "5000" << QVariantList() << true;
+    }
+    void typedValuesPastTheRangeReachNoCamera()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, param);
+        QFETCH(QString, keys);
+        QFETCH(QVariantList, sent);
+        QFETCH(bool, refused);
+        camera().registerFullCamera();
+        DvGuiPlineExposure page(m_camera.get());
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto* box = page.findChild<QAbstractSpinBox*>(field);
+        QVERIFY(box && box->isVisible());
+        camera().sent.clear();
+        typeInto(box, keys);
+        QCOMPARE(camera().sentFor(param), sent);
+        const QString refusal = qobject_cast<TaCustomSpinBox*>(box) ? qobject_cast<TaCustomSpinBox*>(box)->refusal()
+                                                                   : qobject_cast<TaCustomDoubleSpinBox*>(box)->refusal();
+        QCOMPARE(refusal.startsWith(keys + QStringLiteral(" is outside the range")), refused);
+    }
+
     void exposureTimeTexts_data()
     {
         QTest::addColumn<double>("timeMs");

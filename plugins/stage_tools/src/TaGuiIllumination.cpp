@@ -55,6 +55,7 @@ TaCustomSpinBox* makeIntensityField(QWidget* parent)
     field->setButtonSymbols(QAbstractSpinBox::NoButtons);
     field->setRange(0, 100);
     field->setProperty("decimals", 0);
+    field->setDrivesDevice(true);
     field->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     return field;
 }

@@ -161,7 +161,8 @@ void TaGuiXYZStage::slotBreakZ()
         m_zDriver->setParamValue(ZuAccessoryDriver::AccParamBreak, true);
 }
 
-// The widgets show the report without sending it back to the driver as a new target.
+// The widgets show the report without sending it back to the driver as a new target; a position
+// field the operator is typing into keeps his entry.
 void TaGuiXYZStage::showXYPosition(int x, int y)
 {
     {
@@ -170,11 +171,11 @@ void TaGuiXYZStage::showXYPosition(int x, int y)
                                            QSignalBlocker(theSbXPos), QSignalBlocker(theSbYPos)};
         theLBXPos->setText(QString::number(x));
         theLBXPosAdv->setText(QString::number(x));
-        theSbXPos->setValue(x);
+        theSbXPos->showDeviceValue(x);
         theTWXPos->setValue(x);
         theLBYPos->setText(QString::number(y));
         theLBYPosAdv->setText(QString::number(y));
-        theSbYPos->setValue(y);
+        theSbYPos->showDeviceValue(y);
         theTWYPos->setValue(y);
     }
     theLBXPosStatus->setPixmap(m_ledOrange);
@@ -189,7 +190,7 @@ void TaGuiXYZStage::showZPosition(int z)
         theLBZPos->setText(QString::number(z));
         theLBZPosAdv->setText(QString::number(z));
         theTWZPos->setValue(z);
-        theSbZPos->setValue(z);
+        theSbZPos->showDeviceValue(z);
     }
     theLBZPosStatus->setPixmap(m_ledOrange);
 }

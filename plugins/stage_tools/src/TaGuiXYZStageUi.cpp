@@ -65,7 +65,8 @@ QSlider* speedSlider(QWidget* parent, const char* name)
 
 // The fields of the expert page: frameless, right aligned, without arrows, 0 to 100 until a drive
 // is activated. Each lies in a row of its own under its caption: beside the caption a position of
-// the whole travel (seven digits and a sign) would not fit the narrow panel.
+// the whole travel (seven digits and a sign) would not fit the narrow panel. Each drives the stage:
+// it takes only a whole number of the drive's range, as typed.
 TaCustomSpinBox* field(QWidget* parent, const char* name)
 {
     TaCustomSpinBox* box = named(new TaCustomSpinBox(parent), name);
@@ -74,6 +75,7 @@ TaCustomSpinBox* field(QWidget* parent, const char* name)
     box->setButtonSymbols(QAbstractSpinBox::NoButtons);
     box->setRange(0, 100);
     box->setProperty("decimals", 0);
+    box->setDrivesDevice(true);
     return box;
 }
 

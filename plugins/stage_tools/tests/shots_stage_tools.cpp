@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -50,6 +51,17 @@ bool waitForStillImage(TaDeviceSetManager* manager)
     const bool shown = TaScreenshotSession::waitFor([&frames] { return frames > kFramesOnTheirWay; }, 60000);
     QObject::disconnect(counting);
     return shown;
+}
+
+// Digits as the operator types them.
+void typeKeys(QWidget* field, const QString& digits)
+{
+    for (const QChar digit : digits) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + digit.digitValue(), Qt::NoModifier, QString(digit));
+        QApplication::sendEvent(field, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_0 + digit.digitValue(), Qt::NoModifier, QString(digit));
+        QApplication::sendEvent(field, &release);
+    }
 }
 
 } // namespace
@@ -113,6 +125,16 @@ int main(int argc, char** argv)
     part<QToolButton>(panel, "theTbStopXYe")->click();
     TaScreenshotSession::settle(500);
     session.shoot(shown, QStringLiteral("expert-break"));
+
+    // A position typed past the travel and confirmed with Return: refused, the number kept as
+    // typed and the message under the field.
+    QApplication::setActiveWindow(shown);
+    x->setFocus();
+    x->selectAll();
+    typeKeys(x, QString::number(x->maximum() + x->maximum() / 5));
+    QKeyEvent confirm(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(x, &confirm);
+    session.shoot(shown, QStringLiteral("expert-refused-position"));
 
     // Position 1 stored where the stage stands: its button is the current one.
     part<QPushButton>(panel, "thePbBasic")->click();

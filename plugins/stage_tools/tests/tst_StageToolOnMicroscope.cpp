@@ -10,6 +10,7 @@
 #include "StageLedColour.h"
 #include "TaDeviceSetManager.h"
 #include "ProgramScenario.h"
+#include "TaCustomSpinBox.h"
 #include "TaProgressIndicator.h"
 #include "TaQuestionBox.h"
 #include "TaToolBase.h"
@@ -452,6 +453,37 @@ private slots:
         QVERIFY2(score > 0.9, qPrintable(found));
         QVERIFY2(std::abs(shift.x() - expected.x()) <= 1.0 && shift.y() == 0, qPrintable(found));
         qDebug("%s", qPrintable(found));
+    }
+
+    // A position typed past the travel and confirmed with Return moves nothing: the field keeps
+    // the number as typed and says why. A Y move made after it ends with X where it was.
+    void aPositionPastTheTravelMovesNothing()
+    {
+        auto* field = qobject_cast<TaCustomSpinBox*>(m_panel.part<QSpinBox>("theSbXPos"));
+        QVERIFY(field && field->maximum() > 0);
+        const QString past = QString::number(field->maximum() + field->maximum() / 5);
+        const int x = m_panel.text("theLBXPosAdv").toInt();
+        const int y = m_panel.text("theLBYPosAdv").toInt();
+
+        QApplication::setActiveWindow(field->window());
+        field->setFocus();
+        QTRY_VERIFY_WITH_TIMEOUT(field->hasFocus(), kStartMs);
+        field->selectAll();
+        QTest::keyClicks(field, past);
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(field->text(), past);
+        QCOMPARE(field->refusal(), QStringLiteral("%1 is outside the range %2 to %3 and was not taken.")
+                                       .arg(past)
+                                       .arg(field->minimum())
+                                       .arg(field->maximum()));
+
+        const int yTarget = y + (y + 100 <= m_panel.part<QSpinBox>("theSbYPos")->maximum() ? 100 : -100);
+        QVERIFY(typeInto(m_panel.part<QSpinBox>("theSbYPos"), yTarget));
+        QTRY_COMPARE_WITH_TIMEOUT(m_panel.text("theLBYPosAdv"), QString::number(yTarget), kMoveMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_panel.led("theLBYPosStatus"), QStringLiteral("green"), kMoveMs);
+        QVERIFY2(std::abs(m_panel.text("theLBXPosAdv").toInt() - x) <= 2,
+                 qPrintable(QStringLiteral("X went from %1 to %2").arg(x).arg(m_panel.text("theLBXPosAdv"))));
+        QCOMPARE(field->text(), QString::number(m_panel.text("theLBXPosAdv").toInt()));
     }
 
     // Dragging a speed slider moves the stage; releasing it springs it back, which stops it.

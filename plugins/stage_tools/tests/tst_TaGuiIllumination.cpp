@@ -219,6 +219,49 @@ private slots:
         QCOMPARE(sliders().at(0)->value(), 10);
     }
 
+    // The operator types an intensity and presses Return: the LED gets the number once it is
+    // whole, and a number past the driver's range (10 to 500 here) sets nothing: a spin box
+    // alone would have sent every digit on the way and dropped the last one of 5000.
+    void typedIntensitiesReachTheLedWhole_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QStringList>("sent");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("inside") << "250" << QStringList{"set 221 1", "set 223 250"} << QString();
+        QTest::newRow("the highest") << "500" << QStringList{"set 221 1", "set 223 500"} << QString();
+        QTest::newRow("past the highest") << "5000" << QStringList() << "5000 is outside the range 10 to 500 and was not taken.";
+        QTest::newRow("below the lowest") << "5" << QStringList() << "5 is outside the range 10 to 500 and was not taken.";
+        QTest::newRow("no number") << "" << QStringList() << "Type a number from 10 to 500.";
+    }
+    void typedIntensitiesReachTheLedWhole()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QStringList, sent);
+        QFETCH(QString, refusal);
+        ScriptedLightSetup setup;
+        setup.intensityMin = 10;
+        setup.intensityMax = 500;
+        start({lightEntry(kLight, setup)});
+        TaCustomSpinBox* field = fields().at(1);
+        QWidget* shown = field->window();
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        QApplication::setActiveWindow(shown);
+        field->setFocus();
+        QTRY_VERIFY_WITH_TIMEOUT(field->hasFocus(), 60000);
+        light()->calls.clear();
+        field->selectAll();
+        if (keys.isEmpty())
+            QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, keys);
+        QVERIFY(light()->calls.calls().isEmpty());
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(light()->calls.calls(), sent);
+        QCOMPARE(field->text(), keys);
+        QCOMPARE(field->refusal(), refusal);
+        QCOMPARE(sliders().at(1)->value(), sent.isEmpty() ? 20 : keys.toInt());
+    }
+
     // The driver's range replaces the initial 0 to 100; an LED without intensity is disabled.
     void rangesAndValuesComeFromTheDriver()
     {

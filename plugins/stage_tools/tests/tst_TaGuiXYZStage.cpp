@@ -526,6 +526,78 @@ private slots:
         QCOMPARE(calls, sent);
     }
 
+    // The operator types into an expert field and presses Return. A number past the drive's
+    // range moves and sets nothing (a spin box alone would have dropped the last keystroke and
+    // sent 6000 or 100000); the field keeps the number as typed and says why.
+    void typedNumbersPastTheRangeReachNoDrive_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QStringList>("sent");
+        QTest::addColumn<QString>("refusal");
+        // Travel 0 to 50000 on every axis, velocities 1 to 100000; the stage stands at (100, 200), z 300.
+        const QString travel = QStringLiteral("%1 is outside the range 0 to 50000 and was not taken.");
+        const QString velocities = QStringLiteral("%1 is outside the range 1 to 100000 and was not taken.");
+        QTest::newRow("X past the travel") << "theSbXPos" << "60000" << QStringList() << travel.arg("60000");
+        QTest::newRow("X before the travel") << "theSbXPos" << "-60000" << QStringList() << travel.arg("-60000");
+        QTest::newRow("Y past the travel") << "theSbYPos" << "1000000" << QStringList() << travel.arg("1000000");
+        QTest::newRow("Z past the travel") << "theSbZPos" << "60000" << QStringList() << travel.arg("60000");
+        QTest::newRow("X velocity past its highest") << "theSbXVel" << "1000000" << QStringList() << velocities.arg("1000000");
+        QTest::newRow("Y velocity past its highest") << "theSbYVel" << "1000000" << QStringList() << velocities.arg("1000000");
+        QTest::newRow("Z velocity past its highest") << "theSbZVel" << "1000000" << QStringList() << velocities.arg("1000000");
+        QTest::newRow("X velocity of nothing") << "theSbXVel" << "0" << QStringList() << velocities.arg("0");
+        QTest::newRow("X inside the travel") << "theSbXPos" << "6000" << QStringList{"set 204 [6000,200]"} << QString();
+        QTest::newRow("Y inside the travel") << "theSbYPos" << "50000" << QStringList{"set 204 [100,50000]"} << QString();
+        QTest::newRow("Z inside the travel") << "theSbZPos" << "6000" << QStringList{"set 214 6000"} << QString();
+        QTest::newRow("X velocity inside") << "theSbXVel" << "80000" << QStringList{"set 208 80000"} << QString();
+        QTest::newRow("Z velocity inside") << "theSbZVel" << "800" << QStringList{"set 212 800"} << QString();
+    }
+    void typedNumbersPastTheRangeReachNoDrive()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, keys);
+        QFETCH(QStringList, sent);
+        QFETCH(QString, refusal);
+        ScriptedSetup setup;
+        setup.travelMin = 0;
+        setup.travelMax = 50000;
+        setup.velocityMax = 100000;
+        startActive(setup, setup);
+        xy()->finish(100, 200, false);
+        z()->finish(300, false);
+        TaGuiXYZStage* p = panel();
+        p->thePbExpert->click();
+        QWidget* shown = p->window();
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        QApplication::setActiveWindow(shown);
+        auto* box = p->findChild<TaCustomSpinBox*>(field);
+        QVERIFY(box);
+        box->setFocus();
+        QTRY_VERIFY_WITH_TIMEOUT(box->hasFocus(), 60000);
+        box->selectAll();
+        QTest::keyClicks(box, keys);
+        QTest::keyClick(box, Qt::Key_Return);
+
+        QCOMPARE(xy()->calls.calls() + z()->calls.calls(), sent);
+        QCOMPARE(box->text(), keys);
+        QCOMPARE(box->refusal(), refusal);
+        QStringList noticesShown;
+        for (const QLabel* notice : shown->findChildren<QLabel*>(QStringLiteral("theEntryNotice"))) {
+            if (notice->isVisible())
+                noticesShown << notice->text();
+        }
+        QCOMPARE(noticesShown, refusal.isEmpty() ? QStringList() : QStringList{refusal});
+        if (refusal.isEmpty())
+            return;
+        // Leaving the field puts the stage's value back and still sends nothing.
+        QTest::keyClick(box, Qt::Key_Tab);
+        QVERIFY(!box->hasFocus());
+        const QMap<QString, QString> standing{{"theSbXPos", "100"}, {"theSbYPos", "200"}, {"theSbZPos", "300"}};
+        QCOMPARE(box->text(), standing.value(field, QStringLiteral("500")));
+        QVERIFY(xy()->calls.calls().isEmpty() && z()->calls.calls().isEmpty());
+    }
+
     void velocityReverseStopAndBreakReachTheDriver()
     {
         startActive();

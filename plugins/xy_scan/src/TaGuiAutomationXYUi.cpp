@@ -30,6 +30,8 @@ TaCustomDoubleSpinBox* countSpinBox(QWidget* form, const char* name)
     box->setMinimum(1);
     box->setMaximum(60);
     box->setMaximumWidth(44);
+    // The counts and the margin set where the scan ends: only a whole number of the range counts.
+    box->setDrivesDevice(true);
     return box;
 }
 

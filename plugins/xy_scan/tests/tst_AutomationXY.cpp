@@ -135,6 +135,58 @@ private slots:
         QCOMPARE(m_panel->parameters().overlap, 0.45);
     }
 
+    // The operator types a count or a margin and presses Return: a number past the field's range
+    // changes nothing of the scan (a spin box alone would have dropped the last keystroke, making
+    // 100 columns 10); the field keeps the number as typed and says why.
+    void typedNumbersPastTheRangeChangeNoScan_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("rows past the stage") << "theSbRows" << "100" << false;
+        QTest::newRow("columns past the stage") << "theSbCols" << "100" << false;
+        QTest::newRow("no columns") << "theSbCols" << "0" << false;
+        QTest::newRow("a margin past 45") << "theSbMargins" << "50" << false;
+        QTest::newRow("rows inside") << "theSbRows" << "3" << true;
+        QTest::newRow("columns inside") << "theSbCols" << "2" << true;
+        QTest::newRow("a margin inside") << "theSbMargins" << "30" << true;
+    }
+    void typedNumbersPastTheRangeChangeNoScan()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, keys);
+        QFETCH(bool, taken);
+        activate();
+        QWidget* shown = m_panel->window();
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        QApplication::setActiveWindow(shown);
+        auto* box = m_panel->findChild<TaCustomDoubleSpinBox*>(field);
+        QVERIFY(box);
+        const NxScanParameters before = m_panel->parameters();
+        box->setFocus();
+        QTRY_VERIFY_WITH_TIMEOUT(box->hasFocus(), 60000);
+        box->selectAll();
+        QTest::keyClicks(box, keys);
+        QTest::keyClick(box, Qt::Key_Return);
+
+        const NxScanParameters& after = m_panel->parameters();
+        const double wanted = keys.toDouble();
+        const QList<double> kept{double(before.rows), double(before.cols), before.overlap * 100.0};
+        const QList<double> now{double(after.rows), double(after.cols), after.overlap * 100.0};
+        const int index = field == QLatin1String("theSbRows") ? 0 : field == QLatin1String("theSbCols") ? 1 : 2;
+        QCOMPARE(now.at(index), taken ? wanted : kept.at(index));
+        QCOMPARE(box->cleanText(), keys);
+        if (taken) {
+            QCOMPARE(box->refusal(), QString());
+        } else {
+            QCOMPARE(box->refusal(), QStringLiteral("%1 is outside the range %2 to %3 and was not taken.")
+                                         .arg(keys)
+                                         .arg(box->minimum())
+                                         .arg(box->maximum()));
+        }
+    }
+
     // Rows, columns and margins reach the settings as the operator sets them, by field or by
     // slider, and the counts that "BR" gives likewise; no scan and no close of the panel needed.
     void theGridIsWrittenThrough()
