@@ -118,16 +118,19 @@ function(orvanta_add_test_support name)
   orvanta_test_precompiled_headers(${name})
 endfunction()
 
-# Tests that use the programs' fixed ports or discovery (lock "ports") or run the desktop program,
-# whose single-instance guard is one per computer (lock "orvanta_instance"), must not meet one
-# another. Where the computer lets the tests make network and IPC namespaces (scripts/test.sh finds
-# out and sets ORVANTA_TEST_OWN_NETWORKS), each such test runs in namespaces of its own, with only a
-# loopback (cmake/OrvantaOwnNetwork.sh): nothing they share is left to guard, so they run beside
-# each other and beside every other test. Elsewhere CTest's resource locks take them one at a time,
-# and scripts/test.sh runs the tests labelled "ports" under the ports lock file that keeps every run
-# on one computer apart.
+# Tests that use the programs' fixed ports or discovery (lock "ports") or run the desktop program
+# (lock "orvanta_instance") must not meet one another. Each test that runs the desktop program
+# gives it a data folder of its own, which its single-instance guard locks, and runs with a temp
+# folder of its own (cmake/OrvantaOwnTempFolder.sh): nothing one program keeps in the temp folder,
+# or removes from it, decides whether another starts. Where the computer lets the tests make
+# network and IPC namespaces (scripts/test.sh finds out and sets ORVANTA_TEST_OWN_NETWORKS), each
+# such test runs in namespaces of its own, with only a loopback (cmake/OrvantaOwnNetwork.sh):
+# nothing they share is left to guard, so they run beside each other and beside every other test.
+# Elsewhere CTest's resource locks take them one at a time, and scripts/test.sh runs the tests
+# labelled "ports" under the ports lock file that keeps every run on one computer apart.
 option(ORVANTA_TEST_OWN_NETWORKS "Run each test that takes the ports or program lock in namespaces of its own" OFF)
 set(ORVANTA_OWN_NETWORK_LAUNCHER "${CMAKE_CURRENT_LIST_DIR}/OrvantaOwnNetwork.sh")
+set(ORVANTA_OWN_TEMP_FOLDER_LAUNCHER "${CMAKE_CURRENT_LIST_DIR}/OrvantaOwnTempFolder.sh")
 
 # orvanta_add_test(<module> <name> SOURCES ... LIBS ... [TIMEOUT s] [RESOURCE_LOCK lock...] [LABELS ...])
 # One Qt Test executable per test class, registered as "<module>.<name>", headless. Its time-out is
@@ -147,13 +150,19 @@ function(orvanta_add_test module name)
   endif()
   math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * ${ORVANTA_TEST_TIMEOUT_FACTOR}")
   set(command ${target})
+  # Once wrapped in a launcher, the test program is named by its file.
+  set(wrapped $<TARGET_FILE:${target}>)
   set(locks ${ARG_RESOURCE_LOCK})
   set(labels ${module} ${ARG_LABELS})
   if("ports" IN_LIST locks)
     list(APPEND labels ports)
   endif()
+  if("orvanta_instance" IN_LIST locks)
+    set(wrapped sh "${ORVANTA_OWN_TEMP_FOLDER_LAUNCHER}" ${wrapped})
+    set(command ${wrapped})
+  endif()
   if(ORVANTA_TEST_OWN_NETWORKS AND ("ports" IN_LIST locks OR "orvanta_instance" IN_LIST locks))
-    set(command sh "${ORVANTA_OWN_NETWORK_LAUNCHER}" $<TARGET_FILE:${target}>)
+    set(command sh "${ORVANTA_OWN_NETWORK_LAUNCHER}" ${wrapped})
     list(REMOVE_ITEM locks ports orvanta_instance)
   endif()
   add_test(NAME "${module}.${name}" COMMAND ${command})

@@ -5,8 +5,9 @@
 # under its own Xvfb server (1920 x 1080 x 24), so layouts are drawn as on a real screen, with a
 # data folder of its own, and on a network of its own where the computer allows it (else the
 # modules that start the camera server hold the ports lock). A window that should show the camera's
-# live image and shows none fails the run, as does any shot that could not be written; a run that
-# succeeds says nothing on standard error.
+# live image and shows none fails the run, as does any shot that could not be written, a question
+# that nobody was there to answer and anything a module says on standard error (a run that
+# succeeds says nothing there); the run then ends with exit code 1 and names what failed.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 if [ $# -lt 1 ]; then
   echo "usage: bash scripts/screenshots.sh OUT [LANGUAGE]" >&2
@@ -95,6 +96,15 @@ for module in "${SHOTS[@]}"; do
     echo "Waiting for the ports lock $ORVANTA_PORTS_LOCK (held while the camera server serves on the fixed ports)"
     run=(flock "$ORVANTA_PORTS_LOCK")
   fi
-  env "${data[@]}" "${run[@]}" xvfb-run -a -s "-screen 0 1920x1080x24" "$program" "$out" "$language" || failed=1
+  # A run that succeeds says nothing on standard error: whatever a module says there (a shot it
+  # could not take, a question nobody answered) fails the run, and is shown once it has ended.
+  errors="$(mktemp)"
+  env "${data[@]}" "${run[@]}" xvfb-run -a -s "-screen 0 1920x1080x24" "$program" "$out" "$language" 2>"$errors" \
+    || { echo "$module: failed (exit code $?)" >>"$errors"; }
+  if [ -s "$errors" ]; then
+    cat "$errors" >&2
+    failed=1
+  fi
+  rm -f "$errors"
 done
 exit "$failed"

@@ -198,12 +198,21 @@ int orvantaMain(int argc, char** argv)
 
     auto firstApplication = std::make_unique<QApplication>(argc, argv);
     // Held until this function returns.
-    TaSingleInstanceGuard guard(ZuAppSettings::getVendor() + ZuAppSettings::getProgramName());
+    TaSingleInstanceGuard guard(TaSingleInstanceGuard::lockFileOfDataFolder());
     {
         const TerminationReader termination;
-        if (guard.acquire() == TaSingleInstanceGuard::Result::AlreadyRunning) {
+        const TaSingleInstanceGuard::Result held = guard.acquire();
+        if (held == TaSingleInstanceGuard::Result::AlreadyRunning) {
             warnAlreadyRunning();
             return 0;
+        }
+        // A guard that cannot be had keeps nobody out: the run goes on, and the log says why.
+        if (held == TaSingleInstanceGuard::Result::Failed) {
+            ZuAppStatus unguarded(ZuAppStatus::Warning, 0,
+                                  QStringLiteral("No guard against a second instance: %1").arg(guard.errorString()),
+                                  QStringLiteral("main"));
+            unguarded.setPreferredDestination(ZuAppStatus::DestLogFile);
+            unguarded.logStatus();
         }
         loadSettingsProfile();
         // Told to end while the unclean-exit question was open: nothing was chosen, nothing is

@@ -1,35 +1,58 @@
 #include "TaSingleInstanceGuard.h"
 
-#include "ZuAppStatus.h"
+#include "ZuAppSettings.h"
 
-TaSingleInstanceGuard::TaSingleInstanceGuard(const QString& key)
-    : m_memory(key)
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+QString TaSingleInstanceGuard::lockFileOfDataFolder()
+{
+    return QDir(ZuAppSettings::getAppDataPath()).filePath(QLatin1String(kLockFileName));
+}
+
+TaSingleInstanceGuard::TaSingleInstanceGuard(const QString& lockFile)
+    : m_lockFile(lockFile)
 {
 }
 
-bool TaSingleInstanceGuard::create()
+TaSingleInstanceGuard::~TaSingleInstanceGuard()
 {
-    return m_memory.create(kSegmentBytes, QSharedMemory::ReadWrite);
+    if (m_fd >= 0)
+        ::close(m_fd);
 }
 
 TaSingleInstanceGuard::Result TaSingleInstanceGuard::acquire()
 {
-    if (m_memory.isAttached() || create())
+    if (m_fd >= 0)
         return Result::Acquired;
-    if (m_memory.error() != QSharedMemory::AlreadyExists)
+    m_error.clear();
+    QDir().mkpath(QFileInfo(m_lockFile).absolutePath());
+    // Not inherited by the programs this one starts: a camera server that outlives the program
+    // must not keep the next start out.
+    const int fd = ::open(QFile::encodeName(m_lockFile).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        m_error = QStringLiteral("Cannot open %1: %2").arg(m_lockFile, QString::fromLocal8Bit(std::strerror(errno)));
         return Result::Failed;
-
-    // The segment exists. Attaching and detaching again removes it when nobody else is attached,
-    // which is the case only when its creator died without cleaning up; a running instance keeps
-    // its attachment and therefore its segment.
-    if (m_memory.attach())
-        m_memory.detach();
-    if (create()) {
-        ZuAppStatus status;
-        status.setAndLogStatus(ZuAppStatus::Warning, 0,
-                               QStringLiteral("Cleared the single-instance segment of a program that did not end properly"),
-                               QStringLiteral("TaSingleInstanceGuard::acquire"));
+    }
+    int locked;
+    do
+        locked = ::flock(fd, LOCK_EX | LOCK_NB);
+    while (locked != 0 && errno == EINTR);
+    if (locked == 0) {
+        m_fd = fd;
         return Result::Acquired;
     }
-    return m_memory.error() == QSharedMemory::AlreadyExists ? Result::AlreadyRunning : Result::Failed;
+    const int reason = errno;
+    ::close(fd);
+    if (reason == EWOULDBLOCK)
+        return Result::AlreadyRunning;
+    m_error = QStringLiteral("Cannot lock %1: %2").arg(m_lockFile, QString::fromLocal8Bit(std::strerror(reason)));
+    return Result::Failed;
 }

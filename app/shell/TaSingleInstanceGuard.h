@@ -1,29 +1,37 @@
 #pragma once
 
-#include <QSharedMemory>
 #include <QString>
 
-// Refuses a second running instance of the program: a shared-memory segment of 1024 bytes under a
-// key made of vendor and program name, held for the life of the guard.
+// Refuses a second running instance of the program on one data folder: an exclusive lock on the
+// file "instance.lock" in the program's data folder, held for the life of the guard.
 //
-// A segment left behind by a killed process (nobody attached any more) is recognised and cleared,
-// so that a crash never locks the program out; a segment that a running instance holds stays.
+// The lock belongs to the open file, not to anything of the temp folder or of an IPC namespace:
+// a temp-folder cleaner, a second program with another temp folder or in an IPC namespace of its
+// own meets it all the same. The kernel drops it when the holder ends in whatever way, so a killed
+// program never locks the next one out; the file itself stays and is never written.
 class TaSingleInstanceGuard
 {
 public:
     enum class Result { Acquired, AlreadyRunning, Failed };
 
-    static constexpr int kSegmentBytes = 1024;
+    static constexpr const char* kLockFileName = "instance.lock";
 
-    explicit TaSingleInstanceGuard(const QString& key);
+    // The lock file of the data folder of this run (ZuAppSettings::getAppDataPath).
+    static QString lockFileOfDataFolder();
+
+    explicit TaSingleInstanceGuard(const QString& lockFile);
+    ~TaSingleInstanceGuard();
+
+    TaSingleInstanceGuard(const TaSingleInstanceGuard&) = delete;
+    TaSingleInstanceGuard& operator=(const TaSingleInstanceGuard&) = delete;
 
     Result acquire();
-    bool isHeld() const { return m_memory.isAttached(); }
+    bool isHeld() const { return m_fd >= 0; }
     // The reason of a failed acquisition.
-    QString errorString() const { return m_memory.errorString(); }
+    QString errorString() const { return m_error; }
 
 private:
-    bool create();
-
-    QSharedMemory m_memory;
+    QString m_lockFile;
+    int m_fd = -1;
+    QString m_error;
 };

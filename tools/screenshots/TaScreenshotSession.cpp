@@ -4,6 +4,7 @@
 #include "TaFileDialogTexts.h"
 #include "TaProgramTranslator.h"
 #include "TaQtTranslations.h"
+#include "TaQuestionBox.h"
 #include "ZuAtomicFile.h"
 #include "ZuKernelData.h"
 #include "ZuMediaInfo.h"
@@ -26,6 +27,35 @@
 #include <QWidget>
 
 #include <cstdio>
+
+namespace {
+
+// The answers that leave things as they were, the safest first.
+constexpr QMessageBox::StandardButton kSafeAnswers[] = {QMessageBox::Cancel, QMessageBox::No, QMessageBox::Discard,
+                                                         QMessageBox::Abort, QMessageBox::Close, QMessageBox::Ok};
+
+} // namespace
+
+// The answerer of the questions no shot asked for: the safe answer, as closeModal gives it, and a
+// failure of the run that names the question.
+struct TaScreenshotSession::UnaskedQuestion
+{
+    TaScreenshotSession* session;
+
+    QMessageBox::StandardButton operator()(const TaQuestionBox::Question& question) const
+    {
+        QMessageBox::StandardButton answer = QMessageBox::NoButton;
+        for (QMessageBox::StandardButton safe : kSafeAnswers) {
+            if (question.buttons.testFlag(safe)) {
+                answer = safe;
+                break;
+            }
+        }
+        session->fail(QStringLiteral("A question nobody was there to answer: \"%1\" \"%2\"")
+                          .arg(question.title, question.text));
+        return answer;
+    }
+};
 
 TaScreenshotSession::TaScreenshotSession(const QString& module, const QStringList& arguments)
     : m_module(module)
@@ -57,10 +87,20 @@ TaScreenshotSession::TaScreenshotSession(const QString& module, const QStringLis
     // Qt's file dialogs keep their column widths, view and history in the user's settings: a shot
     // starts from none, whatever earlier runs or the operator's programs stored there.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QDir(m_dataFolder).filePath(QStringLiteral("qt-user-settings")));
+    TaQuestionBox::setAnswerer(UnaskedQuestion{this});
 }
 
 TaScreenshotSession::~TaScreenshotSession()
 {
+    const TaQuestionBox::Answerer answerer = TaQuestionBox::currentAnswerer();
+    if (answerer && answerer.target<UnaskedQuestion>())
+        TaQuestionBox::setAnswerer({});
+    if (!m_failures.isEmpty()) {
+        std::fprintf(stderr, "%s: %lld failure(s):\n", qPrintable(m_module), static_cast<long long>(m_failures.size()));
+        for (const QString& failure : qAsConst(m_failures))
+            std::fprintf(stderr, "  %s\n", qPrintable(failure));
+        std::fflush(stderr);
+    }
     delete m_ownDataFolder;
 }
 
@@ -102,14 +142,15 @@ bool TaScreenshotSession::requireLiveImage(const QString& what, int timeoutMs, c
 void TaScreenshotSession::fail(const QString& why)
 {
     std::fprintf(stderr, "%s\n", qPrintable(why));
-    ++m_failures;
+    std::fflush(stderr);
+    m_failures.append(why);
 }
+
 
 bool TaScreenshotSession::shoot(QWidget* widget, const QString& name, int settleMs)
 {
     if (!widget) {
-        std::fprintf(stderr, "%s: no widget to shoot\n", qPrintable(name));
-        ++m_failures;
+        fail(name + QStringLiteral(": no widget to shoot"));
         return false;
     }
     if (!widget->isVisible())
@@ -124,8 +165,7 @@ bool TaScreenshotSession::shootScreen(const QString& name, int settleMs)
     settle(settleMs);
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) {
-        std::fprintf(stderr, "%s: no screen\n", qPrintable(name));
-        ++m_failures;
+        fail(name + QStringLiteral(": no screen"));
         return false;
     }
     return write(screen->grabWindow(0), name);
@@ -137,6 +177,7 @@ bool TaScreenshotSession::shootModal(const QString& name, const std::function<vo
     enum class Outcome { NoWindow, Shot, Refused };
     Outcome outcome = Outcome::NoWindow;
     bool written = false;
+    QString refusal;
     QElapsedTimer clock;
     clock.start();
     QTimer poll;
@@ -150,8 +191,8 @@ bool TaScreenshotSession::shootModal(const QString& name, const std::function<vo
         }
         poll.stop();
         if (expected && !expected(modal)) {
-            std::fprintf(stderr, "%s: another window opened: %s \"%s\"\n", qPrintable(name),
-                         modal->metaObject()->className(), qPrintable(modal->windowTitle()));
+            refusal = QStringLiteral("%1: another window opened: %2 \"%3\"")
+                          .arg(name, QString::fromLatin1(modal->metaObject()->className()), modal->windowTitle());
             outcome = Outcome::Refused;
         } else {
             outcome = Outcome::Shot;
@@ -160,24 +201,28 @@ bool TaScreenshotSession::shootModal(const QString& name, const std::function<vo
         closeModal(modal);
     });
     poll.start();
+    // The question this shot asks is shown, not answered in place of the operator.
+    const TaQuestionBox::Answerer answerer = TaQuestionBox::currentAnswerer();
+    const bool ownAnswerer = answerer && answerer.target<UnaskedQuestion>();
+    if (ownAnswerer)
+        TaQuestionBox::setAnswerer({});
     action();
     // A window that a later event opens (a still's save question after the frame has arrived)
     // is still waited for.
     while (poll.isActive())
         settle(50);
+    if (ownAnswerer)
+        TaQuestionBox::setAnswerer(answerer);
     if (outcome == Outcome::Shot)
         return written;
-    if (outcome == Outcome::NoWindow)
-        std::fprintf(stderr, "%s: no modal window opened\n", qPrintable(name));
-    ++m_failures;
+    fail(outcome == Outcome::NoWindow ? name + QStringLiteral(": no modal window opened") : refusal);
     return false;
 }
 
 void TaScreenshotSession::closeModal(QWidget* modal)
 {
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-        for (QMessageBox::StandardButton safe : {QMessageBox::Cancel, QMessageBox::No, QMessageBox::Discard,
-                                                 QMessageBox::Abort, QMessageBox::Close, QMessageBox::Ok}) {
+        for (QMessageBox::StandardButton safe : kSafeAnswers) {
             if (QAbstractButton* button = box->button(safe)) {
                 button->click();
                 return;
@@ -197,14 +242,12 @@ bool TaScreenshotSession::write(const QPixmap& pixmap, const QString& name)
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (pixmap.isNull() || !pixmap.save(&buffer, "PNG")) {
-        std::fprintf(stderr, "%s: nothing to write\n", qPrintable(path));
-        ++m_failures;
+        fail(path + QStringLiteral(": nothing to write"));
         return false;
     }
     const ZuAppStatus status = ZuAtomicFile::writeAtomically(path, png, QStringLiteral("TaScreenshotSession::write"));
     if (status.isError()) {
-        std::fprintf(stderr, "%s\n", qPrintable(status.fullStatusMsg()));
-        ++m_failures;
+        fail(status.fullStatusMsg());
         return false;
     }
     std::printf("%s\n", qPrintable(path));

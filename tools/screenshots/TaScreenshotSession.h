@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -21,6 +22,11 @@ class TaProgramTranslator;
 // standard error: a plug-in's screen shows Qt's texts (standard buttons, file dialogs) and the
 // program's (measurement names, window titles) beside its own, which the shots program installs
 // as the plug-in does.
+//
+// Nobody sits at the screen: a question of the program (TaQuestionBox) that no shot asked for
+// and no answerer of the shots program answers (a scan's "Repeat the command?" on a busy
+// computer, say) is answered with its safe button, named on standard error and fails the run,
+// instead of waiting for ever. A run that failed names its failures once more at its end.
 class TaScreenshotSession
 {
 public:
@@ -61,16 +67,20 @@ public:
     bool requireLiveImage(const QString& what, int timeoutMs = 20000, const std::function<bool()>& more = {});
     // Counts a failure the program found itself, with the reason on standard error.
     void fail(const QString& why);
+    // The failures so far, each with its reason.
+    const QStringList& failures() const { return m_failures; }
 
     // Lets the event loop run for the time given (animations, timers, frames arriving).
     static void settle(int ms);
     // Lets the event loop run until the condition holds, at most the time given; the condition.
     static bool waitFor(const std::function<bool()>& condition, int ms);
 
-    // 0 when every shot was written, else 1: the program's exit code.
-    int exitCode() const { return m_failures == 0 && isValid() ? 0 : 1; }
+    // 0 when every shot was written and nothing failed, else 1: the program's exit code.
+    int exitCode() const { return m_failures.isEmpty() && isValid() ? 0 : 1; }
 
 private:
+    struct UnaskedQuestion;
+
     bool write(const class QPixmap& pixmap, const QString& name);
 
     QString m_module;
@@ -79,5 +89,5 @@ private:
     QString m_dataFolder;
     class QTemporaryDir* m_ownDataFolder = nullptr;
     std::unique_ptr<TaProgramTranslator> m_programTranslator;
-    int m_failures = 0;
+    QStringList m_failures;
 };

@@ -28,7 +28,29 @@ struct Run
     QString programFile = ORVANTA_PROGRAM;
     // More options, each a word of its own.
     QString options;
+    // Not empty: the run's temp folder (TMPDIR).
+    QString tempFolder;
+    // The run has an IPC namespace of its own.
+    bool ownIpcNamespace = false;
 };
+
+// Whether this computer lets a program have an IPC namespace of its own.
+bool ipcNamespacesAllowed()
+{
+    return QProcess::execute("unshare", {"-i", "true"}) == 0;
+}
+
+// Removes everything inside the folder, as a temp-folder cleaner does with old files.
+void emptyFolder(const QString& path)
+{
+    const QFileInfoList entries = QDir(path).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        if (entry.isDir() && !entry.isSymLink())
+            QDir(entry.filePath()).removeRecursively();
+        else
+            QFile::remove(entry.filePath());
+    }
+}
 
 } // namespace
 
@@ -53,14 +75,19 @@ private:
         // A runtime folder of the run's own (the owner's alone), so that Qt has nothing to say
         // about a missing one.
         environment.insert("XDG_RUNTIME_DIR", m_dataDir->path());
+        if (!run.tempFolder.isEmpty())
+            environment.insert("TMPDIR", run.tempFolder);
         program.setProcessEnvironment(environment);
         program.setStandardOutputFile(QProcess::nullDevice());
         // Through a shell that ignores SIGXFSZ, which the program inherits: a write past a file
         // size limit (set now or later) then fails as on a full disk.
         const QString limit = run.fileSizeLimitKiB > 0 ? QString("ulimit -f %1; ").arg(run.fileSizeLimitKiB) : QString();
         const QString options = (run.noGui ? " -nogui" : "") + (run.options.isEmpty() ? QString() : " " + run.options);
-        program.start("bash", {"-c", "trap '' XFSZ; " + limit + "exec -a \"$1\" \"$0\"" + options, ORVANTA_PROGRAM,
-                               run.programFile});
+        QStringList command{"bash", "-c", "trap '' XFSZ; " + limit + "exec -a \"$1\" \"$0\"" + options, ORVANTA_PROGRAM,
+                            run.programFile};
+        if (run.ownIpcNamespace)
+            command = QStringList{"unshare", "-i"} + command;
+        program.start(command.takeFirst(), command);
         QVERIFY(program.waitForStarted());
     }
 
@@ -128,6 +155,52 @@ private slots:
         QCOMPARE(log.count("Session started"), 2);
         QCOMPARE(log.count("Session finished"), 1);
         QVERIFY(log.indexOf("Session finished") > log.lastIndexOf("Session started"));
+    }
+
+    // A second program on the same data folder is refused whatever the temp folder holds and in
+    // whichever IPC namespace it runs: with a temp folder of its own, after a cleaner emptied the
+    // first program's temp folder, in an IPC namespace of its own. The first runs on alone.
+    void secondStartIsRefusedWhereverItRuns_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::newRow("another temp folder") << "another temp folder";
+        QTest::newRow("temp folder emptied") << "temp folder emptied";
+        QTest::newRow("IPC namespace of its own") << "IPC namespace of its own";
+    }
+    void secondStartIsRefusedWhereverItRuns()
+    {
+        QFETCH(QString, meanwhile);
+        if (meanwhile == "IPC namespace of its own" && !ipcNamespacesAllowed())
+            QSKIP("this computer gives no program an IPC namespace of its own");
+        QTemporaryDir firstTemp;
+        QTemporaryDir secondTemp;
+        Run first;
+        first.tempFolder = firstTemp.path();
+        Run second = first;
+        if (meanwhile == "another temp folder")
+            second.tempFolder = secondTemp.path();
+        second.ownIpcNamespace = meanwhile == "IPC namespace of its own";
+
+        QProcess program;
+        start(program, first);
+        waitUntilRunning();
+        if (meanwhile == "temp folder emptied")
+            emptyFolder(firstTemp.path());
+
+        QProcess refused;
+        start(refused, second);
+        const bool ended = refused.waitForFinished(20000);
+        if (!ended) {
+            refused.terminate();
+            refused.waitForFinished(20000);
+        }
+        QVERIFY2(ended, "a second program runs beside the first on one data folder");
+        QCOMPARE(refused.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(refused.exitCode(), 0);
+        QVERIFY(logText().contains("application is already running"));
+        QCOMPARE(program.state(), QProcess::Running);
+        stop(program);
+        QCOMPARE(logText().count("Session finished"), 1);
     }
 
     // A first start with the window, on a new data folder, as an operator's first day begins: the

@@ -2,17 +2,28 @@
 
 #include <QtTest>
 #include <QProcess>
+#include <QTemporaryDir>
 
+#include <csignal>
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
-// Helper mode of this executable: holds the guard as a running program would, until killed.
-int holdGuard(const QString& key)
+// Helper mode of this executable: holds the guard as a running program would, until killed. With
+// "--child" it first starts a program of its own that outlives it (as a camera server may outlive
+// the desktop program) and prints that program's process id.
+int holdGuard(const QString& lockFile, bool withChild)
 {
-    TaSingleInstanceGuard guard(key);
+    TaSingleInstanceGuard guard(lockFile);
     if (guard.acquire() != TaSingleInstanceGuard::Result::Acquired)
         return 2;
+    if (withChild) {
+        qint64 child = 0;
+        if (!QProcess::startDetached(QStringLiteral("sleep"), {QStringLiteral("60")}, QString(), &child))
+            return 3;
+        std::printf("child %lld\n", child);
+    }
     std::printf("held\n");
     std::fflush(stdout);
     // Ends only when the test kills it; the bound keeps a forgotten helper from living forever.
@@ -27,60 +38,109 @@ class TestSingleInstanceGuard : public QObject
     Q_OBJECT
 
 private:
-    QString m_key = QStringLiteral("OrvantaGuardTest%1").arg(QCoreApplication::applicationPid());
+    std::unique_ptr<QTemporaryDir> m_dataDir;
+    qint64 m_strayChild = 0;
+
+    QString lockFile() const { return m_dataDir->filePath(QStringLiteral("instance.lock")); }
 
     // Starts a helper that holds the guard; the caller ends it.
-    void startHolder(QProcess& holder)
+    void startHolder(QProcess& holder, bool withChild = false)
     {
-        holder.start(QCoreApplication::applicationFilePath(), {"--hold", m_key});
+        QStringList arguments{"--hold", lockFile()};
+        if (withChild)
+            arguments << "--child";
+        holder.start(QCoreApplication::applicationFilePath(), arguments);
         QVERIFY(holder.waitForStarted());
-        QVERIFY(holder.waitForReadyRead(10000));
-        QCOMPARE(holder.readLine().trimmed(), QByteArray("held"));
+        for (;;) {
+            QVERIFY(holder.canReadLine() || holder.waitForReadyRead(10000));
+            const QByteArray line = holder.readLine().trimmed();
+            if (line.startsWith("child ")) {
+                m_strayChild = line.mid(6).toLongLong();
+                continue;
+            }
+            QCOMPARE(line, QByteArray("held"));
+            return;
+        }
     }
 
 private slots:
+    void init()
+    {
+        m_dataDir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dataDir->isValid());
+    }
+
+    void cleanup()
+    {
+        if (m_strayChild > 0)
+            ::kill(pid_t(m_strayChild), SIGKILL);
+        m_strayChild = 0;
+    }
+
     void secondInstanceIsRefused()
     {
         QProcess holder;
         startHolder(holder);
-        TaSingleInstanceGuard second(m_key);
+        TaSingleInstanceGuard second(lockFile());
         QCOMPARE(second.acquire(), TaSingleInstanceGuard::Result::AlreadyRunning);
         QVERIFY(!second.isHeld());
         holder.kill();
         holder.waitForFinished();
     }
 
+    // SIGKILL: no destructor runs. Neither the lock file left behind nor a program the killed one
+    // started keeps the next instance out.
+    void killedInstanceDoesNotLockOut_data()
+    {
+        QTest::addColumn<bool>("withChild");
+        QTest::newRow("alone") << false;
+        QTest::newRow("its own program still running") << true;
+    }
     void killedInstanceDoesNotLockOut()
     {
+        QFETCH(bool, withChild);
         QProcess holder;
-        startHolder(holder);
-        holder.kill(); // SIGKILL: no destructor runs, the segment stays behind
+        startHolder(holder, withChild);
+        holder.kill();
         QVERIFY(holder.waitForFinished());
+        QVERIFY(QFileInfo::exists(lockFile()));
 
-        TaSingleInstanceGuard next(m_key);
+        TaSingleInstanceGuard next(lockFile());
         QCOMPARE(next.acquire(), TaSingleInstanceGuard::Result::Acquired);
         QVERIFY(next.isHeld());
         // And that instance is protected in turn.
-        TaSingleInstanceGuard third(m_key);
+        TaSingleInstanceGuard third(lockFile());
         QCOMPARE(third.acquire(), TaSingleInstanceGuard::Result::AlreadyRunning);
     }
 
     void guardIsReleasedWithItsOwner()
     {
         {
-            TaSingleInstanceGuard first(m_key);
+            TaSingleInstanceGuard first(lockFile());
             QCOMPARE(first.acquire(), TaSingleInstanceGuard::Result::Acquired);
             QCOMPARE(first.acquire(), TaSingleInstanceGuard::Result::Acquired);
         }
-        TaSingleInstanceGuard again(m_key);
+        TaSingleInstanceGuard again(lockFile());
         QCOMPARE(again.acquire(), TaSingleInstanceGuard::Result::Acquired);
+    }
+
+    // A data folder that cannot hold the lock: the guard says why and keeps nobody out.
+    void unusableDataFolderFails()
+    {
+        QFile blocker(m_dataDir->filePath(QStringLiteral("file")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        TaSingleInstanceGuard guard(m_dataDir->filePath(QStringLiteral("file/instance.lock")));
+        QCOMPARE(guard.acquire(), TaSingleInstanceGuard::Result::Failed);
+        QVERIFY(!guard.isHeld());
+        QVERIFY2(guard.errorString().contains(QStringLiteral("file/instance.lock")), qPrintable(guard.errorString()));
     }
 };
 
 int main(int argc, char** argv)
 {
-    if (argc == 3 && qstrcmp(argv[1], "--hold") == 0)
-        return holdGuard(QString::fromLocal8Bit(argv[2]));
+    if (argc >= 3 && qstrcmp(argv[1], "--hold") == 0)
+        return holdGuard(QString::fromLocal8Bit(argv[2]), argc == 4 && qstrcmp(argv[3], "--child") == 0);
     QCoreApplication app(argc, argv);
     TestSingleInstanceGuard test;
     return QTest::qExec(&test, argc, argv);

@@ -56,6 +56,8 @@ public:
 
     // Replaces the boxes by the given functions; an empty function brings the boxes back.
     static void setAnswerer(Answerer answerer);
+    // The function set now; empty while the boxes are shown.
+    static Answerer currentAnswerer();
     static void setTextAnswerer(TextAnswerer answerer);
     static void setDialogAnswerer(DialogAnswerer answerer);
 };

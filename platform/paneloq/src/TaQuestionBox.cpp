@@ -80,6 +80,11 @@ void TaQuestionBox::setAnswerer(Answerer function)
     answerer() = std::move(function);
 }
 
+TaQuestionBox::Answerer TaQuestionBox::currentAnswerer()
+{
+    return answerer();
+}
+
 void TaQuestionBox::setTextAnswerer(TextAnswerer function)
 {
     textAnswerer() = std::move(function);

@@ -237,9 +237,13 @@ bool ZuDeviceDirector::enumerateCameras(ZuPhotoDeviceDriver* driver)
         if (camera->getDriver() == driver && !devices.contains(it.key()) && !camera->isActivated()
             && !camera->isSwitching()) {
             it = m_cameras.erase(it);
-            // Gone from the map at once and deaf to its driver; the object goes once the event that
-            // told of the loss has been handled, since what runs now may still be inside one of the
-            // camera's calls.
+            // Gone from the map at once and deaf to its driver. The object is deleted once the event
+            // being handled now has returned, so that whoever handles it (a receiver of
+            // signalPhotoDevicesChanged, a caller of createPhotoDevices) may still hold the camera,
+            // also across an event loop of its own. A call of the camera further out that waits in
+            // an event loop (a box opened by a receiver of its still) is not kept safe by this: the
+            // camera may be deleted inside that loop, and such calls check after every wait that
+            // it is still there (ZuPhotoDevice).
             disconnect(driver, nullptr, camera, nullptr);
             camera->deleteLater();
             changed = true;

@@ -343,7 +343,9 @@ private slots:
     // A still fails and its receiver tells the operator in a box, which runs an event loop of its
     // own; meanwhile the camera is lost and leaves the device library. The program's box comes
     // once the driver has returned from its report, and nothing of the camera is used after it
-    // went.
+    // went. The receiver on the camera waits inside the camera's own report of the still: the
+    // camera is deleted in that wait, and whatever of it the report touched afterwards would crash
+    // this program (freed memory is poisoned here, support/PoisonedFreedMemory.cpp).
     void cameraLeavesWhileItsStillsFailureBoxIsOpen()
     {
         QFETCH(bool, onTheCamera);

@@ -8,7 +8,9 @@
 #include "ZuPhotoDevice.h"
 
 #include <QPointer>
+#include <QEventLoop>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 // How the director finds driver plug-ins and what it builds from them.
@@ -182,6 +184,63 @@ private slots:
         director->createPhotoDevices();
         QCOMPARE(director->getPhotoDevices().size(), 2);
         QCOMPARE(ZuAppSettings::value(QStringLiteral("Active_device_set")).toString(), proposed);
+        ZuDeviceDirector::unregisterPlugin(&plugin);
+    }
+
+    // A camera that leaves the device library is gone from its map at once, but the object is
+    // deleted only once the event that told of its leaving has been handled: whoever handles it (a
+    // receiver of signalPhotoDevicesChanged, a caller of createPhotoDevices) may still hold the
+    // camera, also across an event loop of its own (a box) that it runs meanwhile.
+    void leavingCameraOutlivesTheEventThatToldOfIt_data()
+    {
+        QTest::addColumn<bool>("byCreatePhotoDevices");
+        QTest::addColumn<bool>("boxInTheReceiver");
+        QTest::newRow("the driver's notice") << false << false;
+        QTest::newRow("the driver's notice, a box in its receiver") << false << true;
+        QTest::newRow("createPhotoDevices") << true << false;
+    }
+    void leavingCameraOutlivesTheEventThatToldOfIt()
+    {
+        QFETCH(bool, byCreatePhotoDevices);
+        QFETCH(bool, boxInTheReceiver);
+        FakeDriverPlugin plugin;
+        ZuDeviceDirector::registerPlugin(&plugin);
+        ZuDeviceDirector* director = ZuDeviceDirector::getInstance();
+        director->createPhotoDevices();
+        const QString name = QStringLiteral("Fake A");
+        QPointer<ZuPhotoDevice> camera = director->getPhotoDevice(name);
+        QVERIFY(camera);
+        auto* driver = static_cast<FakeCameraDriver*>(camera->getDriver());
+
+        int told = 0;
+        QString heldWhenTold;
+        bool heldAfterTheBox = false;
+        QObject receiver;
+        connect(director, &ZuDeviceDirector::signalPhotoDevicesChanged, &receiver, [&] {
+            ++told;
+            if (!camera || director->getPhotoDevice(name))
+                return;
+            heldWhenTold = camera->getName();
+            if (boxInTheReceiver) {
+                QEventLoop box;
+                QTimer::singleShot(0, &box, &QEventLoop::quit);
+                box.exec();
+                heldAfterTheBox = !camera.isNull();
+            }
+        });
+        driver->unplug(FakeCameraDriver::kDeviceA);
+        if (byCreatePhotoDevices) {
+            QVERIFY(director->createPhotoDevices().isOk());
+            QCOMPARE(told, 1);
+            QVERIFY(camera);
+            QCOMPARE(camera->getName(), name);
+        } else {
+            QTRY_COMPARE(told, 1);
+        }
+        QCOMPARE(heldWhenTold, name);
+        QCOMPARE(heldAfterTheBox, boxInTheReceiver);
+        QTRY_VERIFY(camera.isNull());
+        QVERIFY(!director->getPhotoDevice(name));
         ZuDeviceDirector::unregisterPlugin(&plugin);
     }
 };

@@ -57,7 +57,7 @@ const QString kCameraName = QStringLiteral("NetworkCam:127.0.0.1");
 constexpr int kLiveWaitMs = 30000;
 
 // The preferences dialog on the page of that menu entry; false when the menu has none.
-bool openPreferences(TaGuiMainWindow* window, const QString& entry)
+bool openPreferences(TaScreenshotSession& session, TaGuiMainWindow* window, const QString& entry)
 {
     if (QMenu* menu = window->getPreferencesMenu()) {
         for (QAction* action : menu->actions()) {
@@ -67,7 +67,7 @@ bool openPreferences(TaGuiMainWindow* window, const QString& entry)
             }
         }
     }
-    std::fprintf(stderr, "No \"%s\" entry in the preferences menu\n", qPrintable(entry));
+    session.fail(QStringLiteral("No \"%1\" entry in the preferences menu").arg(entry));
     return false;
 }
 
@@ -86,7 +86,7 @@ void shootTool(TaScreenshotSession& session, QWidget* window, const QString& idN
         tool->slotActivate(true);
         session.shoot(window, name, 800);
     } else {
-        std::fprintf(stderr, "No tool \"%s\"\n", qPrintable(idName));
+        session.fail(QStringLiteral("No tool \"%1\"").arg(idName));
     }
 }
 
@@ -118,7 +118,7 @@ void shootSecondProgram(TaScreenshotSession& session, TaGuiMainWindow* window)
         DvPlineCamera other(&holder);
         session.waitFor([&other] { return other.enumerateDevices().contains(kCameraName); }, kLiveWaitMs);
         if (other.activateDevice(other.enumerateDevices().value(kCameraName), true))
-            std::fprintf(stderr, "The second program got the camera\n");
+            session.fail(QStringLiteral("The second program got the camera"));
         // The box comes once the activation has returned.
         session.waitFor([&told] { return told.isError(); }, kLiveWaitMs);
     }
@@ -126,7 +126,7 @@ void shootSecondProgram(TaScreenshotSession& session, TaGuiMainWindow* window)
     // The second driver's end stopped the process's discovery, which the window's driver keeps.
     ZuLocalPipeline::getInstance()->monitorRemotePipelines(true, QStringLiteral("lo"), DvDiscoveryControl::kDiscoveryPort);
     if (!told.isError()) {
-        std::fprintf(stderr, "No box for the second program\n");
+        session.fail(QStringLiteral("No box for the second program"));
         return;
     }
     // The box alone: behind it on this screen is the first program's window with its live image,
@@ -208,19 +208,19 @@ int main(int argc, char** argv)
     handler->videoMode()->tool()->slotActivate(true);
     session.settle(500);
     if (handler->currentMode() != 2)
-        std::fprintf(stderr, "Video mode not chosen\n");
+        session.fail(QStringLiteral("Video mode not chosen"));
     window->getLiveButton()->click();
     if (!handler->recording()->isRecording())
-        std::fprintf(stderr, "No recording from %s\n", qPrintable(kCameraName));
+        session.fail(QStringLiteral("No recording from %1").arg(kCameraName));
     session.shoot(window, QStringLiteral("main-window-network-camera-recording"), 1500);
     if (handler->recording()->isRecording())
         window->getLiveButton()->click();
 
     const char* context = "DvPipelineDriverPlugin";
-    if (openPreferences(window, QCoreApplication::translate(context, "Network camera")))
+    if (openPreferences(session, window, QCoreApplication::translate(context, "Network camera")))
         session.shoot(window->getPreferencesDialog(), QStringLiteral("preferences-network-camera"), 800);
     window->getPreferencesDialog()->reject();
-    if (openPreferences(window, QCoreApplication::translate("TaDeviceConfigurationPage", "Device Configuration")))
+    if (openPreferences(session, window, QCoreApplication::translate("TaDeviceConfigurationPage", "Device Configuration")))
         session.shoot(window->getPreferencesDialog(), QStringLiteral("preferences-device-configuration"), 800);
     window->getPreferencesDialog()->reject();
 

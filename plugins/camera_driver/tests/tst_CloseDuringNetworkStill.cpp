@@ -47,9 +47,12 @@ constexpr int kLiveMs = 60000;
 constexpr int kLostMs = 60000;
 // A close waits at most for the time-outs of the calls under way and of the session's silence.
 constexpr int kRunMs = 120000;
-// A close with the camera server stopped waits for it once, one call time-out (README); beside
-// it the close's own work (the profile stored, the devices released), well under this.
-constexpr qint64 kStoppedServerCloseMs = 5000 + 2500;
+// A close with the camera server stopped waits for it once, one call time-out (README), beside
+// its own work to the end of the process (the profile stored, the devices released, the process
+// ended): well under a second on an idle computer, a few seconds on one busy with other work, and
+// never a second call time-out, which a close that asked the stopped server again would add.
+constexpr qint64 kCallTimeoutMs = 5000;
+constexpr qint64 kStoppedServerCloseMs = 2 * kCallTimeoutMs;
 // The moments of a kill after F2, within the first second.
 const QList<int> kKillMomentsMs = {70, 161, 252, 343, 434, 525, 616, 707, 798, 889};
 const QList<int> kKillMomentsOfEveryRunMs = {70, 434, 889};
@@ -86,9 +89,19 @@ void report(const QString& line)
         file.write((line + QLatin1Char('\n')).toUtf8());
 }
 
+// Now on the monotonic clock, which every process of the computer shares.
+qint64 monotonicNowMs()
+{
+    QElapsedTimer now;
+    now.start();
+    return now.msecsSinceReference();
+}
+
+// The moment of the SIGTERM is reported: the test measures the close to the end of this process.
 void closeProgram()
 {
     s_driver.sinceSigterm.start();
+    report(QStringLiteral("sigterm at ms: %1").arg(monotonicNowMs()));
     ::kill(::getpid(), SIGTERM);
 }
 
@@ -282,6 +295,7 @@ private:
                      QString::number(server), reportFile});
         QVERIFY(child.waitForStarted());
         const bool finished = child.waitForFinished(kRunMs);
+        const qint64 endedAtMs = monotonicNowMs();
         if (action == Action::StopServerAndSigterm)
             ::kill(pid_t(server), SIGCONT);
         if (!finished) {
@@ -289,6 +303,10 @@ private:
             child.waitForFinished();
         }
         lines = readReport(reportFile);
+        bool closed = false;
+        const qint64 sigtermAtMs = reported(lines, QStringLiteral("sigterm at ms: ")).toLongLong(&closed);
+        if (closed)
+            lines.append(QStringLiteral("process ended in ms: %1").arg(endedAtMs - sigtermAtMs));
         QVERIFY2(finished, "the program did not close");
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), 0);
@@ -335,12 +353,14 @@ private slots:
         runChild(stopServer ? Action::StopServerAndSigterm : Action::Sigterm, delayMs, lines);
         if (QTest::currentTestFailed() || !stopServer)
             return;
-        // Waited for once, not until the session's silence ended it.
+        // Waited for once, not until the session's silence ended it: from the SIGTERM to the end
+        // of the process, not only to the return of the program's main function.
         bool measured = false;
-        const qint64 closedMs = reported(lines, QStringLiteral("closed in ms: ")).toLongLong(&measured);
+        const qint64 endedMs = reported(lines, QStringLiteral("process ended in ms: ")).toLongLong(&measured);
         QVERIFY2(measured, qPrintable(lines.join(QLatin1Char('\n'))));
-        qInfo("The close with the server stopped took %lld ms", closedMs);
-        QVERIFY2(closedMs <= kStoppedServerCloseMs, qPrintable(QString::number(closedMs)));
+        qInfo("The close with the server stopped took %s ms to the return of main, %lld ms to the end of the process",
+              qPrintable(reported(lines, QStringLiteral("closed in ms: "))), endedMs);
+        QVERIFY2(endedMs <= kStoppedServerCloseMs, qPrintable(QString::number(endedMs)));
     }
 
     void serverKilledAfterF2_data()
