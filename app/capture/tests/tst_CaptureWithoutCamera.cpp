@@ -161,8 +161,12 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_questions.size(), 1, kLiveMs);
 
         const QString folder = handler()->series()->folderPath();
-        const int kept = QDir(folder).entryList(QDir::Files).size();
+        const QRegularExpressionMatch told = QRegularExpression("Stills kept: (\\d+) of 4").match(m_questions.first());
+        QVERIFY2(told.hasMatch(), qPrintable(m_questions.first()));
+        const int kept = told.captured(1).toInt();
         QVERIFY(kept >= 1 && kept < 4);
+        // The media saver writes them on its thread.
+        QTRY_COMPARE_WITH_TIMEOUT(QDir(folder).entryList(QDir::Files).size(), kept, kStillMs);
         QCOMPARE(m_questions.first(), QString("Time-lapse ended: The time-lapse series has ended. The camera was lost.\n"
                                               "Stills kept: %1 of 4 in %2")
                                           .arg(kept)
@@ -187,7 +191,7 @@ private slots:
         m_window->getLiveButton()->click();
         QTRY_VERIFY_WITH_TIMEOUT(handler()->series()->isRunning(), kLiveMs);
         QTRY_VERIFY_WITH_TIMEOUT(!handler()->series()->isActive(), kStillMs);
-        QCOMPARE(QDir(handler()->series()->folderPath()).entryList(QDir::Files).size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(QDir(handler()->series()->folderPath()).entryList(QDir::Files).size(), 2, kStillMs);
         QCOMPARE(m_questions.size(), 1);
     }
 

@@ -290,15 +290,21 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_questions.size(), 1, kCameraMs);
 
         const QDir folder(handler->series()->folderPath());
-        const QStringList stills = folder.entryList(QDir::Files);
-        QVERIFY(!stills.isEmpty() && stills.size() < 4);
-        for (const QString& still : stills)
-            QCOMPARE(QImageReader(folder.filePath(still)).size(), kStillSize);
+        const QRegularExpressionMatch told =
+            QRegularExpression(QStringLiteral("Stills kept: (\\d+) of 4")).match(m_questions.first());
+        QVERIFY2(told.hasMatch(), qPrintable(m_questions.first()));
+        const int kept = told.captured(1).toInt();
+        QVERIFY(kept >= 1 && kept < 4);
         QCOMPARE(ZuDisplayText::plain(m_questions.first()),
                  QStringLiteral("Time-lapse ended: The time-lapse series has ended. The connection to the camera server was "
                                 "lost.\nStills kept: %1 of 4 in %2")
-                     .arg(stills.size())
+                     .arg(kept)
                      .arg(QDir::toNativeSeparators(folder.path())));
+        // Written on the media saver's thread, each under a temporary name first: once there, whole.
+        QTRY_COMPARE_WITH_TIMEOUT(folder.entryList(QDir::Files).size(), kept, kCameraMs);
+        for (const QString& still : folder.entryList(QDir::Files))
+            QCOMPARE(QImageReader(folder.filePath(still)).size(), kStillSize);
+        qInfo("The series kept %d of 4 stills", kept);
         QVERIFY(m_window->getLiveButton()->icon().cacheKey() != m_window->findChild<TaGuiHeaderWindow*>()->m_stopIcon.cacheKey());
 
         QVERIFY2(m_server.start(), qPrintable(m_server.failure()));
@@ -333,6 +339,7 @@ private slots:
         QSize probed;
         const QList<double> times = probedFrameTimes(file, &probed);
         QVERIFY2(times.size() >= 10, qPrintable(QString::number(times.size())));
+        qInfo("The recording kept %d frames, %.1f s", int(times.size()), times.last() - times.first());
 
         QVERIFY2(m_server.start(), qPrintable(m_server.failure()));
         QTRY_VERIFY_WITH_TIMEOUT(liveOnTheNetworkCamera(), kCameraMs);
