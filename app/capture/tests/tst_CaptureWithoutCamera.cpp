@@ -29,7 +29,7 @@
 namespace {
 
 const QString kCamera = QStringLiteral("Simulated Camera");
-constexpr int kLiveMs = 20000;
+constexpr int kLiveMs = 60000;
 // Generous: a busy computer takes its time for a still of the full size.
 constexpr int kStillMs = 60000;
 
