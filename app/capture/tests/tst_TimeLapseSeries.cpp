@@ -297,16 +297,16 @@ private slots:
         QTest::newRow("found by the next still")
             << 5500 << false << false
             << QStringList{"delay 0", "series 1000", "still 1000", "still 4000", "still 7000", "finished 7000",
-                           kept.arg(2).arg("%1")}
+                           kept.arg(2).arg("%1") + " 7000"}
             << 2;
         QTest::newRow("told after a still") << 2500 << true << false
                                             << QStringList{"delay 0", "series 1000", "still 1000", "finished 2500",
-                                                           kept.arg(1).arg("%1")}
+                                                           kept.arg(1).arg("%1") + " 2500"}
                                             << 1;
         QTest::newRow("told in the delay")
             << 500 << true << false
             << QStringList{"delay 0", "finished 500",
-                           "warn The time-lapse series has ended before its first still. The camera was lost."}
+                           "warn The time-lapse series has ended before its first still. The camera was lost. 500"}
             << 0;
         QTest::newRow("stop pressed") << 5500 << true << true
                                       << QStringList{"delay 0", "series 1000", "still 1000", "still 4000",
