@@ -14,6 +14,7 @@
 #include "TaToolBase.h"
 #include "TaZuGsView.h"
 #include "ZuAppSettings.h"
+#include "ZuDisplayText.h"
 #include "ZuGsEditor.h"
 #include "ZuImage.h"
 #include "ZuImageTools.h"
@@ -187,12 +188,24 @@ void TaCameraHandler::setCurrentMode(int mode, bool startLive)
 
 bool TaCameraHandler::setCameraModeForRecording()
 {
+    const QString source = QStringLiteral("TaCameraHandler::setCameraModeForRecording");
+    const QList<QPair<QSize, int>> videoSizes = manager()->getResolutionSizes(ZuPhotoDevice::ResModeVideo);
+    if (videoSizes.isEmpty() && hasCamera()) {
+        // A camera without video sizes of its own (a network camera) records the live stream as
+        // it comes: its live resolution is the recording's, and nothing failed.
+        const QSize size = m_cameraParams.get(kParamImageSize).toSize();
+        ZuAppStatus(ZuAppStatus::Info, 0,
+                    QStringLiteral("The camera names no video sizes: it records at its live size %1 x %2")
+                        .arg(size.width())
+                        .arg(size.height()),
+                    source)
+            .logStatus();
+        return true;
+    }
     const int resolution = TaCaptureRules::recordingResolution(
-        manager()->getResolutionSizes(ZuPhotoDevice::ResModeVideo), m_cameraParams.get(kParamLiveResolution).toInt(),
-        m_cameraParams.get(kParamImageSize).toSize());
+        videoSizes, m_cameraParams.get(kParamLiveResolution).toInt(), m_cameraParams.get(kParamImageSize).toSize());
     if (resolution < 0) {
-        ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("No proper mode for video recording found"),
-                    QStringLiteral("TaCameraHandler::setCameraModeForRecording"))
+        ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("No proper mode for video recording found"), source)
             .logStatus();
         return false;
     }
@@ -325,6 +338,11 @@ void TaCameraHandler::slotDeviceSetModified(int aFlag)
     if (!(aFlag & TaDeviceSetManager::DeviceSetActivated))
         return;
 
+    m_cameraLost = false;
+    m_cameraRemote = m_cameraParams.get(kParamCapabilities).toInt() & kCapRemote;
+    if (ZuPhotoDevice* camera = manager()->getActiveCamera())
+        connect(camera, &ZuPhotoDevice::signalPhotoDeviceDisconnected, this, &TaCameraHandler::slotCameraLost,
+                Qt::UniqueConnection);
     TaToolBase* stillTool = m_snapshotMode->tool();
     liveButton->setEnabled(true);
     stillTool->setEnabled(true, false);
@@ -441,6 +459,41 @@ void TaCameraHandler::slotLiveFrameShown(ZuImage* frame, qulonglong)
     ++m_shownFrames;
 }
 
+void TaCameraHandler::slotCameraLost()
+{
+    // Told inside the driver's report: noted at once, so that a still failing meanwhile is not
+    // told as a failure of its own; the captures end from the event loop.
+    m_cameraLost = true;
+    QMetaObject::invokeMethod(this, &TaCameraHandler::endCaptureOfLostCamera, Qt::QueuedConnection);
+}
+
+void TaCameraHandler::endCaptureOfLostCamera()
+{
+    if (!m_cameraLost)
+        return;
+    m_series->endWithoutCamera();
+    m_recording->endWithoutCamera(cameraGoneReason());
+}
+
+QString TaCameraHandler::cameraGoneReason() const
+{
+    if (!m_cameraLost)
+        return tr("The camera was switched off.");
+    return m_cameraRemote ? tr("The connection to the camera server was lost.") : tr("The camera was lost.");
+}
+
+QString TaCameraHandler::stillRefusedText(const ZuAppStatus& refusal)
+{
+    // The reason is the chain of causes below the device library's own line.
+    QStringList reasons;
+    for (ZuAppStatus cause = refusal.getCause(); !cause.isOk(); cause = cause.getCause())
+        reasons << cause.getMessage();
+    if (reasons.isEmpty())
+        return tr("Take picture failed. The camera did not take the still.");
+    return tr("Take picture failed. The camera did not take the still:\n%1")
+        .arg(ZuDisplayText::isolated(reasons.join(QStringLiteral(": "))));
+}
+
 void TaCameraHandler::createRunners()
 {
     TaTimeLapseSeries::Hooks series;
@@ -463,14 +516,23 @@ void TaCameraHandler::createRunners()
     };
     series.seriesStarted = [this] { showLiveButton(IconStop); };
     series.takeStill = [this] { return takeSnapshotPicture(); };
+    series.stillRefusal = [this] { return m_stillRefusal; };
+    series.cameraGone = [this] { return m_cameraLost || !hasCamera(); };
+    series.cameraGoneReason = [this] { return cameraGoneReason(); };
     series.stopping = [this] { holdSharedControl(); };
     series.finished = [this] {
         m_snapshotMode->tool()->setEnabled(true, false);
         m_videoMode->tool()->setEnabled(m_videoAvailable, false);
         m_sloMoVideo->tool()->setEnabled(m_sloMoAvailable, false);
-        showLiveButton(IconRec);
         m_mainWindow->getLiveFpsLabel()->clear();
         TaProgressIndicator::getInstance()->breakProgress(false);
+        if (!hasCamera() || m_cameraLost) {
+            // Nothing runs any more: the header shows no series, the button waits for a camera.
+            m_headerWindow->theRecLabel->clear();
+            showLiveButton(IconLive);
+            return;
+        }
+        showLiveButton(IconRec);
         manager()->startLiveVideo(true);
     };
     m_series = std::make_unique<TaTimeLapseSeries>(m_timeLapseMode, series);

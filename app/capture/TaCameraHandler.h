@@ -110,6 +110,8 @@ private slots:
     void slotCameraExposureChanged(double anExpTime);
     void slotLiveFrameReady(qint64 frameNumber);
     void slotLiveFrameShown(ZuImage* frame, qulonglong frameNumber);
+    // The active camera's driver lost it (a camera server that went, an unplugged camera).
+    void slotCameraLost();
 
 private:
     bool holdsControl() const;
@@ -125,6 +127,12 @@ private:
     void resumeLiveAfterDroppedStill();
     void finishTransfer();
     bool waitUntilObjectSettles(ZuGsObject* object);
+    // A series or recording whose camera was lost ends and tells why.
+    void endCaptureOfLostCamera();
+    // Why a capture ends without its camera, translated, one sentence.
+    QString cameraGoneReason() const;
+    // What the operator is told of a still the camera did not start, translated.
+    static QString stillRefusedText(const ZuAppStatus& refusal);
     QTransform liveToStillMapping(int liveResolution, int stillResolution) const;
 
     enum LiveIcon { IconRec, IconStop, IconLive };
@@ -148,6 +156,12 @@ private:
     bool m_sloMoAvailable = true;
     QPointer<QMessageBox> m_lensChangeBox;
     quint64 m_shownFrames = 0;
+    // The driver reported the active camera lost; cleared when a device set is activated.
+    bool m_cameraLost = false;
+    // The active camera is reached through a camera server.
+    bool m_cameraRemote = false;
+    // Why the last still request was refused, translated; empty when it was not.
+    QString m_stillRefusal;
 
     static bool s_lensWarningArmed;
 };

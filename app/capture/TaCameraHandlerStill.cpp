@@ -131,6 +131,7 @@ bool TaCameraHandler::takeSnapshotPicture()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const ZuAppStatus status = deviceSets()->snapshotPicture();
     bool accepted = !status.isError();
+    m_stillRefusal = accepted ? QString() : stillRefusedText(status);
     ZuKernelData* kernel = ZuKernelData::getInstance();
     if (accepted) {
         if (kernel->isSavedState())
@@ -140,10 +141,14 @@ bool TaCameraHandler::takeSnapshotPicture()
                 object->setLocked(true);
         }
     } else if (!seriesRunning()) {
-        slotTransferComplete(nullptr, QVector<QVariant>(), true, 0);
+        // No still comes: the request itself failed, and the operator hears why.
         ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("Snapshot failed"),
-                    QStringLiteral("TaCameraHandler::takeSnapshotPicture"))
+                    QStringLiteral("TaCameraHandler::takeSnapshotPicture"), status)
             .logStatus();
+        breakProgress();
+        warn(tr("Take picture failed"), m_stillRefusal, m_mainWindow->parentWidget());
+        kernel->freezeCurrentSavedState(false);
+        finishTransfer();
     }
     kernel->freezeCurrentSavedState(false);
     QApplication::restoreOverrideCursor();

@@ -131,9 +131,13 @@ void TaTimeLapseSeries::tick()
         return;
     }
     m_readyForShot = false;
-    if (!m_hooks.takeStill())
-        stillFailed(QCoreApplication::translate("TaCameraHandler", "Take picture failed"),
-                    QCoreApplication::translate("TaCameraHandler", "Take picture failed. Cannot read image."));
+    if (m_hooks.takeStill())
+        return;
+    const QString refusal = m_hooks.stillRefusal ? m_hooks.stillRefusal() : QString();
+    stillFailed(QCoreApplication::translate("TaCameraHandler", "Take picture failed"),
+                refusal.isEmpty()
+                    ? QCoreApplication::translate("TaCameraHandler", "Take picture failed. The camera did not take the still.")
+                    : refusal);
 }
 
 bool TaTimeLapseSeries::saveStill(const ZuImage* image, ZuMediaInfo record)
@@ -167,8 +171,45 @@ bool TaTimeLapseSeries::saveStill(const ZuImage* image, ZuMediaInfo record)
 
 void TaTimeLapseSeries::stillFailed(const QString& title, const QString& text)
 {
+    if (cameraGone()) {
+        // No still comes any more: one box that says so, not one per tick.
+        endWithoutCamera();
+        return;
+    }
     m_readyForShot = true;
     warnOnce(title, text);
+}
+
+void TaTimeLapseSeries::endWithoutCamera()
+{
+    if (!isActive())
+        return;
+    if (m_stopping) {
+        // Whole, or stopped by the operator: it only waited for its last tick.
+        finish();
+        return;
+    }
+    const bool started = m_timeLapseRunning;
+    const int kept = m_timeLapseCounter;
+    const int planned = m_imageCount;
+    const QString folder = m_folderPath;
+    const QString reason = m_hooks.cameraGoneReason ? m_hooks.cameraGoneReason() : QString();
+    ZuAppStatus::logMessage(QStringLiteral("The time-lapse series ended without its camera; stills kept: %1 of %2")
+                                .arg(kept)
+                                .arg(started ? planned : 0));
+    finish();
+    // The next series starts from the whole count and duration.
+    m_panel->updateTimeLeft(0);
+    const QString title = QCoreApplication::translate("TaCameraHandler", "Time-lapse ended");
+    if (!started) {
+        m_hooks.warn(title, QCoreApplication::translate("TaCameraHandler",
+                                                        "The time-lapse series has ended before its first still. %1")
+                                .arg(reason));
+        return;
+    }
+    m_hooks.warn(title, QCoreApplication::translate("TaCameraHandler",
+                                                    "The time-lapse series has ended. %1\nStills kept: %2 of %3 in %4")
+                            .arg(reason, QString::number(kept), QString::number(planned), ZuDisplayText::path(folder)));
 }
 
 void TaTimeLapseSeries::warnOnce(const QString& title, const QString& text)

@@ -23,7 +23,8 @@ class ZuMediaInfo;
 // "ST_RevDuration" 0; their values come back when it ends.
 //
 // The camera side (stills, control, header and tools) is the handler's; the runner calls it
-// through the hooks. GUI thread only.
+// through the hooks. A series whose camera goes ends by itself: it cannot take another still.
+// GUI thread only.
 class TaTimeLapseSeries
 {
 public:
@@ -39,6 +40,13 @@ public:
         std::function<void()> seriesStarted;
         // Asks the camera for the next still; false when it refused.
         std::function<bool()> takeStill;
+        // Why the camera refused the last still, translated; empty when it gave no reason.
+        // Optional.
+        std::function<QString()> stillRefusal;
+        // Whether the camera of the series has gone (lost or switched off). Optional: never.
+        std::function<bool()> cameraGone;
+        // The reason a series without its camera ends with, translated, one sentence.
+        std::function<QString()> cameraGoneReason;
         // A stop was pressed: control goes back to shared.
         std::function<void()> stopping;
         // The series is over: tools back, live button "rec", live view restarts.
@@ -64,8 +72,12 @@ public:
     // last one: the series then ends at its next tick.
     bool saveStill(const ZuImage* image, ZuMediaInfo record);
     // A still that failed: reported (one box at a time), not counted, asked for again at the next
-    // tick.
+    // tick. A series whose camera has gone ends instead (endWithoutCamera).
     void stillFailed(const QString& title, const QString& text);
+    // The camera has gone: a series that is active ends at once and tells, in one box, why and
+    // how many of its stills it kept where; the panel is ready for the next series. Nothing
+    // happens when no series is active, so whoever notices the loss first ends it.
+    void endWithoutCamera();
     // Adds the "TimeLapse" element with the interval to the metadata of a series still.
     void addMetadata(QDomDocument& doc, QDomElement& element) const;
 
@@ -79,6 +91,7 @@ public:
     QString folderPath() const { return m_folderPath; }
 
 private:
+    bool cameraGone() const { return m_hooks.cameraGone && m_hooks.cameraGone(); }
     void warnOnce(const QString& title, const QString& text);
     void overrideSettings();
     void restoreSettings();

@@ -189,13 +189,7 @@ void TaVideoRecording::stopRecording(bool abandon)
     progress->startProgress(0u, false);
     // Live video off ends the recording; the file is complete when this returns.
     recorderDevices()->startLiveVideo(false);
-    m_timeLapseTool->setEnabled(true, false);
-    m_videoMode->setRecording(false);
-    // The panel that a video recording disabled is usable again.
-    m_sloMoVideo->setEnabled(m_hooks.sloMoAvailable());
-    ZuKernelData::getInstance()->setSavedState(true);
-    m_hooks.showLiveButton(IconLive);
-    m_mainWindow->getLiveFpsLabel()->clear();
+    showRecordingEnded();
     progress->breakProgress(true);
 
     const bool show = ZuAppSettings::value(QStringLiteral("ST_ShowImage"), false).toBool();
@@ -214,6 +208,37 @@ void TaVideoRecording::stopRecording(bool abandon)
         recorderDevices()->startLiveVideo(true);
     m_videoFileName.clear();
     m_hooks.holdSharedControl();
+}
+
+void TaVideoRecording::showRecordingEnded()
+{
+    m_timeLapseTool->setEnabled(true, false);
+    m_videoMode->setRecording(false);
+    // The panel that a video recording disabled is usable again.
+    m_sloMoVideo->setEnabled(m_hooks.sloMoAvailable());
+    ZuKernelData::getInstance()->setSavedState(true);
+    m_hooks.showLiveButton(IconLive);
+    m_mainWindow->getLiveFpsLabel()->clear();
+}
+
+void TaVideoRecording::endWithoutCamera(const QString& reason)
+{
+    if (!isRecording())
+        return;
+    const QString file = m_videoFileName;
+    m_videoFileName.clear();
+    connectBackgroundStatus(false);
+    showRecordingEnded();
+    m_header->theRecLabel->clear();
+    TaProgressIndicator::getInstance()->breakProgress(true);
+    m_hooks.holdSharedControl();
+    const bool kept = QFileInfo::exists(file);
+    ZuAppStatus::logMessage(kept ? QStringLiteral("The recording ended without its camera; kept: %1").arg(file)
+                                 : QStringLiteral("The recording ended without its camera; no file was kept"));
+    const QString text =
+        kept ? tr("The recording has ended. %1\nThe video recorded until then is kept in %2").arg(reason, ZuDisplayText::path(file))
+             : tr("The recording has ended. %1\nNo video file was kept.").arg(reason);
+    showCaptureWarning(tr("Recording ended"), text, m_mainWindow->parentWidget());
 }
 
 void TaVideoRecording::slotBackgrRecStatus(int aProgress, int aRemainingSeconds, ZuAppStatus aSt)

@@ -52,6 +52,10 @@ public:
     void startRecording(bool slowMotion);
     // Ends the recording; abandon: no load, no live restart.
     void stopRecording(bool abandon);
+    // The camera has gone (reason: one translated sentence): a recording that runs ends at once,
+    // its clock stops and the operator is told why and which file keeps what was recorded (the
+    // driver has finished it). Nothing happens when no recording runs.
+    void endWithoutCamera(const QString& reason);
     QString fileName() const { return m_videoFileName; }
     bool isRecording() const { return !m_videoFileName.isEmpty(); }
 
@@ -61,6 +65,8 @@ public slots:
 private:
     QString chooseFileName(bool& cancelled, bool& silent);
     void connectBackgroundStatus(bool on);
+    // The panels and header as they are between recordings.
+    void showRecordingEnded();
 
     TaGuiMainWindow* m_mainWindow;
     TaGuiHeaderWindow* m_header;

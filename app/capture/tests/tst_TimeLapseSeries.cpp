@@ -5,6 +5,7 @@
 #include "TaToolBase.h"
 #include "TimeLapseMode.h"
 #include "ZuAppSettings.h"
+#include "ZuDisplayText.h"
 #include "ZuImage.h"
 #include "ZuMediaInfo.h"
 #include "ZuSignalCenter.h"
@@ -68,6 +69,7 @@ private:
     QStringList m_saved;
     QList<int> m_savedKinds;
     bool m_stillAccepted = true;
+    bool m_cameraGone = false;
     bool m_confirm = true;
     int m_questions = 0;
     QStringList m_log;
@@ -99,6 +101,8 @@ private:
             event("still");
             return m_stillAccepted;
         };
+        hooks.cameraGone = [this] { return m_cameraGone; };
+        hooks.cameraGoneReason = [] { return QStringLiteral("The camera was lost."); };
         hooks.stopping = [this] { event("stopping"); };
         hooks.finished = [this] { event("finished"); };
         m_series = std::make_unique<TaTimeLapseSeries>(m_panel, hooks, std::move(clock));
@@ -158,6 +162,7 @@ private slots:
         m_savedKinds.clear();
         m_log.clear();
         m_stillAccepted = true;
+        m_cameraGone = false;
         m_confirm = true;
         m_questions = 0;
     }
@@ -276,6 +281,64 @@ private slots:
         QCOMPARE(m_events.filter("warn").size(), 1);
         QCOMPARE(m_saved.size(), 2);
         QCOMPARE(m_events.last(), QString("finished 9000"));
+    }
+
+    // The camera goes: a series ends with one box that tells why and what it kept, whether the
+    // handler tells it of the loss or its next still is refused; later ticks ask for nothing. A
+    // series that waited only for the tick after its stop ends without a word.
+    void seriesWithoutItsCameraEnds_data()
+    {
+        QTest::addColumn<int>("goneAtMs");
+        QTest::addColumn<bool>("told");
+        QTest::addColumn<bool>("stopPressed");
+        QTest::addColumn<QStringList>("events");
+        QTest::addColumn<int>("stills");
+        const QString kept = "warn The time-lapse series has ended. The camera was lost.\nStills kept: %1 of 4 in %2";
+        QTest::newRow("found by the next still")
+            << 5500 << false << false
+            << QStringList{"delay 0", "series 1000", "still 1000", "still 4000", "still 7000", "finished 7000",
+                           kept.arg(2).arg("%1") + " 7000"}
+            << 2;
+        QTest::newRow("told after a still") << 2500 << true << false
+                                            << QStringList{"delay 0", "series 1000", "still 1000", "finished 2500",
+                                                           kept.arg(1).arg("%1") + " 2500"}
+                                            << 1;
+        QTest::newRow("told in the delay")
+            << 500 << true << false
+            << QStringList{"delay 0", "finished 500",
+                           "warn The time-lapse series has ended before its first still. The camera was lost. 500"}
+            << 0;
+        QTest::newRow("stop pressed") << 5500 << true << true
+                                      << QStringList{"delay 0", "series 1000", "still 1000", "still 4000",
+                                                     "stopping 5500", "finished 5500"}
+                                      << 2;
+    }
+
+    void seriesWithoutItsCameraEnds()
+    {
+        QFETCH(int, goneAtMs);
+        QFETCH(bool, told);
+        QFETCH(bool, stopPressed);
+        QFETCH(QStringList, events);
+        QFETCH(int, stills);
+        makeSeries(4, 1000, 3000);
+        m_series->startStop();
+        run(goneAtMs);
+        m_cameraGone = true;
+        m_stillAccepted = false;
+        if (stopPressed)
+            m_series->startStop();
+        if (told)
+            m_series->endWithoutCamera();
+        run(20000);
+        for (QString& expected : events) {
+            if (expected.contains("%1"))
+                expected = expected.arg(ZuDisplayText::path(m_series->folderPath()));
+        }
+        QCOMPARE(m_events, events);
+        QCOMPARE(m_saved.size(), stills);
+        QVERIFY(!m_series->isActive());
+        QCOMPARE(ZuAppSettings::value("ST_RevDuration").toInt(), 5);
     }
 
     void folderThatCannotBeMade()

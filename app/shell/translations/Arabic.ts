@@ -537,6 +537,42 @@ Proceed?</source>
         <source>Cannot create the folder %1 for the series.</source>
         <translation>يتعذر إنشاء المجلد %1 للسلسلة.</translation>
     </message>
+    <message>
+        <source>The camera was switched off.</source>
+        <translation>تم إيقاف تشغيل الكاميرا.</translation>
+    </message>
+    <message>
+        <source>The connection to the camera server was lost.</source>
+        <translation>انقطع الاتصال بخادم الكاميرا.</translation>
+    </message>
+    <message>
+        <source>The camera was lost.</source>
+        <translation>لم تعد الكاميرا متاحة.</translation>
+    </message>
+    <message>
+        <source>Take picture failed. The camera did not take the still.</source>
+        <translation>فشل التقاط الصورة. لم تلتقط الكاميرا الصورة الثابتة.</translation>
+    </message>
+    <message>
+        <source>Take picture failed. The camera did not take the still:
+%1</source>
+        <translation>فشل التقاط الصورة. لم تلتقط الكاميرا الصورة الثابتة:
+%1</translation>
+    </message>
+    <message>
+        <source>Time-lapse ended</source>
+        <translation>انتهى التصوير الفاصل زمنيًا</translation>
+    </message>
+    <message>
+        <source>The time-lapse series has ended before its first still. %1</source>
+        <translation>انتهت سلسلة التصوير الفاصل زمنيًا قبل أول صورة ثابتة. %1</translation>
+    </message>
+    <message>
+        <source>The time-lapse series has ended. %1
+Stills kept: %2 of %3 in %4</source>
+        <translation>انتهت سلسلة التصوير الفاصل زمنيًا. %1
+الصور الثابتة المحفوظة: %2 من %3 في %4</translation>
+    </message>
 </context>
 <context>
     <name>TaDeviceConfigurationPage</name>
@@ -1016,6 +1052,22 @@ Do you want to replace it?</source>
     <message>
         <source>Recording cannot be started.</source>
         <translation>لا يمكن بدء التسجيل.</translation>
+    </message>
+    <message>
+        <source>The recording has ended. %1
+The video recorded until then is kept in %2</source>
+        <translation>انتهى التسجيل. %1
+الفيديو المسجل حتى ذلك الحين محفوظ في %2</translation>
+    </message>
+    <message>
+        <source>The recording has ended. %1
+No video file was kept.</source>
+        <translation>انتهى التسجيل. %1
+لم يُحفظ أي ملف فيديو.</translation>
+    </message>
+    <message>
+        <source>Recording ended</source>
+        <translation>انتهى التسجيل</translation>
     </message>
 </context>
 <context>

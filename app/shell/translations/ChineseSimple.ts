@@ -537,6 +537,42 @@ Proceed?</source>
         <source>Cannot create the folder %1 for the series.</source>
         <translation>无法为序列创建文件夹 %1。</translation>
     </message>
+    <message>
+        <source>The camera was switched off.</source>
+        <translation>相机已关闭。</translation>
+    </message>
+    <message>
+        <source>The connection to the camera server was lost.</source>
+        <translation>与相机服务器的连接已断开。</translation>
+    </message>
+    <message>
+        <source>The camera was lost.</source>
+        <translation>相机已不可用。</translation>
+    </message>
+    <message>
+        <source>Take picture failed. The camera did not take the still.</source>
+        <translation>拍摄失败。相机未拍摄静态图像。</translation>
+    </message>
+    <message>
+        <source>Take picture failed. The camera did not take the still:
+%1</source>
+        <translation>拍摄失败。相机未拍摄静态图像：
+%1</translation>
+    </message>
+    <message>
+        <source>Time-lapse ended</source>
+        <translation>延时摄影已结束</translation>
+    </message>
+    <message>
+        <source>The time-lapse series has ended before its first still. %1</source>
+        <translation>延时摄影在第一张静态图像之前结束。%1</translation>
+    </message>
+    <message>
+        <source>The time-lapse series has ended. %1
+Stills kept: %2 of %3 in %4</source>
+        <translation>延时摄影已结束。%1
+保留的静态图像：%3 张中的 %2 张，位于 %4</translation>
+    </message>
 </context>
 <context>
     <name>TaDeviceConfigurationPage</name>
@@ -1016,6 +1052,22 @@ Do you want to replace it?</source>
     <message>
         <source>Recording cannot be started.</source>
         <translation>无法开始录制。</translation>
+    </message>
+    <message>
+        <source>The recording has ended. %1
+The video recorded until then is kept in %2</source>
+        <translation>录制已结束。%1
+此前录制的视频保存在 %2</translation>
+    </message>
+    <message>
+        <source>The recording has ended. %1
+No video file was kept.</source>
+        <translation>录制已结束。%1
+未保留任何视频文件。</translation>
+    </message>
+    <message>
+        <source>Recording ended</source>
+        <translation>录制已结束</translation>
     </message>
 </context>
 <context>

@@ -537,6 +537,42 @@ Proceed?</source>
         <source>Cannot create the folder %1 for the series.</source>
         <translation>無法為序列建立資料夾 %1。</translation>
     </message>
+    <message>
+        <source>The camera was switched off.</source>
+        <translation>相機已關閉。</translation>
+    </message>
+    <message>
+        <source>The connection to the camera server was lost.</source>
+        <translation>與相機伺服器的連線已中斷。</translation>
+    </message>
+    <message>
+        <source>The camera was lost.</source>
+        <translation>相機已無法使用。</translation>
+    </message>
+    <message>
+        <source>Take picture failed. The camera did not take the still.</source>
+        <translation>拍攝失敗。相機未拍攝靜態影像。</translation>
+    </message>
+    <message>
+        <source>Take picture failed. The camera did not take the still:
+%1</source>
+        <translation>拍攝失敗。相機未拍攝靜態影像：
+%1</translation>
+    </message>
+    <message>
+        <source>Time-lapse ended</source>
+        <translation>縮時攝影已結束</translation>
+    </message>
+    <message>
+        <source>The time-lapse series has ended before its first still. %1</source>
+        <translation>縮時攝影在第一張靜態影像之前結束。%1</translation>
+    </message>
+    <message>
+        <source>The time-lapse series has ended. %1
+Stills kept: %2 of %3 in %4</source>
+        <translation>縮時攝影已結束。%1
+保留的靜態影像：%3 張中的 %2 張，位於 %4</translation>
+    </message>
 </context>
 <context>
     <name>TaDeviceConfigurationPage</name>
@@ -1016,6 +1052,22 @@ Do you want to replace it?</source>
     <message>
         <source>Recording cannot be started.</source>
         <translation>無法開始錄影。</translation>
+    </message>
+    <message>
+        <source>The recording has ended. %1
+The video recorded until then is kept in %2</source>
+        <translation>錄影已結束。%1
+此前錄製的影片保存在 %2</translation>
+    </message>
+    <message>
+        <source>The recording has ended. %1
+No video file was kept.</source>
+        <translation>錄影已結束。%1
+未保留任何影片檔案。</translation>
+    </message>
+    <message>
+        <source>Recording ended</source>
+        <translation>錄影已結束</translation>
     </message>
 </context>
 <context>

@@ -537,6 +537,42 @@ Proceed?</translation>
         <source>Cannot create the folder %1 for the series.</source>
         <translation>Cannot create the folder %1 for the series.</translation>
     </message>
+    <message>
+        <source>The camera was switched off.</source>
+        <translation>The camera was switched off.</translation>
+    </message>
+    <message>
+        <source>The connection to the camera server was lost.</source>
+        <translation>The connection to the camera server was lost.</translation>
+    </message>
+    <message>
+        <source>The camera was lost.</source>
+        <translation>The camera was lost.</translation>
+    </message>
+    <message>
+        <source>Take picture failed. The camera did not take the still.</source>
+        <translation>Take picture failed. The camera did not take the still.</translation>
+    </message>
+    <message>
+        <source>Take picture failed. The camera did not take the still:
+%1</source>
+        <translation>Take picture failed. The camera did not take the still:
+%1</translation>
+    </message>
+    <message>
+        <source>Time-lapse ended</source>
+        <translation>Time-lapse ended</translation>
+    </message>
+    <message>
+        <source>The time-lapse series has ended before its first still. %1</source>
+        <translation>The time-lapse series has ended before its first still. %1</translation>
+    </message>
+    <message>
+        <source>The time-lapse series has ended. %1
+Stills kept: %2 of %3 in %4</source>
+        <translation>The time-lapse series has ended. %1
+Stills kept: %2 of %3 in %4</translation>
+    </message>
 </context>
 <context>
     <name>TaDeviceConfigurationPage</name>
@@ -1016,6 +1052,22 @@ Do you want to replace it?</translation>
     <message>
         <source>Recording cannot be started.</source>
         <translation>Recording cannot be started.</translation>
+    </message>
+    <message>
+        <source>The recording has ended. %1
+The video recorded until then is kept in %2</source>
+        <translation>The recording has ended. %1
+The video recorded until then is kept in %2</translation>
+    </message>
+    <message>
+        <source>The recording has ended. %1
+No video file was kept.</source>
+        <translation>The recording has ended. %1
+No video file was kept.</translation>
+    </message>
+    <message>
+        <source>Recording ended</source>
+        <translation>Recording ended</translation>
     </message>
 </context>
 <context>

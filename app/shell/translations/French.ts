@@ -537,6 +537,42 @@ Continuer ?</translation>
         <source>Cannot create the folder %1 for the series.</source>
         <translation>Impossible de créer le dossier %1 pour la série.</translation>
     </message>
+    <message>
+        <source>The camera was switched off.</source>
+        <translation>La caméra a été éteinte.</translation>
+    </message>
+    <message>
+        <source>The connection to the camera server was lost.</source>
+        <translation>La connexion au serveur de caméra a été perdue.</translation>
+    </message>
+    <message>
+        <source>The camera was lost.</source>
+        <translation>La caméra n&apos;est plus disponible.</translation>
+    </message>
+    <message>
+        <source>Take picture failed. The camera did not take the still.</source>
+        <translation>Échec de la prise de vue. La caméra n&apos;a pas pris l&apos;image fixe.</translation>
+    </message>
+    <message>
+        <source>Take picture failed. The camera did not take the still:
+%1</source>
+        <translation>Échec de la prise de vue. La caméra n&apos;a pas pris l&apos;image fixe :
+%1</translation>
+    </message>
+    <message>
+        <source>Time-lapse ended</source>
+        <translation>Time-lapse terminé</translation>
+    </message>
+    <message>
+        <source>The time-lapse series has ended before its first still. %1</source>
+        <translation>La série time-lapse s&apos;est terminée avant sa première image fixe. %1</translation>
+    </message>
+    <message>
+        <source>The time-lapse series has ended. %1
+Stills kept: %2 of %3 in %4</source>
+        <translation>La série time-lapse s&apos;est terminée. %1
+Images fixes conservées : %2 sur %3 dans %4</translation>
+    </message>
 </context>
 <context>
     <name>TaDeviceConfigurationPage</name>
@@ -1016,6 +1052,22 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Recording cannot be started.</source>
         <translation>Impossible de démarrer l&apos;enregistrement.</translation>
+    </message>
+    <message>
+        <source>The recording has ended. %1
+The video recorded until then is kept in %2</source>
+        <translation>L&apos;enregistrement s&apos;est terminé. %1
+La vidéo enregistrée jusque-là est conservée dans %2</translation>
+    </message>
+    <message>
+        <source>The recording has ended. %1
+No video file was kept.</source>
+        <translation>L&apos;enregistrement s&apos;est terminé. %1
+Aucun fichier vidéo n&apos;a été conservé.</translation>
+    </message>
+    <message>
+        <source>Recording ended</source>
+        <translation>Enregistrement terminé</translation>
     </message>
 </context>
 <context>

@@ -537,6 +537,42 @@ Fortfahren?</translation>
         <source>Cannot create the folder %1 for the series.</source>
         <translation>Der Ordner %1 für die Serie kann nicht erstellt werden.</translation>
     </message>
+    <message>
+        <source>The camera was switched off.</source>
+        <translation>Die Kamera wurde ausgeschaltet.</translation>
+    </message>
+    <message>
+        <source>The connection to the camera server was lost.</source>
+        <translation>Die Verbindung zum Kameraserver ist abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The camera was lost.</source>
+        <translation>Die Kamera ist nicht mehr erreichbar.</translation>
+    </message>
+    <message>
+        <source>Take picture failed. The camera did not take the still.</source>
+        <translation>Aufnahme fehlgeschlagen. Die Kamera hat das Einzelbild nicht aufgenommen.</translation>
+    </message>
+    <message>
+        <source>Take picture failed. The camera did not take the still:
+%1</source>
+        <translation>Aufnahme fehlgeschlagen. Die Kamera hat das Einzelbild nicht aufgenommen:
+%1</translation>
+    </message>
+    <message>
+        <source>Time-lapse ended</source>
+        <translation>Zeitraffer beendet</translation>
+    </message>
+    <message>
+        <source>The time-lapse series has ended before its first still. %1</source>
+        <translation>Die Zeitrafferserie wurde vor ihrem ersten Einzelbild beendet. %1</translation>
+    </message>
+    <message>
+        <source>The time-lapse series has ended. %1
+Stills kept: %2 of %3 in %4</source>
+        <translation>Die Zeitrafferserie wurde beendet. %1
+Behaltene Einzelbilder: %2 von %3 in %4</translation>
+    </message>
 </context>
 <context>
     <name>TaDeviceConfigurationPage</name>
@@ -1016,6 +1052,22 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Recording cannot be started.</source>
         <translation>Die Aufnahme kann nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>The recording has ended. %1
+The video recorded until then is kept in %2</source>
+        <translation>Die Videoaufnahme wurde beendet. %1
+Das bis dahin aufgenommene Video bleibt in %2 erhalten</translation>
+    </message>
+    <message>
+        <source>The recording has ended. %1
+No video file was kept.</source>
+        <translation>Die Videoaufnahme wurde beendet. %1
+Es blieb keine Videodatei erhalten.</translation>
+    </message>
+    <message>
+        <source>Recording ended</source>
+        <translation>Videoaufnahme beendet</translation>
     </message>
 </context>
 <context>

@@ -537,6 +537,42 @@ Proceed?</source>
         <source>Cannot create the folder %1 for the series.</source>
         <translation>सीरीज़ के लिए फ़ोल्डर %1 नहीं बनाया जा सकता।</translation>
     </message>
+    <message>
+        <source>The camera was switched off.</source>
+        <translation>कैमरा बंद कर दिया गया।</translation>
+    </message>
+    <message>
+        <source>The connection to the camera server was lost.</source>
+        <translation>कैमरा सर्वर से संपर्क टूट गया।</translation>
+    </message>
+    <message>
+        <source>The camera was lost.</source>
+        <translation>कैमरा अब उपलब्ध नहीं है।</translation>
+    </message>
+    <message>
+        <source>Take picture failed. The camera did not take the still.</source>
+        <translation>चित्र लेना विफल। कैमरे ने स्थिर चित्र नहीं लिया।</translation>
+    </message>
+    <message>
+        <source>Take picture failed. The camera did not take the still:
+%1</source>
+        <translation>चित्र लेना विफल। कैमरे ने स्थिर चित्र नहीं लिया:
+%1</translation>
+    </message>
+    <message>
+        <source>Time-lapse ended</source>
+        <translation>टाइम-लैप्स समाप्त</translation>
+    </message>
+    <message>
+        <source>The time-lapse series has ended before its first still. %1</source>
+        <translation>टाइम-लैप्स श्रृंखला अपने पहले स्थिर चित्र से पहले समाप्त हो गई। %1</translation>
+    </message>
+    <message>
+        <source>The time-lapse series has ended. %1
+Stills kept: %2 of %3 in %4</source>
+        <translation>टाइम-लैप्स श्रृंखला समाप्त हो गई। %1
+रखे गए स्थिर चित्र: %3 में से %2, %4 में</translation>
+    </message>
 </context>
 <context>
     <name>TaDeviceConfigurationPage</name>
@@ -1016,6 +1052,22 @@ Do you want to replace it?</source>
     <message>
         <source>Recording cannot be started.</source>
         <translation>रिकॉर्डिंग शुरू नहीं की जा सकती।</translation>
+    </message>
+    <message>
+        <source>The recording has ended. %1
+The video recorded until then is kept in %2</source>
+        <translation>रिकॉर्डिंग समाप्त हो गई। %1
+तब तक रिकॉर्ड किया गया वीडियो %2 में रखा गया है</translation>
+    </message>
+    <message>
+        <source>The recording has ended. %1
+No video file was kept.</source>
+        <translation>रिकॉर्डिंग समाप्त हो गई। %1
+कोई वीडियो फ़ाइल नहीं रखी गई।</translation>
+    </message>
+    <message>
+        <source>Recording ended</source>
+        <translation>रिकॉर्डिंग समाप्त</translation>
     </message>
 </context>
 <context>

@@ -537,6 +537,42 @@ Procedere?</translation>
         <source>Cannot create the folder %1 for the series.</source>
         <translation>Impossibile creare la cartella %1 per la serie.</translation>
     </message>
+    <message>
+        <source>The camera was switched off.</source>
+        <translation>La telecamera è stata spenta.</translation>
+    </message>
+    <message>
+        <source>The connection to the camera server was lost.</source>
+        <translation>La connessione al server della telecamera è stata persa.</translation>
+    </message>
+    <message>
+        <source>The camera was lost.</source>
+        <translation>La telecamera non è più raggiungibile.</translation>
+    </message>
+    <message>
+        <source>Take picture failed. The camera did not take the still.</source>
+        <translation>Acquisizione non riuscita. La telecamera non ha acquisito l&apos;immagine fissa.</translation>
+    </message>
+    <message>
+        <source>Take picture failed. The camera did not take the still:
+%1</source>
+        <translation>Acquisizione non riuscita. La telecamera non ha acquisito l&apos;immagine fissa:
+%1</translation>
+    </message>
+    <message>
+        <source>Time-lapse ended</source>
+        <translation>Time-lapse terminato</translation>
+    </message>
+    <message>
+        <source>The time-lapse series has ended before its first still. %1</source>
+        <translation>La serie time-lapse è terminata prima della prima immagine fissa. %1</translation>
+    </message>
+    <message>
+        <source>The time-lapse series has ended. %1
+Stills kept: %2 of %3 in %4</source>
+        <translation>La serie time-lapse è terminata. %1
+Immagini fisse conservate: %2 di %3 in %4</translation>
+    </message>
 </context>
 <context>
     <name>TaDeviceConfigurationPage</name>
@@ -1016,6 +1052,22 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>Recording cannot be started.</source>
         <translation>Impossibile avviare la registrazione.</translation>
+    </message>
+    <message>
+        <source>The recording has ended. %1
+The video recorded until then is kept in %2</source>
+        <translation>La registrazione è terminata. %1
+Il video registrato fino ad allora è conservato in %2</translation>
+    </message>
+    <message>
+        <source>The recording has ended. %1
+No video file was kept.</source>
+        <translation>La registrazione è terminata. %1
+Nessun file video è stato conservato.</translation>
+    </message>
+    <message>
+        <source>Recording ended</source>
+        <translation>Registrazione terminata</translation>
     </message>
 </context>
 <context>

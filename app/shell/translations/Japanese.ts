@@ -537,6 +537,42 @@ Proceed?</source>
         <source>Cannot create the folder %1 for the series.</source>
         <translation>シリーズ用のフォルダー %1 を作成できません。</translation>
     </message>
+    <message>
+        <source>The camera was switched off.</source>
+        <translation>カメラの電源が切られました。</translation>
+    </message>
+    <message>
+        <source>The connection to the camera server was lost.</source>
+        <translation>カメラサーバーとの接続が切れました。</translation>
+    </message>
+    <message>
+        <source>The camera was lost.</source>
+        <translation>カメラが利用できなくなりました。</translation>
+    </message>
+    <message>
+        <source>Take picture failed. The camera did not take the still.</source>
+        <translation>撮影に失敗しました。カメラが静止画を撮影しませんでした。</translation>
+    </message>
+    <message>
+        <source>Take picture failed. The camera did not take the still:
+%1</source>
+        <translation>撮影に失敗しました。カメラが静止画を撮影しませんでした:
+%1</translation>
+    </message>
+    <message>
+        <source>Time-lapse ended</source>
+        <translation>タイムラプスが終了しました</translation>
+    </message>
+    <message>
+        <source>The time-lapse series has ended before its first still. %1</source>
+        <translation>タイムラプスは最初の静止画の前に終了しました。%1</translation>
+    </message>
+    <message>
+        <source>The time-lapse series has ended. %1
+Stills kept: %2 of %3 in %4</source>
+        <translation>タイムラプスが終了しました。%1
+保存された静止画: %3 枚中 %2 枚 (%4)</translation>
+    </message>
 </context>
 <context>
     <name>TaDeviceConfigurationPage</name>
@@ -1016,6 +1052,22 @@ Do you want to replace it?</source>
     <message>
         <source>Recording cannot be started.</source>
         <translation>録画を開始できません。</translation>
+    </message>
+    <message>
+        <source>The recording has ended. %1
+The video recorded until then is kept in %2</source>
+        <translation>録画が終了しました。%1
+それまでに録画した動画は %2 に保存されています</translation>
+    </message>
+    <message>
+        <source>The recording has ended. %1
+No video file was kept.</source>
+        <translation>録画が終了しました。%1
+動画ファイルは保存されませんでした。</translation>
+    </message>
+    <message>
+        <source>Recording ended</source>
+        <translation>録画が終了しました</translation>
     </message>
 </context>
 <context>

@@ -537,6 +537,42 @@ Proceed?</source>
         <source>Cannot create the folder %1 for the series.</source>
         <translation>시리즈용 폴더 %1을(를) 만들 수 없습니다.</translation>
     </message>
+    <message>
+        <source>The camera was switched off.</source>
+        <translation>카메라가 꺼졌습니다.</translation>
+    </message>
+    <message>
+        <source>The connection to the camera server was lost.</source>
+        <translation>카메라 서버와의 연결이 끊어졌습니다.</translation>
+    </message>
+    <message>
+        <source>The camera was lost.</source>
+        <translation>카메라를 더 이상 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Take picture failed. The camera did not take the still.</source>
+        <translation>촬영 실패. 카메라가 정지 이미지를 촬영하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Take picture failed. The camera did not take the still:
+%1</source>
+        <translation>촬영 실패. 카메라가 정지 이미지를 촬영하지 않았습니다:
+%1</translation>
+    </message>
+    <message>
+        <source>Time-lapse ended</source>
+        <translation>타임랩스 종료</translation>
+    </message>
+    <message>
+        <source>The time-lapse series has ended before its first still. %1</source>
+        <translation>타임랩스가 첫 정지 이미지 전에 종료되었습니다. %1</translation>
+    </message>
+    <message>
+        <source>The time-lapse series has ended. %1
+Stills kept: %2 of %3 in %4</source>
+        <translation>타임랩스가 종료되었습니다. %1
+보관된 정지 이미지: %3개 중 %2개 (%4)</translation>
+    </message>
 </context>
 <context>
     <name>TaDeviceConfigurationPage</name>
@@ -1016,6 +1052,22 @@ Do you want to replace it?</source>
     <message>
         <source>Recording cannot be started.</source>
         <translation>녹화를 시작할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The recording has ended. %1
+The video recorded until then is kept in %2</source>
+        <translation>녹화가 종료되었습니다. %1
+그때까지 녹화된 동영상은 %2에 보관되어 있습니다</translation>
+    </message>
+    <message>
+        <source>The recording has ended. %1
+No video file was kept.</source>
+        <translation>녹화가 종료되었습니다. %1
+보관된 동영상 파일이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Recording ended</source>
+        <translation>녹화 종료</translation>
     </message>
 </context>
 <context>

@@ -537,6 +537,42 @@ Kontynuować?</translation>
         <source>Cannot create the folder %1 for the series.</source>
         <translation>Nie można utworzyć folderu %1 dla serii.</translation>
     </message>
+    <message>
+        <source>The camera was switched off.</source>
+        <translation>Kamera została wyłączona.</translation>
+    </message>
+    <message>
+        <source>The connection to the camera server was lost.</source>
+        <translation>Utracono połączenie z serwerem kamery.</translation>
+    </message>
+    <message>
+        <source>The camera was lost.</source>
+        <translation>Kamera jest niedostępna.</translation>
+    </message>
+    <message>
+        <source>Take picture failed. The camera did not take the still.</source>
+        <translation>Wykonanie zdjęcia nie powiodło się. Kamera nie wykonała zdjęcia.</translation>
+    </message>
+    <message>
+        <source>Take picture failed. The camera did not take the still:
+%1</source>
+        <translation>Wykonanie zdjęcia nie powiodło się. Kamera nie wykonała zdjęcia:
+%1</translation>
+    </message>
+    <message>
+        <source>Time-lapse ended</source>
+        <translation>Time-lapse zakończony</translation>
+    </message>
+    <message>
+        <source>The time-lapse series has ended before its first still. %1</source>
+        <translation>Seria time-lapse zakończyła się przed pierwszym zdjęciem. %1</translation>
+    </message>
+    <message>
+        <source>The time-lapse series has ended. %1
+Stills kept: %2 of %3 in %4</source>
+        <translation>Seria time-lapse zakończyła się. %1
+Zachowane zdjęcia: %2 z %3 w %4</translation>
+    </message>
 </context>
 <context>
     <name>TaDeviceConfigurationPage</name>
@@ -1016,6 +1052,22 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>Recording cannot be started.</source>
         <translation>Nie można rozpocząć nagrywania.</translation>
+    </message>
+    <message>
+        <source>The recording has ended. %1
+The video recorded until then is kept in %2</source>
+        <translation>Nagrywanie zakończyło się. %1
+Nagrane do tej chwili wideo zachowano w %2</translation>
+    </message>
+    <message>
+        <source>The recording has ended. %1
+No video file was kept.</source>
+        <translation>Nagrywanie zakończyło się. %1
+Nie zachowano żadnego pliku wideo.</translation>
+    </message>
+    <message>
+        <source>Recording ended</source>
+        <translation>Nagrywanie zakończone</translation>
     </message>
 </context>
 <context>

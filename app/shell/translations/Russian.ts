@@ -537,6 +537,42 @@ Proceed?</source>
         <source>Cannot create the folder %1 for the series.</source>
         <translation>Не удалось создать папку %1 для серии.</translation>
     </message>
+    <message>
+        <source>The camera was switched off.</source>
+        <translation>Камера была выключена.</translation>
+    </message>
+    <message>
+        <source>The connection to the camera server was lost.</source>
+        <translation>Соединение с сервером камеры потеряно.</translation>
+    </message>
+    <message>
+        <source>The camera was lost.</source>
+        <translation>Камера больше недоступна.</translation>
+    </message>
+    <message>
+        <source>Take picture failed. The camera did not take the still.</source>
+        <translation>Не удалось сделать снимок. Камера не сделала снимок.</translation>
+    </message>
+    <message>
+        <source>Take picture failed. The camera did not take the still:
+%1</source>
+        <translation>Не удалось сделать снимок. Камера не сделала снимок:
+%1</translation>
+    </message>
+    <message>
+        <source>Time-lapse ended</source>
+        <translation>Интервальная съёмка завершена</translation>
+    </message>
+    <message>
+        <source>The time-lapse series has ended before its first still. %1</source>
+        <translation>Интервальная съёмка завершилась до первого снимка. %1</translation>
+    </message>
+    <message>
+        <source>The time-lapse series has ended. %1
+Stills kept: %2 of %3 in %4</source>
+        <translation>Интервальная съёмка завершилась. %1
+Сохранено снимков: %2 из %3 в %4</translation>
+    </message>
 </context>
 <context>
     <name>TaDeviceConfigurationPage</name>
@@ -1016,6 +1052,22 @@ Do you want to replace it?</source>
     <message>
         <source>Recording cannot be started.</source>
         <translation>Невозможно начать запись.</translation>
+    </message>
+    <message>
+        <source>The recording has ended. %1
+The video recorded until then is kept in %2</source>
+        <translation>Запись завершилась. %1
+Видео, записанное до этого момента, сохранено в %2</translation>
+    </message>
+    <message>
+        <source>The recording has ended. %1
+No video file was kept.</source>
+        <translation>Запись завершилась. %1
+Файл видео не сохранён.</translation>
+    </message>
+    <message>
+        <source>Recording ended</source>
+        <translation>Запись завершена</translation>
     </message>
 </context>
 <context>

@@ -537,6 +537,42 @@ Pokračovať?</translation>
         <source>Cannot create the folder %1 for the series.</source>
         <translation>Priečinok %1 pre sériu sa nedá vytvoriť.</translation>
     </message>
+    <message>
+        <source>The camera was switched off.</source>
+        <translation>Kamera bola vypnutá.</translation>
+    </message>
+    <message>
+        <source>The connection to the camera server was lost.</source>
+        <translation>Spojenie so serverom kamery sa stratilo.</translation>
+    </message>
+    <message>
+        <source>The camera was lost.</source>
+        <translation>Kamera už nie je dostupná.</translation>
+    </message>
+    <message>
+        <source>Take picture failed. The camera did not take the still.</source>
+        <translation>Zhotovenie snímky zlyhalo. Kamera snímku nezhotovila.</translation>
+    </message>
+    <message>
+        <source>Take picture failed. The camera did not take the still:
+%1</source>
+        <translation>Zhotovenie snímky zlyhalo. Kamera snímku nezhotovila:
+%1</translation>
+    </message>
+    <message>
+        <source>Time-lapse ended</source>
+        <translation>Časozberné snímanie sa skončilo</translation>
+    </message>
+    <message>
+        <source>The time-lapse series has ended before its first still. %1</source>
+        <translation>Časozberné snímanie sa skončilo pred prvou snímkou. %1</translation>
+    </message>
+    <message>
+        <source>The time-lapse series has ended. %1
+Stills kept: %2 of %3 in %4</source>
+        <translation>Časozberné snímanie sa skončilo. %1
+Ponechané snímky: %2 z %3 v %4</translation>
+    </message>
 </context>
 <context>
     <name>TaDeviceConfigurationPage</name>
@@ -1016,6 +1052,22 @@ Chcete ho nahradiť?</translation>
     <message>
         <source>Recording cannot be started.</source>
         <translation>Záznam sa nedá spustiť.</translation>
+    </message>
+    <message>
+        <source>The recording has ended. %1
+The video recorded until then is kept in %2</source>
+        <translation>Nahrávanie sa skončilo. %1
+Video nahrané dovtedy je uložené v %2</translation>
+    </message>
+    <message>
+        <source>The recording has ended. %1
+No video file was kept.</source>
+        <translation>Nahrávanie sa skončilo. %1
+Nezostal žiadny videosúbor.</translation>
+    </message>
+    <message>
+        <source>Recording ended</source>
+        <translation>Nahrávanie sa skončilo</translation>
     </message>
 </context>
 <context>

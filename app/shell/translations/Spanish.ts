@@ -537,6 +537,42 @@ Proceed?</source>
         <source>Cannot create the folder %1 for the series.</source>
         <translation>No se puede crear la carpeta %1 para la serie.</translation>
     </message>
+    <message>
+        <source>The camera was switched off.</source>
+        <translation>La cámara se apagó.</translation>
+    </message>
+    <message>
+        <source>The connection to the camera server was lost.</source>
+        <translation>Se perdió la conexión con el servidor de la cámara.</translation>
+    </message>
+    <message>
+        <source>The camera was lost.</source>
+        <translation>La cámara ya no está disponible.</translation>
+    </message>
+    <message>
+        <source>Take picture failed. The camera did not take the still.</source>
+        <translation>Error al tomar la imagen. La cámara no tomó la imagen fija.</translation>
+    </message>
+    <message>
+        <source>Take picture failed. The camera did not take the still:
+%1</source>
+        <translation>Error al tomar la imagen. La cámara no tomó la imagen fija:
+%1</translation>
+    </message>
+    <message>
+        <source>Time-lapse ended</source>
+        <translation>Time-lapse terminado</translation>
+    </message>
+    <message>
+        <source>The time-lapse series has ended before its first still. %1</source>
+        <translation>La serie de time-lapse terminó antes de su primera imagen fija. %1</translation>
+    </message>
+    <message>
+        <source>The time-lapse series has ended. %1
+Stills kept: %2 of %3 in %4</source>
+        <translation>La serie de time-lapse terminó. %1
+Imágenes fijas conservadas: %2 de %3 en %4</translation>
+    </message>
 </context>
 <context>
     <name>TaDeviceConfigurationPage</name>
@@ -1016,6 +1052,22 @@ Do you want to replace it?</source>
     <message>
         <source>Recording cannot be started.</source>
         <translation>No se puede iniciar la grabación.</translation>
+    </message>
+    <message>
+        <source>The recording has ended. %1
+The video recorded until then is kept in %2</source>
+        <translation>La grabación terminó. %1
+El vídeo grabado hasta entonces se conserva en %2</translation>
+    </message>
+    <message>
+        <source>The recording has ended. %1
+No video file was kept.</source>
+        <translation>La grabación terminó. %1
+No se conservó ningún archivo de vídeo.</translation>
+    </message>
+    <message>
+        <source>Recording ended</source>
+        <translation>Grabación terminada</translation>
     </message>
 </context>
 <context>

@@ -151,6 +151,11 @@ public:
     // Devices that have at least one parameter.
     QList<int> getDevicesWithParams() const;
 
+    // Why the last refused request (an operation that returned false, such as snapshotPicture)
+    // was refused, once: the next call gives an Ok status until the driver notes a new refusal.
+    // Ok when the driver noted no reason.
+    ZuAppStatus takeRefusal();
+
     // A queue of the driver's own into which frame producers hand live frames instead of posting
     // events; none unless set.
     QSharedPointer<ZuFrameQueue> getFrameQueue() const { return m_frameQueue; }
@@ -187,6 +192,8 @@ protected:
     // changed.
     void changeState(int device, int mask, int bits);
     int getState(int device) const;
+    // Notes why the request about to return false was refused (see takeRefusal).
+    void noteRefusal(const ZuAppStatus& reason) { m_refusal = reason; }
 
 private:
     DeviceParamDescr& addParam(int device, const DeviceParamDescr& descr);
@@ -194,4 +201,5 @@ private:
     QString m_driverName;
     std::map<int, DeviceParamTable> m_params;
     QSharedPointer<ZuFrameQueue> m_frameQueue;
+    ZuAppStatus m_refusal;
 };

@@ -14,6 +14,7 @@
 #include "iZuExclusiveDeviceControler.h"
 
 #include <QMetaMethod>
+#include <QPointer>
 #include <cmath>
 
 namespace {
@@ -324,8 +325,17 @@ ZuAppStatus TaDeviceSetManager::snapshotPicture()
     const char* source = "TaDeviceSetManager::snapshotPicture";
     if (!m_camera)
         return noCamera(source);
-    if (!m_camera->snapshotPicture(false))
-        return error(QStringLiteral("The camera did not start the still"), source);
+    // A reason left from an earlier request is not this one's; the driver may go while it waits.
+    ZuPhotoDeviceDriver* driver = m_camera->getDriver();
+    driver->takeRefusal();
+    const QPointer<ZuPhotoDeviceDriver> watchedDriver(driver);
+    if (!m_camera->snapshotPicture(false)) {
+        const ZuAppStatus reason = watchedDriver ? watchedDriver->takeRefusal() : ZuAppStatus();
+        if (reason.isOk())
+            return error(QStringLiteral("The camera did not start the still"), source);
+        return ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("The camera did not start the still"),
+                           QString::fromLatin1(source), reason);
+    }
     return ZuAppStatus();
 }
 

@@ -3,6 +3,8 @@
 #include "ZuImage.h"
 #include "ZuMediaInfo.h"
 
+#include <utility>
+
 namespace {
 
 const QVariant kNoPhotoValue;
@@ -84,6 +86,13 @@ QTransform ZuPhotoDeviceDriver::getPixelTransform(int, int)
 bool ZuPhotoDeviceDriver::snapshotPicture(int)
 {
     return false;
+}
+
+ZuAppStatus ZuPhotoDeviceDriver::takeRefusal()
+{
+    ZuAppStatus reason;
+    std::swap(reason, m_refusal);
+    return reason;
 }
 
 void ZuPhotoDeviceDriver::breakSnapshot(int)

@@ -902,6 +902,7 @@ bool DvPlineCamera::setLiveVideo(int device, bool on, QObject* receiver, QWidget
     const int state = stateOf(device);
     // The commands wait for the server; the driver may be released or the server lost meanwhile.
     const QPointer<DvPlineCamera> self(this);
+    m_liveVideoFailure.clear();
     if (!on) {
         if (!(state & CamStateLive))
             return true;
@@ -913,8 +914,8 @@ bool DvPlineCamera::setLiveVideo(int device, bool on, QObject* receiver, QWidget
         if (status.isError()) {
             if (recorded)
                 setState(device, state & ~CamStateTransfer);
-            ZuAppStatus failure;
-            failure.setAndLogStatus(ZuAppStatus::Error, 0, QStringLiteral("Cannot stop live video"), source, status);
+            m_liveVideoFailure.setAndLogStatus(ZuAppStatus::Error, 0, QStringLiteral("Cannot stop live video"), source,
+                                               status);
             return false;
         }
         if (m_dispatcher)
@@ -948,11 +949,28 @@ bool DvPlineCamera::setLiveVideo(int device, bool on, QObject* receiver, QWidget
 
 bool DvPlineCamera::snapshotPicture(int device)
 {
-    if (!isRemoteConnected())
+    const QString source = QStringLiteral("DvPlineCamera::snapshotPicture");
+    // The operator is told why no still comes: each refusal notes its reason for the caller.
+    if (!isRemoteConnected()) {
+        noteRefusal(error(QStringLiteral("The camera server was lost"), source));
         return false;
-    const std::shared_ptr<ZuRemoteNode> camera = cameraNodeOrLog(QStringLiteral("DvPlineCamera::snapshotPicture"));
-    if (!camera || !setLiveVideo(device, false, nullptr, nullptr))
+    }
+    const std::shared_ptr<ZuRemoteNode> camera = cameraNodeOrLog(source);
+    if (!camera) {
+        noteRefusal(error(QStringLiteral("No active camera"), source));
         return false;
+    }
+    const QPointer<DvPlineCamera> self(this);
+    if (!setLiveVideo(device, false, nullptr, nullptr)) {
+        if (!self)
+            return false;
+        if (m_activeDevice != device)
+            noteRefusal(error(QStringLiteral("The camera server was lost"), source));
+        else
+            noteRefusal(m_liveVideoFailure.isError() ? m_liveVideoFailure
+                                                     : error(QStringLiteral("Cannot stop live video"), source));
+        return false;
+    }
     // Awaited before it is asked for: the command waits for the server's answer, and the still
     // may come while it does.
     setState(device, stateOf(device) | CamStateTransfer);

@@ -192,6 +192,8 @@ private:
     QWidget* m_effectGui = nullptr;
     // The device whose server went away while it was active: deactivating it is still Ok.
     int m_lostDevice = -1;
+    // Why the last change of live video failed; Ok when it did not.
+    ZuAppStatus m_liveVideoFailure;
     DvRemotePipelineHolder* m_holder;
     std::weak_ptr<ZuRemoteNode> m_cameraNode;
     std::weak_ptr<ZuRemoteNode> m_writerNode;

@@ -527,6 +527,43 @@ private slots:
         QCOMPARE(log.linesWith({QStringLiteral("No active camera")}).size(), 3);
     }
 
+    // A still whose first step, stopping live video, fails is refused, and the refusal names that
+    // step with the server's answer; it is given once. A still taken after it has no reason left.
+    void stillRefusedWhenLiveVideoDoesNotStop()
+    {
+        activate();
+        DvEventCounter receiver(ZuEventType::PreviewReady);
+        QVERIFY(m_camera->setLiveVideo(kCamera, true, &receiver, nullptr));
+        // The server reads its input in order: once it has counted its nodes, stops fail.
+        m_server.send("stops refused");
+        m_server.send("nodes");
+        QVERIFY(!m_server.waitForLine("nodes ").isEmpty());
+        const auto allowStops = [this] {
+            m_server.send("stops allowed");
+            m_server.send("nodes");
+            return !m_server.waitForLine("nodes ").isEmpty();
+        };
+        auto stopsBack = qScopeGuard(allowStops);
+
+        QVERIFY(!m_camera->snapshotPicture(kCamera));
+        const ZuAppStatus refusal = m_camera->takeRefusal();
+        QVERIFY(refusal.isError());
+        QCOMPARE(refusal.getMessage(), QStringLiteral("Cannot stop live video"));
+        QStringList causes;
+        for (ZuAppStatus cause = refusal.getCause(); !cause.isOk(); cause = cause.getCause())
+            causes << cause.getMessage();
+        QVERIFY2(causes.contains(QStringLiteral("The test camera keeps its live video")), qPrintable(causes.join(" | ")));
+        QVERIFY(m_camera->takeRefusal().isOk());
+        QCOMPARE(state(), 1);
+
+        stopsBack.dismiss();
+        QVERIFY(allowStops());
+        QSignalSpy transfers(m_camera.get(), &ZuPhotoDeviceDriver::signalPhotoDeviceTransferComplete);
+        QVERIFY(m_camera->snapshotPicture(kCamera));
+        QVERIFY(m_camera->takeRefusal().isOk());
+        QTRY_COMPARE_WITH_TIMEOUT(transfers.size(), 1, kFramesMs);
+    }
+
     // A still broken off is reported cancelled at once; if it comes after all, nobody hears of it.
     void brokenOffStill()
     {

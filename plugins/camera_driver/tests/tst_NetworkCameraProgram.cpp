@@ -5,6 +5,7 @@
 #include "QtAdvancedStylesheet.h"
 #include "TaDeviceSetManager.h"
 #include "TaCameraHandler.h"
+#include "TaGuiHeaderWindow.h"
 #include "TaGuiMainWindow.h"
 #include "TaToolBase.h"
 #include "VideoMode.h"
@@ -14,6 +15,7 @@
 #include "TaToolPluginLoader.h"
 #include "ZuAppSettings.h"
 #include "ZuDeviceDirector.h"
+#include "ZuDisplayText.h"
 #include "ZuImage.h"
 #include "ZuKernelData.h"
 #include "ZuMediaInfo.h"
@@ -39,6 +41,8 @@ constexpr int kCamParamImageSize = 23;
 // Discovery hears a server within about a second; the still of 3840 x 2160 travels raw.
 constexpr int kCameraMs = 30000;
 constexpr int kFramesMs = 15000;
+// What a busy computer may take for a still of the full size or for a few live frames.
+constexpr int kBusyMs = 120000;
 constexpr QSize kStillSize(3840, 2160);
 
 TaDeviceSetManager* manager()
@@ -51,6 +55,28 @@ bool liveOnTheNetworkCamera()
     const ZuPhotoDevice* camera = manager()->getActiveCamera();
     return camera && camera->getName() == kCameraName
            && (manager()->getCameraParam(ZuPhotoDeviceDriver::CamParamState).toInt() & ZuPhotoDeviceDriver::CamStateLive);
+}
+
+// The frame times and the size of a video file as ffprobe reads them; no times when it cannot.
+QList<double> probedFrameTimes(const QString& file, QSize* size)
+{
+    QProcess ffprobe;
+    ffprobe.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+                                              QStringLiteral("v:0"), QStringLiteral("-show_entries"),
+                                              QStringLiteral("stream=width,height:frame=pts_time"), QStringLiteral("-of"),
+                                              QStringLiteral("default=noprint_wrappers=1"), file});
+    if (!ffprobe.waitForFinished(30000))
+        return {};
+    QList<double> times;
+    for (const QString& line : QString::fromUtf8(ffprobe.readAllStandardOutput()).split('\n')) {
+        if (line.startsWith(QLatin1String("pts_time=")))
+            times << line.mid(9).toDouble();
+        else if (line.startsWith(QLatin1String("width=")))
+            size->setWidth(line.mid(6).toInt());
+        else if (line.startsWith(QLatin1String("height=")))
+            size->setHeight(line.mid(7).toInt());
+    }
+    return times;
 }
 
 } // namespace
@@ -210,7 +236,15 @@ private slots:
         QVERIFY(liveOnTheNetworkCamera());
         TaCameraHandler* handler = m_window->cameraHandler();
         QTRY_VERIFY(handler->videoMode()->tool()->isEnabled());
+        // The camera records its live stream as it comes: choosing video mode fails at nothing.
+        QStringList errors;
+        ZuAppStatus::setLogCB([&errors](ZuAppStatus status) {
+            if (status.isError())
+                errors << status.getSource() + QStringLiteral(": ") + status.getMessage();
+        });
         handler->videoMode()->tool()->slotActivate(true);
+        ZuAppStatus::setLogCB(nullptr);
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
         QCOMPARE(handler->currentMode(), 2);
         QTRY_VERIFY_WITH_TIMEOUT(liveOnTheNetworkCamera(), kFramesMs);
         const QSize size = manager()->getCameraParam(kCamParamImageSize).toSize();
@@ -224,22 +258,8 @@ private slots:
         QVERIFY2(QFileInfo::exists(file), qPrintable(file));
         QVERIFY2(m_questions.isEmpty(), qPrintable(m_questions.join('\n')));
 
-        QProcess ffprobe;
-        ffprobe.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-                                                  QStringLiteral("v:0"), QStringLiteral("-show_entries"),
-                                                  QStringLiteral("stream=width,height:frame=pts_time"), QStringLiteral("-of"),
-                                                  QStringLiteral("default=noprint_wrappers=1"), file});
-        QVERIFY(ffprobe.waitForFinished(30000));
-        QList<double> times;
         QSize probed;
-        for (const QString& line : QString::fromUtf8(ffprobe.readAllStandardOutput()).split('\n')) {
-            if (line.startsWith(QLatin1String("pts_time=")))
-                times << line.mid(9).toDouble();
-            else if (line.startsWith(QLatin1String("width=")))
-                probed.setWidth(line.mid(6).toInt());
-            else if (line.startsWith(QLatin1String("height=")))
-                probed.setHeight(line.mid(7).toInt());
-        }
+        const QList<double> times = probedFrameTimes(file, &probed);
         QCOMPARE(probed, size);
         QVERIFY2(times.size() >= 10, qPrintable(QString::number(times.size())));
         for (int i = 1; i < times.size(); ++i)
@@ -247,6 +267,85 @@ private slots:
         const double seconds = times.last() - times.first();
         QVERIFY2(seconds > 1.2 && seconds < 3.5, qPrintable(QString::number(seconds)));
         QTRY_VERIFY_WITH_TIMEOUT(liveOnTheNetworkCamera(), kFramesMs);
+    }
+
+    // The server killed during a time-lapse series after its first still: the series ends by
+    // itself and says once why and how many stills it kept where; each kept still is whole.
+    void seriesEndsWhenTheServerIsKilled()
+    {
+        QVERIFY(liveOnTheNetworkCamera());
+        TaCameraHandler* handler = m_window->cameraHandler();
+        const QString group = QStringLiteral("DeviceSets/%1/%2/").arg(manager()->getActiveDeviceSetName(), TimeLapseMode::kGroup);
+        ZuAppSettings::setValue(group + QStringLiteral("ImageCount"), 4);
+        ZuAppSettings::setValue(group + QStringLiteral("Interval"), 3000);
+        ZuAppSettings::setValue(group + QStringLiteral("Duration"), 12000);
+        ZuAppSettings::setValue(group + QStringLiteral("Delay"), 0);
+        QTRY_VERIFY(handler->timeLapseMode()->tool()->isEnabled());
+        handler->timeLapseMode()->tool()->slotActivate(true);
+        QCOMPARE(handler->currentMode(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(liveOnTheNetworkCamera(), kFramesMs);
+        m_questions.clear();
+        m_window->getLiveButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(handler->series()->counter() >= 1, kBusyMs);
+        m_server.kill();
+        QTRY_VERIFY_WITH_TIMEOUT(!handler->series()->isActive(), kCameraMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_questions.size(), 1, kCameraMs);
+
+        const QDir folder(handler->series()->folderPath());
+        const QRegularExpressionMatch told =
+            QRegularExpression(QStringLiteral("Stills kept: (\\d+) of 4")).match(m_questions.first());
+        QVERIFY2(told.hasMatch(), qPrintable(m_questions.first()));
+        const int kept = told.captured(1).toInt();
+        QVERIFY(kept >= 1 && kept < 4);
+        QCOMPARE(ZuDisplayText::plain(m_questions.first()),
+                 QStringLiteral("Time-lapse ended: The time-lapse series has ended. The connection to the camera server was "
+                                "lost.\nStills kept: %1 of 4 in %2")
+                     .arg(kept)
+                     .arg(QDir::toNativeSeparators(folder.path())));
+        // Written on the media saver's thread, each under a temporary name first: once there, whole.
+        QTRY_COMPARE_WITH_TIMEOUT(folder.entryList(QDir::Files).size(), kept, kCameraMs);
+        for (const QString& still : folder.entryList(QDir::Files))
+            QCOMPARE(QImageReader(folder.filePath(still)).size(), kStillSize);
+        qInfo("The series kept %d of 4 stills", kept);
+        QVERIFY(m_window->getLiveButton()->icon().cacheKey() != m_window->findChild<TaGuiHeaderWindow*>()->m_stopIcon.cacheKey());
+
+        QVERIFY2(m_server.start(), qPrintable(m_server.failure()));
+        QTRY_VERIFY_WITH_TIMEOUT(liveOnTheNetworkCamera(), kCameraMs);
+        QCOMPARE(m_questions.size(), 1);
+    }
+
+    // The server killed during a video recording: the recording ends and says why, its clock
+    // stops, and the file it names is whole.
+    void recordingEndsWhenTheServerIsKilled()
+    {
+        QVERIFY(liveOnTheNetworkCamera());
+        TaCameraHandler* handler = m_window->cameraHandler();
+        QTRY_VERIFY(handler->videoMode()->tool()->isEnabled());
+        handler->videoMode()->tool()->slotActivate(true);
+        QCOMPARE(handler->currentMode(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(liveOnTheNetworkCamera(), kFramesMs);
+        m_questions.clear();
+        m_window->getLiveButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(handler->recording()->isRecording(), kFramesMs);
+        const QString file = handler->recording()->fileName();
+        const int frames = m_frames;
+        QTRY_VERIFY_WITH_TIMEOUT(m_frames >= frames + 10, kBusyMs);
+        m_server.kill();
+        QTRY_VERIFY_WITH_TIMEOUT(!handler->recording()->isRecording(), kCameraMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_questions.size(), 1, kCameraMs);
+        QCOMPARE(ZuDisplayText::plain(m_questions.first()),
+                 QStringLiteral("Recording ended: The recording has ended. The connection to the camera server was lost.\n"
+                                "The video recorded until then is kept in %1")
+                     .arg(QDir::toNativeSeparators(file)));
+        QVERIFY(!handler->videoMode()->isRecording());
+        QSize probed;
+        const QList<double> times = probedFrameTimes(file, &probed);
+        QVERIFY2(times.size() >= 5, qPrintable(QString::number(times.size())));
+        qInfo("The recording kept %d frames, %.1f s", int(times.size()), times.last() - times.first());
+
+        QVERIFY2(m_server.start(), qPrintable(m_server.failure()));
+        QTRY_VERIFY_WITH_TIMEOUT(liveOnTheNetworkCamera(), kCameraMs);
+        QCOMPARE(m_questions.size(), 1);
     }
 
     // The server going away ends the device set; back again, live view returns by itself.

@@ -256,9 +256,19 @@ bool SimCameraDriver::pauseLiveVideo(int device, bool paused)
 
 bool SimCameraDriver::snapshotPicture(int device)
 {
-    if (!isActiveDevice(device) || m_stillPending || m_switches.get(QStringLiteral("RefuseStart")).toBool()
-        || m_switches.get(QStringLiteral("Unplug")).toBool())
+    const QString source = QStringLiteral("SimCameraDriver::snapshotPicture");
+    const auto refuse = [&](const QString& reason) {
+        noteRefusal(ZuAppStatus(ZuAppStatus::Error, 0, reason, source));
         return false;
+    };
+    if (!isActiveDevice(device))
+        return refuse(QStringLiteral("The camera is not active"));
+    if (m_stillPending)
+        return refuse(QStringLiteral("A still is on its way already"));
+    if (m_switches.get(QStringLiteral("Unplug")).toBool())
+        return refuse(QStringLiteral("The camera is unplugged"));
+    if (m_switches.get(QStringLiteral("RefuseStart")).toBool())
+        return refuse(QStringLiteral("The camera refuses to start"));
     setLiveVideo(device, false, nullptr, nullptr);
     SimStillJob job;
     job.tag = ++m_stillTag;

@@ -22,6 +22,7 @@ constexpr int kRotation = 15;
 constexpr int kExposure = 8;
 
 std::atomic<bool> s_stillsSent{true};
+std::atomic<bool> s_stopsRefused{false};
 
 qint64 steadyNowUs()
 {
@@ -103,6 +104,11 @@ void DvTestCameraNode::setStillsSent(bool sent)
     s_stillsSent = sent;
 }
 
+void DvTestCameraNode::setStopsRefused(bool refused)
+{
+    s_stopsRefused = refused;
+}
+
 ZuAppStatus DvTestCameraNode::executeCommand(const QString& command, int)
 {
     if (m_tell)
@@ -112,6 +118,9 @@ ZuAppStatus DvTestCameraNode::executeCommand(const QString& command, int)
         m_liveTimer.start();
         reportParam(kState, 1);
     } else if (command == QLatin1String("stop")) {
+        if (s_stopsRefused)
+            return ZuAppStatus(ZuAppStatus::Error, 0, QStringLiteral("The test camera keeps its live video"),
+                               QStringLiteral("DvTestCameraNode::executeCommand"));
         m_liveTimer.stop();
         reportParam(kState, 0);
     } else if (command == QLatin1String("shot")) {

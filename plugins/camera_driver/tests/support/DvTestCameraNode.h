@@ -22,7 +22,8 @@ using DvTestTeller = std::function<void(const QByteArray&)>;
 //
 // Commands, each told as "command <cmd>": "play" sends live frames of kLiveFrameSize every
 // kLiveFrameMs (the first with a live record) until "stop"; "shot" sends one still of
-// kStillSize unless stills are switched off. The state (4) is reported as a camera's would be.
+// kStillSize unless stills are switched off; "stop" fails while stops are refused. The state (4)
+// is reported as a camera's would be.
 class DvTestCameraNode : public ZuPipelineNode
 {
     Q_OBJECT
@@ -43,6 +44,8 @@ public:
     void describe(const DeviceParamDescr& descr, const QVariant& value);
     // Whether "shot" sends a still (the default) or leaves it to never come.
     static void setStillsSent(bool sent);
+    // Whether "stop" fails (live video then goes on) or stops live video (the default).
+    static void setStopsRefused(bool refused);
 
 private:
     void sendLiveFrame();

@@ -4,7 +4,7 @@
 // "ready <control port>", prints "set <id> <value>" for every value set on a camera node and
 // what the test nodes tell ("command <cmd>", "display created", ...). On its standard input it
 // answers the line "nodes" with "nodes <count>"; "stills off" and "stills on" switch the stills
-// of "shot".
+// of "shot", "stops refused" and "stops allowed" the failure of "stop".
 //   dv_test_server <address> <discovery port or 0> [--camera-fails] [--display]
 
 #include "DvTestCameraNode.h"
@@ -60,6 +60,8 @@ int main(int argc, char** argv)
             say("nodes " + QByteArray::number(pipeline->getNodeInstances(ZuNodeProxy::AnyNodeType, ZuNodeProxy::AnySubtype).size()));
         else if (command.trimmed() == "stills off" || command.trimmed() == "stills on")
             DvTestCameraNode::setStillsSent(command.trimmed() == "stills on");
+        else if (command.trimmed() == "stops refused" || command.trimmed() == "stops allowed")
+            DvTestCameraNode::setStopsRefused(command.trimmed() == "stops refused");
     });
     return app.exec();
 }
