@@ -136,6 +136,9 @@ int main(int argc, char** argv)
                        [](QWidget* modal) { return qobject_cast<QMessageBox*>(modal) != nullptr; });
     stage.stopAll();
     stage.setSpeed(SimAxis::Y, ySpeed);
+    // The stopped move's last reports reach the read-outs before the widest numbers replace them.
+    if (!waitForStillImage(manager))
+        session.fail(QStringLiteral("calibration-failed: the stage or the live image did not come to rest"));
 
     // Both pages with the widest numbers they show: a position at the end of the whole travel of
     // a stage (seven digits and a sign) and a velocity of seven digits.
