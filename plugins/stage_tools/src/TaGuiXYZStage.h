@@ -49,8 +49,10 @@ struct TaStagePoint
 class TaGuiXYZStage : public QWidget, public Ui::TaGuiXYZStageUi
 {
     Q_OBJECT
-    // How long the calibration waits after each stage move before it looks at the live image.
+    // How long the calibration waits at least after each stage move before it looks at the live
+    // image, and when it gives up waiting for the stage to stand and be shown.
     Q_PROPERTY(int calibrationWaitMs READ calibrationWaitMs WRITE setCalibrationWaitMs)
+    Q_PROPERTY(int calibrationTimeOutMs READ calibrationTimeOutMs WRITE setCalibrationTimeOutMs)
 
 public:
     // The settings keys of the stored positions 1 to 3 in the stage's group.
@@ -58,6 +60,9 @@ public:
     // What the stored positions may hold: x, y and z of a stage in its own group.
     static QList<ZuSettingRule> settingRules();
     static constexpr int kCalibrationWaitMs = 4000;
+    // A stage that has not stood, or a camera that has not shown it standing, by then is not
+    // waited for any longer: a generous bound that a busy computer stays well within.
+    static constexpr int kCalibrationTimeOutMs = 60000;
     // The form's height: the panel's maximum height while its contents fit in it.
     static constexpr int kFormHeight = 350;
 
@@ -66,9 +71,13 @@ public:
 
     TaToolBase* tool() const { return m_tool; }
 
-    // The wait is the program's 4000 ms; tests on a fast simulated stage shorten it (0 to 60000).
+    // The least wait is the program's 4000 ms; tests on a fast simulated stage shorten it (0 to
+    // 60000). The wait goes on beyond it until the stage stands and a frame of it standing is shown.
     int calibrationWaitMs() const { return m_calibrationWaitMs; }
     void setCalibrationWaitMs(int waitMs);
+    // The program's 60000 ms; tests of a stage or camera that never comes shorten it (100 to 600000).
+    int calibrationTimeOutMs() const { return m_calibrationTimeOutMs; }
+    void setCalibrationTimeOutMs(int timeOutMs);
 
 public slots:
     void slotBasicChecked(bool aChecked);
@@ -145,9 +154,10 @@ private:
     // The moves of a run with their shifts measured; false when one failed.
     bool measureAllShifts(const ZuImage& templateImage, QPoint templatePos, TaCalibrationMarker& marker,
                           QList<QSize>& shifts);
-    // Waits for the stage to arrive, keeping the live image going; false when the program is
-    // closing or the XY drive is gone or switched off meanwhile.
-    bool waitForStage();
+    // Sends the move and waits until the live image shows the stage at rest; false when the
+    // drive refused the move, the stage or its image did not come in time (the reason noted for
+    // the operator), the program is closing or the XY drive is gone or switched off meanwhile.
+    bool moveAndWaitForRest(const QVariantList& move);
     // The measured directions go to the XY driver and the reverse check boxes.
     void applyDirections(const QList<QSize>& shifts);
     // The operator names the objective; its calibration is stored and it becomes current.
@@ -213,4 +223,7 @@ private:
     QString m_stageName;
     std::optional<int> m_pendingZ;
     int m_calibrationWaitMs = kCalibrationWaitMs;
+    int m_calibrationTimeOutMs = kCalibrationTimeOutMs;
+    // Why the running calibration failed, for the operator; empty when the box says enough.
+    QString m_calibrationFailure;
 };

@@ -1,6 +1,7 @@
 // The stage-based objective calibration of the stage panel: the stage is moved by known
 // distances, a pattern cut from the middle of the live image is found again after each move, and
 // the image shifts give the scale of the current objective and the directions of the stage.
+// After each move the run looks at the live image only once it shows the stage at rest.
 #include "TaGuiXYZStage.h"
 
 #include "TaCalibSelDialog.h"
@@ -9,6 +10,7 @@
 #include "TaProgressIndicator.h"
 #include "TaQuestionBox.h"
 #include "TaStageCalibration.h"
+#include "TaStageRestWait.h"
 #include "ZuCloseRequest.h"
 #include "ZuImage.h"
 #include "ZuKernelData.h"
@@ -19,16 +21,20 @@
 #include "iZUKernelImage.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QLocale>
 #include <QSignalBlocker>
-#include <QThread>
 #include <memory>
 
 namespace {
 
-// The wait gives the event loop its rounds with a short rest between them, instead of spinning.
-constexpr unsigned long kWaitPauseMs = 5;
 constexpr int kMaxCalibrationWaitMs = 60000;
+constexpr int kMinCalibrationTimeOutMs = 100;
+constexpr int kMaxCalibrationTimeOutMs = 600000;
+
+QString secondsText(int ms)
+{
+    return QLocale().toString(double(ms) / 1000.0);
+}
 
 // The frame the editor shows now, at full resolution; null when it has none.
 std::unique_ptr<ZuImage> currentFrame()
@@ -76,11 +82,17 @@ void TaGuiXYZStage::setCalibrationWaitMs(int waitMs)
     m_calibrationWaitMs = qBound(0, waitMs, kMaxCalibrationWaitMs);
 }
 
+void TaGuiXYZStage::setCalibrationTimeOutMs(int timeOutMs)
+{
+    m_calibrationTimeOutMs = qBound(kMinCalibrationTimeOutMs, timeOutMs, kMaxCalibrationTimeOutMs);
+}
+
 void TaGuiXYZStage::slotCalibrate()
 {
     if (!cameraIsLiveAndIdle())
         return;
     thePBCalibrate->setEnabled(false);
+    m_calibrationFailure.clear();
     const QSize imageSize = TaDeviceSetManager::getInstance()->getCameraParam(ZuPhotoDeviceDriver::CamParamImageSize).toSize();
     const QRect templateArea(TaStageCalibration::templatePosition(imageSize), TaStageCalibration::templateSize(imageSize));
 
@@ -99,7 +111,9 @@ void TaGuiXYZStage::slotCalibrate()
         TaProgressIndicator::getInstance()->breakProgress(true);
         // A run given up for the program's close ends without a word.
         if (!ZuCloseRequest::isRequested())
-            warn(tr("Calibration failed"));
+            warn(m_calibrationFailure.isEmpty()
+                     ? tr("Calibration failed")
+                     : tr("Calibration failed") + QStringLiteral("\n\n") + m_calibrationFailure);
         return;
     }
     applyDirections(shifts);
@@ -131,8 +145,7 @@ bool TaGuiXYZStage::measureShift(const ZuImage& templateImage, const QPoint& tem
     if (!m_xyDriver || move.size() != 2)
         return false;
     const TaStageCalibration::Move stageMove{move.at(0).toInt(), move.at(1).toInt()};
-    m_xyDriver->setParamValue(ZuAccessoryDriver::AccParamXYRel, move);
-    if (!waitForStage())
+    if (!moveAndWaitForRest(move))
         return false;
 
     std::unique_ptr<ZuImage> frame = currentFrame();
@@ -155,18 +168,34 @@ bool TaGuiXYZStage::measureShift(const ZuImage& templateImage, const QPoint& tem
     return true;
 }
 
-bool TaGuiXYZStage::waitForStage()
+bool TaGuiXYZStage::moveAndWaitForRest(const QVariantList& move)
 {
-    QElapsedTimer clock;
-    clock.start();
-    ZuNestedWait nested;
-    while (clock.elapsed() < m_calibrationWaitMs) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        if (ZuCloseRequest::isRequested())
-            return false;
-        QThread::msleep(kWaitPauseMs);
+    const char* source = "TaGuiXYZStage::measureShift";
+    TaStageRestWait rest(m_xyDriver);
+    const ZuAppStatus sent = m_xyDriver->setParamValue(ZuAccessoryDriver::AccParamXYRel, move);
+    // A refused move is never reported as finished: waiting for it would only delay the failure.
+    if (sent.isError()) {
+        m_calibrationFailure = tr("The stage refused the move: %1").arg(sent.getMessage());
+        ZuAppStatus(ZuAppStatus::Error, 0, m_calibrationFailure, QString::fromLatin1(source), sent).logStatus();
+        return false;
     }
-    return m_xyDriver && m_xyDriver->isDeviceActivated();
+    switch (rest.wait(m_calibrationWaitMs, m_calibrationTimeOutMs)) {
+    case TaStageRestWait::Outcome::AtRest:
+        return true;
+    case TaStageRestWait::Outcome::MoveNotFinished:
+        m_calibrationFailure =
+            tr("The stage did not report the end of its move within %1 s.").arg(secondsText(m_calibrationTimeOutMs));
+        break;
+    case TaStageRestWait::Outcome::NoFrameAtRest:
+        m_calibrationFailure = tr("The camera showed no live image of the stage at rest within %1 s.")
+                                   .arg(secondsText(m_calibrationTimeOutMs));
+        break;
+    case TaStageRestWait::Outcome::DriveGone:
+    case TaStageRestWait::Outcome::Closing:
+        return false;
+    }
+    ZuAppStatus(ZuAppStatus::Error, 0, m_calibrationFailure, QString::fromLatin1(source)).logStatus();
+    return false;
 }
 
 // The flags flip where the image followed the stage by no more than a pixel per micrometre.

@@ -143,15 +143,24 @@ int main(int argc, char** argv)
     session.shoot(shown, QStringLiteral("basic-current-position"));
 
     // A calibration on the simulated stage, with the program's own wait after each move, ends in
-    // the objective dialog; one that looks before the stage has moved measures no shift and fails.
+    // the objective dialog; one on a stage too slow to stand within the time-out fails and says so.
     QPushButton* calibrate = part<QPushButton>(panel, "thePBCalibrate");
     if (!waitForStillImage(manager))
         session.fail(QStringLiteral("calibration-dialog: the stage or the live image did not come to rest"));
     session.shootModal(QStringLiteral("calibration-dialog"), [calibrate] { calibrate->click(); }, 120000,
                        [](QWidget* modal) { return !qobject_cast<QMessageBox*>(modal); });
+    SimStage& stage = SimStage::instance();
+    const double ySpeed = stage.speed(SimAxis::Y);
+    stage.setSpeed(SimAxis::Y, 1.0);
     panel->setProperty("calibrationWaitMs", 0);
+    panel->setProperty("calibrationTimeOutMs", 2000);
     session.shootModal(QStringLiteral("calibration-failed"), [calibrate] { calibrate->click(); }, 60000,
                        [](QWidget* modal) { return qobject_cast<QMessageBox*>(modal) != nullptr; });
+    stage.stopAll();
+    stage.setSpeed(SimAxis::Y, ySpeed);
+    // The stopped move's last reports reach the read-outs before the widest numbers replace them.
+    if (!waitForStillImage(manager))
+        session.fail(QStringLiteral("calibration-failed: the stage or the live image did not come to rest"));
 
     // Both pages with the widest numbers they show: a position at the end of the whole travel of
     // a stage (seven digits and a sign) and a velocity of seven digits.

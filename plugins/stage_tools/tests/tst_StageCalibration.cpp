@@ -1,5 +1,5 @@
 // The stage-based objective calibration: its arithmetic, whole runs of the panel on a scripted
-// XY stage whose moves slide a textured view through the kernel image, and the objective dialog.
+// XY stage whose moves slide a textured view before a fake camera, and the objective dialog.
 #include "CalibrationWorld.h"
 #include "StagePanelRig.h"
 #include "TaCalibSelDialog.h"
@@ -90,7 +90,7 @@ private:
 
     void calibrate()
     {
-        m_world->show();
+        QVERIFY(m_world->startShowing());
         panel()->thePBCalibrate->click();
     }
 
@@ -257,6 +257,78 @@ private slots:
         verifyRunEnded();
     }
 
+    // The run looks at the live image only once it shows the stage at rest, however long the
+    // stage takes, however late it reports the end of its move and however many frames are still
+    // on their way then; and never before its least wait.
+    void aRunWaitsForTheStageAtRest_data()
+    {
+        QTest::addColumn<int>("moveTicks");
+        QTest::addColumn<int>("finishLateTicks");
+        QTest::addColumn<int>("framesOnTheirWay");
+        QTest::addColumn<int>("leastWaitMs");
+        QTest::newRow("a slow stage") << 10 << 0 << 0 << 0;
+        QTest::newRow("a stage that reports its end late") << 1 << 6 << 0 << 0;
+        QTest::newRow("frames that arrive late") << 1 << 0 << 5 << 0;
+        QTest::newRow("a slow stage, reported late, seen late") << 4 << 4 << 5 << 0;
+        QTest::newRow("a quick stage and the least wait") << 1 << 0 << 0 << 250;
+    }
+    void aRunWaitsForTheStageAtRest()
+    {
+        QFETCH(int, moveTicks);
+        QFETCH(int, finishLateTicks);
+        QFETCH(int, framesOnTheirWay);
+        QFETCH(int, leastWaitMs);
+        startLive();
+        m_world->moveTicks = moveTicks;
+        m_world->finishLateTicks = finishLateTicks;
+        m_world->framesOnTheirWay = framesOnTheirWay;
+        panel()->setCalibrationWaitMs(leastWaitMs);
+        QElapsedTimer clock;
+        clock.start();
+        calibrate();
+        QVERIFY2(m_asked.boxes.isEmpty(), qPrintable(m_asked.boxes.join(", ")));
+        QCOMPARE(m_asked.dialogs, QStringList{"Calibration successful"});
+        QCOMPARE(devices()->getMeasurementCalibration(QStringLiteral("10x"), -1), 0.5);
+        QCOMPARE(xy()->getOptionalModifiers(), QVector<double>({1.0, 1.0, 1.0, 1.0}));
+        QVERIFY(clock.elapsed() >= 4 * leastWaitMs);
+        verifyRunEnded();
+    }
+
+    // A move the drive refuses, a stage that never reports the end of its move and a camera that
+    // shows no frame of the stage at rest fail the run, with the reason under "Calibration failed";
+    // nothing is stored or handed to the driver.
+    void whatNeverComesFailsTheRunWithItsReason_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("reason");
+        const QString seconds = QLocale().toString(0.5);
+        QTest::newRow("a refused move") << "refused" << "The stage refused the move: Refused by the script";
+        QTest::newRow("no end of the move reported")
+            << "no end" << QStringLiteral("The stage did not report the end of its move within %1 s.").arg(seconds);
+        QTest::newRow("no frame after the move")
+            << "no frames" << QStringLiteral("The camera showed no live image of the stage at rest within %1 s.").arg(seconds);
+    }
+    void whatNeverComesFailsTheRunWithItsReason()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, reason);
+        startLive();
+        panel()->setCalibrationTimeOutMs(500);
+        if (fault == QLatin1String("refused"))
+            xy()->setup.refused << ZuAccessoryDriver::AccParamXYRel;
+        else if (fault == QLatin1String("no end"))
+            m_world->finishLateTicks = -1;
+        else
+            m_world->framesStopAfterMove = 1;
+        calibrate();
+        QCOMPARE(m_asked.boxes, QStringList{QStringLiteral("Warning: Calibration failed\n\n") + reason});
+        QVERIFY(m_asked.dialogs.isEmpty());
+        verifyRunEnded();
+        verifyCalibrationsUntouched();
+        QCOMPARE(xy()->getOptionalModifiers(), QVector<double>({1.0, 1.0, 1.0, 1.0}));
+        QCOMPARE(moveCalls(xy()->calls.calls()), QStringList{"set 205 [0,40]"});
+    }
+
     // The measured directions reach the driver and the reverse check boxes.
     void directionsReachTheDriver_data()
     {
@@ -364,6 +436,7 @@ private slots:
                     QTimer::singleShot(0, [] { ZuCloseRequest::request(); });
             };
         }
+        // The camera takes no frame at all.
         if (fault == QLatin1String("no image"))
             panel()->thePBCalibrate->click();
         else
@@ -397,7 +470,8 @@ private slots:
         else
             QVERIFY(devices()->startLiveVideo(false).isOk());
         panel()->thePBCalibrate->setEnabled(true);
-        calibrate();
+        m_world->start();
+        panel()->thePBCalibrate->click();
         QVERIFY(xy()->calls.calls().isEmpty());
         QVERIFY(m_asked.boxes.isEmpty() && m_asked.dialogs.isEmpty());
         QVERIFY(calibrateButtonEnabled());

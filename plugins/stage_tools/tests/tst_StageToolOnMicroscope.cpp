@@ -63,9 +63,10 @@ QString& objectiveToChoose()
     return objective;
 }
 
-// The calibration's wait after each move, for the simulated stages, which arrive within
-// milliseconds; the program waits 4000 ms.
-constexpr int kCalibrationWaitMs = 600;
+// The calibration's least wait after each move; the program's 4000 ms. The run waits for the
+// stage to stand and for a frame of it standing whatever the least wait: with none it shows that
+// this alone measures right, also on a busy computer.
+constexpr int kCalibrationWaitMs = 0;
 // The simulated camera: 2.4 um sensor pixels, read out at half the 3840 px sensor width in live
 // view, so an objective of magnification m shows 4.8 / m um per live pixel.
 constexpr double kLiveSensorUmPerPixel = 4.8;

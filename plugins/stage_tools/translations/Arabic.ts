@@ -79,6 +79,18 @@ Redefine calibration for the selected objective?</source>
         <source>Device activation failed.</source>
         <translation>تعذّر تفعيل الجهاز.</translation>
     </message>
+    <message>
+        <source>The stage refused the move: %1</source>
+        <translation>رفضت المنصة الحركة: %1</translation>
+    </message>
+    <message>
+        <source>The stage did not report the end of its move within %1 s.</source>
+        <translation>لم تُبلغ المنصة عن انتهاء حركتها خلال %1 ث.</translation>
+    </message>
+    <message>
+        <source>The camera showed no live image of the stage at rest within %1 s.</source>
+        <translation>لم تعرض الكاميرا أي صورة مباشرة للمنصة وهي متوقفة خلال %1 ث.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

@@ -79,6 +79,18 @@ Redefine calibration for the selected objective?</source>
         <source>Device activation failed.</source>
         <translation>设备激活失败。</translation>
     </message>
+    <message>
+        <source>The stage refused the move: %1</source>
+        <translation>载物台拒绝了移动：%1</translation>
+    </message>
+    <message>
+        <source>The stage did not report the end of its move within %1 s.</source>
+        <translation>载物台未在 %1 秒内报告移动结束。</translation>
+    </message>
+    <message>
+        <source>The camera showed no live image of the stage at rest within %1 s.</source>
+        <translation>相机未在 %1 秒内显示载物台静止后的实时图像。</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

@@ -79,6 +79,18 @@ Redefine calibration for the selected objective?</source>
         <source>Device activation failed.</source>
         <translation>裝置啟用失敗。</translation>
     </message>
+    <message>
+        <source>The stage refused the move: %1</source>
+        <translation>載物台拒絕了移動：%1</translation>
+    </message>
+    <message>
+        <source>The stage did not report the end of its move within %1 s.</source>
+        <translation>載物台未在 %1 秒內回報移動結束。</translation>
+    </message>
+    <message>
+        <source>The camera showed no live image of the stage at rest within %1 s.</source>
+        <translation>相機未在 %1 秒內顯示載物台靜止後的即時影像。</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

@@ -79,6 +79,18 @@ Redefine calibration for the selected objective?</translation>
         <source>Device activation failed.</source>
         <translation>Device activation failed.</translation>
     </message>
+    <message>
+        <source>The stage refused the move: %1</source>
+        <translation>The stage refused the move: %1</translation>
+    </message>
+    <message>
+        <source>The stage did not report the end of its move within %1 s.</source>
+        <translation>The stage did not report the end of its move within %1 s.</translation>
+    </message>
+    <message>
+        <source>The camera showed no live image of the stage at rest within %1 s.</source>
+        <translation>The camera showed no live image of the stage at rest within %1 s.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

@@ -79,6 +79,18 @@ Redéfinir l&apos;étalonnage de l&apos;objectif sélectionné ?</translation>
         <source>Device activation failed.</source>
         <translation>L&apos;activation de l&apos;appareil a échoué.</translation>
     </message>
+    <message>
+        <source>The stage refused the move: %1</source>
+        <translation>La platine a refusé le déplacement : %1</translation>
+    </message>
+    <message>
+        <source>The stage did not report the end of its move within %1 s.</source>
+        <translation>La platine n&apos;a pas signalé la fin de son déplacement dans les %1 s.</translation>
+    </message>
+    <message>
+        <source>The camera showed no live image of the stage at rest within %1 s.</source>
+        <translation>La caméra n&apos;a montré aucune image en direct de la platine à l&apos;arrêt dans les %1 s.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

@@ -79,6 +79,18 @@ Kalibrierung für das gewählte Objektiv neu festlegen?</translation>
         <source>Device activation failed.</source>
         <translation>Die Aktivierung des Geräts ist fehlgeschlagen.</translation>
     </message>
+    <message>
+        <source>The stage refused the move: %1</source>
+        <translation>Der Tisch hat die Bewegung abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>The stage did not report the end of its move within %1 s.</source>
+        <translation>Der Tisch hat das Ende seiner Bewegung nicht innerhalb von %1 s gemeldet.</translation>
+    </message>
+    <message>
+        <source>The camera showed no live image of the stage at rest within %1 s.</source>
+        <translation>Die Kamera hat innerhalb von %1 s kein Live-Bild des stehenden Tisches gezeigt.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

@@ -79,6 +79,18 @@ Redefine calibration for the selected objective?</source>
         <source>Device activation failed.</source>
         <translation>डिवाइस सक्रिय नहीं हो सका।</translation>
     </message>
+    <message>
+        <source>The stage refused the move: %1</source>
+        <translation>स्टेज ने गति अस्वीकार कर दी: %1</translation>
+    </message>
+    <message>
+        <source>The stage did not report the end of its move within %1 s.</source>
+        <translation>स्टेज ने %1 से. के भीतर अपनी गति के अंत की सूचना नहीं दी।</translation>
+    </message>
+    <message>
+        <source>The camera showed no live image of the stage at rest within %1 s.</source>
+        <translation>कैमरे ने %1 से. के भीतर रुके हुए स्टेज की कोई लाइव छवि नहीं दिखाई।</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

@@ -79,6 +79,18 @@ Ridefinire la calibrazione per l’obiettivo selezionato?</translation>
         <source>Device activation failed.</source>
         <translation>Attivazione del dispositivo non riuscita.</translation>
     </message>
+    <message>
+        <source>The stage refused the move: %1</source>
+        <translation>Il tavolino ha rifiutato lo spostamento: %1</translation>
+    </message>
+    <message>
+        <source>The stage did not report the end of its move within %1 s.</source>
+        <translation>Il tavolino non ha segnalato la fine dello spostamento entro %1 s.</translation>
+    </message>
+    <message>
+        <source>The camera showed no live image of the stage at rest within %1 s.</source>
+        <translation>La telecamera non ha mostrato alcuna immagine live del tavolino fermo entro %1 s.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

@@ -79,6 +79,18 @@ Redefine calibration for the selected objective?</source>
         <source>Device activation failed.</source>
         <translation>デバイスを有効化できませんでした。</translation>
     </message>
+    <message>
+        <source>The stage refused the move: %1</source>
+        <translation>ステージが移動を拒否しました: %1</translation>
+    </message>
+    <message>
+        <source>The stage did not report the end of its move within %1 s.</source>
+        <translation>ステージが %1 秒以内に移動の終了を報告しませんでした。</translation>
+    </message>
+    <message>
+        <source>The camera showed no live image of the stage at rest within %1 s.</source>
+        <translation>カメラが %1 秒以内に停止したステージのライブ画像を表示しませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

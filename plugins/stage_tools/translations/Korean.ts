@@ -79,6 +79,18 @@ Redefine calibration for the selected objective?</source>
         <source>Device activation failed.</source>
         <translation>장치를 활성화하지 못했습니다.</translation>
     </message>
+    <message>
+        <source>The stage refused the move: %1</source>
+        <translation>스테이지가 이동을 거부했습니다: %1</translation>
+    </message>
+    <message>
+        <source>The stage did not report the end of its move within %1 s.</source>
+        <translation>스테이지가 %1초 안에 이동 종료를 보고하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The camera showed no live image of the stage at rest within %1 s.</source>
+        <translation>카메라가 %1초 안에 정지한 스테이지의 라이브 영상을 표시하지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

@@ -79,6 +79,18 @@ Zdefiniować ponownie kalibrację wybranego obiektywu?</translation>
         <source>Device activation failed.</source>
         <translation>Nie udało się aktywować urządzenia.</translation>
     </message>
+    <message>
+        <source>The stage refused the move: %1</source>
+        <translation>Stolik odrzucił ruch: %1</translation>
+    </message>
+    <message>
+        <source>The stage did not report the end of its move within %1 s.</source>
+        <translation>Stolik nie zgłosił końca ruchu w ciągu %1 s.</translation>
+    </message>
+    <message>
+        <source>The camera showed no live image of the stage at rest within %1 s.</source>
+        <translation>Kamera nie pokazała obrazu na żywo nieruchomego stolika w ciągu %1 s.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

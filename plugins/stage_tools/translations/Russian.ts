@@ -79,6 +79,18 @@ Redefine calibration for the selected objective?</source>
         <source>Device activation failed.</source>
         <translation>Не удалось активировать устройство.</translation>
     </message>
+    <message>
+        <source>The stage refused the move: %1</source>
+        <translation>Столик отклонил перемещение: %1</translation>
+    </message>
+    <message>
+        <source>The stage did not report the end of its move within %1 s.</source>
+        <translation>Столик не сообщил о завершении перемещения в течение %1 с.</translation>
+    </message>
+    <message>
+        <source>The camera showed no live image of the stage at rest within %1 s.</source>
+        <translation>Камера не показала живое изображение неподвижного столика в течение %1 с.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

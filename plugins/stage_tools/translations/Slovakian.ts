@@ -79,6 +79,18 @@ Znova definovať kalibráciu pre vybraný objektív?</translation>
         <source>Device activation failed.</source>
         <translation>Aktivácia zariadenia zlyhala.</translation>
     </message>
+    <message>
+        <source>The stage refused the move: %1</source>
+        <translation>Stolík odmietol posun: %1</translation>
+    </message>
+    <message>
+        <source>The stage did not report the end of its move within %1 s.</source>
+        <translation>Stolík neohlásil koniec posunu do %1 s.</translation>
+    </message>
+    <message>
+        <source>The camera showed no live image of the stage at rest within %1 s.</source>
+        <translation>Kamera neukázala živý obraz stojaceho stolíka do %1 s.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

@@ -79,6 +79,18 @@ Redefine calibration for the selected objective?</source>
         <source>Device activation failed.</source>
         <translation>No se pudo activar el dispositivo.</translation>
     </message>
+    <message>
+        <source>The stage refused the move: %1</source>
+        <translation>La platina rechazó el movimiento: %1</translation>
+    </message>
+    <message>
+        <source>The stage did not report the end of its move within %1 s.</source>
+        <translation>La platina no notificó el final de su movimiento en %1 s.</translation>
+    </message>
+    <message>
+        <source>The camera showed no live image of the stage at rest within %1 s.</source>
+        <translation>La cámara no mostró ninguna imagen en vivo de la platina detenida en %1 s.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

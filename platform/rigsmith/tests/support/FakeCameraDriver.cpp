@@ -156,7 +156,12 @@ void FakeCameraDriver::finishSnapshot(int result)
 
 void FakeCameraDriver::postLiveFrame(float frameRate)
 {
-    auto* data = new TransferData(new ZuImage(8, 4, 3, ZuImage::Depth8));
+    postLiveFrame(std::make_unique<ZuImage>(8, 4, 3, ZuImage::Depth8), frameRate);
+}
+
+void FakeCameraDriver::postLiveFrame(std::unique_ptr<ZuImage> frame, float frameRate)
+{
+    auto* data = new TransferData(frame.release());
     data->setFrameNumber(++m_frameNumber);
     if (!m_receiver || !m_queue->push(data)) {
         TransferData::discard(data);

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QSet>
 #include <functional>
+#include <memory>
 
 // A camera driver for the device library's tests: two cameras ("Fake A" id 7, "Fake B" id 9, which
 // alone can record slow motion), a resolution table with a 3840 wide still, live sizes of 1920 and
@@ -34,6 +35,8 @@ public:
     void finishSnapshot(int result);
     // Posts one live frame to the live receiver through a frame queue of 5.
     void postLiveFrame(float frameRate);
+    // The same with the frame's pixels; a frame that finds the queue full is dropped.
+    void postLiveFrame(std::unique_ptr<ZuImage> frame, float frameRate);
     // Takes the camera away as if it were unplugged: it is enumerated no more, cannot be
     // activated, and the driver reports it disconnected.
     void unplug(int device);
