@@ -519,6 +519,9 @@ void TaCameraHandler::createRunners()
     series.stillRefusal = [this] { return m_stillRefusal; };
     series.cameraGone = [this] { return m_cameraLost || !hasCamera(); };
     series.cameraGoneReason = [this] { return cameraGoneReason(); };
+    series.later = [this](std::function<void()> call) {
+        QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
+    };
     series.stopping = [this] { holdSharedControl(); };
     series.finished = [this] {
         m_snapshotMode->tool()->setEnabled(true, false);

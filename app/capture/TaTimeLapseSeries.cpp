@@ -177,7 +177,16 @@ void TaTimeLapseSeries::stillFailed(const QString& title, const QString& text)
         return;
     }
     m_readyForShot = true;
-    warnOnce(title, text);
+    const auto tell = [this, title, text] {
+        if (cameraGone())
+            endWithoutCamera();
+        else
+            warnOnce(title, text);
+    };
+    if (m_hooks.later)
+        m_hooks.later(tell);
+    else
+        tell();
 }
 
 void TaTimeLapseSeries::endWithoutCamera()

@@ -47,6 +47,9 @@ public:
         std::function<bool()> cameraGone;
         // The reason a series without its camera ends with, translated, one sentence.
         std::function<QString()> cameraGoneReason;
+        // Runs the call from the event loop, after what is already waiting there (a loss of the
+        // camera reported meanwhile). Optional: the call runs at once.
+        std::function<void(std::function<void()>)> later;
         // A stop was pressed: control goes back to shared.
         std::function<void()> stopping;
         // The series is over: tools back, live button "rec", live view restarts.
@@ -72,7 +75,9 @@ public:
     // last one: the series then ends at its next tick.
     bool saveStill(const ZuImage* image, ZuMediaInfo record);
     // A still that failed: reported (one box at a time), not counted, asked for again at the next
-    // tick. A series whose camera has gone ends instead (endWithoutCamera).
+    // tick. A series whose camera has gone ends instead (endWithoutCamera); so does one whose
+    // camera turns out gone once the events waiting meanwhile are through (the loss of a camera
+    // server is reported from the event loop, after the still it failed).
     void stillFailed(const QString& title, const QString& text);
     // The camera has gone: a series that is active ends at once and tells, in one box, why and
     // how many of its stills it kept where; the panel is ready for the next series. Nothing

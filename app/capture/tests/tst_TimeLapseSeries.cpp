@@ -70,6 +70,9 @@ private:
     QList<int> m_savedKinds;
     bool m_stillAccepted = true;
     bool m_cameraGone = false;
+    // Tells the series leaves to the event loop, while the test holds them back.
+    bool m_holdTells = false;
+    QList<std::function<void()>> m_heldTells;
     bool m_confirm = true;
     int m_questions = 0;
     QStringList m_log;
@@ -103,6 +106,12 @@ private:
         };
         hooks.cameraGone = [this] { return m_cameraGone; };
         hooks.cameraGoneReason = [] { return QStringLiteral("The camera was lost."); };
+        hooks.later = [this](std::function<void()> call) {
+            if (m_holdTells)
+                m_heldTells << call;
+            else
+                call();
+        };
         hooks.stopping = [this] { event("stopping"); };
         hooks.finished = [this] { event("finished"); };
         m_series = std::make_unique<TaTimeLapseSeries>(m_panel, hooks, std::move(clock));
@@ -163,6 +172,8 @@ private slots:
         m_log.clear();
         m_stillAccepted = true;
         m_cameraGone = false;
+        m_holdTells = false;
+        m_heldTells.clear();
         m_confirm = true;
         m_questions = 0;
     }
@@ -339,6 +350,26 @@ private slots:
         QCOMPARE(m_saved.size(), stills);
         QVERIFY(!m_series->isActive());
         QCOMPARE(ZuAppSettings::value("ST_RevDuration").toInt(), 5);
+    }
+
+    // A camera server's loss is reported from the event loop, after the still it made fail: the
+    // series then ends with its one box, and the refusal is not told on its own.
+    void lossReportedAfterTheRefusal()
+    {
+        m_holdTells = true;
+        makeSeries(4, 0, 3000);
+        m_series->startStop();
+        run(3500);
+        m_stillAccepted = false;
+        run(6000);
+        QCOMPARE(m_heldTells.size(), 1);
+        QVERIFY(m_events.filter("warn").isEmpty());
+        m_cameraGone = true;
+        m_heldTells.takeFirst()();
+        const QStringList told = m_events.filter("warn");
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().contains("The camera was lost.\nStills kept: 2 of 4"), qPrintable(told.first()));
+        QVERIFY(!m_series->isActive());
     }
 
     void folderThatCannotBeMade()

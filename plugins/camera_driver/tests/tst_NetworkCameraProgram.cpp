@@ -42,7 +42,7 @@ constexpr int kCamParamImageSize = 23;
 constexpr int kCameraMs = 30000;
 constexpr int kFramesMs = 15000;
 // What a busy computer may take for a still of the full size or for a few live frames.
-constexpr int kBusyMs = 120000;
+constexpr int kBusyMs = 60000;
 constexpr QSize kStillSize(3840, 2160);
 
 TaDeviceSetManager* manager()
@@ -289,7 +289,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(handler->series()->counter() >= 1, kBusyMs);
         m_server.kill();
         QTRY_VERIFY_WITH_TIMEOUT(!handler->series()->isActive(), kCameraMs);
-        QTRY_COMPARE_WITH_TIMEOUT(m_questions.size(), 1, kCameraMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_questions.isEmpty(), kCameraMs);
+        QVERIFY2(m_questions.size() == 1, qPrintable(m_questions.join('\n')));
 
         const QDir folder(handler->series()->folderPath());
         const QRegularExpressionMatch told =
