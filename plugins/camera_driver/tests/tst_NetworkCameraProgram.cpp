@@ -29,6 +29,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QElapsedTimer>
 #include <QtTest>
 #include <memory>
 
@@ -252,7 +253,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(handler->recording()->isRecording(), kFramesMs);
         QCOMPARE(manager()->getCameraParam(ZuPhotoDeviceDriver::CamParamState).toInt(), 3);
         const QString file = handler->recording()->fileName();
-        QTest::qWait(2000);
+        // Two seconds at least, and until live view has brought frames enough for the file to hold
+        // ten: a busy computer forms fewer frames in two seconds, and its recorder drops some.
+        QElapsedTimer recorded;
+        recorded.start();
+        const int framesBefore = m_frames;
+        QTRY_VERIFY_WITH_TIMEOUT(recorded.elapsed() >= 2000 && m_frames >= framesBefore + 40, kBusyMs);
+        const double recordedSeconds = recorded.elapsed() / 1000.0;
         m_window->getLiveButton()->click();
         QVERIFY(!handler->recording()->isRecording());
         QVERIFY2(QFileInfo::exists(file), qPrintable(file));
@@ -265,7 +272,8 @@ private slots:
         for (int i = 1; i < times.size(); ++i)
             QVERIFY2(times.at(i) > times.at(i - 1), qPrintable(QString::number(i)));
         const double seconds = times.last() - times.first();
-        QVERIFY2(seconds > 1.2 && seconds < 3.5, qPrintable(QString::number(seconds)));
+        QVERIFY2(seconds > 1.2 && seconds < recordedSeconds + 1.5,
+                 qPrintable(QStringLiteral("%1 of %2 recorded").arg(seconds).arg(recordedSeconds)));
         QTRY_VERIFY_WITH_TIMEOUT(liveOnTheNetworkCamera(), kFramesMs);
     }
 
