@@ -327,7 +327,8 @@ void TaCameraHandler::slotTransferComplete(ZuImage* aImage, const QVector<QVaria
     ZuGsEditor* editor = ZuGsEditor::getInstance();
     const QList<ZuGsObject*> objects = editor->getAllChildGsObjects();
     // Marks put while a single still was on its way belong to the still, not to its picture: the
-    // file stays as the camera took it and the marks stay editable on it. A series shows none.
+    // file stays as the camera took it and the marks stay editable on it. The stills of a series
+    // never become the current image, so there the rule for marks stays as it was.
     const QList<ZuGsObject*> late = seriesRunning() ? QList<ZuGsObject*>() : shot.takeLate(objects);
     const QSet<ZuGsObject*> lateSet(late.cbegin(), late.cend());
     QList<int> overlayTypes;
