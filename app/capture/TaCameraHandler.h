@@ -4,6 +4,7 @@
 #include "TaCaptureModeParams.h"
 #include "TaGuiSloMoVideo.h"
 #include "TaSnapshotMode.h"
+#include "TaStillShotObjects.h"
 #include "TaTimeLapseSeries.h"
 #include "TaVideoRecording.h"
 #include "TimeLapseMode.h"
@@ -70,8 +71,9 @@ public:
     bool exportAnnotatedStill(const ZuMediaInfo& next);
     ZuMediaInfo fillSnapshotMediaInfo(ZuImage* image, const QVector<QVariant>& cameraParams, const QString& name,
                                       double umPerPixelX, double umPerPixelY, double markScale, bool allGrey);
-    // Makes the still the current media; consumes the image.
-    void loadSnapshotAsMedia(ZuImage* image, const ZuMediaInfo& info);
+    // Makes the still the current media; consumes the image. The objects of the picture it
+    // replaces leave the selection, those carried onto it keep their place in it.
+    void loadSnapshotAsMedia(ZuImage* image, const ZuMediaInfo& info, const QList<ZuGsObject*>& carried = {});
 
     // Time-lapse series: the live button's action, and the end of a series.
     void startStopTimeLapse();
@@ -162,6 +164,7 @@ private:
     bool m_cameraRemote = false;
     // Why the last still request was refused, translated; empty when it was not.
     QString m_stillRefusal;
+    TaStillShotObjects m_shotObjects;
 
     static bool s_lensWarningArmed;
 };

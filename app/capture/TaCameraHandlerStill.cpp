@@ -16,6 +16,7 @@
 #include "TaProgressIndicator.h"
 #include "TaQuestionBox.h"
 #include "TaSnapshotMode.h"
+#include "TaStillAnnotations.h"
 #include "TaStillCrop.h"
 #include "ZUKernelImage.h"
 #include "ZuAppSettings.h"
@@ -40,8 +41,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSet>
 
 #include <memory>
+#include <utility>
 
 using namespace TaCameraIds;
 
@@ -64,6 +67,44 @@ bool fastRecord()
 bool isGreyColour(const QColor& colour)
 {
     return TaCaptureRules::isGrey(colour.red(), colour.green(), colour.blue());
+}
+
+// Objects kept out of the picture while the editor's objects are painted into it and the editor
+// hides what it painted: hidden for as long as this lives, shown again after (those still there).
+class KeptOutOfPicture
+{
+public:
+    explicit KeptOutOfPicture(const QList<ZuGsObject*>& objects)
+    {
+        for (ZuGsObject* object : objects) {
+            if (object->isVisible()) {
+                object->setVisible(false);
+                m_hidden << object;
+            }
+        }
+    }
+    ~KeptOutOfPicture()
+    {
+        for (const QPointer<ZuGsObject>& object : qAsConst(m_hidden)) {
+            if (object)
+                object->setVisible(true);
+        }
+    }
+    KeptOutOfPicture(const KeptOutOfPicture&) = delete;
+    KeptOutOfPicture& operator=(const KeptOutOfPicture&) = delete;
+
+private:
+    QList<QPointer<ZuGsObject>> m_hidden;
+};
+
+QList<ZuGsObject*> stillThere(const QList<QPointer<ZuGsObject>>& objects)
+{
+    QList<ZuGsObject*> there;
+    for (const QPointer<ZuGsObject>& object : objects) {
+        if (object)
+            there << object.data();
+    }
+    return there;
 }
 
 } // namespace
@@ -107,6 +148,13 @@ void TaCameraHandler::startSingleShot()
         const int exposureMs = m_cameraParams.get(kParamExposureTimeMs).toInt();
         const int reviewSeconds = TaCaptureSettings::reviewSeconds();
         TaDeviceSetManager::setCameraNotificationDelay(TaCaptureRules::stillNotificationDelayMs(exposureMs, reviewSeconds));
+    }
+    // The still is of the picture as it is now. What is put on the picture from here on waits
+    // for the still and lands on it, and a counting begun then is the still's own.
+    if (ZuGsEditor::hasInstance()) {
+        ZuGsEditor* editor = ZuGsEditor::getInstance();
+        m_shotObjects.remember(editor->getAllChildGsObjects());
+        editor->clearSelection();
     }
     m_headerWindow->theRecLabel->setText(tr("Single shot"));
     TaProgressIndicator::getInstance()->startProgress(0u, false);
@@ -214,6 +262,8 @@ void TaCameraHandler::slotTransferComplete(ZuImage* aImage, const QVector<QVaria
 {
     // The still is ours from here on; whichever path ends, it is freed or handed on.
     std::unique_ptr<ZuImage> still(aImage);
+    // What the editor held when the still was asked for, for this still only.
+    TaStillShotObjects shot = std::exchange(m_shotObjects, TaStillShotObjects());
     ZuKernelData* kernel = ZuKernelData::getInstance();
     QWidget* boxParent = m_mainWindow->parentWidget();
     if (!still || !aFormatKnown) {
@@ -281,37 +331,49 @@ void TaCameraHandler::slotTransferComplete(ZuImage* aImage, const QVector<QVaria
 
     ZuGsEditor* editor = ZuGsEditor::getInstance();
     const QList<ZuGsObject*> objects = editor->getAllChildGsObjects();
+    // Marks put while a single still was on its way belong to the still, not to its picture: the
+    // file stays as the camera took it and the marks stay editable on it. The stills of a series
+    // never become the current image, so there the rule for marks stays as it was.
+    const QList<ZuGsObject*> late = seriesRunning() ? QList<ZuGsObject*>() : shot.takeLate(objects);
+    const QSet<ZuGsObject*> lateSet(late.cbegin(), late.cend());
     QList<int> overlayTypes;
     for (ZuGsObject* object : objects) {
         if (object->zValue() >= kOverlayZ)
             overlayTypes << object->type();
     }
     const QSize mediaSize = current.getParameter(ZuMediaInfo::ParamImageSize).toSize();
-    ZuImageTools::drawEditorObjectsOnImage(still.get(), still->getSize() != mediaSize ? mapping : QTransform(),
-                                           overlayTypes, QList<int>());
-
     bool cropped = false;
     QRectF mappedFrame;
     const QList<ZuGsObject*> frames = editor->getGsObjectsOfType(kCaptureFrameType);
     ZuGsObject* frame = frames.isEmpty() ? nullptr : frames.first();
-    if (frame) {
-        frame->setLocked(false);
-        if (frame->isVisible()) {
-            const QRect frameRect(frame->pos().toPoint(), frame->boundingRect().size().toSize());
-            mappedFrame = mapping.mapRect(QRectF(frameRect));
-            cropped = TaStillCrop::crop(*still, mappedFrame.toRect());
+    {
+        const KeptOutOfPicture keptOut(late);
+        ZuImageTools::drawEditorObjectsOnImage(still.get(), still->getSize() != mediaSize ? mapping : QTransform(),
+                                               overlayTypes, QList<int>());
+        if (frame) {
+            frame->setLocked(false);
+            if (frame->isVisible()) {
+                const QRect frameRect(frame->pos().toPoint(), frame->boundingRect().size().toSize());
+                mappedFrame = mapping.mapRect(QRectF(frameRect));
+                cropped = TaStillCrop::crop(*still, mappedFrame.toRect());
+            }
         }
+        m_statusBar->addDescToImage(still.get());
+        ZuPixwright::getInstance()->convertChannels(*still, 3);
+        editor->slotHideAllGsItems();
     }
-    m_statusBar->addDescToImage(still.get());
-    ZuPixwright::getInstance()->convertChannels(*still, 3);
 
-    editor->slotHideAllGsItems();
     bool allGrey = true;
     // Waiting for an object to settle runs events, which may remove other objects of the list
     // or the capture frame: each is looked at only while it is there.
     QList<QPointer<ZuGsObject>> remaining;
-    for (ZuGsObject* object : objects)
-        remaining << object;
+    QList<QPointer<ZuGsObject>> carried;
+    for (ZuGsObject* object : objects) {
+        if (lateSet.contains(object))
+            carried << object;
+        else
+            remaining << object;
+    }
     const QPointer<ZuGsObject> framePointer(frame);
     for (const QPointer<ZuGsObject>& object : qAsConst(remaining)) {
         if (!object)
@@ -349,7 +411,7 @@ void TaCameraHandler::slotTransferComplete(ZuImage* aImage, const QVector<QVaria
     }
     const ZuMediaInfo info = fillSnapshotMediaInfo(still.get(), aCameraParams, name, umPerPixel, umPerPixel,
                                                    cameraStill ? mapping.m11() : 1.0, allGrey);
-    loadSnapshotAsMedia(still.release(), info);
+    loadSnapshotAsMedia(still.release(), info, stillThere(carried));
     breakProgress();
     kernel->freezeCurrentSavedState(false);
     bool handled = false;
@@ -424,12 +486,16 @@ ZuMediaInfo TaCameraHandler::fillSnapshotMediaInfo(ZuImage* image, const QVector
     return info;
 }
 
-void TaCameraHandler::loadSnapshotAsMedia(ZuImage* image, const ZuMediaInfo& info)
+void TaCameraHandler::loadSnapshotAsMedia(ZuImage* image, const ZuMediaInfo& info, const QList<ZuGsObject*>& carried)
 {
     std::unique_ptr<ZuImage> still(image);
     ZuGsEditor* editor = ZuGsEditor::getInstance();
-    for (ZuGsObject* object : editor->getSelection())
-        editor->removeFromSelection(object);
+    // A counting begun while the still was on its way goes on on the still: its marks stay current.
+    const QSet<ZuGsObject*> staying(carried.cbegin(), carried.cend());
+    for (ZuGsObject* object : editor->getSelection()) {
+        if (!staying.contains(object))
+            editor->removeFromSelection(object);
+    }
     bool handled = false;
     emit ZuSignalCenter::getInstance()->signalNewMediaReady(info, handled);
     auto* kernelImage = new ZUKernelImage(still->getWidth(), still->getHeight(), still->getChannelNum(),
@@ -455,31 +521,10 @@ bool TaCameraHandler::exportAnnotatedStill(const ZuMediaInfo& next)
         !current.isMediaFileExists() || kernel->isSavedState() || !ZuGsEditor::hasInstance())
         return false;
     ZuGsEditor* editor = ZuGsEditor::getInstance();
-    bool anyVisible = false;
-    bool allGrey = true;
-    for (ZuGsObject* object : editor->getAllChildGsObjects()) {
-        if (object->zValue() >= kOverlayZ && object->type() != kCaptureFrameType)
-            continue;
-        ZuGsManipulator* manipulator = object->getManipulator();
-        if (!manipulator)
-            continue;
-        bool visible = object->isVisible();
-        if (ZuKernelObjectData* data =
-                kernel->getObject(manipulator->getGsObjectType(), manipulator->getObjectIdx(object))) {
-            if (data->getParameter(ZuKernelObjectData::ParamBurned).toBool())
-                continue;
-            visible = data->getParameter(ZuKernelObjectData::ParamVisible).toBool();
-        }
-        if (!visible)
-            continue;
-        anyVisible = true;
-        if (!isGreyColour(object->getColor())) {
-            allGrey = false;
-            break;
-        }
-    }
-    if (!anyVisible)
+    const TaStillAnnotations::Found annotations = TaStillAnnotations::find(true);
+    if (!annotations.any)
         return false;
+    const bool allGrey = annotations.allGrey;
     const QString currentPath = current.getParameter(ZuMediaInfo::ParamFilePath).toString();
     const QString nextPath = next.getParameter(ZuMediaInfo::ParamFilePath).toString();
     if (next.isMediaValid() && !nextPath.isEmpty() &&

@@ -7,6 +7,7 @@
 #include "TaDeviceSetManager.h"
 #include "TaGuiMainWindowBase.h"
 #include "TaProgressIndicator.h"
+#include "TaStillAnnotations.h"
 #include "TaStillBitmap.h"
 #include "TaStillNaming.h"
 #include "ZuAppSettings.h"
@@ -615,8 +616,10 @@ ZuAppStatus TaSnapshotMediaSaver::saveImageFile(const ZuImage* image, ZuMediaInf
     }
     entry.release();
     ++m_pendingWrites[path];
+    // The file holds the picture only. Marks the operator put on it meanwhile (the wait above runs
+    // events) or before are not in it: they keep the still unsaved, for an annotated copy.
     if (!image)
-        kernel->setSavedState(true);
+        kernel->setSavedState(!TaStillAnnotations::anyMarkBesideThePicture());
     return result;
 }
 
@@ -629,6 +632,10 @@ void TaSnapshotMediaSaver::afterStillSaved(bool passedImage, bool showImage)
     }
     const int reviewMs = TaCaptureSettings::reviewSeconds() * 1000;
     if (reviewMs <= 0)
+        return;
+    // Marked before its review began, as one marked during it: the still stays with its marks
+    // until the operator goes back to live view.
+    if (TaStillAnnotations::anyMarkBesideThePicture())
         return;
     stopReview();
     m_reviewedPath = ZuKernelData::getInstance()->getMediaInfo().getParameter(ZuMediaInfo::ParamFilePath).toString();

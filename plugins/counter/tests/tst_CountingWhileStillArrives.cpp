@@ -1,0 +1,325 @@
+// Counting in the main window on the simulated microscope while a still is on its way: the camera
+// is told to take its time with each still, so the clicks right after the live button land on the
+// live picture that the still is about to replace. Settings as after a first start (the still is
+// shown for a review time of 3 s). The still's file is the picture as the camera took it, the
+// marks land on the still, editable, in the one counter they were begun in, stay past the review
+// and go into the annotated copy when the operator goes back to live view.
+#include "SimCameraDriver.h"
+#include "SimDevicePlugin.h"
+#include "SimProgramEnvironment.h"
+#include "TaDeviceSetManager.h"
+#include "TaGsCountMark.h"
+#include "TaGsManipCounter.h"
+#include "TaGuiMainWindow.h"
+#include "TaProgressIndicator.h"
+#include "TaQuestionBox.h"
+#include "TaSnapshotMediaSaver.h"
+#include "TaTallisk.h"
+#include "TaToolBase.h"
+#include "TaToolPluginLoader.h"
+#include "TaZuGsView.h"
+#include "ZuDeviceDirector.h"
+#include "ZuGsEditor.h"
+#include "ZuImage.h"
+#include "ZuImageTools.h"
+#include "ZuKernelData.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QUndoStack>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int kWaitMs = 60000;
+// Long enough for the clicks to come first on a busy computer; they need no event loop.
+constexpr int kSlowStillMs = 2000;
+
+ZuKernelData* kernel()
+{
+    return ZuKernelData::getInstance();
+}
+
+ZuGsEditor* editor()
+{
+    return ZuGsEditor::getInstance();
+}
+
+SimCameraDriver* simulatedCamera()
+{
+    for (ZuPhotoDeviceDriver* driver : ZuDeviceDirector::getInstance()->getPhotoDeviceDrivers()) {
+        if (auto* simulated = qobject_cast<SimCameraDriver*>(driver))
+            return simulated;
+    }
+    return nullptr;
+}
+
+bool isLive()
+{
+    return TaDeviceSetManager::getInstance()->getCameraParam(ZuPhotoDeviceDriver::CamParamState).toInt()
+           & ZuPhotoDeviceDriver::CamStateLive;
+}
+
+bool showsLiveImage()
+{
+    return kernel()->getMediaInfo().getMediaKind() == ZuMediaInfo::MediaLiveFrame;
+}
+
+QString stillFile()
+{
+    const ZuMediaInfo& media = kernel()->getMediaInfo();
+    return media.getMediaKind() == ZuMediaInfo::MediaCameraStill
+               ? media.getParameter(ZuMediaInfo::ParamFilePath).toString()
+               : QString();
+}
+
+// Per counter what the statistics list: its count and share.
+QStringList counterRows(TaGsManipCounter* manipulator)
+{
+    QStringList rows;
+    const QMap<int, ZuKernelObjectData*>& stored = kernel()->getObjectsOfType(TaGsManipCounter::kKernelType);
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
+        QStringList units;
+        const QList<QVariant> values = manipulator->getCalculatedValues(manipulator->getValueNames(), it.value(), units);
+        rows << QStringLiteral("%1: %2 %3, %4 %5")
+                    .arg(manipulator->getObjectName(it.key()), values.value(0).toString(), units.value(0),
+                         values.value(1).toString(), units.value(1));
+    }
+    return rows;
+}
+
+QList<TaGsCountMark*> shownMarks(TaGsManipCounter* manipulator)
+{
+    QList<TaGsCountMark*> shown;
+    for (const QList<TaGsCountMark*>& marks : manipulator->counters()) {
+        for (TaGsCountMark* mark : marks) {
+            if (mark->isVisible() && !mark->isAlwaysHidden())
+                shown << mark;
+        }
+    }
+    return shown;
+}
+
+std::unique_ptr<ZuImage> readImage(const QString& path)
+{
+    ZuAppStatus status;
+    return std::unique_ptr<ZuImage>(ZuImageTools::loadImageFile(path, status));
+}
+
+// The largest difference of two pictures of one size in the square of the given half side around
+// a point, as a sum over red, green and blue on a scale of 0 to 765.
+int largestDifferenceAround(const ZuImage& one, const ZuImage& other, const QPoint& centre, int halfSide)
+{
+    float largest = 0;
+    for (int y = centre.y() - halfSide; y <= centre.y() + halfSide; ++y) {
+        for (int x = centre.x() - halfSide; x <= centre.x() + halfSide; ++x) {
+            if (x < 0 || y < 0 || x >= one.getWidth() || y >= one.getHeight())
+                continue;
+            float r1 = 0, g1 = 0, b1 = 0, r2 = 0, g2 = 0, b2 = 0;
+            one.getDataAt(x, y, r1, g1, b1);
+            other.getDataAt(x, y, r2, g2, b2);
+            largest = qMax(largest, qAbs(r1 - r2) + qAbs(g1 - g2) + qAbs(b1 - b2));
+        }
+    }
+    return qRound(largest * 255);
+}
+
+} // namespace
+
+class TestCountingWhileStillArrives : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dataDir;
+    QTemporaryDir m_noTools;
+    QTemporaryDir m_noDrivers;
+    // In-process, so that the test can tell the camera to take its time.
+    SimDevicePlugin m_devices;
+    TaTallisk* m_plugin = nullptr;
+    TaGuiMainWindow* m_window = nullptr;
+    QString m_unmarked;
+
+    void click(const QPointF& imagePos)
+    {
+        TaZuGsView* view = m_window->getGsView();
+        const QPoint at = view->mapFromScene(editor()->mapToScene(imagePos));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+
+    QPointF at(double x, double y) const
+    {
+        const QSize image = kernel()->getCurrentImageSize();
+        return QPointF(image.width() * x, image.height() * y);
+    }
+
+    bool backToLiveView()
+    {
+        if (!isLive())
+            m_window->getLiveButton()->click();
+        return QTest::qWaitFor([] { return isLive() && showsLiveImage(); }, kWaitMs);
+    }
+
+    // The counting tool open on the live image; nothing selected, so the next click begins a
+    // counter. The marks of earlier tests are gone with their stills.
+    TaGsManipCounter* countOnLiveView()
+    {
+        TaToolBase* tool = m_plugin->tool();
+        if (!backToLiveView() || !QTest::qWaitFor([tool] { return tool->isEnabled(); }, kWaitMs))
+            return nullptr;
+        if (!tool->isActive())
+            tool->getToolButton()->click();
+        editor()->setCurrentObject(nullptr, false);
+        if (!tool->isActive() || editor()->getActiveManipulator() != m_plugin->manipulator())
+            return nullptr;
+        return m_plugin->manipulator();
+    }
+
+    // The live button, then clicks at once, before the slow still can come: it needs the event
+    // loop to arrive and nothing here runs it. False when the still came first after all.
+    bool clickWhileTheStillIsOnItsWay(const QList<QPointF>& places)
+    {
+        m_window->getLiveButton()->click();
+        if (!showsLiveImage())
+            return false;
+        for (const QPointF& place : places)
+            click(place);
+        return showsLiveImage();
+    }
+
+    static QString waitForStill()
+    {
+        return QTest::qWaitFor([] { return !stillFile().isEmpty(); }, kWaitMs) ? stillFile() : QString();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dataDir.isValid() && m_noTools.isValid() && m_noDrivers.isValid());
+        setUpSimProgramEnvironment(m_dataDir.path(), m_noTools.path());
+        qputenv(ZuDeviceDirector::kPluginPathVariable, m_noDrivers.path().toUtf8());
+        ZuDeviceDirector::registerPlugin(&m_devices);
+        TaQuestionBox::setAnswerer([](const TaQuestionBox::Question&) { return QMessageBox::No; });
+        const QString media = m_dataDir.filePath(QStringLiteral("Images"));
+        QVERIFY(QDir().mkpath(media));
+        ZuAppSettings::setValue(QStringLiteral("MediaPath"), media);
+        m_plugin = new TaTallisk;
+        TaToolPluginLoader::registerInstance(m_plugin);
+        m_window = new TaGuiMainWindow(nullptr, nullptr, Qt::Window);
+        m_window->resize(1280, 800);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        QTRY_VERIFY_WITH_TIMEOUT(isLive() && showsLiveImage(), kWaitMs);
+        SimCameraDriver* camera = simulatedCamera();
+        QVERIFY(camera);
+        // Two stills of the same place are the same picture.
+        QVERIFY(camera->setSwitch(QStringLiteral("NoiseStdDev"), 0.0).isOk());
+
+        // The picture the camera takes here, with nothing on it, through its review back to live.
+        m_window->getLiveButton()->click();
+        m_unmarked = waitForStill();
+        QVERIFY(!m_unmarked.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(isLive() && showsLiveImage(), kWaitMs);
+        QVERIFY(QFileInfo::exists(m_unmarked));
+        QVERIFY(camera->setSwitch(QStringLiteral("SlowTransferMs"), kSlowStillMs).isOk());
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_window)
+            m_window->close();
+        delete m_window;
+        TaToolPluginLoader::unregisterInstance(m_plugin);
+        delete m_plugin;
+        ZuDeviceDirector::unregisterPlugin(&m_devices);
+    }
+
+    // Five clicks while the still is on its way. The still file holds the camera's picture alone;
+    // the five marks are on the still, editable and undoable, past the end of its review, and the
+    // annotated copy written on the way back to live view holds them.
+    void marksPutBeforeTheStillArrivesStayOffItsFile()
+    {
+        TaGsManipCounter* counter = countOnLiveView();
+        QVERIFY(counter);
+        QSignalSpy written(TaSnapshotMediaSaver::instance(), &TaSnapshotMediaSaver::signalWriteFinished);
+        QUndoStack* undo = m_window->getUndoStack();
+        QVERIFY(clickWhileTheStillIsOnItsWay(
+            {at(0.2, 0.3), at(0.4, 0.3), at(0.6, 0.3), at(0.3, 0.7), at(0.7, 0.7)}));
+        QCOMPARE(counterRows(counter), QStringList({"Counter1: 5 pcs, 100 %"}));
+
+        const QString still = waitForStill();
+        QVERIFY(!still.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(written.count() == 1, kWaitMs);
+        QCOMPARE(written.first().at(0).toString(), still);
+        QVERIFY(written.first().at(1).toBool());
+
+        // The file: the camera's picture, where the marks are as well as anywhere else.
+        const QList<TaGsCountMark*> marks = shownMarks(counter);
+        QCOMPARE(marks.size(), 5);
+        const std::unique_ptr<ZuImage> unmarked = readImage(m_unmarked);
+        const std::unique_ptr<ZuImage> saved = readImage(still);
+        QVERIFY(unmarked && saved);
+        QCOMPARE(saved->getSize(), unmarked->getSize());
+        for (const TaGsCountMark* mark : marks) {
+            const int difference = largestDifferenceAround(*saved, *unmarked, mark->pos().toPoint(), 30);
+            QVERIFY2(difference < 40, qPrintable(QStringLiteral("%1 at a mark").arg(difference)));
+        }
+
+        // The review would have ended by now; the still and its marks stay, unsaved and undoable.
+        TaProgressIndicator* indicator = TaProgressIndicator::getInstance();
+        QTRY_VERIFY_WITH_TIMEOUT(!indicator->isRunning(), kWaitMs);
+        QVERIFY(!isLive());
+        QCOMPARE(stillFile(), still);
+        QCOMPARE(shownMarks(counter).size(), 5);
+        QCOMPARE(counterRows(counter), QStringList({"Counter1: 5 pcs, 100 %"}));
+        QVERIFY(!kernel()->isSavedState());
+        QVERIFY(undo->canUndo());
+        undo->undo();
+        QCOMPARE(counterRows(counter), QStringList({"Counter1: 4 pcs, 100 %"}));
+        undo->redo();
+        QCOMPARE(counterRows(counter), QStringList({"Counter1: 5 pcs, 100 %"}));
+
+        // Back to live view: the marks go into a copy beside the still.
+        QList<QPoint> places;
+        for (const TaGsCountMark* mark : shownMarks(counter))
+            places << mark->pos().toPoint();
+        QVERIFY(backToLiveView());
+        const QFileInfo stillInfo(still);
+        const QString copy =
+            stillInfo.absoluteDir().filePath(stillInfo.completeBaseName() + QStringLiteral("_copy_1.jpg"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(copy), kWaitMs);
+        const std::unique_ptr<ZuImage> annotated = readImage(copy);
+        QVERIFY(annotated);
+        QCOMPARE(annotated->getSize(), unmarked->getSize());
+        for (const QPoint& place : qAsConst(places)) {
+            const int difference = largestDifferenceAround(*annotated, *unmarked, place, 30);
+            QVERIFY2(difference > 150, qPrintable(QStringLiteral("%1 at a mark of the copy").arg(difference)));
+        }
+        const std::unique_ptr<ZuImage> afterCopy = readImage(still);
+        QVERIFY(afterCopy);
+        QVERIFY(largestDifferenceAround(*afterCopy, *unmarked, places.first(), 30) < 40);
+    }
+
+    // One click while the still is on its way and four on the still: one still, one counting.
+    void aCountBegunBeforeTheStillArrivesGoesOnOnIt()
+    {
+        TaGsManipCounter* counter = countOnLiveView();
+        QVERIFY(counter);
+        QVERIFY(counterRows(counter).isEmpty());
+        QVERIFY(clickWhileTheStillIsOnItsWay({at(0.15, 0.5)}));
+        QVERIFY(!waitForStill().isEmpty());
+        for (const QPointF& place : {at(0.3, 0.5), at(0.45, 0.5), at(0.6, 0.5), at(0.75, 0.5)})
+            click(place);
+        QCOMPARE(counterRows(counter), QStringList({"Counter1: 5 pcs, 100 %"}));
+        QCOMPARE(counter->counters().size(), 1);
+        QCOMPARE(shownMarks(counter).size(), 5);
+        QVERIFY(backToLiveView());
+    }
+};
+
+QTEST_MAIN(TestCountingWhileStillArrives)
+#include "tst_CountingWhileStillArrives.moc"
