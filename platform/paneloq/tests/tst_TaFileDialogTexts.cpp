@@ -154,6 +154,8 @@ private slots:
         QFile file(folder.filePath("current.ini"));
         QVERIFY(file.open(QIODevice::ReadWrite));
         QCOMPARE(file.write(QByteArray(481, 'x')), qint64(481));
+        // Written out first: the last write would date the file again.
+        QVERIFY(file.flush());
         QVERIFY(file.setFileTime(QDateTime(QDate(2026, 12, 16), QTime(7, 27)), QFileDevice::FileModificationTime));
         file.close();
 
