@@ -40,7 +40,6 @@ public:
         label->setObjectName(QStringLiteral("label"));
         theSBTimeLimit = field(form, "theSBTimeLimit");
         theSBTimeLimit->setMaximum(86400000);
-        theSBTimeLimit->setSuffix(QStringLiteral("s"));
         theSBTimeLimit->setMaximumWidth(41);
         label_3 = new QLabel(form);
         label_3->setObjectName(QStringLiteral("label_3"));
@@ -59,6 +58,7 @@ public:
     {
         resolutionLbl->setText(tr("Resolution"));
         label->setText(tr("Rec. time"));
+        theSBTimeLimit->setSuffix(tr("s"));
         label_3->setText(tr("Slowdown"));
         theSBTimeLimit->setToolTip(tr("Max duration time to record"));
         theSBTimeLimit->setStatusTip(tr("Specify the maximum duration in seconds for slow motion recording."));

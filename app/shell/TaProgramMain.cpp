@@ -18,6 +18,7 @@
 #include "TaShellSettingRules.h"
 #include "TaSingleInstanceGuard.h"
 #include "TaStartupCleanup.h"
+#include "TaStartupLanguage.h"
 #include "TaStyleChoice.h"
 #include "TaTerminationSignals.h"
 #include "TaWindowPlacement.h"
@@ -201,6 +202,9 @@ int orvantaMain(int argc, char** argv)
     TaSingleInstanceGuard guard(TaSingleInstanceGuard::lockFileOfDataFolder());
     {
         const TerminationReader termination;
+        // No profile is chosen yet, so its language is not known: the boxes until then speak the
+        // system's.
+        const TaStartupLanguage systemLanguage(ZuAppSettings::getSystemLanguageName());
         const TaSingleInstanceGuard::Result held = guard.acquire();
         if (held == TaSingleInstanceGuard::Result::AlreadyRunning) {
             warnAlreadyRunning();
@@ -236,6 +240,8 @@ int orvantaMain(int argc, char** argv)
 
     QApplication application(argc, argv);
     const TerminationReader termination;
+    // The boxes of the rest of the start-up speak the profile's language.
+    auto profileLanguage = std::make_unique<TaStartupLanguage>(TaQtTranslations::configuredLanguage());
     const ZuAppStatus startupStatus = getStartupStatus();
     if (startupStatus.isError()) {
         QMessageBox::critical(nullptr, QCoreApplication::translate("main", "Error!"), startupStatus.shortStatusMsg());
@@ -254,6 +260,7 @@ int orvantaMain(int argc, char** argv)
 
     ZuImage::setImplementationType(ZuAppSettings::value(QStringLiteral("UseGPU"), false).toBool() && ZuImage::isCudaSupported() ? 3 : 1);
     ZuImage::setUseMemPool(true, kImageMemPoolBytes);
+    profileLanguage.reset();
     installQtTranslators();
     TaFileDialogTexts::isolateInEveryFileDialog();
     splash->showMessage(QCoreApplication::translate("main", "Creating main window..."), Qt::AlignLeft, Qt::black);

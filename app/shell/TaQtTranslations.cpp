@@ -25,14 +25,12 @@ const QMap<QString, QPair<QString, QString>>& table()
     return files;
 }
 
-QTranslator* installedTranslator(const QString& fileName)
+std::unique_ptr<QTranslator> loadedTranslator(const QString& fileName)
 {
-    // Lives as long as the process: Qt keeps using an installed translator.
-    auto* translator = new QTranslator;
+    auto translator = std::make_unique<QTranslator>();
     const QString path = acss::getPathSVG(acss::AppIcons, fileName);
     if (!path.isEmpty())
         translator->load(path);
-    QCoreApplication::installTranslator(translator);
     return translator;
 }
 
@@ -55,9 +53,18 @@ void TaQtTranslations::install()
     install(configuredLanguage());
 }
 
-void TaQtTranslations::install(const QString& language)
+std::vector<std::unique_ptr<QTranslator>> TaQtTranslations::load(const QString& language)
 {
     const QPair<QString, QString> files = filesFor(language);
-    installedTranslator(files.first);
-    installedTranslator(files.second);
+    std::vector<std::unique_ptr<QTranslator>> translators;
+    translators.push_back(loadedTranslator(files.first));
+    translators.push_back(loadedTranslator(files.second));
+    return translators;
+}
+
+void TaQtTranslations::install(const QString& language)
+{
+    // They live as long as the process: Qt keeps using an installed translator.
+    for (std::unique_ptr<QTranslator>& translator : load(language))
+        QCoreApplication::installTranslator(translator.release());
 }

@@ -3,6 +3,11 @@
 #include <QPair>
 #include <QString>
 
+#include <memory>
+#include <vector>
+
+class QTranslator;
+
 // Qt's own translations for the language of "GEN_Language". The files lie among the program's
 // resources, where the style manager's path lookup of the program's icon set finds them.
 class TaQtTranslations
@@ -15,8 +20,13 @@ public:
     // The language of the settings, "auto" meaning the system language.
     static QString configuredLanguage();
 
-    // Loads and installs the two translators of the configured language. Both are installed even
-    // when a file is missing, so that a gap in Qt's own files stays harmless.
+    // The two translators of a language, loaded (a missing file leaves its translator empty) and
+    // not yet installed.
+    static std::vector<std::unique_ptr<QTranslator>> load(const QString& language);
+
+    // Loads and installs the two translators of the configured language for the rest of the
+    // process. Both are installed even when a file is missing, so that a gap in Qt's own files
+    // stays harmless.
     static void install();
     // The same for a language named directly, before or without a profile.
     static void install(const QString& language);

@@ -2,8 +2,10 @@
 
 #include "QtAdvancedStylesheet.h"
 #include "TaAppStyle.h"
+#include "ZuDisplayText.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QStyleFactory>
 
 namespace {
@@ -14,6 +16,14 @@ ZuAppStatus startupError(const QString& message)
     status.setPreferredDestination(ZuAppStatus::DestDialog);
     status.setAndLogStatus(ZuAppStatus::Error, 0, message, QStringLiteral("main"));
     return status;
+}
+
+// A reason that quotes the refused file (a declared name of any length) stays a few lines long on
+// screen; the log has it whole.
+QString shortened(const QString& reason)
+{
+    constexpr int kMaxShownChars = 400;
+    return reason.size() <= kMaxShownChars ? reason : reason.left(kMaxShownChars) + QChar(0x2026);
 }
 
 } // namespace
@@ -47,11 +57,27 @@ TaStyleChoice TaStyleChoice::choose(const QString& stylesFolder, const QString& 
     return choice;
 }
 
-void TaStyleChoice::applyTo(QApplication& application) const
+ZuAppStatus TaStyleChoice::applyTo(QApplication& application) const
 {
     application.setStyle(new TaAppStyle(windowsStyle ? QStyleFactory::create(QStringLiteral("fusion")) : nullptr));
     acss::QtAdvancedStylesheet* manager = acss::QtAdvancedStylesheet::getInstance();
-    manager->setCurrentTheme(theme);
+    const ZuAppStatus loaded = manager->setCurrentTheme(theme);
     manager->updateStylesheet(false, false);
     application.setStyleSheet(acss::getStylesheet());
+    // A refused theme keeps the one loaded before; only when none was (the style's default theme
+    // refused as well) is the program without colours. A style without themes is a start-up error
+    // of its own.
+    if (!manager->currentTheme().isEmpty() || manager->themes().isEmpty())
+        return ZuAppStatus();
+    const ZuAppStatus reason = loaded.getCause().isError() ? loaded.getCause() : loaded;
+    ZuAppStatus told;
+    told.setPreferredDestination(ZuAppStatus::DestDialog | ZuAppStatus::DestLogFile);
+    told.setAndLogStatus(ZuAppStatus::Warning, 0,
+                         QCoreApplication::translate("TaStyleChoice",
+                                                     "No theme of the style %1 can be read, so the tool buttons are "
+                                                     "drawn without their pictures. The theme \"%2\" was refused: %3")
+                             .arg(ZuDisplayText::isolated(styleName), ZuDisplayText::isolated(theme),
+                                  ZuDisplayText::isolated(shortened(reason.getMessage()))),
+                         QStringLiteral("main"));
+    return told;
 }

@@ -23,6 +23,9 @@ struct TaStyleChoice
     // choice; the theme is chosen but not yet loaded (that needs the lasting application object).
     static TaStyleChoice choose(const QString& stylesFolder, const QString& wantedStyle, const QString& wantedTheme);
 
-    // Gives the application the chosen style and loads the theme's style sheet into it.
-    void applyTo(QApplication& application) const;
+    // Gives the application the chosen style and loads the theme's style sheet into it. When no
+    // theme of the style could be read, the icons of the program have no colours to be drawn in and
+    // its tool buttons stay blank: the operator is told why on screen (a box, the log under
+    // -nogui), and the warning told is returned; Ok otherwise.
+    ZuAppStatus applyTo(QApplication& application) const;
 };

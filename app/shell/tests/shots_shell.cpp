@@ -1,9 +1,9 @@
 // The desktop program's windows on the simulated microscope, one PNG each: the main window with
-// live view, after a still, in every capture mode and with a finished XY scan mosaic, the
-// preferences with each of their pages, the file-save options, the About box, the licence notes,
-// Save As, the open UserProfile, File, View and Service menus, the profile name and password
-// dialogs, the log's Info, Warning and Error boxes, the calibration question before a still and
-// the question before a still replaces a file.
+// live view, after a still, in every capture mode, with the XY scan panel set up and with a
+// finished XY scan mosaic, the preferences with each of their pages, the file-save options, the
+// About box, the licence notes, Save As, the open UserProfile, File, View and Service menus, the
+// profile name and password dialogs, the log's Info, Warning and Error boxes, the calibration
+// question before a still and the question before a still replaces a file.
 // Run by scripts/screenshots.sh under Xvfb.
 #include "PrefStorageIndividualOptions.h"
 #include "TaAppLogCallback.h"
@@ -280,6 +280,9 @@ void shootFinishedMosaic(TaScreenshotSession& session, QWidget* shown, TaGuiMain
     corner->click();
     rows->setValue(2);
     columns->setValue(2);
+    // The panel as the main window draws it: its real width and the window's font.
+    session.shoot(shown, QStringLiteral("main-window-xy-scan"), 1000);
+    session.shoot(panel, QStringLiteral("xy-scan-panel"));
     // The mosaic is wider than the picture shown before the scan.
     const auto shownWidth = [] {
         return ZuKernelData::getInstance()->getMediaInfo().getParameter(ZuMediaInfo::ParamImageSize).toSize().width();

@@ -32,6 +32,8 @@ struct Run
     QString tempFolder;
     // The run has an IPC namespace of its own.
     bool ownIpcNamespace = false;
+    // The system's language as LANG names it; empty: the environment's.
+    QString lang;
 };
 
 // Whether this computer lets a program have an IPC namespace of its own.
@@ -77,6 +79,11 @@ private:
         environment.insert("XDG_RUNTIME_DIR", m_dataDir->path());
         if (!run.tempFolder.isEmpty())
             environment.insert("TMPDIR", run.tempFolder);
+        if (!run.lang.isEmpty()) {
+            for (const char* overriding : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+                environment.remove(overriding);
+            environment.insert("LANG", run.lang);
+        }
         program.setProcessEnvironment(environment);
         program.setStandardOutputFile(QProcess::nullDevice());
         // Through a shell that ignores SIGXFSZ, which the program inherits: a write past a file
@@ -340,6 +347,54 @@ private slots:
         if (value.isValid()) {
             QCOMPARE(value.toString(), kept);
         }
+    }
+
+    // The boxes the start-up shows before a profile (and so its language) is chosen speak the
+    // system's language. The box's text is logged as it is shown; the box itself waits until the
+    // run is ended.
+    void startUpBoxesSpeakTheSystemLanguage_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("unreadable");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QString>("untranslated");
+        const QString unreadLastSession = "Cannot read settings profile";
+        const QString profilesUnwritable = "Cannot create profile file";
+        QTest::newRow("German, the last session a folder")
+            << "de_DE.UTF-8" << "profiles/lastsession.ini" << "Einstellungsprofil kann nicht gelesen werden"
+            << unreadLastSession;
+        QTest::newRow("German, the profiles folder a file")
+            << "de_DE.UTF-8" << "profiles" << "Profildatei kann nicht erstellt werden" << profilesUnwritable;
+        QTest::newRow("Arabic, the last session a folder")
+            << "ar_SA.UTF-8" << "profiles/lastsession.ini"
+            << QString::fromUtf8("يتعذر قراءة الملف الشخصي للإعدادات") << unreadLastSession;
+    }
+    void startUpBoxesSpeakTheSystemLanguage()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, unreadable);
+        QFETCH(QString, told);
+        QFETCH(QString, untranslated);
+        const QString place = m_dataDir->filePath(unreadable);
+        if (unreadable == "profiles") {
+            QFile file(place);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else {
+            QVERIFY(QDir().mkpath(place + "/x"));
+        }
+        QProcess program;
+        Run withWindow;
+        withWindow.noGui = false;
+        withWindow.lang = lang;
+        start(program, withWindow);
+        // The refusal is logged under the name of the operation, in any language.
+        QTRY_VERIFY_WITH_TIMEOUT(logText().contains("TaAppMenuBar::restoreProfileFromFile"), 60000);
+        const QString log = logText();
+        QVERIFY2(log.contains(told) && !log.contains(untranslated), qPrintable(log));
+        QCOMPARE(program.state(), QProcess::Running);
+        program.terminate();
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     }
 
     // SIGTERM or SIGINT while the start-up shows a box nobody answers (a service manager stopping

@@ -2,6 +2,7 @@
 
 #include "QtAdvancedStylesheet.h"
 
+#include <QApplication>
 #include <QtTest>
 #include <QTemporaryDir>
 
@@ -65,6 +66,52 @@ private slots:
         QVERIFY(choice.status.isError());
         QCOMPARE(choice.status.getMessage(),
                  QString("The 'themes' folder for the selected style: Plain doesn't exist or contains no themes"));
+    }
+
+    // A theme file that cannot be read keeps the theme loaded before it; only when every theme of
+    // the style was refused are the buttons without pictures, and the operator is told why.
+    void unreadableThemes_data()
+    {
+        QTest::addColumn<QStringList>("refused");
+        QTest::addColumn<QString>("wantedTheme");
+        QTest::addColumn<QString>("loaded");
+        QTest::newRow("the chosen theme refused, the default read") << QStringList{"dark"} << "dark" << "light";
+        QTest::newRow("the default refused, the chosen read") << QStringList{"light"} << "dark" << "dark";
+        QTest::newRow("both refused") << QStringList{"light", "dark"} << "dark" << "";
+    }
+    void unreadableThemes()
+    {
+        QFETCH(QStringList, refused);
+        QFETCH(QString, wantedTheme);
+        QFETCH(QString, loaded);
+        QTemporaryDir styles;
+        const QString windows = styles.filePath("Windows");
+        QVERIFY(QDir().mkpath(windows + "/themes"));
+        for (const QString& file : {QString("style.xml"), QString("Windows.qss"), QString("themes/light.xml"),
+                                    QString("themes/dark.xml")})
+            QVERIFY(QFile::copy(QString(ORVANTA_STYLES_DIR) + "/Windows/" + file, windows + "/" + file));
+        for (const QString& theme : refused) {
+            QFile file(windows + "/themes/" + theme + ".xml");
+            QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("<?xml version=\"1.0\" encoding=\"IBM037\"?>\n<theme dark=\"false\"/>\n");
+        }
+
+        const TaStyleChoice choice = TaStyleChoice::choose(styles.path(), "Windows", wantedTheme);
+        QVERIFY(choice.status.isOk());
+        const ZuAppStatus told = choice.applyTo(*qApp);
+        acss::QtAdvancedStylesheet* manager = acss::QtAdvancedStylesheet::getInstance();
+        QCOMPARE(manager->currentTheme(), loaded);
+        if (!loaded.isEmpty()) {
+            QVERIFY(told.isOk());
+            return;
+        }
+        QCOMPARE(told.getCategory(), ZuAppStatus::Warning);
+        QCOMPARE(told.getPreferredDestination(), int(ZuAppStatus::DestDialog | ZuAppStatus::DestLogFile));
+        QVERIFY2(told.getMessage().startsWith("No theme of the style"), qPrintable(told.getMessage()));
+        // The reason the file was refused, on screen as in the log.
+        QVERIFY2(told.getMessage().contains("IBM037") && told.getMessage().contains(wantedTheme),
+                 qPrintable(told.getMessage()));
     }
 };
 

@@ -770,6 +770,10 @@ All existing measurements and annotations will be lost</source>
         <source>Slowdown ratio of the recorded video compared to the camera input. This is an alternative to record Fps. Both values are related.</source>
         <translation>نسبة إبطاء الفيديو المسجل مقارنة بدخل الكاميرا. وهي بديل عن تحديد معدل إطارات التسجيل؛ والقيمتان مرتبطتان.</translation>
     </message>
+    <message>
+        <source>s</source>
+        <translation>ث</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiSnapshotUi</name>
@@ -1016,6 +1020,13 @@ All existing measurements and annotations will be lost</source>
     <message>
         <source>%1 is not shown.</source>
         <translation>لم يُعرض %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TaStyleChoice</name>
+    <message>
+        <source>No theme of the style %1 can be read, so the tool buttons are drawn without their pictures. The theme &quot;%2&quot; was refused: %3</source>
+        <translation>لا يمكن قراءة أي سمة من سمات النمط %1، لذا تُرسم أزرار الأدوات بدون صورها. رُفضت السمة &quot;%2&quot;: %3</translation>
     </message>
 </context>
 <context>

@@ -770,6 +770,10 @@ All existing measurements and annotations will be lost</source>
         <source>Slowdown ratio of the recorded video compared to the camera input. This is an alternative to record Fps. Both values are related.</source>
         <translation>錄影視訊相對於相機輸入的減速比。這是設定錄影 fps 的另一種方式，兩個值互相關聯。</translation>
     </message>
+    <message>
+        <source>s</source>
+        <translation>秒</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiSnapshotUi</name>
@@ -1016,6 +1020,13 @@ All existing measurements and annotations will be lost</source>
     <message>
         <source>%1 is not shown.</source>
         <translation>%1 未顯示。</translation>
+    </message>
+</context>
+<context>
+    <name>TaStyleChoice</name>
+    <message>
+        <source>No theme of the style %1 can be read, so the tool buttons are drawn without their pictures. The theme &quot;%2&quot; was refused: %3</source>
+        <translation>無法讀取樣式 %1 的任何主題，因此工具按鈕將不顯示圖片。主題「%2」被拒絕：%3</translation>
     </message>
 </context>
 <context>

@@ -770,6 +770,10 @@ All existing measurements and annotations will be lost</translation>
         <source>Slowdown ratio of the recorded video compared to the camera input. This is an alternative to record Fps. Both values are related.</source>
         <translation>Slowdown ratio of the recorded video compared to the camera input. This is an alternative to record Fps. Both values are related.</translation>
     </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiSnapshotUi</name>
@@ -1016,6 +1020,13 @@ All existing measurements and annotations will be lost</translation>
     <message>
         <source>%1 is not shown.</source>
         <translation>%1 is not shown.</translation>
+    </message>
+</context>
+<context>
+    <name>TaStyleChoice</name>
+    <message>
+        <source>No theme of the style %1 can be read, so the tool buttons are drawn without their pictures. The theme &quot;%2&quot; was refused: %3</source>
+        <translation>No theme of the style %1 can be read, so the tool buttons are drawn without their pictures. The theme &quot;%2&quot; was refused: %3</translation>
     </message>
 </context>
 <context>

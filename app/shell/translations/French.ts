@@ -770,6 +770,10 @@ Toutes les mesures et annotations existantes seront perdues</translation>
         <source>Slowdown ratio of the recorded video compared to the camera input. This is an alternative to record Fps. Both values are related.</source>
         <translation>Facteur de ralenti de la vidéo enregistrée par rapport au signal de la caméra. C&apos;est une alternative à la fréquence d&apos;images d&apos;enregistrement. Les deux valeurs sont liées.</translation>
     </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiSnapshotUi</name>
@@ -1016,6 +1020,13 @@ Toutes les mesures et annotations existantes seront perdues</translation>
     <message>
         <source>%1 is not shown.</source>
         <translation>%1 n’est pas affiché.</translation>
+    </message>
+</context>
+<context>
+    <name>TaStyleChoice</name>
+    <message>
+        <source>No theme of the style %1 can be read, so the tool buttons are drawn without their pictures. The theme &quot;%2&quot; was refused: %3</source>
+        <translation>Aucun thème du style %1 ne peut être lu ; les boutons d&apos;outils sont donc dessinés sans leurs images. Le thème « %2 » a été refusé : %3</translation>
     </message>
 </context>
 <context>

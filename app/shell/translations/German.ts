@@ -770,6 +770,10 @@ Alle Messungen und Anmerkungen gehen verloren</translation>
         <source>Slowdown ratio of the recorded video compared to the camera input. This is an alternative to record Fps. Both values are related.</source>
         <translation>Verlangsamungsfaktor des aufgenommenen Videos gegenüber dem Kamerasignal. Dies ist eine Alternative zur Aufnahme-Bildrate (Bilder/s). Beide Werte hängen zusammen.</translation>
     </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiSnapshotUi</name>
@@ -1016,6 +1020,13 @@ Alle Messungen und Anmerkungen gehen verloren</translation>
     <message>
         <source>%1 is not shown.</source>
         <translation>%1 wird nicht angezeigt.</translation>
+    </message>
+</context>
+<context>
+    <name>TaStyleChoice</name>
+    <message>
+        <source>No theme of the style %1 can be read, so the tool buttons are drawn without their pictures. The theme &quot;%2&quot; was refused: %3</source>
+        <translation>Kein Farbschema des Stils %1 lässt sich lesen, daher werden die Werkzeugschaltflächen ohne ihre Bilder gezeichnet. Das Farbschema „%2“ wurde abgelehnt: %3</translation>
     </message>
 </context>
 <context>

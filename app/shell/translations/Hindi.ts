@@ -770,6 +770,10 @@ All existing measurements and annotations will be lost</source>
         <source>Slowdown ratio of the recorded video compared to the camera input. This is an alternative to record Fps. Both values are related.</source>
         <translation>कैमरा इनपुट की तुलना में रिकॉर्ड किए गए वीडियो का धीमापन अनुपात। यह रिकॉर्ड fps का विकल्प है; दोनों मान परस्पर संबंधित हैं।</translation>
     </message>
+    <message>
+        <source>s</source>
+        <translation>से.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiSnapshotUi</name>
@@ -1016,6 +1020,13 @@ All existing measurements and annotations will be lost</source>
     <message>
         <source>%1 is not shown.</source>
         <translation>%1 नहीं दिखाई गई।</translation>
+    </message>
+</context>
+<context>
+    <name>TaStyleChoice</name>
+    <message>
+        <source>No theme of the style %1 can be read, so the tool buttons are drawn without their pictures. The theme &quot;%2&quot; was refused: %3</source>
+        <translation>शैली %1 की कोई भी थीम पढ़ी नहीं जा सकती, इसलिए टूल बटन अपने चित्रों के बिना दिखाए जाते हैं। थीम &quot;%2&quot; अस्वीकार कर दी गई: %3</translation>
     </message>
 </context>
 <context>

@@ -770,6 +770,10 @@ Tutte le misure e le annotazioni esistenti andranno perse</translation>
         <source>Slowdown ratio of the recorded video compared to the camera input. This is an alternative to record Fps. Both values are related.</source>
         <translation>Fattore di rallentamento del video registrato rispetto al segnale della telecamera. È un&apos;alternativa agli fps di registrazione. I due valori sono collegati.</translation>
     </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiSnapshotUi</name>
@@ -1016,6 +1020,13 @@ Tutte le misure e le annotazioni esistenti andranno perse</translation>
     <message>
         <source>%1 is not shown.</source>
         <translation>%1 non viene mostrato.</translation>
+    </message>
+</context>
+<context>
+    <name>TaStyleChoice</name>
+    <message>
+        <source>No theme of the style %1 can be read, so the tool buttons are drawn without their pictures. The theme &quot;%2&quot; was refused: %3</source>
+        <translation>Nessun tema dello stile %1 può essere letto, quindi i pulsanti degli strumenti vengono disegnati senza le loro immagini. Il tema «%2» è stato rifiutato: %3</translation>
     </message>
 </context>
 <context>

@@ -770,6 +770,10 @@ All existing measurements and annotations will be lost</source>
         <source>Slowdown ratio of the recorded video compared to the camera input. This is an alternative to record Fps. Both values are related.</source>
         <translation>カメラ入力に対する録画ビデオのスロー倍率です。録画 fps の代わりに指定できます。両方の値は連動します。</translation>
     </message>
+    <message>
+        <source>s</source>
+        <translation>秒</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiSnapshotUi</name>
@@ -1016,6 +1020,13 @@ All existing measurements and annotations will be lost</source>
     <message>
         <source>%1 is not shown.</source>
         <translation>%1 は表示されません。</translation>
+    </message>
+</context>
+<context>
+    <name>TaStyleChoice</name>
+    <message>
+        <source>No theme of the style %1 can be read, so the tool buttons are drawn without their pictures. The theme &quot;%2&quot; was refused: %3</source>
+        <translation>スタイル %1 のテーマを読み込めないため、ツールボタンは画像なしで表示されます。テーマ「%2」は拒否されました: %3</translation>
     </message>
 </context>
 <context>

@@ -770,6 +770,10 @@ All existing measurements and annotations will be lost</source>
         <source>Slowdown ratio of the recorded video compared to the camera input. This is an alternative to record Fps. Both values are related.</source>
         <translation>카메라 입력 대비 녹화 비디오의 감속 비율입니다. 녹화 fps 대신 사용할 수 있으며 두 값은 서로 연동됩니다.</translation>
     </message>
+    <message>
+        <source>s</source>
+        <translation>초</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiSnapshotUi</name>
@@ -1016,6 +1020,13 @@ All existing measurements and annotations will be lost</source>
     <message>
         <source>%1 is not shown.</source>
         <translation>%1 파일은 표시되지 않습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>TaStyleChoice</name>
+    <message>
+        <source>No theme of the style %1 can be read, so the tool buttons are drawn without their pictures. The theme &quot;%2&quot; was refused: %3</source>
+        <translation>스타일 %1의 테마를 읽을 수 없어 도구 버튼이 그림 없이 그려집니다. 테마 &quot;%2&quot;이(가) 거부되었습니다: %3</translation>
     </message>
 </context>
 <context>

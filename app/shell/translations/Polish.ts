@@ -770,6 +770,10 @@ Wszystkie istniejące pomiary i adnotacje zostaną utracone</translation>
         <source>Slowdown ratio of the recorded video compared to the camera input. This is an alternative to record Fps. Both values are related.</source>
         <translation>Współczynnik spowolnienia nagranego wideo względem sygnału z kamery. Jest to alternatywa dla liczby klatek na sekundę nagrania. Obie wartości są powiązane.</translation>
     </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiSnapshotUi</name>
@@ -1016,6 +1020,13 @@ Wszystkie istniejące pomiary i adnotacje zostaną utracone</translation>
     <message>
         <source>%1 is not shown.</source>
         <translation>Plik %1 nie jest wyświetlany.</translation>
+    </message>
+</context>
+<context>
+    <name>TaStyleChoice</name>
+    <message>
+        <source>No theme of the style %1 can be read, so the tool buttons are drawn without their pictures. The theme &quot;%2&quot; was refused: %3</source>
+        <translation>Nie można odczytać żadnego motywu stylu %1, dlatego przyciski narzędzi są rysowane bez obrazków. Motyw „%2” został odrzucony: %3</translation>
     </message>
 </context>
 <context>

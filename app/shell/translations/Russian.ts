@@ -770,6 +770,10 @@ All existing measurements and annotations will be lost</source>
         <source>Slowdown ratio of the recorded video compared to the camera input. This is an alternative to record Fps. Both values are related.</source>
         <translation>Коэффициент замедления записанного видео относительно входного сигнала камеры. Это альтернатива заданию частоты кадров записи; обе величины взаимосвязаны.</translation>
     </message>
+    <message>
+        <source>s</source>
+        <translation>с</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiSnapshotUi</name>
@@ -1016,6 +1020,13 @@ All existing measurements and annotations will be lost</source>
     <message>
         <source>%1 is not shown.</source>
         <translation>Файл %1 не показан.</translation>
+    </message>
+</context>
+<context>
+    <name>TaStyleChoice</name>
+    <message>
+        <source>No theme of the style %1 can be read, so the tool buttons are drawn without their pictures. The theme &quot;%2&quot; was refused: %3</source>
+        <translation>Ни одну тему стиля %1 не удаётся прочитать, поэтому кнопки инструментов отображаются без изображений. Тема «%2» отклонена: %3</translation>
     </message>
 </context>
 <context>

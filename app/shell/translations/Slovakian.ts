@@ -770,6 +770,10 @@ Všetky existujúce merania a poznámky sa stratia</translation>
         <source>Slowdown ratio of the recorded video compared to the camera input. This is an alternative to record Fps. Both values are related.</source>
         <translation>Pomer spomalenia zaznamenaného videa voči vstupu kamery. Je to alternatíva k nastaveniu snímkovej frekvencie záznamu; obe hodnoty spolu súvisia.</translation>
     </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiSnapshotUi</name>
@@ -1016,6 +1020,13 @@ Všetky existujúce merania a poznámky sa stratia</translation>
     <message>
         <source>%1 is not shown.</source>
         <translation>Súbor %1 sa nezobrazí.</translation>
+    </message>
+</context>
+<context>
+    <name>TaStyleChoice</name>
+    <message>
+        <source>No theme of the style %1 can be read, so the tool buttons are drawn without their pictures. The theme &quot;%2&quot; was refused: %3</source>
+        <translation>Žiadnu tému štýlu %1 nemožno prečítať, preto sa tlačidlá nástrojov kreslia bez obrázkov. Téma „%2“ bola odmietnutá: %3</translation>
     </message>
 </context>
 <context>

@@ -770,6 +770,10 @@ Se perderán todas las mediciones y anotaciones existentes</translation>
         <source>Slowdown ratio of the recorded video compared to the camera input. This is an alternative to record Fps. Both values are related.</source>
         <translation>Factor de ralentización del vídeo grabado respecto a la señal de la cámara. Es una alternativa a los fps de grabación. Ambos valores están relacionados.</translation>
     </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiSnapshotUi</name>
@@ -1016,6 +1020,13 @@ Se perderán todas las mediciones y anotaciones existentes</translation>
     <message>
         <source>%1 is not shown.</source>
         <translation>%1 no se muestra.</translation>
+    </message>
+</context>
+<context>
+    <name>TaStyleChoice</name>
+    <message>
+        <source>No theme of the style %1 can be read, so the tool buttons are drawn without their pictures. The theme &quot;%2&quot; was refused: %3</source>
+        <translation>No se puede leer ningún tema del estilo %1, por lo que los botones de herramientas se dibujan sin sus imágenes. El tema «%2» fue rechazado: %3</translation>
     </message>
 </context>
 <context>

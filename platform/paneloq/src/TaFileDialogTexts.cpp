@@ -1,11 +1,16 @@
 #include "TaFileDialogTexts.h"
 
 #include "ZuDisplayText.h"
+#include "ZuLanguageNumbers.h"
+#include "ZuPluginTranslator.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QDateTime>
+#include <QFileSystemModel>
+#include <QLocale>
 #include <QHelpEvent>
 #include <QPointer>
 #include <QProxyStyle>
@@ -16,6 +21,25 @@
 namespace {
 
 using Shown = QString (*)(const QString&);
+
+// Qt's file list writes sizes and dates in the system's locale; the dialog shows them in the
+// program's language instead, with Western digits as the program writes every number.
+enum FileColumn { SizeColumn = 1, DateColumn = 3 };
+
+QString withWesternDigits(QString text, const QLocale& locale)
+{
+    const QChar zero = locale.zeroDigit();
+    if (zero == QLatin1Char('0'))
+        return text;
+    for (QChar& character : text) {
+        const int digit = character.unicode() - zero.unicode();
+        if (digit >= 0 && digit <= 9)
+            character = QChar(u'0' + digit);
+        else if (character == locale.decimalPoint())
+            character = QLatin1Char('.');
+    }
+    return text;
+}
 
 // Set on a dialog once its texts are isolated.
 const char kIsolatedProperty[] = "orvantaTextsIsolated";
@@ -34,6 +58,23 @@ public:
 
 private:
     Shown m_shown;
+};
+
+// The dialog's list and table: what the items show isolated, sizes and dates in the program's
+// language.
+class FileItemDelegate : public ShownItemDelegate
+{
+public:
+    explicit FileItemDelegate(QObject* parent) : ShownItemDelegate(&ZuDisplayText::isolated, parent) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        ShownItemDelegate::initStyleOption(option, index);
+        const QString detail = TaFileDialogTexts::shownDetail(index, ZuPluginTranslator::configuredLanguage());
+        if (!detail.isNull())
+            option->text = ZuDisplayText::isolated(detail);
+    }
 };
 
 // The text on the face of a combo box, drawn through the transform: the box's current text is
@@ -113,7 +154,7 @@ void TaFileDialogTexts::isolate(QFileDialog& dialog)
         return;
     dialog.setProperty(kIsolatedProperty, true);
     // Qt's dialog uses one delegate for its list and its table and does not take it over.
-    dialog.setItemDelegate(new ShownItemDelegate(&ZuDisplayText::isolated, &dialog));
+    dialog.setItemDelegate(new FileItemDelegate(&dialog));
     showThrough(dialog, "lookInCombo", &TaFileDialogTexts::shownPlace);
     showThrough(dialog, "fileTypeCombo", &TaFileDialogTexts::shownFilter);
     if (auto* lookIn = dialog.findChild<QComboBox*>(QStringLiteral("lookInCombo")))
@@ -133,4 +174,18 @@ QString TaFileDialogTexts::shownFilter(const QString& filter)
     if (!match.hasMatch())
         return ZuDisplayText::leftToRight(filter);
     return ZuDisplayText::isolated(match.captured(1) + ZuDisplayText::leftToRight(match.captured(2)));
+}
+
+QString TaFileDialogTexts::shownDetail(const QModelIndex& index, const QString& language)
+{
+    const auto* files = qobject_cast<const QFileSystemModel*>(index.model());
+    if (!files || (index.column() != SizeColumn && index.column() != DateColumn))
+        return QString();
+    // Folders have no size: Qt leaves the cell empty.
+    if (index.column() == SizeColumn && files->isDir(index))
+        return QStringLiteral("");
+    const QLocale locale = ZuLanguageNumbers::locale(language);
+    const QString text = index.column() == SizeColumn ? locale.formattedDataSize(files->size(index))
+                                                      : locale.toString(files->lastModified(index), QLocale::ShortFormat);
+    return withWesternDigits(text, locale);
 }

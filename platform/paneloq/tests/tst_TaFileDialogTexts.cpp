@@ -1,6 +1,7 @@
 #include "TaFileDialogTexts.h"
 
 #include "ZuDisplayText.h"
+#include "ZuPluginTranslator.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -34,6 +35,12 @@ QImage drawnBy(const QStyle* style, const QString& text)
                         QPalette::Text);
     return image;
 }
+
+// Reaches the delegate's protected preparation of what a cell shows.
+struct OpenDelegate : QStyledItemDelegate
+{
+    using QStyledItemDelegate::initStyleOption;
+};
 
 } // namespace
 
@@ -123,6 +130,72 @@ private slots:
         QCOMPARE(drawnBy(types->style(), filter), drawnBy(QApplication::style(), TaFileDialogTexts::shownFilter(filter)));
         QCOMPARE(dialog.selectedNameFilter(), filter);
         QCOMPARE(types->currentText(), filter);
+    }
+
+    // Qt's list writes sizes and dates in the system's locale; the dialog writes them in the
+    // program's language, with Western digits in every language.
+    void sizesAndDatesInTheProgramsLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("date");
+        QTest::newRow("English") << "English" << "481 bytes" << "16/12/2026 07:27";
+        QTest::newRow("German") << "German" << "481 Bytes" << "16.12.26 07:27";
+        QTest::newRow("Polish") << "Polish" << "481 bajty" << "16.12.2026 07:27";
+        QTest::newRow("Russian") << "Russian" << QString::fromUtf8("481 байты") << "16.12.2026 07:27";
+        QTest::newRow("Arabic") << "Arabic" << QString::fromUtf8("481 بايت")
+                                << QString::fromUtf8("16\u200f/12\u200f/2026 7:27 ص");
+    }
+    void sizesAndDatesInTheProgramsLanguage()
+    {
+        QFETCH(QString, language);
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir("pictures"));
+        QFile file(folder.filePath("current.ini"));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QCOMPARE(file.write(QByteArray(481, 'x')), qint64(481));
+        // Written out first: the last write would date the file again.
+        QVERIFY(file.flush());
+        QVERIFY(file.setFileTime(QDateTime(QDate(2026, 12, 16), QTime(7, 27)), QFileDevice::FileModificationTime));
+        file.close();
+
+        TaFileDialogTexts::isolateInEveryFileDialog();
+        QFileDialog dialog(nullptr, QStringLiteral("Folder"), folder.path());
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setViewMode(QFileDialog::Detail);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+        QVERIFY(files);
+        QAbstractItemModel* model = files->model();
+        QTRY_COMPARE(model->rowCount(files->rootIndex()), 2);
+        QModelIndex name;
+        QModelIndex folderName;
+        for (int row = 0; row < 2; ++row) {
+            const QModelIndex index = model->index(row, 0, files->rootIndex());
+            (index.data().toString() == "current.ini" ? name : folderName) = index;
+        }
+        QVERIFY(name.isValid() && folderName.isValid());
+        // Sizes and dates come in once Qt has read the file's details.
+        QTRY_VERIFY(!name.siblingAtColumn(1).data().toString().isEmpty());
+
+        QTEST(TaFileDialogTexts::shownDetail(name.siblingAtColumn(1), language), "size");
+        QTEST(TaFileDialogTexts::shownDetail(name.siblingAtColumn(3), language), "date");
+        QCOMPARE(TaFileDialogTexts::shownDetail(folderName.siblingAtColumn(1), language), QString(""));
+        // Name and type stay as Qt writes them.
+        QVERIFY(TaFileDialogTexts::shownDetail(name, language).isNull());
+        QVERIFY(TaFileDialogTexts::shownDetail(name.siblingAtColumn(2), language).isNull());
+
+        // The dialog shows them so, in the language the program runs in.
+        auto* delegate = qobject_cast<QStyledItemDelegate*>(files->itemDelegate());
+        QVERIFY(delegate);
+        for (int column : {1, 3}) {
+            QStyleOptionViewItem option;
+            const QModelIndex cell = name.siblingAtColumn(column);
+            (delegate->*(&OpenDelegate::initStyleOption))(&option, cell);
+            QCOMPARE(option.text, ZuDisplayText::isolated(
+                                      TaFileDialogTexts::shownDetail(cell, ZuPluginTranslator::configuredLanguage())));
+        }
     }
 };
 

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QSpacerItem>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kSliderMaxWidth = 136;
@@ -20,6 +22,11 @@ constexpr int kSliderMaxHeight = 16;
 // Boxes stay narrow, so that a section title keeps its room beside them.
 constexpr int kBoxMaxWidth = 50;
 constexpr int kTitleBoxSpacing = 2;
+// How fitSliderRows finds the rows and their parts.
+const char kSliderRowName[] = "sliderRow";
+const char kTitleProperty[] = "sliderRowTitle";
+const char kBoxProperty[] = "sliderRowBox";
+const char kSliderProperty[] = "sliderRowSlider";
 
 template <typename Box>
 void styleBox(Box* box, const char* name)
@@ -170,6 +177,7 @@ void setTips(QWidget* widget, const QString& tip)
 QGridLayout* sliderRow(QLabel* title, QWidget* box, QWidget* slider)
 {
     auto* grid = new QGridLayout;
+    grid->setObjectName(kSliderRowName);
     // The panel is narrow and its titles are large: a title may use all the row its box leaves.
     grid->setHorizontalSpacing(kTitleBoxSpacing);
     grid->addWidget(title, 0, 0);
@@ -177,7 +185,29 @@ QGridLayout* sliderRow(QLabel* title, QWidget* box, QWidget* slider)
     if (box)
         grid->addWidget(box, 0, 2);
     grid->addWidget(slider, 1, 0, 1, 3);
+    grid->setProperty(kTitleProperty, QVariant::fromValue<QObject*>(title));
+    grid->setProperty(kBoxProperty, QVariant::fromValue<QObject*>(box));
+    grid->setProperty(kSliderProperty, QVariant::fromValue<QObject*>(slider));
     return grid;
+}
+
+void fitSliderRows(QWidget* page, int rowWidth)
+{
+    for (QGridLayout* grid : page->findChildren<QGridLayout*>(kSliderRowName)) {
+        auto* title = qobject_cast<QLabel*>(grid->property(kTitleProperty).value<QObject*>());
+        auto* box = qobject_cast<QWidget*>(grid->property(kBoxProperty).value<QObject*>());
+        auto* slider = qobject_cast<QWidget*>(grid->property(kSliderProperty).value<QObject*>());
+        if (!title || !box || !slider)
+            continue;
+        const int boxWidth = std::min(box->sizeHint().width(), box->maximumWidth());
+        const bool besideTitle = title->sizeHint().width() + kTitleBoxSpacing + boxWidth <= rowWidth;
+        grid->removeWidget(title);
+        grid->removeWidget(box);
+        grid->removeWidget(slider);
+        grid->addWidget(title, 0, 0, 1, besideTitle ? 1 : 3);
+        grid->addWidget(box, besideTitle ? 0 : 1, 2);
+        grid->addWidget(slider, 1, 0, 1, besideTitle ? 3 : 2);
+    }
 }
 
 QPushButton* tightButton(QWidget* parent, const char* name, int sidePadding)

@@ -89,6 +89,10 @@ QFrame* separator(QWidget* parent, const char* name);
 void setTips(QWidget* widget, const QString& tip);
 // Title, spacer and box in row 0, the slider across row 1.
 QGridLayout* sliderRow(QLabel* title, QWidget* box, QWidget* slider);
+// For the slider rows of a page whose rows are rowWidth wide, once their titles are set: a title
+// too wide to stand beside its box in its full font gets the whole row, and its box moves beside
+// the slider; a title that fits keeps the box beside it.
+void fitSliderRows(QWidget* page, int rowWidth);
 // A checkable push button for a small room: the style's wide side padding would leave its text
 // too little of it.
 QPushButton* tightButton(QWidget* parent, const char* name, int sidePadding);

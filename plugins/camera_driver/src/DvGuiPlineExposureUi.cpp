@@ -23,6 +23,7 @@ using DvPageKit::setTips;
 
 // Two mode buttons share the narrow page's width.
 constexpr int kModeButtonPadding = 2;
+constexpr int kPageWidth = 158;
 
 QToolButton* toolButton(QWidget* parent, const char* name, bool checkable)
 {
@@ -77,7 +78,7 @@ void DvGuiPlineExposureUi::setupUi(QWidget* page)
 {
     if (page->objectName().isEmpty())
         page->setObjectName(QStringLiteral("DvGuiPlineExposureUi"));
-    page->setFixedSize(158, 270);
+    page->setFixedSize(kPageWidth, 270);
     verticalLayout = new QVBoxLayout(page);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     verticalLayout->setSpacing(4);
@@ -226,4 +227,6 @@ void DvGuiPlineExposureUi::retranslateUi(QWidget* page)
     setTips(theTBBlackBalance, tr("Black Balance pipette"));
     setTips(theTBResetBalanceAuto, tr("Auto reset"));
     setTips(theTBResetBalanceExpert, tr("Expert reset"));
+    // The rows are the page's width less its own and its stacked pages' margins.
+    DvPageKit::fitSliderRows(page, kPageWidth - 2 * 2 - 2 * 4);
 }

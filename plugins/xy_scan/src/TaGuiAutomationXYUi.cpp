@@ -4,6 +4,7 @@
 #include "QShadowLabel.h"
 #include "TaCustomDoubleSpinBox.h"
 #include "TaGuiAutomationXY.h"
+#include "TaWrappingCheckBox.h"
 
 #include <QCoreApplication>
 #include <tuple>
@@ -78,13 +79,15 @@ void TaGuiAutomationXYUi::setupUi(QWidget* form)
     theSlMargins->setMaximum(TaGuiAutomationXY::kMaxMarginPercent);
     theSbMargins->setValue(0);
     theSlMargins->setValue(0);
+    // Each caption has the panel's whole width, its box sits beside its slider: in the main
+    // window's large font a caption beside its box is cut in many languages ("Перекрыти").
     int row = 0;
     for (auto [caption, box, slider] : {std::make_tuple(label, theSbRows, theSlRows),
                                         std::make_tuple(label_2, theSbCols, theSlCols),
                                         std::make_tuple(label_3, theSbMargins, theSlMargins)}) {
-        gridLayout->addWidget(caption, row, 0);
-        gridLayout->addWidget(box, row, 1);
-        gridLayout->addWidget(slider, row + 1, 0, 1, 2);
+        gridLayout->addWidget(caption, row, 0, 1, 2);
+        gridLayout->addWidget(slider, row + 1, 0);
+        gridLayout->addWidget(box, row + 1, 1);
         row += 2;
     }
     verticalLayout->addLayout(gridLayout);
@@ -93,14 +96,18 @@ void TaGuiAutomationXYUi::setupUi(QWidget* form)
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     verticalLayout->addWidget(line);
-    theChbSmoothSeams = named<QCheckBox>(form, "theChbSmoothSeams");
+    // The options' translated names break into lines rather than being cut at the panel's edge.
+    theChbSmoothSeams = named<TaWrappingCheckBox>(form, "theChbSmoothSeams");
     verticalLayout->addWidget(theChbSmoothSeams);
-    theChbDevignetting = named<QCheckBox>(form, "theChbDevignetting");
+    theChbDevignetting = named<TaWrappingCheckBox>(form, "theChbDevignetting");
     verticalLayout->addWidget(theChbDevignetting);
 
     buttonLayout = new QGridLayout();
     thePbTl = named<QPushButton>(form, "thePbTl");
     thePbBr = named<QPushButton>(form, "thePbBr");
+    // The style's wide padding would leave a written-out corner name too little of the narrow row.
+    for (QPushButton* corner : {thePbTl, thePbBr})
+        corner->setStyleSheet(QStringLiteral("QPushButton { padding-left: 2px; padding-right: 2px; }"));
     // One above the other: each corner's name is written out in full ("Oben links", "أعلى اليسار"),
     // which two buttons side by side in the narrow panel would cut.
     buttonLayout->addWidget(thePbTl, 0, 0);

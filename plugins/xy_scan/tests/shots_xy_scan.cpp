@@ -81,8 +81,11 @@ int main(int argc, char** argv)
     auto* panel = tool ? qobject_cast<TaGuiAutomationXY*>(tool->getGuiWidget()) : nullptr;
     if (!panel)
         return 1;
-    // The tool's panel with its title row, as the tool area shows it.
+    // The tool's panel with its title row, as the tool area shows it: in the main window's font.
     QWidget* shown = panel->window();
+    QFont mainWindowFont(QStringLiteral("Segoe UI"));
+    mainWindowFont.setPixelSize(16);
+    shown->setFont(mainWindowFont);
     session.shoot(shown, QStringLiteral("stage-not-activated"));
 
     TaDeviceSetManager* manager = TaDeviceSetManager::getInstance();

@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>Margins</source>
-        <translation>هوامش</translation>
+        <translation>التداخل</translation>
     </message>
     <message>
         <source>Smooth seams</source>

@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>Margins</source>
-        <translation>边距</translation>
+        <translation>重叠</translation>
     </message>
     <message>
         <source>Smooth seams</source>

@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>Margins</source>
-        <translation>邊距</translation>
+        <translation>重疊</translation>
     </message>
     <message>
         <source>Smooth seams</source>

@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>Margins</source>
-        <translation>Marges</translation>
+        <translation>Chevauchement</translation>
     </message>
     <message>
         <source>Smooth seams</source>

@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>Margins</source>
-        <translation>Ränder</translation>
+        <translation>Überlappung</translation>
     </message>
     <message>
         <source>Smooth seams</source>

@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>Margins</source>
-        <translation>हाशिये</translation>
+        <translation>ओवरलैप</translation>
     </message>
     <message>
         <source>Smooth seams</source>

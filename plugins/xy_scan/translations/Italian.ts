@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>Margins</source>
-        <translation>Margini</translation>
+        <translation>Sovrapposizione</translation>
     </message>
     <message>
         <source>Smooth seams</source>

@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>Margins</source>
-        <translation>マージン</translation>
+        <translation>重なり</translation>
     </message>
     <message>
         <source>Smooth seams</source>

@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>Margins</source>
-        <translation>여백</translation>
+        <translation>겹침</translation>
     </message>
     <message>
         <source>Smooth seams</source>

@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>Margins</source>
-        <translation>Marginesy</translation>
+        <translation>Nakładanie</translation>
     </message>
     <message>
         <source>Smooth seams</source>

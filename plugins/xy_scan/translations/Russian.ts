@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>Devignetting</source>
-        <translation>Девиньетирование</translation>
+        <translation>Девинье­тирование</translation>
     </message>
     <message>
         <source>Device Automation</source>

@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>Margins</source>
-        <translation>Okraje</translation>
+        <translation>Prekrytie</translation>
     </message>
     <message>
         <source>Smooth seams</source>

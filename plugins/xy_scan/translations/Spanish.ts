@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>Margins</source>
-        <translation>Márgenes</translation>
+        <translation>Solapamiento</translation>
     </message>
     <message>
         <source>Smooth seams</source>

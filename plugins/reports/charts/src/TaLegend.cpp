@@ -8,8 +8,13 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QGuiApplication>
 
 namespace taCharts {
+
+namespace {
+constexpr double kSwatchSize = 7.0;
+}
 
 TaLegend::TaLegend()
     : m_itemFont(TaFontSubstitution::reportFont(12.0))
@@ -28,17 +33,23 @@ void TaLegend::draw(QGraphicsScene* scene, TaChartThemes* themes)
     if (!m_items.isEmpty()) {
         auto* group = new QGraphicsItemGroup;
         scene->addItem(group);
+        // Right to left the rows run from the right and each swatch stands right of its name, where
+        // a reader of the language meets it first: the whole legend is mirrored.
+        const double mirror = QGuiApplication::layoutDirection() == Qt::RightToLeft ? -1.0 : 1.0;
+        const auto place = [mirror](QGraphicsItem* part, double left, double width, double top) {
+            part->setPos(mirror > 0 ? left : -(left + width), top);
+        };
         double x = 0.0;
         double y = 0.0;
         for (const Item& item : m_items) {
             m_swatchPen.setColor(item.color);
             m_swatchBrush.setColor(item.color);
-            QGraphicsRectItem* swatch = scene->addRect(0, 0, 7, 7, m_swatchPen, m_swatchBrush);
-            swatch->setPos(x, y);
+            QGraphicsRectItem* swatch = scene->addRect(0, 0, kSwatchSize, kSwatchSize, m_swatchPen, m_swatchBrush);
+            place(swatch, x, kSwatchSize, y);
             group->addToGroup(swatch);
             QGraphicsTextItem* name = addChartText(scene, item.name, m_itemFont, textColor);
             const QRectF box = name->boundingRect();
-            name->setPos(x + 16, y + 4 - box.height() / 2);
+            place(name, x + 16, box.width(), y + 4 - box.height() / 2);
             group->addToGroup(name);
             x += box.width() + 16 + 32;
             if (x > 800) {
@@ -47,7 +58,7 @@ void TaLegend::draw(QGraphicsScene* scene, TaChartThemes* themes)
             }
         }
         const QRectF bounds = group->boundingRect();
-        group->setPos(500 - bounds.width() / 2, -bounds.height());
+        group->setPos(500 - bounds.center().x(), -bounds.height());
         base = -6 - bounds.height();
     }
     if (!m_title.isEmpty()) {

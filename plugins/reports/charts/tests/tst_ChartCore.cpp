@@ -114,6 +114,54 @@ private slots:
         QCOMPARE(title->font().bold(), true);
     }
 
+    // A reader meets each swatch before its name and the first series first: left of the name and
+    // from the left in a left-to-right language, right of it and from the right in Arabic. Either
+    // way the rows stay centred over the plot.
+    void swatchesStandWhereTheNamesAreReadFrom_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("left to right") << Qt::LeftToRight;
+        QTest::newRow("right to left") << Qt::RightToLeft;
+    }
+    void swatchesStandWhereTheNamesAreReadFrom()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        QGuiApplication::setLayoutDirection(direction);
+        const QStringList names = {"first measurement", "second", "third measurement", "fourth measurement",
+                                   "fifth measurement", "sixth measurement", "seventh"};
+        TaLegend legend;
+        for (const QString& name : names)
+            legend.addItem(name, paletteColor(names.indexOf(name)));
+        QGraphicsScene scene;
+        legend.draw(&scene, &m_themes);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+
+        const auto swatches = itemsOf<QGraphicsRectItem>(scene);
+        QCOMPARE(swatches.size(), names.size());
+        const bool rightToLeft = direction == Qt::RightToLeft;
+        int rows = 1;
+        for (int i = 0; i < names.size(); ++i) {
+            const QRectF swatch = swatches[i]->sceneBoundingRect();
+            const QRectF name = textsOf(scene, names[i]).value(0)->sceneBoundingRect();
+            // 16 units from the swatch's start to the name's, the swatch 7 wide (and its pen).
+            if (rightToLeft)
+                QVERIFY2(swatch.left() >= name.right() && swatch.right() <= name.right() + 16 + 1, qPrintable(names[i]));
+            else
+                QVERIFY2(swatch.right() <= name.left() && swatch.left() >= name.left() - 16 - 1, qPrintable(names[i]));
+            if (i == 0)
+                continue;
+            const QRectF before = swatches[i - 1]->sceneBoundingRect();
+            if (swatch.top() > before.bottom()) {
+                ++rows;
+                continue;
+            }
+            QVERIFY2(rightToLeft ? swatch.right() < before.left() : swatch.left() > before.right(), qPrintable(names[i]));
+        }
+        QVERIFY2(rows >= 2, "the names are long enough to wrap");
+        const QRectF legendArea = swatches.first()->parentItem()->sceneBoundingRect();
+        QCOMPARE(legendArea.center().x(), 500.0);
+    }
+
     void titleWithoutItemsSitsOnTheOrigin()
     {
         TaLegend legend;
