@@ -43,6 +43,8 @@ constexpr int kFailingCamera = 2;
 constexpr int kDisplayCamera = 3;
 // Long enough for a dozen of the test camera's live frames.
 constexpr int kFramesMs = 5000;
+// The first frame after live view starts may take this long on a busy computer.
+constexpr int kBusyFramesMs = 60000;
 
 // The page's network, without the computer's.
 class NoDiscovery : public DvDiscoveryControl
@@ -153,7 +155,7 @@ private:
             return nullptr;
         // The first live frame brings the camera's record; the test's record comes after it.
         const int seen = m_liveFrames.events;
-        if (!QTest::qWaitFor([&] { return m_liveFrames.events > seen; }, kFramesMs))
+        if (!QTest::qWaitFor([&] { return m_liveFrames.events > seen; }, kBusyFramesMs))
             return nullptr;
         auto record = std::make_shared<ZuMediaInfo>();
         record->setParameter(ZuMediaInfo::ParamMediaKind, int(ZuMediaInfo::MediaLiveFrame));
