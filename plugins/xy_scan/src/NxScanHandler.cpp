@@ -69,7 +69,12 @@ int NxScanHandler::commandTimeOutMs(const NxScanCommand& command) const
     // A wait's time-out is its duration.
     if (command.type() == NxScanCommand::TypeWait)
         return int(command.timeoutMs() * m_waitScale);
-    return scaledTimeOutMs(command.timeoutMs());
+    return attemptTimeOutMs(command.timeoutMs());
+}
+
+int NxScanHandler::attemptTimeOutMs(int ms) const
+{
+    return scaledTimeOutMs(ms) * (1 + m_snapshotRetries);
 }
 
 int NxScanHandler::currentCommandType() const
@@ -203,6 +208,7 @@ void NxScanHandler::processNextCommand()
         return;
     }
     m_current.reset();
+    m_snapshotRetries = 0;
     progress()->slotSetProgress(progress()->getEndValue() - double(m_commands.size()), false, 0);
     m_current = std::move(m_commands.front());
     m_commands.pop_front();
@@ -272,6 +278,7 @@ void NxScanHandler::slotTimeout()
     }
     // Detached while the operator is asked: device reports that arrive meanwhile find no command.
     std::unique_ptr<NxScanCommand> command = std::move(m_current);
+    m_snapshotRetries = 0;
     const bool repeat = askToRepeat(tr("Timeout of %0").arg(command->name()), QStringLiteral("NxScanHandler::slotTimeout"));
     if (m_state != StateRunning)
         return;
@@ -288,7 +295,7 @@ void NxScanHandler::slotSnapshotTransfer(int)
 {
     // A picture on its way gives the running command another full time-out.
     if (m_current)
-        m_timer.start(scaledTimeOutMs(kTransferTimeoutMs));
+        m_timer.start(attemptTimeOutMs(kTransferTimeoutMs));
 }
 
 void NxScanHandler::slotPictureTaken(ZuImage* aImage, QVector<QVariant>, bool aFormatKnown, bool)
@@ -302,12 +309,22 @@ void NxScanHandler::slotPictureTaken(ZuImage* aImage, QVector<QVariant>, bool aF
         return;
     }
     QString failure;
-    if (!aFormatKnown)
+    if (m_snapshotBroken && !picture) {
+        // The answer to our own break: the still was late, not undecodable.
+        if (m_snapshotRetries < kSnapshotRetries) {
+            ++m_snapshotRetries;
+            restartCurrent();
+            return;
+        }
+        failure = tr("Timeout of %0").arg(m_current->name());
+    } else if (!aFormatKnown) {
         failure = tr("Image decode");
-    else if (!picture)
+    } else if (!picture) {
         failure = tr("Image snapshot");
+    }
     if (!failure.isEmpty()) {
         picture.reset();
+        m_snapshotRetries = 0;
         if (!askToRepeat(failure, QStringLiteral("NxScanHandler::slotPictureTaken"))) {
             finishScan();
             return;

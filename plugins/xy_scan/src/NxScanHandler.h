@@ -46,6 +46,10 @@ public:
     static constexpr float kTrustedSeamScore = 0.95f;
     static constexpr int kTransferTimeoutMs = 10000;
     static constexpr int kStopWaitMs = 10000;
+    // A snapshot broken off for its time-out is asked for again this often before the operator is
+    // asked; each new attempt waits one time-out longer than the one before. A busy computer makes
+    // a still late, and a late still is no reason to question the operator or end the scan.
+    static constexpr int kSnapshotRetries = 2;
 
     explicit NxScanHandler(const NxScanParameters& parameters);
     ~NxScanHandler() override;
@@ -93,6 +97,8 @@ private:
     bool restartCurrent();
     int scaledTimeOutMs(int ms) const;
     int commandTimeOutMs(const NxScanCommand& command) const;
+    // The patience of the running attempt: a time-out grown by the snapshot's earlier attempts.
+    int attemptTimeOutMs(int ms) const;
     void endStopWait();
 
     // Mosaic assembly.
@@ -119,6 +125,8 @@ private:
     bool m_abortPending = false;
     // A timed-out snapshot was broken off; its completion report is awaited for one more time-out.
     bool m_snapshotBroken = false;
+    // How often the running snapshot has been asked for again after its time-out.
+    int m_snapshotRetries = 0;
     int m_state = StateNotStarted;
     double m_waitScale = 1.0;
     double m_timeOutScale = 1.0;

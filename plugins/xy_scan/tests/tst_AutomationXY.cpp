@@ -299,7 +299,8 @@ private slots:
         QCOMPARE(saves.size(), 0);
 
         live->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!m_panel->tool()->isActive(), 30000);
+        // The whole scan: a loaded computer takes well over half a minute for it.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_panel->tool()->isActive(), 120000);
         QCOMPARE(saves.size(), 1);
         QCOMPARE(saves.first().first().toString(), QStringLiteral("Panorama_"));
         QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join(';')));

@@ -243,7 +243,8 @@ private slots:
     }
 
     // Time-outs: a move that does not end is questioned; a picture on its way keeps its snapshot
-    // alive; a snapshot that times out is broken off and its missing picture questioned; a camera
+    // alive; a snapshot that times out is broken off and asked for again, and questioned only when
+    // none of its attempts brings the picture; a camera
     // that stays silent after the break gets the time-out question. Declining aborts the scan.
     void questionsTimeouts_data()
     {
@@ -252,13 +253,21 @@ private slots:
         QTest::addColumn<bool>("silentCamera");
         QTest::addColumn<QStringList>("questions");
         QTest::addColumn<int>("endState");
-        QTest::newRow("move") << true << 0 << false << QStringList{"Timeout of MoveXY"} << int(NxScanHandler::StateAborted);
-        QTest::newRow("transfer reports") << false << 3000 << false << QStringList() << int(NxScanHandler::StateFinished);
-        // The broken-off still comes without a picture or a known format.
-        QTest::newRow("snapshot broken") << false << 60000 << false << QStringList{"Image decode"}
-                                         << int(NxScanHandler::StateAborted);
+        QTest::addColumn<double>("timeOutScale");
+        QTest::newRow("move") << true << 0 << false << QStringList{"Timeout of MoveXY"} << int(NxScanHandler::StateAborted)
+                              << kShortTimeOutScale;
+        QTest::newRow("transfer reports") << false << 3000 << false << QStringList() << int(NxScanHandler::StateFinished)
+                                          << kShortTimeOutScale;
+        // A still later than its time-out is broken off and asked for again, each attempt waiting
+        // one time-out longer: one whose reports come 1.5 s apart, beyond the first attempt's
+        // time-out of 1 s, is a tile like any other.
+        QTest::newRow("snapshot late") << false << 15000 << false << QStringList() << int(NxScanHandler::StateFinished)
+                                       << kShortTimeOutScale / 2;
+        // One whose reports come 6 s apart outlasts every attempt: it is questioned as what it is.
+        QTest::newRow("snapshot broken") << false << 60000 << false << QStringList{"Timeout of Snapshot"}
+                                         << int(NxScanHandler::StateAborted) << kShortTimeOutScale / 2;
         QTest::newRow("snapshot silent") << false << 60000 << true << QStringList{"Timeout of Snapshot"}
-                                         << int(NxScanHandler::StateAborted);
+                                         << int(NxScanHandler::StateAborted) << kShortTimeOutScale;
     }
 
     void questionsTimeouts()
@@ -268,6 +277,7 @@ private slots:
         QFETCH(bool, silentCamera);
         QFETCH(QStringList, questions);
         QFETCH(int, endState);
+        QFETCH(double, timeOutScale);
         if (slowStage)
             QVERIFY(m_rig->xy()->setParamValue(ZuAccessoryDriver::AccParamXVelocity, 1).isOk());
         QVERIFY(m_rig->camera()->setSwitch(QStringLiteral("SlowTransferMs"), slowTransferMs).isOk());
@@ -276,7 +286,7 @@ private slots:
         SimCameraDriver* camera = m_rig->camera();
         const int live = camera->getCameraParam(SimCameraDriver::kDeviceId, ZuPhotoDeviceDriver::CamParamLiveResolution).toInt();
         QVERIFY(camera->setCameraParam(SimCameraDriver::kDeviceId, ZuPhotoDeviceDriver::CamParamStillResolution, live).isOk());
-        NxScanHandler* handler = makeHandler(parameters(1, 1, slowStage), kShortTimeOutScale);
+        NxScanHandler* handler = makeHandler(parameters(1, 1, slowStage), timeOutScale);
         QVERIFY(handler->runScan().isOk());
         if (silentCamera)
             disconnect(TaDeviceSetManager::getInstance(), &TaDeviceSetManager::signalSnapshotTransferCompleted, handler,

@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>Devignetting</source>
-        <translation>Randlichtkorrektur</translation>
+        <translation>Randlicht­korrektur</translation>
     </message>
     <message>
         <source>Device Automation</source>
