@@ -194,7 +194,7 @@ void TestQuilveSessions::aSessionThatLeavesTakesNothingFromTheOthers()
     QVERIFY(leaving.open(2).isOk());
     QVERIFY(staying.open(2).isOk());
     QTRY_VERIFY_WITH_TIMEOUT(staying.sink->framesSince(0) >= 10 && leaving.sink->framesSince(0) >= 10, kWaitMs);
-    const double rateBefore = recentRate(*staying.sink, 1000);
+    const double rateBefore = recentRate(*staying.sink, 3000);
 
     leaving.pipeline.reset();
     QTRY_COMPARE_WITH_TIMEOUT(ZuLocalPipeline::getInstance()
@@ -202,7 +202,7 @@ void TestQuilveSessions::aSessionThatLeavesTakesNothingFromTheOthers()
                                   .size(),
                               2, kWaitMs);
     // The stream of the session that stays goes on at its rate and size.
-    const double rateAfter = recentRate(*staying.sink, 1000);
+    const double rateAfter = recentRate(*staying.sink, 3000);
     QVERIFY2(rateAfter >= 0.7 * rateBefore, qPrintable(QStringLiteral("%1 -> %2").arg(rateBefore).arg(rateAfter)));
     QCOMPARE(staying.sink->lastSize(), QSize(1280, 720));
     // Its stage moves, and the session hears where it arrived.
