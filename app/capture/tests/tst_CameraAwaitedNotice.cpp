@@ -1,6 +1,7 @@
 // The profile's camera is not connected when the program starts (a camera server not heard yet):
 // the image area says so, for as long as the program waits, and the words go once the camera is
 // found and its live image comes. On the simulated microscope's camera, unplugged at the start.
+#include "InProcessSimCamera.h"
 #include "SimCameraDriver.h"
 #include "SimDevicePlugin.h"
 #include "SimProgramEnvironment.h"
@@ -27,20 +28,7 @@ TaDeviceSetManager* manager()
     return TaDeviceSetManager::getInstance();
 }
 
-bool liveOn(const QString& cameraName)
-{
-    const ZuPhotoDevice* camera = manager()->getActiveCamera();
-    return camera && camera->getName() == cameraName
-           && (manager()->getCameraParam(ZuPhotoDeviceDriver::CamParamState).toInt() & ZuPhotoDeviceDriver::CamStateLive);
-}
-
-SimCameraDriver* simulatedCameraDriver()
-{
-    for (ZuPhotoDeviceDriver* driver : ZuDeviceDirector::getInstance()->getPhotoDeviceDrivers())
-        if (auto* simulated = qobject_cast<SimCameraDriver*>(driver))
-            return simulated;
-    return nullptr;
-}
+using InProcessSimCamera::liveOn;
 
 } // namespace
 
@@ -99,7 +87,7 @@ private slots:
         QVERIFY(notice->height() >= notice->heightForWidth(notice->width()));
         QCOMPARE(notice->remainingMs(), -1);
 
-        SimCameraDriver* camera = simulatedCameraDriver();
+        SimCameraDriver* camera = InProcessSimCamera::driver();
         QVERIFY(camera);
         QVERIFY(camera->setSwitch(QStringLiteral("Unplug"), false).isOk());
         QTRY_VERIFY_WITH_TIMEOUT(liveOn(kCamera), kLiveMs);

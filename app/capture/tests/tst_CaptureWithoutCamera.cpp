@@ -2,6 +2,7 @@
 // microscope (its driver in-process, so that the test can unplug the camera): a time-lapse series
 // ends by itself and says once how many stills it kept where, a recording ends, stops its clock
 // and names the file it kept, and a still the camera does not start says why.
+#include "InProcessSimCamera.h"
 #include "SimCameraDriver.h"
 #include "SimDevicePlugin.h"
 #include "SimProgramEnvironment.h"
@@ -38,20 +39,7 @@ TaDeviceSetManager* manager()
     return TaDeviceSetManager::getInstance();
 }
 
-bool liveOn(const QString& cameraName)
-{
-    const ZuPhotoDevice* camera = manager()->getActiveCamera();
-    return camera && camera->getName() == cameraName
-           && (manager()->getCameraParam(ZuPhotoDeviceDriver::CamParamState).toInt() & ZuPhotoDeviceDriver::CamStateLive);
-}
-
-SimCameraDriver* simulatedCameraDriver()
-{
-    for (ZuPhotoDeviceDriver* driver : ZuDeviceDirector::getInstance()->getPhotoDeviceDrivers())
-        if (auto* simulated = qobject_cast<SimCameraDriver*>(driver))
-            return simulated;
-    return nullptr;
-}
+using InProcessSimCamera::liveOn;
 
 } // namespace
 
@@ -72,7 +60,7 @@ private:
 
     void setUnplugged(bool unplugged)
     {
-        SimCameraDriver* camera = simulatedCameraDriver();
+        SimCameraDriver* camera = InProcessSimCamera::driver();
         QVERIFY(camera);
         QVERIFY(camera->setSwitch(QStringLiteral("Unplug"), unplugged).isOk());
     }
@@ -135,7 +123,7 @@ private slots:
     // Each case ends with the camera back and live.
     void cleanup()
     {
-        SimCameraDriver* camera = simulatedCameraDriver();
+        SimCameraDriver* camera = InProcessSimCamera::driver();
         if (camera && camera->getSwitch("Unplug").toBool())
             camera->setSwitch("Unplug", false);
         if (camera)
@@ -224,7 +212,7 @@ private slots:
     void refusedStillSaysWhy()
     {
         selectMode(handler()->snapshotMode()->tool(), 0);
-        SimCameraDriver* camera = simulatedCameraDriver();
+        SimCameraDriver* camera = InProcessSimCamera::driver();
         QVERIFY(camera->setSwitch("RefuseStart", true).isOk());
         m_window->getLiveButton()->click();
         QTRY_COMPARE_WITH_TIMEOUT(m_questions.size(), 1, kLiveMs);
