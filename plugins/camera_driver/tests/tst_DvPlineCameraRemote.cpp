@@ -536,15 +536,8 @@ private slots:
         activate();
         DvEventCounter receiver(ZuEventType::PreviewReady);
         QVERIFY(m_camera->setLiveVideo(kCamera, true, &receiver, nullptr));
-        // The server reads its input in order: once it has counted its nodes, stops fail.
-        m_server.send("stops refused");
-        m_server.send("nodes");
-        QVERIFY(!m_server.waitForLine("nodes ").isEmpty());
-        const auto allowStops = [this] {
-            m_server.send("stops allowed");
-            m_server.send("nodes");
-            return !m_server.waitForLine("nodes ").isEmpty();
-        };
+        QVERIFY(m_server.sendAndWaitRead("stops refused"));
+        const auto allowStops = [this] { return m_server.sendAndWaitRead("stops allowed"); };
         auto stopsBack = qScopeGuard(allowStops);
 
         QVERIFY(!m_camera->snapshotPicture(kCamera));
@@ -571,14 +564,8 @@ private slots:
     void stillRefusedByTheCamera()
     {
         activate();
-        m_server.send("shots refused");
-        m_server.send("nodes");
-        QVERIFY(!m_server.waitForLine("nodes ").isEmpty());
-        const auto allowShots = [this] {
-            m_server.send("shots allowed");
-            m_server.send("nodes");
-            return !m_server.waitForLine("nodes ").isEmpty();
-        };
+        QVERIFY(m_server.sendAndWaitRead("shots refused"));
+        const auto allowShots = [this] { return m_server.sendAndWaitRead("shots allowed"); };
         auto shotsBack = qScopeGuard(allowShots);
         QSignalSpy transfers(m_camera.get(), &ZuPhotoDeviceDriver::signalPhotoDeviceTransferComplete);
 
@@ -605,7 +592,7 @@ private slots:
     void brokenOffStill()
     {
         activate();
-        m_server.send("stills off");
+        QVERIFY(m_server.sendAndWaitRead("stills off"));
         m_server.skipPrinted();
         QSignalSpy transfers(m_camera.get(), &ZuPhotoDeviceDriver::signalPhotoDeviceTransferComplete);
         QVERIFY(m_camera->snapshotPicture(kCamera));
@@ -622,7 +609,7 @@ private slots:
         QCoreApplication::sendPostedEvents(m_camera.get());
         QCOMPARE(transfers.size(), 1);
         QCOMPARE(state(), 0);
-        m_server.send("stills on");
+        QVERIFY(m_server.sendAndWaitRead("stills on"));
     }
 
     // The remote display follows the page's check box while the camera is active.
@@ -772,14 +759,14 @@ private slots:
         m_offered = std::make_shared<NotingWriter>();
         QVERIFY(m_camera->setRenderFile(QString(), 25.0, FourCC()).isError());
         QCOMPARE(m_camera->getVideoWriter(), chosen);
-        m_server.send("stills off");
+        QVERIFY(m_server.sendAndWaitRead("stills off"));
         QVERIFY(m_camera->snapshotPicture(kCamera));
         QCOMPARE(state(), 2);
         QVERIFY(m_camera->setRenderFile(QStringLiteral("/tmp/other.mkv"), 25.0, FourCC()).isError());
         QCOMPARE(m_camera->getVideoWriter(), chosen);
         QCOMPARE(m_camera->getRecordingMode(), 1);
         m_camera->breakSnapshot(kCamera);
-        m_server.send("stills on");
+        QVERIFY(m_server.sendAndWaitRead("stills on"));
     }
 
     // The writer opens with the rate that exposure, request and stream allow, in whole frames
@@ -865,7 +852,7 @@ private slots:
     void activeServerLost()
     {
         activate();
-        m_server.send("stills off");
+        QVERIFY(m_server.sendAndWaitRead("stills off"));
         QVERIFY(m_camera->snapshotPicture(kCamera));
         QSignalSpy states(m_camera.get(), &ZuPhotoDeviceDriver::signalPhotoDeviceStateChanged);
         QSignalSpy lost(m_camera.get(), &ZuPhotoDeviceDriver::signalPhotoDeviceDisconnected);

@@ -78,6 +78,13 @@ public:
 
     // A line for its standard input ("stills off", ...).
     void send(const QByteArray& line) { m_process.write(line + '\n'); }
+    // send() and a wait until the server has read the line, before anything the test sends it over
+    // the network meanwhile: it reads its input in order, and answers "nodes" after the line.
+    bool sendAndWaitRead(const QByteArray& line)
+    {
+        send(line);
+        return nodeCount() >= 0;
+    }
 
     // Stops the process where it stands, as a server that no longer answers; resume() lets it go on.
     void pause() { ::kill(pid_t(m_process.processId()), SIGSTOP); }
