@@ -440,7 +440,9 @@ private slots:
                 [&](ZuImage* image) {
                     if (image && m_snapshotsAt.size() == order.size())
                         lastStill = std::make_unique<ZuImage>(*image);
-                    if (!placedAt.isEmpty() || m_snapshotsAt.size() > 1)
+                    // A still broken off for its time-out on a busy computer arrives empty and is
+                    // asked for again: only pictures place tiles.
+                    if (image && (!placedAt.isEmpty() || m_snapshotsAt.size() > 1))
                         placedAt << handler->tileRect(order.at(placedAt.size()).y(), order.at(placedAt.size()).x()).topLeft();
                 });
         QVERIFY(handler->runScan().isOk());
