@@ -63,6 +63,13 @@ void TaGuiTitleBarStrip::setNormalMargins()
     m_contentLayout->setContentsMargins(3, 0, 3, 3);
 }
 
+void TaGuiTitleBarStrip::makeFrameless(QWidget* window)
+{
+    // Set, not added to what the window has: a customized window that keeps the minimize,
+    // maximize or help button hints every plain window starts with loses its frameless hint in Qt.
+    window->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::CustomizeWindowHint);
+}
+
 void TaGuiTitleBarStrip::setContentWindow(QMainWindow* window)
 {
     m_content = window;

@@ -35,6 +35,10 @@ public:
     TaGuiTitleBarStrip(const QRect& geometry, bool maximized, QWidget* parent = nullptr);
     ~TaGuiTitleBarStrip() override;
 
+    // Gives the strip or the main window it wraps the flags of a frameless window; the windows
+    // the main window opens (the statistics window, the template editor) follow it.
+    static void makeFrameless(QWidget* window);
+
     void setContentWindow(QMainWindow* window);
     bool isWindowMaximized() const { return m_maximized; }
     int titleBarMode() const { return m_titleBarMode; }

@@ -275,10 +275,9 @@ int orvantaMain(int argc, char** argv)
     int result = 0;
     if (!options.noTitleBar) {
         const QRect rect = TaWindowPlacement::framelessRect(ZuAppSettings::value(QStringLiteral("MW_rect"), QRect()).toRect());
-        const Qt::WindowFlags frameless = Qt::FramelessWindowHint | Qt::CustomizeWindowHint;
-        mainWindow->setWindowFlags(mainWindow->windowFlags() | frameless);
+        TaGuiTitleBarStrip::makeFrameless(mainWindow);
         auto* strip = new TaGuiTitleBarStrip(rect, ZuAppSettings::value(QStringLiteral("MW_maximized"), false).toBool());
-        strip->setWindowFlags(strip->windowFlags() | frameless);
+        TaGuiTitleBarStrip::makeFrameless(strip);
         strip->setWindowTitle(ZuAppSettings::getProgramName());
         strip->setMinimumSize(mainWindow->minimumSize());
         strip->setContentWindow(mainWindow);

@@ -53,10 +53,9 @@ int main(int argc, char** argv)
     TaQuestionBox::setAnswerer([](const TaQuestionBox::Question&) { return QMessageBox::No; });
 
     auto* window = new TaGuiMainWindow(nullptr, nullptr, Qt::Window);
-    const Qt::WindowFlags frameless = Qt::FramelessWindowHint | Qt::CustomizeWindowHint;
-    window->setWindowFlags(window->windowFlags() | frameless);
+    TaGuiTitleBarStrip::makeFrameless(window);
     auto* strip = new TaGuiTitleBarStrip(QRect(80, 60, 1400, 860), false);
-    strip->setWindowFlags(strip->windowFlags() | frameless);
+    TaGuiTitleBarStrip::makeFrameless(strip);
     strip->setWindowTitle(ZuAppSettings::getProgramName());
     strip->setMinimumSize(window->minimumSize());
     strip->setContentWindow(window);

@@ -307,9 +307,9 @@ int main(int argc, char** argv)
     setUpLikeTheProgram(application, session.language());
 
     auto* window = new TaGuiMainWindow(nullptr, nullptr, Qt::Window);
-    window->setWindowFlags(window->windowFlags() | Qt::FramelessWindowHint | Qt::CustomizeWindowHint);
+    TaGuiTitleBarStrip::makeFrameless(window);
     auto* strip = new TaGuiTitleBarStrip(QRect(100, 60, 1600, 950), false);
-    strip->setWindowFlags(strip->windowFlags() | Qt::FramelessWindowHint | Qt::CustomizeWindowHint);
+    TaGuiTitleBarStrip::makeFrameless(strip);
     strip->setWindowTitle(ZuAppSettings::getProgramName());
     strip->setMinimumSize(window->minimumSize());
     strip->setContentWindow(window);

@@ -57,6 +57,26 @@ private slots:
         QCOMPARE(maximized.edgeAt(pos), int(TaGuiTitleBarStrip::NoEdge));
     }
 
+    // The windows the main window opens decide by its top-level window whether they draw a title
+    // bar of their own, so the strip around the main window has to be frameless in fact.
+    void stripAndMainWindowAreFrameless()
+    {
+        auto* content = new QMainWindow;
+        QVERIFY(content->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        TaGuiTitleBarStrip::makeFrameless(content);
+        QVERIFY(content->windowFlags().testFlag(Qt::FramelessWindowHint));
+        TaGuiTitleBarStrip strip(QRect(100, 100, 400, 300), false);
+        TaGuiTitleBarStrip::makeFrameless(&strip);
+        strip.setContentWindow(content);
+        strip.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&strip));
+        QCOMPARE(content->window(), &strip);
+        QVERIFY(strip.windowFlags().testFlag(Qt::FramelessWindowHint));
+        QVERIFY(strip.windowFlags().testFlag(Qt::CustomizeWindowHint));
+        QVERIFY(strip.isWindow());
+        QVERIFY(content->windowFlags().testFlag(Qt::FramelessWindowHint));
+    }
+
     void presentationModeMaximizesAndRestores()
     {
         TaGuiTitleBarStrip strip(QRect(100, 100, 400, 300), false);
