@@ -168,11 +168,14 @@ function(orvanta_add_test module name)
   add_test(NAME "${module}.${name}" COMMAND ${command})
   # A fresh build has no test times for CTest to schedule by; a test allowed longer tends to take
   # longer, so it starts first rather than last, when the other jobs have nothing left to do.
+  # The test's time-out is the one bound: Qt Test's own of five minutes per function would end a
+  # function that a busy computer slows past it while the test as a whole is still in its time.
+  math(EXPR function_timeout_ms "${ARG_TIMEOUT} * 1000")
   set_tests_properties("${module}.${name}" PROPERTIES
     TIMEOUT ${ARG_TIMEOUT}
     COST ${ARG_TIMEOUT}
     LABELS "${labels}"
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORVANTA_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORVANTA_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data;QTEST_FUNCTION_TIMEOUT=${function_timeout_ms}")
   if(locks)
     set_tests_properties("${module}.${name}" PROPERTIES RESOURCE_LOCK "${locks}")
   endif()

@@ -2,20 +2,17 @@
 // the image area says so, for as long as the program waits, and the words go once the camera is
 // found and its live image comes. On the simulated microscope's camera, unplugged at the start.
 #include "InProcessSimCamera.h"
+#include "InProcessSimProgram.h"
 #include "SimCameraDriver.h"
-#include "SimDevicePlugin.h"
-#include "SimProgramEnvironment.h"
 #include "TaDeviceSetManager.h"
 #include "TaGuiMainWindow.h"
 #include "TaPanelNotice.h"
 #include "TaQuestionBox.h"
 #include "TaZuGsView.h"
 #include "ZuAppSettings.h"
-#include "ZuDeviceDirector.h"
 #include "ZuDisplayText.h"
 #include "ZuPhotoDevice.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -37,20 +34,14 @@ class TestCameraAwaitedNotice : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dataDir;
-    QTemporaryDir m_noTools;
-    QTemporaryDir m_noDrivers;
     // In-process, so that the test can plug the camera in.
-    SimDevicePlugin m_devices;
+    InProcessSimProgram m_program;
     TaGuiMainWindow* m_window = nullptr;
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dataDir.isValid() && m_noTools.isValid() && m_noDrivers.isValid());
-        setUpSimProgramEnvironment(m_dataDir.path(), m_noTools.path());
-        qputenv(ZuDeviceDirector::kPluginPathVariable, m_noDrivers.path().toUtf8());
-        ZuDeviceDirector::registerPlugin(&m_devices);
+        QVERIFY(m_program.setUp());
         TaQuestionBox::setAnswerer([](const TaQuestionBox::Question&) { return QMessageBox::No; });
         // The profile chose this camera in an earlier session; now it is not there.
         ZuAppSettings::setValue(QStringLiteral("Active_device_set"), kCamera);
@@ -62,7 +53,6 @@ private slots:
         if (m_window)
             m_window->close();
         delete m_window;
-        ZuDeviceDirector::unregisterPlugin(&m_devices);
     }
 
     void imageAreaSaysWhichCameraItWaitsFor()

@@ -3,9 +3,8 @@
 // ends by itself and says once how many stills it kept where, a recording ends, stops its clock
 // and names the file it kept, and a still the camera does not start says why.
 #include "InProcessSimCamera.h"
+#include "InProcessSimProgram.h"
 #include "SimCameraDriver.h"
-#include "SimDevicePlugin.h"
-#include "SimProgramEnvironment.h"
 #include "TaCameraHandler.h"
 #include "TaDeviceSetManager.h"
 #include "TaGuiHeaderWindow.h"
@@ -14,7 +13,6 @@
 #include "TaToolBase.h"
 #include "VideoFixtures.h"
 #include "ZuAppSettings.h"
-#include "ZuDeviceDirector.h"
 #include "ZuDisplayText.h"
 #include "ZuKernelData.h"
 #include "ZuMediaInfo.h"
@@ -23,7 +21,6 @@
 
 #include <QDir>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -48,10 +45,7 @@ class TestCaptureWithoutCamera : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dataDir;
-    QTemporaryDir m_noTools;
-    QTemporaryDir m_noDrivers;
-    SimDevicePlugin m_devices;
+    InProcessSimProgram m_program;
     TaGuiMainWindow* m_window = nullptr;
     QString m_media;
     QStringList m_questions;
@@ -82,11 +76,8 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dataDir.isValid() && m_noTools.isValid() && m_noDrivers.isValid());
-        setUpSimProgramEnvironment(m_dataDir.path(), m_noTools.path());
-        qputenv(ZuDeviceDirector::kPluginPathVariable, m_noDrivers.path().toUtf8());
-        ZuDeviceDirector::registerPlugin(&m_devices);
-        m_media = m_dataDir.filePath("media");
+        QVERIFY(m_program.setUp());
+        m_media = m_program.dataFilePath("media");
         ZuAppSettings::setValue("MediaPath", m_media);
         ZuAppSettings::setValue("ST_VideoFormat", "mp4");
         ZuAppSettings::setValue("ST_AutoSave", 1);
@@ -112,7 +103,6 @@ private slots:
     {
         m_window->close();
         delete m_window;
-        ZuDeviceDirector::unregisterPlugin(&m_devices);
     }
 
     void init()

@@ -2,6 +2,7 @@
 // clicked into two counters through the view, and every step is undone and redone; the marks and
 // the values the statistics read come back as they were. Marks put on a still while it is shown
 // for its review, and Preferences opened on a still with marks, leave the marks in place.
+#include "CounterStatisticsRows.h"
 #include "SimProgramEnvironment.h"
 #include "TaDeviceSetManager.h"
 #include "TaGsCountMark.h"
@@ -37,21 +38,6 @@ ZuKernelData* kernel()
 ZuGsEditor* editor()
 {
     return ZuGsEditor::getInstance();
-}
-
-// What the statistics would list for the counters: per counter its count and share.
-QStringList counterRows(TaGsManipCounter* manipulator)
-{
-    QStringList rows;
-    const QMap<int, ZuKernelObjectData*>& stored = kernel()->getObjectsOfType(TaGsManipCounter::kKernelType);
-    for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
-        QStringList units;
-        const QList<QVariant> values = manipulator->getCalculatedValues(manipulator->getValueNames(), it.value(), units);
-        rows << QStringLiteral("%1: %2 %3, %4 %5")
-                    .arg(manipulator->getObjectName(it.key()), values.value(0).toString(), units.value(0),
-                         values.value(1).toString(), units.value(1));
-    }
-    return rows;
 }
 
 // Where the marks are, in whole pixels as the kernel keeps them.
@@ -198,7 +184,7 @@ private slots:
             click(pos);
 
         QCOMPARE(counter->counters().keys(), QList<int>({1, 2}));
-        const QStringList rows = counterRows(counter);
+        const QStringList rows = counterStatisticsRows(counter);
         QCOMPARE(rows, QStringList({"Counter1: 3 pcs, 60 %", "Counter2: 2 pcs, 40 %"}));
         const QList<QPoint> positions = markPositions(counter);
         QCOMPARE(positions.size(), 5);
@@ -211,7 +197,7 @@ private slots:
         QVERIFY(editor()->getGsObjectsOfType(TaGsCountMark::kItemType).isEmpty());
 
         undo->setIndex(start + 5);
-        QCOMPARE(counterRows(counter), rows);
+        QCOMPARE(counterStatisticsRows(counter), rows);
         QCOMPARE(markPositions(counter), positions);
         QCOMPARE(editor()->getGsObjectsOfType(TaGsCountMark::kItemType).size(), 5);
     }
@@ -226,7 +212,7 @@ private slots:
         QVERIFY(tool->isActive());
         QUndoStack* undo = m_window->getUndoStack();
         const int index = undo->index();
-        const QStringList rows = counterRows(counter);
+        const QStringList rows = counterStatisticsRows(counter);
         QCOMPARE(rows, QStringList({"Counter1: 3 pcs, 60 %", "Counter2: 2 pcs, 40 %"}));
         TaZuGsView* view = m_window->getGsView();
         view->setFocus();
@@ -237,7 +223,7 @@ private slots:
         QVERIFY(tool->isActive());
         QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(undo->index(), index - 1);
-        QCOMPARE(counterRows(counter), QStringList({"Counter1: 3 pcs, 75 %", "Counter2: 1 pcs, 25 %"}));
+        QCOMPARE(counterStatisticsRows(counter), QStringList({"Counter1: 3 pcs, 75 %", "Counter2: 1 pcs, 25 %"}));
         QVERIFY(tool->isActive());
         QCOMPARE(editor()->getActiveManipulator(), counter);
 
@@ -250,7 +236,7 @@ private slots:
             QCOMPARE(undo->index(), index - 1);
             QTest::keySequence(view, redoKey);
             QCOMPARE(undo->index(), index);
-            QCOMPARE(counterRows(counter), rows);
+            QCOMPARE(counterStatisticsRows(counter), rows);
             QVERIFY(tool->isActive());
             QCOMPARE(editor()->getActiveManipulator(), counter);
         }
@@ -287,7 +273,7 @@ private slots:
         const int before = undo->index();
         for (const QPointF& pos : {at(0.25, 0.5), at(0.5, 0.5), at(0.75, 0.5)})
             click(pos);
-        QCOMPARE(counterRows(counter), QStringList({"Counter1: 3 pcs, 100 %"}));
+        QCOMPARE(counterStatisticsRows(counter), QStringList({"Counter1: 3 pcs, 100 %"}));
         // Past the end of the review time and of the still's write.
         QTRY_VERIFY_WITH_TIMEOUT(written.count() >= 2, 20000);
         QCoreApplication::processEvents();
@@ -295,13 +281,13 @@ private slots:
 
         QCOMPARE(stillFile(), still);
         QVERIFY(!isLive());
-        QCOMPARE(counterRows(counter), QStringList({"Counter1: 3 pcs, 100 %"}));
+        QCOMPARE(counterStatisticsRows(counter), QStringList({"Counter1: 3 pcs, 100 %"}));
         QCOMPARE(editor()->getGsObjectsOfType(TaGsCountMark::kItemType).size(), 3);
         QCOMPARE(undo->index(), before + 3);
         QVERIFY(undo->canUndo());
         QVERIFY(!kernel()->isSavedState());
         undo->undo();
-        QCOMPARE(counterRows(counter), QStringList({"Counter1: 2 pcs, 100 %"}));
+        QCOMPARE(counterStatisticsRows(counter), QStringList({"Counter1: 2 pcs, 100 %"}));
         undo->redo();
 
         const QStringList beforeLive = mediaFiles();
@@ -320,7 +306,7 @@ private slots:
         TaGsManipCounter* counter = startCounting();
         click(at(0.3, 0.3));
         click(at(0.6, 0.6));
-        QCOMPARE(counterRows(counter), QStringList({"Counter1: 2 pcs, 100 %"}));
+        QCOMPARE(counterStatisticsRows(counter), QStringList({"Counter1: 2 pcs, 100 %"}));
         QUndoStack* undo = m_window->getUndoStack();
         const int marked = undo->index();
 
@@ -331,12 +317,12 @@ private slots:
         QTRY_VERIFY(preferences->isVisible());
         QVERIFY2(!isLive(), "live view replaces the still");
         QCOMPARE(stillFile(), still);
-        QCOMPARE(counterRows(counter), QStringList({"Counter1: 2 pcs, 100 %"}));
+        QCOMPARE(counterStatisticsRows(counter), QStringList({"Counter1: 2 pcs, 100 %"}));
         preferences->findChild<QPushButton*>(QStringLiteral("thePbCancel"))->click();
         QVERIFY(!preferences->isVisible());
         QVERIFY(!isLive());
         QCOMPARE(stillFile(), still);
-        QCOMPARE(counterRows(counter), QStringList({"Counter1: 2 pcs, 100 %"}));
+        QCOMPARE(counterStatisticsRows(counter), QStringList({"Counter1: 2 pcs, 100 %"}));
         QCOMPARE(editor()->getGsObjectsOfType(TaGsCountMark::kItemType).size(), 2);
         QCOMPARE(undo->index(), marked);
         QVERIFY(undo->canUndo());

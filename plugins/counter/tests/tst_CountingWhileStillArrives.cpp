@@ -4,9 +4,10 @@
 // shown for a review time of 3 s). The still's file is the picture as the camera took it, the
 // marks land on the still, editable, in the one counter they were begun in, stay past the review
 // and go into the annotated copy when the operator goes back to live view.
+#include "CounterStatisticsRows.h"
+#include "InProcessSimCamera.h"
+#include "InProcessSimProgram.h"
 #include "SimCameraDriver.h"
-#include "SimDevicePlugin.h"
-#include "SimProgramEnvironment.h"
 #include "TaDeviceSetManager.h"
 #include "TaGsCountMark.h"
 #include "TaGsManipCounter.h"
@@ -18,7 +19,6 @@
 #include "TaToolBase.h"
 #include "TaToolPluginLoader.h"
 #include "TaZuGsView.h"
-#include "ZuDeviceDirector.h"
 #include "ZuGsEditor.h"
 #include "ZuImage.h"
 #include "ZuImageTools.h"
@@ -26,7 +26,6 @@
 
 #include <QDir>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QtTest>
@@ -49,15 +48,6 @@ ZuGsEditor* editor()
     return ZuGsEditor::getInstance();
 }
 
-SimCameraDriver* simulatedCamera()
-{
-    for (ZuPhotoDeviceDriver* driver : ZuDeviceDirector::getInstance()->getPhotoDeviceDrivers()) {
-        if (auto* simulated = qobject_cast<SimCameraDriver*>(driver))
-            return simulated;
-    }
-    return nullptr;
-}
-
 bool isLive()
 {
     return TaDeviceSetManager::getInstance()->getCameraParam(ZuPhotoDeviceDriver::CamParamState).toInt()
@@ -75,21 +65,6 @@ QString stillFile()
     return media.getMediaKind() == ZuMediaInfo::MediaCameraStill
                ? media.getParameter(ZuMediaInfo::ParamFilePath).toString()
                : QString();
-}
-
-// Per counter what the statistics list: its count and share.
-QStringList counterRows(TaGsManipCounter* manipulator)
-{
-    QStringList rows;
-    const QMap<int, ZuKernelObjectData*>& stored = kernel()->getObjectsOfType(TaGsManipCounter::kKernelType);
-    for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
-        QStringList units;
-        const QList<QVariant> values = manipulator->getCalculatedValues(manipulator->getValueNames(), it.value(), units);
-        rows << QStringLiteral("%1: %2 %3, %4 %5")
-                    .arg(manipulator->getObjectName(it.key()), values.value(0).toString(), units.value(0),
-                         values.value(1).toString(), units.value(1));
-    }
-    return rows;
 }
 
 QList<TaGsCountMark*> shownMarks(TaGsManipCounter* manipulator)
@@ -135,11 +110,8 @@ class TestCountingWhileStillArrives : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dataDir;
-    QTemporaryDir m_noTools;
-    QTemporaryDir m_noDrivers;
     // In-process, so that the test can tell the camera to take its time.
-    SimDevicePlugin m_devices;
+    InProcessSimProgram m_program;
     TaTallisk* m_plugin = nullptr;
     TaGuiMainWindow* m_window = nullptr;
     QString m_unmarked;
@@ -199,12 +171,9 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dataDir.isValid() && m_noTools.isValid() && m_noDrivers.isValid());
-        setUpSimProgramEnvironment(m_dataDir.path(), m_noTools.path());
-        qputenv(ZuDeviceDirector::kPluginPathVariable, m_noDrivers.path().toUtf8());
-        ZuDeviceDirector::registerPlugin(&m_devices);
+        QVERIFY(m_program.setUp());
         TaQuestionBox::setAnswerer([](const TaQuestionBox::Question&) { return QMessageBox::No; });
-        const QString media = m_dataDir.filePath(QStringLiteral("Images"));
+        const QString media = m_program.dataFilePath(QStringLiteral("Images"));
         QVERIFY(QDir().mkpath(media));
         ZuAppSettings::setValue(QStringLiteral("MediaPath"), media);
         m_plugin = new TaTallisk;
@@ -214,7 +183,7 @@ private slots:
         m_window->show();
         QVERIFY(QTest::qWaitForWindowActive(m_window));
         QTRY_VERIFY_WITH_TIMEOUT(isLive() && showsLiveImage(), kWaitMs);
-        SimCameraDriver* camera = simulatedCamera();
+        SimCameraDriver* camera = InProcessSimCamera::driver();
         QVERIFY(camera);
         // Two stills of the same place are the same picture.
         QVERIFY(camera->setSwitch(QStringLiteral("NoiseStdDev"), 0.0).isOk());
@@ -235,7 +204,6 @@ private slots:
         delete m_window;
         TaToolPluginLoader::unregisterInstance(m_plugin);
         delete m_plugin;
-        ZuDeviceDirector::unregisterPlugin(&m_devices);
     }
 
     // Five clicks while the still is on its way. The still file holds the camera's picture alone;
@@ -249,7 +217,7 @@ private slots:
         QUndoStack* undo = m_window->getUndoStack();
         QVERIFY(clickWhileTheStillIsOnItsWay(
             {at(0.2, 0.3), at(0.4, 0.3), at(0.6, 0.3), at(0.3, 0.7), at(0.7, 0.7)}));
-        QCOMPARE(counterRows(counter), QStringList({"Counter1: 5 pcs, 100 %"}));
+        QCOMPARE(counterStatisticsRows(counter), QStringList({"Counter1: 5 pcs, 100 %"}));
 
         const QString still = waitForStill();
         QVERIFY(!still.isEmpty());
@@ -275,13 +243,13 @@ private slots:
         QVERIFY(!isLive());
         QCOMPARE(stillFile(), still);
         QCOMPARE(shownMarks(counter).size(), 5);
-        QCOMPARE(counterRows(counter), QStringList({"Counter1: 5 pcs, 100 %"}));
+        QCOMPARE(counterStatisticsRows(counter), QStringList({"Counter1: 5 pcs, 100 %"}));
         QVERIFY(!kernel()->isSavedState());
         QVERIFY(undo->canUndo());
         undo->undo();
-        QCOMPARE(counterRows(counter), QStringList({"Counter1: 4 pcs, 100 %"}));
+        QCOMPARE(counterStatisticsRows(counter), QStringList({"Counter1: 4 pcs, 100 %"}));
         undo->redo();
-        QCOMPARE(counterRows(counter), QStringList({"Counter1: 5 pcs, 100 %"}));
+        QCOMPARE(counterStatisticsRows(counter), QStringList({"Counter1: 5 pcs, 100 %"}));
 
         // Back to live view: the marks go into a copy beside the still.
         QList<QPoint> places;
@@ -309,12 +277,12 @@ private slots:
     {
         TaGsManipCounter* counter = countOnLiveView();
         QVERIFY(counter);
-        QVERIFY(counterRows(counter).isEmpty());
+        QVERIFY(counterStatisticsRows(counter).isEmpty());
         QVERIFY(clickWhileTheStillIsOnItsWay({at(0.15, 0.5)}));
         QVERIFY(!waitForStill().isEmpty());
         for (const QPointF& place : {at(0.3, 0.5), at(0.45, 0.5), at(0.6, 0.5), at(0.75, 0.5)})
             click(place);
-        QCOMPARE(counterRows(counter), QStringList({"Counter1: 5 pcs, 100 %"}));
+        QCOMPARE(counterStatisticsRows(counter), QStringList({"Counter1: 5 pcs, 100 %"}));
         QCOMPARE(counter->counters().size(), 1);
         QCOMPARE(shownMarks(counter).size(), 5);
         QVERIFY(backToLiveView());
