@@ -89,6 +89,12 @@ QList<double> probedFrameTimes(const QString& file, QSize* size)
     return times;
 }
 
+// A box's text as the log shows it, on one line.
+QString oneLine(const QString& text)
+{
+    return ZuDisplayText::plain(text).replace(QLatin1Char('\n'), QStringLiteral(" / "));
+}
+
 } // namespace
 
 class TestNetworkCameraProgram : public QObject
@@ -289,7 +295,8 @@ private slots:
         const std::unique_ptr<ZuImage> mosaic(ZuImageTools::loadImageFile(mosaicFile, status));
         QVERIFY2(mosaic, qPrintable(status.getMessage()));
         QCOMPARE(mosaic->getSize(), kStillSize * 2);
-        qInfo("The scan saved %s", qPrintable(QFileInfo(mosaicFile).fileName()));
+        qInfo("The scan saved %s, %d x %d", qPrintable(QFileInfo(mosaicFile).fileName()), mosaic->getSize().width(),
+              mosaic->getSize().height());
         QTRY_VERIFY_WITH_TIMEOUT(liveOnTheNetworkCamera(), kCameraMs);
         QVERIFY2(m_questions.isEmpty(), qPrintable(m_questions.join('\n')));
     }
@@ -338,6 +345,7 @@ private slots:
         const double seconds = times.last() - times.first();
         QVERIFY2(seconds > 1.2 && seconds < recordedSeconds + 1.5,
                  qPrintable(QStringLiteral("%1 of %2 recorded").arg(seconds).arg(recordedSeconds)));
+        qInfo("The recording kept %d frames, %.1f s of %.1f s recorded", int(times.size()), seconds, recordedSeconds);
         QTRY_VERIFY_WITH_TIMEOUT(liveOnTheNetworkCamera(), kFramesMs);
     }
 
@@ -403,7 +411,8 @@ private slots:
             QVERIFY2(image, qPrintable(still + QStringLiteral(": ") + status.getMessage()));
             QCOMPARE(image->getSize(), kStillSize);
         }
-        qInfo("The series kept %d of 4 stills", kept);
+        qInfo("The series kept %d of 4 stills%s", kept,
+              killed ? qPrintable(QStringLiteral("; told: ") + oneLine(m_questions.first())) : "");
         // Ready for the next series: its settings back, no "stop" on the live button. A series cut
         // short shows the whole count again and no capture on the header; one run to its end keeps
         // both as they were at its last still.
@@ -451,7 +460,8 @@ private slots:
         QSize probed;
         const QList<double> times = probedFrameTimes(file, &probed);
         QVERIFY2(times.size() >= 5, qPrintable(QString::number(times.size())));
-        qInfo("The recording kept %d frames, %.1f s", int(times.size()), times.last() - times.first());
+        qInfo("The recording kept %d frames, %.1f s; told: %s", int(times.size()), times.last() - times.first(),
+              qPrintable(oneLine(m_questions.first())));
 
         QVERIFY2(m_server.start(), qPrintable(m_server.failure()));
         QTRY_VERIFY_WITH_TIMEOUT(liveOnTheNetworkCamera(), kCameraMs);
