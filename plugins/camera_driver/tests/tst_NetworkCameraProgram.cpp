@@ -89,6 +89,13 @@ QList<double> probedFrameTimes(const QString& file, QSize* size)
     return times;
 }
 
+// What the program logs (its errors and messages: a series that skips a tick says so) goes to the
+// test's output, so that a run that fails shows what the program saw.
+void logToTestOutput(const ZuAppStatus& status)
+{
+    qInfo().noquote() << QStringLiteral("Log:") << status.fullStatusMsg();
+}
+
 // A box's text as the log shows it, on one line.
 QString oneLine(const QString& text)
 {
@@ -190,6 +197,7 @@ private slots:
                     if (!extensions.contains(QStringLiteral("mp4")))
                         extensions << QStringLiteral("mp4");
                 });
+        ZuAppStatus::setLogCB(logToTestOutput);
         QVERIFY2(m_server.start(), qPrintable(m_server.failure()));
 
         m_window = std::make_unique<TaGuiMainWindow>(nullptr, nullptr, Qt::Window);
@@ -203,6 +211,7 @@ private slots:
             m_window->close();
         m_window.reset();
         m_server.stop();
+        ZuAppStatus::setLogCB(nullptr);
         m_load.reset();
     }
 
@@ -315,7 +324,7 @@ private slots:
                 errors << status.getSource() + QStringLiteral(": ") + status.getMessage();
         });
         handler->videoMode()->tool()->slotActivate(true);
-        ZuAppStatus::setLogCB(nullptr);
+        ZuAppStatus::setLogCB(logToTestOutput);
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
         QCOMPARE(handler->currentMode(), 2);
         QTRY_VERIFY_WITH_TIMEOUT(liveOnTheNetworkCamera(), kFramesMs);
