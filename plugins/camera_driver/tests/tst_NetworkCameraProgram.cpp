@@ -15,6 +15,7 @@
 #include "VideoMode.h"
 #include "ZuSignalCenter.h"
 #include "TaQuestionBox.h"
+#include "TaSnapshotMode.h"
 #include "TaSpecimenCheck.h"
 #include "TaToolPluginLoader.h"
 #include "ZuAccessoryDriver.h"
@@ -213,6 +214,17 @@ private slots:
         m_server.stop();
         ZuAppStatus::setLogCB(nullptr);
         m_load.reset();
+    }
+
+    // A function that failed shows the end of the server's log: why the server ended a session,
+    // for one.
+    void cleanup()
+    {
+        if (!QTest::currentTestFailed())
+            return;
+        const QStringList lines = m_server.log().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString& line : lines.mid(qMax(0, lines.size() - 30)))
+            qInfo().noquote() << QStringLiteral("Server log:") << line;
     }
 
     // The camera chosen last time is found on the network after the program has started, and
@@ -433,6 +445,7 @@ private slots:
             QVERIFY(header->theRecLabel->text().isEmpty());
         }
         QVERIFY(m_window->getLiveButton()->icon().cacheKey() != header->m_stopIcon.cacheKey());
+        QVERIFY(handler->snapshotMode()->tool()->isEnabled() && handler->videoMode()->tool()->isEnabled());
         if (killed)
             QVERIFY2(m_server.start(), qPrintable(m_server.failure()));
         QTRY_VERIFY_WITH_TIMEOUT(liveOnTheNetworkCamera(), kCameraMs);
