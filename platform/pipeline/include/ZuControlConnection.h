@@ -13,9 +13,11 @@
 #include <QPointer>
 #include <QVariantMap>
 #include <functional>
+#include <memory>
 
 class QTcpSocket;
 class QTimer;
+class ZuKeptSession;
 
 // One control session over TCP, the same on both ends: either side may send requests (with an
 // id and a time-out of their own), replies, notifications and heartbeats. A client makes one
@@ -31,7 +33,11 @@ class QTimer;
 // must arrive whole within the silence time-out of its first byte. A peer that has completed
 // no message within that time of the session's start, or none since, or that leaves a begun
 // message unfinished for that long, is disconnected with Timeout: a byte now and then holds
-// nothing open.
+// nothing open. Our own heartbeats go out every interval while the owner's event loop runs; while
+// the owner's thread is held (a long computation, a blocking call), a thread of the library sends
+// them instead, between whole messages only, for at most the held-owner limit since the owner
+// last ran. So a busy program keeps its sessions, and a hung one still loses them at the peer's
+// silence time-out after that limit.
 class PIPELINE_EXPORT ZuControlConnection : public QObject
 {
     Q_OBJECT
@@ -51,6 +57,7 @@ public:
 
     static constexpr int DefaultHeartbeatIntervalMs = 2000;
     static constexpr int DefaultSilenceTimeoutMs = 10000;
+    static constexpr int DefaultHeldOwnerLimitMs = 60000;
     static constexpr int MaxPendingRequests = 1024;
     // Bytes waiting to be sent; beyond this the peer is taken as not reading.
     static constexpr qint64 MaxUnsentBytes = qint64(8) << 20;
@@ -87,6 +94,9 @@ public:
     // Both take effect at once; intervals below 10 ms are raised to 10 ms.
     void setHeartbeatIntervalMs(int intervalMs);
     void setSilenceTimeoutMs(int timeoutMs);
+    // How long heartbeats still go out while the owner's thread is held (see Silence above);
+    // takes effect at once.
+    void setHeldOwnerLimitMs(int limitMs);
 
     // timeoutMs > 0: the handler gets the reply, or Timeout when none arrived in time, or
     // Disconnected when the session ended first. timeoutMs <= 0: fire-and-forget, the peer is
@@ -149,6 +159,10 @@ private:
     void answerRequest(const ZuControlMessage& message);
     void completeRequest(quint64 requestId, const ZuAppStatus& status, const QVariantMap& values);
     void heartbeatTick();
+    // Lets the keeper send heartbeats while the owner's thread is held.
+    void startKeeping();
+    void stopKeeping();
+    void sessionTimesChanged();
     void checkSilence();
     // How long the peer has been silent by the rules above, in ms.
     qint64 silenceMs() const;
@@ -174,6 +188,9 @@ private:
     bool m_peerSilent = false;
     int m_heartbeatIntervalMs = DefaultHeartbeatIntervalMs;
     int m_silenceTimeoutMs = DefaultSilenceTimeoutMs;
+    int m_heldOwnerLimitMs = DefaultHeldOwnerLimitMs;
+    // Shared with the heartbeat keeper for the session's time; every write goes through it.
+    std::shared_ptr<ZuKeptSession> m_kept;
     ZuControlDecoder m_decoder;
     // Decoded and not yet dispatched, in arrival order.
     QList<ZuControlMessage> m_inbox;

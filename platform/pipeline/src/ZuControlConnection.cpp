@@ -1,6 +1,8 @@
 #include "ZuControlConnection.h"
 
 #include "ZuControlCodec.h"
+#include "ZuHeartbeatKeeper.h"
+#include "ZuKeptSession.h"
 #include "ZuNestedWait.h"
 #include "ZuPipelineError.h"
 #include "ZuSocketEnd.h"
@@ -206,6 +208,21 @@ void ZuControlConnection::setHeartbeatIntervalMs(int intervalMs)
     m_heartbeatIntervalMs = std::max(intervalMs, kMinIntervalMs);
     if (m_heartbeatTimer)
         m_heartbeatTimer->setInterval(m_heartbeatIntervalMs);
+    sessionTimesChanged();
+}
+
+void ZuControlConnection::setHeldOwnerLimitMs(int limitMs)
+{
+    m_heldOwnerLimitMs = std::max(limitMs, 0);
+    sessionTimesChanged();
+}
+
+void ZuControlConnection::sessionTimesChanged()
+{
+    if (!m_kept)
+        return;
+    m_kept->setTimes(m_heartbeatIntervalMs, m_heldOwnerLimitMs);
+    ZuHeartbeatKeeper::instance().reschedule();
 }
 
 void ZuControlConnection::setSilenceTimeoutMs(int timeoutMs)
@@ -338,6 +355,7 @@ void ZuControlConnection::sessionStarted()
     m_messageBegun.invalidate();
     m_messageReceived = false;
     m_peerSilent = false;
+    startKeeping();
     m_heartbeatTimer = new QTimer(this);
     m_heartbeatTimer->setInterval(m_heartbeatIntervalMs);
     connect(m_heartbeatTimer, &QTimer::timeout, this, &ZuControlConnection::heartbeatTick);
@@ -472,8 +490,32 @@ void ZuControlConnection::withdrawRequest(quint64 requestId)
     m_pending.erase(it);
 }
 
+void ZuControlConnection::startKeeping()
+{
+    QByteArray heartbeat;
+    ZuControlCodec::encode(ZuControlMessage::heartbeat(), heartbeat);
+    m_kept = std::make_shared<ZuKeptSession>(m_socket->socketDescriptor(), heartbeat, m_heartbeatIntervalMs,
+                                             m_heldOwnerLimitMs);
+    // Qt writes what the socket did not take at once; once all of it is out, the keeper may
+    // write between messages again.
+    connect(m_socket, &QTcpSocket::bytesWritten, this, [this] {
+        if (m_kept && m_socket)
+            m_kept->noteOwnerBuffer(m_socket->bytesToWrite() == 0);
+    });
+    ZuHeartbeatKeeper::instance().keep(m_kept);
+}
+
+void ZuControlConnection::stopKeeping()
+{
+    if (!m_kept)
+        return;
+    m_kept->detach();
+    m_kept.reset();
+}
+
 void ZuControlConnection::heartbeatTick()
 {
+    m_kept->noteOwnerRan();
     send(ZuControlMessage::heartbeat(), QStringLiteral("ZuControlConnection::heartbeatTick"));
 }
 
@@ -527,7 +569,11 @@ ZuAppStatus ZuControlConnection::send(const ZuControlMessage& message, const QSt
         endSession(status, true);
         return status;
     }
-    m_socket->write(frame);
+    // Straight out as far as the socket takes it, so that no frame of ours waits in Qt's buffer
+    // (where the keeper could not write behind it) while our thread is held.
+    const QByteArray rest = m_kept->send(frame, m_socket->bytesToWrite() == 0);
+    if (!rest.isEmpty())
+        m_socket->write(rest);
     return status;
 }
 
@@ -539,6 +585,8 @@ void ZuControlConnection::endSession(const ZuAppStatus& reason, bool notify)
     QTcpSocket* socket = m_socket;
     m_socket = nullptr;
     socket->disconnect(this);
+    // Before the socket closes its descriptor: the keeper writes to it no more.
+    stopKeeping();
     // Abort, not close: unsent bytes to a peer we are leaving do not matter, and close() could
     // wait for them to drain.
     socket->abort();

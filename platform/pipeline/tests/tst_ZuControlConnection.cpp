@@ -9,9 +9,12 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 #include <QtEndian>
 #include <QtTest>
 #include <algorithm>
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -19,6 +22,8 @@ namespace {
 
 const QHostAddress kLocal(QHostAddress::LocalHost);
 constexpr int kShortMs = 2000;
+// As long as a busy computer may take to answer.
+constexpr int kReplyWaitMs = 60000;
 
 // A server whose sessions answer "echo" with their values, "fail" with an error, and remember
 // the fire-and-forget requests they were sent.
@@ -80,6 +85,67 @@ struct RawPeers
     std::vector<std::unique_ptr<QTcpSocket>> sockets;
 };
 
+// A client whose connection lives on a thread of its own, so that the test can hold that thread
+// (a program's GUI thread busy with one long job) while the server on the test's thread goes on.
+class ClientOnItsThread
+{
+public:
+    explicit ClientOnItsThread(const std::function<void(ZuControlConnection&)>& setUp)
+    {
+        setUp(*m_connection);
+        QObject::connect(m_connection, &ZuControlConnection::signalConnected, [this] { connected = true; });
+        QObject::connect(&m_thread, &QThread::finished, m_connection, &QObject::deleteLater);
+        m_connection->moveToThread(&m_thread);
+        m_thread.start();
+    }
+    ~ClientOnItsThread()
+    {
+        m_thread.quit();
+        m_thread.wait();
+    }
+
+    void connectTo(quint16 port)
+    {
+        onItsThread([this, port] { m_connection->connectToHost(kLocal, port, kShortMs); });
+    }
+    // The thread runs nothing else until `done` holds or maxMs have passed.
+    void hold(const std::function<bool()>& done, int maxMs)
+    {
+        onItsThread([this, done, maxMs] {
+            QElapsedTimer held;
+            held.start();
+            holding = true;
+            while (!done() && held.elapsed() < maxMs)
+                QThread::msleep(10);
+            holding = false;
+            holdEnded = true;
+        });
+    }
+    void ask(const QString& operation)
+    {
+        onItsThread([this, operation] {
+            m_connection->sendRequest(operation, {}, kReplyWaitMs, [this](const ZuAppStatus& status, const QVariantMap&) {
+                replyCode = status.getCode();
+                answered = true;
+            });
+        });
+    }
+
+    std::atomic<bool> connected{false};
+    std::atomic<bool> holding{false};
+    std::atomic<bool> holdEnded{false};
+    std::atomic<bool> answered{false};
+    std::atomic<int> replyCode{-1};
+
+private:
+    void onItsThread(const std::function<void()>& function)
+    {
+        QMetaObject::invokeMethod(m_connection, function, Qt::QueuedConnection);
+    }
+
+    QThread m_thread;
+    ZuControlConnection* m_connection = new ZuControlConnection;
+};
 
 // QCoreApplication::exit() makes every event loop started afterwards return at once, until the
 // application's own loop runs again: one short run of it lets the next waits wait.
@@ -106,6 +172,8 @@ private slots:
     void serverClosesOnMalformedInput();
     void silentPeerIsDropped();
     void heartbeatsKeepIdleSessionOpen();
+    void heldClientKeepsItsSessionForAWhile_data();
+    void heldClientKeepsItsSessionForAWhile();
     void nestedCallsKeepOrder();
     void deferredAnswersArriveLater();
     void refusedConnectionIsReported();
@@ -350,6 +418,60 @@ void tst_ZuControlConnection::heartbeatsKeepIdleSessionOpen()
     QCOMPARE(disconnected.size(), 0);
     QVERIFY(client.isConnected());
     QCOMPARE(server.connections().size(), 1);
+}
+
+void tst_ZuControlConnection::heldClientKeepsItsSessionForAWhile_data()
+{
+    QTest::addColumn<int>("heldOwnerLimitMs");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("held within the limit") << int(ZuControlConnection::DefaultHeldOwnerLimitMs) << true;
+    QTest::newRow("held past the limit") << 100 << false;
+}
+
+void tst_ZuControlConnection::heldClientKeepsItsSessionForAWhile()
+{
+    QFETCH(int, heldOwnerLimitMs);
+    QFETCH(bool, kept);
+    // Before the server: its sessions report their end while it is destroyed.
+    QList<ZuAppStatus> serverEnds;
+    std::atomic<bool> serverEnded{false};
+    EchoServer echo;
+    QVERIFY(echo.listening.isOk());
+    connect(&echo.server, &ZuControlServer::signalNewConnection, this, [&](ZuControlConnection* connection) {
+        connection->setHeartbeatIntervalMs(50);
+        connection->setSilenceTimeoutMs(300);
+        connect(connection, &ZuControlConnection::signalDisconnected, this, [&](const ZuAppStatus& reason) {
+            serverEnds.append(reason);
+            serverEnded = true;
+        });
+    });
+    ClientOnItsThread client([heldOwnerLimitMs](ZuControlConnection& connection) {
+        connection.setHeartbeatIntervalMs(50);
+        connection.setHeldOwnerLimitMs(heldOwnerLimitMs);
+    });
+    client.connectTo(echo.server.serverPort());
+    QTRY_VERIFY_WITH_TIMEOUT(client.connected, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(echo.server.connections().size(), 1, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(echo.server.connections().first()->hasReceivedMessage(), 60000);
+
+    // Held for five silence time-outs, or past the limit until the server has given up on it.
+    if (kept)
+        client.hold([] { return false; }, 1500);
+    else
+        client.hold([&serverEnded] { return bool(serverEnded); }, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(client.holdEnded, 60000);
+    if (!kept) {
+        QCOMPARE(serverEnds.size(), 1);
+        QCOMPARE(serverEnds.first().getCode(), int(ZuPipelineError::Timeout));
+        QVERIFY2(serverEnds.first().getMessage().contains(QLatin1String("sent no message")),
+                 qPrintable(serverEnds.first().getMessage()));
+        return;
+    }
+    QVERIFY2(serverEnds.isEmpty(), qPrintable(serverEnds.value(0).getMessage()));
+    client.ask(QStringLiteral("echo"));
+    QTRY_VERIFY_WITH_TIMEOUT(client.answered, 60000);
+    QCOMPARE(client.replyCode.load(), int(ZuPipelineError::None));
+    QVERIFY(serverEnds.isEmpty());
 }
 
 void tst_ZuControlConnection::nestedCallsKeepOrder()

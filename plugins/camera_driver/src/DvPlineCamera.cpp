@@ -105,6 +105,25 @@ ZuAppStatus error(const QString& message, const QString& source)
     return ZuAppStatus(ZuAppStatus::Error, 0, message, source);
 }
 
+// Whether a failed command was the server's answer. The session's own failures are not: after an
+// answer that did not come in time (or a wait that was ended) what was asked for may still come,
+// and the caller's own time-out covers it; a lost server fails what was awaited when its loss is
+// handled.
+bool isRefusalOfTheServer(const ZuAppStatus& status)
+{
+    if (!status.isError())
+        return false;
+    switch (status.getCode()) {
+    case ZuPipelineError::Timeout:
+    case ZuPipelineError::Interrupted:
+    case ZuPipelineError::Disconnected:
+    case ZuPipelineError::NotConnected:
+        return false;
+    default:
+        return true;
+    }
+}
+
 } // namespace
 
 DvPlineCamera::DvPlineCamera(DvRemotePipelineHolder* holder) : m_holder(holder)
@@ -974,8 +993,15 @@ bool DvPlineCamera::snapshotPicture(int device)
     // Awaited before it is asked for: the command waits for the server's answer, and the still
     // may come while it does.
     setState(device, stateOf(device) | CamStateTransfer);
-    camera->executeCommand(QStringLiteral("shot"), 0);
-    return true;
+    const ZuAppStatus shot = camera->executeCommand(QStringLiteral("shot"), 0);
+    // A still that came or was broken off while the command waited is no longer awaited; one that
+    // the server did not refuse stays awaited (see isRefusalOfTheServer).
+    if (!self || m_activeDevice != device || !(stateOf(device) & CamStateTransfer) || !isRefusalOfTheServer(shot))
+        return true;
+    // No still will come.
+    setState(device, stateOf(device) & ~CamStateTransfer);
+    noteRefusal(ZuAppStatus(ZuAppStatus::Error, 0, QStringLiteral("The camera refused the still"), source, shot));
+    return false;
 }
 
 void DvPlineCamera::breakSnapshot(int)

@@ -566,6 +566,41 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(transfers.size(), 1, kFramesMs);
     }
 
+    // A still the camera refuses fails at once with the camera's reason instead of staying
+    // awaited with nobody told; the still after it is taken as usual.
+    void stillRefusedByTheCamera()
+    {
+        activate();
+        m_server.send("shots refused");
+        m_server.send("nodes");
+        QVERIFY(!m_server.waitForLine("nodes ").isEmpty());
+        const auto allowShots = [this] {
+            m_server.send("shots allowed");
+            m_server.send("nodes");
+            return !m_server.waitForLine("nodes ").isEmpty();
+        };
+        auto shotsBack = qScopeGuard(allowShots);
+        QSignalSpy transfers(m_camera.get(), &ZuPhotoDeviceDriver::signalPhotoDeviceTransferComplete);
+
+        QVERIFY(!m_camera->snapshotPicture(kCamera));
+        const ZuAppStatus refusal = m_camera->takeRefusal();
+        QVERIFY(refusal.isError());
+        QCOMPARE(refusal.getMessage(), QStringLiteral("The camera refused the still"));
+        QStringList causes;
+        for (ZuAppStatus cause = refusal.getCause(); !cause.isOk(); cause = cause.getCause())
+            causes << cause.getMessage();
+        QVERIFY2(causes.contains(QStringLiteral("The test camera refuses 'shot'")), qPrintable(causes.join(" | ")));
+        QCOMPARE(state(), 0);
+        QCOMPARE(transfers.size(), 0);
+
+        shotsBack.dismiss();
+        QVERIFY(allowShots());
+        QVERIFY(m_camera->snapshotPicture(kCamera));
+        QVERIFY(m_camera->takeRefusal().isOk());
+        QTRY_COMPARE_WITH_TIMEOUT(transfers.size(), 1, kBusyFramesMs);
+        QCOMPARE(transfers.first().at(2).toInt(), int(ZuPhotoDeviceDriver::TransferDone));
+    }
+
     // A still broken off is reported cancelled at once; if it comes after all, nobody hears of it.
     void brokenOffStill()
     {

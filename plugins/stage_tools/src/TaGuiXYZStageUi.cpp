@@ -289,9 +289,9 @@ void TaGuiXYZStageUi::setupExpertPage()
     horizontalLayout_14->addWidget(theTbStopXY);
     theTbStopXYe = stopButton(groupBox, "theTbStopXYe");
     horizontalLayout_14->addWidget(theTbStopXYe);
-    horizontalSpacer_9 = makeHorizontalSpacer();
-    horizontalLayout_14->addItem(horizontalSpacer_9);
-    thePbHomeXYAdv = named(new QPushButton(groupBox), "thePbHomeXYAdv");
+    // The words of a home run are long in some languages: the button takes the row beside the lamps.
+    thePbHomeXYAdv = rowButton(groupBox, "thePbHomeXYAdv");
+    thePbHomeXYAdv->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     horizontalLayout_14->addWidget(thePbHomeXYAdv);
     verticalLayout_5->addWidget(groupBox);
 
@@ -321,9 +321,9 @@ void TaGuiXYZStageUi::setupExpertPage()
     horizontalLayout_18->addWidget(theTbStopZ);
     theTbStopZe = stopButton(groupBox_3, "theTbStopZe");
     horizontalLayout_18->addWidget(theTbStopZe);
-    horizontalSpacer_11 = makeHorizontalSpacer();
-    horizontalLayout_18->addItem(horizontalSpacer_11);
-    thePbHomeZAdv = named(new QPushButton(groupBox_3), "thePbHomeZAdv");
+    // The words of a home run are long in some languages: the button takes the row beside the lamps.
+    thePbHomeZAdv = rowButton(groupBox_3, "thePbHomeZAdv");
+    thePbHomeZAdv->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     horizontalLayout_18->addWidget(thePbHomeZAdv);
     verticalLayout_5->addWidget(groupBox_3);
     verticalSpacer_2 = makeVerticalSpacer();

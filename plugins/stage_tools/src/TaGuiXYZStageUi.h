@@ -106,7 +106,6 @@ public:
     QHBoxLayout* horizontalLayout_14 = nullptr;
     QToolButton* theTbStopXY = nullptr;
     QToolButton* theTbStopXYe = nullptr;
-    QSpacerItem* horizontalSpacer_9 = nullptr;
     QPushButton* thePbHomeXYAdv = nullptr;
     QGroupBox* groupBox_3 = nullptr;
     QVBoxLayout* verticalLayout_7 = nullptr;
@@ -123,7 +122,6 @@ public:
     QHBoxLayout* horizontalLayout_18 = nullptr;
     QToolButton* theTbStopZ = nullptr;
     QToolButton* theTbStopZe = nullptr;
-    QSpacerItem* horizontalSpacer_11 = nullptr;
     QPushButton* thePbHomeZAdv = nullptr;
     QSpacerItem* verticalSpacer_2 = nullptr;
 

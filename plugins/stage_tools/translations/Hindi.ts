@@ -164,7 +164,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation>कैलिब्रेट करें</translation>
+        <translation>कैलिब्रेट</translation>
     </message>
     <message>
         <source>Create calibration</source>

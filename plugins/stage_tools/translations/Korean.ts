@@ -164,7 +164,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation>캘리브레이션</translation>
+        <translation>보정</translation>
     </message>
     <message>
         <source>Create calibration</source>

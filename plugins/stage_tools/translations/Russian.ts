@@ -61,7 +61,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Home</source>
-        <translation>В исходное</translation>
+        <translation>В исх.</translation>
     </message>
     <message>
         <source>Calibration failed</source>
@@ -152,7 +152,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Home</source>
-        <translation>В исходное</translation>
+        <translation>В исх.</translation>
     </message>
     <message>
         <source>Reset XY</source>

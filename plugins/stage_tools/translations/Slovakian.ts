@@ -164,7 +164,7 @@ Znova definovať kalibráciu pre vybraný objektív?</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation>Kalibrovať</translation>
+        <translation>Kalibr.</translation>
     </message>
     <message>
         <source>Create calibration</source>

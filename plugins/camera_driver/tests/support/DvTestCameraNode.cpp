@@ -3,9 +3,11 @@
 #include "ZuImage.h"
 #include "ZuMediaInfo.h"
 
+#include <QSet>
 #include <QSize>
 #include <atomic>
 #include <chrono>
+#include <mutex>
 
 const QUuid DvTestCameraNode::kClassId{QStringLiteral("{c4d7a2e9-5b13-4f86-9e0a-71b3d8c25f64}")};
 const QUuid DvTestDisplayNode::kClassId{QStringLiteral("{8e2b61d0-37a4-4c9f-b5e8-0d14f92c6a37}")};
@@ -22,7 +24,21 @@ constexpr int kRotation = 15;
 constexpr int kExposure = 8;
 
 std::atomic<bool> s_stillsSent{true};
-std::atomic<bool> s_stopsRefused{false};
+std::mutex s_refusedMutex;
+QSet<QString> s_refused;
+
+bool isRefused(const QString& command)
+{
+    const std::lock_guard<std::mutex> lock(s_refusedMutex);
+    return s_refused.contains(command);
+}
+
+QString refusalReason(const QString& command)
+{
+    if (command == QLatin1String("stop"))
+        return QStringLiteral("The test camera keeps its live video");
+    return QStringLiteral("The test camera refuses '%1'").arg(command);
+}
 
 qint64 steadyNowUs()
 {
@@ -104,23 +120,26 @@ void DvTestCameraNode::setStillsSent(bool sent)
     s_stillsSent = sent;
 }
 
-void DvTestCameraNode::setStopsRefused(bool refused)
+void DvTestCameraNode::setRefused(const QString& command, bool refused)
 {
-    s_stopsRefused = refused;
+    const std::lock_guard<std::mutex> lock(s_refusedMutex);
+    if (refused)
+        s_refused.insert(command);
+    else
+        s_refused.remove(command);
 }
 
 ZuAppStatus DvTestCameraNode::executeCommand(const QString& command, int)
 {
     if (m_tell)
         m_tell("command " + command.toUtf8());
+    if (isRefused(command))
+        return ZuAppStatus(ZuAppStatus::Error, 0, refusalReason(command), QStringLiteral("DvTestCameraNode::executeCommand"));
     if (command == QLatin1String("play")) {
         m_recordSent = false;
         m_liveTimer.start();
         reportParam(kState, 1);
     } else if (command == QLatin1String("stop")) {
-        if (s_stopsRefused)
-            return ZuAppStatus(ZuAppStatus::Error, 0, QStringLiteral("The test camera keeps its live video"),
-                               QStringLiteral("DvTestCameraNode::executeCommand"));
         m_liveTimer.stop();
         reportParam(kState, 0);
     } else if (command == QLatin1String("shot")) {

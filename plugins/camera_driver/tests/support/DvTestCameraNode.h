@@ -22,7 +22,7 @@ using DvTestTeller = std::function<void(const QByteArray&)>;
 //
 // Commands, each told as "command <cmd>": "play" sends live frames of kLiveFrameSize every
 // kLiveFrameMs (the first with a live record) until "stop"; "shot" sends one still of
-// kStillSize unless stills are switched off; "stop" fails while stops are refused. The state (4)
+// kStillSize unless stills are switched off; a command fails while it is refused. The state (4)
 // is reported as a camera's would be.
 class DvTestCameraNode : public ZuPipelineNode
 {
@@ -44,8 +44,9 @@ public:
     void describe(const DeviceParamDescr& descr, const QVariant& value);
     // Whether "shot" sends a still (the default) or leaves it to never come.
     static void setStillsSent(bool sent);
-    // Whether "stop" fails (live video then goes on) or stops live video (the default).
-    static void setStopsRefused(bool refused);
+    // Whether a command ("stop", "shot") fails with the camera's reason and does nothing (live
+    // video goes on, no still comes), or is carried out (the default).
+    static void setRefused(const QString& command, bool refused);
 
 private:
     void sendLiveFrame();

@@ -4,7 +4,8 @@
 // "ready <control port>", prints "set <id> <value>" for every value set on a camera node and
 // what the test nodes tell ("command <cmd>", "display created", ...). On its standard input it
 // answers the line "nodes" with "nodes <count>"; "stills off" and "stills on" switch the stills
-// of "shot", "stops refused" and "stops allowed" the failure of "stop".
+// of "shot", "<command>s refused" and "<command>s allowed" ("stops refused", "shots allowed") the
+// failure of that command.
 //   dv_test_server <address> <discovery port or 0> [--camera-fails] [--display]
 
 #include "DvTestCameraNode.h"
@@ -54,14 +55,17 @@ int main(int argc, char** argv)
     QSocketNotifier notifier(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&notifier, &QSocketNotifier::activated, &app, [&] {
         const QByteArray command = input.readLine();
+        const QList<QByteArray> words = command.trimmed().split(' ');
+        const bool refusal = words.size() == 2 && words.first().endsWith('s')
+            && (words.last() == "refused" || words.last() == "allowed");
         if (command.isEmpty())
             app.quit();
         else if (command.trimmed() == "nodes")
             say("nodes " + QByteArray::number(pipeline->getNodeInstances(ZuNodeProxy::AnyNodeType, ZuNodeProxy::AnySubtype).size()));
         else if (command.trimmed() == "stills off" || command.trimmed() == "stills on")
             DvTestCameraNode::setStillsSent(command.trimmed() == "stills on");
-        else if (command.trimmed() == "stops refused" || command.trimmed() == "stops allowed")
-            DvTestCameraNode::setStopsRefused(command.trimmed() == "stops refused");
+        else if (refusal)
+            DvTestCameraNode::setRefused(QString::fromLatin1(words.first().chopped(1)), words.last() == "refused");
     });
     return app.exec();
 }
