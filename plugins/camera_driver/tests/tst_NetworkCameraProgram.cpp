@@ -445,12 +445,14 @@ private slots:
             QVERIFY(header->theRecLabel->text().isEmpty());
         }
         QVERIFY(m_window->getLiveButton()->icon().cacheKey() != header->m_stopIcon.cacheKey());
-        QVERIFY(handler->snapshotMode()->tool()->isEnabled() && handler->videoMode()->tool()->isEnabled());
         if (killed)
             QVERIFY2(m_server.start(), qPrintable(m_server.failure()));
         QTRY_VERIFY_WITH_TIMEOUT(liveOnTheNetworkCamera(), kCameraMs);
+        // The capture tools are back with the camera (without one, the video tool rightly is not).
         QTRY_VERIFY_WITH_TIMEOUT(m_window->getLiveButton()->isEnabled()
-                                     && m_window->getLiveButton()->icon().cacheKey() == header->m_recIcon.cacheKey(),
+                                     && m_window->getLiveButton()->icon().cacheKey() == header->m_recIcon.cacheKey()
+                                     && handler->snapshotMode()->tool()->isEnabled()
+                                     && handler->videoMode()->tool()->isEnabled(),
                                  kCameraMs);
         QCOMPARE(m_questions.size(), killed ? 1 : 0);
     }
