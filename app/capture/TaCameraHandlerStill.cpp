@@ -50,8 +50,6 @@ using namespace TaCameraIds;
 
 namespace {
 
-constexpr int kCaptureFrameType = 66738;
-constexpr int kOverlayZ = 3000;
 constexpr int kFlagKeptAfterCapture = 0x200;
 
 TaDeviceSetManager* deviceSets()
@@ -338,13 +336,13 @@ void TaCameraHandler::slotTransferComplete(ZuImage* aImage, const QVector<QVaria
     const QSet<ZuGsObject*> lateSet(late.cbegin(), late.cend());
     QList<int> overlayTypes;
     for (ZuGsObject* object : objects) {
-        if (object->zValue() >= kOverlayZ)
+        if (object->zValue() >= ZuGsEditor::kOverlayZ)
             overlayTypes << object->type();
     }
     const QSize mediaSize = current.getParameter(ZuMediaInfo::ParamImageSize).toSize();
     bool cropped = false;
     QRectF mappedFrame;
-    const QList<ZuGsObject*> frames = editor->getGsObjectsOfType(kCaptureFrameType);
+    const QList<ZuGsObject*> frames = editor->getGsObjectsOfType(TaStillAnnotations::kCaptureFrameType);
     ZuGsObject* frame = frames.isEmpty() ? nullptr : frames.first();
     {
         const KeptOutOfPicture keptOut(late);
@@ -430,7 +428,8 @@ void TaCameraHandler::saveSeriesStill(std::unique_ptr<ZuImage> still, const ZuMe
     ZuKernelData* kernel = ZuKernelData::getInstance();
     const bool last = m_series->saveStill(still.get(), info);
     still.reset();
-    const QList<ZuGsObject*> frames = ZuGsEditor::getInstance()->getGsObjectsOfType(kCaptureFrameType);
+    const QList<ZuGsObject*> frames =
+        ZuGsEditor::getInstance()->getGsObjectsOfType(TaStillAnnotations::kCaptureFrameType);
     if (last) {
         kernel->setSavedState(true);
         if (!frames.isEmpty())

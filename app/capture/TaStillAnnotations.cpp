@@ -7,13 +7,6 @@
 #include "ZuKernelData.h"
 #include "ZuKernelObjectData.h"
 
-namespace {
-
-constexpr int kCaptureFrameType = 66738;
-constexpr int kOverlayZ = 3000;
-
-} // namespace
-
 TaStillAnnotations::Found TaStillAnnotations::find(bool withCaptureFrame)
 {
     Found found;
@@ -22,7 +15,7 @@ TaStillAnnotations::Found TaStillAnnotations::find(bool withCaptureFrame)
     ZuKernelData* kernel = ZuKernelData::getInstance();
     for (ZuGsObject* object : ZuGsEditor::getInstance()->getAllChildGsObjects()) {
         const bool captureFrame = object->type() == kCaptureFrameType;
-        if ((object->zValue() >= kOverlayZ && !captureFrame) || (captureFrame && !withCaptureFrame))
+        if ((object->zValue() >= ZuGsEditor::kOverlayZ && !captureFrame) || (captureFrame && !withCaptureFrame))
             continue;
         ZuGsManipulator* manipulator = object->getManipulator();
         if (!manipulator)

@@ -6,6 +6,9 @@
 class TaStillAnnotations
 {
 public:
+    // The item type of the capture frame, the overlay that crops the next still.
+    static constexpr int kCaptureFrameType = 66738;
+
     struct Found
     {
         bool any = false;
