@@ -9,6 +9,7 @@
 #include "TaServerTestModes.h"
 #include "ZuAppSettings.h"
 #include "ZuDeviceDirector.h"
+#include "ZuDisplayLoss.h"
 #include "ZuImage.h"
 #include "ZuLocalPipeline.h"
 #include "ZuUnattendedRun.h"
@@ -16,11 +17,17 @@
 #include <QApplication>
 #include <QDateTime>
 
-void TaServerProgram::prepareHeadless()
+void TaServerProgram::prepareDisplay()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
-        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    ZuDisplayLoss::watch([] {
+        ZuAppStatus(ZuAppStatus::Error, ZuDisplayLoss::kExitCode,
+                    QStringLiteral("The display of the camera server ended: the server ends at once"),
+                    QStringLiteral("main"))
+            .logStatus();
+        TaServerProfile::store();
+    });
 }
 
 TaServerProgram::TaServerProgram(TaServerLog& log) : m_log(log) {}

@@ -1,3 +1,4 @@
+#include "TaStartupLanguage.h"
 #include "TaStyleChoice.h"
 
 #include "QtAdvancedStylesheet.h"
@@ -49,6 +50,20 @@ private slots:
         QCOMPARE(choice.status.getPreferredDestination(), int(ZuAppStatus::DestDialog));
         QCOMPARE(choice.status.getMessage(),
                  QString("The styles folder %1 doesn't exist or contains no styles").arg(empty.path()));
+    }
+
+    // The style's errors are found while no application object exists, so untranslated; the box
+    // tells them in the language of the application object that shows it.
+    void startupErrorIsToldInTheLanguageOfTheBox()
+    {
+        initOrvantaTranslationResources();
+        QTemporaryDir empty;
+        const TaStyleChoice choice = TaStyleChoice::choose(empty.path(), "Windows", "light");
+        QCOMPARE(choice.errorText(), choice.status.getMessage());
+        const TaStartupLanguage german("German");
+        const QString told = choice.errorText();
+        QVERIFY2(told != choice.status.getMessage() && told.contains(empty.path()), qPrintable(told));
+        QVERIFY(TaStyleChoice::choose(ORVANTA_STYLES_DIR, "Windows", "light").errorText().isEmpty());
     }
 
     void styleWithoutThemesIsAStartupError()
