@@ -84,7 +84,8 @@ private slots:
     }
 
     // A theme file that cannot be read keeps the theme loaded before it; only when every theme of
-    // the style was refused are the buttons without pictures, and the operator is told why.
+    // the style was refused are the buttons without pictures, and the operator is told why, in the
+    // program's language to the last word of the reason.
     void unreadableThemes_data()
     {
         QTest::addColumn<QStringList>("refused");
@@ -114,6 +115,8 @@ private slots:
 
         const TaStyleChoice choice = TaStyleChoice::choose(styles.path(), "Windows", wantedTheme);
         QVERIFY(choice.status.isOk());
+        initOrvantaTranslationResources();
+        const TaStartupLanguage german("German");
         const ZuAppStatus told = choice.applyTo(*qApp);
         acss::QtAdvancedStylesheet* manager = acss::QtAdvancedStylesheet::getInstance();
         QCOMPARE(manager->currentTheme(), loaded);
@@ -123,9 +126,10 @@ private slots:
         }
         QCOMPARE(told.getCategory(), ZuAppStatus::Warning);
         QCOMPARE(told.getPreferredDestination(), int(ZuAppStatus::DestDialog | ZuAppStatus::DestLogFile));
-        QVERIFY2(told.getMessage().startsWith("No theme of the style"), qPrintable(told.getMessage()));
         // The reason the file was refused, on screen as in the log.
         QVERIFY2(told.getMessage().contains("IBM037") && told.getMessage().contains(wantedTheme),
+                 qPrintable(told.getMessage()));
+        QVERIFY2(told.getMessage().contains("Kodierung") && !told.getMessage().contains("refused"),
                  qPrintable(told.getMessage()));
     }
 };
