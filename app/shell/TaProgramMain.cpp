@@ -80,14 +80,19 @@ void warnAlreadyRunning()
     QMessageBox::warning(nullptr, ZuAppSettings::getProgramName(), text);
 }
 
+// A line for the operator that must not depend on the log, which may lie on the full or unwritable
+// disk that the line is about.
+void writeStandardError(const QString& line)
+{
+    std::fputs((line + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+}
+
 // A word of the start-up that the operator must have whatever becomes of the log: on standard
 // error, in the log whatever its limit, and in a box when the program has a window.
 void tellAtStart(ZuAppStatus::Category category, const QString& text)
 {
-    std::fputs(
-        (ZuAppSettings::getProgramName() + QStringLiteral(": ") + text + QLatin1Char('\n')).toLocal8Bit().constData(),
-        stderr);
-    std::fflush(stderr);
+    writeStandardError(ZuAppSettings::getProgramName() + QStringLiteral(": ") + text);
     ZuAppStatus told(category, 0, text, QStringLiteral("main"));
     told.setPreferredDestination(ZuAppStatus::DestLogFile | ZuAppStatus::DestDialog);
     appLogCallback(told);
@@ -183,10 +188,9 @@ int settingsNotStoredExitCode(const ZuAppStatus& stored)
     if (stored.getCause().isError())
         reason += QStringLiteral(": ") + stored.getCause().getMessage();
     const QString line = QStringLiteral("%1: the settings of this session could not be stored (%2). They stay in %3, "
-                                        "which the next start offers.\n")
+                                        "which the next start offers.")
                              .arg(ZuAppSettings::getProgramName(), reason, TaProfileStore::workingProfilePath());
-    std::fputs(line.toLocal8Bit().constData(), stderr);
-    std::fflush(stderr);
+    writeStandardError(line);
     return kSettingsNotStoredExitCode;
 }
 
@@ -213,7 +217,7 @@ void speakAtTheEndOfTheDisplay()
     ZuAppStatus ended(ZuAppStatus::Error, ZuDisplayLoss::kExitCode, line, QStringLiteral("main"));
     ended.setPreferredDestination(ZuAppStatus::DestLogFile);
     ended.logStatus();
-    std::fputs((line + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+    writeStandardError(line);
     // The profile is written on the GUI thread alone, where the display's end is heard.
     const QCoreApplication* application = QCoreApplication::instance();
     if (application && QThread::currentThread() == application->thread())

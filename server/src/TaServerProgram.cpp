@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QThread>
 
 void TaServerProgram::prepareDisplay()
 {
@@ -26,7 +27,10 @@ void TaServerProgram::prepareDisplay()
                     QStringLiteral("The display of the camera server ended: the server ends at once"),
                     QStringLiteral("main"))
             .logStatus();
-        TaServerProfile::store();
+        // The profile is written on the GUI thread alone, where the display's end is heard.
+        const QCoreApplication* application = QCoreApplication::instance();
+        if (application && QThread::currentThread() == application->thread())
+            TaServerProfile::store();
     });
 }
 
