@@ -148,6 +148,23 @@ private:
         QCOMPARE(errors.contains("the settings of this session could not be stored"), !settingsStored);
     }
 
+    // A second program started on the running one's data folder ends by itself with 0, and the
+    // first runs on.
+    void refusedBeside(QProcess& running, const Run& run)
+    {
+        QProcess second;
+        start(second, run);
+        const bool ended = second.waitForFinished(20000);
+        if (!ended) {
+            second.terminate();
+            second.waitForFinished(20000);
+        }
+        QVERIFY2(ended, "a second program runs beside the first on one data folder");
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(running.state(), QProcess::Running);
+    }
+
     // The operator's last session: larger than the limits below, far larger than the log.
     QByteArray writeLastSession()
     {
@@ -222,18 +239,10 @@ private slots:
         if (meanwhile == "temp folder emptied")
             emptyFolder(firstTemp.path());
 
-        QProcess refused;
-        start(refused, second);
-        const bool ended = refused.waitForFinished(20000);
-        if (!ended) {
-            refused.terminate();
-            refused.waitForFinished(20000);
-        }
-        QVERIFY2(ended, "a second program runs beside the first on one data folder");
-        QCOMPARE(refused.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(refused.exitCode(), 0);
+        refusedBeside(program, second);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(logText().contains("application is already running"));
-        QCOMPARE(program.state(), QProcess::Running);
         stop(program);
         QCOMPARE(logText().count("Session finished"), 1);
     }
@@ -285,17 +294,9 @@ private slots:
         } else {
             waitUntilRunning();
         }
-        QProcess second;
-        start(second, run);
-        const bool ended = second.waitForFinished(20000);
-        if (!ended) {
-            second.terminate();
-            second.waitForFinished(20000);
-        }
-        QVERIFY2(ended, "a second program runs beside the first on one data folder");
-        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(second.exitCode(), 0);
-        QCOMPARE(program.state(), QProcess::Running);
+        refusedBeside(program, run);
+        if (QTest::currentTestFailed())
+            return;
         stop(program, !unwritable);
         if (folder.endsWith("symlink")) {
             QCOMPARE(QFileInfo(link).symLinkTarget(), target);
