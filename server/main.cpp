@@ -10,7 +10,7 @@
 
 int main(int argc, char* argv[])
 {
-    TaServerProgram::prepareHeadless();
+    TaServerProgram::prepareDisplay();
     TaServerLog log;
     QApplication app(argc, argv);
     return TaServerProgram(log).run(app);

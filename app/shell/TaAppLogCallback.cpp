@@ -2,6 +2,7 @@
 
 #include "TaAppGlobals.h"
 #include "TaLogFile.h"
+#include "ZuDisplayLoss.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -55,7 +56,8 @@ void appLogCallback(ZuAppStatus status)
     if (destinations & ZuAppStatus::DestConsole)
         TaLogFile::writeConsole(TaLogFile::consoleLine(status));
 
-    if (noGuiMode)
+    // Without a display nothing can be shown: the program's last words go to the file alone.
+    if (noGuiMode || ZuDisplayLoss::isLost())
         return;
 
     if ((destinations & ZuAppStatus::DestStatusBar) && mainWindowInstance)

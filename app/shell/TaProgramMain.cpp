@@ -4,16 +4,17 @@
 #include "TaAppGlobals.h"
 #include "TaAppLogCallback.h"
 #include "TaAppLook.h"
+#include "TaCaptureSettings.h"
 #include "TaCloseCoordinator.h"
 #include "TaCommandLineOptions.h"
+#include "TaDataFolderCheck.h"
 #include "TaDisplayScaling.h"
+#include "TaFileDialogTexts.h"
 #include "TaGuiMainWindow.h"
 #include "TaGuiTitleBarStrip.h"
 #include "TaLogFile.h"
-#include "TaCaptureSettings.h"
 #include "TaProfileStore.h"
 #include "TaProgramTranslator.h"
-#include "TaFileDialogTexts.h"
 #include "TaQtTranslations.h"
 #include "TaShellSettingRules.h"
 #include "TaSingleInstanceGuard.h"
@@ -23,9 +24,10 @@
 #include "TaTerminationSignals.h"
 #include "TaWindowPlacement.h"
 #include "ZuAppSettings.h"
+#include "ZuCloseRequest.h"
+#include "ZuDisplayLoss.h"
 #include "ZuImage.h"
 #include "ZuUnattendedRun.h"
-#include "ZuCloseRequest.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -37,6 +39,7 @@
 #include <QScreen>
 #include <QSplashScreen>
 #include <QSvgRenderer>
+#include <QThread>
 
 #include <cstdio>
 #include <memory>
@@ -75,6 +78,50 @@ void warnAlreadyRunning()
         return;
     }
     QMessageBox::warning(nullptr, ZuAppSettings::getProgramName(), text);
+}
+
+// A line for the operator that must not depend on the log, which may lie on the full or unwritable
+// disk that the line is about.
+void writeStandardError(const QString& line)
+{
+    std::fputs((line + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+}
+
+// A word of the start-up that the operator must have whatever becomes of the log: on standard
+// error, in the log whatever its limit, and in a box when the program has a window.
+void tellAtStart(ZuAppStatus::Category category, const QString& text)
+{
+    writeStandardError(ZuAppSettings::getProgramName() + QStringLiteral(": ") + text);
+    ZuAppStatus told(category, 0, text, QStringLiteral("main"));
+    told.setPreferredDestination(ZuAppStatus::DestLogFile | ZuAppStatus::DestDialog);
+    appLogCallback(told);
+}
+
+// A program that cannot hold its data folder's guard cannot know whether another program uses the
+// folder, and two programs on one folder take each other's working profile: it does not start.
+int refuseUnguardedStart(const TaSingleInstanceGuard& guard)
+{
+    tellAtStart(ZuAppStatus::Error,
+        QCoreApplication::translate("main",
+            "%1 does not start: it cannot make sure that no other %1 uses its "
+            "data folder at the same time.\n%2")
+            .arg(ZuAppSettings::getProgramName(), guard.errorString()));
+    return 1;
+}
+
+// A data folder that cannot be written keeps nobody out (the guard needs no writing) but loses the
+// session's settings and log: the operator hears it now, not only from the end of the run.
+void warnOfUnwritableDataFolder(const QString& dataFolder)
+{
+    const QString reason = TaDataFolderCheck::unwritableReason(dataFolder);
+    if (reason.isEmpty())
+        return;
+    tellAtStart(ZuAppStatus::Warning,
+        reason + QLatin1Char('\n')
+            + QCoreApplication::translate("main",
+                "The program runs, but the settings of this session cannot be "
+                "stored and nothing can be logged."));
 }
 
 std::unique_ptr<QSplashScreen> makeSplash()
@@ -141,10 +188,9 @@ int settingsNotStoredExitCode(const ZuAppStatus& stored)
     if (stored.getCause().isError())
         reason += QStringLiteral(": ") + stored.getCause().getMessage();
     const QString line = QStringLiteral("%1: the settings of this session could not be stored (%2). They stay in %3, "
-                                        "which the next start offers.\n")
+                                        "which the next start offers.")
                              .arg(ZuAppSettings::getProgramName(), reason, TaProfileStore::workingProfilePath());
-    std::fputs(line.toLocal8Bit().constData(), stderr);
-    std::fflush(stderr);
+    writeStandardError(line);
     return kSettingsNotStoredExitCode;
 }
 
@@ -160,12 +206,31 @@ int endSession(int result)
     return stored.isError() && result == 0 ? settingsNotStoredExitCode(stored) : result;
 }
 
+// The last words of a program whose display ended: no window can be shown or closed any more, and
+// the threads still work, so the program ends at once (ZuDisplayLoss). What the operator set last
+// reaches the working profile, which the next start offers as after any unclean end.
+void speakAtTheEndOfTheDisplay()
+{
+    const QString line = QStringLiteral("%1: the display ended, and the program with it. The settings of this session "
+                                        "stay in %2, which the next start offers.")
+                             .arg(ZuAppSettings::getProgramName(), TaProfileStore::workingProfilePath());
+    ZuAppStatus ended(ZuAppStatus::Error, ZuDisplayLoss::kExitCode, line, QStringLiteral("main"));
+    ended.setPreferredDestination(ZuAppStatus::DestLogFile);
+    ended.logStatus();
+    writeStandardError(line);
+    // The profile is written on the GUI thread alone, where the display's end is heard.
+    const QCoreApplication* application = QCoreApplication::instance();
+    if (application && QThread::currentThread() == application->thread())
+        ZuAppSettings::sync();
+}
+
 } // namespace
 
 int orvantaMain(int argc, char** argv)
 {
     ZuAppStatus::setLogCB(appLogCallback);
     ZuAppStatus::setLogLimit(3);
+    ZuDisplayLoss::watch(speakAtTheEndOfTheDisplay);
     const TerminationHandlers terminationHandlers;
     initOrvantaTranslationResources();
 
@@ -199,7 +264,7 @@ int orvantaMain(int argc, char** argv)
 
     auto firstApplication = std::make_unique<QApplication>(argc, argv);
     // Held until this function returns.
-    TaSingleInstanceGuard guard(TaSingleInstanceGuard::lockFileOfDataFolder());
+    TaSingleInstanceGuard guard(TaSingleInstanceGuard::dataFolderOfThisRun());
     {
         const TerminationReader termination;
         // No profile is chosen yet, so its language is not known: the boxes until then speak the
@@ -210,14 +275,12 @@ int orvantaMain(int argc, char** argv)
             warnAlreadyRunning();
             return 0;
         }
-        // A guard that cannot be had keeps nobody out: the run goes on, and the log says why.
-        if (held == TaSingleInstanceGuard::Result::Failed) {
-            ZuAppStatus unguarded(ZuAppStatus::Warning, 0,
-                                  QStringLiteral("No guard against a second instance: %1").arg(guard.errorString()),
-                                  QStringLiteral("main"));
-            unguarded.setPreferredDestination(ZuAppStatus::DestLogFile);
-            unguarded.logStatus();
-        }
+        if (held == TaSingleInstanceGuard::Result::Failed)
+            return refuseUnguardedStart(guard);
+        warnOfUnwritableDataFolder(guard.dataFolder());
+        // Told to end at that box: nothing was chosen, nothing is stored.
+        if (ZuCloseRequest::isRequested())
+            return 0;
         loadSettingsProfile();
         // Told to end while the unclean-exit question was open: nothing was chosen, nothing is
         // stored. Told to end later (at the box of an unreadable profile, say): the profile was
@@ -244,7 +307,11 @@ int orvantaMain(int argc, char** argv)
     auto profileLanguage = std::make_unique<TaStartupLanguage>(TaQtTranslations::configuredLanguage());
     const ZuAppStatus startupStatus = getStartupStatus();
     if (startupStatus.isError()) {
-        QMessageBox::critical(nullptr, QCoreApplication::translate("main", "Error!"), startupStatus.shortStatusMsg());
+        // The style's errors were found while no translation could be had; they are told in the
+        // profile's language now.
+        const bool styleError = style.status.isError() && startupStatus.getMessage() == style.status.getMessage();
+        QMessageBox::critical(nullptr, QCoreApplication::translate("main", "Error!"),
+            styleError ? style.errorText() : startupStatus.shortStatusMsg());
         // The start failed, not the session: its profile is stored as at any end, so that the next
         // start does not take it for a crash.
         const int failed = startupExitCode(startupStatus);

@@ -2,9 +2,9 @@
 
 #include "ZuAppSettings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -12,13 +12,22 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-QString TaSingleInstanceGuard::lockFileOfDataFolder()
+namespace {
+
+QString systemError(int code)
 {
-    return QDir(ZuAppSettings::getAppDataPath()).filePath(QLatin1String(kLockFileName));
+    return QString::fromLocal8Bit(std::strerror(code));
 }
 
-TaSingleInstanceGuard::TaSingleInstanceGuard(const QString& lockFile)
-    : m_lockFile(lockFile)
+} // namespace
+
+QString TaSingleInstanceGuard::dataFolderOfThisRun()
+{
+    return ZuAppSettings::getAppDataPath();
+}
+
+TaSingleInstanceGuard::TaSingleInstanceGuard(const QString& dataFolder)
+    : m_folder(dataFolder)
 {
 }
 
@@ -33,12 +42,16 @@ TaSingleInstanceGuard::Result TaSingleInstanceGuard::acquire()
     if (m_fd >= 0)
         return Result::Acquired;
     m_error.clear();
-    QDir().mkpath(QFileInfo(m_lockFile).absolutePath());
-    // Not inherited by the programs this one starts: a camera server that outlives the program
-    // must not keep the next start out.
-    const int fd = ::open(QFile::encodeName(m_lockFile).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (!QDir().mkpath(m_folder)) {
+        m_error = QCoreApplication::translate("TaSingleInstanceGuard", "Cannot create the data folder %1").arg(m_folder);
+        return Result::Failed;
+    }
+    // Read only: nothing is written to hold the lock. Not inherited by the programs this one
+    // starts: a camera server that outlives the program must not keep the next start out.
+    const int fd = ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
-        m_error = QStringLiteral("Cannot open %1: %2").arg(m_lockFile, QString::fromLocal8Bit(std::strerror(errno)));
+        m_error = QCoreApplication::translate("TaSingleInstanceGuard", "Cannot open the data folder %1: %2")
+                      .arg(m_folder, systemError(errno));
         return Result::Failed;
     }
     int locked;
@@ -53,6 +66,7 @@ TaSingleInstanceGuard::Result TaSingleInstanceGuard::acquire()
     ::close(fd);
     if (reason == EWOULDBLOCK)
         return Result::AlreadyRunning;
-    m_error = QStringLiteral("Cannot lock %1: %2").arg(m_lockFile, QString::fromLocal8Bit(std::strerror(reason)));
+    m_error = QCoreApplication::translate("TaSingleInstanceGuard", "Cannot lock the data folder %1: %2")
+                  .arg(m_folder, systemError(reason));
     return Result::Failed;
 }

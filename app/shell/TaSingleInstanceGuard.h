@@ -3,35 +3,37 @@
 #include <QString>
 
 // Refuses a second running instance of the program on one data folder: an exclusive lock on the
-// file "instance.lock" in the program's data folder, held for the life of the guard.
+// data folder itself, held for the life of the guard.
 //
-// The lock belongs to the open file, not to anything of the temp folder or of an IPC namespace:
+// The lock belongs to the open folder, not to anything of the temp folder or of an IPC namespace:
 // a temp-folder cleaner, a second program with another temp folder or in an IPC namespace of its
-// own meets it all the same. The kernel drops it when the holder ends in whatever way, so a killed
-// program never locks the next one out; the file itself stays and is never written.
+// own meets it all the same. It needs nothing written, so it holds on a folder that cannot be
+// written (a read-only mount, an immutable folder) as well, and no entry in the folder (a symlink
+// where a lock file used to be, say) can lead it elsewhere. The kernel drops it when the holder
+// ends in whatever way, so a killed program never locks the next one out.
 class TaSingleInstanceGuard
 {
 public:
     enum class Result { Acquired, AlreadyRunning, Failed };
 
-    static constexpr const char* kLockFileName = "instance.lock";
+    // The data folder of this run (ZuAppSettings::getAppDataPath).
+    static QString dataFolderOfThisRun();
 
-    // The lock file of the data folder of this run (ZuAppSettings::getAppDataPath).
-    static QString lockFileOfDataFolder();
-
-    explicit TaSingleInstanceGuard(const QString& lockFile);
+    explicit TaSingleInstanceGuard(const QString& dataFolder);
     ~TaSingleInstanceGuard();
 
     TaSingleInstanceGuard(const TaSingleInstanceGuard&) = delete;
     TaSingleInstanceGuard& operator=(const TaSingleInstanceGuard&) = delete;
 
+    // Creates the folder when it is missing, then locks it.
     Result acquire();
     bool isHeld() const { return m_fd >= 0; }
-    // The reason of a failed acquisition.
+    QString dataFolder() const { return m_folder; }
+    // The reason of a failed acquisition, in the language of the application object.
     QString errorString() const { return m_error; }
 
 private:
-    QString m_lockFile;
+    QString m_folder;
     int m_fd = -1;
     QString m_error;
 };

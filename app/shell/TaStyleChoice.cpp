@@ -10,11 +10,17 @@
 
 namespace {
 
-ZuAppStatus startupError(const QString& message)
+const char* const kNoStyles
+    = QT_TRANSLATE_NOOP("TaStyleChoice", "The styles folder %1 doesn't exist or contains no styles");
+const char* const kNoThemes = QT_TRANSLATE_NOOP(
+    "TaStyleChoice", "The 'themes' folder for the selected style: %1 doesn't exist or contains no themes");
+
+// Logged as written; told in the language of the time it is shown (errorText).
+ZuAppStatus startupError(const char* pattern, const QString& argument)
 {
     ZuAppStatus status;
     status.setPreferredDestination(ZuAppStatus::DestDialog);
-    status.setAndLogStatus(ZuAppStatus::Error, 0, message, QStringLiteral("main"));
+    status.setAndLogStatus(ZuAppStatus::Error, 0, QString::fromLatin1(pattern).arg(argument), QStringLiteral("main"));
     return status;
 }
 
@@ -34,9 +40,11 @@ TaStyleChoice TaStyleChoice::choose(const QString& stylesFolder, const QString& 
     acss::QtAdvancedStylesheet* manager = acss::QtAdvancedStylesheet::getInstance();
     manager->setStylesDirPath(stylesFolder);
     const QStringList styles = acss::scanDirForStyles(stylesFolder);
-    if (styles.isEmpty())
-        choice.status = startupError(
-            QStringLiteral("The styles folder %1 doesn't exist or contains no styles").arg(stylesFolder));
+    if (styles.isEmpty()) {
+        choice.status = startupError(kNoStyles, stylesFolder);
+        choice.m_errorPattern = kNoStyles;
+        choice.m_errorArgument = stylesFolder;
+    }
 
     choice.styleName = styles.contains(wantedStyle) ? wantedStyle : QStringLiteral("Windows");
     choice.windowsStyle = choice.styleName.toLower() == QLatin1String("windows");
@@ -46,15 +54,22 @@ TaStyleChoice TaStyleChoice::choose(const QString& stylesFolder, const QString& 
     const QStringList themes = manager->themes();
     if (themes.isEmpty()) {
         // The first error stays: without styles the theme error adds nothing new.
-        const ZuAppStatus themeError = startupError(
-            QStringLiteral("The 'themes' folder for the selected style: %1 doesn't exist or contains no themes")
-                .arg(choice.styleName));
-        if (!choice.status.isError())
+        const ZuAppStatus themeError = startupError(kNoThemes, choice.styleName);
+        if (!choice.status.isError()) {
             choice.status = themeError;
+            choice.m_errorPattern = kNoThemes;
+            choice.m_errorArgument = choice.styleName;
+        }
     } else if (!themes.contains(choice.theme)) {
         choice.theme = themes.first();
     }
     return choice;
+}
+
+QString TaStyleChoice::errorText() const
+{
+    return m_errorPattern ? QCoreApplication::translate("TaStyleChoice", m_errorPattern).arg(m_errorArgument)
+                          : QString();
 }
 
 ZuAppStatus TaStyleChoice::applyTo(QApplication& application) const

@@ -19,6 +19,11 @@ struct TaStyleChoice
     // styles or the chosen style no themes; Ok otherwise.
     ZuAppStatus status;
 
+    // The error's text in the language of the application object that exists when it is asked
+    // for: the style is chosen while no application object (so no translation) exists, and its
+    // error is told once the lasting one does. Empty without an error.
+    QString errorText() const;
+
     // Points the style manager at the folder, makes the chosen style current and returns the
     // choice; the theme is chosen but not yet loaded (that needs the lasting application object).
     static TaStyleChoice choose(const QString& stylesFolder, const QString& wantedStyle, const QString& wantedTheme);
@@ -28,4 +33,8 @@ struct TaStyleChoice
     // its tool buttons stay blank: the operator is told why on screen (a box, the log under
     // -nogui), and the warning told is returned; Ok otherwise.
     ZuAppStatus applyTo(QApplication& application) const;
+
+private:
+    const char* m_errorPattern = nullptr;
+    QString m_errorArgument;
 };

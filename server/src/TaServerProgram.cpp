@@ -9,18 +9,29 @@
 #include "TaServerTestModes.h"
 #include "ZuAppSettings.h"
 #include "ZuDeviceDirector.h"
+#include "ZuDisplayLoss.h"
 #include "ZuImage.h"
 #include "ZuLocalPipeline.h"
 #include "ZuUnattendedRun.h"
 
 #include <QApplication>
 #include <QDateTime>
+#include <QThread>
 
-void TaServerProgram::prepareHeadless()
+void TaServerProgram::prepareDisplay()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
-        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    ZuDisplayLoss::watch([] {
+        ZuAppStatus(ZuAppStatus::Error, ZuDisplayLoss::kExitCode,
+                    QStringLiteral("The display of the camera server ended: the server ends at once"),
+                    QStringLiteral("main"))
+            .logStatus();
+        // The profile is written on the GUI thread alone, where the display's end is heard.
+        const QCoreApplication* application = QCoreApplication::instance();
+        if (application && QThread::currentThread() == application->thread())
+            TaServerProfile::store();
+    });
 }
 
 TaServerProgram::TaServerProgram(TaServerLog& log) : m_log(log) {}

@@ -19,10 +19,14 @@ public:
     static constexpr int kDiscoveryPort = 45454;
     static constexpr qint64 kImagePoolBytes = 100000000;
 
-    // Without a screen the server runs on the off-screen platform: it is a console program, and
-    // its display node draws into a window nobody needs to see. Call before the application
-    // object exists.
-    static void prepareHeadless();
+    // A console program takes no display it was not given: unless QT_QPA_PLATFORM names a
+    // platform, the server runs on the off-screen one, whether DISPLAY is set or not, and so
+    // outlives the desktop session it was started from; its display node then draws into a
+    // window nobody sees. With a windowing platform named, the display node shows on that screen,
+    // and the end of that display ends the server at once with ZuDisplayLoss::kExitCode (its log
+    // says so, its settings are written), never by running destructors under the threads that
+    // serve. Call before the application object exists.
+    static void prepareDisplay();
     // The exit code of a start-up failure: its status code when that is a valid non-zero exit
     // code, else 1, so that a failure never reads as success.
     static int exitCodeOf(const ZuAppStatus& failure);

@@ -1,3 +1,4 @@
+#include "PrivateDisplay.h"
 #include "ZuForeignServers.h"
 
 #include <QProcess>
@@ -21,12 +22,14 @@ private slots:
     void slowLiveStreamIsNoStall();
     void stoppedServerIsAStall();
     void startFailureEndsWithNonZeroCode();
+    void theEndOfItsDisplay_data();
+    void theEndOfItsDisplay();
 
 private:
     QString logText() const;
-    void startServer(const QStringList& arguments);
-    // The program on 127.0.0.1, control port 64200, once it serves.
-    void startServingOnLoopback();
+    void startServer(const QStringList& arguments, const QProcessEnvironment& environment);
+    // The program on 127.0.0.1, control port 64200, once it serves; by default headless.
+    void startServingOnLoopback(const QProcessEnvironment& environment = QProcessEnvironment());
     // The probe client against it, on the loopback interface, with these further arguments.
     void startProbe(QProcess& probe, const QStringList& arguments);
 
@@ -80,20 +83,20 @@ QString TestOrvantaServer::logText() const
     return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
 }
 
-void TestOrvantaServer::startServer(const QStringList& arguments)
+void TestOrvantaServer::startServer(const QStringList& arguments, const QProcessEnvironment& environment)
 {
     m_server.setProgram(QStringLiteral(ORVANTA_SERVER));
     m_server.setArguments(arguments);
-    m_server.setProcessEnvironment(environmentWith(m_dataDir->path()));
+    m_server.setProcessEnvironment(environment.isEmpty() ? environmentWith(m_dataDir->path()) : environment);
     m_server.setProcessChannelMode(QProcess::MergedChannels);
     m_server.start();
 }
 
-void TestOrvantaServer::startServingOnLoopback()
+void TestOrvantaServer::startServingOnLoopback(const QProcessEnvironment& environment)
 {
     const QString foreign = ZuForeignServers::onServerPorts(QStringLiteral("127.0.0.1"), 64200);
     QVERIFY2(foreign.isEmpty(), qPrintable(foreign));
-    startServer({QStringLiteral("127.0.0.1"), QStringLiteral("64200")});
+    startServer({QStringLiteral("127.0.0.1"), QStringLiteral("64200")}, environment);
     QVERIFY(m_server.waitForStarted(kStartMs));
     QTRY_VERIFY_WITH_TIMEOUT(logText().contains(QStringLiteral("Serving on 127.0.0.1, control port 64200")), kStartMs);
 }
@@ -189,7 +192,7 @@ void TestOrvantaServer::startFailureEndsWithNonZeroCode()
     QTcpServer occupant;
     QVERIFY2(occupant.listen(QHostAddress::LocalHost, 64200),
              qPrintable(ZuForeignServers::onPort(QStringLiteral("127.0.0.1"), 64200)));
-    startServer({QStringLiteral("127.0.0.1"), QStringLiteral("64200")});
+    startServer({QStringLiteral("127.0.0.1"), QStringLiteral("64200")}, QProcessEnvironment());
     QVERIFY(m_server.waitForFinished(kStartMs));
     QCOMPARE(m_server.exitStatus(), QProcess::NormalExit);
     QVERIFY(m_server.exitCode() != 0);
@@ -197,6 +200,61 @@ void TestOrvantaServer::startFailureEndsWithNonZeroCode()
     QVERIFY(log.contains(QStringLiteral("Session started")));
     QVERIFY2(log.contains(QStringLiteral("Error")), qPrintable(log));
     QVERIFY(!log.contains(QStringLiteral("Session finished")));
+}
+
+// The server was started from a desktop session (DISPLAY set) and plays live video to a client when
+// that session's X server ends. Nobody asked it for a display: it never took one, and serves on.
+// Asked for one (QT_QPA_PLATFORM=xcb, its display node on that screen): it ends at once, says why,
+// and runs no destructor under the threads that serve.
+void TestOrvantaServer::theEndOfItsDisplay_data()
+{
+    QTest::addColumn<bool>("displayAskedFor");
+    QTest::newRow("DISPLAY set") << false;
+    QTest::newRow("the display asked for") << true;
+}
+
+void TestOrvantaServer::theEndOfItsDisplay()
+{
+    QFETCH(bool, displayAskedFor);
+    PrivateDisplay display;
+    if (!display.start(kStartMs))
+        QSKIP(qPrintable(QStringLiteral("no X server of the test's own: ") + display.why()));
+    QProcessEnvironment environment = display.environment(environmentWith(m_dataDir->path()));
+    if (displayAskedFor)
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    startServingOnLoopback(environment);
+    if (QTest::currentTestFailed())
+        return;
+    QProcess probe;
+    startProbe(probe, {QStringLiteral("--frames"), QStringLiteral("150"), QStringLiteral("--no-still"),
+                       QStringLiteral("--no-move")});
+    QString report;
+    QTRY_VERIFY_WITH_TIMEOUT((report += QString::fromUtf8(probe.readAll())).contains(QStringLiteral("Playing live video")),
+                             kProbeMs);
+    display.end();
+
+    if (displayAskedFor) {
+        QVERIFY(m_server.waitForFinished(kStopMs));
+        probe.kill();
+        probe.waitForFinished(kStopMs);
+        QCOMPARE(m_server.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(m_server.exitCode(), 1);
+        const QString log = logText();
+        QVERIFY2(log.contains(QStringLiteral("The display of the camera server ended: the server ends at once")),
+                 qPrintable(log));
+        QVERIFY(!log.contains(QStringLiteral("Session finished")));
+        return;
+    }
+    QVERIFY(probe.waitForFinished(kProbeMs));
+    report += QString::fromUtf8(probe.readAll());
+    QVERIFY2(probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0, qPrintable(report + logText()));
+    QVERIFY2(receivedFrames(report) >= 150, qPrintable(report));
+    QCOMPARE(m_server.state(), QProcess::Running);
+    m_server.terminate();
+    QVERIFY(m_server.waitForFinished(kStopMs));
+    QCOMPARE(m_server.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_server.exitCode(), 0);
+    QVERIFY2(logText().contains(QStringLiteral("------------------- Session finished: ")), qPrintable(logText()));
 }
 
 QTEST_GUILESS_MAIN(TestOrvantaServer)

@@ -3,6 +3,8 @@
 // up (a file size limit on the program's process, with SIGXFSZ ignored so that a write past it
 // fails instead of ending the process), and SIGTERM or SIGINT while a start-up box waits for the
 // operator (the offscreen platform stands in for a screen).
+#include "PrivateDisplay.h"
+
 #include <QtTest>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -34,7 +36,25 @@ struct Run
     bool ownIpcNamespace = false;
     // The system's language as LANG names it; empty: the environment's.
     QString lang;
+    // Not null: the program's windows are on this X display instead of the offscreen platform.
+    const PrivateDisplay* display = nullptr;
+    // The data folder is a read-only mount for the program (a mount namespace of its own).
+    bool readOnlyDataFolder = false;
+    // Not empty: the data folder instead of the test's.
+    QString dataFolder;
 };
+
+// Whether this computer lets a program have a mount namespace of its own in which a folder is
+// mounted read-only, and whether that truly keeps the folder from being written (root included).
+bool readOnlyMountsAllowed()
+{
+    QTemporaryDir folder;
+    return QProcess::execute("unshare", {"-m", "--propagation", "private", "sh", "-c",
+                                         "mount --bind \"$0\" \"$0\" && mount -o remount,bind,ro \"$0\" \"$0\" "
+                                         "&& ! touch \"$0/probe\" 2>/dev/null",
+                                         folder.path()})
+        == 0;
+}
 
 // Whether this computer lets a program have an IPC namespace of its own.
 bool ipcNamespacesAllowed()
@@ -72,8 +92,10 @@ private:
     void start(QProcess& program, const Run& run = Run())
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("ORVANTA_DATA_DIR", m_dataDir->path());
+        environment.insert("ORVANTA_DATA_DIR", run.dataFolder.isEmpty() ? m_dataDir->path() : run.dataFolder);
         environment.insert("QT_QPA_PLATFORM", "offscreen");
+        if (run.display)
+            environment = run.display->environment(environment);
         // A runtime folder of the run's own (the owner's alone), so that Qt has nothing to say
         // about a missing one.
         environment.insert("XDG_RUNTIME_DIR", m_dataDir->path());
@@ -94,6 +116,12 @@ private:
                             run.programFile};
         if (run.ownIpcNamespace)
             command = QStringList{"unshare", "-i"} + command;
+        if (run.readOnlyDataFolder)
+            command = QStringList{"unshare", "-m", "--propagation", "private", "sh", "-c",
+                                  "d=\"$1\"; shift; mount --bind \"$d\" \"$d\" && mount -o remount,bind,ro \"$d\" \"$d\" "
+                                  "&& exec \"$@\"",
+                                  "sh", m_dataDir->path()}
+                      + command;
         program.start(command.takeFirst(), command);
         QVERIFY(program.waitForStarted());
     }
@@ -118,6 +146,23 @@ private:
             *errorsOut = errors;
         QCOMPARE(program.exitCode(), settingsStored ? 0 : 1);
         QCOMPARE(errors.contains("the settings of this session could not be stored"), !settingsStored);
+    }
+
+    // A second program started on the running one's data folder ends by itself with 0, and the
+    // first runs on.
+    void refusedBeside(QProcess& running, const Run& run)
+    {
+        QProcess second;
+        start(second, run);
+        const bool ended = second.waitForFinished(20000);
+        if (!ended) {
+            second.terminate();
+            second.waitForFinished(20000);
+        }
+        QVERIFY2(ended, "a second program runs beside the first on one data folder");
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(running.state(), QProcess::Running);
     }
 
     // The operator's last session: larger than the limits below, far larger than the log.
@@ -194,20 +239,88 @@ private slots:
         if (meanwhile == "temp folder emptied")
             emptyFolder(firstTemp.path());
 
-        QProcess refused;
-        start(refused, second);
-        const bool ended = refused.waitForFinished(20000);
-        if (!ended) {
-            refused.terminate();
-            refused.waitForFinished(20000);
-        }
-        QVERIFY2(ended, "a second program runs beside the first on one data folder");
-        QCOMPARE(refused.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(refused.exitCode(), 0);
+        refusedBeside(program, second);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(logText().contains("application is already running"));
-        QCOMPARE(program.state(), QProcess::Running);
         stop(program);
         QCOMPARE(logText().count("Session finished"), 1);
+    }
+
+    // Whatever the data folder holds or allows, one program runs on it at a time, and the first runs
+    // on alone: "instance.lock" a symlink (to a file, or to nothing), a read-only mount, an immutable
+    // folder. A folder that cannot be written is told at the start, on standard error.
+    void oneProgramPerDataFolderWhateverItHolds_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("instance.lock a symlink to a file") << "symlink";
+        QTest::newRow("instance.lock a dangling symlink") << "dangling symlink";
+        QTest::newRow("a read-only mount") << "read-only";
+        QTest::newRow("an immutable folder") << "immutable";
+    }
+    void oneProgramPerDataFolderWhateverItHolds()
+    {
+        QFETCH(QString, folder);
+        QTemporaryDir elsewhere;
+        const QString link = m_dataDir->filePath("instance.lock");
+        const QString target = elsewhere.filePath(folder == "symlink" ? "target" : "nothing");
+        if (folder == "symlink") {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("kept");
+        }
+        if (folder.endsWith("symlink"))
+            QVERIFY(QFile::link(target, link));
+        Run run;
+        run.readOnlyDataFolder = folder == "read-only";
+        if (run.readOnlyDataFolder && !readOnlyMountsAllowed())
+            QSKIP("this computer gives no program a mount namespace with a read-only folder");
+        const bool immutable = folder == "immutable";
+        if (immutable && QProcess::execute("chattr", {"+i", m_dataDir->path()}) != 0)
+            QSKIP("the file system of the temp folder has no immutable folders (or chattr is missing)");
+        const auto mutableAgain = qScopeGuard([&] {
+            if (immutable)
+                QProcess::execute("chattr", {"-i", m_dataDir->path()});
+        });
+        const bool unwritable = immutable || run.readOnlyDataFolder;
+
+        QProcess program;
+        start(program, run);
+        if (unwritable) {
+            QString errors;
+            QTRY_VERIFY_WITH_TIMEOUT((errors += QString::fromLocal8Bit(program.readAllStandardError()))
+                                         .contains(QString("The data folder %1 cannot be written").arg(m_dataDir->path())),
+                                     20000);
+        } else {
+            waitUntilRunning();
+        }
+        refusedBeside(program, run);
+        if (QTest::currentTestFailed())
+            return;
+        stop(program, !unwritable);
+        if (folder.endsWith("symlink")) {
+            QCOMPARE(QFileInfo(link).symLinkTarget(), target);
+            QCOMPARE(readAll(target), folder == "symlink" ? QByteArray("kept") : QByteArray("<unreadable>"));
+        }
+    }
+
+    // A data folder that cannot be made: the program cannot guard it, says so, and does not start.
+    void aGuardThatCannotBeHadKeepsTheProgramFromStarting()
+    {
+        QFile blocker(m_dataDir->filePath("file"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QProcess program;
+        Run run;
+        run.dataFolder = m_dataDir->filePath("file/data");
+        start(program, run);
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+        QVERIFY2(errors.contains("does not start: it cannot make sure that no other ORVANTA uses its data folder"),
+                 qPrintable(errors));
+        QVERIFY2(errors.contains(run.dataFolder), qPrintable(errors));
     }
 
     // A first start with the window, on a new data folder, as an operator's first day begins: the
@@ -230,6 +343,33 @@ private slots:
         const QString log = logText();
         QVERIFY2(!log.contains("Error "), qPrintable(log));
         QVERIFY2(!log.contains("Critical "), qPrintable(log));
+    }
+
+    // The X server under the program's window ends (a desktop session that ends, a remote display
+    // that goes) while its threads work: the program ends at once, says so, and leaves its working
+    // profile, with this session's settings, for the next start to offer.
+    void theEndOfTheDisplayEndsTheProgramAtOnce()
+    {
+        PrivateDisplay display;
+        if (!display.start(30000))
+            QSKIP(qPrintable("no X server of the test's own: " + display.why()));
+        QProcess program;
+        Run onTheDisplay;
+        onTheDisplay.noGui = false;
+        onTheDisplay.options = "-warnings";
+        onTheDisplay.display = &display;
+        start(program, onTheDisplay);
+        waitUntilRunning();
+        QTRY_VERIFY_WITH_TIMEOUT(logText().contains("physical dpi"), 60000);
+        display.end();
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+        QVERIFY2(errors.contains("the display ended, and the program with it"), qPrintable(errors));
+        QVERIFY2(logText().contains("the display ended, and the program with it"), qPrintable(logText()));
+        QVERIFY(!logText().contains("Session finished"));
+        QVERIFY(QFileInfo::exists(profiles() + "/current.ini"));
     }
 
     void killedRunIsNoticedAtTheNextStart()

@@ -13,9 +13,9 @@ namespace {
 // Helper mode of this executable: holds the guard as a running program would, until killed. With
 // "--child" it first starts a program of its own that outlives it (as a camera server may outlive
 // the desktop program) and prints that program's process id.
-int holdGuard(const QString& lockFile, bool withChild)
+int holdGuard(const QString& dataFolder, bool withChild)
 {
-    TaSingleInstanceGuard guard(lockFile);
+    TaSingleInstanceGuard guard(dataFolder);
     if (guard.acquire() != TaSingleInstanceGuard::Result::Acquired)
         return 2;
     if (withChild) {
@@ -41,12 +41,12 @@ private:
     std::unique_ptr<QTemporaryDir> m_dataDir;
     qint64 m_strayChild = 0;
 
-    QString lockFile() const { return m_dataDir->filePath(QStringLiteral("instance.lock")); }
+    QString dataFolder() const { return m_dataDir->path(); }
 
     // Starts a helper that holds the guard; the caller ends it.
     void startHolder(QProcess& holder, bool withChild = false)
     {
-        QStringList arguments{"--hold", lockFile()};
+        QStringList arguments{"--hold", dataFolder()};
         if (withChild)
             arguments << "--child";
         holder.start(QCoreApplication::applicationFilePath(), arguments);
@@ -81,15 +81,15 @@ private slots:
     {
         QProcess holder;
         startHolder(holder);
-        TaSingleInstanceGuard second(lockFile());
+        TaSingleInstanceGuard second(dataFolder());
         QCOMPARE(second.acquire(), TaSingleInstanceGuard::Result::AlreadyRunning);
         QVERIFY(!second.isHeld());
         holder.kill();
         holder.waitForFinished();
     }
 
-    // SIGKILL: no destructor runs. Neither the lock file left behind nor a program the killed one
-    // started keeps the next instance out.
+    // SIGKILL: no destructor runs. Neither that nor a program the killed one started keeps the next
+    // instance out.
     void killedInstanceDoesNotLockOut_data()
     {
         QTest::addColumn<bool>("withChild");
@@ -103,37 +103,38 @@ private slots:
         startHolder(holder, withChild);
         holder.kill();
         QVERIFY(holder.waitForFinished());
-        QVERIFY(QFileInfo::exists(lockFile()));
 
-        TaSingleInstanceGuard next(lockFile());
+        TaSingleInstanceGuard next(dataFolder());
         QCOMPARE(next.acquire(), TaSingleInstanceGuard::Result::Acquired);
         QVERIFY(next.isHeld());
         // And that instance is protected in turn.
-        TaSingleInstanceGuard third(lockFile());
+        TaSingleInstanceGuard third(dataFolder());
         QCOMPARE(third.acquire(), TaSingleInstanceGuard::Result::AlreadyRunning);
     }
 
     void guardIsReleasedWithItsOwner()
     {
         {
-            TaSingleInstanceGuard first(lockFile());
+            TaSingleInstanceGuard first(dataFolder());
             QCOMPARE(first.acquire(), TaSingleInstanceGuard::Result::Acquired);
             QCOMPARE(first.acquire(), TaSingleInstanceGuard::Result::Acquired);
         }
-        TaSingleInstanceGuard again(lockFile());
+        TaSingleInstanceGuard again(dataFolder());
         QCOMPARE(again.acquire(), TaSingleInstanceGuard::Result::Acquired);
     }
 
-    // A data folder that cannot hold the lock: the guard says why and keeps nobody out.
-    void unusableDataFolderFails()
+    // A missing data folder is made and guarded; one that cannot be made fails, and says why.
+    void dataFolderIsMadeOrTheGuardFails()
     {
+        TaSingleInstanceGuard made(m_dataDir->filePath(QStringLiteral("new/data")));
+        QCOMPARE(made.acquire(), TaSingleInstanceGuard::Result::Acquired);
         QFile blocker(m_dataDir->filePath(QStringLiteral("file")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        TaSingleInstanceGuard guard(m_dataDir->filePath(QStringLiteral("file/instance.lock")));
+        TaSingleInstanceGuard guard(m_dataDir->filePath(QStringLiteral("file/data")));
         QCOMPARE(guard.acquire(), TaSingleInstanceGuard::Result::Failed);
         QVERIFY(!guard.isHeld());
-        QVERIFY2(guard.errorString().contains(QStringLiteral("file/instance.lock")), qPrintable(guard.errorString()));
+        QVERIFY2(guard.errorString().contains(QStringLiteral("file/data")), qPrintable(guard.errorString()));
     }
 };
 

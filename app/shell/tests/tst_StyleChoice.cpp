@@ -1,3 +1,4 @@
+#include "TaStartupLanguage.h"
 #include "TaStyleChoice.h"
 
 #include "QtAdvancedStylesheet.h"
@@ -51,6 +52,20 @@ private slots:
                  QString("The styles folder %1 doesn't exist or contains no styles").arg(empty.path()));
     }
 
+    // The style's errors are found while no application object exists, so untranslated; the box
+    // tells them in the language of the application object that shows it.
+    void startupErrorIsToldInTheLanguageOfTheBox()
+    {
+        initOrvantaTranslationResources();
+        QTemporaryDir empty;
+        const TaStyleChoice choice = TaStyleChoice::choose(empty.path(), "Windows", "light");
+        QCOMPARE(choice.errorText(), choice.status.getMessage());
+        const TaStartupLanguage german("German");
+        const QString told = choice.errorText();
+        QVERIFY2(told != choice.status.getMessage() && told.contains(empty.path()), qPrintable(told));
+        QVERIFY(TaStyleChoice::choose(ORVANTA_STYLES_DIR, "Windows", "light").errorText().isEmpty());
+    }
+
     void styleWithoutThemesIsAStartupError()
     {
         QTemporaryDir styles;
@@ -69,7 +84,8 @@ private slots:
     }
 
     // A theme file that cannot be read keeps the theme loaded before it; only when every theme of
-    // the style was refused are the buttons without pictures, and the operator is told why.
+    // the style was refused are the buttons without pictures, and the operator is told why, in the
+    // program's language to the last word of the reason.
     void unreadableThemes_data()
     {
         QTest::addColumn<QStringList>("refused");
@@ -99,6 +115,8 @@ private slots:
 
         const TaStyleChoice choice = TaStyleChoice::choose(styles.path(), "Windows", wantedTheme);
         QVERIFY(choice.status.isOk());
+        initOrvantaTranslationResources();
+        const TaStartupLanguage german("German");
         const ZuAppStatus told = choice.applyTo(*qApp);
         acss::QtAdvancedStylesheet* manager = acss::QtAdvancedStylesheet::getInstance();
         QCOMPARE(manager->currentTheme(), loaded);
@@ -108,9 +126,10 @@ private slots:
         }
         QCOMPARE(told.getCategory(), ZuAppStatus::Warning);
         QCOMPARE(told.getPreferredDestination(), int(ZuAppStatus::DestDialog | ZuAppStatus::DestLogFile));
-        QVERIFY2(told.getMessage().startsWith("No theme of the style"), qPrintable(told.getMessage()));
         // The reason the file was refused, on screen as in the log.
         QVERIFY2(told.getMessage().contains("IBM037") && told.getMessage().contains(wantedTheme),
+                 qPrintable(told.getMessage()));
+        QVERIFY2(told.getMessage().contains("Kodierung") && !told.getMessage().contains("refused"),
                  qPrintable(told.getMessage()));
     }
 };

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar_SA">
 <context>
+    <name>BoundedFile</name>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>لا يمكن فتح %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes, more than the %3 allowed</source>
+        <translation>يحتوي %1 على %2 بايت، أكثر من %3 المسموح بها</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>لا يمكن قراءة %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than the %2 bytes allowed</source>
+        <translation>%1 أكبر من %2 بايت المسموح بها</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>لا يمكن إنشاء المجلد %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>لا يمكن كتابة %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>IniVariantCheck</name>
     <message>
         <source>an escape at byte %1 that cannot be decoded</source>
@@ -212,6 +239,49 @@ The two check boxes are off by default.</source>
     <message>
         <source>Frame %1</source>
         <translation>الإطار %1</translation>
+    </message>
+</context>
+<context>
+    <name>StyleTheme</name>
+    <message>
+        <source>Theme %1 is invalid: %2 (line %3)</source>
+        <translation>السمة %1 غير صالحة: %2 (السطر %3)</translation>
+    </message>
+    <message>
+        <source>Theme %1 is invalid: %2</source>
+        <translation>السمة %1 غير صالحة: %2</translation>
+    </message>
+    <message>
+        <source>document type declarations and entities are not allowed</source>
+        <translation>لا يُسمح بتعريفات نوع المستند ولا بالكيانات</translation>
+    </message>
+    <message>
+        <source>the root element must be &lt;theme&gt;</source>
+        <translation>يجب أن يكون العنصر الجذر &lt;theme&gt;</translation>
+    </message>
+    <message>
+        <source>unexpected element &lt;%1&gt;</source>
+        <translation>عنصر غير متوقع &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>the colour name &quot;%1&quot; is not an identifier</source>
+        <translation>اسم اللون &quot;%1&quot; ليس معرّفًا</translation>
+    </message>
+    <message>
+        <source>the colour &quot;%1&quot; is defined twice</source>
+        <translation>اللون &quot;%1&quot; معرّف مرتين</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of &quot;%2&quot; is not a colour</source>
+        <translation>&quot;%1&quot; في &quot;%2&quot; ليس لونًا</translation>
+    </message>
+    <message>
+        <source>more than %1 colours</source>
+        <translation>أكثر من %1 لون</translation>
+    </message>
+    <message>
+        <source>it defines no colours</source>
+        <translation>لا يعرّف أي لون</translation>
     </message>
 </context>
 <context>
@@ -575,6 +645,13 @@ Stills kept: %2 of %3 in %4</source>
     </message>
 </context>
 <context>
+    <name>TaDataFolderCheck</name>
+    <message>
+        <source>The data folder %1 cannot be written: %2</source>
+        <translation>لا يمكن الكتابة في مجلد البيانات %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>TaDeviceConfigurationPage</name>
     <message>
         <source>Select the camera to use. Its device set is activated and live video starts.</source>
@@ -613,6 +690,18 @@ Stills kept: %2 of %3 in %4</source>
     <message>
         <source>Camera &quot;%1&quot; is not connected. It becomes active as soon as it is found.</source>
         <translation>الكاميرا &quot;%1&quot; غير متصلة. ستصبح نشطة فور العثور عليها.</translation>
+    </message>
+    <message>
+        <source>Cannot start live video</source>
+        <translation>لا يمكن بدء الفيديو المباشر</translation>
+    </message>
+    <message>
+        <source>Cannot stop live video</source>
+        <translation>لا يمكن إيقاف الفيديو المباشر</translation>
+    </message>
+    <message>
+        <source>The camera did not start the still</source>
+        <translation>لم تبدأ الكاميرا التقاط الصورة الثابتة</translation>
     </message>
 </context>
 <context>
@@ -942,6 +1031,21 @@ All existing measurements and annotations will be lost</source>
     </message>
 </context>
 <context>
+    <name>TaSingleInstanceGuard</name>
+    <message>
+        <source>Cannot create the data folder %1</source>
+        <translation>لا يمكن إنشاء مجلد البيانات %1</translation>
+    </message>
+    <message>
+        <source>Cannot open the data folder %1: %2</source>
+        <translation>لا يمكن فتح مجلد البيانات %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock the data folder %1: %2</source>
+        <translation>لا يمكن قفل مجلد البيانات %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>TaSnapshotMediaSaver</name>
     <message>
         <source>Created by: %1 %2 ver. %3</source>
@@ -1027,6 +1131,14 @@ All existing measurements and annotations will be lost</source>
     <message>
         <source>No theme of the style %1 can be read, so the tool buttons are drawn without their pictures. The theme &quot;%2&quot; was refused: %3</source>
         <translation>لا يمكن قراءة أي سمة من سمات النمط %1، لذا تُرسم أزرار الأدوات بدون صورها. رُفضت السمة &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>The styles folder %1 doesn&apos;t exist or contains no styles</source>
+        <translation>مجلد الأنماط %1 غير موجود أو لا يحتوي على أي نمط</translation>
+    </message>
+    <message>
+        <source>The &apos;themes&apos; folder for the selected style: %1 doesn&apos;t exist or contains no themes</source>
+        <translation>مجلد &quot;themes&quot; للنمط المختار %1 غير موجود أو لا يحتوي على أي سمة</translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1384,61 @@ No video file was kept.</source>
     </message>
 </context>
 <context>
+    <name>ZuXmlReader</name>
+    <message>
+        <source>XML text</source>
+        <translation>نص XML</translation>
+    </message>
+    <message>
+        <source>%1 is refused: too deeply nested document (elements nested deeper than %2 levels, line %3)</source>
+        <translation>رُفض %1: مستند متداخل بعمق زائد (عناصر متداخلة أعمق من %2 مستوى، السطر %3)</translation>
+    </message>
+    <message>
+        <source>%1 is refused: it holds a document type declaration</source>
+        <translation>رُفض %1: يحتوي على تعريف نوع مستند</translation>
+    </message>
+    <message>
+        <source>more than %1 elements, comments and processing instructions</source>
+        <translation>أكثر من %1 من العناصر والتعليقات وتعليمات المعالجة</translation>
+    </message>
+    <message>
+        <source>an element with more than %1 attributes</source>
+        <translation>عنصر بأكثر من %1 سمة</translation>
+    </message>
+    <message>
+        <source>an element whose attributes&apos; names take more than %1 character comparisons to tell apart</source>
+        <translation>عنصر تحتاج أسماء سماته إلى أكثر من %1 مقارنة أحرف للتمييز بينها</translation>
+    </message>
+    <message>
+        <source>attributes whose names take more than %1 character comparisons in all to tell apart</source>
+        <translation>سمات تحتاج أسماؤها إجمالًا إلى أكثر من %1 مقارنة أحرف للتمييز بينها</translation>
+    </message>
+    <message>
+        <source>more than %1 attributes</source>
+        <translation>أكثر من %1 سمة</translation>
+    </message>
+    <message>
+        <source>%1 is refused: too wide document (%2, line %3)</source>
+        <translation>رُفض %1: مستند واسع جدًا (%2، السطر %3)</translation>
+    </message>
+    <message>
+        <source>&quot;%1...&quot; (a name of %2 characters)</source>
+        <translation>&quot;%1...&quot; (اسم من %2 حرف)</translation>
+    </message>
+    <message>
+        <source>%1 is refused: it declares the encoding %2 (XML is read in UTF-8, US-ASCII or ISO-8859-1, or in UTF-16 with a byte-order mark, and only in the encoding its bytes are written in)</source>
+        <translation>رُفض %1: يصرّح بالترميز %2 (يُقرأ XML بترميز UTF-8 أو US-ASCII أو ISO-8859-1، أو بترميز UTF-16 مع علامة ترتيب البايتات، وفقط بالترميز الذي كُتبت به بايتاته)</translation>
+    </message>
+    <message>
+        <source>bytes that are not valid %1</source>
+        <translation>بايتات ليست %1 صالحًا</translation>
+    </message>
+    <message>
+        <source>%1 is not well-formed XML (line %2, column %3): %4</source>
+        <translation>%1 ليس XML سليم البنية (السطر %2، العمود %3): %4</translation>
+    </message>
+</context>
+<context>
     <name>appLogCallback</name>
     <message>
         <source>Info</source>
@@ -1311,6 +1478,16 @@ No video file was kept.</source>
     <message>
         <source>------------------- Session finished: </source>
         <translation>------------------- انتهت الجلسة: </translation>
+    </message>
+    <message>
+        <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.
+%2</source>
+        <translation>لا يبدأ %1: لا يمكنه التأكد من أن %1 آخر لا يستخدم مجلد بياناته في الوقت نفسه.
+%2</translation>
+    </message>
+    <message>
+        <source>The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
+        <translation>يعمل البرنامج، لكن لا يمكن حفظ إعدادات هذه الجلسة ولا يمكن تسجيل أي شيء في السجل.</translation>
     </message>
 </context>
 </TS>

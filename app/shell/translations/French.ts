@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>BoundedFile</name>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes, more than the %3 allowed</source>
+        <translation>%1 contient %2 octets, plus que les %3 autorisés</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than the %2 bytes allowed</source>
+        <translation>%1 dépasse les %2 octets autorisés</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>IniVariantCheck</name>
     <message>
         <source>an escape at byte %1 that cannot be decoded</source>
@@ -212,6 +239,49 @@ Les deux cases à cocher sont désactivées par défaut.</translation>
     <message>
         <source>Frame %1</source>
         <translation>Image %1</translation>
+    </message>
+</context>
+<context>
+    <name>StyleTheme</name>
+    <message>
+        <source>Theme %1 is invalid: %2 (line %3)</source>
+        <translation>Le thème %1 n&apos;est pas valide : %2 (ligne %3)</translation>
+    </message>
+    <message>
+        <source>Theme %1 is invalid: %2</source>
+        <translation>Le thème %1 n&apos;est pas valide : %2</translation>
+    </message>
+    <message>
+        <source>document type declarations and entities are not allowed</source>
+        <translation>les déclarations de type de document et les entités ne sont pas autorisées</translation>
+    </message>
+    <message>
+        <source>the root element must be &lt;theme&gt;</source>
+        <translation>l&apos;élément racine doit être &lt;theme&gt;</translation>
+    </message>
+    <message>
+        <source>unexpected element &lt;%1&gt;</source>
+        <translation>élément inattendu &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>the colour name &quot;%1&quot; is not an identifier</source>
+        <translation>le nom de couleur « %1 » n&apos;est pas un identificateur</translation>
+    </message>
+    <message>
+        <source>the colour &quot;%1&quot; is defined twice</source>
+        <translation>la couleur « %1 » est définie deux fois</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of &quot;%2&quot; is not a colour</source>
+        <translation>« %1 » de « %2 » n&apos;est pas une couleur</translation>
+    </message>
+    <message>
+        <source>more than %1 colours</source>
+        <translation>plus de %1 couleurs</translation>
+    </message>
+    <message>
+        <source>it defines no colours</source>
+        <translation>il ne définit aucune couleur</translation>
     </message>
 </context>
 <context>
@@ -575,6 +645,13 @@ Images fixes conservées : %2 sur %3 dans %4</translation>
     </message>
 </context>
 <context>
+    <name>TaDataFolderCheck</name>
+    <message>
+        <source>The data folder %1 cannot be written: %2</source>
+        <translation>Impossible d&apos;écrire dans le dossier de données %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>TaDeviceConfigurationPage</name>
     <message>
         <source>Select the camera to use. Its device set is activated and live video starts.</source>
@@ -613,6 +690,18 @@ Images fixes conservées : %2 sur %3 dans %4</translation>
     <message>
         <source>Camera &quot;%1&quot; is not connected. It becomes active as soon as it is found.</source>
         <translation>La caméra &quot;%1&quot; n&apos;est pas connectée. Elle devient active dès qu&apos;elle est trouvée.</translation>
+    </message>
+    <message>
+        <source>Cannot start live video</source>
+        <translation>Impossible de démarrer la vidéo en direct</translation>
+    </message>
+    <message>
+        <source>Cannot stop live video</source>
+        <translation>Impossible d&apos;arrêter la vidéo en direct</translation>
+    </message>
+    <message>
+        <source>The camera did not start the still</source>
+        <translation>La caméra n&apos;a pas commencé l&apos;image fixe</translation>
     </message>
 </context>
 <context>
@@ -942,6 +1031,21 @@ Toutes les mesures et annotations existantes seront perdues</translation>
     </message>
 </context>
 <context>
+    <name>TaSingleInstanceGuard</name>
+    <message>
+        <source>Cannot create the data folder %1</source>
+        <translation>Impossible de créer le dossier de données %1</translation>
+    </message>
+    <message>
+        <source>Cannot open the data folder %1: %2</source>
+        <translation>Impossible d&apos;ouvrir le dossier de données %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock the data folder %1: %2</source>
+        <translation>Impossible de verrouiller le dossier de données %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>TaSnapshotMediaSaver</name>
     <message>
         <source>Created by: %1 %2 ver. %3</source>
@@ -1027,6 +1131,14 @@ Toutes les mesures et annotations existantes seront perdues</translation>
     <message>
         <source>No theme of the style %1 can be read, so the tool buttons are drawn without their pictures. The theme &quot;%2&quot; was refused: %3</source>
         <translation>Aucun thème du style %1 ne peut être lu ; les boutons d&apos;outils sont donc dessinés sans leurs images. Le thème « %2 » a été refusé : %3</translation>
+    </message>
+    <message>
+        <source>The styles folder %1 doesn&apos;t exist or contains no styles</source>
+        <translation>Le dossier des styles %1 n&apos;existe pas ou ne contient aucun style</translation>
+    </message>
+    <message>
+        <source>The &apos;themes&apos; folder for the selected style: %1 doesn&apos;t exist or contains no themes</source>
+        <translation>Le dossier « themes » du style choisi %1 n&apos;existe pas ou ne contient aucun thème</translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1384,61 @@ Aucun fichier vidéo n&apos;a été conservé.</translation>
     </message>
 </context>
 <context>
+    <name>ZuXmlReader</name>
+    <message>
+        <source>XML text</source>
+        <translation>Texte XML</translation>
+    </message>
+    <message>
+        <source>%1 is refused: too deeply nested document (elements nested deeper than %2 levels, line %3)</source>
+        <translation>%1 est refusé : document trop profondément imbriqué (éléments imbriqués sur plus de %2 niveaux, ligne %3)</translation>
+    </message>
+    <message>
+        <source>%1 is refused: it holds a document type declaration</source>
+        <translation>%1 est refusé : il contient une déclaration de type de document</translation>
+    </message>
+    <message>
+        <source>more than %1 elements, comments and processing instructions</source>
+        <translation>plus de %1 éléments, commentaires et instructions de traitement</translation>
+    </message>
+    <message>
+        <source>an element with more than %1 attributes</source>
+        <translation>un élément de plus de %1 attributs</translation>
+    </message>
+    <message>
+        <source>an element whose attributes&apos; names take more than %1 character comparisons to tell apart</source>
+        <translation>un élément dont les noms d&apos;attributs demandent plus de %1 comparaisons de caractères pour être distingués</translation>
+    </message>
+    <message>
+        <source>attributes whose names take more than %1 character comparisons in all to tell apart</source>
+        <translation>des attributs dont les noms demandent en tout plus de %1 comparaisons de caractères pour être distingués</translation>
+    </message>
+    <message>
+        <source>more than %1 attributes</source>
+        <translation>plus de %1 attributs</translation>
+    </message>
+    <message>
+        <source>%1 is refused: too wide document (%2, line %3)</source>
+        <translation>%1 est refusé : document trop étendu (%2, ligne %3)</translation>
+    </message>
+    <message>
+        <source>&quot;%1...&quot; (a name of %2 characters)</source>
+        <translation>« %1... » (un nom de %2 caractères)</translation>
+    </message>
+    <message>
+        <source>%1 is refused: it declares the encoding %2 (XML is read in UTF-8, US-ASCII or ISO-8859-1, or in UTF-16 with a byte-order mark, and only in the encoding its bytes are written in)</source>
+        <translation>%1 est refusé : il déclare l&apos;encodage %2 (le XML est lu en UTF-8, US-ASCII ou ISO-8859-1, ou en UTF-16 avec une marque d&apos;ordre des octets, et seulement dans l&apos;encodage dans lequel ses octets sont écrits)</translation>
+    </message>
+    <message>
+        <source>bytes that are not valid %1</source>
+        <translation>des octets qui ne sont pas du %1 valide</translation>
+    </message>
+    <message>
+        <source>%1 is not well-formed XML (line %2, column %3): %4</source>
+        <translation>%1 n&apos;est pas du XML bien formé (ligne %2, colonne %3) : %4</translation>
+    </message>
+</context>
+<context>
     <name>appLogCallback</name>
     <message>
         <source>Info</source>
@@ -1311,6 +1478,16 @@ Aucun fichier vidéo n&apos;a été conservé.</translation>
     <message>
         <source>------------------- Session finished: </source>
         <translation>------------------- Session terminée : </translation>
+    </message>
+    <message>
+        <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.
+%2</source>
+        <translation>%1 ne démarre pas : il ne peut pas garantir qu&apos;aucun autre %1 n&apos;utilise son dossier de données en même temps.
+%2</translation>
+    </message>
+    <message>
+        <source>The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
+        <translation>Le programme fonctionne, mais les paramètres de cette session ne peuvent pas être enregistrés et rien ne peut être journalisé.</translation>
     </message>
 </context>
 </TS>

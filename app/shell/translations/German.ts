@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>BoundedFile</name>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes, more than the %3 allowed</source>
+        <translation>%1 enthält %2 Bytes, mehr als die erlaubten %3</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than the %2 bytes allowed</source>
+        <translation>%1 ist größer als die erlaubten %2 Bytes</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>IniVariantCheck</name>
     <message>
         <source>an escape at byte %1 that cannot be decoded</source>
@@ -212,6 +239,49 @@ Die beiden Kontrollkästchen sind standardmäßig deaktiviert.</translation>
     <message>
         <source>Frame %1</source>
         <translation>Bild %1</translation>
+    </message>
+</context>
+<context>
+    <name>StyleTheme</name>
+    <message>
+        <source>Theme %1 is invalid: %2 (line %3)</source>
+        <translation>Das Farbschema %1 ist ungültig: %2 (Zeile %3)</translation>
+    </message>
+    <message>
+        <source>Theme %1 is invalid: %2</source>
+        <translation>Das Farbschema %1 ist ungültig: %2</translation>
+    </message>
+    <message>
+        <source>document type declarations and entities are not allowed</source>
+        <translation>Dokumenttyp-Deklarationen und Entitäten sind nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>the root element must be &lt;theme&gt;</source>
+        <translation>das Wurzelelement muss &lt;theme&gt; sein</translation>
+    </message>
+    <message>
+        <source>unexpected element &lt;%1&gt;</source>
+        <translation>unerwartetes Element &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>the colour name &quot;%1&quot; is not an identifier</source>
+        <translation>der Farbname „%1“ ist kein Bezeichner</translation>
+    </message>
+    <message>
+        <source>the colour &quot;%1&quot; is defined twice</source>
+        <translation>die Farbe „%1“ ist doppelt definiert</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of &quot;%2&quot; is not a colour</source>
+        <translation>„%1“ von „%2“ ist keine Farbe</translation>
+    </message>
+    <message>
+        <source>more than %1 colours</source>
+        <translation>mehr als %1 Farben</translation>
+    </message>
+    <message>
+        <source>it defines no colours</source>
+        <translation>es definiert keine Farben</translation>
     </message>
 </context>
 <context>
@@ -575,6 +645,13 @@ Behaltene Einzelbilder: %2 von %3 in %4</translation>
     </message>
 </context>
 <context>
+    <name>TaDataFolderCheck</name>
+    <message>
+        <source>The data folder %1 cannot be written: %2</source>
+        <translation>In den Datenordner %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>TaDeviceConfigurationPage</name>
     <message>
         <source>Select the camera to use. Its device set is activated and live video starts.</source>
@@ -613,6 +690,18 @@ Behaltene Einzelbilder: %2 von %3 in %4</translation>
     <message>
         <source>Camera &quot;%1&quot; is not connected. It becomes active as soon as it is found.</source>
         <translation>Kamera &quot;%1&quot; ist nicht verbunden. Sie wird aktiv, sobald sie gefunden wird.</translation>
+    </message>
+    <message>
+        <source>Cannot start live video</source>
+        <translation>Das Live-Video kann nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>Cannot stop live video</source>
+        <translation>Das Live-Video kann nicht angehalten werden</translation>
+    </message>
+    <message>
+        <source>The camera did not start the still</source>
+        <translation>Die Kamera hat das Einzelbild nicht begonnen</translation>
     </message>
 </context>
 <context>
@@ -942,6 +1031,21 @@ Alle Messungen und Anmerkungen gehen verloren</translation>
     </message>
 </context>
 <context>
+    <name>TaSingleInstanceGuard</name>
+    <message>
+        <source>Cannot create the data folder %1</source>
+        <translation>Der Datenordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Cannot open the data folder %1: %2</source>
+        <translation>Der Datenordner %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock the data folder %1: %2</source>
+        <translation>Der Datenordner %1 kann nicht gesperrt werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>TaSnapshotMediaSaver</name>
     <message>
         <source>Created by: %1 %2 ver. %3</source>
@@ -1027,6 +1131,14 @@ Alle Messungen und Anmerkungen gehen verloren</translation>
     <message>
         <source>No theme of the style %1 can be read, so the tool buttons are drawn without their pictures. The theme &quot;%2&quot; was refused: %3</source>
         <translation>Kein Farbschema des Stils %1 lässt sich lesen, daher werden die Werkzeugschaltflächen ohne ihre Bilder gezeichnet. Das Farbschema „%2“ wurde abgelehnt: %3</translation>
+    </message>
+    <message>
+        <source>The styles folder %1 doesn&apos;t exist or contains no styles</source>
+        <translation>Der Stilordner %1 existiert nicht oder enthält keine Stile</translation>
+    </message>
+    <message>
+        <source>The &apos;themes&apos; folder for the selected style: %1 doesn&apos;t exist or contains no themes</source>
+        <translation>Der Ordner „themes“ des gewählten Stils %1 existiert nicht oder enthält keine Farbschemata</translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1384,61 @@ Es blieb keine Videodatei erhalten.</translation>
     </message>
 </context>
 <context>
+    <name>ZuXmlReader</name>
+    <message>
+        <source>XML text</source>
+        <translation>XML-Text</translation>
+    </message>
+    <message>
+        <source>%1 is refused: too deeply nested document (elements nested deeper than %2 levels, line %3)</source>
+        <translation>%1 wird abgelehnt: zu tief verschachteltes Dokument (Elemente tiefer als %2 Ebenen verschachtelt, Zeile %3)</translation>
+    </message>
+    <message>
+        <source>%1 is refused: it holds a document type declaration</source>
+        <translation>%1 wird abgelehnt: es enthält eine Dokumenttyp-Deklaration</translation>
+    </message>
+    <message>
+        <source>more than %1 elements, comments and processing instructions</source>
+        <translation>mehr als %1 Elemente, Kommentare und Verarbeitungsanweisungen</translation>
+    </message>
+    <message>
+        <source>an element with more than %1 attributes</source>
+        <translation>ein Element mit mehr als %1 Attributen</translation>
+    </message>
+    <message>
+        <source>an element whose attributes&apos; names take more than %1 character comparisons to tell apart</source>
+        <translation>ein Element, dessen Attributnamen mehr als %1 Zeichenvergleiche zur Unterscheidung brauchen</translation>
+    </message>
+    <message>
+        <source>attributes whose names take more than %1 character comparisons in all to tell apart</source>
+        <translation>Attribute, deren Namen insgesamt mehr als %1 Zeichenvergleiche zur Unterscheidung brauchen</translation>
+    </message>
+    <message>
+        <source>more than %1 attributes</source>
+        <translation>mehr als %1 Attribute</translation>
+    </message>
+    <message>
+        <source>%1 is refused: too wide document (%2, line %3)</source>
+        <translation>%1 wird abgelehnt: zu umfangreiches Dokument (%2, Zeile %3)</translation>
+    </message>
+    <message>
+        <source>&quot;%1...&quot; (a name of %2 characters)</source>
+        <translation>„%1...“ (ein Name aus %2 Zeichen)</translation>
+    </message>
+    <message>
+        <source>%1 is refused: it declares the encoding %2 (XML is read in UTF-8, US-ASCII or ISO-8859-1, or in UTF-16 with a byte-order mark, and only in the encoding its bytes are written in)</source>
+        <translation>%1 wird abgelehnt: es gibt die Kodierung %2 an (XML wird in UTF-8, US-ASCII oder ISO-8859-1 oder in UTF-16 mit Byte-Order-Mark gelesen, und nur in der Kodierung, in der seine Bytes geschrieben sind)</translation>
+    </message>
+    <message>
+        <source>bytes that are not valid %1</source>
+        <translation>Bytes, die kein gültiges %1 sind</translation>
+    </message>
+    <message>
+        <source>%1 is not well-formed XML (line %2, column %3): %4</source>
+        <translation>%1 ist kein wohlgeformtes XML (Zeile %2, Spalte %3): %4</translation>
+    </message>
+</context>
+<context>
     <name>appLogCallback</name>
     <message>
         <source>Info</source>
@@ -1311,6 +1478,16 @@ Es blieb keine Videodatei erhalten.</translation>
     <message>
         <source>------------------- Session finished: </source>
         <translation>------------------- Sitzung beendet: </translation>
+    </message>
+    <message>
+        <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.
+%2</source>
+        <translation>%1 startet nicht: Es kann nicht sicherstellen, dass kein anderes %1 zur selben Zeit seinen Datenordner verwendet.
+%2</translation>
+    </message>
+    <message>
+        <source>The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
+        <translation>Das Programm läuft, aber die Einstellungen dieser Sitzung können nicht gespeichert und nichts kann protokolliert werden.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hi_IN">
 <context>
+    <name>BoundedFile</name>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 खोला नहीं जा सकता: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes, more than the %3 allowed</source>
+        <translation>%1 में %2 बाइट हैं, अनुमत %3 से अधिक</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 पढ़ा नहीं जा सकता: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than the %2 bytes allowed</source>
+        <translation>%1 अनुमत %2 बाइट से बड़ा है</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>फ़ोल्डर %1 बनाया नहीं जा सकता</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 लिखा नहीं जा सकता: %2</translation>
+    </message>
+</context>
+<context>
     <name>IniVariantCheck</name>
     <message>
         <source>an escape at byte %1 that cannot be decoded</source>
@@ -212,6 +239,49 @@ The two check boxes are off by default.</source>
     <message>
         <source>Frame %1</source>
         <translation>फ़्रेम %1</translation>
+    </message>
+</context>
+<context>
+    <name>StyleTheme</name>
+    <message>
+        <source>Theme %1 is invalid: %2 (line %3)</source>
+        <translation>थीम %1 अमान्य है: %2 (पंक्ति %3)</translation>
+    </message>
+    <message>
+        <source>Theme %1 is invalid: %2</source>
+        <translation>थीम %1 अमान्य है: %2</translation>
+    </message>
+    <message>
+        <source>document type declarations and entities are not allowed</source>
+        <translation>दस्तावेज़ प्रकार घोषणाएँ और एंटिटी अनुमत नहीं हैं</translation>
+    </message>
+    <message>
+        <source>the root element must be &lt;theme&gt;</source>
+        <translation>मूल तत्व &lt;theme&gt; होना चाहिए</translation>
+    </message>
+    <message>
+        <source>unexpected element &lt;%1&gt;</source>
+        <translation>अनपेक्षित तत्व &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>the colour name &quot;%1&quot; is not an identifier</source>
+        <translation>रंग का नाम &quot;%1&quot; पहचानकर्ता नहीं है</translation>
+    </message>
+    <message>
+        <source>the colour &quot;%1&quot; is defined twice</source>
+        <translation>रंग &quot;%1&quot; दो बार परिभाषित है</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of &quot;%2&quot; is not a colour</source>
+        <translation>&quot;%2&quot; का &quot;%1&quot; कोई रंग नहीं है</translation>
+    </message>
+    <message>
+        <source>more than %1 colours</source>
+        <translation>%1 से अधिक रंग</translation>
+    </message>
+    <message>
+        <source>it defines no colours</source>
+        <translation>यह कोई रंग परिभाषित नहीं करता</translation>
     </message>
 </context>
 <context>
@@ -575,6 +645,13 @@ Stills kept: %2 of %3 in %4</source>
     </message>
 </context>
 <context>
+    <name>TaDataFolderCheck</name>
+    <message>
+        <source>The data folder %1 cannot be written: %2</source>
+        <translation>डेटा फ़ोल्डर %1 में लिखा नहीं जा सकता: %2</translation>
+    </message>
+</context>
+<context>
     <name>TaDeviceConfigurationPage</name>
     <message>
         <source>Select the camera to use. Its device set is activated and live video starts.</source>
@@ -613,6 +690,18 @@ Stills kept: %2 of %3 in %4</source>
     <message>
         <source>Camera &quot;%1&quot; is not connected. It becomes active as soon as it is found.</source>
         <translation>कैमरा &quot;%1&quot; कनेक्ट नहीं है। मिलते ही यह सक्रिय हो जाएगा।</translation>
+    </message>
+    <message>
+        <source>Cannot start live video</source>
+        <translation>लाइव वीडियो प्रारंभ नहीं किया जा सकता</translation>
+    </message>
+    <message>
+        <source>Cannot stop live video</source>
+        <translation>लाइव वीडियो रोका नहीं जा सकता</translation>
+    </message>
+    <message>
+        <source>The camera did not start the still</source>
+        <translation>कैमरे ने स्थिर चित्र शुरू नहीं किया</translation>
     </message>
 </context>
 <context>
@@ -942,6 +1031,21 @@ All existing measurements and annotations will be lost</source>
     </message>
 </context>
 <context>
+    <name>TaSingleInstanceGuard</name>
+    <message>
+        <source>Cannot create the data folder %1</source>
+        <translation>डेटा फ़ोल्डर %1 बनाया नहीं जा सकता</translation>
+    </message>
+    <message>
+        <source>Cannot open the data folder %1: %2</source>
+        <translation>डेटा फ़ोल्डर %1 खोला नहीं जा सकता: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock the data folder %1: %2</source>
+        <translation>डेटा फ़ोल्डर %1 लॉक नहीं किया जा सकता: %2</translation>
+    </message>
+</context>
+<context>
     <name>TaSnapshotMediaSaver</name>
     <message>
         <source>Created by: %1 %2 ver. %3</source>
@@ -1027,6 +1131,14 @@ All existing measurements and annotations will be lost</source>
     <message>
         <source>No theme of the style %1 can be read, so the tool buttons are drawn without their pictures. The theme &quot;%2&quot; was refused: %3</source>
         <translation>शैली %1 की कोई भी थीम पढ़ी नहीं जा सकती, इसलिए टूल बटन अपने चित्रों के बिना दिखाए जाते हैं। थीम &quot;%2&quot; अस्वीकार कर दी गई: %3</translation>
+    </message>
+    <message>
+        <source>The styles folder %1 doesn&apos;t exist or contains no styles</source>
+        <translation>शैलियों का फ़ोल्डर %1 मौजूद नहीं है या उसमें कोई शैली नहीं है</translation>
+    </message>
+    <message>
+        <source>The &apos;themes&apos; folder for the selected style: %1 doesn&apos;t exist or contains no themes</source>
+        <translation>चुनी गई शैली %1 का &apos;themes&apos; फ़ोल्डर मौजूद नहीं है या उसमें कोई थीम नहीं है</translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1384,61 @@ No video file was kept.</source>
     </message>
 </context>
 <context>
+    <name>ZuXmlReader</name>
+    <message>
+        <source>XML text</source>
+        <translation>XML पाठ</translation>
+    </message>
+    <message>
+        <source>%1 is refused: too deeply nested document (elements nested deeper than %2 levels, line %3)</source>
+        <translation>%1 अस्वीकृत: बहुत गहराई तक नेस्ट किया गया दस्तावेज़ (तत्व %2 स्तरों से अधिक गहराई तक नेस्ट, पंक्ति %3)</translation>
+    </message>
+    <message>
+        <source>%1 is refused: it holds a document type declaration</source>
+        <translation>%1 अस्वीकृत: इसमें दस्तावेज़ प्रकार घोषणा है</translation>
+    </message>
+    <message>
+        <source>more than %1 elements, comments and processing instructions</source>
+        <translation>%1 से अधिक तत्व, टिप्पणियाँ और प्रोसेसिंग निर्देश</translation>
+    </message>
+    <message>
+        <source>an element with more than %1 attributes</source>
+        <translation>%1 से अधिक विशेषताओं वाला एक तत्व</translation>
+    </message>
+    <message>
+        <source>an element whose attributes&apos; names take more than %1 character comparisons to tell apart</source>
+        <translation>एक तत्व जिसकी विशेषताओं के नामों को अलग करने में %1 से अधिक अक्षर-तुलनाएँ लगती हैं</translation>
+    </message>
+    <message>
+        <source>attributes whose names take more than %1 character comparisons in all to tell apart</source>
+        <translation>विशेषताएँ जिनके नामों को अलग करने में कुल %1 से अधिक अक्षर-तुलनाएँ लगती हैं</translation>
+    </message>
+    <message>
+        <source>more than %1 attributes</source>
+        <translation>%1 से अधिक विशेषताएँ</translation>
+    </message>
+    <message>
+        <source>%1 is refused: too wide document (%2, line %3)</source>
+        <translation>%1 अस्वीकृत: बहुत विस्तृत दस्तावेज़ (%2, पंक्ति %3)</translation>
+    </message>
+    <message>
+        <source>&quot;%1...&quot; (a name of %2 characters)</source>
+        <translation>&quot;%1...&quot; (%2 अक्षरों का नाम)</translation>
+    </message>
+    <message>
+        <source>%1 is refused: it declares the encoding %2 (XML is read in UTF-8, US-ASCII or ISO-8859-1, or in UTF-16 with a byte-order mark, and only in the encoding its bytes are written in)</source>
+        <translation>%1 अस्वीकृत: यह एन्कोडिंग %2 घोषित करता है (XML को UTF-8, US-ASCII या ISO-8859-1 में, या बाइट-क्रम चिह्न के साथ UTF-16 में पढ़ा जाता है, और केवल उसी एन्कोडिंग में जिसमें इसके बाइट लिखे गए हैं)</translation>
+    </message>
+    <message>
+        <source>bytes that are not valid %1</source>
+        <translation>ऐसे बाइट जो मान्य %1 नहीं हैं</translation>
+    </message>
+    <message>
+        <source>%1 is not well-formed XML (line %2, column %3): %4</source>
+        <translation>%1 सुगठित XML नहीं है (पंक्ति %2, स्तंभ %3): %4</translation>
+    </message>
+</context>
+<context>
     <name>appLogCallback</name>
     <message>
         <source>Info</source>
@@ -1311,6 +1478,16 @@ No video file was kept.</source>
     <message>
         <source>------------------- Session finished: </source>
         <translation>------------------- सत्र समाप्त: </translation>
+    </message>
+    <message>
+        <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.
+%2</source>
+        <translation>%1 प्रारंभ नहीं होता: यह सुनिश्चित नहीं कर सकता कि कोई अन्य %1 उसी समय इसके डेटा फ़ोल्डर का उपयोग न करे।
+%2</translation>
+    </message>
+    <message>
+        <source>The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
+        <translation>प्रोग्राम चलता है, लेकिन इस सत्र की सेटिंग्स सहेजी नहीं जा सकतीं और लॉग में कुछ भी नहीं लिखा जा सकता।</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>BoundedFile</name>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Impossibile aprire %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes, more than the %3 allowed</source>
+        <translation>%1 contiene %2 byte, più dei %3 consentiti</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than the %2 bytes allowed</source>
+        <translation>%1 supera i %2 byte consentiti</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Impossibile creare la cartella %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>IniVariantCheck</name>
     <message>
         <source>an escape at byte %1 that cannot be decoded</source>
@@ -212,6 +239,49 @@ Le due caselle di controllo sono disattivate per impostazione predefinita.</tran
     <message>
         <source>Frame %1</source>
         <translation>Fotogramma %1</translation>
+    </message>
+</context>
+<context>
+    <name>StyleTheme</name>
+    <message>
+        <source>Theme %1 is invalid: %2 (line %3)</source>
+        <translation>Il tema %1 non è valido: %2 (riga %3)</translation>
+    </message>
+    <message>
+        <source>Theme %1 is invalid: %2</source>
+        <translation>Il tema %1 non è valido: %2</translation>
+    </message>
+    <message>
+        <source>document type declarations and entities are not allowed</source>
+        <translation>dichiarazioni del tipo di documento ed entità non sono consentite</translation>
+    </message>
+    <message>
+        <source>the root element must be &lt;theme&gt;</source>
+        <translation>l&apos;elemento radice deve essere &lt;theme&gt;</translation>
+    </message>
+    <message>
+        <source>unexpected element &lt;%1&gt;</source>
+        <translation>elemento inatteso &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>the colour name &quot;%1&quot; is not an identifier</source>
+        <translation>il nome di colore &quot;%1&quot; non è un identificatore</translation>
+    </message>
+    <message>
+        <source>the colour &quot;%1&quot; is defined twice</source>
+        <translation>il colore &quot;%1&quot; è definito due volte</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of &quot;%2&quot; is not a colour</source>
+        <translation>&quot;%1&quot; di &quot;%2&quot; non è un colore</translation>
+    </message>
+    <message>
+        <source>more than %1 colours</source>
+        <translation>più di %1 colori</translation>
+    </message>
+    <message>
+        <source>it defines no colours</source>
+        <translation>non definisce alcun colore</translation>
     </message>
 </context>
 <context>
@@ -575,6 +645,13 @@ Immagini fisse conservate: %2 di %3 in %4</translation>
     </message>
 </context>
 <context>
+    <name>TaDataFolderCheck</name>
+    <message>
+        <source>The data folder %1 cannot be written: %2</source>
+        <translation>Impossibile scrivere nella cartella dei dati %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>TaDeviceConfigurationPage</name>
     <message>
         <source>Select the camera to use. Its device set is activated and live video starts.</source>
@@ -613,6 +690,18 @@ Immagini fisse conservate: %2 di %3 in %4</translation>
     <message>
         <source>Camera &quot;%1&quot; is not connected. It becomes active as soon as it is found.</source>
         <translation>La telecamera &quot;%1&quot; non è collegata. Diventa attiva appena viene trovata.</translation>
+    </message>
+    <message>
+        <source>Cannot start live video</source>
+        <translation>Impossibile avviare il video live</translation>
+    </message>
+    <message>
+        <source>Cannot stop live video</source>
+        <translation>Impossibile fermare il video live</translation>
+    </message>
+    <message>
+        <source>The camera did not start the still</source>
+        <translation>La telecamera non ha avviato l&apos;immagine fissa</translation>
     </message>
 </context>
 <context>
@@ -942,6 +1031,21 @@ Tutte le misure e le annotazioni esistenti andranno perse</translation>
     </message>
 </context>
 <context>
+    <name>TaSingleInstanceGuard</name>
+    <message>
+        <source>Cannot create the data folder %1</source>
+        <translation>Impossibile creare la cartella dei dati %1</translation>
+    </message>
+    <message>
+        <source>Cannot open the data folder %1: %2</source>
+        <translation>Impossibile aprire la cartella dei dati %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock the data folder %1: %2</source>
+        <translation>Impossibile bloccare la cartella dei dati %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>TaSnapshotMediaSaver</name>
     <message>
         <source>Created by: %1 %2 ver. %3</source>
@@ -1027,6 +1131,14 @@ Tutte le misure e le annotazioni esistenti andranno perse</translation>
     <message>
         <source>No theme of the style %1 can be read, so the tool buttons are drawn without their pictures. The theme &quot;%2&quot; was refused: %3</source>
         <translation>Nessun tema dello stile %1 può essere letto, quindi i pulsanti degli strumenti vengono disegnati senza le loro immagini. Il tema «%2» è stato rifiutato: %3</translation>
+    </message>
+    <message>
+        <source>The styles folder %1 doesn&apos;t exist or contains no styles</source>
+        <translation>La cartella degli stili %1 non esiste o non contiene stili</translation>
+    </message>
+    <message>
+        <source>The &apos;themes&apos; folder for the selected style: %1 doesn&apos;t exist or contains no themes</source>
+        <translation>La cartella &quot;themes&quot; dello stile scelto %1 non esiste o non contiene temi</translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1384,61 @@ Nessun file video è stato conservato.</translation>
     </message>
 </context>
 <context>
+    <name>ZuXmlReader</name>
+    <message>
+        <source>XML text</source>
+        <translation>Testo XML</translation>
+    </message>
+    <message>
+        <source>%1 is refused: too deeply nested document (elements nested deeper than %2 levels, line %3)</source>
+        <translation>%1 è rifiutato: documento annidato troppo in profondità (elementi annidati oltre %2 livelli, riga %3)</translation>
+    </message>
+    <message>
+        <source>%1 is refused: it holds a document type declaration</source>
+        <translation>%1 è rifiutato: contiene una dichiarazione del tipo di documento</translation>
+    </message>
+    <message>
+        <source>more than %1 elements, comments and processing instructions</source>
+        <translation>più di %1 elementi, commenti e istruzioni di elaborazione</translation>
+    </message>
+    <message>
+        <source>an element with more than %1 attributes</source>
+        <translation>un elemento con più di %1 attributi</translation>
+    </message>
+    <message>
+        <source>an element whose attributes&apos; names take more than %1 character comparisons to tell apart</source>
+        <translation>un elemento i cui nomi di attributo richiedono più di %1 confronti di caratteri per essere distinti</translation>
+    </message>
+    <message>
+        <source>attributes whose names take more than %1 character comparisons in all to tell apart</source>
+        <translation>attributi i cui nomi richiedono in tutto più di %1 confronti di caratteri per essere distinti</translation>
+    </message>
+    <message>
+        <source>more than %1 attributes</source>
+        <translation>più di %1 attributi</translation>
+    </message>
+    <message>
+        <source>%1 is refused: too wide document (%2, line %3)</source>
+        <translation>%1 è rifiutato: documento troppo esteso (%2, riga %3)</translation>
+    </message>
+    <message>
+        <source>&quot;%1...&quot; (a name of %2 characters)</source>
+        <translation>&quot;%1...&quot; (un nome di %2 caratteri)</translation>
+    </message>
+    <message>
+        <source>%1 is refused: it declares the encoding %2 (XML is read in UTF-8, US-ASCII or ISO-8859-1, or in UTF-16 with a byte-order mark, and only in the encoding its bytes are written in)</source>
+        <translation>%1 è rifiutato: dichiara la codifica %2 (l&apos;XML viene letto in UTF-8, US-ASCII o ISO-8859-1, oppure in UTF-16 con un byte order mark, e solo nella codifica in cui sono scritti i suoi byte)</translation>
+    </message>
+    <message>
+        <source>bytes that are not valid %1</source>
+        <translation>byte che non sono %1 valido</translation>
+    </message>
+    <message>
+        <source>%1 is not well-formed XML (line %2, column %3): %4</source>
+        <translation>%1 non è XML ben formato (riga %2, colonna %3): %4</translation>
+    </message>
+</context>
+<context>
     <name>appLogCallback</name>
     <message>
         <source>Info</source>
@@ -1311,6 +1478,16 @@ Nessun file video è stato conservato.</translation>
     <message>
         <source>------------------- Session finished: </source>
         <translation>------------------- Sessione terminata: </translation>
+    </message>
+    <message>
+        <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.
+%2</source>
+        <translation>%1 non si avvia: non può garantire che nessun altro %1 usi la sua cartella dei dati nello stesso momento.
+%2</translation>
+    </message>
+    <message>
+        <source>The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
+        <translation>Il programma funziona, ma le impostazioni di questa sessione non possono essere salvate e non è possibile scrivere nel log.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>BoundedFile</name>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 を開けません: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes, more than the %3 allowed</source>
+        <translation>%1 は %2 バイトあり、許容される %3 を超えています</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than the %2 bytes allowed</source>
+        <translation>%1 は許容される %2 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>フォルダー %1 を作成できません</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 に書き込めません: %2</translation>
+    </message>
+</context>
+<context>
     <name>IniVariantCheck</name>
     <message>
         <source>an escape at byte %1 that cannot be decoded</source>
@@ -212,6 +239,49 @@ The two check boxes are off by default.</source>
     <message>
         <source>Frame %1</source>
         <translation>フレーム %1</translation>
+    </message>
+</context>
+<context>
+    <name>StyleTheme</name>
+    <message>
+        <source>Theme %1 is invalid: %2 (line %3)</source>
+        <translation>テーマ %1 は無効です: %2 (%3 行目)</translation>
+    </message>
+    <message>
+        <source>Theme %1 is invalid: %2</source>
+        <translation>テーマ %1 は無効です: %2</translation>
+    </message>
+    <message>
+        <source>document type declarations and entities are not allowed</source>
+        <translation>文書型宣言と実体は使用できません</translation>
+    </message>
+    <message>
+        <source>the root element must be &lt;theme&gt;</source>
+        <translation>ルート要素は &lt;theme&gt; でなければなりません</translation>
+    </message>
+    <message>
+        <source>unexpected element &lt;%1&gt;</source>
+        <translation>予期しない要素 &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>the colour name &quot;%1&quot; is not an identifier</source>
+        <translation>色名「%1」は識別子ではありません</translation>
+    </message>
+    <message>
+        <source>the colour &quot;%1&quot; is defined twice</source>
+        <translation>色「%1」が二重に定義されています</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of &quot;%2&quot; is not a colour</source>
+        <translation>「%2」の「%1」は色ではありません</translation>
+    </message>
+    <message>
+        <source>more than %1 colours</source>
+        <translation>%1 色を超えています</translation>
+    </message>
+    <message>
+        <source>it defines no colours</source>
+        <translation>色が定義されていません</translation>
     </message>
 </context>
 <context>
@@ -575,6 +645,13 @@ Stills kept: %2 of %3 in %4</source>
     </message>
 </context>
 <context>
+    <name>TaDataFolderCheck</name>
+    <message>
+        <source>The data folder %1 cannot be written: %2</source>
+        <translation>データフォルダー %1 に書き込めません: %2</translation>
+    </message>
+</context>
+<context>
     <name>TaDeviceConfigurationPage</name>
     <message>
         <source>Select the camera to use. Its device set is activated and live video starts.</source>
@@ -613,6 +690,18 @@ Stills kept: %2 of %3 in %4</source>
     <message>
         <source>Camera &quot;%1&quot; is not connected. It becomes active as soon as it is found.</source>
         <translation>カメラ &quot;%1&quot; は接続されていません。見つかり次第アクティブになります。</translation>
+    </message>
+    <message>
+        <source>Cannot start live video</source>
+        <translation>ライブ映像を開始できません</translation>
+    </message>
+    <message>
+        <source>Cannot stop live video</source>
+        <translation>ライブ映像を停止できません</translation>
+    </message>
+    <message>
+        <source>The camera did not start the still</source>
+        <translation>カメラが静止画の撮影を開始しませんでした</translation>
     </message>
 </context>
 <context>
@@ -942,6 +1031,21 @@ All existing measurements and annotations will be lost</source>
     </message>
 </context>
 <context>
+    <name>TaSingleInstanceGuard</name>
+    <message>
+        <source>Cannot create the data folder %1</source>
+        <translation>データフォルダー %1 を作成できません</translation>
+    </message>
+    <message>
+        <source>Cannot open the data folder %1: %2</source>
+        <translation>データフォルダー %1 を開けません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock the data folder %1: %2</source>
+        <translation>データフォルダー %1 をロックできません: %2</translation>
+    </message>
+</context>
+<context>
     <name>TaSnapshotMediaSaver</name>
     <message>
         <source>Created by: %1 %2 ver. %3</source>
@@ -1027,6 +1131,14 @@ All existing measurements and annotations will be lost</source>
     <message>
         <source>No theme of the style %1 can be read, so the tool buttons are drawn without their pictures. The theme &quot;%2&quot; was refused: %3</source>
         <translation>スタイル %1 のテーマを読み込めないため、ツールボタンは画像なしで表示されます。テーマ「%2」は拒否されました: %3</translation>
+    </message>
+    <message>
+        <source>The styles folder %1 doesn&apos;t exist or contains no styles</source>
+        <translation>スタイルフォルダー %1 が存在しないか、スタイルが含まれていません</translation>
+    </message>
+    <message>
+        <source>The &apos;themes&apos; folder for the selected style: %1 doesn&apos;t exist or contains no themes</source>
+        <translation>選択したスタイル %1 の「themes」フォルダーが存在しないか、テーマが含まれていません</translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1384,61 @@ No video file was kept.</source>
     </message>
 </context>
 <context>
+    <name>ZuXmlReader</name>
+    <message>
+        <source>XML text</source>
+        <translation>XML テキスト</translation>
+    </message>
+    <message>
+        <source>%1 is refused: too deeply nested document (elements nested deeper than %2 levels, line %3)</source>
+        <translation>%1 は拒否されました: 入れ子が深すぎる文書です (要素の入れ子が %2 階層を超えています、%3 行目)</translation>
+    </message>
+    <message>
+        <source>%1 is refused: it holds a document type declaration</source>
+        <translation>%1 は拒否されました: 文書型宣言が含まれています</translation>
+    </message>
+    <message>
+        <source>more than %1 elements, comments and processing instructions</source>
+        <translation>%1 個を超える要素、コメント、処理命令</translation>
+    </message>
+    <message>
+        <source>an element with more than %1 attributes</source>
+        <translation>属性が %1 個を超える要素</translation>
+    </message>
+    <message>
+        <source>an element whose attributes&apos; names take more than %1 character comparisons to tell apart</source>
+        <translation>属性名の区別に %1 回を超える文字比較が必要な要素</translation>
+    </message>
+    <message>
+        <source>attributes whose names take more than %1 character comparisons in all to tell apart</source>
+        <translation>名前の区別に合計 %1 回を超える文字比較が必要な属性</translation>
+    </message>
+    <message>
+        <source>more than %1 attributes</source>
+        <translation>%1 個を超える属性</translation>
+    </message>
+    <message>
+        <source>%1 is refused: too wide document (%2, line %3)</source>
+        <translation>%1 は拒否されました: 文書が広すぎます (%2、%3 行目)</translation>
+    </message>
+    <message>
+        <source>&quot;%1...&quot; (a name of %2 characters)</source>
+        <translation>「%1...」(%2 文字の名前)</translation>
+    </message>
+    <message>
+        <source>%1 is refused: it declares the encoding %2 (XML is read in UTF-8, US-ASCII or ISO-8859-1, or in UTF-16 with a byte-order mark, and only in the encoding its bytes are written in)</source>
+        <translation>%1 は拒否されました: エンコーディング %2 が宣言されています (XML は UTF-8、US-ASCII、ISO-8859-1、またはバイト順マーク付きの UTF-16 で、しかもバイトが実際に書かれているエンコーディングでのみ読み込まれます)</translation>
+    </message>
+    <message>
+        <source>bytes that are not valid %1</source>
+        <translation>有効な %1 ではないバイト</translation>
+    </message>
+    <message>
+        <source>%1 is not well-formed XML (line %2, column %3): %4</source>
+        <translation>%1 は整形式の XML ではありません (%2 行目、%3 列目): %4</translation>
+    </message>
+</context>
+<context>
     <name>appLogCallback</name>
     <message>
         <source>Info</source>
@@ -1311,6 +1478,16 @@ No video file was kept.</source>
     <message>
         <source>------------------- Session finished: </source>
         <translation>------------------- セッション終了： </translation>
+    </message>
+    <message>
+        <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.
+%2</source>
+        <translation>%1 は起動しません: 別の %1 が同時にデータフォルダーを使用していないことを確認できません。
+%2</translation>
+    </message>
+    <message>
+        <source>The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
+        <translation>プログラムは動作しますが、このセッションの設定は保存できず、ログも書き込めません。</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>BoundedFile</name>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1을(를) 열 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes, more than the %3 allowed</source>
+        <translation>%1은(는) %2바이트로 허용된 %3바이트를 넘습니다</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1을(를) 읽을 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than the %2 bytes allowed</source>
+        <translation>%1이(가) 허용된 %2바이트보다 큽니다</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>폴더 %1을(를) 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1에 쓸 수 없습니다: %2</translation>
+    </message>
+</context>
+<context>
     <name>IniVariantCheck</name>
     <message>
         <source>an escape at byte %1 that cannot be decoded</source>
@@ -212,6 +239,49 @@ The two check boxes are off by default.</source>
     <message>
         <source>Frame %1</source>
         <translation>프레임 %1</translation>
+    </message>
+</context>
+<context>
+    <name>StyleTheme</name>
+    <message>
+        <source>Theme %1 is invalid: %2 (line %3)</source>
+        <translation>테마 %1이(가) 올바르지 않습니다: %2 (%3행)</translation>
+    </message>
+    <message>
+        <source>Theme %1 is invalid: %2</source>
+        <translation>테마 %1이(가) 올바르지 않습니다: %2</translation>
+    </message>
+    <message>
+        <source>document type declarations and entities are not allowed</source>
+        <translation>문서 형식 선언과 엔터티는 허용되지 않습니다</translation>
+    </message>
+    <message>
+        <source>the root element must be &lt;theme&gt;</source>
+        <translation>루트 요소는 &lt;theme&gt;이어야 합니다</translation>
+    </message>
+    <message>
+        <source>unexpected element &lt;%1&gt;</source>
+        <translation>예기치 않은 요소 &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>the colour name &quot;%1&quot; is not an identifier</source>
+        <translation>색 이름 &quot;%1&quot;은(는) 식별자가 아닙니다</translation>
+    </message>
+    <message>
+        <source>the colour &quot;%1&quot; is defined twice</source>
+        <translation>색 &quot;%1&quot;이(가) 두 번 정의되어 있습니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of &quot;%2&quot; is not a colour</source>
+        <translation>&quot;%2&quot;의 &quot;%1&quot;은(는) 색이 아닙니다</translation>
+    </message>
+    <message>
+        <source>more than %1 colours</source>
+        <translation>색이 %1개를 넘습니다</translation>
+    </message>
+    <message>
+        <source>it defines no colours</source>
+        <translation>정의된 색이 없습니다</translation>
     </message>
 </context>
 <context>
@@ -575,6 +645,13 @@ Stills kept: %2 of %3 in %4</source>
     </message>
 </context>
 <context>
+    <name>TaDataFolderCheck</name>
+    <message>
+        <source>The data folder %1 cannot be written: %2</source>
+        <translation>데이터 폴더 %1에 쓸 수 없습니다: %2</translation>
+    </message>
+</context>
+<context>
     <name>TaDeviceConfigurationPage</name>
     <message>
         <source>Select the camera to use. Its device set is activated and live video starts.</source>
@@ -613,6 +690,18 @@ Stills kept: %2 of %3 in %4</source>
     <message>
         <source>Camera &quot;%1&quot; is not connected. It becomes active as soon as it is found.</source>
         <translation>카메라 &quot;%1&quot;이(가) 연결되어 있지 않습니다. 발견되는 즉시 활성화됩니다.</translation>
+    </message>
+    <message>
+        <source>Cannot start live video</source>
+        <translation>라이브 영상을 시작할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Cannot stop live video</source>
+        <translation>라이브 영상을 멈출 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The camera did not start the still</source>
+        <translation>카메라가 정지 이미지 촬영을 시작하지 않았습니다</translation>
     </message>
 </context>
 <context>
@@ -942,6 +1031,21 @@ All existing measurements and annotations will be lost</source>
     </message>
 </context>
 <context>
+    <name>TaSingleInstanceGuard</name>
+    <message>
+        <source>Cannot create the data folder %1</source>
+        <translation>데이터 폴더 %1을(를) 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Cannot open the data folder %1: %2</source>
+        <translation>데이터 폴더 %1을(를) 열 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock the data folder %1: %2</source>
+        <translation>데이터 폴더 %1을(를) 잠글 수 없습니다: %2</translation>
+    </message>
+</context>
+<context>
     <name>TaSnapshotMediaSaver</name>
     <message>
         <source>Created by: %1 %2 ver. %3</source>
@@ -1027,6 +1131,14 @@ All existing measurements and annotations will be lost</source>
     <message>
         <source>No theme of the style %1 can be read, so the tool buttons are drawn without their pictures. The theme &quot;%2&quot; was refused: %3</source>
         <translation>스타일 %1의 테마를 읽을 수 없어 도구 버튼이 그림 없이 그려집니다. 테마 &quot;%2&quot;이(가) 거부되었습니다: %3</translation>
+    </message>
+    <message>
+        <source>The styles folder %1 doesn&apos;t exist or contains no styles</source>
+        <translation>스타일 폴더 %1이(가) 없거나 스타일이 들어 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>The &apos;themes&apos; folder for the selected style: %1 doesn&apos;t exist or contains no themes</source>
+        <translation>선택한 스타일 %1의 &apos;themes&apos; 폴더가 없거나 테마가 들어 있지 않습니다</translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1384,61 @@ No video file was kept.</source>
     </message>
 </context>
 <context>
+    <name>ZuXmlReader</name>
+    <message>
+        <source>XML text</source>
+        <translation>XML 텍스트</translation>
+    </message>
+    <message>
+        <source>%1 is refused: too deeply nested document (elements nested deeper than %2 levels, line %3)</source>
+        <translation>%1이(가) 거부되었습니다: 너무 깊이 중첩된 문서 (요소가 %2단계보다 깊이 중첩됨, %3행)</translation>
+    </message>
+    <message>
+        <source>%1 is refused: it holds a document type declaration</source>
+        <translation>%1이(가) 거부되었습니다: 문서 형식 선언이 들어 있습니다</translation>
+    </message>
+    <message>
+        <source>more than %1 elements, comments and processing instructions</source>
+        <translation>%1개를 넘는 요소, 주석, 처리 명령</translation>
+    </message>
+    <message>
+        <source>an element with more than %1 attributes</source>
+        <translation>속성이 %1개를 넘는 요소</translation>
+    </message>
+    <message>
+        <source>an element whose attributes&apos; names take more than %1 character comparisons to tell apart</source>
+        <translation>속성 이름을 구별하는 데 %1번이 넘는 문자 비교가 필요한 요소</translation>
+    </message>
+    <message>
+        <source>attributes whose names take more than %1 character comparisons in all to tell apart</source>
+        <translation>이름을 구별하는 데 모두 %1번이 넘는 문자 비교가 필요한 속성</translation>
+    </message>
+    <message>
+        <source>more than %1 attributes</source>
+        <translation>%1개를 넘는 속성</translation>
+    </message>
+    <message>
+        <source>%1 is refused: too wide document (%2, line %3)</source>
+        <translation>%1이(가) 거부되었습니다: 너무 넓은 문서 (%2, %3행)</translation>
+    </message>
+    <message>
+        <source>&quot;%1...&quot; (a name of %2 characters)</source>
+        <translation>&quot;%1...&quot; (%2자 이름)</translation>
+    </message>
+    <message>
+        <source>%1 is refused: it declares the encoding %2 (XML is read in UTF-8, US-ASCII or ISO-8859-1, or in UTF-16 with a byte-order mark, and only in the encoding its bytes are written in)</source>
+        <translation>%1이(가) 거부되었습니다: 인코딩 %2을(를) 선언합니다 (XML은 UTF-8, US-ASCII, ISO-8859-1 또는 바이트 순서 표시가 있는 UTF-16으로, 그리고 바이트가 실제로 쓰인 인코딩으로만 읽힙니다)</translation>
+    </message>
+    <message>
+        <source>bytes that are not valid %1</source>
+        <translation>올바른 %1이(가) 아닌 바이트</translation>
+    </message>
+    <message>
+        <source>%1 is not well-formed XML (line %2, column %3): %4</source>
+        <translation>%1은(는) 올바른 형식의 XML이 아닙니다 (%2행, %3열): %4</translation>
+    </message>
+</context>
+<context>
     <name>appLogCallback</name>
     <message>
         <source>Info</source>
@@ -1311,6 +1478,16 @@ No video file was kept.</source>
     <message>
         <source>------------------- Session finished: </source>
         <translation>------------------- 세션 종료: </translation>
+    </message>
+    <message>
+        <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.
+%2</source>
+        <translation>%1을(를) 시작하지 않습니다: 다른 %1이(가) 동시에 데이터 폴더를 사용하지 않는다는 것을 확인할 수 없습니다.
+%2</translation>
+    </message>
+    <message>
+        <source>The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
+        <translation>프로그램은 실행되지만 이 세션의 설정을 저장할 수 없고 로그도 기록할 수 없습니다.</translation>
     </message>
 </context>
 </TS>

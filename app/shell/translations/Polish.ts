@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>BoundedFile</name>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Nie można otworzyć %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes, more than the %3 allowed</source>
+        <translation>%1 zawiera %2 B, więcej niż dozwolone %3</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Nie można odczytać %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than the %2 bytes allowed</source>
+        <translation>%1 jest większy niż dozwolone %2 B</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Nie można utworzyć folderu %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Nie można zapisać %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>IniVariantCheck</name>
     <message>
         <source>an escape at byte %1 that cannot be decoded</source>
@@ -212,6 +239,49 @@ Oba pola wyboru są domyślnie wyłączone.</translation>
     <message>
         <source>Frame %1</source>
         <translation>Klatka %1</translation>
+    </message>
+</context>
+<context>
+    <name>StyleTheme</name>
+    <message>
+        <source>Theme %1 is invalid: %2 (line %3)</source>
+        <translation>Motyw %1 jest nieprawidłowy: %2 (wiersz %3)</translation>
+    </message>
+    <message>
+        <source>Theme %1 is invalid: %2</source>
+        <translation>Motyw %1 jest nieprawidłowy: %2</translation>
+    </message>
+    <message>
+        <source>document type declarations and entities are not allowed</source>
+        <translation>deklaracje typu dokumentu i encje są niedozwolone</translation>
+    </message>
+    <message>
+        <source>the root element must be &lt;theme&gt;</source>
+        <translation>elementem głównym musi być &lt;theme&gt;</translation>
+    </message>
+    <message>
+        <source>unexpected element &lt;%1&gt;</source>
+        <translation>nieoczekiwany element &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>the colour name &quot;%1&quot; is not an identifier</source>
+        <translation>nazwa koloru „%1” nie jest identyfikatorem</translation>
+    </message>
+    <message>
+        <source>the colour &quot;%1&quot; is defined twice</source>
+        <translation>kolor „%1” jest zdefiniowany dwukrotnie</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of &quot;%2&quot; is not a colour</source>
+        <translation>„%1” koloru „%2” nie jest kolorem</translation>
+    </message>
+    <message>
+        <source>more than %1 colours</source>
+        <translation>więcej niż %1 kolorów</translation>
+    </message>
+    <message>
+        <source>it defines no colours</source>
+        <translation>nie definiuje żadnych kolorów</translation>
     </message>
 </context>
 <context>
@@ -575,6 +645,13 @@ Zachowane zdjęcia: %2 z %3 w %4</translation>
     </message>
 </context>
 <context>
+    <name>TaDataFolderCheck</name>
+    <message>
+        <source>The data folder %1 cannot be written: %2</source>
+        <translation>Nie można zapisywać w folderze danych %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>TaDeviceConfigurationPage</name>
     <message>
         <source>Select the camera to use. Its device set is activated and live video starts.</source>
@@ -613,6 +690,18 @@ Zachowane zdjęcia: %2 z %3 w %4</translation>
     <message>
         <source>Camera &quot;%1&quot; is not connected. It becomes active as soon as it is found.</source>
         <translation>Kamera &quot;%1&quot; nie jest podłączona. Stanie się aktywna, gdy tylko zostanie znaleziona.</translation>
+    </message>
+    <message>
+        <source>Cannot start live video</source>
+        <translation>Nie można uruchomić obrazu na żywo</translation>
+    </message>
+    <message>
+        <source>Cannot stop live video</source>
+        <translation>Nie można zatrzymać obrazu na żywo</translation>
+    </message>
+    <message>
+        <source>The camera did not start the still</source>
+        <translation>Kamera nie rozpoczęła zdjęcia</translation>
     </message>
 </context>
 <context>
@@ -942,6 +1031,21 @@ Wszystkie istniejące pomiary i adnotacje zostaną utracone</translation>
     </message>
 </context>
 <context>
+    <name>TaSingleInstanceGuard</name>
+    <message>
+        <source>Cannot create the data folder %1</source>
+        <translation>Nie można utworzyć folderu danych %1</translation>
+    </message>
+    <message>
+        <source>Cannot open the data folder %1: %2</source>
+        <translation>Nie można otworzyć folderu danych %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock the data folder %1: %2</source>
+        <translation>Nie można zablokować folderu danych %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>TaSnapshotMediaSaver</name>
     <message>
         <source>Created by: %1 %2 ver. %3</source>
@@ -1027,6 +1131,14 @@ Wszystkie istniejące pomiary i adnotacje zostaną utracone</translation>
     <message>
         <source>No theme of the style %1 can be read, so the tool buttons are drawn without their pictures. The theme &quot;%2&quot; was refused: %3</source>
         <translation>Nie można odczytać żadnego motywu stylu %1, dlatego przyciski narzędzi są rysowane bez obrazków. Motyw „%2” został odrzucony: %3</translation>
+    </message>
+    <message>
+        <source>The styles folder %1 doesn&apos;t exist or contains no styles</source>
+        <translation>Folder stylów %1 nie istnieje lub nie zawiera żadnych stylów</translation>
+    </message>
+    <message>
+        <source>The &apos;themes&apos; folder for the selected style: %1 doesn&apos;t exist or contains no themes</source>
+        <translation>Folder „themes” wybranego stylu %1 nie istnieje lub nie zawiera żadnych motywów</translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1384,61 @@ Nie zachowano żadnego pliku wideo.</translation>
     </message>
 </context>
 <context>
+    <name>ZuXmlReader</name>
+    <message>
+        <source>XML text</source>
+        <translation>Tekst XML</translation>
+    </message>
+    <message>
+        <source>%1 is refused: too deeply nested document (elements nested deeper than %2 levels, line %3)</source>
+        <translation>%1 odrzucono: zbyt głęboko zagnieżdżony dokument (elementy zagnieżdżone głębiej niż %2 poziomów, wiersz %3)</translation>
+    </message>
+    <message>
+        <source>%1 is refused: it holds a document type declaration</source>
+        <translation>%1 odrzucono: zawiera deklarację typu dokumentu</translation>
+    </message>
+    <message>
+        <source>more than %1 elements, comments and processing instructions</source>
+        <translation>więcej niż %1 elementów, komentarzy i instrukcji przetwarzania</translation>
+    </message>
+    <message>
+        <source>an element with more than %1 attributes</source>
+        <translation>element z więcej niż %1 atrybutami</translation>
+    </message>
+    <message>
+        <source>an element whose attributes&apos; names take more than %1 character comparisons to tell apart</source>
+        <translation>element, którego nazwy atrybutów wymagają ponad %1 porównań znaków do rozróżnienia</translation>
+    </message>
+    <message>
+        <source>attributes whose names take more than %1 character comparisons in all to tell apart</source>
+        <translation>atrybuty, których nazwy wymagają łącznie ponad %1 porównań znaków do rozróżnienia</translation>
+    </message>
+    <message>
+        <source>more than %1 attributes</source>
+        <translation>więcej niż %1 atrybutów</translation>
+    </message>
+    <message>
+        <source>%1 is refused: too wide document (%2, line %3)</source>
+        <translation>%1 odrzucono: zbyt rozległy dokument (%2, wiersz %3)</translation>
+    </message>
+    <message>
+        <source>&quot;%1...&quot; (a name of %2 characters)</source>
+        <translation>„%1...” (nazwa o długości %2 znaków)</translation>
+    </message>
+    <message>
+        <source>%1 is refused: it declares the encoding %2 (XML is read in UTF-8, US-ASCII or ISO-8859-1, or in UTF-16 with a byte-order mark, and only in the encoding its bytes are written in)</source>
+        <translation>%1 odrzucono: deklaruje kodowanie %2 (XML jest czytany w UTF-8, US-ASCII lub ISO-8859-1 albo w UTF-16 ze znacznikiem kolejności bajtów, i tylko w kodowaniu, w którym zapisano jego bajty)</translation>
+    </message>
+    <message>
+        <source>bytes that are not valid %1</source>
+        <translation>bajty niebędące poprawnym %1</translation>
+    </message>
+    <message>
+        <source>%1 is not well-formed XML (line %2, column %3): %4</source>
+        <translation>%1 nie jest poprawnie zbudowanym XML (wiersz %2, kolumna %3): %4</translation>
+    </message>
+</context>
+<context>
     <name>appLogCallback</name>
     <message>
         <source>Info</source>
@@ -1311,6 +1478,16 @@ Nie zachowano żadnego pliku wideo.</translation>
     <message>
         <source>------------------- Session finished: </source>
         <translation>------------------- Sesja zakończona: </translation>
+    </message>
+    <message>
+        <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.
+%2</source>
+        <translation>%1 nie uruchamia się: nie może zapewnić, że żaden inny %1 nie używa jednocześnie jego folderu danych.
+%2</translation>
+    </message>
+    <message>
+        <source>The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
+        <translation>Program działa, ale ustawień tej sesji nie można zapisać i nic nie może trafić do dziennika.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>BoundedFile</name>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Невозможно открыть %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes, more than the %3 allowed</source>
+        <translation>%1 содержит %2 байт, больше допустимых %3</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Невозможно прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than the %2 bytes allowed</source>
+        <translation>%1 больше допустимых %2 байт</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Невозможно создать папку %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Невозможно записать %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>IniVariantCheck</name>
     <message>
         <source>an escape at byte %1 that cannot be decoded</source>
@@ -212,6 +239,49 @@ The two check boxes are off by default.</source>
     <message>
         <source>Frame %1</source>
         <translation>Кадр %1</translation>
+    </message>
+</context>
+<context>
+    <name>StyleTheme</name>
+    <message>
+        <source>Theme %1 is invalid: %2 (line %3)</source>
+        <translation>Тема %1 недопустима: %2 (строка %3)</translation>
+    </message>
+    <message>
+        <source>Theme %1 is invalid: %2</source>
+        <translation>Тема %1 недопустима: %2</translation>
+    </message>
+    <message>
+        <source>document type declarations and entities are not allowed</source>
+        <translation>объявления типа документа и сущности не допускаются</translation>
+    </message>
+    <message>
+        <source>the root element must be &lt;theme&gt;</source>
+        <translation>корневым элементом должен быть &lt;theme&gt;</translation>
+    </message>
+    <message>
+        <source>unexpected element &lt;%1&gt;</source>
+        <translation>неожиданный элемент &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>the colour name &quot;%1&quot; is not an identifier</source>
+        <translation>имя цвета «%1» не является идентификатором</translation>
+    </message>
+    <message>
+        <source>the colour &quot;%1&quot; is defined twice</source>
+        <translation>цвет «%1» определён дважды</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of &quot;%2&quot; is not a colour</source>
+        <translation>«%1» для «%2» не является цветом</translation>
+    </message>
+    <message>
+        <source>more than %1 colours</source>
+        <translation>больше %1 цветов</translation>
+    </message>
+    <message>
+        <source>it defines no colours</source>
+        <translation>в ней не определено ни одного цвета</translation>
     </message>
 </context>
 <context>
@@ -575,6 +645,13 @@ Stills kept: %2 of %3 in %4</source>
     </message>
 </context>
 <context>
+    <name>TaDataFolderCheck</name>
+    <message>
+        <source>The data folder %1 cannot be written: %2</source>
+        <translation>Невозможно записать в папку данных %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>TaDeviceConfigurationPage</name>
     <message>
         <source>Select the camera to use. Its device set is activated and live video starts.</source>
@@ -613,6 +690,18 @@ Stills kept: %2 of %3 in %4</source>
     <message>
         <source>Camera &quot;%1&quot; is not connected. It becomes active as soon as it is found.</source>
         <translation>Камера &quot;%1&quot; не подключена. Она станет активной, как только будет найдена.</translation>
+    </message>
+    <message>
+        <source>Cannot start live video</source>
+        <translation>Невозможно запустить живое видео</translation>
+    </message>
+    <message>
+        <source>Cannot stop live video</source>
+        <translation>Невозможно остановить живое видео</translation>
+    </message>
+    <message>
+        <source>The camera did not start the still</source>
+        <translation>Камера не начала снимок</translation>
     </message>
 </context>
 <context>
@@ -942,6 +1031,21 @@ All existing measurements and annotations will be lost</source>
     </message>
 </context>
 <context>
+    <name>TaSingleInstanceGuard</name>
+    <message>
+        <source>Cannot create the data folder %1</source>
+        <translation>Невозможно создать папку данных %1</translation>
+    </message>
+    <message>
+        <source>Cannot open the data folder %1: %2</source>
+        <translation>Невозможно открыть папку данных %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock the data folder %1: %2</source>
+        <translation>Невозможно заблокировать папку данных %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>TaSnapshotMediaSaver</name>
     <message>
         <source>Created by: %1 %2 ver. %3</source>
@@ -1027,6 +1131,14 @@ All existing measurements and annotations will be lost</source>
     <message>
         <source>No theme of the style %1 can be read, so the tool buttons are drawn without their pictures. The theme &quot;%2&quot; was refused: %3</source>
         <translation>Ни одну тему стиля %1 не удаётся прочитать, поэтому кнопки инструментов отображаются без изображений. Тема «%2» отклонена: %3</translation>
+    </message>
+    <message>
+        <source>The styles folder %1 doesn&apos;t exist or contains no styles</source>
+        <translation>Папка стилей %1 не существует или не содержит стилей</translation>
+    </message>
+    <message>
+        <source>The &apos;themes&apos; folder for the selected style: %1 doesn&apos;t exist or contains no themes</source>
+        <translation>Папка «themes» выбранного стиля %1 не существует или не содержит тем</translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1384,61 @@ No video file was kept.</source>
     </message>
 </context>
 <context>
+    <name>ZuXmlReader</name>
+    <message>
+        <source>XML text</source>
+        <translation>Текст XML</translation>
+    </message>
+    <message>
+        <source>%1 is refused: too deeply nested document (elements nested deeper than %2 levels, line %3)</source>
+        <translation>%1 отклонён: документ со слишком глубокой вложенностью (элементы вложены глубже %2 уровней, строка %3)</translation>
+    </message>
+    <message>
+        <source>%1 is refused: it holds a document type declaration</source>
+        <translation>%1 отклонён: содержит объявление типа документа</translation>
+    </message>
+    <message>
+        <source>more than %1 elements, comments and processing instructions</source>
+        <translation>больше %1 элементов, комментариев и инструкций обработки</translation>
+    </message>
+    <message>
+        <source>an element with more than %1 attributes</source>
+        <translation>элемент с более чем %1 атрибутами</translation>
+    </message>
+    <message>
+        <source>an element whose attributes&apos; names take more than %1 character comparisons to tell apart</source>
+        <translation>элемент, для различения имён атрибутов которого нужно более %1 сравнений символов</translation>
+    </message>
+    <message>
+        <source>attributes whose names take more than %1 character comparisons in all to tell apart</source>
+        <translation>атрибуты, для различения имён которых нужно всего более %1 сравнений символов</translation>
+    </message>
+    <message>
+        <source>more than %1 attributes</source>
+        <translation>больше %1 атрибутов</translation>
+    </message>
+    <message>
+        <source>%1 is refused: too wide document (%2, line %3)</source>
+        <translation>%1 отклонён: слишком обширный документ (%2, строка %3)</translation>
+    </message>
+    <message>
+        <source>&quot;%1...&quot; (a name of %2 characters)</source>
+        <translation>«%1...» (имя длиной %2 символов)</translation>
+    </message>
+    <message>
+        <source>%1 is refused: it declares the encoding %2 (XML is read in UTF-8, US-ASCII or ISO-8859-1, or in UTF-16 with a byte-order mark, and only in the encoding its bytes are written in)</source>
+        <translation>%1 отклонён: в нём объявлена кодировка %2 (XML читается в UTF-8, US-ASCII или ISO-8859-1 либо в UTF-16 с меткой порядка байтов, и только в той кодировке, в которой записаны его байты)</translation>
+    </message>
+    <message>
+        <source>bytes that are not valid %1</source>
+        <translation>байты, не являющиеся допустимым %1</translation>
+    </message>
+    <message>
+        <source>%1 is not well-formed XML (line %2, column %3): %4</source>
+        <translation>%1 не является правильно построенным XML (строка %2, столбец %3): %4</translation>
+    </message>
+</context>
+<context>
     <name>appLogCallback</name>
     <message>
         <source>Info</source>
@@ -1311,6 +1478,16 @@ No video file was kept.</source>
     <message>
         <source>------------------- Session finished: </source>
         <translation>------------------- Сеанс завершён: </translation>
+    </message>
+    <message>
+        <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.
+%2</source>
+        <translation>%1 не запускается: невозможно убедиться, что никакой другой %1 не использует его папку данных в то же время.
+%2</translation>
+    </message>
+    <message>
+        <source>The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
+        <translation>Программа работает, но настройки этого сеанса не могут быть сохранены, и ничего не может быть записано в журнал.</translation>
     </message>
 </context>
 </TS>

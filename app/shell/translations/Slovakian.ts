@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sk_SK">
 <context>
+    <name>BoundedFile</name>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 nemožno otvoriť: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes, more than the %3 allowed</source>
+        <translation>%1 obsahuje %2 B, viac než povolených %3</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 nemožno prečítať: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than the %2 bytes allowed</source>
+        <translation>%1 je väčší než povolených %2 B</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Priečinok %1 nemožno vytvoriť</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 nemožno zapísať: %2</translation>
+    </message>
+</context>
+<context>
     <name>IniVariantCheck</name>
     <message>
         <source>an escape at byte %1 that cannot be decoded</source>
@@ -212,6 +239,49 @@ Obe začiarkavacie políčka sú predvolene vypnuté.</translation>
     <message>
         <source>Frame %1</source>
         <translation>Snímka %1</translation>
+    </message>
+</context>
+<context>
+    <name>StyleTheme</name>
+    <message>
+        <source>Theme %1 is invalid: %2 (line %3)</source>
+        <translation>Téma %1 je neplatná: %2 (riadok %3)</translation>
+    </message>
+    <message>
+        <source>Theme %1 is invalid: %2</source>
+        <translation>Téma %1 je neplatná: %2</translation>
+    </message>
+    <message>
+        <source>document type declarations and entities are not allowed</source>
+        <translation>deklarácie typu dokumentu a entity nie sú povolené</translation>
+    </message>
+    <message>
+        <source>the root element must be &lt;theme&gt;</source>
+        <translation>koreňovým prvkom musí byť &lt;theme&gt;</translation>
+    </message>
+    <message>
+        <source>unexpected element &lt;%1&gt;</source>
+        <translation>neočakávaný prvok &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>the colour name &quot;%1&quot; is not an identifier</source>
+        <translation>názov farby „%1“ nie je identifikátor</translation>
+    </message>
+    <message>
+        <source>the colour &quot;%1&quot; is defined twice</source>
+        <translation>farba „%1“ je definovaná dvakrát</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of &quot;%2&quot; is not a colour</source>
+        <translation>„%1“ farby „%2“ nie je farba</translation>
+    </message>
+    <message>
+        <source>more than %1 colours</source>
+        <translation>viac než %1 farieb</translation>
+    </message>
+    <message>
+        <source>it defines no colours</source>
+        <translation>nedefinuje žiadne farby</translation>
     </message>
 </context>
 <context>
@@ -575,6 +645,13 @@ Ponechané snímky: %2 z %3 v %4</translation>
     </message>
 </context>
 <context>
+    <name>TaDataFolderCheck</name>
+    <message>
+        <source>The data folder %1 cannot be written: %2</source>
+        <translation>Do priečinka údajov %1 nemožno zapisovať: %2</translation>
+    </message>
+</context>
+<context>
     <name>TaDeviceConfigurationPage</name>
     <message>
         <source>Select the camera to use. Its device set is activated and live video starts.</source>
@@ -613,6 +690,18 @@ Ponechané snímky: %2 z %3 v %4</translation>
     <message>
         <source>Camera &quot;%1&quot; is not connected. It becomes active as soon as it is found.</source>
         <translation>Kamera &quot;%1&quot; nie je pripojená. Stane sa aktívnou hneď, ako sa nájde.</translation>
+    </message>
+    <message>
+        <source>Cannot start live video</source>
+        <translation>Živé video nemožno spustiť</translation>
+    </message>
+    <message>
+        <source>Cannot stop live video</source>
+        <translation>Živé video nemožno zastaviť</translation>
+    </message>
+    <message>
+        <source>The camera did not start the still</source>
+        <translation>Kamera nezačala snímku</translation>
     </message>
 </context>
 <context>
@@ -942,6 +1031,21 @@ Všetky existujúce merania a poznámky sa stratia</translation>
     </message>
 </context>
 <context>
+    <name>TaSingleInstanceGuard</name>
+    <message>
+        <source>Cannot create the data folder %1</source>
+        <translation>Priečinok údajov %1 nemožno vytvoriť</translation>
+    </message>
+    <message>
+        <source>Cannot open the data folder %1: %2</source>
+        <translation>Priečinok údajov %1 nemožno otvoriť: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock the data folder %1: %2</source>
+        <translation>Priečinok údajov %1 nemožno uzamknúť: %2</translation>
+    </message>
+</context>
+<context>
     <name>TaSnapshotMediaSaver</name>
     <message>
         <source>Created by: %1 %2 ver. %3</source>
@@ -1027,6 +1131,14 @@ Všetky existujúce merania a poznámky sa stratia</translation>
     <message>
         <source>No theme of the style %1 can be read, so the tool buttons are drawn without their pictures. The theme &quot;%2&quot; was refused: %3</source>
         <translation>Žiadnu tému štýlu %1 nemožno prečítať, preto sa tlačidlá nástrojov kreslia bez obrázkov. Téma „%2“ bola odmietnutá: %3</translation>
+    </message>
+    <message>
+        <source>The styles folder %1 doesn&apos;t exist or contains no styles</source>
+        <translation>Priečinok štýlov %1 neexistuje alebo neobsahuje žiadne štýly</translation>
+    </message>
+    <message>
+        <source>The &apos;themes&apos; folder for the selected style: %1 doesn&apos;t exist or contains no themes</source>
+        <translation>Priečinok „themes“ zvoleného štýlu %1 neexistuje alebo neobsahuje žiadne témy</translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1384,61 @@ Nezostal žiadny videosúbor.</translation>
     </message>
 </context>
 <context>
+    <name>ZuXmlReader</name>
+    <message>
+        <source>XML text</source>
+        <translation>Text XML</translation>
+    </message>
+    <message>
+        <source>%1 is refused: too deeply nested document (elements nested deeper than %2 levels, line %3)</source>
+        <translation>%1 sa odmieta: príliš hlboko vnorený dokument (prvky vnorené hlbšie než %2 úrovní, riadok %3)</translation>
+    </message>
+    <message>
+        <source>%1 is refused: it holds a document type declaration</source>
+        <translation>%1 sa odmieta: obsahuje deklaráciu typu dokumentu</translation>
+    </message>
+    <message>
+        <source>more than %1 elements, comments and processing instructions</source>
+        <translation>viac než %1 prvkov, komentárov a inštrukcií na spracovanie</translation>
+    </message>
+    <message>
+        <source>an element with more than %1 attributes</source>
+        <translation>prvok s viac než %1 atribútmi</translation>
+    </message>
+    <message>
+        <source>an element whose attributes&apos; names take more than %1 character comparisons to tell apart</source>
+        <translation>prvok, ktorého názvy atribútov treba na rozlíšenie porovnať vo viac než %1 znakoch</translation>
+    </message>
+    <message>
+        <source>attributes whose names take more than %1 character comparisons in all to tell apart</source>
+        <translation>atribúty, ktorých názvy treba na rozlíšenie porovnať spolu vo viac než %1 znakoch</translation>
+    </message>
+    <message>
+        <source>more than %1 attributes</source>
+        <translation>viac než %1 atribútov</translation>
+    </message>
+    <message>
+        <source>%1 is refused: too wide document (%2, line %3)</source>
+        <translation>%1 sa odmieta: príliš rozsiahly dokument (%2, riadok %3)</translation>
+    </message>
+    <message>
+        <source>&quot;%1...&quot; (a name of %2 characters)</source>
+        <translation>„%1...“ (názov s dĺžkou %2 znakov)</translation>
+    </message>
+    <message>
+        <source>%1 is refused: it declares the encoding %2 (XML is read in UTF-8, US-ASCII or ISO-8859-1, or in UTF-16 with a byte-order mark, and only in the encoding its bytes are written in)</source>
+        <translation>%1 sa odmieta: deklaruje kódovanie %2 (XML sa číta v UTF-8, US-ASCII alebo ISO-8859-1, alebo v UTF-16 so značkou poradia bajtov, a len v kódovaní, v ktorom sú zapísané jeho bajty)</translation>
+    </message>
+    <message>
+        <source>bytes that are not valid %1</source>
+        <translation>bajty, ktoré nie sú platné %1</translation>
+    </message>
+    <message>
+        <source>%1 is not well-formed XML (line %2, column %3): %4</source>
+        <translation>%1 nie je správne vytvorený XML (riadok %2, stĺpec %3): %4</translation>
+    </message>
+</context>
+<context>
     <name>appLogCallback</name>
     <message>
         <source>Info</source>
@@ -1311,6 +1478,16 @@ Nezostal žiadny videosúbor.</translation>
     <message>
         <source>------------------- Session finished: </source>
         <translation>------------------- Relácia ukončená: </translation>
+    </message>
+    <message>
+        <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.
+%2</source>
+        <translation>%1 sa nespustí: nemôže zaistiť, aby jeho priečinok údajov zároveň nepoužíval žiadny iný %1.
+%2</translation>
+    </message>
+    <message>
+        <source>The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
+        <translation>Program beží, ale nastavenia tejto relácie nemožno uložiť a do denníka nemožno nič zapísať.</translation>
     </message>
 </context>
 </TS>

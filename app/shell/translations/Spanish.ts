@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>BoundedFile</name>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>No se puede abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes, more than the %3 allowed</source>
+        <translation>%1 contiene %2 bytes, más de los %3 permitidos</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than the %2 bytes allowed</source>
+        <translation>%1 supera los %2 bytes permitidos</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>No se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>IniVariantCheck</name>
     <message>
         <source>an escape at byte %1 that cannot be decoded</source>
@@ -212,6 +239,49 @@ Las dos casillas están desactivadas de forma predeterminada.</translation>
     <message>
         <source>Frame %1</source>
         <translation>Fotograma %1</translation>
+    </message>
+</context>
+<context>
+    <name>StyleTheme</name>
+    <message>
+        <source>Theme %1 is invalid: %2 (line %3)</source>
+        <translation>El tema %1 no es válido: %2 (línea %3)</translation>
+    </message>
+    <message>
+        <source>Theme %1 is invalid: %2</source>
+        <translation>El tema %1 no es válido: %2</translation>
+    </message>
+    <message>
+        <source>document type declarations and entities are not allowed</source>
+        <translation>no se permiten declaraciones de tipo de documento ni entidades</translation>
+    </message>
+    <message>
+        <source>the root element must be &lt;theme&gt;</source>
+        <translation>el elemento raíz debe ser &lt;theme&gt;</translation>
+    </message>
+    <message>
+        <source>unexpected element &lt;%1&gt;</source>
+        <translation>elemento inesperado &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>the colour name &quot;%1&quot; is not an identifier</source>
+        <translation>el nombre de color «%1» no es un identificador</translation>
+    </message>
+    <message>
+        <source>the colour &quot;%1&quot; is defined twice</source>
+        <translation>el color «%1» está definido dos veces</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of &quot;%2&quot; is not a colour</source>
+        <translation>«%1» de «%2» no es un color</translation>
+    </message>
+    <message>
+        <source>more than %1 colours</source>
+        <translation>más de %1 colores</translation>
+    </message>
+    <message>
+        <source>it defines no colours</source>
+        <translation>no define ningún color</translation>
     </message>
 </context>
 <context>
@@ -575,6 +645,13 @@ Imágenes fijas conservadas: %2 de %3 en %4</translation>
     </message>
 </context>
 <context>
+    <name>TaDataFolderCheck</name>
+    <message>
+        <source>The data folder %1 cannot be written: %2</source>
+        <translation>No se puede escribir en la carpeta de datos %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>TaDeviceConfigurationPage</name>
     <message>
         <source>Select the camera to use. Its device set is activated and live video starts.</source>
@@ -613,6 +690,18 @@ Imágenes fijas conservadas: %2 de %3 en %4</translation>
     <message>
         <source>Camera &quot;%1&quot; is not connected. It becomes active as soon as it is found.</source>
         <translation>La cámara &quot;%1&quot; no está conectada. Se activará en cuanto se encuentre.</translation>
+    </message>
+    <message>
+        <source>Cannot start live video</source>
+        <translation>No se puede iniciar el vídeo en vivo</translation>
+    </message>
+    <message>
+        <source>Cannot stop live video</source>
+        <translation>No se puede detener el vídeo en vivo</translation>
+    </message>
+    <message>
+        <source>The camera did not start the still</source>
+        <translation>La cámara no inició la imagen fija</translation>
     </message>
 </context>
 <context>
@@ -942,6 +1031,21 @@ Se perderán todas las mediciones y anotaciones existentes</translation>
     </message>
 </context>
 <context>
+    <name>TaSingleInstanceGuard</name>
+    <message>
+        <source>Cannot create the data folder %1</source>
+        <translation>No se puede crear la carpeta de datos %1</translation>
+    </message>
+    <message>
+        <source>Cannot open the data folder %1: %2</source>
+        <translation>No se puede abrir la carpeta de datos %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock the data folder %1: %2</source>
+        <translation>No se puede bloquear la carpeta de datos %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>TaSnapshotMediaSaver</name>
     <message>
         <source>Created by: %1 %2 ver. %3</source>
@@ -1027,6 +1131,14 @@ Se perderán todas las mediciones y anotaciones existentes</translation>
     <message>
         <source>No theme of the style %1 can be read, so the tool buttons are drawn without their pictures. The theme &quot;%2&quot; was refused: %3</source>
         <translation>No se puede leer ningún tema del estilo %1, por lo que los botones de herramientas se dibujan sin sus imágenes. El tema «%2» fue rechazado: %3</translation>
+    </message>
+    <message>
+        <source>The styles folder %1 doesn&apos;t exist or contains no styles</source>
+        <translation>La carpeta de estilos %1 no existe o no contiene estilos</translation>
+    </message>
+    <message>
+        <source>The &apos;themes&apos; folder for the selected style: %1 doesn&apos;t exist or contains no themes</source>
+        <translation>La carpeta «themes» del estilo elegido %1 no existe o no contiene temas</translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1384,61 @@ No se conservó ningún archivo de vídeo.</translation>
     </message>
 </context>
 <context>
+    <name>ZuXmlReader</name>
+    <message>
+        <source>XML text</source>
+        <translation>Texto XML</translation>
+    </message>
+    <message>
+        <source>%1 is refused: too deeply nested document (elements nested deeper than %2 levels, line %3)</source>
+        <translation>%1 se rechaza: documento anidado demasiado profundamente (elementos anidados a más de %2 niveles, línea %3)</translation>
+    </message>
+    <message>
+        <source>%1 is refused: it holds a document type declaration</source>
+        <translation>%1 se rechaza: contiene una declaración de tipo de documento</translation>
+    </message>
+    <message>
+        <source>more than %1 elements, comments and processing instructions</source>
+        <translation>más de %1 elementos, comentarios e instrucciones de procesamiento</translation>
+    </message>
+    <message>
+        <source>an element with more than %1 attributes</source>
+        <translation>un elemento con más de %1 atributos</translation>
+    </message>
+    <message>
+        <source>an element whose attributes&apos; names take more than %1 character comparisons to tell apart</source>
+        <translation>un elemento cuyos nombres de atributo necesitan más de %1 comparaciones de caracteres para distinguirse</translation>
+    </message>
+    <message>
+        <source>attributes whose names take more than %1 character comparisons in all to tell apart</source>
+        <translation>atributos cuyos nombres necesitan en total más de %1 comparaciones de caracteres para distinguirse</translation>
+    </message>
+    <message>
+        <source>more than %1 attributes</source>
+        <translation>más de %1 atributos</translation>
+    </message>
+    <message>
+        <source>%1 is refused: too wide document (%2, line %3)</source>
+        <translation>%1 se rechaza: documento demasiado extenso (%2, línea %3)</translation>
+    </message>
+    <message>
+        <source>&quot;%1...&quot; (a name of %2 characters)</source>
+        <translation>«%1...» (un nombre de %2 caracteres)</translation>
+    </message>
+    <message>
+        <source>%1 is refused: it declares the encoding %2 (XML is read in UTF-8, US-ASCII or ISO-8859-1, or in UTF-16 with a byte-order mark, and only in the encoding its bytes are written in)</source>
+        <translation>%1 se rechaza: declara la codificación %2 (el XML se lee en UTF-8, US-ASCII o ISO-8859-1, o en UTF-16 con marca de orden de bytes, y solo en la codificación en que están escritos sus bytes)</translation>
+    </message>
+    <message>
+        <source>bytes that are not valid %1</source>
+        <translation>bytes que no son %1 válido</translation>
+    </message>
+    <message>
+        <source>%1 is not well-formed XML (line %2, column %3): %4</source>
+        <translation>%1 no es XML bien formado (línea %2, columna %3): %4</translation>
+    </message>
+</context>
+<context>
     <name>appLogCallback</name>
     <message>
         <source>Info</source>
@@ -1311,6 +1478,16 @@ No se conservó ningún archivo de vídeo.</translation>
     <message>
         <source>------------------- Session finished: </source>
         <translation>------------------- Sesión finalizada: </translation>
+    </message>
+    <message>
+        <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.
+%2</source>
+        <translation>%1 no se inicia: no puede asegurar que ningún otro %1 use su carpeta de datos al mismo tiempo.
+%2</translation>
+    </message>
+    <message>
+        <source>The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
+        <translation>El programa funciona, pero la configuración de esta sesión no se puede guardar y no se puede escribir nada en el registro.</translation>
     </message>
 </context>
 </TS>

@@ -3,13 +3,14 @@
 #include "XmlMarkupCount.h"
 #include "XmlTextDecoding.h"
 
+#include <QCoreApplication>
 #include <QXmlStreamReader>
 
 namespace {
 
 QString shownOrigin(const QString& origin)
 {
-    return origin.isEmpty() ? QStringLiteral("XML text") : origin;
+    return origin.isEmpty() ? QCoreApplication::translate("ZuXmlReader", "XML text") : origin;
 }
 
 ZuXmlReader::Result xmlVerdict(ZuXmlReader::Result::Outcome outcome, const QXmlStreamReader& reader, const QString& message,
@@ -26,7 +27,8 @@ ZuXmlReader::Result xmlVerdict(ZuXmlReader::Result::Outcome outcome, const QXmlS
 
 QString deepMessage(const QString& origin, int line)
 {
-    return QStringLiteral("%1 is refused: too deeply nested document (elements nested deeper than %2 levels, line %3)")
+    return QCoreApplication::translate(
+        "ZuXmlReader", "%1 is refused: too deeply nested document (elements nested deeper than %2 levels, line %3)")
         .arg(shownOrigin(origin))
         .arg(ZuXmlReader::kMaxDepth)
         .arg(line);
@@ -50,8 +52,9 @@ ZuXmlReader::Result walkElements(QXmlStreamReader& reader, const QString& origin
             break;
         case QXmlStreamReader::DTD:
             return xmlVerdict(Result::Refused, reader,
-                           QStringLiteral("%1 is refused: it holds a document type declaration").arg(shownOrigin(origin)),
-                           origin);
+                QCoreApplication::translate("ZuXmlReader", "%1 is refused: it holds a document type declaration")
+                    .arg(shownOrigin(origin)),
+                origin);
         default:
             break;
         }
@@ -77,25 +80,29 @@ ZuXmlReader::Result widthVerdict(const XmlMarkupCount& count, const QString& ori
         result.message = deepMessage(origin, count.line);
         return result;
     case XmlMarkupCount::Nodes:
-        what = QStringLiteral("more than %1 elements, comments and processing instructions").arg(ZuXmlReader::kMaxNodes);
+        what = QCoreApplication::translate("ZuXmlReader", "more than %1 elements, comments and processing instructions")
+                   .arg(ZuXmlReader::kMaxNodes);
         break;
     case XmlMarkupCount::AttributesOfOneElement:
-        what = QStringLiteral("an element with more than %1 attributes").arg(ZuXmlReader::kMaxAttributesPerElement);
+        what = QCoreApplication::translate("ZuXmlReader", "an element with more than %1 attributes")
+                   .arg(ZuXmlReader::kMaxAttributesPerElement);
         break;
     case XmlMarkupCount::ComparedCharactersOfOneElement:
-        what = QStringLiteral("an element whose attributes' names take more than %1 character comparisons to tell "
-                              "apart")
+        what = QCoreApplication::translate("ZuXmlReader",
+            "an element whose attributes' names take more than %1 character comparisons to tell "
+            "apart")
                    .arg(ZuXmlReader::kMaxComparedCharacters);
         break;
     case XmlMarkupCount::ComparedCharacters:
-        what = QStringLiteral("attributes whose names take more than %1 character comparisons in all to tell apart")
+        what = QCoreApplication::translate(
+            "ZuXmlReader", "attributes whose names take more than %1 character comparisons in all to tell apart")
                    .arg(ZuXmlReader::kMaxComparedCharactersInAll);
         break;
     default:
-        what = QStringLiteral("more than %1 attributes").arg(ZuXmlReader::kMaxAttributes);
+        what = QCoreApplication::translate("ZuXmlReader", "more than %1 attributes").arg(ZuXmlReader::kMaxAttributes);
         break;
     }
-    result.message = QStringLiteral("%1 is refused: too wide document (%2, line %3)")
+    result.message = QCoreApplication::translate("ZuXmlReader", "%1 is refused: too wide document (%2, line %3)")
                          .arg(result.origin, what)
                          .arg(count.line);
     return result;
@@ -108,7 +115,9 @@ QString shownEncoding(const QString& name)
     constexpr int kShownCharacters = 64;
     if (name.size() <= kShownCharacters)
         return QStringLiteral("\"%1\"").arg(name);
-    return QStringLiteral("\"%1...\" (a name of %2 characters)").arg(name.left(kShownCharacters)).arg(name.size());
+    return QCoreApplication::translate("ZuXmlReader", "\"%1...\" (a name of %2 characters)")
+        .arg(name.left(kShownCharacters))
+        .arg(name.size());
 }
 
 // The reason bytes are not read as text, or nothing.
@@ -122,16 +131,18 @@ ZuXmlReader::Result decodingVerdict(const XmlTextDecoding& decoded, const QStrin
     case XmlTextDecoding::UnreadEncoding:
         result.outcome = ZuXmlReader::Result::Refused;
         result.line = 1;
-        result.message = QStringLiteral("%1 is refused: it declares the encoding %2 (XML is read in UTF-8, "
-                                        "US-ASCII or ISO-8859-1, or in UTF-16 with a byte-order mark, and only in "
-                                        "the encoding its bytes are written in)")
+        result.message = QCoreApplication::translate("ZuXmlReader",
+            "%1 is refused: it declares the encoding %2 (XML is read in UTF-8, "
+            "US-ASCII or ISO-8859-1, or in UTF-16 with a byte-order mark, and only in "
+            "the encoding its bytes are written in)")
                              .arg(result.origin, shownEncoding(decoded.encoding));
         break;
     case XmlTextDecoding::InvalidBytes:
         result.outcome = ZuXmlReader::Result::Malformed;
         result.line = decoded.line;
         result.column = decoded.column;
-        result.message = QStringLiteral("bytes that are not valid %1").arg(decoded.encoding);
+        result.message
+            = QCoreApplication::translate("ZuXmlReader", "bytes that are not valid %1").arg(decoded.encoding);
         break;
     }
     return result;
@@ -166,12 +177,12 @@ ZuAppStatus ZuXmlReader::Result::status(const QString& source) const
         break;
     }
     return ZuAppStatus(ZuAppStatus::Error, -1,
-                       QStringLiteral("%1 is not well-formed XML (line %2, column %3): %4")
-                           .arg(origin)
-                           .arg(line)
-                           .arg(column)
-                           .arg(message),
-                       source);
+        QCoreApplication::translate("ZuXmlReader", "%1 is not well-formed XML (line %2, column %3): %4")
+            .arg(origin)
+            .arg(line)
+            .arg(column)
+            .arg(message),
+        source);
 }
 
 ZuXmlReader::Result ZuXmlReader::check(const QString& text, const QString& origin)

@@ -3,6 +3,7 @@
 #include "QtAdvancedStylesheet.h"
 #include "ZuAtomicFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,21 +16,27 @@ ZuAppStatus BoundedFile::read(const QString& path, qint64 maxBytes, QByteArray& 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return ZuAppStatus(ZuAppStatus::Error, FileUnreadable,
-                           QStringLiteral("Cannot open %1: %2").arg(path, file.errorString()), source);
+            QCoreApplication::translate("BoundedFile", "Cannot open %1: %2").arg(path, file.errorString()), source);
     const qint64 size = file.size();
     if (size > maxBytes)
         return ZuAppStatus(ZuAppStatus::Error, FileUnreadable,
-                           QStringLiteral("%1 holds %2 bytes, more than the %3 allowed").arg(path).arg(size).arg(maxBytes),
-                           source);
+            QCoreApplication::translate("BoundedFile", "%1 holds %2 bytes, more than the %3 allowed")
+                .arg(path)
+                .arg(size)
+                .arg(maxBytes),
+            source);
     // A file that grows while it is read is cut at the limit and then refused below.
     data = file.read(maxBytes + 1);
     if (file.error() != QFileDevice::NoError)
         return ZuAppStatus(ZuAppStatus::Error, FileUnreadable,
-                           QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()), source);
+            QCoreApplication::translate("BoundedFile", "Cannot read %1: %2").arg(path, file.errorString()), source);
     if (data.size() > maxBytes) {
         data.clear();
         return ZuAppStatus(ZuAppStatus::Error, FileUnreadable,
-                           QStringLiteral("%1 is larger than the %2 bytes allowed").arg(path).arg(maxBytes), source);
+            QCoreApplication::translate("BoundedFile", "%1 is larger than the %2 bytes allowed")
+                .arg(path)
+                .arg(maxBytes),
+            source);
     }
     return ZuAppStatus();
 }
@@ -39,11 +46,11 @@ ZuAppStatus BoundedFile::writeAtomically(const QString& path, const QByteArray& 
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath()))
         return ZuAppStatus(ZuAppStatus::Error, FileNotWritten,
-                           QStringLiteral("Cannot create the folder %1").arg(info.absolutePath()), source);
+            QCoreApplication::translate("BoundedFile", "Cannot create the folder %1").arg(info.absolutePath()), source);
     ZuAtomicFile file(path);
     if (!file.open() || file.write(data) != data.size() || !file.commit())
         return ZuAppStatus(ZuAppStatus::Error, FileNotWritten,
-                           QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()), source);
+            QCoreApplication::translate("BoundedFile", "Cannot write %1: %2").arg(path, file.errorString()), source);
     return ZuAppStatus();
 }
 

@@ -5,6 +5,7 @@
 #include "ZuXmlReader.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -49,9 +50,9 @@ const PaletteRole kPaletteRoles[] = {
 
 ZuAppStatus invalid(const QString& path, const QString& reason, qint64 line = 0)
 {
-    QString message = QStringLiteral("Theme %1 is invalid: %2").arg(path, reason);
-    if (line > 0)
-        message += QStringLiteral(" (line %1)").arg(line);
+    const QString message = line > 0
+        ? QCoreApplication::translate("StyleTheme", "Theme %1 is invalid: %2 (line %3)").arg(path, reason).arg(line)
+        : QCoreApplication::translate("StyleTheme", "Theme %1 is invalid: %2").arg(path, reason);
     return ZuAppStatus(ZuAppStatus::Error, ThemeInvalid, message, kThemeSource);
 }
 
@@ -83,38 +84,48 @@ ZuAppStatus StyleTheme::load(const QString& path, StyleTheme& theme)
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
         if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::EntityReference)
-            return invalid(path, QStringLiteral("document type declarations and entities are not allowed"), xml.lineNumber());
+            return invalid(path,
+                QCoreApplication::translate("StyleTheme", "document type declarations and entities are not allowed"),
+                xml.lineNumber());
         if (token != QXmlStreamReader::StartElement)
             continue;
         if (!rootSeen) {
             if (xml.name() != QLatin1String("theme"))
-                return invalid(path, QStringLiteral("the root element must be <theme>"), xml.lineNumber());
+                return invalid(path, QCoreApplication::translate("StyleTheme", "the root element must be <theme>"),
+                    xml.lineNumber());
             rootSeen = true;
             const QStringRef dark = xml.attributes().value(QLatin1String("dark"));
             loaded.m_dark = dark == QLatin1String("true") || dark == QLatin1String("1");
             continue;
         }
         if (xml.name() != QLatin1String("color"))
-            return invalid(path, QStringLiteral("unexpected element <%1>").arg(xml.name().toString()), xml.lineNumber());
+            return invalid(path,
+                QCoreApplication::translate("StyleTheme", "unexpected element <%1>").arg(xml.name().toString()),
+                xml.lineNumber());
         const QString name = xml.attributes().value(QLatin1String("name")).toString();
         const qint64 line = xml.lineNumber();
         const QString value = xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement).trimmed();
         if (xml.hasError())
             break;
         if (!isIdentifier(name))
-            return invalid(path, QStringLiteral("the colour name \"%1\" is not an identifier").arg(name), line);
+            return invalid(path,
+                QCoreApplication::translate("StyleTheme", "the colour name \"%1\" is not an identifier").arg(name),
+                line);
         if (loaded.m_variables.contains(name))
-            return invalid(path, QStringLiteral("the colour \"%1\" is defined twice").arg(name), line);
+            return invalid(
+                path, QCoreApplication::translate("StyleTheme", "the colour \"%1\" is defined twice").arg(name), line);
         if (!QColor::isValidColor(value))
-            return invalid(path, QStringLiteral("\"%1\" of \"%2\" is not a colour").arg(value, name), line);
+            return invalid(path,
+                QCoreApplication::translate("StyleTheme", "\"%1\" of \"%2\" is not a colour").arg(value, name), line);
         if (loaded.m_variables.size() >= kMaxColors)
-            return invalid(path, QStringLiteral("more than %1 colours").arg(kMaxColors), line);
+            return invalid(
+                path, QCoreApplication::translate("StyleTheme", "more than %1 colours").arg(kMaxColors), line);
         loaded.m_variables.insert(name, value);
     }
     if (xml.hasError())
         return invalid(path, xml.errorString(), xml.lineNumber());
     if (loaded.m_variables.isEmpty())
-        return invalid(path, QStringLiteral("it defines no colours"));
+        return invalid(path, QCoreApplication::translate("StyleTheme", "it defines no colours"));
     theme = loaded;
     return ZuAppStatus();
 }

@@ -88,6 +88,11 @@ public:
     // cause attached. It is logged at once with %1 shortened and without line breaks, so that a
     // client cannot fill or forge lines of the log; the returned status keeps the whole text.
     static ZuAppStatus controlDataFailure(const QJsonObject& data, const QString& source, const ZuAppStatus& cause);
+    // The node's own reason behind a failure that controlDataFailure wrapped (a command the node
+    // refused reaches its client as the cause of "Cannot interpret json: %1"); any other status
+    // as it is. A client whose request was well formed tells its operator that reason, not the
+    // echo of its own request.
+    static ZuAppStatus reasonOfControlFailure(const ZuAppStatus& status);
 
 signals:
     void signalParamChanged(int id, const QVariant& value);

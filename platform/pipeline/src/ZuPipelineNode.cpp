@@ -223,9 +223,22 @@ bool ZuPipelineNode::reaches(const ZuPipelineNode* node) const
     return false;
 }
 
+namespace {
+
+const QString kControlFailurePattern = QStringLiteral("Cannot interpret json: %1");
+
+} // namespace
+
+ZuAppStatus ZuPipelineNode::reasonOfControlFailure(const ZuAppStatus& status)
+{
+    const bool wrapped = status.isError() && status.getCause().isError()
+                         && status.getMessage().startsWith(kControlFailurePattern.arg(QString()));
+    return wrapped ? status.getCause() : status;
+}
+
 ZuAppStatus ZuPipelineNode::controlDataFailure(const QJsonObject& data, const QString& source, const ZuAppStatus& cause)
 {
-    const QString pattern = QStringLiteral("Cannot interpret json: %1");
+    const QString& pattern = kControlFailurePattern;
     QString shortText = QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact));
     shortText.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     if (shortText.size() > kLoggedJsonChars)

@@ -301,7 +301,7 @@ ZuAppStatus TaDeviceSetManager::startLiveVideo(bool on)
     if (!m_camera)
         return noCamera(source);
     if (!m_camera->setLiveVideo(on, on ? m_liveReceiver : nullptr, nullptr))
-        return error(on ? QStringLiteral("Cannot start live video") : QStringLiteral("Cannot stop live video"), source);
+        return error(on ? tr("Cannot start live video") : tr("Cannot stop live video"), source);
     if (on)
         m_liveMedia->restart();
     else
@@ -332,9 +332,9 @@ ZuAppStatus TaDeviceSetManager::snapshotPicture()
     if (!m_camera->snapshotPicture(false)) {
         const ZuAppStatus reason = watchedDriver ? watchedDriver->takeRefusal() : ZuAppStatus();
         if (reason.isOk())
-            return error(QStringLiteral("The camera did not start the still"), source);
-        return ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("The camera did not start the still"),
-                           QString::fromLatin1(source), reason);
+            return error(tr("The camera did not start the still"), source);
+        return ZuAppStatus(ZuAppStatus::Error, -1, tr("The camera did not start the still"), QString::fromLatin1(source),
+                           reason);
     }
     return ZuAppStatus();
 }

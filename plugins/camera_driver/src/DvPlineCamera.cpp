@@ -933,8 +933,8 @@ bool DvPlineCamera::setLiveVideo(int device, bool on, QObject* receiver, QWidget
         if (status.isError()) {
             if (recorded)
                 setState(device, state & ~CamStateTransfer);
-            m_liveVideoFailure.setAndLogStatus(ZuAppStatus::Error, 0, QStringLiteral("Cannot stop live video"), source,
-                                               status);
+            m_liveVideoFailure.setAndLogStatus(ZuAppStatus::Error, 0, tr("Cannot stop live video"), source,
+                                               ZuPipelineNode::reasonOfControlFailure(status));
             return false;
         }
         if (m_dispatcher)
@@ -971,12 +971,12 @@ bool DvPlineCamera::snapshotPicture(int device)
     const QString source = QStringLiteral("DvPlineCamera::snapshotPicture");
     // The operator is told why no still comes: each refusal notes its reason for the caller.
     if (!isRemoteConnected()) {
-        noteRefusal(error(QStringLiteral("The camera server was lost"), source));
+        noteRefusal(error(tr("The camera server was lost"), source));
         return false;
     }
     const std::shared_ptr<ZuRemoteNode> camera = cameraNodeOrLog(source);
     if (!camera) {
-        noteRefusal(error(QStringLiteral("No active camera"), source));
+        noteRefusal(error(tr("No active camera"), source));
         return false;
     }
     const QPointer<DvPlineCamera> self(this);
@@ -984,10 +984,9 @@ bool DvPlineCamera::snapshotPicture(int device)
         if (!self)
             return false;
         if (m_activeDevice != device)
-            noteRefusal(error(QStringLiteral("The camera server was lost"), source));
+            noteRefusal(error(tr("The camera server was lost"), source));
         else
-            noteRefusal(m_liveVideoFailure.isError() ? m_liveVideoFailure
-                                                     : error(QStringLiteral("Cannot stop live video"), source));
+            noteRefusal(m_liveVideoFailure.isError() ? m_liveVideoFailure : error(tr("Cannot stop live video"), source));
         return false;
     }
     // Awaited before it is asked for: the command waits for the server's answer, and the still
@@ -1000,7 +999,7 @@ bool DvPlineCamera::snapshotPicture(int device)
         return true;
     // No still will come.
     setState(device, stateOf(device) & ~CamStateTransfer);
-    noteRefusal(ZuAppStatus(ZuAppStatus::Error, 0, QStringLiteral("The camera refused the still"), source, shot));
+    noteRefusal(ZuAppStatus(ZuAppStatus::Error, 0, tr("The camera refused the still"), source, shot));
     return false;
 }
 

@@ -530,7 +530,8 @@ private slots:
     }
 
     // A still whose first step, stopping live video, fails is refused, and the refusal names that
-    // step with the server's answer; it is given once. A still taken after it has no reason left.
+    // step with the server's reason alone (not the request the server echoes with it); it is given
+    // once. A still taken after it has no reason left.
     void stillRefusedWhenLiveVideoDoesNotStop()
     {
         activate();
@@ -547,7 +548,7 @@ private slots:
         QStringList causes;
         for (ZuAppStatus cause = refusal.getCause(); !cause.isOk(); cause = cause.getCause())
             causes << cause.getMessage();
-        QVERIFY2(causes.contains(QStringLiteral("The test camera keeps its live video")), qPrintable(causes.join(" | ")));
+        QCOMPARE(causes, QStringList{QStringLiteral("The test camera keeps its live video")});
         QVERIFY(m_camera->takeRefusal().isOk());
         QCOMPARE(state(), 1);
 

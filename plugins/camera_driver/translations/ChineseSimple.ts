@@ -209,6 +209,22 @@
         <source>The camera server %1 sends its live image to another desktop program: one program at a time receives it. Close the network camera in the other program, then choose this camera again under Device Configuration.</source>
         <translation>相机服务器 %1 正在向另一个桌面程序发送实时图像：同一时间只有一个程序能接收。请在另一个程序中关闭网络相机，然后在“设备配置”中重新选择此相机。</translation>
     </message>
+    <message>
+        <source>Cannot stop live video</source>
+        <translation>无法停止实时视频</translation>
+    </message>
+    <message>
+        <source>The camera server was lost</source>
+        <translation>与相机服务器的连接已断开</translation>
+    </message>
+    <message>
+        <source>No active camera</source>
+        <translation>没有活动的相机</translation>
+    </message>
+    <message>
+        <source>The camera refused the still</source>
+        <translation>相机拒绝拍摄静态图像</translation>
+    </message>
 </context>
 <context>
     <name>PrefCameraPage</name>

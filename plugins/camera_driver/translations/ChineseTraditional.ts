@@ -209,6 +209,22 @@
         <source>The camera server %1 sends its live image to another desktop program: one program at a time receives it. Close the network camera in the other program, then choose this camera again under Device Configuration.</source>
         <translation>相機伺服器 %1 正在將即時影像傳送給另一個桌面程式：同一時間只有一個程式能接收。請在另一個程式中關閉網路相機，然後在「裝置設定」中重新選擇此相機。</translation>
     </message>
+    <message>
+        <source>Cannot stop live video</source>
+        <translation>無法停止即時視訊</translation>
+    </message>
+    <message>
+        <source>The camera server was lost</source>
+        <translation>與相機伺服器的連線已中斷</translation>
+    </message>
+    <message>
+        <source>No active camera</source>
+        <translation>沒有作用中的相機</translation>
+    </message>
+    <message>
+        <source>The camera refused the still</source>
+        <translation>相機拒絕拍攝靜態影像</translation>
+    </message>
 </context>
 <context>
     <name>PrefCameraPage</name>

@@ -209,6 +209,22 @@
         <source>The camera server %1 sends its live image to another desktop program: one program at a time receives it. Close the network camera in the other program, then choose this camera again under Device Configuration.</source>
         <translation>The camera server %1 sends its live image to another desktop program: one program at a time receives it. Close the network camera in the other program, then choose this camera again under Device Configuration.</translation>
     </message>
+    <message>
+        <source>Cannot stop live video</source>
+        <translation>Cannot stop live video</translation>
+    </message>
+    <message>
+        <source>The camera server was lost</source>
+        <translation>The camera server was lost</translation>
+    </message>
+    <message>
+        <source>No active camera</source>
+        <translation>No active camera</translation>
+    </message>
+    <message>
+        <source>The camera refused the still</source>
+        <translation>The camera refused the still</translation>
+    </message>
 </context>
 <context>
     <name>PrefCameraPage</name>

@@ -209,6 +209,22 @@
         <source>The camera server %1 sends its live image to another desktop program: one program at a time receives it. Close the network camera in the other program, then choose this camera again under Device Configuration.</source>
         <translation>Le serveur de caméra %1 envoie déjà son image en direct à un autre programme de bureau : un seul programme à la fois la reçoit. Fermez la caméra réseau dans l&apos;autre programme, puis choisissez de nouveau cette caméra dans « Configuration des appareils ».</translation>
     </message>
+    <message>
+        <source>Cannot stop live video</source>
+        <translation>Impossible d&apos;arrêter la vidéo en direct</translation>
+    </message>
+    <message>
+        <source>The camera server was lost</source>
+        <translation>La connexion au serveur de caméra a été perdue</translation>
+    </message>
+    <message>
+        <source>No active camera</source>
+        <translation>Aucune caméra active</translation>
+    </message>
+    <message>
+        <source>The camera refused the still</source>
+        <translation>La caméra a refusé l&apos;image fixe</translation>
+    </message>
 </context>
 <context>
     <name>PrefCameraPage</name>

@@ -209,6 +209,22 @@
         <source>The camera server %1 sends its live image to another desktop program: one program at a time receives it. Close the network camera in the other program, then choose this camera again under Device Configuration.</source>
         <translation>Der Kameraserver %1 sendet sein Livebild bereits an ein anderes Desktopprogramm; es erhält immer nur ein Programm zur Zeit. Schließen Sie die Netzwerkkamera im anderen Programm und wählen Sie diese Kamera dann unter „Geräte“ erneut.</translation>
     </message>
+    <message>
+        <source>Cannot stop live video</source>
+        <translation>Das Live-Video kann nicht angehalten werden</translation>
+    </message>
+    <message>
+        <source>The camera server was lost</source>
+        <translation>Die Verbindung zum Kameraserver ist abgebrochen</translation>
+    </message>
+    <message>
+        <source>No active camera</source>
+        <translation>Keine aktive Kamera</translation>
+    </message>
+    <message>
+        <source>The camera refused the still</source>
+        <translation>Die Kamera hat das Einzelbild abgelehnt</translation>
+    </message>
 </context>
 <context>
     <name>PrefCameraPage</name>

@@ -209,6 +209,22 @@
         <source>The camera server %1 sends its live image to another desktop program: one program at a time receives it. Close the network camera in the other program, then choose this camera again under Device Configuration.</source>
         <translation>कैमरा सर्वर %1 अपनी लाइव छवि पहले से किसी अन्य डेस्कटॉप प्रोग्राम को भेज रहा है: एक समय में केवल एक प्रोग्राम उसे प्राप्त करता है। दूसरे प्रोग्राम में नेटवर्क कैमरा बंद करें, फिर &quot;डिवाइस कॉन्फ़िगरेशन&quot; में इस कैमरे को फिर से चुनें।</translation>
     </message>
+    <message>
+        <source>Cannot stop live video</source>
+        <translation>लाइव वीडियो रोका नहीं जा सकता</translation>
+    </message>
+    <message>
+        <source>The camera server was lost</source>
+        <translation>कैमरा सर्वर से संपर्क टूट गया</translation>
+    </message>
+    <message>
+        <source>No active camera</source>
+        <translation>कोई सक्रिय कैमरा नहीं</translation>
+    </message>
+    <message>
+        <source>The camera refused the still</source>
+        <translation>कैमरे ने स्थिर चित्र लेने से मना कर दिया</translation>
+    </message>
 </context>
 <context>
     <name>PrefCameraPage</name>

@@ -209,6 +209,22 @@
         <source>The camera server %1 sends its live image to another desktop program: one program at a time receives it. Close the network camera in the other program, then choose this camera again under Device Configuration.</source>
         <translation>Il server della telecamera %1 invia già l&apos;immagine live a un altro programma desktop: la riceve un solo programma alla volta. Chiudere la telecamera di rete nell&apos;altro programma, quindi scegliere di nuovo questa telecamera in «Configurazione dispositivi».</translation>
     </message>
+    <message>
+        <source>Cannot stop live video</source>
+        <translation>Impossibile fermare il video live</translation>
+    </message>
+    <message>
+        <source>The camera server was lost</source>
+        <translation>La connessione al server della telecamera è stata persa</translation>
+    </message>
+    <message>
+        <source>No active camera</source>
+        <translation>Nessuna telecamera attiva</translation>
+    </message>
+    <message>
+        <source>The camera refused the still</source>
+        <translation>La telecamera ha rifiutato l&apos;immagine fissa</translation>
+    </message>
 </context>
 <context>
     <name>PrefCameraPage</name>

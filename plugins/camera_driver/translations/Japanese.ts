@@ -209,6 +209,22 @@
         <source>The camera server %1 sends its live image to another desktop program: one program at a time receives it. Close the network camera in the other program, then choose this camera again under Device Configuration.</source>
         <translation>カメラサーバー %1 はライブ画像をすでに別のデスクトッププログラムへ送信しています。ライブ画像を受信できるのは一度に一つのプログラムだけです。もう一方のプログラムでネットワークカメラを閉じてから、「デバイス構成」でこのカメラをもう一度選択してください。</translation>
     </message>
+    <message>
+        <source>Cannot stop live video</source>
+        <translation>ライブ映像を停止できません</translation>
+    </message>
+    <message>
+        <source>The camera server was lost</source>
+        <translation>カメラサーバーとの接続が切れました</translation>
+    </message>
+    <message>
+        <source>No active camera</source>
+        <translation>アクティブなカメラがありません</translation>
+    </message>
+    <message>
+        <source>The camera refused the still</source>
+        <translation>カメラが静止画の撮影を拒否しました</translation>
+    </message>
 </context>
 <context>
     <name>PrefCameraPage</name>

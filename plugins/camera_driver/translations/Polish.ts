@@ -209,6 +209,22 @@
         <source>The camera server %1 sends its live image to another desktop program: one program at a time receives it. Close the network camera in the other program, then choose this camera again under Device Configuration.</source>
         <translation>Serwer kamery %1 wysyła już obraz na żywo do innego programu na komputerze; w danej chwili otrzymuje go tylko jeden program. Zamknij kamerę sieciową w tamtym programie, a następnie ponownie wybierz tę kamerę w „Urządzenia”.</translation>
     </message>
+    <message>
+        <source>Cannot stop live video</source>
+        <translation>Nie można zatrzymać obrazu na żywo</translation>
+    </message>
+    <message>
+        <source>The camera server was lost</source>
+        <translation>Utracono połączenie z serwerem kamery</translation>
+    </message>
+    <message>
+        <source>No active camera</source>
+        <translation>Brak aktywnej kamery</translation>
+    </message>
+    <message>
+        <source>The camera refused the still</source>
+        <translation>Kamera odmówiła wykonania zdjęcia</translation>
+    </message>
 </context>
 <context>
     <name>PrefCameraPage</name>

@@ -209,6 +209,22 @@
         <source>The camera server %1 sends its live image to another desktop program: one program at a time receives it. Close the network camera in the other program, then choose this camera again under Device Configuration.</source>
         <translation>Сервер камеры %1 уже передаёт живое изображение другой настольной программе: одновременно его получает только одна программа. Закройте сетевую камеру в другой программе, затем снова выберите эту камеру в разделе «Устройства».</translation>
     </message>
+    <message>
+        <source>Cannot stop live video</source>
+        <translation>Невозможно остановить живое видео</translation>
+    </message>
+    <message>
+        <source>The camera server was lost</source>
+        <translation>Соединение с сервером камеры потеряно</translation>
+    </message>
+    <message>
+        <source>No active camera</source>
+        <translation>Нет активной камеры</translation>
+    </message>
+    <message>
+        <source>The camera refused the still</source>
+        <translation>Камера отказалась делать снимок</translation>
+    </message>
 </context>
 <context>
     <name>PrefCameraPage</name>

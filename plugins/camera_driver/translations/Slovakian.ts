@@ -209,6 +209,22 @@
         <source>The camera server %1 sends its live image to another desktop program: one program at a time receives it. Close the network camera in the other program, then choose this camera again under Device Configuration.</source>
         <translation>Kamerový server %1 už posiela živý obraz inému programu na počítači; naraz ho prijíma iba jeden program. Zatvorte sieťovú kameru v druhom programe a potom túto kameru znova vyberte v časti „Konfigurácia zariadení“.</translation>
     </message>
+    <message>
+        <source>Cannot stop live video</source>
+        <translation>Živé video nemožno zastaviť</translation>
+    </message>
+    <message>
+        <source>The camera server was lost</source>
+        <translation>Spojenie so serverom kamery sa stratilo</translation>
+    </message>
+    <message>
+        <source>No active camera</source>
+        <translation>Žiadna aktívna kamera</translation>
+    </message>
+    <message>
+        <source>The camera refused the still</source>
+        <translation>Kamera snímku odmietla</translation>
+    </message>
 </context>
 <context>
     <name>PrefCameraPage</name>

@@ -209,6 +209,22 @@
         <source>The camera server %1 sends its live image to another desktop program: one program at a time receives it. Close the network camera in the other program, then choose this camera again under Device Configuration.</source>
         <translation>El servidor de cámara %1 ya envía su imagen en directo a otro programa de escritorio: solo un programa a la vez la recibe. Cierre la cámara de red en el otro programa y vuelva a elegir esta cámara en «Configuración de dispositivos».</translation>
     </message>
+    <message>
+        <source>Cannot stop live video</source>
+        <translation>No se puede detener el vídeo en vivo</translation>
+    </message>
+    <message>
+        <source>The camera server was lost</source>
+        <translation>Se perdió la conexión con el servidor de la cámara</translation>
+    </message>
+    <message>
+        <source>No active camera</source>
+        <translation>No hay ninguna cámara activa</translation>
+    </message>
+    <message>
+        <source>The camera refused the still</source>
+        <translation>La cámara rechazó la imagen fija</translation>
+    </message>
 </context>
 <context>
     <name>PrefCameraPage</name>

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QString>
+
+// An X server of the test's own (Xvfb) that the test can take away under a running program. It
+// picks a free display number itself (-displayfd), so that runs beside each other never meet.
+class PrivateDisplay
+{
+public:
+    PrivateDisplay() = default;
+    ~PrivateDisplay() { end(); }
+    PrivateDisplay(const PrivateDisplay&) = delete;
+    PrivateDisplay& operator=(const PrivateDisplay&) = delete;
+
+    // Starts the server and waits until it takes connections; false (and why()) when it cannot.
+    bool start(int waitMs)
+    {
+        const QString program = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (program.isEmpty()) {
+            m_why = QStringLiteral("Xvfb is not installed");
+            return false;
+        }
+        // The display number comes on standard output once the server listens.
+        m_server.setProgram(program);
+        m_server.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                               QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                               QStringLiteral("tcp")});
+        m_server.setProcessChannelMode(QProcess::SeparateChannels);
+        m_server.start();
+        if (!m_server.waitForStarted(waitMs)) {
+            m_why = QStringLiteral("Xvfb did not start: %1").arg(m_server.errorString());
+            return false;
+        }
+        while (!m_server.canReadLine()) {
+            if (m_server.state() != QProcess::Running || !m_server.waitForReadyRead(waitMs)) {
+                m_why = QStringLiteral("Xvfb named no display: %1")
+                            .arg(QString::fromLocal8Bit(m_server.readAllStandardError()));
+                end();
+                return false;
+            }
+        }
+        m_name = QLatin1Char(':') + QString::fromLatin1(m_server.readLine().trimmed());
+        return true;
+    }
+
+    QString name() const { return m_name; }
+    QString why() const { return m_why; }
+
+    // An environment for a program on this display: DISPLAY names it, no platform is forced.
+    QProcessEnvironment environment(QProcessEnvironment base) const
+    {
+        base.insert(QStringLiteral("DISPLAY"), m_name);
+        base.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        base.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        return base;
+    }
+
+    // The X server goes at once, as when a desktop session ends.
+    void end()
+    {
+        if (m_server.state() == QProcess::NotRunning)
+            return;
+        m_server.kill();
+        m_server.waitForFinished(30000);
+    }
+
+private:
+    QProcess m_server;
+    QString m_name;
+    QString m_why;
+};
