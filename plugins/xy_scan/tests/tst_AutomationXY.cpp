@@ -9,6 +9,7 @@
 #include "TaCustomDoubleSpinBox.h"
 #include "TaDeviceSetManager.h"
 #include "TaGuiAutomationXY.h"
+#include "TaGuiAutomationXYUi.h"
 #include "TaGuiMainWindowBase.h"
 #include "TaGuiStagePreview.h"
 #include "TaQuestionBox.h"
@@ -18,6 +19,7 @@
 #include "ZuSignalCenter.h"
 #include "ZuXYDriver.h"
 
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
@@ -184,6 +186,45 @@ private slots:
                                          .arg(keys)
                                          .arg(box->minimum())
                                          .arg(box->maximum()));
+        }
+    }
+
+    // A count or margin typed past its range stays in its field as typed, beside its refusal: the
+    // field shows four digits whole (1000 rows, 1000 %), in the main window's font, with the
+    // locale's own digits, at the narrowest width of the panel.
+    void theFieldsShowFourDigitsWhole_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("Latin digits") << QLocale(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("Arabic-Indic digits") << QLocale(QLocale::Arabic, QLocale::Egypt);
+        QTest::newRow("Chinese") << QLocale(QLocale::Chinese, QLocale::China);
+    }
+    void theFieldsShowFourDigitsWhole()
+    {
+        QFETCH(QLocale, locale);
+        const QLocale before;
+        QLocale::setDefault(locale);
+        QWidget form;
+        Ui::TaGuiAutomationXYUi ui;
+        ui.setupUi(&form);
+        QLocale::setDefault(before);
+        QFont font = form.font();
+        font.setPixelSize(16);
+        form.setFont(font);
+        form.resize(form.minimumWidth(), form.sizeHint().height());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        for (TaCustomDoubleSpinBox* box : {ui.theSbRows, ui.theSbCols, ui.theSbMargins}) {
+            auto* edit = box->findChild<QLineEdit*>();
+            QVERIFY(edit);
+            const QString typed = box->prefix() + box->textFromValue(1000) + box->suffix();
+            edit->setText(typed);
+            QCOMPARE(edit->cursorPosition(), typed.size());
+            // A text wider than the field is scrolled to show its end: its start is then cut at
+            // the field's left edge.
+            const QPoint leftEdge(edit->contentsRect().left() + 1, edit->height() / 2);
+            QVERIFY2(edit->cursorPositionAt(leftEdge) == 0,
+                     qPrintable(QStringLiteral("%1 shows \"%2\" cut in %3 px").arg(box->objectName(), typed).arg(edit->width())));
         }
     }
 
