@@ -499,19 +499,20 @@ private slots:
     void whereTheStageCannotGoFailsTheRunWithItsReason_data()
     {
         QTest::addColumn<QPoint>("standsAt");
+        // Where X stops; the end the driver describes when 0.
         QTest::addColumn<int>("xTravelEndUm");
         QTest::addColumn<int>("brokenMove");
         QTest::addColumn<QString>("reason");
         QTest::addColumn<int>("movesSent");
-        const int noEnd = std::numeric_limits<int>::max();
+        const int described = 0;
         QTest::newRow("at X 4995 of 5000")
-            << QPoint(4995, 0) << noEnd << 0
+            << QPoint(4995, 0) << described << 0
             << QStringLiteral("The stage stands at X = 4995 \u00b5m. The calibration would move it to 5045 \u00b5m, "
                               "beyond the end of its travel at 5000 \u00b5m. Move the stage at least 45 \u00b5m away "
                               "from that end and calibrate again.")
             << 0;
         QTest::newRow("at Y 4980 of 5000")
-            << QPoint(-100, 4980) << noEnd << 0
+            << QPoint(-100, 4980) << described << 0
             << QStringLiteral("The stage stands at Y = 4980 \u00b5m. The calibration would move it to 5020 \u00b5m, "
                               "beyond the end of its travel at 5000 \u00b5m. Move the stage at least 20 \u00b5m away "
                               "from that end and calibrate again.")
@@ -522,7 +523,7 @@ private slots:
                               "Y = 0 \u00b5m.")
             << 3;
         QTest::newRow("a move broken off")
-            << QPoint(0, 0) << noEnd << 2
+            << QPoint(0, 0) << described << 2
             << QStringLiteral("The stage's move of Y -40 \u00b5m was broken off at X = 0 \u00b5m, Y = 0 \u00b5m.") << 2;
     }
     void whereTheStageCannotGoFailsTheRunWithItsReason()
@@ -534,7 +535,8 @@ private slots:
         QFETCH(int, movesSent);
         m_stage.position = {standsAt.x(), standsAt.y()};
         startLive();
-        m_world->xTravelEndUm = xTravelEndUm;
+        if (xTravelEndUm != 0)
+            m_world->travelMaxUm.setX(xTravelEndUm);
         m_world->brokenMove = brokenMove;
         calibrate();
         verifyFailedWith(reason);

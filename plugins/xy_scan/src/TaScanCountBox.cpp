@@ -1,6 +1,5 @@
 #include "TaScanCountBox.h"
 
-#include <QEvent>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
@@ -19,14 +18,6 @@ QSize TaScanCountBox::sizeHint() const
 QSize TaScanCountBox::minimumSizeHint() const
 {
     return widened(TaCustomDoubleSpinBox::minimumSizeHint());
-}
-
-bool TaScanCountBox::event(QEvent* event)
-{
-    // Other digits take another width.
-    if (event->type() == QEvent::LocaleChange)
-        updateGeometry();
-    return TaCustomDoubleSpinBox::event(event);
 }
 
 QSize TaScanCountBox::widened(const QSize& hint) const

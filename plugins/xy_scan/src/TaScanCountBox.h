@@ -18,9 +18,6 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-protected:
-    bool event(QEvent* event) override;
-
 private:
     // The hint at least as wide as the widest number of kShownDigits digits.
     QSize widened(const QSize& hint) const;

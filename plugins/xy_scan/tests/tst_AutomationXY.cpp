@@ -4,12 +4,12 @@
 #include "NxScanGrid.h"
 #include "NxScanHandler.h"
 #include "NxScanvelResources.h"
+#include "QtAdvancedStylesheet.h"
 #include "SimStage.h"
 #include "SimTestRig.h"
 #include "TaCustomDoubleSpinBox.h"
 #include "TaDeviceSetManager.h"
 #include "TaGuiAutomationXY.h"
-#include "TaGuiAutomationXYUi.h"
 #include "TaGuiMainWindowBase.h"
 #include "TaGuiStagePreview.h"
 #include "TaQuestionBox.h"
@@ -20,7 +20,9 @@
 #include "ZuXYDriver.h"
 
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
@@ -190,42 +192,64 @@ private slots:
     }
 
     // A count or margin typed past its range stays in its field as typed, beside its refusal: the
-    // field shows four digits whole (1000 rows, 1000 %), in the main window's font, with the
-    // locale's own digits, at the narrowest width of the panel.
+    // field shows four digits whole (1000 rows, 1000 %) on the program's style, in the main
+    // window's font, in every language; in Arabic also with Arabic-Indic digits.
     void theFieldsShowFourDigitsWhole_data()
     {
-        QTest::addColumn<QLocale>("locale");
-        QTest::newRow("Latin digits") << QLocale(QLocale::English, QLocale::UnitedStates);
-        QTest::newRow("Arabic-Indic digits") << QLocale(QLocale::Arabic, QLocale::Egypt);
-        QTest::newRow("Chinese") << QLocale(QLocale::Chinese, QLocale::China);
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"English", "German", "French", "Italian", "Polish", "Russian", "Slovakian", "Spanish",
+                                     "Hindi", "Japanese", "Korean", "Arabic", "ChineseSimple", "ChineseTraditional"})
+            QTest::newRow(language) << QString::fromLatin1(language);
     }
     void theFieldsShowFourDigitsWhole()
     {
-        QFETCH(QLocale, locale);
-        const QLocale before;
-        QLocale::setDefault(locale);
-        QWidget form;
-        Ui::TaGuiAutomationXYUi ui;
-        ui.setupUi(&form);
-        QLocale::setDefault(before);
-        QFont font = form.font();
-        font.setPixelSize(16);
-        form.setFont(font);
-        form.resize(form.minimumWidth(), form.sizeHint().height());
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        for (TaCustomDoubleSpinBox* box : {ui.theSbRows, ui.theSbCols, ui.theSbMargins}) {
-            auto* edit = box->findChild<QLineEdit*>();
-            QVERIFY(edit);
-            const QString typed = box->prefix() + box->textFromValue(1000) + box->suffix();
-            edit->setText(typed);
-            QCOMPARE(edit->cursorPosition(), typed.size());
-            // A text wider than the field is scrolled to show its end: its start is then cut at
-            // the field's left edge.
-            const QPoint leftEdge(edit->contentsRect().left() + 1, edit->height() / 2);
-            QVERIFY2(edit->cursorPositionAt(leftEdge) == 0,
-                     qPrintable(QStringLiteral("%1 shows \"%2\" cut in %3 px").arg(box->objectName(), typed).arg(edit->width())));
+        QFETCH(QString, language);
+        acss::QtAdvancedStylesheet* styles = acss::QtAdvancedStylesheet::getInstance();
+        styles->setStylesDirPath(QStringLiteral(ORVANTA_STYLES_DIR));
+        QVERIFY(!styles->setCurrentStyle(QStringLiteral("Windows")).isError());
+        styles->setCurrentTheme(QStringLiteral("dark"));
+        styles->updateStylesheet(false, false);
+        qApp->setStyleSheet(acss::getStylesheet());
+        QTranslator translation;
+        QVERIFY(translation.load(QStringLiteral(":/scanvel/%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translation);
+        const bool arabic = language == QLatin1String("Arabic");
+        QGuiApplication::setLayoutDirection(arabic ? Qt::RightToLeft : Qt::LeftToRight);
+        const auto restore = qScopeGuard([&translation] {
+            QCoreApplication::removeTranslator(&translation);
+            QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+            qApp->setStyleSheet(QString());
+        });
+        const QList<TaCustomDoubleSpinBox*> fields{m_panel->theSbRows, m_panel->theSbCols, m_panel->theSbMargins};
+        if (arabic) {
+            for (TaCustomDoubleSpinBox* field : fields)
+                field->setLocale(QLocale(QLocale::Arabic, QLocale::Egypt));
         }
+        QWidget* shown = m_panel->window();
+        QFont mainWindowFont(QStringLiteral("Segoe UI"));
+        mainWindowFont.setPixelSize(16);
+        shown->setFont(mainWindowFont);
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+
+        QStringList cut;
+        for (TaCustomDoubleSpinBox* field : fields) {
+            const auto* editor = field->findChild<QLineEdit*>();
+            QVERIFY(editor);
+            const QString typed = field->prefix() + field->textFromValue(1000) + field->suffix();
+            const QRect inPanel(field->mapTo(m_panel, QPoint(0, 0)), field->size());
+            // The editor keeps a margin of 2 px at each side of its text.
+            const int room = editor->contentsRect().width() - 4;
+            const int needed = editor->fontMetrics().horizontalAdvance(typed);
+            if (!m_panel->rect().contains(inPanel) || needed > room)
+                cut << QStringLiteral("%1 shows \"%2\" (%3 px) in %4 px at %5,%6")
+                           .arg(field->objectName(), typed)
+                           .arg(needed)
+                           .arg(room)
+                           .arg(inPanel.x())
+                           .arg(inPanel.y());
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     }
 
     // Rows, columns and margins reach the settings as the operator sets them, by field or by

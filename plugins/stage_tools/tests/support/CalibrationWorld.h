@@ -17,7 +17,6 @@
 #include <array>
 #include <deque>
 #include <functional>
-#include <limits>
 #include <memory>
 #include <optional>
 
@@ -29,7 +28,8 @@
 // slides the other way (a move in +X slides it to the left); a reversed axis (210, 211 true on the
 // driver) moves the other way, so the picture follows the move. The stage keeps its place in
 // micrometres from where the driver reported it, reports it at the end of each move (204), and
-// stops at the end of its X travel, which may come before the driver's description says.
+// stops at the ends of its travel, as the driver describes them (204's limits) unless the test
+// moves them.
 //
 // The world runs in ticks of its own clock, and everything in it is counted in ticks, so that a
 // busy computer changes its pace but not its course: each tick the stage goes on with its move,
@@ -48,6 +48,9 @@ public:
     {
         const QVariantList at = driver->getParamValue(ZuAccessoryDriver::AccParamXYPos).toList();
         m_stageUm = QPoint(at.value(0).toInt(), at.value(1).toInt());
+        const QPair<QVariant, QVariant>& travel = driver->getParamMinMax(ZuAccessoryDriver::AccParamXYPos);
+        travelMinUm = QPoint(travel.first.toList().value(0).toInt(), travel.first.toList().value(1).toInt());
+        travelMaxUm = QPoint(travel.second.toList().value(0).toInt(), travel.second.toList().value(1).toInt());
         driver->onSet = [this](int id, const QVariant& value) {
             if (id == ZuAccessoryDriver::AccParamXYRel)
                 move(value.toList());
@@ -84,8 +87,9 @@ public:
     int framesStopAfterMove = 0;
     // Called at each move (counted from 1), when the move is sent.
     std::function<void(int move)> afterMove;
-    // Where X stops, whatever the driver describes.
-    int xTravelEndUm = std::numeric_limits<int>::max();
+    // Where the stage stops.
+    QPoint travelMinUm;
+    QPoint travelMaxUm;
     // The move (counted from 1) that is broken off where it ends.
     int brokenMove = 0;
     int moves = 0;
@@ -111,8 +115,8 @@ private:
     {
         if (distance.size() != 2 || !m_driver)
             return;
-        const QPoint target(std::min(m_stageUm.x() + distance.at(0).toInt(), xTravelEndUm),
-                            m_stageUm.y() + distance.at(1).toInt());
+        const QPoint target(qBound(travelMinUm.x(), m_stageUm.x() + distance.at(0).toInt(), travelMaxUm.x()),
+                            qBound(travelMinUm.y(), m_stageUm.y() + distance.at(1).toInt(), travelMaxUm.y()));
         double dx = target.x() - m_stageUm.x();
         double dy = target.y() - m_stageUm.y();
         m_stageUm = target;
