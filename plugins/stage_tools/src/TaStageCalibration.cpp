@@ -11,6 +11,11 @@ const std::array<TaStageCalibration::Move, 4>& TaStageCalibration::moves()
 std::optional<TaStageCalibration::Overrun> TaStageCalibration::overrun(const QPoint& position, const QPoint& minimum,
                                                                       const QPoint& maximum)
 {
+    // An axis that stands outside its own travel counts in other coordinates than the travel
+    // describes (a reversed Prior axis counts its positions the other way round): its travel
+    // tells nothing about where the run takes it.
+    const bool xKnown = position.x() >= minimum.x() && position.x() <= maximum.x();
+    const bool yKnown = position.y() >= minimum.y() && position.y() <= maximum.y();
     // In 64 bits: a stage that reports a position near the end of int reaches beyond it.
     qint64 x = position.x();
     qint64 y = position.y();
@@ -18,6 +23,8 @@ std::optional<TaStageCalibration::Overrun> TaStageCalibration::overrun(const QPo
         x += move.dxUm;
         y += move.dyUm;
         const bool xAxis = move.dxUm != 0;
+        if (!(xAxis ? xKnown : yKnown))
+            continue;
         const qint64 reached = xAxis ? x : y;
         const qint64 low = xAxis ? minimum.x() : minimum.y();
         const qint64 high = xAxis ? maximum.x() : maximum.y();

@@ -549,7 +549,8 @@ private slots:
     }
 
     // The run fits the travel up to its very ends; beyond them the first move that passes one is
-    // named, counted without overflow.
+    // named, counted without overflow. An axis that stands outside its travel already counts its
+    // positions otherwise (a reversed Prior axis: the other way round) and is not judged by it.
     void theRunFitsTheTravelUpToItsEnds_data()
     {
         QTest::addColumn<QPoint>("standsAt");
@@ -564,7 +565,9 @@ private slots:
         QTest::newRow("40 um before the Y end") << QPoint(0, 4960) << travelEnd << true << false << qint64(0);
         QTest::newRow("39 um before the Y end") << QPoint(0, 4961) << travelEnd << false << false << qint64(5001);
         QTest::newRow("at the lower ends") << QPoint(-5000, -5000) << travelEnd << true << false << qint64(0);
-        QTest::newRow("below the lower X end") << QPoint(-5001, 0) << travelEnd << false << true << qint64(-5001);
+        QTest::newRow("X counted otherwise, Y near its end") << QPoint(-6000, 4961) << travelEnd << false << false
+                                                             << qint64(5001);
+        QTest::newRow("X counted otherwise, Y inside") << QPoint(-6000, 0) << travelEnd << true << false << qint64(0);
         QTest::newRow("at the end of int") << QPoint(0, intEnd) << QPoint(intEnd, intEnd) << false << false
                                            << qint64(intEnd) + 40;
     }
