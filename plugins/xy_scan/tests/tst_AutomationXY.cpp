@@ -4,7 +4,7 @@
 #include "NxScanGrid.h"
 #include "NxScanHandler.h"
 #include "NxScanvelResources.h"
-#include "QtAdvancedStylesheet.h"
+#include "ProgramLook.h"
 #include "SimStage.h"
 #include "SimTestRig.h"
 #include "TaCustomDoubleSpinBox.h"
@@ -20,9 +20,7 @@
 #include "ZuXYDriver.h"
 
 #include <QLineEdit>
-#include <QScopeGuard>
 #include <QSignalSpy>
-#include <QTranslator>
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
@@ -197,38 +195,22 @@ private slots:
     void theFieldsShowFourDigitsWhole_data()
     {
         QTest::addColumn<QString>("language");
-        for (const char* language : {"English", "German", "French", "Italian", "Polish", "Russian", "Slovakian", "Spanish",
-                                     "Hindi", "Japanese", "Korean", "Arabic", "ChineseSimple", "ChineseTraditional"})
-            QTest::newRow(language) << QString::fromLatin1(language);
+        for (const QString& language : ProgramLook::languages())
+            QTest::newRow(qPrintable(language)) << language;
     }
     void theFieldsShowFourDigitsWhole()
     {
         QFETCH(QString, language);
-        acss::QtAdvancedStylesheet* styles = acss::QtAdvancedStylesheet::getInstance();
-        styles->setStylesDirPath(QStringLiteral(ORVANTA_STYLES_DIR));
-        QVERIFY(!styles->setCurrentStyle(QStringLiteral("Windows")).isError());
-        styles->setCurrentTheme(QStringLiteral("dark"));
-        styles->updateStylesheet(false, false);
-        qApp->setStyleSheet(acss::getStylesheet());
-        QTranslator translation;
-        QVERIFY(translation.load(QStringLiteral(":/scanvel/%1.qm").arg(language)));
-        QCoreApplication::installTranslator(&translation);
+        const ProgramLook look(QStringLiteral(ORVANTA_STYLES_DIR), QStringLiteral(":/scanvel"), language);
+        QVERIFY(look.isValid());
         const bool arabic = language == QLatin1String("Arabic");
-        QGuiApplication::setLayoutDirection(arabic ? Qt::RightToLeft : Qt::LeftToRight);
-        const auto restore = qScopeGuard([&translation] {
-            QCoreApplication::removeTranslator(&translation);
-            QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-            qApp->setStyleSheet(QString());
-        });
         const QList<TaCustomDoubleSpinBox*> fields{m_panel->theSbRows, m_panel->theSbCols, m_panel->theSbMargins};
         if (arabic) {
             for (TaCustomDoubleSpinBox* field : fields)
                 field->setLocale(QLocale(QLocale::Arabic, QLocale::Egypt));
         }
         QWidget* shown = m_panel->window();
-        QFont mainWindowFont(QStringLiteral("Segoe UI"));
-        mainWindowFont.setPixelSize(16);
-        shown->setFont(mainWindowFont);
+        shown->setFont(ProgramLook::mainWindowFont());
         shown->show();
         QVERIFY(QTest::qWaitForWindowExposed(shown));
 
@@ -237,18 +219,10 @@ private slots:
             const auto* editor = field->findChild<QLineEdit*>();
             QVERIFY(editor);
             const QString typed = field->prefix() + field->textFromValue(1000) + field->suffix();
-            const QRect inPanel(field->mapTo(m_panel, QPoint(0, 0)), field->size());
             // The editor keeps a margin of 2 px at each side of its text.
-            const int room = editor->contentsRect().width() - 4;
-            const int needed = editor->fontMetrics().horizontalAdvance(typed);
-            if (!m_panel->rect().contains(inPanel) || needed > room)
-                cut << QStringLiteral("%1 shows \"%2\" (%3 px) in %4 px at %5,%6")
-                           .arg(field->objectName(), typed)
-                           .arg(needed)
-                           .arg(room)
-                           .arg(inPanel.x())
-                           .arg(inPanel.y());
+            cut << ProgramLook::shownWhole(m_panel, field, typed, editor->contentsRect().width() - 4);
         }
+        cut.removeAll(QString());
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     }
 
