@@ -28,10 +28,11 @@ TaEditorWindowFrame::TaEditorWindowFrame(QMainWindow* window, TaTemplatesEditorW
 
 void TaEditorWindowFrame::setTitle(const QString& title)
 {
+    // A frameless window is named by its window title too (task bar, window list): the form's
+    // own title must not stand there.
+    m_window->setWindowTitle(title);
     if (m_frameless)
         m_form->topBar->setTitle(title);
-    else
-        m_window->setWindowTitle(title);
 }
 
 void TaEditorWindowFrame::mousePressed(const QMouseEvent* event)

@@ -24,7 +24,7 @@ public:
     TaEditorWindowFrame(QMainWindow* window, TaTemplatesEditorWindowUi* form, QWidget* parent);
 
     bool isFrameless() const { return m_frameless; }
-    // The title bar's text when frameless, the window title otherwise.
+    // The window title, and the title bar's text when frameless.
     void setTitle(const QString& title);
 
     void mousePressed(const QMouseEvent* event);

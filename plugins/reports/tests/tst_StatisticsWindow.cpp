@@ -101,8 +101,9 @@ private slots:
         window.show();
         QCOMPARE(window.form()->topBar->isVisible(), parentFrameless);
         QCOMPARE(window.form()->bottomBar->isVisible(), parentFrameless);
-        const QString title = parentFrameless ? window.form()->topBar->form().windowTitle->text() : window.windowTitle();
-        QCOMPARE(title, QStringLiteral("Measurement statistics"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Measurement statistics"));
+        if (parentFrameless)
+            QCOMPARE(window.form()->topBar->form().windowTitle->text(), QStringLiteral("Measurement statistics"));
     }
 
     void firstOpeningShowsTheFourButtonsAndNoBlock()

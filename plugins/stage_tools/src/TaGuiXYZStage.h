@@ -14,9 +14,13 @@
 #include <QWidget>
 #include <array>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 
 class TaCalibrationMarker;
+namespace TaStageCalibration {
+struct Move;
+}
 class TaGuiMainWindowBase;
 class TaToolBase;
 class ZuAccessoryDriver;
@@ -155,9 +159,18 @@ private:
     bool measureAllShifts(const ZuImage& templateImage, QPoint templatePos, TaCalibrationMarker& marker,
                           QList<QSize>& shifts);
     // Sends the move and waits until the live image shows the stage at rest; false when the
-    // drive refused the move, the stage or its image did not come in time (the reason noted for
-    // the operator), the program is closing or the XY drive is gone or switched off meanwhile.
-    bool moveAndWaitForRest(const QVariantList& move);
+    // drive refused the move, the stage or its image did not come in time, the move was broken
+    // off or fell short, the program is closing or the XY drive is gone or switched off meanwhile.
+    bool moveAndWaitForRest(const TaStageCalibration::Move& move);
+    // Before anything moves: an active XY drive, and a travel that holds every move of the run
+    // from where the stage stands (when the drive tells both).
+    bool canCalibrateFromHere();
+    // The pattern from the middle of the live image, ready for the search; null when there is none.
+    std::unique_ptr<ZuImage> cutTemplate(const QRect& templateArea);
+    // Notes the reason for the operator and logs it; false, for the caller to return.
+    bool failCalibration(const QString& reason, const char* source, const ZuAppStatus& cause = ZuAppStatus());
+    // "Calibration failed" with the reason, unless the program is closing.
+    void reportCalibrationFailure();
     // The measured directions go to the XY driver and the reverse check boxes.
     void applyDirections(const QList<QSize>& shifts);
     // The operator names the objective; its calibration is stored and it becomes current.
@@ -224,6 +237,9 @@ private:
     std::optional<int> m_pendingZ;
     int m_calibrationWaitMs = kCalibrationWaitMs;
     int m_calibrationTimeOutMs = kCalibrationTimeOutMs;
-    // Why the running calibration failed, for the operator; empty when the box says enough.
+    // Why the running calibration failed, for the operator and the log.
     QString m_calibrationFailure;
+    // Where the stage stood before the calibration's next move, as its driver told; nothing when
+    // it did not tell.
+    std::optional<QPoint> m_calibrationStageAt;
 };

@@ -11,6 +11,7 @@
 #include "TaQuestionBox.h"
 #include "TaStageCalibration.h"
 #include "TaStageRestWait.h"
+#include "TaStageValues.h"
 #include "ZuCloseRequest.h"
 #include "ZuImage.h"
 #include "ZuKernelData.h"
@@ -23,7 +24,10 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QSignalBlocker>
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -34,6 +38,21 @@ constexpr int kMaxCalibrationTimeOutMs = 600000;
 QString secondsText(int ms)
 {
     return QLocale().toString(double(ms) / 1000.0);
+}
+
+// A move as the operator reads it: its axis and signed distance, "X +50 \u00b5m".
+QString moveText(const TaStageCalibration::Move& move)
+{
+    const bool xAxis = move.dxUm != 0;
+    const int distanceUm = xAxis ? move.dxUm : move.dyUm;
+    return QStringLiteral("%1 %2%3 \u00b5m")
+        .arg(xAxis ? QStringLiteral("X") : QStringLiteral("Y"), distanceUm > 0 ? QStringLiteral("+") : QString(),
+             QLocale().toString(distanceUm));
+}
+
+QString sizeText(const QSize& size)
+{
+    return QStringLiteral("%1 \u00d7 %2").arg(size.width()).arg(size.height());
 }
 
 // The frame the editor shows now, at full resolution; null when it has none.
@@ -65,6 +84,11 @@ std::unique_ptr<ZuImage> cutOut(ZuImage& frame, const QRect& area)
     }
 }
 
+QString xyDriveGone()
+{
+    return TaGuiXYZStage::tr("The XY stage is switched off or no longer connected.");
+}
+
 bool cameraIsLiveAndIdle()
 {
     TaDeviceSetManager* devices = TaDeviceSetManager::getInstance();
@@ -91,8 +115,13 @@ void TaGuiXYZStage::slotCalibrate()
 {
     if (!cameraIsLiveAndIdle())
         return;
-    thePBCalibrate->setEnabled(false);
     m_calibrationFailure.clear();
+    // A run that cannot be made from where the stage stands says so before anything moves.
+    if (!canCalibrateFromHere()) {
+        reportCalibrationFailure();
+        return;
+    }
+    thePBCalibrate->setEnabled(false);
     const QSize imageSize = TaDeviceSetManager::getInstance()->getCameraParam(ZuPhotoDeviceDriver::CamParamImageSize).toSize();
     const QRect templateArea(TaStageCalibration::templatePosition(imageSize), TaStageCalibration::templateSize(imageSize));
 
@@ -100,20 +129,14 @@ void TaGuiXYZStage::slotCalibrate()
     bool measured = false;
     {
         TaCalibrationMarker marker(templateArea);
-        std::unique_ptr<ZuImage> frame = currentFrame();
-        std::unique_ptr<ZuImage> templateImage = frame ? cutOut(*frame, templateArea) : nullptr;
-        frame.reset();
+        std::unique_ptr<ZuImage> templateImage = cutTemplate(templateArea);
         TaProgressIndicator::getInstance()->startProgress(0u, true);
         measured = templateImage && measureAllShifts(*templateImage, templateArea.topLeft(), marker, shifts);
     }
     thePBCalibrate->setEnabled(true);
     if (!measured) {
         TaProgressIndicator::getInstance()->breakProgress(true);
-        // A run given up for the program's close ends without a word.
-        if (!ZuCloseRequest::isRequested())
-            warn(m_calibrationFailure.isEmpty()
-                     ? tr("Calibration failed")
-                     : tr("Calibration failed") + QStringLiteral("\n\n") + m_calibrationFailure);
+        reportCalibrationFailure();
         return;
     }
     applyDirections(shifts);
@@ -121,14 +144,67 @@ void TaGuiXYZStage::slotCalibrate()
     storeCalibration(TaStageCalibration::evaluate(shifts).umPerPixel);
 }
 
+bool TaGuiXYZStage::canCalibrateFromHere()
+{
+    const char* source = "TaGuiXYZStage::slotCalibrate";
+    if (!m_xyDriver || !m_xyDriver->isDeviceActivated())
+        return failCalibration(xyDriveGone(), source);
+    const std::optional<QPoint> position =
+        TaStageValues::xyPointOf(m_xyDriver->getParamValue(ZuAccessoryDriver::AccParamXYPos));
+    m_calibrationStageAt = position;
+    const QPair<QVariant, QVariant>& travel = m_xyDriver->getParamMinMax(ZuAccessoryDriver::AccParamXYPos);
+    const std::optional<QPoint> minimum = TaStageValues::xyPointOf(travel.first);
+    const std::optional<QPoint> maximum = TaStageValues::xyPointOf(travel.second);
+    // Without its place and its travel nothing can be told beforehand; a move that falls short
+    // still fails the run.
+    if (!position || !minimum || !maximum)
+        return true;
+    const std::optional<TaStageCalibration::Overrun> overrun =
+        TaStageCalibration::overrun(*position, *minimum, *maximum);
+    if (!overrun)
+        return true;
+    const QString axis = overrun->xAxis ? QStringLiteral("X") : QStringLiteral("Y");
+    return failCalibration(
+        tr("The stage stands at %1 = %2 \u00b5m. The calibration would move it to %3 \u00b5m, beyond the end of "
+           "its travel at %4 \u00b5m. Move the stage at least %5 \u00b5m away from that end and calibrate again.")
+            .arg(axis)
+            .arg(overrun->standsAtUm)
+            .arg(overrun->reachedUm)
+            .arg(overrun->travelEndUm)
+            .arg(std::abs(overrun->reachedUm - overrun->travelEndUm)),
+        source);
+}
+
+std::unique_ptr<ZuImage> TaGuiXYZStage::cutTemplate(const QRect& templateArea)
+{
+    const char* source = "TaGuiXYZStage::slotCalibrate";
+    std::unique_ptr<ZuImage> frame = currentFrame();
+    if (!frame) {
+        failCalibration(tr("The camera gave no live image to take the pattern from."), source);
+        return nullptr;
+    }
+    std::unique_ptr<ZuImage> templateImage = cutOut(*frame, templateArea);
+    if (!templateImage)
+        failCalibration(tr("The pattern could not be taken from the middle of the live image of %1 pixels.")
+                            .arg(sizeText(frame->getSize())),
+                        source);
+    return templateImage;
+}
+
 bool TaGuiXYZStage::measureAllShifts(const ZuImage& templateImage, QPoint templatePos, TaCalibrationMarker& marker,
                                      QList<QSize>& shifts)
 {
     for (const TaStageCalibration::Move& move : TaStageCalibration::moves()) {
         QSize shift;
-        if (!measureShift(templateImage, templatePos, QVariantList{move.dxUm, move.dyUm}, shift)
-            || !TaStageCalibration::isLargeEnough(shift))
+        if (!measureShift(templateImage, templatePos, QVariantList{move.dxUm, move.dyUm}, shift))
             return false;
+        if (!TaStageCalibration::isLargeEnough(shift))
+            return failCalibration(tr("After the stage's move of %1 the live image moved by only %2 pixels; at least "
+                                      "%3 pixels are needed.")
+                                       .arg(moveText(move))
+                                       .arg(std::max(std::abs(shift.width()), std::abs(shift.height())))
+                                       .arg(TaStageCalibration::kMinShiftPx),
+                                   "TaGuiXYZStage::measureAllShifts");
         templatePos += QPoint(shift.width(), shift.height());
         marker.moveBy(shift);
         ZuNestedWait nested;
@@ -141,61 +217,114 @@ bool TaGuiXYZStage::measureAllShifts(const ZuImage& templateImage, QPoint templa
 bool TaGuiXYZStage::measureShift(const ZuImage& templateImage, const QPoint& templatePos, const QVariantList& move,
                                  QSize& shift)
 {
+    const char* source = "TaGuiXYZStage::measureShift";
     shift = QSize(-1, -1);
-    if (!m_xyDriver || move.size() != 2)
+    if (move.size() != 2)
         return false;
     const TaStageCalibration::Move stageMove{move.at(0).toInt(), move.at(1).toInt()};
-    if (!moveAndWaitForRest(move))
+    if (!moveAndWaitForRest(stageMove))
         return false;
 
     std::unique_ptr<ZuImage> frame = currentFrame();
     if (!frame)
-        return false;
+        return failCalibration(
+            tr("The camera gave no live image after the stage's move of %1.").arg(moveText(stageMove)), source);
     const QRect strip =
         TaStageCalibration::searchStrip(frame->getSize(), templateImage.getSize(), templatePos, stageMove);
     std::unique_ptr<ZuImage> stripImage = cutOut(*frame, strip);
-    frame.reset();
     if (!stripImage)
-        return false;
+        return failCalibration(tr("After the stage's move of %1 the pattern's search area leaves the live image of %2 pixels.")
+                                   .arg(moveText(stageMove), sizeText(frame->getSize())),
+                               source);
+    frame.reset();
 
     QPoint location(0, 0);
     float score = 0.0f;
     ZuPixwright::getInstance()->findPattern(*stripImage, templateImage, ZuPixwright::PatternCorrelationCoefficient,
                                             location, score);
     if (score < TaStageCalibration::kMinScore)
-        return false;
+        return failCalibration(tr("After the stage's move of %1 the pattern was not found in the live image (match "
+                                  "%2, at least %3 is needed). The specimen may show too little structure or be out "
+                                  "of focus.")
+                                   .arg(moveText(stageMove))
+                                   .arg(QLocale().toString(double(score), 'f', 2))
+                                   .arg(QLocale().toString(double(TaStageCalibration::kMinScore), 'f', 2)),
+                               source);
     shift = TaStageCalibration::shiftOf(location, templatePos, stageMove);
     return true;
 }
 
-bool TaGuiXYZStage::moveAndWaitForRest(const QVariantList& move)
+bool TaGuiXYZStage::moveAndWaitForRest(const TaStageCalibration::Move& move)
 {
     const char* source = "TaGuiXYZStage::measureShift";
+    if (!m_xyDriver)
+        return failCalibration(xyDriveGone(), source);
     TaStageRestWait rest(m_xyDriver);
-    const ZuAppStatus sent = m_xyDriver->setParamValue(ZuAccessoryDriver::AccParamXYRel, move);
+    const ZuAppStatus sent = m_xyDriver->setParamValue(ZuAccessoryDriver::AccParamXYRel, QVariantList{move.dxUm, move.dyUm});
     // A refused move is never reported as finished: waiting for it would only delay the failure.
-    if (sent.isError()) {
-        m_calibrationFailure = tr("The stage refused the move: %1").arg(sent.getMessage());
-        ZuAppStatus(ZuAppStatus::Error, 0, m_calibrationFailure, QString::fromLatin1(source), sent).logStatus();
-        return false;
-    }
+    if (sent.isError())
+        return failCalibration(tr("The stage refused the move: %1").arg(sent.getMessage()), source, sent);
     switch (rest.wait(m_calibrationWaitMs, m_calibrationTimeOutMs)) {
     case TaStageRestWait::Outcome::AtRest:
-        return true;
+        break;
     case TaStageRestWait::Outcome::MoveNotFinished:
-        m_calibrationFailure =
-            tr("The stage did not report the end of its move within %1 s.").arg(secondsText(m_calibrationTimeOutMs));
-        break;
+        return failCalibration(
+            tr("The stage did not report the end of its move within %1 s.").arg(secondsText(m_calibrationTimeOutMs)),
+            source);
     case TaStageRestWait::Outcome::NoFrameAtRest:
-        m_calibrationFailure = tr("The camera showed no live image of the stage at rest within %1 s.")
-                                   .arg(secondsText(m_calibrationTimeOutMs));
-        break;
+        return failCalibration(tr("The camera showed no live image of the stage at rest within %1 s.")
+                                   .arg(secondsText(m_calibrationTimeOutMs)),
+                               source);
     case TaStageRestWait::Outcome::DriveGone:
+        return failCalibration(xyDriveGone(), source);
     case TaStageRestWait::Outcome::Closing:
+        // The operator is not asked anything any more; the log still tells why the run ended.
+        ZuAppStatus::logMessage(QStringLiteral("Stage calibration given up: the program is closing"));
         return false;
     }
-    ZuAppStatus(ZuAppStatus::Error, 0, m_calibrationFailure, QString::fromLatin1(source)).logStatus();
+    // The panel may have let go of the drive while the run waited.
+    if (!m_xyDriver)
+        return failCalibration(xyDriveGone(), source);
+    const QPoint at = rest.finishedAt();
+    const std::optional<QPoint> from = std::exchange(m_calibrationStageAt, at);
+    if (rest.finishedBroken())
+        return failCalibration(tr("The stage's move of %1 was broken off at X = %2 \u00b5m, Y = %3 \u00b5m.")
+                                   .arg(moveText(move))
+                                   .arg(at.x())
+                                   .arg(at.y()),
+                               source);
+    // A stage stopped short (at the end of its travel, say) would make the image shift tell a
+    // wrong scale.
+    if (!from)
+        return true;
+    const qint64 coveredUm = TaStageCalibration::distanceCoveredUm(*from, at, move);
+    if (TaStageCalibration::coversTheMove(coveredUm, move, m_xyDriver->getPosTolerance()))
+        return true;
+    return failCalibration(tr("The stage's move of %1 covered %2 \u00b5m and ended at X = %3 \u00b5m, Y = %4 \u00b5m.")
+                               .arg(moveText(move))
+                               .arg(coveredUm)
+                               .arg(at.x())
+                               .arg(at.y()),
+                           source);
+}
+
+bool TaGuiXYZStage::failCalibration(const QString& reason, const char* source, const ZuAppStatus& cause)
+{
+    m_calibrationFailure = reason;
+    const QString message = tr("Calibration failed") + QStringLiteral(": ") + reason;
+    (cause.isOk() ? ZuAppStatus(ZuAppStatus::Error, 0, message, QString::fromLatin1(source))
+                  : ZuAppStatus(ZuAppStatus::Error, 0, message, QString::fromLatin1(source), cause))
+        .logStatus();
     return false;
+}
+
+void TaGuiXYZStage::reportCalibrationFailure()
+{
+    // A run given up for the program's close ends without a word.
+    if (ZuCloseRequest::isRequested())
+        return;
+    warn(m_calibrationFailure.isEmpty() ? tr("Calibration failed")
+                                        : tr("Calibration failed") + QStringLiteral("\n\n") + m_calibrationFailure);
 }
 
 // The flags flip where the image followed the stage by no more than a pixel per micrometre.

@@ -8,6 +8,43 @@ const std::array<TaStageCalibration::Move, 4>& TaStageCalibration::moves()
     return table;
 }
 
+std::optional<TaStageCalibration::Overrun> TaStageCalibration::overrun(const QPoint& position, const QPoint& minimum,
+                                                                      const QPoint& maximum)
+{
+    // An axis that stands outside its own travel counts in other coordinates than the travel
+    // describes (a reversed Prior axis counts its positions the other way round): its travel
+    // tells nothing about where the run takes it.
+    const bool xKnown = position.x() >= minimum.x() && position.x() <= maximum.x();
+    const bool yKnown = position.y() >= minimum.y() && position.y() <= maximum.y();
+    // In 64 bits: a stage that reports a position near the end of int reaches beyond it.
+    qint64 x = position.x();
+    qint64 y = position.y();
+    for (const Move& move : moves()) {
+        x += move.dxUm;
+        y += move.dyUm;
+        const bool xAxis = move.dxUm != 0;
+        if (!(xAxis ? xKnown : yKnown))
+            continue;
+        const qint64 reached = xAxis ? x : y;
+        const qint64 low = xAxis ? minimum.x() : minimum.y();
+        const qint64 high = xAxis ? maximum.x() : maximum.y();
+        if (reached < low || reached > high)
+            return Overrun{xAxis, xAxis ? position.x() : position.y(), reached, reached > high ? high : low};
+    }
+    return std::nullopt;
+}
+
+qint64 TaStageCalibration::distanceCoveredUm(const QPoint& from, const QPoint& to, const Move& move)
+{
+    return std::abs(move.dxUm != 0 ? qint64(to.x()) - from.x() : qint64(to.y()) - from.y());
+}
+
+bool TaStageCalibration::coversTheMove(qint64 coveredUm, const Move& move, unsigned int toleranceUm)
+{
+    const qint64 askedUm = std::abs(qint64(move.dxUm != 0 ? move.dxUm : move.dyUm));
+    return std::abs(coveredUm - askedUm) <= qint64(toleranceUm);
+}
+
 QSize TaStageCalibration::templateSize(const QSize& image)
 {
     return QSize(image.width() / 10, image.height() / 10);

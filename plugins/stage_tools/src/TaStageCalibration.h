@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QSize>
 #include <array>
+#include <optional>
 
 // The arithmetic of the stage-based objective calibration: the moves, where the template is cut
 // and where it is searched, the shifts and what they give: the image scale, the direction
@@ -29,6 +30,24 @@ constexpr float kMinScore = 0.2f;
 constexpr int kMinShiftPx = 5;
 // The search strip reaches this far beyond the template across the move.
 constexpr int kStripMarginPx = 10;
+
+// Where the moves, made one after another from where the stage stands, would first take an axis
+// beyond the end of its travel.
+struct Overrun
+{
+    bool xAxis = true;
+    qint64 standsAtUm = 0;
+    qint64 reachedUm = 0;
+    qint64 travelEndUm = 0;
+};
+// Nothing when the whole run stays within the travel from minimum to maximum, or the axis it
+// would leave stands outside that travel already (its positions then count otherwise).
+std::optional<Overrun> overrun(const QPoint& position, const QPoint& minimum, const QPoint& maximum);
+// How far the stage went along the move's axis between the two places, whichever way it counts
+// (a reversed axis counts its positions the other way).
+qint64 distanceCoveredUm(const QPoint& from, const QPoint& to, const Move& move);
+// Whether that is the move's whole distance, within the tolerance.
+bool coversTheMove(qint64 coveredUm, const Move& move, unsigned int toleranceUm);
 
 // A tenth of the image on each side, truncated.
 QSize templateSize(const QSize& image);

@@ -20,8 +20,10 @@ TaStageRestWait::TaStageRestWait(ZuXYDriver* driver) : m_driver(driver)
 {
     m_clock.start();
     if (driver)
-        m_connections << QObject::connect(driver, &ZuXYDriver::signalXYMoveFinished, [this](int, int, bool) {
+        m_connections << QObject::connect(driver, &ZuXYDriver::signalXYMoveFinished, [this](int x, int y, bool broken) {
             m_moveFinished = true;
+            m_finishedAt = QPoint(x, y);
+            m_finishedBroken = broken;
             m_framesSinceFinished = 0;
         });
     m_connections << QObject::connect(TaDeviceSetManager::getInstance(), &TaDeviceSetManager::signalLiveFrameReady,

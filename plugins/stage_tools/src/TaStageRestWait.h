@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QMetaObject>
+#include <QPoint>
 #include <QPointer>
 
 class ZuXYDriver;
@@ -42,12 +43,19 @@ public:
     // Both times are counted from the making of the wait.
     Outcome wait(int minimumMs, int timeOutMs);
 
+    // Where the driver reported the end of the move, and whether the move was broken off there;
+    // meaningful once the end was reported.
+    QPoint finishedAt() const { return m_finishedAt; }
+    bool finishedBroken() const { return m_finishedBroken; }
+
 private:
     bool isAtRest() const { return m_moveFinished && m_framesSinceFinished > kFramesOnTheirWay; }
 
     QPointer<ZuXYDriver> m_driver;
     QList<QMetaObject::Connection> m_connections;
     bool m_moveFinished = false;
+    QPoint m_finishedAt;
+    bool m_finishedBroken = false;
     int m_framesSinceFinished = 0;
     QElapsedTimer m_clock;
 };

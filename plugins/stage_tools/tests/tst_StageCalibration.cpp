@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
+#include <limits>
 
 using TaStageCalibration::Move;
 
@@ -52,7 +53,10 @@ class TestStageCalibration : public QObject
 
 private:
     StagePanelRig m_rig;
+    // How the XY stage starts: where it stands, its travel.
+    ScriptedSetup m_stage;
     std::unique_ptr<CalibrationWorld> m_world;
+    StatusCapture m_log;
     Questions m_asked;
     // The dialog's answer: the objective to choose, kAsOffered for OK at once, or empty to cancel.
     QString m_objective = QStringLiteral("10x");
@@ -71,7 +75,7 @@ private:
     // The panel with an active XY stage, a live camera and the view in the kernel image.
     void startLive(bool reverseX = false, bool reverseY = false)
     {
-        m_rig.start({xyEntry(kXY)});
+        m_rig.start({xyEntry(kXY, m_stage)});
         QVERIFY(StagePanelRig::activateSet());
         QVERIFY(devices()->startLiveVideo(true).isOk());
         QTRY_VERIFY(devices()->getCameraParam(ZuPhotoDeviceDriver::CamParamState).toInt() & 1);
@@ -102,6 +106,15 @@ private:
         QCOMPARE(devices()->getCurrentObjective(), m_objectiveBefore);
     }
 
+    // The run failed with the reason: under "Calibration failed" in the box, and in the log.
+    void verifyFailedWith(const QString& reason)
+    {
+        QCOMPARE(m_asked.boxes, QStringList{QStringLiteral("Warning: Calibration failed\n\n") + reason});
+        const QList<ZuAppStatus> logged = m_log.withMessage(QStringLiteral("Calibration failed: ") + reason);
+        QCOMPARE(logged.size(), 1);
+        QVERIFY(logged.first().isError());
+    }
+
     // The button itself; the tool entry may disable the panel as a whole.
     bool calibrateButtonEnabled() const { return panel()->thePBCalibrate->isEnabledTo(panel()); }
 
@@ -116,6 +129,8 @@ private slots:
     void init()
     {
         m_asked = Questions();
+        m_stage = ScriptedSetup();
+        m_log.clear();
         m_objective = QStringLiteral("10x");
         m_offered.clear();
         m_whileAsked = nullptr;
@@ -321,7 +336,7 @@ private slots:
         else
             m_world->framesStopAfterMove = 1;
         calibrate();
-        QCOMPARE(m_asked.boxes, QStringList{QStringLiteral("Warning: Calibration failed\n\n") + reason});
+        verifyFailedWith(reason);
         QVERIFY(m_asked.dialogs.isEmpty());
         verifyRunEnded();
         verifyCalibrationsUntouched();
@@ -386,23 +401,41 @@ private slots:
         verifyRunEnded();
     }
 
-    // A run that cannot measure fails: "Calibration failed", the marker and the template gone,
-    // the button enabled, the progress stopped, nothing handed to the driver or stored.
+    // A run that cannot measure fails: "Calibration failed" with the reason, the marker and the
+    // template gone, the button enabled, the progress stopped, nothing handed to the driver or
+    // stored.
     void failedRunsChangeNothing_data()
     {
         QTest::addColumn<QString>("fault");
-        QTest::newRow("a shift of 4 px for 50 um") << "4 px";
-        QTest::newRow("no image") << "no image";
-        QTest::newRow("a featureless view") << "flat";
-        QTest::newRow("the template leaves the frame") << "small frame";
-        QTest::newRow("the search column leaves a narrowed frame") << "narrowed";
-        QTest::newRow("the XY drive is switched off during a wait") << "switched off";
-        QTest::newRow("the XY driver is destroyed during a wait") << "destroyed";
-        QTest::newRow("the program closes during a wait") << "closing";
+        QTest::addColumn<QString>("reason");
+        const QString driveGone = QStringLiteral("The XY stage is switched off or no longer connected.");
+        QTest::newRow("a shift of 4 px for 50 um")
+            << "4 px"
+            << QStringLiteral("After the stage's move of X +50 \u00b5m the live image moved by only 4 pixels; at least "
+                              "5 pixels are needed.");
+        QTest::newRow("no image") << "no image" << "The camera gave no live image to take the pattern from.";
+        QTest::newRow("a featureless view")
+            << "flat"
+            << QStringLiteral("After the stage's move of Y +40 \u00b5m the pattern was not found in the live image "
+                              "(match %1, at least %2 is needed). The specimen may show too little structure or be "
+                              "out of focus.")
+                   .arg(QLocale().toString(0.0, 'f', 2), QLocale().toString(0.2, 'f', 2));
+        QTest::newRow("the template leaves the frame")
+            << "small frame"
+            << QStringLiteral("The pattern could not be taken from the middle of the live image of 960 \u00d7 540 "
+                              "pixels.");
+        QTest::newRow("the search column leaves a narrowed frame")
+            << "narrowed"
+            << QStringLiteral("After the stage's move of Y +40 \u00b5m the pattern's search area leaves the live image "
+                              "of 1060 \u00d7 1080 pixels.");
+        QTest::newRow("the XY drive is switched off during a wait") << "switched off" << driveGone;
+        QTest::newRow("the XY driver is destroyed during a wait") << "destroyed" << driveGone;
+        QTest::newRow("the program closes during a wait") << "closing" << QString();
     }
     void failedRunsChangeNothing()
     {
         QFETCH(QString, fault);
+        QFETCH(QString, reason);
         startLive();
         ScriptedXYDriver* driver = xy();
         if (fault == QLatin1String("4 px"))
@@ -429,7 +462,7 @@ private slots:
                     QTimer::singleShot(0, [] { ZuDeviceDirector::release(); });
             };
         } else if (fault == QLatin1String("closing")) {
-            // The close waits for the run: it gives up at once and without a word.
+            // The close waits for the run: it gives up at once, without a box, with a line in the log.
             panel()->setCalibrationWaitMs(50);
             m_world->afterMove = [](int move) {
                 if (move == 4)
@@ -444,7 +477,12 @@ private slots:
 
         const bool closing = ZuCloseRequest::isRequested();
         ZuCloseRequest::reset();
-        QCOMPARE(m_asked.boxes, closing ? QStringList() : QStringList{"Warning: Calibration failed"});
+        if (closing) {
+            QVERIFY(m_asked.boxes.isEmpty());
+            QCOMPARE(m_log.withMessage(QStringLiteral("Stage calibration given up: the program is closing")).size(), 1);
+        } else {
+            verifyFailedWith(reason);
+        }
         QVERIFY(m_asked.dialogs.isEmpty());
         verifyRunEnded();
         if (fault == QLatin1String("destroyed"))
@@ -452,6 +490,105 @@ private slots:
         verifyCalibrationsUntouched();
         QCOMPARE(xy()->getOptionalModifiers(), QVector<double>({1.0, 1.0, 1.0, 1.0}));
         QVERIFY(xy()->calls.calls().filter(QRegularExpression(QStringLiteral("^set 21[01]"))).isEmpty());
+    }
+
+    // A stage near the end of its travel: a run whose moves would pass it says so before the
+    // stage moves at all. A stage that stops short of where it was sent (its real end before the
+    // one its driver describes) or whose move is broken off fails the run at that move, instead
+    // of a scale measured from a move that was not made.
+    void whereTheStageCannotGoFailsTheRunWithItsReason_data()
+    {
+        QTest::addColumn<QPoint>("standsAt");
+        // Where X stops; the end the driver describes when 0.
+        QTest::addColumn<int>("xTravelEndUm");
+        QTest::addColumn<int>("brokenMove");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<int>("movesSent");
+        const int described = 0;
+        QTest::newRow("at X 4995 of 5000")
+            << QPoint(4995, 0) << described << 0
+            << QStringLiteral("The stage stands at X = 4995 \u00b5m. The calibration would move it to 5045 \u00b5m, "
+                              "beyond the end of its travel at 5000 \u00b5m. Move the stage at least 45 \u00b5m away "
+                              "from that end and calibrate again.")
+            << 0;
+        QTest::newRow("at Y 4980 of 5000")
+            << QPoint(-100, 4980) << described << 0
+            << QStringLiteral("The stage stands at Y = 4980 \u00b5m. The calibration would move it to 5020 \u00b5m, "
+                              "beyond the end of its travel at 5000 \u00b5m. Move the stage at least 20 \u00b5m away "
+                              "from that end and calibrate again.")
+            << 0;
+        QTest::newRow("X ends at 4970, before its described end")
+            << QPoint(4940, 0) << 4970 << 0
+            << QStringLiteral("The stage's move of X +50 \u00b5m covered 30 \u00b5m and ended at X = 4970 \u00b5m, "
+                              "Y = 0 \u00b5m.")
+            << 3;
+        QTest::newRow("a move broken off")
+            << QPoint(0, 0) << described << 2
+            << QStringLiteral("The stage's move of Y -40 \u00b5m was broken off at X = 0 \u00b5m, Y = 0 \u00b5m.") << 2;
+    }
+    void whereTheStageCannotGoFailsTheRunWithItsReason()
+    {
+        QFETCH(QPoint, standsAt);
+        QFETCH(int, xTravelEndUm);
+        QFETCH(int, brokenMove);
+        QFETCH(QString, reason);
+        QFETCH(int, movesSent);
+        m_stage.position = {standsAt.x(), standsAt.y()};
+        startLive();
+        if (xTravelEndUm != 0)
+            m_world->travelMaxUm.setX(xTravelEndUm);
+        m_world->brokenMove = brokenMove;
+        calibrate();
+        verifyFailedWith(reason);
+        QVERIFY(m_asked.dialogs.isEmpty());
+        const QStringList allMoves{"set 205 [0,40]", "set 205 [0,-40]", "set 205 [50,0]", "set 205 [-50,0]"};
+        QCOMPARE(moveCalls(xy()->calls.calls()), allMoves.mid(0, movesSent));
+        verifyRunEnded();
+        verifyCalibrationsUntouched();
+        QCOMPARE(xy()->getOptionalModifiers(), QVector<double>({1.0, 1.0, 1.0, 1.0}));
+    }
+
+    // The run fits the travel up to its very ends; beyond them the first move that passes one is
+    // named, counted without overflow. An axis that stands outside its travel already counts its
+    // positions otherwise (a reversed Prior axis: the other way round) and is not judged by it.
+    void theRunFitsTheTravelUpToItsEnds_data()
+    {
+        QTest::addColumn<QPoint>("standsAt");
+        QTest::addColumn<QPoint>("maximum");
+        QTest::addColumn<bool>("fits");
+        QTest::addColumn<bool>("xAxis");
+        QTest::addColumn<qint64>("reachedUm");
+        const QPoint travelEnd(5000, 5000);
+        const int intEnd = std::numeric_limits<int>::max();
+        QTest::newRow("50 um before the X end") << QPoint(4950, 0) << travelEnd << true << false << qint64(0);
+        QTest::newRow("49 um before the X end") << QPoint(4951, 0) << travelEnd << false << true << qint64(5001);
+        QTest::newRow("40 um before the Y end") << QPoint(0, 4960) << travelEnd << true << false << qint64(0);
+        QTest::newRow("39 um before the Y end") << QPoint(0, 4961) << travelEnd << false << false << qint64(5001);
+        QTest::newRow("at the lower ends") << QPoint(-5000, -5000) << travelEnd << true << false << qint64(0);
+        QTest::newRow("X counted otherwise, Y near its end") << QPoint(-6000, 4961) << travelEnd << false << false
+                                                             << qint64(5001);
+        QTest::newRow("X counted otherwise, Y inside") << QPoint(-6000, 0) << travelEnd << true << false << qint64(0);
+        QTest::newRow("at the end of int") << QPoint(0, intEnd) << QPoint(intEnd, intEnd) << false << false
+                                           << qint64(intEnd) + 40;
+    }
+    void theRunFitsTheTravelUpToItsEnds()
+    {
+        QFETCH(QPoint, standsAt);
+        QFETCH(QPoint, maximum);
+        QFETCH(bool, fits);
+        QFETCH(bool, xAxis);
+        QFETCH(qint64, reachedUm);
+        const QPoint minimum(-5000, -5000);
+        const std::optional<TaStageCalibration::Overrun> overrun =
+            TaStageCalibration::overrun(standsAt, minimum, maximum);
+        QCOMPARE(!overrun.has_value(), fits);
+        if (fits)
+            return;
+        QCOMPARE(overrun->xAxis, xAxis);
+        QCOMPARE(overrun->standsAtUm, qint64(xAxis ? standsAt.x() : standsAt.y()));
+        QCOMPARE(overrun->reachedUm, reachedUm);
+        const qint64 low = xAxis ? minimum.x() : minimum.y();
+        QCOMPARE(overrun->travelEndUm, reachedUm < low ? low : qint64(xAxis ? maximum.x() : maximum.y()));
     }
 
     // The click does nothing unless the camera shows live video without a transfer running.

@@ -10,6 +10,7 @@
 #include "StageLedColour.h"
 #include "TaDeviceSetManager.h"
 #include "ProgramScenario.h"
+#include "TaLogFile.h"
 #include "TaCustomSpinBox.h"
 #include "TaProgressIndicator.h"
 #include "TaQuestionBox.h"
@@ -30,8 +31,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -49,11 +52,21 @@ namespace {
 
 constexpr int kStartMs = 30000;
 constexpr int kMoveMs = 20000;
+// A move across half the simulated stage's travel takes 10 s at its speed; its end is reported
+// late on a busy computer.
+constexpr int kStageEndMs = 120000;
 
 QStringList& seenDialogs()
 {
     static QStringList titles;
     return titles;
+}
+
+// The texts of the boxes the operator was shown, in order.
+QStringList& seenTexts()
+{
+    static QStringList texts;
+    return texts;
 }
 
 // The objective the operator names in the dialog that ends a calibration.
@@ -286,6 +299,21 @@ private:
         if (xy->setParamValue(ZuAccessoryDriver::AccParamXYPos, QVariantList{target.x(), target.y()}).isError())
             return false;
         return QTest::qWaitFor([&] { return near(xyPosition(xy), target); }, kMoveMs);
+    }
+
+    // A move to the target that ends there: the simulated stage's driver holds the target as its
+    // position from the moment it is sent, so only the report of the move's end tells it stands.
+    static bool moveToTheEnd(ZuXYDriver* xy, const QPoint& target)
+    {
+        QSignalSpy finished(xy, &ZuXYDriver::signalXYMoveFinished);
+        if (xy->setParamValue(ZuAccessoryDriver::AccParamXYPos, QVariantList{target.x(), target.y()}).isError())
+            return false;
+        return QTest::qWaitFor(
+            [&finished, &target] {
+                return !finished.isEmpty()
+                    && near(QPoint(finished.last().at(0).toInt(), finished.last().at(1).toInt()), target);
+            },
+            kStageEndMs);
     }
 
     static const char* positionButton(int entry)
@@ -574,6 +602,44 @@ private slots:
         reverse->setChecked(false);
     }
 
+    // The stage 5 um before the end of its X travel: "Calibrate" says at once why the run cannot
+    // be made from there, in the box and in the program's log, and the stage stays where it is.
+    // It goes back to where it was for the scenarios after this one.
+    void aCalibrationPastTheTravelEndSaysWhyBeforeItMoves()
+    {
+        if (isPrior() || isTango())
+            QSKIP("the simulated microscope's own stage");
+        m_panel.part<QPushButton>("thePbBasic")->click();
+        ZuXYDriver* xy = xyDriver();
+        QVERIFY(xy);
+        const int xEnd = xy->getParamMinMax(ZuAccessoryDriver::AccParamXYPos).second.toList().value(0).toInt();
+        const QPoint before = xyPosition(xy);
+        const QPoint standsAt(xEnd - 5, before.y());
+        const auto goBack = qScopeGuard([xy, before] { moveToTheEnd(xy, before); });
+        QVERIFY(moveToTheEnd(xy, standsAt));
+        QVERIFY(waitForFreshFrames(3));
+        seenDialogs().clear();
+        seenTexts().clear();
+        QSignalSpy moves(xy, &ZuXYDriver::signalXYPosition);
+        m_panel.part<QPushButton>("thePBCalibrate")->click();
+
+        const QString reason = QStringLiteral("The stage stands at X = %1 \u00b5m. The calibration would move it to %2 "
+                                              "\u00b5m, beyond the end of its travel at %3 \u00b5m. Move the stage at "
+                                              "least 45 \u00b5m away from that end and calibrate again.")
+                                   .arg(standsAt.x())
+                                   .arg(standsAt.x() + 50)
+                                   .arg(xEnd);
+        QCOMPARE(seenDialogs(), QStringList{QStringLiteral("Warning")});
+        QCOMPARE(seenTexts(), QStringList{QStringLiteral("Calibration failed\n\n") + reason});
+        QFile log(TaLogFile::defaultPath());
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY2(QString::fromUtf8(log.readAll()).contains(QStringLiteral("Calibration failed: ") + reason),
+                 qPrintable(log.fileName()));
+        QVERIFY(!QTest::qWaitFor([&moves] { return moves.count() > 0; }, 1000));
+        QCOMPARE(xyPosition(xy), standsAt);
+        QVERIFY(m_panel.part<QPushButton>("thePBCalibrate")->isEnabled());
+    }
+
     // The illumination tool's slider sets the LED: doubling its intensity brightens the next
     // live frames as the renderer forms them, linearly before the camera's gamma.
     void raisingAnLedBrightensTheLiveImage()
@@ -628,6 +694,7 @@ int runProgram(const QString& controller)
     });
     TaQuestionBox::setAnswerer([](const TaQuestionBox::Question& question) {
         seenDialogs() << question.title;
+        seenTexts() << question.text;
         return question.buttons.testFlag(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::Yes;
     });
     return ProgramScenario::runProgram(ORVANTA_PROGRAM, [controller] {

@@ -1,6 +1,6 @@
 // The XYZ stage panel on scripted stage drivers: lookup, device-set and camera changes, the Home
 // state machine, the set-up of the controls, the motion controls and the position feedback.
-#include "QtAdvancedStylesheet.h"
+#include "ProgramLook.h"
 #include "QtThumbWheel.h"
 #include "StagePanelRig.h"
 #include "TaCustomSpinBox.h"
@@ -10,7 +10,6 @@
 
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -50,20 +49,6 @@ ScriptedSetup wholeTravel()
     setup.position = QVariantList{kFarthest, kFarthest};
     setup.velocityMax = ZuAccessoryDriver::kMaxStagePositionUm;
     return setup;
-}
-
-// Where a widget lies in the panel, and whether it shows its text whole: a read-out's number
-// within its width, a field's within its editor, a check box's label within the box.
-QString shownWhole(QWidget* panel, QWidget* widget, const QString& text, int textWidth)
-{
-    const QRect inPanel(widget->mapTo(panel, QPoint(0, 0)), widget->size());
-    if (!widget->isVisible() || !panel->rect().contains(inPanel))
-        return QStringLiteral("%1 lies at %2,%3 %4 x %5 outside the panel")
-            .arg(widget->objectName()).arg(inPanel.x()).arg(inPanel.y()).arg(inPanel.width()).arg(inPanel.height());
-    const int needed = widget->fontMetrics().horizontalAdvance(text);
-    if (needed > textWidth)
-        return QStringLiteral("%1 shows \"%2\" (%3 px) in %4 px").arg(widget->objectName(), text).arg(needed).arg(textWidth);
-    return QString();
 }
 
 } // namespace
@@ -177,28 +162,14 @@ private slots:
     void everyNumberShowsWhole_data()
     {
         QTest::addColumn<QString>("language");
-        for (const char* language : {"English", "German", "French", "Italian", "Polish", "Russian", "Slovakian", "Spanish",
-                                     "Hindi", "Japanese", "Korean", "Arabic", "ChineseSimple", "ChineseTraditional"})
-            QTest::newRow(language) << QString::fromLatin1(language);
+        for (const QString& language : ProgramLook::languages())
+            QTest::newRow(qPrintable(language)) << language;
     }
     void everyNumberShowsWhole()
     {
         QFETCH(QString, language);
-        acss::QtAdvancedStylesheet* styles = acss::QtAdvancedStylesheet::getInstance();
-        styles->setStylesDirPath(QStringLiteral(ORVANTA_STYLES_DIR));
-        QVERIFY(!styles->setCurrentStyle(QStringLiteral("Windows")).isError());
-        styles->setCurrentTheme(QStringLiteral("dark"));
-        styles->updateStylesheet(false, false);
-        qApp->setStyleSheet(acss::getStylesheet());
-        QTranslator translation;
-        QVERIFY(translation.load(QStringLiteral(":/stagora/%1.qm").arg(language)));
-        QCoreApplication::installTranslator(&translation);
-        QGuiApplication::setLayoutDirection(language == QLatin1String("Arabic") ? Qt::RightToLeft : Qt::LeftToRight);
-        const auto restore = qScopeGuard([&translation] {
-            QCoreApplication::removeTranslator(&translation);
-            QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-            qApp->setStyleSheet(QString());
-        });
+        const ProgramLook look(QStringLiteral(ORVANTA_STYLES_DIR), QStringLiteral(":/stagora"), language);
+        QVERIFY(look.isValid());
 
         start({xyEntry(kXY, wholeTravel()), zEntry(kZ, wholeTravel())});
         TaGuiXYZStage* p = panel();
@@ -222,7 +193,7 @@ private slots:
                                                 : QList<QLabel*>{p->theLBXPosAdv, p->theLBYPosAdv, p->theLBZPosAdv};
             for (QLabel* readOut : readOuts) {
                 QCOMPARE(readOut->text(), farthest);
-                cut << shownWhole(p, readOut, readOut->text(), readOut->contentsRect().width());
+                cut << ProgramLook::shownWhole(p, readOut, readOut->text(), readOut->contentsRect().width());
             }
         }
         for (TaCustomSpinBox* field :
@@ -230,11 +201,11 @@ private slots:
             // The editor keeps a margin of 2 px at each side of its text.
             const QLineEdit* editor = field->findChild<QLineEdit*>();
             QVERIFY(editor);
-            cut << shownWhole(p, field, field->text(), editor->contentsRect().width() - 4);
+            cut << ProgramLook::shownWhole(p, field, field->text(), editor->contentsRect().width() - 4);
         }
         QCOMPARE(p->theSbXPos->text(), farthest);
         for (QCheckBox* reverse : {p->theChBXRev, p->theChBYRev})
-            cut << (reverse->width() >= reverse->sizeHint().width() ? shownWhole(p, reverse, QString(), 0)
+            cut << (reverse->width() >= reverse->sizeHint().width() ? ProgramLook::shownWhole(p, reverse, QString(), 0)
                                                                     : reverse->objectName() + QStringLiteral(" is cut"));
         cut.removeAll(QString());
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));

@@ -2,8 +2,8 @@
 
 #include "MySlider.h"
 #include "QShadowLabel.h"
-#include "TaCustomDoubleSpinBox.h"
 #include "TaGuiAutomationXY.h"
+#include "TaScanCountBox.h"
 #include "TaWrappingCheckBox.h"
 
 #include <QCoreApplication>
@@ -23,14 +23,13 @@ Widget* named(QWidget* parent, const char* name)
 
 TaCustomDoubleSpinBox* countSpinBox(QWidget* form, const char* name)
 {
-    auto* box = named<TaCustomDoubleSpinBox>(form, name);
+    auto* box = named<TaScanCountBox>(form, name);
     box->setDecimals(0);
     box->setButtonSymbols(QAbstractSpinBox::NoButtons);
     box->setFrame(false);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     box->setMinimum(1);
     box->setMaximum(60);
-    box->setMaximumWidth(44);
     // The counts and the margin set where the scan ends: only a whole number of the range counts.
     box->setDrivesDevice(true);
     return box;

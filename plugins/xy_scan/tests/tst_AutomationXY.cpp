@@ -4,6 +4,7 @@
 #include "NxScanGrid.h"
 #include "NxScanHandler.h"
 #include "NxScanvelResources.h"
+#include "ProgramLook.h"
 #include "SimStage.h"
 #include "SimTestRig.h"
 #include "TaCustomDoubleSpinBox.h"
@@ -18,6 +19,7 @@
 #include "ZuSignalCenter.h"
 #include "ZuXYDriver.h"
 
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
@@ -185,6 +187,43 @@ private slots:
                                          .arg(box->minimum())
                                          .arg(box->maximum()));
         }
+    }
+
+    // A count or margin typed past its range stays in its field as typed, beside its refusal: the
+    // field shows four digits whole (1000 rows, 1000 %) on the program's style, in the main
+    // window's font, in every language; in Arabic also with Arabic-Indic digits.
+    void theFieldsShowFourDigitsWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : ProgramLook::languages())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void theFieldsShowFourDigitsWhole()
+    {
+        QFETCH(QString, language);
+        const ProgramLook look(QStringLiteral(ORVANTA_STYLES_DIR), QStringLiteral(":/scanvel"), language);
+        QVERIFY(look.isValid());
+        const bool arabic = language == QLatin1String("Arabic");
+        const QList<TaCustomDoubleSpinBox*> fields{m_panel->theSbRows, m_panel->theSbCols, m_panel->theSbMargins};
+        if (arabic) {
+            for (TaCustomDoubleSpinBox* field : fields)
+                field->setLocale(QLocale(QLocale::Arabic, QLocale::Egypt));
+        }
+        QWidget* shown = m_panel->window();
+        shown->setFont(ProgramLook::mainWindowFont());
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+
+        QStringList cut;
+        for (TaCustomDoubleSpinBox* field : fields) {
+            const auto* editor = field->findChild<QLineEdit*>();
+            QVERIFY(editor);
+            const QString typed = field->prefix() + field->textFromValue(1000) + field->suffix();
+            // The editor keeps a margin of 2 px at each side of its text.
+            cut << ProgramLook::shownWhole(m_panel, field, typed, editor->contentsRect().width() - 4);
+        }
+        cut.removeAll(QString());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     }
 
     // Rows, columns and margins reach the settings as the operator sets them, by field or by

@@ -26,7 +26,10 @@
 //
 // A move of d micrometres moves the view by d x pixelsPerUm of its direction, so the picture
 // slides the other way (a move in +X slides it to the left); a reversed axis (210, 211 true on the
-// driver) moves the other way, so the picture follows the move.
+// driver) moves the other way, so the picture follows the move. The stage keeps its place in
+// micrometres from where the driver reported it, reports it at the end of each move (204), and
+// stops at the ends of its travel, as the driver describes them (204's limits) unless the test
+// moves them.
 //
 // The world runs in ticks of its own clock, and everything in it is counted in ticks, so that a
 // busy computer changes its pace but not its course: each tick the stage goes on with its move,
@@ -43,6 +46,11 @@ public:
 
     explicit CalibrationWorld(ScriptedXYDriver* driver) : m_driver(driver), m_plane(plane())
     {
+        const QVariantList at = driver->getParamValue(ZuAccessoryDriver::AccParamXYPos).toList();
+        m_stageUm = QPoint(at.value(0).toInt(), at.value(1).toInt());
+        const QPair<QVariant, QVariant>& travel = driver->getParamMinMax(ZuAccessoryDriver::AccParamXYPos);
+        travelMinUm = QPoint(travel.first.toList().value(0).toInt(), travel.first.toList().value(1).toInt());
+        travelMaxUm = QPoint(travel.second.toList().value(0).toInt(), travel.second.toList().value(1).toInt());
         driver->onSet = [this](int id, const QVariant& value) {
             if (id == ZuAccessoryDriver::AccParamXYRel)
                 move(value.toList());
@@ -79,6 +87,11 @@ public:
     int framesStopAfterMove = 0;
     // Called at each move (counted from 1), when the move is sent.
     std::function<void(int move)> afterMove;
+    // Where the stage stops.
+    QPoint travelMinUm;
+    QPoint travelMaxUm;
+    // The move (counted from 1) that is broken off where it ends.
+    int brokenMove = 0;
     int moves = 0;
 
 private:
@@ -102,8 +115,11 @@ private:
     {
         if (distance.size() != 2 || !m_driver)
             return;
-        double dx = distance.at(0).toDouble();
-        double dy = distance.at(1).toDouble();
+        const QPoint target(qBound(travelMinUm.x(), m_stageUm.x() + distance.at(0).toInt(), travelMaxUm.x()),
+                            qBound(travelMinUm.y(), m_stageUm.y() + distance.at(1).toInt(), travelMaxUm.y()));
+        double dx = target.x() - m_stageUm.x();
+        double dy = target.y() - m_stageUm.y();
+        m_stageUm = target;
         if (m_driver->getParamValue(ZuAccessoryDriver::AccParamXReverse).toBool())
             dx = -dx;
         if (m_driver->getParamValue(ZuAccessoryDriver::AccParamYReverse).toBool())
@@ -145,10 +161,8 @@ private:
         if (motion.reported || finishLateTicks < 0 || motion.ticksStood++ < finishLateTicks)
             return;
         motion.reported = true;
-        if (m_driver) {
-            const QVariantList at = m_driver->getParamValue(ZuAccessoryDriver::AccParamXYPos).toList();
-            m_driver->finish(at.value(0).toInt(), at.value(1).toInt(), false);
-        }
+        if (m_driver)
+            m_driver->finish(m_stageUm.x(), m_stageUm.y(), moves == brokenMove);
     }
 
     std::unique_ptr<ZuImage> viewAt(const QPoint& offset)
@@ -174,6 +188,7 @@ private:
     ZuImage m_plane;
     QTimer m_clock;
     QPointF m_view;
+    QPoint m_stageUm;
     std::optional<Motion> m_motion;
     std::deque<std::unique_ptr<ZuImage>> m_onTheirWay;
 };
