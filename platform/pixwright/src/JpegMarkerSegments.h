@@ -18,9 +18,10 @@ class QIODevice;
 // fill bytes and anything else between segments are passed over up to the next marker, markers
 // without a length (restarts, and the codes below the frame markers, which the decoder passes
 // over within a scan) stand alone, a length below 2 makes an empty segment after which the walk
-// reads on, and the walk ends at the first end of image, where the decoder stops. A segment that
-// runs past the file's end ends it too: the decoder finds the end there and the file is refused
-// as truncated.
+// reads on, and the walk ends at the first end of image, where the decoder stops. A segment cut
+// out takes the fill bytes before its marker along: one left behind would make a marker of the
+// bytes after the cut. A segment that runs past the file's end ends the walk too: the decoder
+// finds the end there and the file is refused as truncated.
 class JpegMarkerSegments
 {
 public:
@@ -45,8 +46,9 @@ public:
     // In the order of the file, stretches that touch taken as one.
     QVector<Range> hidden;
     int hiddenSegments = 0;
-    // The scans (start of scan markers) up to the end of the image: a progressive file's decoder
-    // goes over every coefficient of the scan's components once for each.
+    // The scans (start of scan markers) up to the end of the image: the decoder goes over the
+    // coefficients of a scan's components for each one, however few bytes it takes. Counted up to
+    // the walk's end (a scattered file stops it early).
     int scans = 0;
     // The hidden segments lie in more stretches than the bound: the file is to be refused.
     bool scattered = false;

@@ -270,7 +270,9 @@ enum class CommentPlace {
     // After its first two, each followed by a restart marker, which stands alone, so that no two
     // comments touch.
     Apart,
+    // In each scan, behind a reserved marker (withCommentsInRestartScans).
     InRestartScans,
+    // In stretches behind fill bytes (withCommentsBehindFillBytes).
     BehindFillBytes
 };
 
