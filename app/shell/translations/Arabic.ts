@@ -1325,6 +1325,14 @@ No video file was kept.</source>
         <source>the image encoder failed</source>
         <translation>فشل ترميز الصورة</translation>
     </message>
+    <message>
+        <source>%1 is refused: its pixels come in %2 scans, more than the %3 that a JPEG file may have</source>
+        <translation>تم رفض %1: تأتي وحدات البكسل فيه في %2 مرورًا، وهذا أكثر من %3 المسموح بها لملف JPEG</translation>
+    </message>
+    <message>
+        <source>%1 is refused: its pixels lie in %2 strips or tiles, more than the %3 that a TIFF file may have</source>
+        <translation>تم رفض %1: تقع وحدات البكسل فيه في %2 من الشرائط أو أجزاء الصورة، وهذا أكثر من %3 المسموح بها لملف TIFF</translation>
+    </message>
 </context>
 <context>
     <name>ZuKernelCommand</name>

@@ -1325,6 +1325,14 @@ No video file was kept.</source>
         <source>the image encoder failed</source>
         <translation>图像编码失败</translation>
     </message>
+    <message>
+        <source>%1 is refused: its pixels come in %2 scans, more than the %3 that a JPEG file may have</source>
+        <translation>%1 被拒绝：其像素分 %2 次扫描传送，超过 JPEG 文件允许的 %3 次</translation>
+    </message>
+    <message>
+        <source>%1 is refused: its pixels lie in %2 strips or tiles, more than the %3 that a TIFF file may have</source>
+        <translation>%1 被拒绝：其像素分布在 %2 个条带或图块中，超过 TIFF 文件允许的 %3 个</translation>
+    </message>
 </context>
 <context>
     <name>ZuKernelCommand</name>

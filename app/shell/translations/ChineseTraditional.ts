@@ -1325,6 +1325,14 @@ No video file was kept.</source>
         <source>the image encoder failed</source>
         <translation>影像編碼失敗</translation>
     </message>
+    <message>
+        <source>%1 is refused: its pixels come in %2 scans, more than the %3 that a JPEG file may have</source>
+        <translation>%1 遭拒絕：其像素分 %2 次掃描傳送，超過 JPEG 檔案允許的 %3 次</translation>
+    </message>
+    <message>
+        <source>%1 is refused: its pixels lie in %2 strips or tiles, more than the %3 that a TIFF file may have</source>
+        <translation>%1 遭拒絕：其像素分布在 %2 個條帶或圖塊中，超過 TIFF 檔案允許的 %3 個</translation>
+    </message>
 </context>
 <context>
     <name>ZuKernelCommand</name>

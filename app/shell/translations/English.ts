@@ -1325,6 +1325,14 @@ No video file was kept.</translation>
         <source>the image encoder failed</source>
         <translation>the image encoder failed</translation>
     </message>
+    <message>
+        <source>%1 is refused: its pixels come in %2 scans, more than the %3 that a JPEG file may have</source>
+        <translation>%1 is refused: its pixels come in %2 scans, more than the %3 that a JPEG file may have</translation>
+    </message>
+    <message>
+        <source>%1 is refused: its pixels lie in %2 strips or tiles, more than the %3 that a TIFF file may have</source>
+        <translation>%1 is refused: its pixels lie in %2 strips or tiles, more than the %3 that a TIFF file may have</translation>
+    </message>
 </context>
 <context>
     <name>ZuKernelCommand</name>

@@ -1325,6 +1325,14 @@ Aucun fichier vidéo n&apos;a été conservé.</translation>
         <source>the image encoder failed</source>
         <translation>l&apos;encodage de l&apos;image a échoué</translation>
     </message>
+    <message>
+        <source>%1 is refused: its pixels come in %2 scans, more than the %3 that a JPEG file may have</source>
+        <translation>%1 est refusé : ses pixels arrivent en %2 passes, plus que les %3 qu&apos;un fichier JPEG peut avoir</translation>
+    </message>
+    <message>
+        <source>%1 is refused: its pixels lie in %2 strips or tiles, more than the %3 that a TIFF file may have</source>
+        <translation>%1 est refusé : ses pixels se trouvent dans %2 bandes ou tuiles, plus que les %3 qu&apos;un fichier TIFF peut avoir</translation>
+    </message>
 </context>
 <context>
     <name>ZuKernelCommand</name>

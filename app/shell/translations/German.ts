@@ -1325,6 +1325,14 @@ Es blieb keine Videodatei erhalten.</translation>
         <source>the image encoder failed</source>
         <translation>die Bildkodierung ist fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>%1 is refused: its pixels come in %2 scans, more than the %3 that a JPEG file may have</source>
+        <translation>%1 wird abgelehnt: seine Pixel kommen in %2 Durchläufen, mehr als die %3, die eine JPEG-Datei haben darf</translation>
+    </message>
+    <message>
+        <source>%1 is refused: its pixels lie in %2 strips or tiles, more than the %3 that a TIFF file may have</source>
+        <translation>%1 wird abgelehnt: seine Pixel liegen in %2 Streifen oder Kacheln, mehr als die %3, die eine TIFF-Datei haben darf</translation>
+    </message>
 </context>
 <context>
     <name>ZuKernelCommand</name>

@@ -1325,6 +1325,14 @@ No video file was kept.</source>
         <source>the image encoder failed</source>
         <translation>छवि एन्कोडिंग विफल रही</translation>
     </message>
+    <message>
+        <source>%1 is refused: its pixels come in %2 scans, more than the %3 that a JPEG file may have</source>
+        <translation>%1 अस्वीकृत है: इसके पिक्सेल %2 पासों में आते हैं, जो किसी JPEG फ़ाइल के लिए अनुमत %3 से अधिक है</translation>
+    </message>
+    <message>
+        <source>%1 is refused: its pixels lie in %2 strips or tiles, more than the %3 that a TIFF file may have</source>
+        <translation>%1 अस्वीकृत है: इसके पिक्सेल %2 पट्टियों या टाइलों में हैं, जो किसी TIFF फ़ाइल के लिए अनुमत %3 से अधिक है</translation>
+    </message>
 </context>
 <context>
     <name>ZuKernelCommand</name>

@@ -1325,6 +1325,14 @@ Nessun file video è stato conservato.</translation>
         <source>the image encoder failed</source>
         <translation>la codifica dell&apos;immagine non è riuscita</translation>
     </message>
+    <message>
+        <source>%1 is refused: its pixels come in %2 scans, more than the %3 that a JPEG file may have</source>
+        <translation>%1 è rifiutato: i suoi pixel arrivano in %2 passate, più delle %3 che un file JPEG può avere</translation>
+    </message>
+    <message>
+        <source>%1 is refused: its pixels lie in %2 strips or tiles, more than the %3 that a TIFF file may have</source>
+        <translation>%1 è rifiutato: i suoi pixel si trovano in %2 strisce o riquadri, più dei %3 che un file TIFF può avere</translation>
+    </message>
 </context>
 <context>
     <name>ZuKernelCommand</name>

@@ -1325,6 +1325,14 @@ No video file was kept.</source>
         <source>the image encoder failed</source>
         <translation>画像のエンコードに失敗しました</translation>
     </message>
+    <message>
+        <source>%1 is refused: its pixels come in %2 scans, more than the %3 that a JPEG file may have</source>
+        <translation>%1 は拒否されました: ピクセルが %2 回のスキャンで送られており、JPEG ファイルに許される %3 回を超えています</translation>
+    </message>
+    <message>
+        <source>%1 is refused: its pixels lie in %2 strips or tiles, more than the %3 that a TIFF file may have</source>
+        <translation>%1 は拒否されました: ピクセルが %2 個のストリップまたはタイルに分かれており、TIFF ファイルに許される %3 個を超えています</translation>
+    </message>
 </context>
 <context>
     <name>ZuKernelCommand</name>

@@ -1325,6 +1325,14 @@ No video file was kept.</source>
         <source>the image encoder failed</source>
         <translation>이미지 인코딩에 실패했습니다</translation>
     </message>
+    <message>
+        <source>%1 is refused: its pixels come in %2 scans, more than the %3 that a JPEG file may have</source>
+        <translation>%1이(가) 거부되었습니다: 픽셀이 %2개의 스캔으로 나뉘어 있어 JPEG 파일에 허용되는 %3개를 초과합니다</translation>
+    </message>
+    <message>
+        <source>%1 is refused: its pixels lie in %2 strips or tiles, more than the %3 that a TIFF file may have</source>
+        <translation>%1이(가) 거부되었습니다: 픽셀이 %2개의 스트립 또는 타일에 나뉘어 있어 TIFF 파일에 허용되는 %3개를 초과합니다</translation>
+    </message>
 </context>
 <context>
     <name>ZuKernelCommand</name>

@@ -1325,6 +1325,14 @@ Nie zachowano żadnego pliku wideo.</translation>
         <source>the image encoder failed</source>
         <translation>kodowanie obrazu nie powiodło się</translation>
     </message>
+    <message>
+        <source>%1 is refused: its pixels come in %2 scans, more than the %3 that a JPEG file may have</source>
+        <translation>Plik %1 odrzucono: jego piksele zapisano w przebiegach w liczbie %2, a plik JPEG może ich mieć najwyżej %3</translation>
+    </message>
+    <message>
+        <source>%1 is refused: its pixels lie in %2 strips or tiles, more than the %3 that a TIFF file may have</source>
+        <translation>Plik %1 odrzucono: jego piksele leżą w pasach lub kafelkach w liczbie %2, a plik TIFF może ich mieć najwyżej %3</translation>
+    </message>
 </context>
 <context>
     <name>ZuKernelCommand</name>

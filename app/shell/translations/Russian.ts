@@ -1325,6 +1325,14 @@ No video file was kept.</source>
         <source>the image encoder failed</source>
         <translation>не удалось закодировать изображение</translation>
     </message>
+    <message>
+        <source>%1 is refused: its pixels come in %2 scans, more than the %3 that a JPEG file may have</source>
+        <translation>Файл %1 отклонён: его пиксели записаны в проходах числом %2, а в файле JPEG их может быть не больше %3</translation>
+    </message>
+    <message>
+        <source>%1 is refused: its pixels lie in %2 strips or tiles, more than the %3 that a TIFF file may have</source>
+        <translation>Файл %1 отклонён: его пиксели лежат в полосах или фрагментах числом %2, а в файле TIFF их может быть не больше %3</translation>
+    </message>
 </context>
 <context>
     <name>ZuKernelCommand</name>

@@ -1325,6 +1325,14 @@ Nezostal žiadny videosúbor.</translation>
         <source>the image encoder failed</source>
         <translation>kódovanie obrázka zlyhalo</translation>
     </message>
+    <message>
+        <source>%1 is refused: its pixels come in %2 scans, more than the %3 that a JPEG file may have</source>
+        <translation>Súbor %1 je odmietnutý: jeho pixely sú uložené v %2 prechodoch, viac ako %3, ktoré môže mať súbor JPEG</translation>
+    </message>
+    <message>
+        <source>%1 is refused: its pixels lie in %2 strips or tiles, more than the %3 that a TIFF file may have</source>
+        <translation>Súbor %1 je odmietnutý: jeho pixely ležia v %2 pásoch alebo dlaždiciach, viac ako %3, ktoré môže mať súbor TIFF</translation>
+    </message>
 </context>
 <context>
     <name>ZuKernelCommand</name>

@@ -1325,6 +1325,14 @@ No se conservó ningún archivo de vídeo.</translation>
         <source>the image encoder failed</source>
         <translation>la codificación de la imagen ha fallado</translation>
     </message>
+    <message>
+        <source>%1 is refused: its pixels come in %2 scans, more than the %3 that a JPEG file may have</source>
+        <translation>%1 se rechaza: sus píxeles llegan en %2 pasadas, más que las %3 que puede tener un archivo JPEG</translation>
+    </message>
+    <message>
+        <source>%1 is refused: its pixels lie in %2 strips or tiles, more than the %3 that a TIFF file may have</source>
+        <translation>%1 se rechaza: sus píxeles están en %2 tiras o teselas, más que las %3 que puede tener un archivo TIFF</translation>
+    </message>
 </context>
 <context>
     <name>ZuKernelCommand</name>

@@ -75,6 +75,9 @@ public:
     // most, and silently drops a packet that comes after them.
     static constexpr int kMaxOtherTextBytes = 1 << 20;
     static constexpr int kMaxOtherTextChunks = 256;
+    // The chunks of a PNG's XMP packet kept: a writer stores the packet in one. Each chunk beyond
+    // them is cut out however short: 4,000,000 empty ones (136 MB) cost the decoder 3.0 s.
+    static constexpr int kMaxXmpPacketChunks = 4;
     // The most a PNG's text chunks of each kind, the packet and the other text, are inflated in
     // all to count them, those cut out included: a few milliseconds of work. Four times the text
     // they may hold; a hostile file of a thousand compressed chunks, each inflating beyond the
@@ -85,6 +88,12 @@ public:
     // time in the square of their number (100,000 comments of five bytes took 42 s).
     static constexpr int kMaxJpegSegments = 1024;
     static constexpr int kMaxJpegSegmentBytes = 4 * kMaxXmpPacketBytes;
+    // The most scans a JPEG's pixels may come in; a file of more is refused before it is decoded.
+    // The decoder goes over the coefficients of the scan's components for every scan: an 8000 x
+    // 8000 grey file that sent its fine detail 101 times took 5.2 s of CPU, 10,001 times 118 s.
+    // Encoders write one scan per picture, or a progressive file in 6 (grey) or 10 (colour),
+    // optimising encoders up to about 16, four-channel files 18.
+    static constexpr int kMaxJpegScans = 32;
     // The longest value of an entry of a TIFF's first directory read, and their bytes in all (the
     // strip and tile tables, which the decoder sizes by the image, and the XMP packet, bounded as
     // above, aside). The decoder reads every
@@ -92,6 +101,13 @@ public:
     // 4 s and 200 MB. Longer entries are left out of what the decoder reads.
     static constexpr int kMaxTiffEntryBytes = 1 << 20;
     static constexpr int kMaxTiffEntryBytesInAll = 4 * kMaxTiffEntryBytes;
+    // The most strips or tiles a TIFF's image may lie in, as its first directory implies them: as
+    // many as the tallest image (ZuImage's 262,144 pixels per side) has rows, so that any image
+    // whose samples lie together fits in strips of one row. The decoder reads an offset and a byte
+    // count for each before the image's size can be judged, and reads each strip apart (1.5 s for
+    // this many), so a file of more, like one whose size is beyond the bounds, is refused from the
+    // directory before the decoder sees it.
+    static constexpr int kMaxTiffStrips = 1 << 18;
     // The separate stretches of a PNG or JPEG that may be cut out of what the decoder reads; a
     // file that needs more is refused. Files cut out one stretch, if any.
     static constexpr int kMaxHiddenStretches = 4096;

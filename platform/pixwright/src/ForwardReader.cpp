@@ -23,14 +23,22 @@ bool ForwardReader::fill()
 
 QByteArray ForwardReader::read(int length)
 {
-    QByteArray bytes;
-    while (bytes.size() < length && fill()) {
+    QByteArray bytes(qMax(0, length), Qt::Uninitialized);
+    bytes.truncate(readInto(bytes.data(), bytes.size()));
+    return bytes;
+}
+
+int ForwardReader::readInto(char* out, int length)
+{
+    int got = 0;
+    while (got < length && fill()) {
         const int offset = int(m_position - m_blockStart);
-        const int take = qMin(length - bytes.size(), m_block.size() - offset);
-        bytes.append(m_block.constData() + offset, take);
+        const int take = qMin(length - got, m_block.size() - offset);
+        std::memcpy(out + got, m_block.constData() + offset, size_t(take));
+        got += take;
         m_position += take;
     }
-    return bytes;
+    return got;
 }
 
 int ForwardReader::readByte()

@@ -17,6 +17,8 @@ public:
     qint64 position() const { return m_position; }
     // Up to length bytes from the position on; fewer at the end of the device, or where it fails.
     QByteArray read(int length);
+    // The same into out, which holds length bytes; gives how many were read.
+    int readInto(char* out, int length);
     // One byte, or -1 at the end.
     int readByte();
     // Passes over length bytes (a position beyond the end reads nothing).

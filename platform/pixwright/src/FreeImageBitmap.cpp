@@ -14,7 +14,7 @@ namespace {
 constexpr bool kBitmapIsBgr = FI_RGBA_RED == 2;
 
 // "300,017,041": digits grouped in threes, whatever the user's language.
-QString groupedCount(qint64 count)
+QString groupedCount(quint64 count)
 {
     QLocale locale = QLocale::c();
     locale.setNumberOptions(QLocale::DefaultNumberOptions);
@@ -127,17 +127,29 @@ ZuAppStatus FreeImageBitmap::fromImage(const ZuImage& source, FREE_IMAGE_FORMAT 
     return ZuAppStatus();
 }
 
-ZuAppStatus FreeImageBitmap::checkHeader(FIBITMAP* header, qint64 maxPixels)
+ZuAppStatus FreeImageBitmap::checkSize(quint32 width, quint32 height, qint64 maxPixels)
 {
-    const qint64 width = FreeImage_GetWidth(header);
-    const qint64 height = FreeImage_GetHeight(header);
-    if (width * height > maxPixels)
+    const quint64 pixels = quint64(width) * height;
+    if (pixels > quint64(maxPixels))
         // The count in full: rounded to MPix, one pixel over the budget reads as none.
         return failure(QStringLiteral("its %1 x %2 pixels (%3 pixels) exceed the %4 pixels an image file may have")
                            .arg(width)
                            .arg(height)
-                           .arg(groupedCount(width * height), groupedCount(maxPixels)),
+                           .arg(groupedCount(pixels), groupedCount(quint64(maxPixels))),
                        "ZuImageFile::load");
+    // The sides as those of the smallest pixels: the pixels' own size is checked with the header.
+    const ZuAppStatus status = ZuImage::checkGeometry(int(qMin<quint32>(width, INT_MAX)),
+                                                      int(qMin<quint32>(height, INT_MAX)), 1, ZuImage::Depth8);
+    if (status.isError())
+        return ZuAppStatus(ZuAppStatus::Error, -1, status.getMessage(), QStringLiteral("ZuImageFile::load"));
+    return ZuAppStatus();
+}
+
+ZuAppStatus FreeImageBitmap::checkHeader(FIBITMAP* header, qint64 maxPixels)
+{
+    const ZuAppStatus size = checkSize(FreeImage_GetWidth(header), FreeImage_GetHeight(header), maxPixels);
+    if (size.isError())
+        return size;
     const FREE_IMAGE_TYPE type = FreeImage_GetImageType(header);
     // Palette and packed images may become colour with alpha.
     int channels = isPlainGrey(header) ? 1 : (FreeImage_GetBPP(header) == 24 ? 3 : 4);

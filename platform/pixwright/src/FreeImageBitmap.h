@@ -28,6 +28,8 @@ public:
     // A bitmap of the whole image in a layout the format can write: 16 bits kept where the
     // format exports the 16-bit type, else 8 bits; alpha dropped where the format has none.
     static ZuAppStatus fromImage(const ZuImage& image, FREE_IMAGE_FORMAT format, FreeImageBitmap& bitmap);
+    // Checks an image's size: at most maxPixels pixels, and sides within ZuImage's limits.
+    static ZuAppStatus checkSize(quint32 width, quint32 height, qint64 maxPixels);
     // Checks a header-only bitmap: at most maxPixels pixels, which must fit an image within
     // ZuImage's limits, counted as the widest image it may become.
     static ZuAppStatus checkHeader(FIBITMAP* header, qint64 maxPixels);

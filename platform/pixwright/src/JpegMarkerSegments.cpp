@@ -7,16 +7,23 @@
 
 namespace {
 
+constexpr int kStartOfFrame = 0xC0;
+constexpr int kFirstRestart = 0xD0;
 constexpr int kStartOfImage = 0xD8;
 constexpr int kEndOfImage = 0xD9;
+constexpr int kStartOfScan = 0xDA;
 constexpr int kComment = 0xFE;
 constexpr int kFirstApplication = 0xE0;
 constexpr int kLastApplication = 0xEF;
 
-// Markers that stand alone, without a length: restarts, the start of the image, TEM.
+// Markers the decoder reads no length after: restarts, the start of the image, and every code
+// below the frame markers (TEM and the reserved ones). Outside a scan it refuses the reserved
+// codes; within a scan that has restarts it passes over them as it looks for the next restart, and
+// reads on from the byte after them. Taking their next two bytes for a length would jump over what
+// the decoder reads.
 bool isStandalone(int marker)
 {
-    return marker == 0x01 || (marker >= 0xD0 && marker <= kStartOfImage);
+    return marker < kStartOfFrame || (marker >= kFirstRestart && marker <= kStartOfImage);
 }
 
 bool isSaved(int marker)
@@ -41,18 +48,20 @@ Kind kindOf(int marker, const QByteArray& start)
 
 // The next marker from the reader's position on, as the decoder finds it: bytes other than a
 // marker are passed over (coded data, or garbage the decoder warns of), and so are the stuffed
-// zero after 0xFF and fill bytes. Gives the marker and where its 0xFF lies, or -1 at the end.
+// zero after 0xFF and fill bytes. Gives the marker and where the first 0xFF of the run before it
+// lies, or -1 at the end. A segment hidden from there on leaves no 0xFF before it that could make
+// a marker of the bytes after it.
 int nextMarker(ForwardReader& reader, qint64& markerStart)
 {
     for (;;) {
         if (!reader.skipTo(char(0xFF)))
             return -1;
+        markerStart = reader.position();
         reader.readByte();
         int marker = 0;
         do {
             marker = reader.readByte();
         } while (marker == 0xFF);
-        markerStart = reader.position() - 2;
         if (marker < 0)
             return -1;
         if (marker != 0)
@@ -82,11 +91,15 @@ JpegMarkerSegments JpegMarkerSegments::scan(QIODevice* device, const Bounds& bou
         const QByteArray lengthBytes = reader.read(2);
         if (lengthBytes.size() < 2)
             return found;
-        const int length = (uchar(lengthBytes.at(0)) << 8) | uchar(lengthBytes.at(1));
+        // A length below 2 counts itself only: the decoder takes the segment for an empty one and
+        // reads on after its length (or refuses the file, for the segments it must understand).
+        const int length = qMax(2, (uchar(lengthBytes.at(0)) << 8) | uchar(lengthBytes.at(1)));
         const qint64 end = reader.position() + length - 2;
-        // A length the decoder refuses, or a segment cut short: the decoder judges the file.
-        if (length < 2 || end > size)
+        // A segment cut short: the decoder finds the file's end in it.
+        if (end > size)
             return found;
+        if (marker == kStartOfScan)
+            ++found.scans;
         if (isSaved(marker)) {
             const Kind kind = kindOf(marker, reader.read(qMin(length - 2, 29)));
             const bool firstOfKind = kind != Kind::Other && !seen[int(kind)];
@@ -97,11 +110,7 @@ JpegMarkerSegments JpegMarkerSegments::scan(QIODevice* device, const Bounds& bou
                 keptBytes += length + 2;
             } else {
                 ++found.hiddenSegments;
-                if (!found.hidden.isEmpty() && found.hidden.last().start + found.hidden.last().length == markerStart) {
-                    found.hidden.last().length += end - markerStart;
-                } else if (found.hidden.size() < bounds.hiddenStretches) {
-                    found.hidden.append({markerStart, end - markerStart});
-                } else {
+                if (!addStretch(found.hidden, markerStart, end, bounds.hiddenStretches)) {
                     found.scattered = true;
                     return found;
                 }

@@ -1,16 +1,27 @@
 #pragma once
 
+#include "FileStretches.h"
+
 #include <QVector>
 #include <QtGlobal>
 
 class QIODevice;
 
-// The marker segments of a JPEG file that its decoder is not to see. The decoder keeps every
-// comment and application segment in a list, and appends to it by walking the list from its
-// head: a file of 100,000 five-byte comments (500 KB) cost 42 s, a million never ended. The
-// segments are walked here first, their headers only and the coded data in between by a search
-// for the next marker, and those beyond the bounds are cut out of what the decoder reads; the
-// rest of the file stays valid, since a JPEG is its segments one after another.
+// The marker segments of a JPEG file that its decoder is not to see, and the scans it would
+// decode. The decoder keeps every comment and application segment in a list, and appends to it by
+// walking the list from its head: a file of 100,000 five-byte comments (500 KB) cost 42 s, a
+// million never ended. The segments are walked here first, their headers only and the coded data
+// in between by a search for the next marker, and those beyond the bounds are cut out of what the
+// decoder reads; the rest of the file stays valid, since a JPEG is its segments one after another.
+//
+// The walk reads the file as the decoder does, so that it sees every segment the decoder would:
+// fill bytes and anything else between segments are passed over up to the next marker, markers
+// without a length (restarts, and the codes below the frame markers, which the decoder passes
+// over within a scan) stand alone, a length below 2 makes an empty segment after which the walk
+// reads on, and the walk ends at the first end of image, where the decoder stops. A segment cut
+// out takes the fill bytes before its marker along: one left behind would make a marker of the
+// bytes after the cut. A segment that runs past the file's end ends the walk too: the decoder
+// finds the end there and the file is refused as truncated.
 class JpegMarkerSegments
 {
 public:
@@ -24,11 +35,7 @@ public:
         int hiddenStretches = 0;
     };
 
-    struct Range
-    {
-        qint64 start = 0;
-        qint64 length = 0;
-    };
+    using Range = FileStretch;
 
     // Walks the JPEG on device from its start (the position is left anywhere). The first JFIF and
     // Adobe segments (the decoder reads its pixels by them) and the first XMP packet are kept
@@ -39,6 +46,10 @@ public:
     // In the order of the file, stretches that touch taken as one.
     QVector<Range> hidden;
     int hiddenSegments = 0;
+    // The scans (start of scan markers) up to the end of the image: the decoder goes over the
+    // coefficients of a scan's components for each one, however few bytes it takes. Counted up to
+    // the walk's end (a scattered file stops it early).
+    int scans = 0;
     // The hidden segments lie in more stretches than the bound: the file is to be refused.
     bool scattered = false;
 };

@@ -5,14 +5,44 @@
 #include <QByteArray>
 #include <QIODevice>
 #include <QtEndian>
+#include <cstring>
 #include <zlib.h>
 
 namespace {
 
 const QByteArray kSignature("\x89PNG\r\n\x1a\n", 8);
-const QByteArray kXmpKeyword("XML:com.adobe.xmp");
+// The XMP packet's keyword with the zero that ends it.
+constexpr char kXmpKeyword[] = "XML:com.adobe.xmp";
+constexpr int kXmpKeywordBytes = sizeof(kXmpKeyword);
 // PNG caps a chunk's length at 2^31 - 1.
 constexpr quint32 kMaxChunkLength = 0x7FFFFFFF;
+// What a text chunk may hold besides its text, well beyond what writers make of it: keyword,
+// flags, language tag and translated keyword, or the framing of compressed text. A chunk longer
+// than the text left by more than this cannot fit, and is not read to be counted.
+constexpr qint64 kTextChunkFraming = 1 << 16;
+
+bool isType(const char* type, const char* name)
+{
+    return std::memcmp(type, name, 4) == 0;
+}
+
+// The chunks of an animation: the decoder passes over them and reads the still image alone.
+bool isAnimation(const char* type)
+{
+    return isType(type, "acTL") || isType(type, "fcTL") || isType(type, "fdAT");
+}
+
+// The kinds of text chunk: plain, compressed, international (compressed or not).
+enum class TextKind { None, Plain, Compressed, International };
+
+TextKind textKindOf(const char* type)
+{
+    if (isType(type, "tEXt"))
+        return TextKind::Plain;
+    if (isType(type, "zTXt"))
+        return TextKind::Compressed;
+    return isType(type, "iTXt") ? TextKind::International : TextKind::None;
+}
 
 // What a chunk's text counts: its bytes once decoded (counted up to just beyond the limit where
 // they are compressed), and the bytes inflated to count them.
@@ -51,14 +81,14 @@ TextCount inflatedText(const QByteArray& data, qint64 limit)
 }
 
 // The text a chunk carries once decoded, counted up to just beyond limit; data is the chunk's.
-TextCount textBytes(const QByteArray& type, const QByteArray& data, qint64 limit)
+TextCount textBytes(TextKind kind, const QByteArray& data, qint64 limit)
 {
     const int keywordEnd = data.indexOf('\0');
     if (keywordEnd < 0)
         return {data.size()};
-    if (type == "tEXt")
+    if (kind == TextKind::Plain)
         return {data.size() - keywordEnd - 1};
-    if (type == "zTXt")
+    if (kind == TextKind::Compressed)
         return inflatedText(data.mid(keywordEnd + 2), limit);
     // iTXt: keyword, compression flag and method, language tag, translated keyword, text.
     const bool compressed = data.size() > keywordEnd + 1 && data.at(keywordEnd + 1) != '\0';
@@ -85,20 +115,25 @@ struct Spending
 struct Verdict
 {
     bool hidden = false;
-    // Its text as far as it was counted.
+    // Hidden because its text would bring its kind's above the bound (not for the count of
+    // chunks); its text as far as it was counted.
+    bool tooLong = false;
     qint64 bytes = 0;
     // Hidden because the inflation was spent before it could be counted.
     bool uncounted = false;
 };
 
-Verdict judged(ForwardReader& reader, const QByteArray& type, quint32 length, Spending& spending,
+Verdict judged(ForwardReader& reader, TextKind kind, quint32 length, Spending& spending,
                qint64& inflatedBytes)
 {
     Verdict verdict;
-    // A chunk longer than what is left cannot fit even before it is inflated.
-    const bool tooLong = qint64(length) > spending.textLeft;
-    if (tooLong || spending.chunksLeft == 0) {
+    if (spending.chunksLeft == 0) {
         verdict.hidden = true;
+        return verdict;
+    }
+    if (qint64(length) > spending.textLeft + kTextChunkFraming) {
+        verdict.hidden = true;
+        verdict.tooLong = true;
         verdict.bytes = length;
         return verdict;
     }
@@ -106,12 +141,13 @@ Verdict judged(ForwardReader& reader, const QByteArray& type, quint32 length, Sp
     // Each chunk is inflated only as far as the text and the inflation left allow, so that the
     // whole file never costs more than the budget: chunks that are hidden use it up as well.
     const qint64 limit = qMin(spending.textLeft, spending.inflationLeft);
-    const TextCount counted = textBytes(type, data, limit);
+    const TextCount counted = textBytes(kind, data, limit);
     spending.inflationLeft -= counted.inflated;
     inflatedBytes += counted.inflated;
     verdict.bytes = counted.bytes;
     verdict.uncounted = counted.compressed && counted.bytes > limit && limit < spending.textLeft;
     verdict.hidden = counted.bytes > (counted.compressed ? limit : spending.textLeft);
+    verdict.tooLong = verdict.hidden && !verdict.uncounted;
     if (!verdict.hidden) {
         spending.textLeft -= counted.bytes;
         --spending.chunksLeft;
@@ -136,34 +172,33 @@ PngTextChunks PngTextChunks::scan(QIODevice* device, const Bounds& bounds)
     Spending otherText = spendingOf(bounds.otherText);
     for (;;) {
         const qint64 at = reader.position();
-        const QByteArray header = reader.read(8);
-        if (header.size() < 8)
+        // A million chunks are walked in milliseconds: no allocation per chunk.
+        char header[8];
+        if (reader.readInto(header, sizeof(header)) < int(sizeof(header)))
             return found;
-        const quint32 length = qFromBigEndian<quint32>(header.constData());
-        const QByteArray type = header.mid(4);
-        if (length > kMaxChunkLength || type == "IEND")
+        const quint32 length = qFromBigEndian<quint32>(header);
+        const char* type = header + 4;
+        if (length > kMaxChunkLength || isType(type, "IEND"))
             return found;
         const qint64 next = at + 8 + qint64(length) + 4;
-        if (type == "tEXt" || type == "zTXt" || type == "iTXt") {
-            const bool isPacket = type == "iTXt" && reader.read(kXmpKeyword.size() + 1) == kXmpKeyword + '\0';
+        bool hidden = isAnimation(type);
+        const TextKind kind = textKindOf(type);
+        if (kind != TextKind::None) {
+            char keyword[kXmpKeywordBytes];
+            const bool isPacket = kind == TextKind::International
+                                  && reader.readInto(keyword, kXmpKeywordBytes) == kXmpKeywordBytes
+                                  && std::memcmp(keyword, kXmpKeyword, kXmpKeywordBytes) == 0;
             reader.skip(at + 8 - reader.position());
-            const Verdict verdict = judged(reader, type, length, isPacket ? packet : otherText, found.inflatedBytes);
-            if (verdict.hidden) {
-                if (isPacket) {
-                    if (verdict.uncounted)
-                        found.xmpUncounted = true;
-                    else
-                        found.hiddenXmpBytes = qMax(verdict.bytes, bounds.packet.textBytes + 1);
-                }
-                if (!found.hidden.isEmpty() && found.hidden.last().start + found.hidden.last().length == at) {
-                    found.hidden.last().length += next - at;
-                } else if (found.hidden.size() < bounds.hiddenStretches) {
-                    found.hidden.append({at, next - at});
-                } else {
-                    found.scattered = true;
-                    return found;
-                }
-            }
+            const Verdict verdict = judged(reader, kind, length, isPacket ? packet : otherText, found.inflatedBytes);
+            hidden = verdict.hidden;
+            if (isPacket && verdict.uncounted)
+                found.xmpUncounted = true;
+            else if (isPacket && verdict.tooLong)
+                found.hiddenXmpBytes = qMax(verdict.bytes, bounds.packet.textBytes + 1);
+        }
+        if (hidden && !addStretch(found.hidden, at, next, bounds.hiddenStretches)) {
+            found.scattered = true;
+            return found;
         }
         reader.skip(next - reader.position());
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileStretches.h"
+
 #include <QVector>
 #include <QtGlobal>
 
@@ -14,14 +16,14 @@ class QIODevice;
 //
 // The XMP packet (the iTXt chunks "XML:com.adobe.xmp") has bounds of its own, apart from the
 // other text: long comments before it leave it whole.
+//
+// The chunks of an animation's frames are cut out as well: the decoder passes over them and reads
+// the still image alone, and so the text chunks cut out between frames lie in one stretch (5,000
+// frames, each with a comment, were refused for lying in too many).
 class PngTextChunks
 {
 public:
-    struct Range
-    {
-        qint64 start = 0;
-        qint64 length = 0;
-    };
+    using Range = FileStretch;
 
     // What the text of one kind (the XMP packet, or the other text) may hold and cost.
     struct Budget
@@ -47,15 +49,16 @@ public:
 
     // Walks the PNG on device from its start (the position is left anywhere). A text chunk is
     // hidden when its kind's text, as inflated, would go above the bound with it, or its kind
-    // has its number of chunks. A device that holds no PNG, or stops early, hides nothing further.
+    // has its number of chunks; a chunk of an animation always. A device that holds no PNG, or
+    // stops early, hides nothing further.
     static PngTextChunks scan(QIODevice* device, const Bounds& bounds);
 
     // In the order of the file, stretches that touch taken as one.
     QVector<Range> hidden;
     // The hidden chunks lie in more stretches than the bound: the file is to be refused.
     bool scattered = false;
-    // The length of the XMP packet when it is hidden, as far as it was counted: more than the
-    // bound; 0 otherwise.
+    // The length of the XMP packet when it is hidden for its length, as far as it was counted:
+    // more than the bound; 0 otherwise (a packet chunk beyond their number says nothing of it).
     qint64 hiddenXmpBytes = 0;
     // The XMP packet is hidden because the inflation of the packets before it was spent before it
     // could be counted.

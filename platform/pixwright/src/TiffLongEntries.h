@@ -4,7 +4,7 @@
 #include <QVector>
 #include <QtGlobal>
 
-class QIODevice;
+class TiffFirstDirectory;
 
 // The directory entries of a TIFF whose values are too long to be read, found before the decoder
 // sees the file. The decoder reads every entry's value of a directory whole and hands it on in
@@ -20,7 +20,8 @@ public:
         // The longest XMP packet.
         qint64 packetBytes = 0;
         // The longest value of any other entry, and their bytes in all. The strip and tile tables
-        // are not bounded here: the decoder reads no more of them than the image has strips.
+        // are not bounded here: the decoder reads no more of them than the image has strips or
+        // tiles, which are counted apart.
         qint64 entryBytes = 0;
         qint64 entryBytesInAll = 0;
     };
@@ -33,10 +34,8 @@ public:
         QByteArray bytes;
     };
 
-    // Reads the TIFF's header and first directory from device (classic or BigTIFF, either byte
-    // order; the position is left anywhere). A file that is no TIFF or is malformed gives nothing
-    // and is left to the decoder.
-    static TiffLongEntries find(QIODevice* device, const Bounds& bounds);
+    // The entries of the TIFF's first directory to be left out.
+    static TiffLongEntries find(const TiffFirstDirectory& directory, const Bounds& bounds);
 
     bool leavesOut() const { return !rewrites.isEmpty(); }
 

@@ -4,6 +4,8 @@
 #include "FreeImageDevice.h"
 #include "JpegMarkerSegments.h"
 #include "PngTextChunks.h"
+#include "TiffFirstDirectory.h"
+#include "TiffImageLayout.h"
 #include "TiffLongEntries.h"
 #include "ZuAtomicFile.h"
 #include "ZuFileError.h"
@@ -14,8 +16,6 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
-
-#include <limits>
 
 namespace {
 
@@ -62,16 +62,29 @@ qint64 xmpPacketLength(FIBITMAP* bitmap)
     return length;
 }
 
-// What the decoder is not to see of a file: the metadata beyond the bounds, found before it reads
-// anything.
-struct HiddenMetadata
+// What the checks before the decoder make of a file: the metadata it is not to see, and whether
+// it may see the file at all.
+struct Precheck
 {
     // The XMP packet left out, as far as it was counted, and whether it was not counted.
     qint64 xmpBytes = 0;
     bool xmpUncounted = false;
-    // The file needs more stretches hidden than it may have.
-    bool scattered = false;
+    // Why the file is refused before the decoder reads it; empty when it is not.
+    QString refusal;
 };
+
+QString scatteredRefusal(const QString& path)
+{
+    return QStringLiteral("%1 is refused: the metadata to be passed over lies in more than %2 places apart")
+        .arg(path)
+        .arg(ZuImageFile::kMaxHiddenStretches);
+}
+
+// "<file> is refused: ..." for a count found beyond its bound; text is translated.
+QString countRefusal(const char* text, const QString& path, quint64 count, int bound)
+{
+    return QCoreApplication::translate("ZuImageFile", text).arg(path).arg(count).arg(bound);
+}
 
 template<typename Ranges>
 QVector<QPair<qint64, qint64>> pairsOf(const Ranges& ranges)
@@ -83,40 +96,83 @@ QVector<QPair<qint64, qint64>> pairsOf(const Ranges& ranges)
     return pairs;
 }
 
-HiddenMetadata hideMetadata(FREE_IMAGE_FORMAT format, QFile& file, FreeImageDevice& device)
+Precheck checkPng(const QString& path, QFile& file, FreeImageDevice& device)
 {
-    HiddenMetadata hidden;
-    if (format == FIF_PNG) {
-        PngTextChunks::Bounds bounds;
-        bounds.packet = {ZuImageFile::kMaxXmpPacketBytes, ZuImageFile::kMaxTextInflationBytes,
-                         std::numeric_limits<int>::max()};
-        bounds.otherText = {ZuImageFile::kMaxOtherTextBytes, ZuImageFile::kMaxTextInflationBytes,
-                            ZuImageFile::kMaxOtherTextChunks};
-        bounds.hiddenStretches = ZuImageFile::kMaxHiddenStretches;
-        const PngTextChunks text = PngTextChunks::scan(&file, bounds);
-        device.hide(pairsOf(text.hidden));
-        hidden.xmpBytes = text.hiddenXmpBytes;
-        hidden.xmpUncounted = text.xmpUncounted;
-        hidden.scattered = text.scattered;
-    } else if (format == FIF_JPEG) {
-        JpegMarkerSegments::Bounds bounds;
-        bounds.segments = ZuImageFile::kMaxJpegSegments;
-        bounds.bytes = ZuImageFile::kMaxJpegSegmentBytes;
-        bounds.hiddenStretches = ZuImageFile::kMaxHiddenStretches;
-        const JpegMarkerSegments segments = JpegMarkerSegments::scan(&file, bounds);
-        device.hide(pairsOf(segments.hidden));
-        hidden.scattered = segments.scattered;
-    } else if (format == FIF_TIFF) {
-        TiffLongEntries::Bounds bounds;
-        bounds.packetBytes = ZuImageFile::kMaxXmpPacketBytes;
-        bounds.entryBytes = ZuImageFile::kMaxTiffEntryBytes;
-        bounds.entryBytesInAll = ZuImageFile::kMaxTiffEntryBytesInAll;
-        const TiffLongEntries entries = TiffLongEntries::find(&file, bounds);
-        for (const TiffLongEntries::Rewrite& rewrite : entries.rewrites)
-            device.replace(rewrite.offset, rewrite.bytes);
-        hidden.xmpBytes = entries.packetBytes;
+    Precheck checked;
+    PngTextChunks::Bounds bounds;
+    bounds.packet = {ZuImageFile::kMaxXmpPacketBytes, ZuImageFile::kMaxTextInflationBytes,
+                     ZuImageFile::kMaxXmpPacketChunks};
+    bounds.otherText = {ZuImageFile::kMaxOtherTextBytes, ZuImageFile::kMaxTextInflationBytes,
+                        ZuImageFile::kMaxOtherTextChunks};
+    bounds.hiddenStretches = ZuImageFile::kMaxHiddenStretches;
+    const PngTextChunks text = PngTextChunks::scan(&file, bounds);
+    device.hide(pairsOf(text.hidden));
+    checked.xmpBytes = text.hiddenXmpBytes;
+    checked.xmpUncounted = text.xmpUncounted;
+    if (text.scattered)
+        checked.refusal = scatteredRefusal(path);
+    return checked;
+}
+
+Precheck checkJpeg(const QString& path, QFile& file, FreeImageDevice& device)
+{
+    Precheck checked;
+    JpegMarkerSegments::Bounds bounds;
+    bounds.segments = ZuImageFile::kMaxJpegSegments;
+    bounds.bytes = ZuImageFile::kMaxJpegSegmentBytes;
+    bounds.hiddenStretches = ZuImageFile::kMaxHiddenStretches;
+    const JpegMarkerSegments segments = JpegMarkerSegments::scan(&file, bounds);
+    device.hide(pairsOf(segments.hidden));
+    if (segments.scattered)
+        checked.refusal = scatteredRefusal(path);
+    else if (segments.scans > ZuImageFile::kMaxJpegScans)
+        checked.refusal = countRefusal(QT_TRANSLATE_NOOP("ZuImageFile", "%1 is refused: its pixels come in %2 scans, "
+                                                                        "more than the %3 that a JPEG file may have"),
+                                       path, quint64(segments.scans), ZuImageFile::kMaxJpegScans);
+    return checked;
+}
+
+Precheck checkTiff(const QString& path, QFile& file, FreeImageDevice& device)
+{
+    Precheck checked;
+    TiffFirstDirectory directory;
+    if (!directory.read(&file))
+        return checked;
+    TiffImageLayout layout;
+    if (TiffImageLayout::find(&file, directory, layout)) {
+        const ZuAppStatus fits = FreeImageBitmap::checkSize(layout.width, layout.height, ZuImageFile::kMaxPixels);
+        if (fits.isError()) {
+            checked.refusal = QStringLiteral("%1 is refused: %2").arg(path, fits.getMessage());
+            return checked;
+        }
+        if (layout.pieces > quint64(ZuImageFile::kMaxTiffStrips)) {
+            checked.refusal = countRefusal(QT_TRANSLATE_NOOP("ZuImageFile", "%1 is refused: its pixels lie in %2 "
+                                                                            "strips or tiles, more than the %3 that "
+                                                                            "a TIFF file may have"),
+                                           path, layout.pieces, ZuImageFile::kMaxTiffStrips);
+            return checked;
+        }
     }
-    return hidden;
+    TiffLongEntries::Bounds bounds;
+    bounds.packetBytes = ZuImageFile::kMaxXmpPacketBytes;
+    bounds.entryBytes = ZuImageFile::kMaxTiffEntryBytes;
+    bounds.entryBytesInAll = ZuImageFile::kMaxTiffEntryBytesInAll;
+    const TiffLongEntries entries = TiffLongEntries::find(directory, bounds);
+    for (const TiffLongEntries::Rewrite& rewrite : entries.rewrites)
+        device.replace(rewrite.offset, rewrite.bytes);
+    checked.xmpBytes = entries.packetBytes;
+    return checked;
+}
+
+// Each format's checks before its decoder reads anything.
+Precheck precheck(FREE_IMAGE_FORMAT format, const QString& path, QFile& file, FreeImageDevice& device)
+{
+    switch (format) {
+    case FIF_PNG: return checkPng(path, file, device);
+    case FIF_JPEG: return checkJpeg(path, file, device);
+    case FIF_TIFF: return checkTiff(path, file, device);
+    default: return Precheck();
+    }
 }
 
 } // namespace
@@ -236,12 +292,9 @@ ZuAppStatus ZuImageFile::loadWithReduction(const QString& path, ZuImage& image, 
     const FREE_IMAGE_FORMAT format = FreeImage_GetFileTypeFromHandle(device.io(), device.handle(), 0);
     if (format == FIF_UNKNOWN)
         return loadFailure(QStringLiteral("%1 is not an image file of a known format").arg(path));
-    const HiddenMetadata hidden = hideMetadata(format, file, device);
-    if (hidden.scattered)
-        return loadFailure(QStringLiteral("%1 is refused: the metadata to be passed over lies in more than %2 places "
-                                          "apart")
-                               .arg(path)
-                               .arg(kMaxHiddenStretches));
+    const Precheck checked = precheck(format, path, file, device);
+    if (!checked.refusal.isEmpty())
+        return loadFailure(checked.refusal);
     // Each of them reads its header alone, so that the size is checked before FreeImage
     // allocates the pixels.
     if (!isAcceptedForReading(format) || !FreeImage_FIFSupportsNoPixels(format))
@@ -271,8 +324,8 @@ ZuAppStatus ZuImageFile::loadWithReduction(const QString& path, ZuImage& image, 
     found.format = int(format);
     found.dotsPerMeterX = int(FreeImage_GetDotsPerMeterX(bitmap.get()));
     found.dotsPerMeterY = int(FreeImage_GetDotsPerMeterY(bitmap.get()));
-    found.xmpPacketBytes = qMax(hidden.xmpBytes, xmpPacketLength(bitmap.get()));
-    found.xmpPacketUncounted = hidden.xmpUncounted;
+    found.xmpPacketBytes = qMax(checked.xmpBytes, xmpPacketLength(bitmap.get()));
+    found.xmpPacketUncounted = checked.xmpUncounted;
     if (found.xmpPacketBytes <= kMaxXmpPacketBytes)
         found.xmpPacket = getXmpPacket(bitmap.get());
     ZuImage loaded;

@@ -113,24 +113,24 @@ QByteArray pngWithLongComments(int chunks)
     return png;
 }
 
-// An uncompressed 2 x 2 colour TIFF with one entry whose value, of that many bytes, follows the
-// pixels. Written to path as it goes.
-bool writeTiffWithLongEntry(const QString& path, quint16 tag, quint16 type, qint64 bytes)
+using TiffEntry = std::array<quint32, 4>;
+
+// Where what a TIFF directory of that many entries points to starts, right after it.
+quint32 tiffDataStart(int entries)
 {
-    const int entries = 10;
-    const quint32 bitsAt = 8 + 2 + entries * 12 + 4;
-    const quint32 stripAt = bitsAt + 6;
-    const quint32 valueAt = stripAt + 12;
-    std::array<std::array<quint32, 4>, entries> directory = {{{256, 3, 1, 2}, {257, 3, 1, 2}, {258, 3, 3, bitsAt},
-                                                              {259, 3, 1, 1}, {262, 3, 1, 2}, {273, 4, 1, stripAt},
-                                                              {277, 3, 1, 3}, {278, 3, 1, 2}, {279, 4, 1, 12},
-                                                              {tag, type, quint32(bytes), valueAt}}};
-    std::sort(directory.begin(), directory.end());
+    return 8 + 2 + entries * 12 + 4;
+}
+
+// The header and first directory of a classic little-endian TIFF: its entries (tag, type, count,
+// value or offset) sorted, the data they point to to follow at tiffDataStart.
+QByteArray tiffHead(QVector<TiffEntry> entries)
+{
+    std::sort(entries.begin(), entries.end());
     QByteArray head("II*\0\x08\0\0\0", 8);
     const auto append16 = [&head](quint32 value) { head += char(value & 0xFF); head += char(value >> 8); };
     const auto append32 = [&append16](quint32 value) { append16(value & 0xFFFF); append16(value >> 16); };
-    append16(entries);
-    for (const auto& entry : directory) {
+    append16(quint32(entries.size()));
+    for (const TiffEntry& entry : entries) {
         append16(entry[0]);
         append16(entry[1]);
         append32(entry[2]);
@@ -138,56 +138,216 @@ bool writeTiffWithLongEntry(const QString& path, quint16 tag, quint16 type, qint
         append32(entry[1] == 3 && entry[2] == 1 ? entry[3] & 0xFFFF : entry[3]);
     }
     append32(0);
-    append16(8);
-    append16(8);
-    append16(8);
-    head += QByteArray(12, char(0x80));
+    return head;
+}
+
+// A stretch of a file made at test time: its block repeated up to that many bytes.
+struct Repeated
+{
+    QByteArray block;
+    qint64 bytes;
+};
+
+// Writes head and then the stretches to path as it goes.
+bool writeFile(const QString& path, const QByteArray& head, const QVector<Repeated>& stretches)
+{
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(head) != head.size())
         return false;
-    const QByteArray block(1 << 20, 'x');
-    for (qint64 left = bytes; left > 0; left -= block.size()) {
-        if (file.write(block.constData(), qMin<qint64>(left, block.size())) <= 0)
-            return false;
+    for (const Repeated& stretch : stretches) {
+        for (qint64 left = stretch.bytes; left > 0; left -= stretch.block.size()) {
+            if (file.write(stretch.block.constData(), qMin<qint64>(left, stretch.block.size())) <= 0)
+                return false;
+        }
     }
     return file.flush();
 }
 
-// A small JPEG with its XMP packet, and comments of one byte ("FF FE 00 03 78") inserted: after
-// its first two bytes, before its last two (after the coded data), or after its first two each
-// followed by a restart marker, which stands alone, so that no two comments touch.
-enum class CommentPlace { AtTheStart, AfterTheScan, Apart };
+// An uncompressed 2 x 2 colour TIFF with one entry whose value, of that many bytes, follows the
+// pixels. Written to path as it goes.
+bool writeTiffWithLongEntry(const QString& path, quint16 tag, quint16 type, qint64 bytes)
+{
+    const quint32 bitsAt = tiffDataStart(10);
+    const quint32 stripAt = bitsAt + 6;
+    const quint32 valueAt = stripAt + 12;
+    QByteArray head = tiffHead({{256, 3, 1, 2}, {257, 3, 1, 2}, {258, 3, 3, bitsAt}, {259, 3, 1, 1}, {262, 3, 1, 2},
+                                {273, 4, 1, stripAt}, {277, 3, 1, 3}, {278, 3, 1, 2}, {279, 4, 1, 12},
+                                {tag, type, quint32(bytes), valueAt}});
+    head += QByteArray("\x08\0\x08\0\x08\0", 6) + QByteArray(12, char(0x80));
+    return writeFile(path, head, {{QByteArray(1 << 20, 'x'), bytes}});
+}
 
-QByteArray jpegWithComments(const QString& scratch, int comments, CommentPlace place)
+// An uncompressed TIFF of one 8-bit grey sample per pixel with the size and layout entries given
+// and, after its directory, the tables of as many strips (or tiles) as they make, each strip one
+// byte long. Written to path as it goes.
+bool writeTiffWithTables(const QString& path, QVector<TiffEntry> layout, quint32 pieces, bool tiled)
+{
+    const quint32 offsetsAt = tiffDataStart(layout.size() + 5);
+    const quint32 countsAt = offsetsAt + 4 * pieces;
+    const quint32 pixelAt = countsAt + 4 * pieces;
+    layout += {{258, 3, 1, 8}, {259, 3, 1, 1}, {262, 3, 1, 1}, {tiled ? 324u : 273u, 4, pieces, offsetsAt},
+               {tiled ? 325u : 279u, 4, pieces, countsAt}};
+    QByteArray offset(4, '\0');
+    qToLittleEndian(pixelAt, offset.data());
+    const QByteArray count("\x01\0\0\0", 4);
+    return writeFile(path, tiffHead(layout),
+                     {{offset.repeated(1 << 16), 4 * qint64(pieces)}, {count.repeated(1 << 16), 4 * qint64(pieces)},
+                      {QByteArray(1, char(0x80)), 1}});
+}
+
+// FreeImage's flag for a progressive JPEG.
+constexpr int kJpegProgressive = 0x2000;
+const QByteArray kSmallPacket("<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"/>");
+const QByteArray kJpegComment("\xFF\xFE\x00\x03x", 5);
+
+// The bytes of a 16 x 8 grey JPEG with its XMP packet, saved with the flags given.
+QByteArray savedJpeg(const QString& scratch, int flags)
 {
     ZuImageSaveOptions options;
-    options.xmpPacket = QByteArray("<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"/>");
-    if (ZuImageFile::save(ZuImage(4, 3, 3, ZuImage::Depth8), scratch, options).isError())
+    options.xmpPacket = kSmallPacket;
+    options.saveFlags = flags;
+    if (ZuImageFile::save(ZuImage(16, 8, 1, ZuImage::Depth8), scratch, options).isError())
         return QByteArray();
     QFile saved(scratch);
-    if (!saved.open(QIODevice::ReadOnly))
-        return QByteArray();
-    const QByteArray jpeg = saved.readAll();
-    const QByteArray comment = QByteArray("\xFF\xFE\x00\x03x", 5) + (place == CommentPlace::Apart ? "\xFF\xD0" : "");
-    const int at = place == CommentPlace::AfterTheScan ? jpeg.size() - 2 : 2;
-    return jpeg.left(at) + comment.repeated(comments) + jpeg.mid(at);
+    return saved.open(QIODevice::ReadOnly) ? saved.readAll() : QByteArray();
+}
+
+// Comments as many as fill the 64 KB (less the two bytes of a length) that a length of FF FF spans.
+QByteArray commentsSpannedByLengthFFFF(int comments)
+{
+    const QByteArray spanned = kJpegComment.repeated(comments);
+    return spanned + QByteArray(0xFFFF - 2 - spanned.size(), 'z');
+}
+
+// The JPEG with a restart after every block and each scan's coded data replaced by a reserved
+// marker (FF 02) and comments. Within a scan the decoder passes over the marker as it looks for
+// the restart and reads on from the byte after it, where two fill bytes (FF FF) come before the
+// comments; a walk that takes them for the marker's length jumps over the comments.
+QByteArray withCommentsInRestartScans(const QByteArray& jpeg, int comments)
+{
+    const QByteArray startOfScan("\xFF\xDA", 2);
+    const QByteArray inScan =
+        QByteArray("\xFF\x02\xFF\xFF", 4) + commentsSpannedByLengthFFFF(comments / jpeg.count(startOfScan));
+    QByteArray out = jpeg.left(jpeg.indexOf(startOfScan)) + QByteArray("\xFF\xDD\x00\x04\x00\x01", 6);
+    for (int scan = jpeg.indexOf(startOfScan); scan >= 0;) {
+        const int dataStart = scan + 2 + ((uchar(jpeg.at(scan + 2)) << 8) | uchar(jpeg.at(scan + 3)));
+        // The coded data ends at the first marker other than a restart (FF 00 is a stuffed zero).
+        int dataEnd = dataStart;
+        const auto isInData = [&jpeg](int at) {
+            return jpeg.at(at + 1) == 0 || (uchar(jpeg.at(at + 1)) & 0xF8) == 0xD0;
+        };
+        while ((dataEnd = jpeg.indexOf('\xFF', dataEnd)) >= 0 && isInData(dataEnd))
+            dataEnd += 2;
+        out += jpeg.mid(scan, dataStart - scan) + inScan;
+        scan = jpeg.indexOf(startOfScan, dataEnd);
+        out += jpeg.mid(dataEnd, scan < 0 ? -1 : scan - dataEnd);
+    }
+    return out;
+}
+
+// The JPEG with as many comments at its start as are kept, then stretches of a comment behind a
+// fill byte (FF), garbage the decoder passes over (E1 00 06), and a segment the decoder passes over
+// (DNL, FF DC) whose length (FF FF) spans comments. A walk that hid the comment but left the fill
+// byte before it made an application segment of six bytes of the fill byte and the garbage, and
+// the decoder read the comments within the segment that walk had passed over.
+QByteArray withCommentsBehindFillBytes(const QByteArray& jpeg, int comments)
+{
+    const int kept = ZuImageFile::kMaxJpegSegments;
+    const int perStretch = (0xFFFF - 2) / kJpegComment.size();
+    const QByteArray stretch = QByteArray("\xFF", 1) + kJpegComment + QByteArray("\xE1\x00\x06\xFF\xDC\xFF\xFF", 7)
+                               + commentsSpannedByLengthFFFF(perStretch);
+    return jpeg.left(2) + kJpegComment.repeated(kept) + stretch.repeated((comments - kept) / perStretch) + jpeg.mid(2);
+}
+
+// A small progressive JPEG with its XMP packet, and comments of one byte ("FF FE 00 03 78") that
+// its decoder reads, where a walk of its segments may miss them.
+enum class CommentPlace {
+    // After its first two bytes, behind the bytes given (a segment of length 0 or 1, which the
+    // decoder takes for an empty one and reads on after).
+    AtTheStart,
+    // Before its last two (after the coded data).
+    AfterTheScan,
+    // After its first two, each followed by a restart marker, which stands alone, so that no two
+    // comments touch.
+    Apart,
+    // In each scan, behind a reserved marker (withCommentsInRestartScans).
+    InRestartScans,
+    // In stretches behind fill bytes (withCommentsBehindFillBytes).
+    BehindFillBytes
+};
+
+QByteArray jpegWithComments(const QString& scratch, int comments, CommentPlace place, const QByteArray& before)
+{
+    const QByteArray jpeg = savedJpeg(scratch, kJpegProgressive);
+    switch (place) {
+    case CommentPlace::AtTheStart: return jpeg.left(2) + before + kJpegComment.repeated(comments) + jpeg.mid(2);
+    case CommentPlace::AfterTheScan:
+        return jpeg.left(jpeg.size() - 2) + kJpegComment.repeated(comments) + jpeg.right(2);
+    case CommentPlace::Apart: return jpeg.left(2) + (kJpegComment + "\xFF\xD0").repeated(comments) + jpeg.mid(2);
+    case CommentPlace::InRestartScans: return withCommentsInRestartScans(jpeg, comments);
+    case CommentPlace::BehindFillBytes: return withCommentsBehindFillBytes(jpeg, comments);
+    }
+    return QByteArray();
+}
+
+// The grey JPEG saved progressive (6 scans), its last scan (the fine detail, refined) sent again
+// until it has that many.
+QByteArray jpegOfScans(const QString& scratch, int scans)
+{
+    const QByteArray jpeg = savedJpeg(scratch, kJpegProgressive);
+    const int lastScan = jpeg.lastIndexOf(QByteArray("\xFF\xDA", 2));
+    const int saved = jpeg.count(QByteArray("\xFF\xDA", 2));
+    return jpeg.left(jpeg.size() - 2) + jpeg.mid(lastScan, jpeg.size() - 2 - lastScan).repeated(scans - saved)
+           + jpeg.right(2);
+}
+
+// How the text chunks of a PNG lie: one after another; each followed by a chunk the decoder reads
+// (a private one, which it passes over), and 200,000 of those after them; or one in each frame of
+// an animation.
+enum class ChunkLayout { Together, Apart, InFrames };
+
+constexpr int kChunksReadAfterText = 200000;
+const QByteArray kXmpChunkStart("XML:com.adobe.xmp\0\0\0\0\0", 22);
+
+// The frames of an animation after its first (the still image), each of the given chunks.
+QByteArray animationFrames(int frames, const QByteArray& eachWith)
+{
+    QByteArray frame;
+    appendChunk(frame, "fcTL", QByteArray(26, '\0'));
+    appendChunk(frame, "fdAT", QByteArray(4, '\0') + qCompress(QByteArray(3 * (1 + 4 * 3), '\0')).mid(4));
+    return (frame + eachWith).repeated(frames);
 }
 
 // A small colour PNG with text chunks before its pixels: `longComments` compressed comments of
 // 1 MiB each (1 KB in the file), then `chunks` chunks of the type given, each with one byte of
-// text (none for zTXt), then, where given, its XMP packet.
-QByteArray pngWithTextChunks(int longComments, const char* type, int chunks, const QByteArray& packet = QByteArray())
+// text (none for zTXt; an empty XMP packet for iTXt), laid out as given (in frames after the
+// pixels), then, where given, its XMP packet.
+QByteArray pngWithTextChunks(int longComments, const char* type, int chunks, const QByteArray& packet,
+                             ChunkLayout layout = ChunkLayout::Together)
 {
     QByteArray png = pngStart(4, 3, 2);
     const QByteArray comment = QByteArray("Comment\0\0", 9) + compressedZeros(1 << 20);
     for (int chunk = 0; chunk < longComments; ++chunk)
         appendChunk(png, "zTXt", comment);
-    const QByteArray small = qstrcmp(type, "zTXt") == 0 ? QByteArray("c\0\0", 3) : QByteArray("c\0x", 3);
-    for (int chunk = 0; chunk < chunks; ++chunk)
-        appendChunk(png, type, small);
+    QByteArray text;
+    appendChunk(text, type, qstrcmp(type, "zTXt") == 0   ? QByteArray("c\0\0", 3)
+                            : qstrcmp(type, "iTXt") == 0 ? kXmpChunkStart
+                                                         : QByteArray("c\0x", 3));
+    QByteArray between;
+    if (layout == ChunkLayout::Apart)
+        appendChunk(between, "prVt", QByteArray());
+    if (layout != ChunkLayout::InFrames)
+        png += (text + between).repeated(chunks) + between.repeated(kChunksReadAfterText);
     if (!packet.isEmpty())
-        appendChunk(png, "iTXt", QByteArray("XML:com.adobe.xmp\0\0\0\0\0", 22) + packet);
+        appendChunk(png, "iTXt", kXmpChunkStart + packet);
+    if (layout == ChunkLayout::InFrames) {
+        QByteArray control(8, '\0');
+        qToBigEndian(quint32(chunks + 1), control.data());
+        appendChunk(png, "acTL", control);
+    }
     appendChunk(png, "IDAT", qCompress(QByteArray(3 * (1 + 4 * 3), '\0')).mid(4));
+    if (layout == ChunkLayout::InFrames)
+        png += animationFrames(chunks, text);
     appendChunk(png, "IEND", QByteArray());
     return png;
 }
@@ -255,7 +415,30 @@ MeasuredLoad measuredLoad(const QString& path, ZuImage& image)
     return load;
 }
 
+// A load of a big file made by the test, which it removes then, with what it cost said.
+MeasuredLoad measuredLoadOfMadeFile(const QString& path, ZuImage& image, const QString& what)
+{
+    const qint64 fileBytes = QFileInfo(path).size();
+    const MeasuredLoad load = measuredLoad(path, image);
+    qInfo("A TIFF of %.1f MB, %s: %.1f ms of CPU, peak resident memory %.1f MB above the %.1f MB before",
+          fileBytes / 1e6, qPrintable(what), load.cpuMs, load.growth / 1e6, load.before / 1e6);
+    QFile::remove(path);
+    return load;
+}
+
+// What of a load went beyond its budget of CPU time and growth of peak memory; empty when nothing.
+QString beyondBudget(const MeasuredLoad& load, double cpuMs, int megabytes)
+{
+    if (load.cpuMs >= cpuMs)
+        return QStringLiteral("%1 ms of CPU").arg(load.cpuMs);
+    if (load.measurable && load.growth >= (qint64(megabytes) << 20))
+        return QStringLiteral("%1 MB more memory").arg(load.growth >> 20);
+    return QString();
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(QVector<TiffEntry>)
 
 class TestImageFileBudget : public QObject
 {
@@ -345,9 +528,8 @@ private slots:
         QVERIFY(!load.info.xmpPacketUncounted);
         QCOMPARE(load.info.xmpPacket, QByteArray("<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"/>"));
         // A generous bound for a loaded machine: 2.6 s without the budget.
-        QVERIFY2(load.cpuMs < 500, qPrintable(QString::number(load.cpuMs)));
-        if (load.measurable)
-            QVERIFY2(load.growth < (qint64(32) << 20), qPrintable(QString::number(load.growth >> 20)));
+        const QString beyond = beyondBudget(load, 500, 32);
+        QVERIFY2(beyond.isEmpty(), qPrintable(beyond));
     }
 
     // A TIFF's XMP packet beyond the bound is found in its directory and never read: the decoder
@@ -359,20 +541,16 @@ private slots:
         const QString path = m_dir.filePath(QStringLiteral("packet.tif"));
         QVERIFY(writeTiffWithLongEntry(path, 700, 7, packetBytes));
         ZuImage image;
-        const MeasuredLoad load = measuredLoad(path, image);
-        qInfo("A TIFF of %.1f MB, its XMP packet of %lld bytes refused: %.0f ms of CPU, peak resident memory %.1f "
-              "MB above the %.1f MB before (budget 100 ms, 16 MB)",
-              QFileInfo(path).size() / 1e6, packetBytes, load.cpuMs, load.growth / 1e6, load.before / 1e6);
-        QFile::remove(path);
+        const MeasuredLoad load = measuredLoadOfMadeFile(
+            path, image, QStringLiteral("its XMP packet of %1 bytes refused (budget 100 ms, 16 MB)").arg(packetBytes));
         QVERIFY2(load.status.isOk(), qPrintable(load.status.getMessage()));
         QCOMPARE(image.getSize(), QSize(2, 2));
         QCOMPARE(image.getScanLine(1)[0], uchar(0x80));
         QCOMPARE(load.info.xmpPacketBytes, packetBytes);
         QVERIFY(load.info.xmpPacket.isEmpty());
         // A generous bound for a loaded machine: 450 ms while the packet was copied.
-        QVERIFY2(load.cpuMs < 100, qPrintable(QString::number(load.cpuMs)));
-        if (load.measurable)
-            QVERIFY2(load.growth < (qint64(16) << 20), qPrintable(QString::number(load.growth >> 20)));
+        const QString beyond = beyondBudget(load, 100, 16);
+        QVERIFY2(beyond.isEmpty(), qPrintable(beyond));
     }
 
     // Every value of a TIFF directory entry is bounded from its directory, as the packet is: a
@@ -397,46 +575,58 @@ private slots:
         const QString path = m_dir.filePath(QStringLiteral("long-entry.tif"));
         QVERIFY(writeTiffWithLongEntry(path, quint16(tag), quint16(type), valueBytes));
         ZuImage image;
-        const MeasuredLoad load = measuredLoad(path, image);
-        qInfo("A TIFF of %.1f MB, an entry of %lld bytes left out: %.0f ms of CPU, peak resident memory %.1f MB "
-              "above the %.1f MB before (budget 100 ms, 16 MB)",
-              QFileInfo(path).size() / 1e6, valueBytes, load.cpuMs, load.growth / 1e6, load.before / 1e6);
-        QFile::remove(path);
+        const MeasuredLoad load = measuredLoadOfMadeFile(
+            path, image, QStringLiteral("an entry of %1 bytes left out (budget 100 ms, 16 MB)").arg(valueBytes));
         QVERIFY2(load.status.isOk(), qPrintable(load.status.getMessage()));
         QCOMPARE(image.getSize(), QSize(2, 2));
         QCOMPARE(image.getScanLine(1)[0], uchar(0x80));
         QCOMPARE(load.info.xmpPacketBytes, qint64(0));
         // A generous bound for a loaded machine: 3.6 s while the value was read.
-        QVERIFY2(load.cpuMs < 100, qPrintable(QString::number(load.cpuMs)));
-        if (load.measurable)
-            QVERIFY2(load.growth < (qint64(16) << 20), qPrintable(QString::number(load.growth >> 20)));
+        const QString beyond = beyondBudget(load, 100, 16);
+        QVERIFY2(beyond.isEmpty(), qPrintable(beyond));
     }
 
     // The JPEG decoder keeps every comment and application segment in a list that it appends to
     // by walking it from its head: 100,000 comments of one byte (500 KB) took 42 s of CPU, a
     // million never ended. The segments beyond the bound are cut out of what it reads, wherever
     // they lie; the XMP packet after them is kept. Comments that lie apart, each another jump for
-    // every read, refuse the file.
+    // every read, refuse the file. The segments are found as the decoder finds them: a segment of
+    // length 0 or 1 ended the walk, and the decoder read on (25,000 comments after it took 2.3 s);
+    // a reserved marker within a scan, or a fill byte left before a comment cut out, made the walk
+    // jump over comments that the decoder read (4.5 s).
     void jpegMarkerSegmentsAreBounded_data()
     {
         QTest::addColumn<int>("comments");
         QTest::addColumn<int>("place");
+        QTest::addColumn<QByteArray>("before");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("100,000 comments at the start") << 100000 << int(CommentPlace::AtTheStart) << QString();
-        QTest::newRow("100,000 comments after the scan") << 100000 << int(CommentPlace::AfterTheScan) << QString();
-        QTest::newRow("1,000 comments at the start, all kept") << 1000 << int(CommentPlace::AtTheStart) << QString();
+        const auto row = [](const char* name, int comments, CommentPlace place, const QByteArray& before = {}) {
+            QTest::newRow(name) << comments << int(place) << before << QString();
+        };
+        row("100,000 comments at the start", 100000, CommentPlace::AtTheStart);
+        row("100,000 comments after the scan", 100000, CommentPlace::AfterTheScan);
+        row("1,000 comments at the start, all kept", 1000, CommentPlace::AtTheStart);
         QTest::newRow("6,000 comments apart")
-            << 6000 << int(CommentPlace::Apart)
+            << 6000 << int(CommentPlace::Apart) << QByteArray()
             << QStringLiteral("is refused: the metadata to be passed over lies in more than 4096 places apart");
+        row("50,000 comments after a comment of length 0", 50000, CommentPlace::AtTheStart,
+            QByteArray("\xFF\xFE\x00\x00", 4));
+        row("50,000 comments after a comment of length 1", 50000, CommentPlace::AtTheStart,
+            QByteArray("\xFF\xFE\x00\x01", 4));
+        row("50,000 comments after an application segment of length 0", 50000, CommentPlace::AtTheStart,
+            QByteArray("\xFF\xE1\x00\x00", 4));
+        row("60,000 comments behind a reserved marker in scans with restarts", 60000, CommentPlace::InRestartScans);
+        row("40,342 comments behind fill bytes before comments cut out", 40342, CommentPlace::BehindFillBytes);
     }
 
     void jpegMarkerSegmentsAreBounded()
     {
         QFETCH(int, comments);
         QFETCH(int, place);
+        QFETCH(QByteArray, before);
         QFETCH(QString, refusal);
         const QByteArray jpeg =
-            jpegWithComments(m_dir.filePath(QStringLiteral("plain.jpg")), comments, CommentPlace(place));
+            jpegWithComments(m_dir.filePath(QStringLiteral("plain.jpg")), comments, CommentPlace(place), before);
         QVERIFY(!jpeg.isEmpty());
         const QString path = write(QStringLiteral("comments.jpg"), jpeg);
         ZuImage image;
@@ -447,31 +637,128 @@ private slots:
               ZuImageFile::kMaxJpegSegments);
         if (refusal.isEmpty()) {
             QVERIFY2(load.status.isOk(), qPrintable(load.status.getMessage()));
-            QCOMPARE(image.getSize(), QSize(4, 3));
-            QCOMPARE(load.info.xmpPacket, QByteArray("<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"/>"));
+            QCOMPARE(image.getSize(), QSize(16, 8));
+            QCOMPARE(load.info.xmpPacket, kSmallPacket);
         } else {
             QCOMPARE(load.status.getMessage(), path + QLatin1Char(' ') + refusal);
             QVERIFY(image.isNull());
         }
         // A generous bound for a loaded machine: 42 s with the decoder's list.
-        QVERIFY2(load.cpuMs < 300, qPrintable(QString::number(load.cpuMs)));
-        if (load.measurable)
-            QVERIFY2(load.growth < (qint64(16) << 20), qPrintable(QString::number(load.growth >> 20)));
+        const QString beyond = beyondBudget(load, 300, 16);
+        QVERIFY2(beyond.isEmpty(), qPrintable(beyond));
+    }
+
+    // The decoder goes over the coefficients of a progressive JPEG's scan's components once for
+    // every scan: an 8000 x 8000 grey file that sent its fine detail 101 times took 5.2 s of CPU,
+    // 10,001 times 118 s, a 512 x 512 one of 100,001 scans 4.7 s. The scans are counted as the
+    // segments are walked, and a file of more than the encoders' scripts with room to spare is
+    // refused by that count, before the decoder sees it.
+    void jpegScansAreCounted_data()
+    {
+        QTest::addColumn<int>("scans");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("6 scans, as saved") << 6 << true;
+        QTest::newRow("32 scans") << ZuImageFile::kMaxJpegScans << true;
+        QTest::newRow("33 scans") << ZuImageFile::kMaxJpegScans + 1 << false;
+        QTest::newRow("100,001 scans") << 100001 << false;
+    }
+
+    void jpegScansAreCounted()
+    {
+        QFETCH(int, scans);
+        QFETCH(bool, read);
+        const QByteArray jpeg = jpegOfScans(m_dir.filePath(QStringLiteral("progressive.jpg")), scans);
+        QVERIFY(!jpeg.isEmpty());
+        const QString path = write(QStringLiteral("scans.jpg"), jpeg);
+        ZuImage image;
+        const MeasuredLoad load = measuredLoad(path, image);
+        qInfo("A progressive JPEG of %.2f MB in %d scans: %.1f ms of CPU (budget 100 ms)", jpeg.size() / 1e6, scans,
+              load.cpuMs);
+        if (read) {
+            QVERIFY2(load.status.isOk(), qPrintable(load.status.getMessage()));
+            QCOMPARE(image.getSize(), QSize(16, 8));
+        } else {
+            QCOMPARE(load.status.getMessage(),
+                     QStringLiteral("%1 is refused: its pixels come in %2 scans, more than the 32 that a JPEG file may "
+                                    "have")
+                         .arg(path)
+                         .arg(scans));
+            QVERIFY(image.isNull());
+        }
+        // A generous bound for a loaded machine.
+        QVERIFY2(load.cpuMs < 100, qPrintable(QString::number(load.cpuMs)));
+    }
+
+    // A TIFF's decoder reads its strip or tile tables, one offset and one byte count for every
+    // strip or tile its first directory implies, before anything of the image can be refused: a
+    // 1 x 10,000,000 TIFF of one row per strip took 4.6 s of CPU and 195 MB, then was refused for
+    // its height. The size, and the strips or tiles it lies in (through a third dimension the
+    // decoder knows, and in a plane for each sample), are checked from the directory first.
+    void tiffStripTablesAreCountedFirst_data()
+    {
+        QTest::addColumn<QVector<TiffEntry>>("layout");
+        QTest::addColumn<int>("pieces");
+        QTest::addColumn<bool>("tiled");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("1 x 2,000,000, a strip per row")
+            << QVector<TiffEntry>{{256, 4, 1, 1}, {257, 4, 1, 2000000}, {277, 3, 1, 1}, {278, 4, 1, 1}} << 2000000
+            << false << "Image size 1 x 2000000 is outside 0 to 262144 pixels per side";
+        QTest::newRow("16 x 16 tiles of a 16 x 16 image 1,000,000 deep")
+            << QVector<TiffEntry>{{256, 4, 1, 16}, {257, 4, 1, 16}, {277, 3, 1, 1}, {322, 4, 1, 16}, {323, 4, 1, 16},
+                                  {32997, 4, 1, 1000000}}
+            << 1000000 << true
+            << "its pixels lie in 1000000 strips or tiles, more than the 262144 that a TIFF file may have";
+        QTest::newRow("1 x 262,144, a strip per row of each of 4 samples in planes")
+            << QVector<TiffEntry>{{256, 4, 1, 1}, {257, 4, 1, 262144}, {277, 3, 1, 4}, {278, 4, 1, 1}, {284, 3, 1, 2}}
+            << 4 * 262144 << false
+            << "its pixels lie in 1048576 strips or tiles, more than the 262144 that a TIFF file may have";
+    }
+
+    void tiffStripTablesAreCountedFirst()
+    {
+        QFETCH(QVector<TiffEntry>, layout);
+        QFETCH(int, pieces);
+        QFETCH(bool, tiled);
+        QFETCH(QString, refusal);
+        const QString path = m_dir.filePath(QStringLiteral("strips.tif"));
+        QVERIFY(writeTiffWithTables(path, layout, quint32(pieces), tiled));
+        ZuImage image;
+        const MeasuredLoad load = measuredLoadOfMadeFile(
+            path, image, QStringLiteral("tables of %1 strips or tiles (budget 100 ms, 16 MB)").arg(pieces));
+        QCOMPARE(load.status.getMessage(), path + QStringLiteral(" is refused: ") + refusal);
+        QVERIFY(image.isNull());
+        // A generous bound for a loaded machine: 1 to 4 s while the tables were read.
+        const QString beyond = beyondBudget(load, 100, 16);
+        QVERIFY2(beyond.isEmpty(), qPrintable(beyond));
     }
 
     // The parts of a PNG cut out of what the decoder reads were walked from the first on every
     // read and seek: 100,000 empty compressed comments after four long ones cost 5.0 s; a million
     // plain comments of one byte (15 MB) cost 2.1 s, most of it in a seek for every chunk's
-    // header. Each read now finds its place among them directly, parts that touch are one, the
-    // chunks kept are bounded in number, and the headers are read from a buffer.
+    // header. Each read now finds its place among them directly (4,000 parts apart, with 200,000
+    // chunks read after them), parts that touch are one, the chunks kept are bounded in number,
+    // those of the XMP packet as well (2,000,000 empty packets cost the decoder 1 s), and the
+    // headers are read from a buffer. An animation's frames are cut out with the text between
+    // them: 5,000 frames, each with a comment, were refused for lying in too many parts.
     void manyPngTextChunksAreCheap_data()
     {
         QTest::addColumn<int>("longComments");
         QTest::addColumn<QByteArray>("type");
         QTest::addColumn<int>("chunks");
-        QTest::newRow("100,000 empty zTXt after four comments of 1 MiB") << 4 << QByteArray("zTXt") << 100000;
-        QTest::newRow("1,000,000 tEXt of one byte") << 0 << QByteArray("tEXt") << 1000000;
-        QTest::newRow("1,000,000 tEXt of one byte after a comment of 1 MiB") << 1 << QByteArray("tEXt") << 1000000;
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<bool>("packetRead");
+        const auto row = [](const char* name, int longComments, const char* type, int chunks,
+                            ChunkLayout layout = ChunkLayout::Together, bool packetRead = true) {
+            QTest::newRow(name) << longComments << QByteArray(type) << chunks << int(layout) << packetRead;
+        };
+        row("100,000 empty zTXt after four comments of 1 MiB", 4, "zTXt", 100000);
+        row("1,000,000 tEXt of one byte", 0, "tEXt", 1000000);
+        row("1,000,000 tEXt of one byte after a comment of 1 MiB", 1, "tEXt", 1000000);
+        row("4,256 tEXt, each but the first 256 cut out apart", 0, "tEXt", 4000 + ZuImageFile::kMaxOtherTextChunks,
+            ChunkLayout::Apart);
+        // The decoder keeps the last of the packets it is given.
+        row("2,000,000 empty XMP packets", 0, "iTXt", 2000000, ChunkLayout::Together, false);
+        row("5,000 frames, each with a comment", 0, "tEXt", 5000, ChunkLayout::InFrames);
     }
 
     void manyPngTextChunksAreCheap()
@@ -479,8 +766,10 @@ private slots:
         QFETCH(int, longComments);
         QFETCH(QByteArray, type);
         QFETCH(int, chunks);
-        const QByteArray packet("<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"/>");
-        const QByteArray png = pngWithTextChunks(longComments, type.constData(), chunks, packet);
+        QFETCH(int, layout);
+        QFETCH(bool, packetRead);
+        const QByteArray png =
+            pngWithTextChunks(longComments, type.constData(), chunks, kSmallPacket, ChunkLayout(layout));
         const QString path = write(QStringLiteral("chunks.png"), png);
         QVERIFY(!path.isEmpty());
         ZuImage image;
@@ -492,11 +781,10 @@ private slots:
         QVERIFY2(load.status.isOk(), qPrintable(load.status.getMessage()));
         QCOMPARE(image.getSize(), QSize(4, 3));
         // The decoder keeps a thousand text chunks and dropped the packet after them.
-        QCOMPARE(load.info.xmpPacket, packet);
+        QCOMPARE(load.info.xmpPacket, packetRead ? kSmallPacket : QByteArray());
         // A generous bound for a loaded machine: 2.1 to 5.0 s before.
-        QVERIFY2(load.cpuMs < 300, qPrintable(QString::number(load.cpuMs)));
-        if (load.measurable)
-            QVERIFY2(load.growth < (qint64(32) << 20), qPrintable(QString::number(load.growth >> 20)));
+        const QString beyond = beyondBudget(load, 300, 32);
+        QVERIFY2(beyond.isEmpty(), qPrintable(beyond));
     }
 
     // The XMP packet has a bound of its own, apart from the other text: a comment of 1 MiB before
@@ -506,10 +794,11 @@ private slots:
     void xmpPacketHasABoundOfItsOwn_data()
     {
         QTest::addColumn<QByteArray>("png");
-        QTest::addColumn<bool>("read");
+        QTest::addColumn<QByteArray>("packet");
+        QTest::addColumn<qint64>("bytes");
         const QByteArray packet = editorSizedPacket();
         const QByteArray comment = QByteArray("Comment\0\0", 9) + compressedZeros(1 << 20);
-        const QByteArray packetChunk = QByteArray("XML:com.adobe.xmp\0\0\0\0\0", 22) + packet;
+        const QByteArray packetChunk = kXmpChunkStart + packet;
         QByteArray commentFirst = pngStart(4, 3, 2);
         appendChunk(commentFirst, "zTXt", comment);
         appendChunk(commentFirst, "iTXt", packetChunk);
@@ -519,19 +808,30 @@ private slots:
         QByteArray tooLong = pngStart(4, 3, 2);
         appendChunk(tooLong, "iTXt",
                     QByteArray("XML:com.adobe.xmp\0\1\0\0\0", 22) + compressedZeros(ZuImageFile::kMaxXmpPacketBytes + 1));
-        for (QByteArray* png : {&commentFirst, &packetFirst, &tooLong}) {
+        // Counted without the chunk's keyword and flags, as a TIFF's packet of the same length is.
+        const QByteArray padding(ZuImageFile::kMaxXmpPacketBytes - packet.size(), ' ');
+        const QByteArray longest = packet.left(packet.size() - 25) + padding + packet.right(25);
+        QByteArray atTheBound = pngStart(4, 3, 2);
+        appendChunk(atTheBound, "iTXt", kXmpChunkStart + longest);
+        QByteArray beyondTheBound = pngStart(4, 3, 2);
+        appendChunk(beyondTheBound, "iTXt", kXmpChunkStart + longest + ' ');
+        for (QByteArray* png : {&commentFirst, &packetFirst, &tooLong, &atTheBound, &beyondTheBound}) {
             appendChunk(*png, "IDAT", qCompress(QByteArray(3 * (1 + 4 * 3), '\0')).mid(4));
             appendChunk(*png, "IEND", QByteArray());
         }
-        QTest::newRow("a comment of 1 MiB, then the packet") << commentFirst << true;
-        QTest::newRow("the packet, then a comment of 1 MiB") << packetFirst << true;
-        QTest::newRow("a packet one byte beyond its bound") << tooLong << false;
+        const qint64 bound = ZuImageFile::kMaxXmpPacketBytes;
+        QTest::newRow("a comment of 1 MiB, then the packet") << commentFirst << packet << qint64(packet.size());
+        QTest::newRow("the packet, then a comment of 1 MiB") << packetFirst << packet << qint64(packet.size());
+        QTest::newRow("a compressed packet one byte beyond its bound") << tooLong << QByteArray() << -1LL;
+        QTest::newRow("a packet at its bound") << atTheBound << longest << bound;
+        QTest::newRow("a packet one byte beyond its bound") << beyondTheBound << QByteArray() << bound + 1;
     }
 
     void xmpPacketHasABoundOfItsOwn()
     {
         QFETCH(QByteArray, png);
-        QFETCH(bool, read);
+        QFETCH(QByteArray, packet);
+        QFETCH(qint64, bytes);
         const QString path = write(QStringLiteral("packet.png"), png);
         ZuImage image;
         ZuImageFileInfo info;
@@ -539,12 +839,12 @@ private slots:
         QVERIFY2(status.isOk(), qPrintable(status.getMessage()));
         QCOMPARE(image.getSize(), QSize(4, 3));
         QVERIFY(!info.xmpPacketUncounted);
-        if (read) {
-            QCOMPARE(info.xmpPacket, editorSizedPacket());
-        } else {
-            QVERIFY(info.xmpPacket.isEmpty());
+        QCOMPARE(info.xmpPacket, packet);
+        // A compressed packet is counted only as far as just beyond the bound.
+        if (bytes < 0)
             QVERIFY(info.xmpPacketBytes > ZuImageFile::kMaxXmpPacketBytes);
-        }
+        else
+            QCOMPARE(info.xmpPacketBytes, bytes);
     }
 
     // A file within the budget is read into one copy of its pixels: the decoder's bitmap becomes

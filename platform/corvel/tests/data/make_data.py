@@ -125,9 +125,22 @@ def jpeg_with_comments(comments, before_scan=True, apart=False):
     return JPEG[:-2] + comment * comments + JPEG[-2:]
 
 
-def empty_text_chunks(chunks):
-    """A PNG with that many empty compressed comments, each a chunk of its own."""
-    return png(4, 3, 2, colour_rows(4, 3), extra=chunk(b'zTXt', b'Comment\0\0') * chunks)
+def empty_text_chunks(chunks, kind=b'zTXt', text=b'Comment\0\0'):
+    """A PNG with that many empty text chunks (compressed comments), each a chunk of its own."""
+    return png(4, 3, 2, colour_rows(4, 3), extra=chunk(kind, text) * chunks)
+
+
+def jpeg_scans(scans):
+    """The JPEG with its one scan sent that many times."""
+    scan = JPEG.index(b'\xff\xda')
+    return JPEG[:scan] + JPEG[scan:-2] * scans + JPEG[-2:]
+
+
+def animation_with_comments(frames):
+    """An animated PNG: its still image, then that many frames, each with a comment."""
+    frame = chunk(b'fcTL', bytes(26)) + chunk(b'fdAT', bytes(4) + zlib.compress(b'\0' * 13)) + chunk(b'tEXt', b'c\0x')
+    data = png(4, 3, 2, colour_rows(4, 3), extra=chunk(b'acTL', struct.pack('>II', frames + 1, 0)))
+    return data[:-12] + frame * frames + data[-12:]
 
 
 def editor_packet_after_long_comment():
@@ -280,8 +293,21 @@ def main():
     write('fuzz/still/jpeg-many-comments', image + jpeg_with_comments(3000))
     write('fuzz/still/jpeg-comments-after-scan', image + jpeg_with_comments(3000, before_scan=False))
     write('fuzz/still/jpeg-comments-apart', image + jpeg_with_comments(5200, apart=True))
-    # More text chunks than a PNG may keep, and the editor's packet after a long comment.
+    # Comments after a comment of length 0, which the decoder takes for an empty one and reads on;
+    # the scan sent 40 times (more than a JPEG may have).
+    write('fuzz/still/jpeg-comments-after-empty-comment', image + JPEG[:2] + b'\xff\xfe\x00\x00'
+          + jpeg_with_comments(3000)[2:])
+    write('fuzz/still/jpeg-scan-sent-40-times', image + jpeg_scans(40))
+    # A TIFF of 1 x 2,000,000 pixels in a strip per row: refused from its directory, which claims
+    # tables the file does not hold.
+    write('fuzz/still/tiff-strip-per-row-claims-2000000', image + tiff(2, 2).replace(
+        struct.pack('<HHIHH', 257, 3, 1, 2, 0), struct.pack('<HHII', 257, 4, 1, 2000000)).replace(
+        struct.pack('<HHIHH', 278, 3, 1, 2, 0), struct.pack('<HHII', 278, 4, 1, 1)))
+    # More text chunks than a PNG may keep, of comments and of the packet, the editor's packet
+    # after a long comment, and an animation with a comment in each frame.
     write('fuzz/still/png-many-empty-chunks', image + empty_text_chunks(1000))
+    write('fuzz/still/png-many-empty-packets', image + empty_text_chunks(1000, b'iTXt', b'XML:com.adobe.xmp\0\0\0\0\0'))
+    write('fuzz/still/png-animation-with-comments', image + animation_with_comments(400))
     write('fuzz/still/png-editor-xmp-after-long-comment', image + editor_packet_after_long_comment())
     write('fuzz/still/xmp-editor', packet + editor_packet().encode('utf-8'))
     write('fuzz/still/xmp-record', packet + record.encode('utf-8'))

@@ -1,0 +1,66 @@
+#include "TiffImageLayout.h"
+
+#include "TiffFirstDirectory.h"
+
+#include <limits>
+
+namespace {
+
+constexpr quint64 kImageWidth = 256;
+constexpr quint64 kImageLength = 257;
+constexpr quint64 kSamplesPerPixel = 277;
+constexpr quint64 kRowsPerStrip = 278;
+constexpr quint64 kPlanarConfiguration = 284;
+constexpr quint64 kTileWidth = 322;
+constexpr quint64 kTileLength = 323;
+constexpr quint64 kImageDepth = 32997;
+constexpr quint64 kTileDepth = 32998;
+constexpr quint64 kSeparatePlanes = 2;
+// The decoder's numbers of the image are 32 bits wide; a strip of the most rows holds the whole
+// image.
+constexpr quint64 kMost32 = 0xFFFFFFFF;
+constexpr quint64 kMost = std::numeric_limits<quint64>::max();
+
+quint64 piecesAlong(quint64 length, quint64 pieceLength)
+{
+    return pieceLength == 0 ? length : length / pieceLength + (length % pieceLength != 0 ? 1 : 0);
+}
+
+quint64 saturatedProduct(quint64 first, quint64 second)
+{
+    return second != 0 && first > kMost / second ? kMost : first * second;
+}
+
+} // namespace
+
+bool TiffImageLayout::find(QIODevice* device, const TiffFirstDirectory& directory, TiffImageLayout& layout)
+{
+    const auto number = [&](quint64 tag, quint64 absent) {
+        quint64 value = 0;
+        return directory.unsignedNumber(device, tag, value) ? value : absent;
+    };
+    quint64 width = 0;
+    quint64 height = 0;
+    if (!directory.unsignedNumber(device, kImageWidth, width) || !directory.unsignedNumber(device, kImageLength, height)
+        || width > kMost32 || height > kMost32)
+        return false;
+    layout.width = quint32(width);
+    layout.height = quint32(height);
+    const quint64 planes = number(kPlanarConfiguration, 1) == kSeparatePlanes ? number(kSamplesPerPixel, 1) : 1;
+    // Any tile dimension makes the image tiled; one left out counts as the smallest tile, since no
+    // more tiles than that can be meant.
+    const quint64 tileWidth = number(kTileWidth, 0);
+    const quint64 tileLength = number(kTileLength, 0);
+    const quint64 tileDepth = number(kTileDepth, 0);
+    quint64 perPlane = 0;
+    if (tileWidth != 0 || tileLength != 0 || tileDepth != 0) {
+        perPlane = saturatedProduct(saturatedProduct(piecesAlong(layout.width, qMax<quint64>(1, tileWidth)),
+                                                     piecesAlong(layout.height, qMax<quint64>(1, tileLength))),
+                                    piecesAlong(number(kImageDepth, 1), qMax<quint64>(1, tileDepth)));
+    } else {
+        const quint64 rowsPerStrip = number(kRowsPerStrip, kMost32);
+        perPlane = rowsPerStrip >= kMost32 ? 1 : piecesAlong(layout.height, rowsPerStrip);
+    }
+    layout.pieces = saturatedProduct(perPlane, planes);
+    return true;
+}
