@@ -4,9 +4,9 @@
 // shown for a review time of 3 s; the still is twice the live picture's size). The still's file is
 // the picture as the camera took it, the marks land on the still, editable, in the one counter
 // they were begun in, stay past the review, undo and redo one at a time where they are shown, and
-// go into the annotated copy when the operator goes back to live view. A counter begun on the
-// live picture ends with it: it is burned into the still, and the marks of the transfer begin a
-// counter of their own.
+// go into the annotated copy when the operator goes back to live view, also before the still's
+// file is written. A counter begun on the live picture ends with it: it is burned into the still,
+// and the marks of the transfer begin a counter of their own.
 #include "CounterStatisticsRows.h"
 #include "InProcessSimCamera.h"
 #include "InProcessSimProgram.h"
@@ -25,11 +25,13 @@
 #include "TaZuGsView.h"
 #include "ZuGsEditor.h"
 #include "ZuImage.h"
+#include "ZuImageFile.h"
 #include "ZuImageTools.h"
 #include "ZuKernelData.h"
 
 #include <QColorDialog>
 #include <QDir>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QUndoStack>
@@ -134,6 +136,21 @@ private:
     TaTallisk* m_plugin = nullptr;
     TaGuiMainWindow* m_window = nullptr;
     QString m_unmarked;
+    // A turnstile of one permit that every write of the saver passes: while the test holds the
+    // permit, no still file is written. Shared with the saver's thread, which may outlive a test.
+    std::shared_ptr<QSemaphore> m_writes = std::make_shared<QSemaphore>(1);
+    bool m_writesHeld = false;
+
+    void holdWrites(bool hold)
+    {
+        if (hold == m_writesHeld)
+            return;
+        if (hold)
+            m_writes->acquire();
+        else
+            m_writes->release();
+        m_writesHeld = hold;
+    }
 
     void click(const QPointF& imagePos)
     {
@@ -228,6 +245,12 @@ private slots:
         m_window->show();
         QVERIFY(QTest::qWaitForWindowActive(m_window));
         QTRY_VERIFY_WITH_TIMEOUT(isLive() && showsLiveImage(), kWaitMs);
+        TaSnapshotMediaSaver::instance()->setWriter(
+            [writes = m_writes](const QString& path, FIBITMAP* bitmap, int flags, int format) {
+                writes->acquire();
+                writes->release();
+                return ZuImageFile::writeBitmap(bitmap, path, format, flags);
+            });
         SimCameraDriver* camera = InProcessSimCamera::driver();
         QVERIFY(camera);
         // Two stills of the same place are the same picture.
@@ -241,6 +264,8 @@ private slots:
         QVERIFY(QFileInfo::exists(m_unmarked));
         QVERIFY(camera->setSwitch(QStringLiteral("SlowTransferMs"), kSlowStillMs).isOk());
     }
+
+    void cleanup() { holdWrites(false); }
 
     void cleanupTestCase()
     {
@@ -376,6 +401,48 @@ private slots:
             QVERIFY2(mark < 4 ? differences.at(mark) > 150 : differences.at(mark) < 40,
                      qPrintable(QStringLiteral("around the marks of the copy: %1").arg(differencesText(differences))));
         }
+    }
+
+    // Back to live view while the still's file is still being written: the marks go into the
+    // annotated copy at their places on the still, twice the live picture's size, and leave with
+    // it. Nothing of them stays on the live picture or in the undo steps, and the next still's
+    // file has none of them, neither where they were nor at twice that place.
+    void marksOfAStillLeftBeforeItsFileGoIntoItsCopy()
+    {
+        TaGsManipCounter* counter = countOnLiveView();
+        QVERIFY(counter);
+        holdWrites(true);
+        QVERIFY(clickWhileTheStillIsOnItsWay({at(0.15, 0.2), at(0.3, 0.25), at(0.4, 0.4)}));
+        const QString still = waitForStill();
+        QVERIFY(!still.isEmpty());
+        const QList<QPointF> places = placesOf(shownMarks(counter));
+        QCOMPARE(places.size(), 3);
+        QVERIFY(!QFileInfo::exists(still));
+
+        m_window->getLiveButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(isLive() && showsLiveImage(), kWaitMs);
+        QVERIFY(shownMarks(counter).isEmpty());
+        QVERIFY(counterStatisticsRows(counter).isEmpty());
+        QVERIFY(!m_window->getUndoStack()->canUndo());
+        holdWrites(false);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(still), kWaitMs);
+        const QList<int> inTheCopy = differencesFromUnmarked(annotatedCopyOf(still), places);
+        QCOMPARE(inTheCopy.size(), 3);
+        for (int difference : inTheCopy)
+            QVERIFY2(difference > 150, qPrintable(QStringLiteral("in the copy: %1").arg(differencesText(inTheCopy))));
+
+        m_window->getLiveButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!stillFile().isEmpty() && stillFile() != still, kWaitMs);
+        const QString next = stillFile();
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(next), kWaitMs);
+        QList<QPointF> doubled;
+        for (const QPointF& place : places)
+            doubled << place * 2;
+        const QList<int> inTheNext = differencesFromUnmarked(next, places + doubled);
+        QCOMPARE(inTheNext.size(), 6);
+        for (int difference : inTheNext)
+            QVERIFY2(difference < 40, qPrintable(QStringLiteral("in the next still: %1").arg(differencesText(inTheNext))));
+        QVERIFY(backToLiveView());
     }
 
     // A counter begun on the live picture ends with it: it is burned into the still as it was
