@@ -15,6 +15,7 @@
 #include "TaGuiStatusBar.h"
 #include "TaProgressIndicator.h"
 #include "TaQuestionBox.h"
+#include "TaSnapshotMediaSaver.h"
 #include "TaSnapshotMode.h"
 #include "TaStillAnnotations.h"
 #include "TaStillCrop.h"
@@ -516,15 +517,19 @@ bool TaCameraHandler::exportAnnotatedStill(const ZuMediaInfo& next)
 {
     ZuKernelData* kernel = ZuKernelData::getInstance();
     const ZuMediaInfo& current = kernel->getMediaInfo();
-    if (seriesRunning() || current.getMediaKind() != ZuMediaInfo::MediaCameraStill ||
-        !current.isMediaFileExists() || kernel->isSavedState() || !ZuGsEditor::hasInstance())
+    const QString currentPath = current.getParameter(ZuMediaInfo::ParamFilePath).toString();
+    // A still whose file the saver is still writing is that file's picture all the same. Its
+    // marks go into the copy now, while the picture is still there to carry them; else they would
+    // stay behind on the next media, at the still's scale, and go into the next still.
+    const bool hasFile = current.isMediaFileExists() || TaSnapshotMediaSaver::isWriting(currentPath);
+    if (seriesRunning() || current.getMediaKind() != ZuMediaInfo::MediaCameraStill || !hasFile ||
+        kernel->isSavedState() || !ZuGsEditor::hasInstance())
         return false;
     ZuGsEditor* editor = ZuGsEditor::getInstance();
     const TaStillAnnotations::Found annotations = TaStillAnnotations::find(true);
     if (!annotations.any)
         return false;
     const bool allGrey = annotations.allGrey;
-    const QString currentPath = current.getParameter(ZuMediaInfo::ParamFilePath).toString();
     const QString nextPath = next.getParameter(ZuMediaInfo::ParamFilePath).toString();
     if (next.isMediaValid() && !nextPath.isEmpty() &&
         QFileInfo(nextPath).absoluteFilePath() == QFileInfo(currentPath).absoluteFilePath())

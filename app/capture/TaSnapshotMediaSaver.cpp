@@ -147,6 +147,11 @@ TaSnapshotMediaSaver* TaSnapshotMediaSaver::instance()
     return s_instance;
 }
 
+bool TaSnapshotMediaSaver::isWriting(const QString& path)
+{
+    return s_instance && !path.isEmpty() && s_instance->m_pendingWrites.contains(path);
+}
+
 TaSnapshotMediaSaver::TaSnapshotMediaSaver(QUndoStack* undoStack, QWidget* mainWindow)
     : QThread(mainWindow)
     , m_queue(kQueueCapacity)

@@ -75,6 +75,9 @@ public:
     static void createInstance(QUndoStack* undoStack, QWidget* mainWindow);
     // Null before createInstance and after the saver was destroyed. For tests and benchmarks.
     static TaSnapshotMediaSaver* instance();
+    // True from the hand-over of a still's file to the worker until the worker has written it or
+    // failed: the still on screen is its file's picture, and the file is on its way.
+    static bool isWriting(const QString& path);
 
     ~TaSnapshotMediaSaver() override;
 

@@ -655,7 +655,8 @@ private slots:
     }
 
     // The review time ends while the still's file is still being written: the still stays until
-    // the write is done, and stays for good (unsaved, with its annotations) when it fails.
+    // the write is done, and stays for good (unsaved, with its annotations) when it fails. The file
+    // counts as on its way until the worker is done with it, either way.
     void reviewWaitsForTheWrite_data()
     {
         QTest::addColumn<bool>("writeSucceeds");
@@ -672,6 +673,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!TaProgressIndicator::getInstance()->isRunning(), 5000);
         // The time is up, the file is not written yet: nothing is cleared.
         QCOMPARE(m_undoStack.count(), 1);
+        QVERIFY(TaSnapshotMediaSaver::isWriting(path));
         gate.release();
         if (writeSucceeds) {
             QTRY_COMPARE(m_undoStack.count(), 0);
@@ -682,6 +684,7 @@ private slots:
             QCOMPARE(m_undoStack.count(), 1);
             QCOMPARE(ZuKernelData::getInstance()->getMediaInfo().getParameter(ZuMediaInfo::ParamFilePath).toString(), path);
         }
+        QVERIFY(!TaSnapshotMediaSaver::isWriting(path));
         m_undoStack.clear();
     }
 };

@@ -5,6 +5,7 @@
 #include "ZuParamKeyframe.h"
 
 #include <QUndoCommand>
+#include <functional>
 #include <memory>
 
 // Undo commands that change the kernel's objects (ZuKernelData). Pushing one on an undo stack runs
@@ -15,16 +16,29 @@
 //
 // A manipulator that pushes its own command and follows the kernel's signals sets its own-command
 // flag around the push (ZuGsManipulator::pushOwnCommand), since it knows the change already.
+//
+// The states a command holds are in the kernel's coordinates of the time they were taken. When
+// the objects of a type are carried into other coordinates (ZuKernelData::remapObjects), every
+// living command remaps what it holds of them the same way. GUI thread only.
 class CORVEL_EXPORT ZuKernelCommand : public QUndoCommand
 {
 public:
+    using Remap = std::function<void(ZuKernelObjectData&)>;
+
     explicit ZuKernelCommand(const QString& text, QUndoCommand* parent = nullptr);
+    ~ZuKernelCommand() override;
 
     int getObjectType() const { return m_type; }
     int getObjectIndex() const { return m_index; }
 
+    // Every living command of the object type remaps the states it holds. The remap changes the
+    // data it is given and nothing else (it makes and ends no command).
+    static void remapHeldStates(int type, const Remap& remap);
+
 protected:
     ZuKernelCommand(const QString& text, int type, int index, QUndoCommand* parent);
+    // The states this command holds of its object, each remapped.
+    virtual void remapHeld(const Remap& remap);
 
     int m_type = 0;
     int m_index = -1;
@@ -41,6 +55,9 @@ public:
 
     void redo() override;
     void undo() override;
+
+protected:
+    void remapHeld(const Remap& remap) override;
 
 private:
     std::unique_ptr<ZuKernelObjectData> m_data; // null while the kernel holds the object
@@ -61,6 +78,11 @@ public:
     int id() const override;
     bool mergeWith(const QUndoCommand* other) override;
 
+protected:
+    // The states before and after; the keyframes are read only by a first redo, which always
+    // runs when the command is pushed.
+    void remapHeld(const Remap& remap) override;
+
 private:
     ZuParamKeyframeVector m_keyframes;
     bool m_merge;
@@ -77,6 +99,9 @@ public:
 
     void redo() override;
     void undo() override;
+
+protected:
+    void remapHeld(const Remap& remap) override;
 
 private:
     std::unique_ptr<ZuKernelObjectData> m_removed;

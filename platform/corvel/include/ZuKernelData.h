@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 class iZUKernelImage;
@@ -121,6 +122,12 @@ public:
     // Deletes the object; emits signalObjectBeforeRemove before and signalObjectRemoved after, and
     // marks the medium unsaved. False when there is no such object.
     bool removeObject(int type, int index);
+    // Carries the objects of a type into other coordinates (their picture replaced by one of
+    // another size, the objects kept on it): the remap changes every such object in place, and
+    // every state of one that an undo command holds (ZuKernelCommand::remapHeldStates), so that
+    // an undo or redo brings back its own step in the coordinates of now and leaves every other
+    // object where it is. No step of its own and no signal: the caller shows the objects anew.
+    void remapObjects(int type, const std::function<void(ZuKernelObjectData&)>& remap);
     // Deletes every object. With notify each removal is announced as by removeObject; without,
     // the objects go silently (the caller has already cleared what shows them). Removing any
     // object marks the medium unsaved.

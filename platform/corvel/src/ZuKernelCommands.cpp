@@ -3,6 +3,7 @@
 #include "ZuKernelData.h"
 
 #include <QCoreApplication>
+#include <QSet>
 
 namespace {
 
@@ -19,14 +20,44 @@ QString commandText(const char* text)
     return QCoreApplication::translate("ZuKernelCommand", text);
 }
 
+// Every command that exists, wherever it is kept (an undo stack, a parent command). Kept for
+// the life of the process, as the kernel is: a stack may outlive the program's static objects.
+QSet<ZuKernelCommand*>& livingCommands()
+{
+    static auto* living = new QSet<ZuKernelCommand*>;
+    return *living;
+}
+
+void remapIfHeld(const std::unique_ptr<ZuKernelObjectData>& held, const ZuKernelCommand::Remap& remap)
+{
+    if (held)
+        remap(*held);
+}
+
 } // namespace
 
-ZuKernelCommand::ZuKernelCommand(const QString& text, QUndoCommand* parent) : QUndoCommand(text, parent) {}
+ZuKernelCommand::ZuKernelCommand(const QString& text, QUndoCommand* parent) : ZuKernelCommand(text, 0, -1, parent) {}
 
 ZuKernelCommand::ZuKernelCommand(const QString& text, int type, int index, QUndoCommand* parent)
     : QUndoCommand(text, parent), m_type(type), m_index(index)
 {
+    livingCommands().insert(this);
 }
+
+ZuKernelCommand::~ZuKernelCommand()
+{
+    livingCommands().remove(this);
+}
+
+void ZuKernelCommand::remapHeldStates(int type, const Remap& remap)
+{
+    for (ZuKernelCommand* command : qAsConst(livingCommands())) {
+        if (command->m_type == type)
+            command->remapHeld(remap);
+    }
+}
+
+void ZuKernelCommand::remapHeld(const Remap&) {}
 
 CmdCreateObject::CmdCreateObject(int type, int index, ZuKernelObjectData* data, QUndoCommand* parent)
     : ZuKernelCommand(commandText(QT_TRANSLATE_NOOP("ZuKernelCommand", "Create object")), type, index, parent), m_data(data)
@@ -51,6 +82,11 @@ void CmdCreateObject::undo()
         return;
     m_data = std::make_unique<ZuKernelObjectData>(*held);
     kernel()->removeObject(m_type, m_index);
+}
+
+void CmdCreateObject::remapHeld(const Remap& remap)
+{
+    remapIfHeld(m_data, remap);
 }
 
 CmdChangeObject::CmdChangeObject(int type, int index, const ZuParamKeyframeVector& keyframes, bool merge,
@@ -105,6 +141,12 @@ bool CmdChangeObject::mergeWith(const QUndoCommand* other)
     return true;
 }
 
+void CmdChangeObject::remapHeld(const Remap& remap)
+{
+    remapIfHeld(m_before, remap);
+    remapIfHeld(m_after, remap);
+}
+
 CmdRemoveObject::CmdRemoveObject(int type, int index, QUndoCommand* parent)
     : ZuKernelCommand(commandText(QT_TRANSLATE_NOOP("ZuKernelCommand", "Delete object")), type, index, parent)
 {
@@ -130,4 +172,9 @@ void CmdRemoveObject::undo()
     auto copy = std::make_unique<ZuKernelObjectData>(*m_removed);
     if (kernel()->insertObject(m_type, m_index, copy.get()))
         copy.release();
+}
+
+void CmdRemoveObject::remapHeld(const Remap& remap)
+{
+    remapIfHeld(m_removed, remap);
 }

@@ -2,6 +2,7 @@
 
 #include "ZuGsManipulator.h"
 #include "ZuImageFilterPipe.h"
+#include "ZuKernelCommands.h"
 #include "ZuKernelObjectData.h"
 #include "ZuKernelObjectDataDescr.h"
 #include "ZuSignalCenter.h"
@@ -204,6 +205,14 @@ bool ZuKernelData::removeObject(int type, int index)
     setSavedState(false);
     emit bus->signalObjectRemoved(type, index);
     return true;
+}
+
+void ZuKernelData::remapObjects(int type, const std::function<void(ZuKernelObjectData&)>& remap)
+{
+    const QMap<int, ZuKernelObjectData*> objects = m_objects.value(type);
+    for (ZuKernelObjectData* object : objects)
+        remap(*object);
+    ZuKernelCommand::remapHeldStates(type, remap);
 }
 
 void ZuKernelData::clearObjects(bool notify)

@@ -290,6 +290,21 @@ private slots:
             << 5 << 2;
         QTest::newRow("commands on a missing object leave no entry")
             << QStringList{"change 9", "remove", "create", "create"} << QStringList{line("created", " w=5")} << 5 << 1;
+        // A remap (here: the width plus the number) carries the objects and every state the
+        // commands hold; it is no step and says nothing.
+        QTest::newRow("undo and redo of a change after a remap")
+            << QStringList{"create", "change 9", "remap 10", "undo", "redo"}
+            << QStringList{line("created", " w=5"), line("changed", " w=9"), line("changed", " w=15"),
+                           line("changed", " w=19")}
+            << 19 << 2;
+        QTest::newRow("a removal and a creation undone after remaps")
+            << QStringList{"create", "remove", "remap 10", "undo", "undo", "remap 100", "redo"}
+            << QStringList{line("created", " w=5"), line("before-remove"), line("removed"), line("created", " w=15"),
+                           line("before-remove"), line("removed"), line("created", " w=115")}
+            << 115 << 2;
+        QTest::newRow("a remap of another type leaves these alone")
+            << QStringList{"create", "change 9", "remap-other 10", "undo"}
+            << QStringList{line("created", " w=5"), line("changed", " w=9"), line("changed", " w=5")} << 5 << 2;
     }
 
     void commandsKeepObjectsAndSignalsInStep()
@@ -312,6 +327,10 @@ private slots:
                 stack.push(new CmdChangeObject(kType, 1, change, what == QLatin1String("merge")));
             } else if (what == QLatin1String("remove")) {
                 stack.push(new CmdRemoveObject(kType, 1));
+            } else if (what.startsWith(QLatin1String("remap"))) {
+                ZuKernelData::getInstance()->remapObjects(
+                    what == QLatin1String("remap") ? kType : kType + 1,
+                    [value](ZuKernelObjectData& data) { data.setParameter(6, data.getParameter(6).toInt() + value); });
             } else if (what == QLatin1String("undo")) {
                 stack.undo();
             } else if (what == QLatin1String("redo")) {

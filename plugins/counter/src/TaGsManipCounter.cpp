@@ -430,6 +430,17 @@ TaGsCountMark* TaGsManipCounter::successorOf(int counter, int position) const
     return marks.size() > 1 ? marks.at(1) : nullptr;
 }
 
+void TaGsManipCounter::passCurrentOn(int counter, int position)
+{
+    const TaGsCountMark* going = m_counters.value(counter).value(position);
+    if (!m_editor || !going || m_editor->getCurrentObject() != going)
+        return;
+    TaGsCountMark* next = successorOf(counter, position);
+    if (next)
+        next->setActive(true);
+    m_editor->setCurrentObject(next, false);
+}
+
 bool TaGsManipCounter::removeHitMark(const QPointF& pos, int currentCounter)
 {
     for (auto it = m_counters.cbegin(); it != m_counters.cend(); ++it) {
@@ -442,12 +453,7 @@ bool TaGsManipCounter::removeHitMark(const QPointF& pos, int currentCounter)
             if (it.key() != currentCounter)
                 return false;
             const int counter = it.key();
-            if (mark == m_editor->getCurrentObject()) {
-                TaGsCountMark* next = successorOf(counter, position);
-                if (next)
-                    next->setActive(true);
-                m_editor->setCurrentObject(next, false);
-            }
+            passCurrentOn(counter, position);
             m_counters[counter].removeAt(position);
             discardMark(mark);
             afterMarkRemoved(counter);

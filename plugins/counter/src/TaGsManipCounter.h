@@ -159,6 +159,9 @@ private:
     bool removeHitMark(const QPointF& pos, int currentCounter);
     // The mark that becomes current when the mark at position of the counter goes.
     TaGsCountMark* successorOf(int counter, int position) const;
+    // The mark at position of the counter is about to go: when it is the editor's current
+    // object, its successor becomes current, so that the counting stays in its counter.
+    void passCurrentOn(int counter, int position);
     // Takes the mark out of the editor's selection and current object, then deletes it.
     void discardMark(TaGsCountMark* mark);
     // Deletes the marks of a counter and forgets it, without telling the kernel.

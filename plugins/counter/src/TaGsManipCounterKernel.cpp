@@ -118,9 +118,11 @@ void TaGsManipCounter::applyCounterKeyframes(int counter, const ZuParamKeyframeV
         mark->setDisplayValue(QStringLiteral("#") + QString::number(pair + 1));
     }
     // Fewer pairs than marks (an addition undone): the surplus marks go, so that the marks are
-    // always those of the kernel.
-    while (m_counters.value(counter).size() > positions.size())
+    // always those of the kernel. The counting stays in its counter.
+    while (m_counters.value(counter).size() > positions.size()) {
+        passCurrentOn(counter, m_counters.value(counter).size() - 1);
         discardMark(m_counters[counter].takeLast());
+    }
     repaintImage();
 }
 
@@ -192,12 +194,7 @@ void TaGsManipCounter::removeGsObject(ZuGsObject* object, bool)
     if (!m_editor || !findMark(object, counter, position))
         return;
     TaGsCountMark* mark = m_counters.value(counter).at(position);
-    if (m_editor->getCurrentObject() == mark) {
-        TaGsCountMark* next = successorOf(counter, position);
-        if (next)
-            next->setActive(true);
-        m_editor->setCurrentObject(next, false);
-    }
+    passCurrentOn(counter, position);
     m_counters[counter].removeAt(position);
     m_editor->removeFromSelection(mark);
     // The mark may be the one whose trash button is being released: it goes after that.
@@ -285,14 +282,16 @@ void TaGsManipCounter::slotCurrentResChangedByCameraInKernel(QSize first, QSize 
     if (!anyObject || first == second || first.width() <= 0 || second.width() <= 0)
         return;
     const double ratio = double(second.width()) / double(first.width());
-    const QMap<int, ZuKernelObjectData*> stored = m_kernelData->getObjectsOfType(kKernelType);
-    for (ZuKernelObjectData* data : stored) {
-        ZuParamKeyframeVector keyframes = data->getDefaultKeyframes();
+    // The marks are carried onto the new picture, which is no step of the operator's: the undo
+    // steps of the counters are carried with them, so that an undo takes back its own mark and
+    // leaves the others where they are.
+    m_kernelData->remapObjects(kKernelType, [ratio](ZuKernelObjectData& data) {
+        ZuParamKeyframeVector keyframes = data.getDefaultKeyframes();
         keyframes.setValueAt(ZuKernelObjectData::ParamPosition,
                              TaCounterCord::scaled(keyframes.valueAt(ZuKernelObjectData::ParamPosition).toPoint(), ratio));
         keyframes.setValueAt(kParamCord, TaCounterCord::scaled(cordOf(keyframes, nullptr), ratio));
-        data->update(keyframes);
-    }
+        data.update(keyframes);
+    });
     recreateGraphicsObjects(m_kernelData->getImageAreaOrigin(), -1, true);
 }
 

@@ -1,9 +1,12 @@
 // Counting in the main window on the simulated microscope while a still is on its way: the camera
 // is told to take its time with each still, so the clicks right after the live button land on the
 // live picture that the still is about to replace. Settings as after a first start (the still is
-// shown for a review time of 3 s). The still's file is the picture as the camera took it, the
-// marks land on the still, editable, in the one counter they were begun in, stay past the review
-// and go into the annotated copy when the operator goes back to live view.
+// shown for a review time of 3 s; the still is twice the live picture's size). The still's file is
+// the picture as the camera took it, the marks land on the still, editable, in the one counter
+// they were begun in, stay past the review, undo and redo one at a time where they are shown, and
+// go into the annotated copy when the operator goes back to live view, also before the still's
+// file is written. A counter begun on the live picture ends with it: it is burned into the still,
+// and the marks of the transfer begin a counter of their own.
 #include "CounterStatisticsRows.h"
 #include "InProcessSimCamera.h"
 #include "InProcessSimProgram.h"
@@ -15,16 +18,20 @@
 #include "TaProgressIndicator.h"
 #include "TaQuestionBox.h"
 #include "TaSnapshotMediaSaver.h"
+#include "TaCounterTool.h"
 #include "TaTallisk.h"
 #include "TaToolBase.h"
 #include "TaToolPluginLoader.h"
 #include "TaZuGsView.h"
 #include "ZuGsEditor.h"
 #include "ZuImage.h"
+#include "ZuImageFile.h"
 #include "ZuImageTools.h"
 #include "ZuKernelData.h"
 
+#include <QColorDialog>
 #include <QDir>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QUndoStack>
@@ -79,10 +86,24 @@ QList<TaGsCountMark*> shownMarks(TaGsManipCounter* manipulator)
     return shown;
 }
 
+QList<QPointF> placesOf(const QList<TaGsCountMark*>& marks)
+{
+    QList<QPointF> places;
+    for (const TaGsCountMark* mark : marks)
+        places << mark->pos();
+    return places;
+}
+
 std::unique_ptr<ZuImage> readImage(const QString& path)
 {
     ZuAppStatus status;
     return std::unique_ptr<ZuImage>(ZuImageTools::loadImageFile(path, status));
+}
+
+QString annotatedCopyOf(const QString& still)
+{
+    const QFileInfo info(still);
+    return info.absoluteDir().filePath(info.completeBaseName() + QStringLiteral("_copy_1.jpg"));
 }
 
 // The largest difference of two pictures of one size in the square of the given half side around
@@ -115,6 +136,21 @@ private:
     TaTallisk* m_plugin = nullptr;
     TaGuiMainWindow* m_window = nullptr;
     QString m_unmarked;
+    // A turnstile of one permit that every write of the saver passes: while the test holds the
+    // permit, no still file is written. Shared with the saver's thread, which may outlive a test.
+    std::shared_ptr<QSemaphore> m_writes = std::make_shared<QSemaphore>(1);
+    bool m_writesHeld = false;
+
+    void holdWrites(bool hold)
+    {
+        if (hold == m_writesHeld)
+            return;
+        if (hold)
+            m_writes->acquire();
+        else
+            m_writes->release();
+        m_writesHeld = hold;
+    }
 
     void click(const QPointF& imagePos)
     {
@@ -129,8 +165,12 @@ private:
         return QPointF(image.width() * x, image.height() * y);
     }
 
+    // Once the still shown has its file: the marks on it go into a copy beside that file.
     bool backToLiveView()
     {
+        const QString still = stillFile();
+        if (!still.isEmpty() && !QTest::qWaitFor([&still] { return QFileInfo::exists(still); }, kWaitMs))
+            return false;
         if (!isLive())
             m_window->getLiveButton()->click();
         return QTest::qWaitFor([] { return isLive() && showsLiveImage(); }, kWaitMs);
@@ -168,6 +208,28 @@ private:
         return QTest::qWaitFor([] { return !stillFile().isEmpty(); }, kWaitMs) ? stillFile() : QString();
     }
 
+    // How far a picture file differs from the unmarked picture around each place; a mark drawn
+    // there gives more than 150, none less than 40. Empty when a file cannot be read.
+    QList<int> differencesFromUnmarked(const QString& file, const QList<QPointF>& places) const
+    {
+        const std::unique_ptr<ZuImage> unmarked = readImage(m_unmarked);
+        const std::unique_ptr<ZuImage> picture = readImage(file);
+        QList<int> differences;
+        if (!unmarked || !picture || picture->getSize() != unmarked->getSize())
+            return differences;
+        for (const QPointF& place : places)
+            differences << largestDifferenceAround(*picture, *unmarked, place.toPoint(), 30);
+        return differences;
+    }
+
+    static QString differencesText(const QList<int>& differences)
+    {
+        QStringList texts;
+        for (int difference : differences)
+            texts << QString::number(difference);
+        return texts.join(QStringLiteral(", "));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -183,6 +245,12 @@ private slots:
         m_window->show();
         QVERIFY(QTest::qWaitForWindowActive(m_window));
         QTRY_VERIFY_WITH_TIMEOUT(isLive() && showsLiveImage(), kWaitMs);
+        TaSnapshotMediaSaver::instance()->setWriter(
+            [writes = m_writes](const QString& path, FIBITMAP* bitmap, int flags, int format) {
+                writes->acquire();
+                writes->release();
+                return ZuImageFile::writeBitmap(bitmap, path, format, flags);
+            });
         SimCameraDriver* camera = InProcessSimCamera::driver();
         QVERIFY(camera);
         // Two stills of the same place are the same picture.
@@ -196,6 +264,8 @@ private slots:
         QVERIFY(QFileInfo::exists(m_unmarked));
         QVERIFY(camera->setSwitch(QStringLiteral("SlowTransferMs"), kSlowStillMs).isOk());
     }
+
+    void cleanup() { holdWrites(false); }
 
     void cleanupTestCase()
     {
@@ -256,9 +326,7 @@ private slots:
         for (const TaGsCountMark* mark : shownMarks(counter))
             places << mark->pos().toPoint();
         QVERIFY(backToLiveView());
-        const QFileInfo stillInfo(still);
-        const QString copy =
-            stillInfo.absoluteDir().filePath(stillInfo.completeBaseName() + QStringLiteral("_copy_1.jpg"));
+        const QString copy = annotatedCopyOf(still);
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(copy), kWaitMs);
         const std::unique_ptr<ZuImage> annotated = readImage(copy);
         QVERIFY(annotated);
@@ -285,6 +353,122 @@ private slots:
         QCOMPARE(counterStatisticsRows(counter), QStringList({"Counter1: 5 pcs, 100 %"}));
         QCOMPARE(counter->counters().size(), 1);
         QCOMPARE(shownMarks(counter).size(), 5);
+        QVERIFY(backToLiveView());
+    }
+
+    // Five marks carried from the live picture onto the still of twice its size. Each undo takes
+    // back its own mark and each redo brings it back; every other mark stays where it is shown,
+    // and the counting stays in its counter and its colour. The copy holds the marks left.
+    void undoAndRedoOfEachCarriedMarkMoveNoOther()
+    {
+        TaGsManipCounter* counter = countOnLiveView();
+        QVERIFY(counter);
+        const QSize live = kernel()->getCurrentImageSize();
+        QVERIFY(clickWhileTheStillIsOnItsWay(
+            {at(0.25, 0.35), at(0.35, 0.4), at(0.45, 0.45), at(0.55, 0.5), at(0.65, 0.55)}));
+        const QString still = waitForStill();
+        QVERIFY(!still.isEmpty());
+        QCOMPARE(kernel()->getCurrentImageSize(), live * 2);
+        const QList<TaGsCountMark*> marks = shownMarks(counter);
+        const QList<QPointF> places = placesOf(marks);
+        QCOMPARE(places.size(), 5);
+        const QColor colour = marks.first()->getColor();
+
+        TaZuGsView* view = m_window->getGsView();
+        view->setFocus();
+        QTRY_VERIFY(view->hasFocus());
+        for (int left = 4; left >= 0; --left) {
+            QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(placesOf(shownMarks(counter)), places.mid(0, left));
+            if (left > 0) {
+                QCOMPARE(editor()->getCurrentObject(), static_cast<ZuGsObject*>(shownMarks(counter).last()));
+                QCOMPARE(m_plugin->panel()->colorDialog()->currentColor(), colour);
+            }
+        }
+        for (int shown = 1; shown <= 5; ++shown) {
+            QTest::keySequence(view, QKeySequence(Qt::CTRL + Qt::Key_Y));
+            QCOMPARE(placesOf(shownMarks(counter)), places.mid(0, shown));
+        }
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(counterStatisticsRows(counter), QStringList({"Counter1: 4 pcs, 100 %"}));
+
+        QVERIFY(backToLiveView());
+        const QString copy = annotatedCopyOf(still);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(copy), kWaitMs);
+        const QList<int> differences = differencesFromUnmarked(copy, places);
+        QCOMPARE(differences.size(), 5);
+        for (int mark = 0; mark < 5; ++mark) {
+            QVERIFY2(mark < 4 ? differences.at(mark) > 150 : differences.at(mark) < 40,
+                     qPrintable(QStringLiteral("around the marks of the copy: %1").arg(differencesText(differences))));
+        }
+    }
+
+    // Back to live view while the still's file is still being written: the marks go into the
+    // annotated copy at their places on the still, twice the live picture's size, and leave with
+    // it. Nothing of them stays on the live picture or in the undo steps, and the next still's
+    // file has none of them, neither where they were nor at twice that place.
+    void marksOfAStillLeftBeforeItsFileGoIntoItsCopy()
+    {
+        TaGsManipCounter* counter = countOnLiveView();
+        QVERIFY(counter);
+        holdWrites(true);
+        QVERIFY(clickWhileTheStillIsOnItsWay({at(0.15, 0.2), at(0.3, 0.25), at(0.4, 0.4)}));
+        const QString still = waitForStill();
+        QVERIFY(!still.isEmpty());
+        const QList<QPointF> places = placesOf(shownMarks(counter));
+        QCOMPARE(places.size(), 3);
+        QVERIFY(!QFileInfo::exists(still));
+
+        m_window->getLiveButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(isLive() && showsLiveImage(), kWaitMs);
+        QVERIFY(shownMarks(counter).isEmpty());
+        QVERIFY(counterStatisticsRows(counter).isEmpty());
+        QVERIFY(!m_window->getUndoStack()->canUndo());
+        holdWrites(false);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(still), kWaitMs);
+        const QList<int> inTheCopy = differencesFromUnmarked(annotatedCopyOf(still), places);
+        QCOMPARE(inTheCopy.size(), 3);
+        for (int difference : inTheCopy)
+            QVERIFY2(difference > 150, qPrintable(QStringLiteral("in the copy: %1").arg(differencesText(inTheCopy))));
+
+        m_window->getLiveButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!stillFile().isEmpty() && stillFile() != still, kWaitMs);
+        const QString next = stillFile();
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(next), kWaitMs);
+        QList<QPointF> doubled;
+        for (const QPointF& place : places)
+            doubled << place * 2;
+        const QList<int> inTheNext = differencesFromUnmarked(next, places + doubled);
+        QCOMPARE(inTheNext.size(), 6);
+        for (int difference : inTheNext)
+            QVERIFY2(difference < 40, qPrintable(QStringLiteral("in the next still: %1").arg(differencesText(inTheNext))));
+        QVERIFY(backToLiveView());
+    }
+
+    // A counter begun on the live picture ends with it: it is burned into the still as it was
+    // when the still was asked for, and the marks put while the still is on its way begin a
+    // counter of their own, on the still and not in its file.
+    void aCounterBegunOnTheLivePictureEndsWithIt()
+    {
+        TaGsManipCounter* counter = countOnLiveView();
+        QVERIFY(counter);
+        for (const QPointF& place : {at(0.2, 0.25), at(0.5, 0.25)})
+            click(place);
+        QCOMPARE(counterStatisticsRows(counter), QStringList({"Counter1: 2 pcs, 100 %"}));
+        QVERIFY(clickWhileTheStillIsOnItsWay({at(0.2, 0.7), at(0.5, 0.7), at(0.8, 0.7)}));
+        const QString still = waitForStill();
+        QVERIFY(!still.isEmpty());
+        QCOMPARE(counterStatisticsRows(counter), QStringList({"Counter1: 2 pcs, 40 %", "Counter2: 3 pcs, 60 %"}));
+
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(still), kWaitMs);
+        const QList<int> burned = differencesFromUnmarked(still, placesOf(counter->counters().value(1)));
+        const QList<int> onTheStill = differencesFromUnmarked(still, placesOf(shownMarks(counter)));
+        QCOMPARE(burned.size(), 2);
+        QCOMPARE(onTheStill.size(), 3);
+        for (int difference : burned)
+            QVERIFY2(difference > 150, qPrintable(QStringLiteral("burned: %1").arg(differencesText(burned))));
+        for (int difference : onTheStill)
+            QVERIFY2(difference < 40, qPrintable(QStringLiteral("on the still: %1").arg(differencesText(onTheStill))));
         QVERIFY(backToLiveView());
     }
 };
