@@ -6,12 +6,15 @@
 #include "TaGuiMainWindowBase.h"
 #include "TaGuiXYZStage.h"
 #include "TaStagoraResources.h"
+#include "TaToolBase.h"
 #include "TestProfile.h"
 #include "ZuDeviceDirector.h"
 #include "ZuPhotoDevice.h"
 #include "ZuPhotoDeviceDriver.h"
 
+#include <QHBoxLayout>
 #include <QMutex>
+#include <QVBoxLayout>
 #include <QtTest>
 
 // Every status that reaches the log while it lives, whole (destination and cause included).
@@ -55,7 +58,35 @@ private:
     QList<ZuAppStatus> m_statuses;
 };
 
-// The stage panel in a bare main window over the device library with the scripted stage drivers
+// A main window laid out as the program's for the tools: the image area, and beside it the column
+// of the tool panels. What lies around a panel decides where its notices may go.
+class ToolAreaWindow : public TaGuiMainWindowBase
+{
+public:
+    QVBoxLayout* getToolsLayout() override
+    {
+        // Made when the first tool entry asks, so after that entry: the entries, which delete
+        // their panels, go before the column that holds them.
+        if (!m_tools) {
+            auto* central = new QWidget(this);
+            auto* row = new QHBoxLayout(central);
+            auto* imageArea = new QWidget(central);
+            imageArea->setMinimumSize(kImageAreaSize);
+            row->addWidget(imageArea, 1);
+            m_tools = new QVBoxLayout;
+            row->addLayout(m_tools);
+            setCentralWidget(central);
+        }
+        return m_tools;
+    }
+
+    static constexpr QSize kImageAreaSize{640, 480};
+
+private:
+    QVBoxLayout* m_tools = nullptr;
+};
+
+// The stage panel in a main window over the device library with the scripted stage drivers
 // and the fake cameras: start() builds it all from the listed drivers, stop() takes it down.
 class StagePanelRig
 {
@@ -78,7 +109,7 @@ public:
         plugin.entries = entries;
         profile.renew();
         ZuDeviceDirector::getInstance()->createPhotoDevices();
-        window = new TaGuiMainWindowBase;
+        window = new ToolAreaWindow;
         panel = new TaGuiXYZStage(window);
     }
 
@@ -89,6 +120,20 @@ public:
         panel = nullptr;
         TaDeviceSetManager::release();
         ZuDeviceDirector::release();
+    }
+
+    // Shows the window with the tool open in its column, as the operator opens it, and makes it the
+    // active window; null when it is not shown in time.
+    QWidget* showPanel(const QString& toolId = QStringLiteral("XYZ"))
+    {
+        TaToolBase* tool = TaToolBase::getTool(toolId);
+        tool->setEnabled(true, false);
+        tool->slotActivate(true);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window))
+            return nullptr;
+        QApplication::setActiveWindow(window);
+        return window;
     }
 
     static TaDeviceSetManager* devices() { return TaDeviceSetManager::getInstance(); }
