@@ -626,18 +626,18 @@ private slots:
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QStringList>("sent");
         QTest::addColumn<QString>("shown"); // the field's text at the end
-        // Pasted as typed: refused whole, or taken.
-        QTest::newRow("X: a decimal pasted")
-            << "theSbXPos" << QStringList{"paste:4999.5", "key:Return", "key:Tab"} << QStringList() << "100";
-        QTest::newRow("X: an exponent pasted")
-            << "theSbXPos" << QStringList{"paste:1e5", "key:Return", "key:Tab"} << QStringList() << "100";
+        // Pasted as typed: refused whole and kept as pasted, or taken.
+        QTest::newRow("X: a decimal pasted") << "theSbXPos" << QStringList{"paste:4999.5", "key:Return"} << QStringList()
+                                             << "4999.5";
+        QTest::newRow("X: an exponent pasted") << "theSbXPos" << QStringList{"paste:1e5", "key:Return"} << QStringList()
+                                               << "1e5";
         QTest::newRow("X: a number pasted")
             << "theSbXPos" << QStringList{"paste:4999", "key:Return"} << QStringList{"set 204 [4999,200]"} << "4999";
         // Steps start from what the field shows and end at the travel's ends.
         QTest::newRow("X: Up and Return")
             << "theSbXPos" << QStringList{"key:Up", "key:Return"} << QStringList{"set 204 [101,200]"} << "101";
         QTest::newRow("X: Up on an entry past the travel")
-            << "theSbXPos" << QStringList{"type:60000", "key:Up", "key:Return", "key:Tab"} << QStringList() << "100";
+            << "theSbXPos" << QStringList{"type:60000", "key:Up", "key:Return"} << QStringList() << "60000";
         QTest::newRow("Y: past the travel's end with keys and wheel")
             << "theSbYPos" << QStringList{"type:50000", "key:Return", "key:Up", "key:PageUp", "wheel:up", "key:Return"}
             << QStringList{"set 204 [100,50000]"} << "50000";
