@@ -19,6 +19,8 @@ namespace {
 
 constexpr int kNoticeMinWidth = 140;
 constexpr int kNoticeSideWidth = 240;
+// How often a notice beside the field moves on past the controls it would cover.
+constexpr int kMaxSideShifts = 4;
 constexpr int kNoticeGap = 2;
 // A longer entry is quoted by its beginning: the message stays a few lines under a narrow field.
 constexpr int kQuotedChars = 24;
@@ -115,7 +117,8 @@ bool TaEntryNotice::eventFilter(QObject* watched, QEvent* event)
 
 // Under the field, above it, left or right of it: the first of these places inside the window
 // that covers no control; where each covers one, the place that covers least. Beside the field the
-// notice may be wider (and so lower): it lies over the room beside the panel.
+// notice may be wider (and so lower): it lies over the room beside the panel, and moves on sideways
+// past the controls it would cover there (the strip that folds the tool column, say).
 void TaEntryNotice::place()
 {
     ensurePolished();
@@ -125,22 +128,41 @@ void TaEntryNotice::place()
         width = qMin(width, window->width());
         return QSize(width, heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height());
     };
+    const auto inWindow = [window](const QRect& rect) {
+        return QRect(qBound(0, rect.x(), qMax(0, window->width() - rect.width())),
+                     qBound(0, rect.y(), qMax(0, window->height() - rect.height())), rect.width(), rect.height());
+    };
     const QSize under = sized(qMax(m_field->width(), kNoticeMinWidth));
     const QSize beside = sized(qMax(m_field->width(), kNoticeSideWidth));
-    const std::array<QRect, 4> places = {
-        QRect(QPoint(field.left(), field.bottom() + 1 + kNoticeGap), under),
-        QRect(QPoint(field.left(), field.top() - under.height() - kNoticeGap), under),
-        QRect(QPoint(field.left() - beside.width() - kNoticeGap, field.top()), beside),
-        QRect(QPoint(field.right() + 1 + kNoticeGap, field.top()), beside)};
+    struct Place
+    {
+        QRect rect;
+        int sideways; // -1 on to the left, 1 on to the right, 0 stays
+    };
+    const std::array<Place, 4> places = {{
+        {QRect(QPoint(field.left(), field.bottom() + 1 + kNoticeGap), under), 0},
+        {QRect(QPoint(field.left(), field.top() - under.height() - kNoticeGap), under), 0},
+        {QRect(QPoint(field.left() - beside.width() - kNoticeGap, field.top()), beside), -1},
+        {QRect(QPoint(field.right() + 1 + kNoticeGap, field.top()), beside), 1},
+    }};
     QRect best;
     qint64 leastCovered = -1;
-    for (const QRect& place : places) {
-        const QRect inWindow(qBound(0, place.x(), qMax(0, window->width() - place.width())),
-                             qBound(0, place.y(), qMax(0, window->height() - place.height())), place.width(),
-                             place.height());
-        const qint64 covered = coveredArea(inWindow);
+    for (const Place& place : places) {
+        QRect rect = inWindow(place.rect);
+        QRect covering;
+        qint64 covered = coveredArea(rect, &covering);
+        for (int shift = 0; covered > 0 && place.sideways != 0 && shift < kMaxSideShifts; ++shift) {
+            QRect moved = rect;
+            moved.moveLeft(place.sideways < 0 ? covering.left() - rect.width() - kNoticeGap
+                                              : covering.right() + 1 + kNoticeGap);
+            moved = inWindow(moved);
+            if (moved == rect)
+                break;
+            rect = moved;
+            covered = coveredArea(rect, &covering);
+        }
         if (leastCovered < 0 || covered < leastCovered) {
-            best = inWindow;
+            best = rect;
             leastCovered = covered;
         }
         if (covered == 0)
@@ -149,17 +171,24 @@ void TaEntryNotice::place()
     setGeometry(best);
 }
 
-qint64 TaEntryNotice::coveredArea(const QRect& rect) const
+qint64 TaEntryNotice::coveredArea(const QRect& rect, QRect* covering) const
 {
     const QWidget* window = parentWidget();
     qint64 covered = 0;
+    QRect controls;
     for (const QWidget* widget : window->findChildren<QWidget*>()) {
         if (widget == this || !widget->isVisible()
             || !(isControl(widget) || qobject_cast<const TaEntryNotice*>(widget)))
             continue;
-        const QRect overlap = rect & shownRect(widget, window);
+        const QRect shown = shownRect(widget, window);
+        const QRect overlap = rect & shown;
+        if (overlap.isEmpty())
+            continue;
         covered += qint64(overlap.width()) * overlap.height();
+        controls |= shown;
     }
+    if (covering)
+        *covering = controls;
     return covered;
 }
 

@@ -38,8 +38,9 @@ protected:
 
 private:
     void place();
-    // The area of the window's controls and other notices that the rectangle would cover.
-    qint64 coveredArea(const QRect& rect) const;
+    // The area of the window's controls and other notices that the rectangle would cover, and the
+    // rectangle around those it touches.
+    qint64 coveredArea(const QRect& rect, QRect* covering = nullptr) const;
 
     QAbstractSpinBox* m_field;
     QTimer m_timer;

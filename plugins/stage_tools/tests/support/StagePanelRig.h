@@ -14,6 +14,7 @@
 
 #include <QHBoxLayout>
 #include <QMutex>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -58,8 +59,8 @@ private:
     QList<ZuAppStatus> m_statuses;
 };
 
-// A main window laid out as the program's for the tools: the image area, and beside it the column
-// of the tool panels. What lies around a panel decides where its notices may go.
+// A main window laid out as the program's for the tools: the image area, the strip that folds the
+// tools away, and the column of the tool panels. What lies around a panel decides where its notices may go.
 class ToolAreaWindow : public TaGuiMainWindowBase
 {
 public:
@@ -73,6 +74,11 @@ public:
             auto* imageArea = new QWidget(central);
             imageArea->setMinimumSize(kImageAreaSize);
             row->addWidget(imageArea, 1);
+            auto* foldStrip = new QToolButton(central);
+            foldStrip->setObjectName(QStringLiteral("foldStrip"));
+            foldStrip->setFixedWidth(16);
+            foldStrip->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+            row->addWidget(foldStrip);
             m_tools = new QVBoxLayout;
             row->addLayout(m_tools);
             setCentralWidget(central);
