@@ -366,8 +366,16 @@ bool TaDeviceEntry::showDeviceValue(double value)
         m_heldValue = value;
         return false;
     }
+    // A field entered and not yet typed into keeps its whole text selected: typing then replaces
+    // the number shown, as on entering, instead of adding digits to a reported one.
+    const TaFieldFormat format = m_format();
+    const bool wholeSelected = m_field->hasFocus() && m_edit->hasSelectedText()
+        && m_edit->selectionStart() <= format.prefix.size()
+        && m_edit->selectionEnd() >= m_edit->text().size() - format.suffix.size();
     const QSignalBlocker blocker(m_field);
     m_showValue(value);
+    if (wholeSelected)
+        m_field->selectAll();
     return true;
 }
 

@@ -340,6 +340,8 @@ private slots:
             << outside.arg("60000");
         QTest::newRow("a report while typing, a number of the range taken")
             << QStringList{"type:4000", "report:3000", "key:Tab"} << "4000" << QList<int>{4000} << 1 << none;
+        QTest::newRow("a report after the entry is selected, before typing")
+            << QStringList{"select", "report:3000", "keys:4000", "key:Return"} << "4000" << QList<int>{4000} << 1 << none;
         QTest::newRow("a report while stepping, the step taken")
             << QStringList{"key:Up", "report:3000", "key:Tab"} << "101" << QList<int>{101} << 1 << none;
         // Leaving a field without a new number sends nothing.

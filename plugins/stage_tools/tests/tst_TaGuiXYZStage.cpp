@@ -653,6 +653,9 @@ private slots:
         QTest::newRow("X: entered again and left after that")
             << "theSbXPos" << QStringList{"type:60000", "report:3000,200", "key:Tab", "enter", "key:Tab"} << QStringList()
             << "3000";
+        QTest::newRow("X: a move reported after the entry is selected, before typing")
+            << "theSbXPos" << QStringList{"select", "report:3000,200", "keys:4000", "key:Return"}
+            << QStringList{"set 204 [4000,200]"} << "4000";
         QTest::newRow("Y: a move reported while a number is typed")
             << "theSbYPos" << QStringList{"type:4000", "report:100,3000", "key:Return"} << QStringList{"set 204 [100,4000]"}
             << "4000";

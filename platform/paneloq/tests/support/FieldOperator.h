@@ -11,6 +11,8 @@
 // What an operator does to a panel's field, step by step, as the keyboard, the clipboard and the
 // mouse wheel give it to the field:
 //   "type:KEYS"   types over the whole entry, character by character (any script's digits);
+//   "keys:KEYS"   types where the cursor stands, over what is selected;
+//   "select"      selects the whole entry with Ctrl+A;
 //   "paste:TEXT"  pastes over the whole entry with Ctrl+V;
 //   "key:NAME"    Return, Tab, Up, Down, PageUp or PageDown to the widget that has the focus;
 //   "wheel:up"    one notch of the wheel over the field ("wheel:down" the other way);
@@ -32,6 +34,11 @@ public:
         m_field->selectAll();
         if (keys.isEmpty())
             QTest::keyClick(m_field, Qt::Key_Delete);
+        typeHere(keys);
+    }
+
+    void typeHere(const QString& keys)
+    {
         for (const QChar key : keys)
             QTest::sendKeyEvent(QTest::Click, m_field, Qt::Key_unknown, QString(key), Qt::NoModifier);
     }
@@ -61,6 +68,10 @@ public:
         const QString argument = step.section(QLatin1Char(':'), 1);
         if (what == QLatin1String("type"))
             type(argument);
+        else if (what == QLatin1String("keys"))
+            typeHere(argument);
+        else if (what == QLatin1String("select"))
+            QTest::keyClick(m_field, Qt::Key_A, Qt::ControlModifier);
         else if (what == QLatin1String("paste"))
             paste(argument);
         else if (what == QLatin1String("key") && keys.contains(argument))
