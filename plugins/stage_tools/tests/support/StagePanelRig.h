@@ -7,15 +7,13 @@
 #include "TaGuiXYZStage.h"
 #include "TaStagoraResources.h"
 #include "TaToolBase.h"
+#include "ToolAreaWindow.h"
 #include "TestProfile.h"
 #include "ZuDeviceDirector.h"
 #include "ZuPhotoDevice.h"
 #include "ZuPhotoDeviceDriver.h"
 
-#include <QHBoxLayout>
 #include <QMutex>
-#include <QToolButton>
-#include <QVBoxLayout>
 #include <QtTest>
 
 // Every status that reaches the log while it lives, whole (destination and cause included).
@@ -59,39 +57,6 @@ private:
     QList<ZuAppStatus> m_statuses;
 };
 
-// A main window laid out as the program's for the tools: the image area, the strip that folds the
-// tools away, and the column of the tool panels. What lies around a panel decides where its notices may go.
-class ToolAreaWindow : public TaGuiMainWindowBase
-{
-public:
-    QVBoxLayout* getToolsLayout() override
-    {
-        // Made when the first tool entry asks, so after that entry: the entries, which delete
-        // their panels, go before the column that holds them.
-        if (!m_tools) {
-            auto* central = new QWidget(this);
-            auto* row = new QHBoxLayout(central);
-            auto* imageArea = new QWidget(central);
-            imageArea->setMinimumSize(kImageAreaSize);
-            row->addWidget(imageArea, 1);
-            auto* foldStrip = new QToolButton(central);
-            foldStrip->setObjectName(QStringLiteral("foldStrip"));
-            foldStrip->setFixedWidth(16);
-            foldStrip->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-            row->addWidget(foldStrip);
-            m_tools = new QVBoxLayout;
-            row->addLayout(m_tools);
-            setCentralWidget(central);
-        }
-        return m_tools;
-    }
-
-    static constexpr QSize kImageAreaSize{640, 480};
-
-private:
-    QVBoxLayout* m_tools = nullptr;
-};
-
 // The stage panel in a main window over the device library with the scripted stage drivers
 // and the fake cameras: start() builds it all from the listed drivers, stop() takes it down.
 class StagePanelRig
@@ -129,14 +94,19 @@ public:
     }
 
     // Shows the window with the tool open in its column, as the operator opens it, and makes it the
-    // active window; null when it is not shown in time.
+    // active window; null when it is not shown, or the panel not unfolded, in time.
     QWidget* showPanel(const QString& toolId = QStringLiteral("XYZ"))
     {
         TaToolBase* tool = TaToolBase::getTool(toolId);
         tool->setEnabled(true, false);
         tool->slotActivate(true);
         window->show();
-        if (!QTest::qWaitForWindowExposed(window))
+        // The panel's content unfolds (its height animated) and the window then grows to hold it.
+        QWidget* content = tool->getGuiWidget()->parentWidget();
+        const auto unfolded = [this, content] {
+            return content->maximumHeight() == QWIDGETSIZE_MAX && window->height() >= window->minimumSizeHint().height();
+        };
+        if (!QTest::qWaitForWindowExposed(window) || !QTest::qWaitFor(unfolded, 60000))
             return nullptr;
         QApplication::setActiveWindow(window);
         return window;
