@@ -86,6 +86,8 @@ void TaEntryNotice::showText(const QString& text)
     // The panel may have been adopted by another window since the notice was made.
     if (parentWidget() != m_field->window())
         setParent(m_field->window());
+    // A window resized moves its panels, and so the field, without moving the field in its panel.
+    parentWidget()->installEventFilter(this);
     for (TaEntryNotice* other : parentWidget()->findChildren<TaEntryNotice*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (other != this)
             other->clear();
@@ -106,12 +108,12 @@ void TaEntryNotice::clear()
 
 bool TaEntryNotice::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_field && !isHidden()) {
-        if (event->type() == QEvent::Hide)
-            clear();
-        else if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
-            place();
-    }
+    if (isHidden())
+        return false;
+    if (watched == m_field && event->type() == QEvent::Hide)
+        clear();
+    else if (event->type() == QEvent::Resize || (watched == m_field && event->type() == QEvent::Move))
+        place();
     return false;
 }
 
@@ -233,12 +235,12 @@ std::optional<double> TaDeviceEntry::numberOf(const QString& number, const QLoca
     QString fraction;
     if (at < number.size() && number.at(at) == locale.decimalPoint()) {
         ++at;
-        for (int value; at < number.size() && (value = digitValue(number.at(at), locale)) >= 0; ++at)
+        for (int value; at < number.size() && (value = digitValue(number.at(at), locale)) >= 0; ++at, ++digits)
             fraction += QChar('0' + value);
     }
     while (fraction.endsWith(QLatin1Char('0')))
         fraction.chop(1);
-    if (at != number.size() || digits + fraction.size() == 0 || fraction.size() > decimals)
+    if (at != number.size() || digits == 0 || fraction.size() > decimals)
         return std::nullopt;
     if (!fraction.isEmpty())
         plain += QLatin1Char('.') + fraction;

@@ -176,6 +176,8 @@ private slots:
         QTest::newRow("decimals past the range")
             << "double" << 0.0 << 500.0 << 1 << none << c << "612.5" << 10.0 << "612.5"
             << "612.5 is outside the range 0.0 to 500.0 and was not taken.";
+        QTest::newRow("decimals without a whole part")
+            << "double" << 0.0 << 500.0 << 1 << none << c << ".5" << 0.5 << "0.5" << none;
         QTest::newRow("more decimals than the field has")
             << "double" << 0.0 << 500.0 << 1 << none << c << "12.55" << 10.0 << "12.55"
             << "\"12.55\" is not a number with at most 1 decimals and was not taken. Type one from 0.0 to 500.0.";
