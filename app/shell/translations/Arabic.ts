@@ -684,6 +684,14 @@ Stills kept: %2 of %3 in %4</source>
         <source>Type a number from %1 to %2.</source>
         <translation>اكتب رقمًا من %1 إلى %2.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number and was not taken. Type one from %2 to %3.</source>
+        <translation>&quot;%1&quot; ليس عددًا صحيحًا ولم يُقبل. اكتب عددًا من %2 إلى %3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.</source>
+        <translation>&quot;%1&quot; ليس رقمًا بما لا يزيد على %2 منازل عشرية ولم يُقبل. اكتب رقمًا من %3 إلى %4.</translation>
+    </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>

@@ -684,6 +684,14 @@ Stills kept: %2 of %3 in %4</source>
         <source>Type a number from %1 to %2.</source>
         <translation>请输入 %1 至 %2 之间的数字。</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number and was not taken. Type one from %2 to %3.</source>
+        <translation>&quot;%1&quot; 不是整数，未被采用。请输入 %2 至 %3 之间的整数。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.</source>
+        <translation>&quot;%1&quot; 不是最多带 %2 位小数的数字，未被采用。请输入 %3 至 %4 之间的数字。</translation>
+    </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>

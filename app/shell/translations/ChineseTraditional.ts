@@ -684,6 +684,14 @@ Stills kept: %2 of %3 in %4</source>
         <source>Type a number from %1 to %2.</source>
         <translation>請輸入 %1 至 %2 之間的數字。</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number and was not taken. Type one from %2 to %3.</source>
+        <translation>&quot;%1&quot; 不是整數，未被採用。請輸入 %2 至 %3 之間的整數。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.</source>
+        <translation>&quot;%1&quot; 不是最多帶 %2 位小數的數字，未被採用。請輸入 %3 至 %4 之間的數字。</translation>
+    </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>

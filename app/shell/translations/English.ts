@@ -684,6 +684,14 @@ Stills kept: %2 of %3 in %4</translation>
         <source>Type a number from %1 to %2.</source>
         <translation>Type a number from %1 to %2.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number and was not taken. Type one from %2 to %3.</source>
+        <translation>&quot;%1&quot; is not a whole number and was not taken. Type one from %2 to %3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.</source>
+        <translation>&quot;%1&quot; is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.</translation>
+    </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>

@@ -684,6 +684,14 @@ Images fixes conservées : %2 sur %3 dans %4</translation>
         <source>Type a number from %1 to %2.</source>
         <translation>Saisissez un nombre de %1 à %2.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number and was not taken. Type one from %2 to %3.</source>
+        <translation>&quot;%1&quot; n&apos;est pas un nombre entier et n&apos;a pas été pris en compte. Saisissez-en un de %2 à %3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.</source>
+        <translation>&quot;%1&quot; n&apos;est pas un nombre d&apos;au plus %2 décimales et n&apos;a pas été pris en compte. Saisissez-en un de %3 à %4.</translation>
+    </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>

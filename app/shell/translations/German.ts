@@ -684,6 +684,14 @@ Behaltene Einzelbilder: %2 von %3 in %4</translation>
         <source>Type a number from %1 to %2.</source>
         <translation>Geben Sie eine Zahl von %1 bis %2 ein.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number and was not taken. Type one from %2 to %3.</source>
+        <translation>&quot;%1&quot; ist keine ganze Zahl und wurde nicht übernommen. Geben Sie eine von %2 bis %3 ein.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.</source>
+        <translation>&quot;%1&quot; ist keine Zahl mit höchstens %2 Nachkommastellen und wurde nicht übernommen. Geben Sie eine von %3 bis %4 ein.</translation>
+    </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>

@@ -684,6 +684,14 @@ Stills kept: %2 of %3 in %4</source>
         <source>Type a number from %1 to %2.</source>
         <translation>%1 से %2 तक की कोई संख्या लिखें।</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number and was not taken. Type one from %2 to %3.</source>
+        <translation>&quot;%1&quot; पूर्ण संख्या नहीं है और स्वीकार नहीं किया गया। %2 से %3 तक की कोई संख्या लिखें।</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.</source>
+        <translation>&quot;%1&quot; अधिकतम %2 दशमलव स्थानों वाली संख्या नहीं है और स्वीकार नहीं किया गया। %3 से %4 तक की कोई संख्या लिखें।</translation>
+    </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>

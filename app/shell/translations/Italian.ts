@@ -684,6 +684,14 @@ Immagini fisse conservate: %2 di %3 in %4</translation>
         <source>Type a number from %1 to %2.</source>
         <translation>Digitare un numero da %1 a %2.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number and was not taken. Type one from %2 to %3.</source>
+        <translation>&quot;%1&quot; non è un numero intero e non è stato accettato. Digitarne uno da %2 a %3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.</source>
+        <translation>&quot;%1&quot; non è un numero con al massimo %2 decimali e non è stato accettato. Digitarne uno da %3 a %4.</translation>
+    </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>

@@ -684,6 +684,14 @@ Stills kept: %2 of %3 in %4</source>
         <source>Type a number from %1 to %2.</source>
         <translation>%1 ～ %2 の数値を入力してください。</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number and was not taken. Type one from %2 to %3.</source>
+        <translation>&quot;%1&quot; は整数ではないため、受け付けられませんでした。%2 ～ %3 の整数を入力してください。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.</source>
+        <translation>&quot;%1&quot; は小数点以下 %2 桁以内の数値ではないため、受け付けられませんでした。%3 ～ %4 の数値を入力してください。</translation>
+    </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>

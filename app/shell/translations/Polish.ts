@@ -684,6 +684,14 @@ Zachowane zdjęcia: %2 z %3 w %4</translation>
         <source>Type a number from %1 to %2.</source>
         <translation>Wpisz liczbę od %1 do %2.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number and was not taken. Type one from %2 to %3.</source>
+        <translation>&quot;%1&quot; nie jest liczbą całkowitą i nie został przyjęty. Wpisz liczbę od %2 do %3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.</source>
+        <translation>&quot;%1&quot; nie jest liczbą o co najwyżej %2 miejscach po przecinku i nie został przyjęty. Wpisz liczbę od %3 do %4.</translation>
+    </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>

@@ -684,6 +684,14 @@ Imágenes fijas conservadas: %2 de %3 en %4</translation>
         <source>Type a number from %1 to %2.</source>
         <translation>Escriba un número de %1 a %2.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number and was not taken. Type one from %2 to %3.</source>
+        <translation>&quot;%1&quot; no es un número entero y no se ha aceptado. Escriba uno de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.</source>
+        <translation>&quot;%1&quot; no es un número con %2 decimales como máximo y no se ha aceptado. Escriba uno de %3 a %4.</translation>
+    </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>

@@ -6,7 +6,7 @@
 #include <memory>
 
 class TaDeviceEntry;
-struct TaFieldEntry;
+struct TaFieldFormat;
 
 // The decimal field of the tool panels, behaving as TaCustomSpinBox (a field that drives a device
 // included). Forms set its number of decimals through the dynamic property "decimals", which it
@@ -23,8 +23,13 @@ public:
     bool drivesDevice() const;
     // The message of the entry refused last, while it is shown; empty otherwise.
     QString refusal() const;
+    // As TaCustomSpinBox::showDeviceValue.
+    bool showDeviceValue(double value);
 
     QValidator::State validate(QString& text, int& pos) const override;
+    void fixup(QString& text) const override;
+    void stepBy(int steps) override;
+    double valueFromText(const QString& text) const override;
 
 protected:
     bool event(QEvent* event) override;
@@ -34,7 +39,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    TaFieldEntry entry() const;
+    TaFieldFormat format() const;
 
     std::unique_ptr<TaDeviceEntry> m_deviceEntry;
 };

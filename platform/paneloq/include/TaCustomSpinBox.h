@@ -6,15 +6,15 @@
 #include <memory>
 
 class TaDeviceEntry;
-struct TaFieldEntry;
+struct TaFieldFormat;
 
 // The integer field of the tool panels: the mouse wheel changes it only while it has the keyboard
 // focus (a panel scrolled with the wheel never changes a value by accident), and entering it
 // selects its text so that typing replaces the value.
 //
-// A field that drives a device (setDrivesDevice) takes only a number of its range, as typed: a
-// number past the range can be typed whole and is refused with a message under the field when
-// it is confirmed or left, and nothing is emitted while it is being typed.
+// A field that drives a device (setDrivesDevice) sends exactly the number typed and shown in it
+// when it is confirmed, or nothing: any other entry is kept as typed, refused with a message beside
+// the field when it is confirmed or left, and nothing is emitted while it is being typed.
 class PANELOQ_EXPORT TaCustomSpinBox : public QSpinBox
 {
     Q_OBJECT
@@ -27,20 +27,23 @@ public:
     bool drivesDevice() const;
     // The message of the entry refused last, while it is shown; empty otherwise.
     QString refusal() const;
-    // Shows a value the device reports, with the signals blocked, unless the operator is typing
-    // a new one. True when shown.
+    // Shows a value the device reports, with the signals blocked; while the operator is typing a
+    // new one the value is kept and shown when his entry ends without being taken. True when shown.
     bool showDeviceValue(int value);
 
     QValidator::State validate(QString& text, int& pos) const override;
+    void fixup(QString& text) const override;
+    void stepBy(int steps) override;
 
 protected:
+    int valueFromText(const QString& text) const override;
     void wheelEvent(QWheelEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    TaFieldEntry entry() const;
+    TaFieldFormat format() const;
 
     std::unique_ptr<TaDeviceEntry> m_deviceEntry;
 };

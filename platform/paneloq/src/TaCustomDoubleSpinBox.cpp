@@ -4,7 +4,6 @@
 #include "TaDeviceEntry.h"
 
 #include <QDynamicPropertyChangeEvent>
-#include <QSignalBlocker>
 
 namespace {
 
@@ -15,7 +14,8 @@ constexpr int kMaxDecimals = 15;
 
 TaCustomDoubleSpinBox::TaCustomDoubleSpinBox(QWidget* parent)
     : QDoubleSpinBox(parent)
-    , m_deviceEntry(std::make_unique<TaDeviceEntry>(this, lineEdit()))
+    , m_deviceEntry(std::make_unique<TaDeviceEntry>(
+          this, lineEdit(), [this] { return format(); }, [this](double value) { setValue(value); }))
 {
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -37,20 +37,39 @@ QString TaCustomDoubleSpinBox::refusal() const
     return m_deviceEntry->refusal();
 }
 
-QValidator::State TaCustomDoubleSpinBox::validate(QString& text, int& pos) const
+bool TaCustomDoubleSpinBox::showDeviceValue(double value)
 {
-    return m_deviceEntry->widened(QDoubleSpinBox::validate(text, pos),
-                                  TaDeviceEntry::numberPart(text, prefix(), suffix()), locale(), decimals());
+    return m_deviceEntry->showDeviceValue(value);
 }
 
-TaFieldEntry TaCustomDoubleSpinBox::entry() const
+TaFieldFormat TaCustomDoubleSpinBox::format() const
 {
-    TaFieldEntry described;
-    described.number = cleanText();
-    described.wellFormed = TaDeviceEntry::isWellFormedNumber(described.number, locale(), decimals());
-    described.minimum = textFromValue(minimum());
-    described.maximum = textFromValue(maximum());
-    return described;
+    return {prefix(), suffix(), locale(), decimals(), minimum(), maximum(), textFromValue(minimum()),
+            textFromValue(maximum())};
+}
+
+QValidator::State TaCustomDoubleSpinBox::validate(QString& text, int& pos) const
+{
+    return m_deviceEntry->isOn() ? m_deviceEntry->validate(text) : QDoubleSpinBox::validate(text, pos);
+}
+
+// As TaCustomSpinBox::fixup.
+void TaCustomDoubleSpinBox::fixup(QString& text) const
+{
+    if (!m_deviceEntry->isOn())
+        QDoubleSpinBox::fixup(text);
+}
+
+double TaCustomDoubleSpinBox::valueFromText(const QString& text) const
+{
+    if (!m_deviceEntry->isOn())
+        return QDoubleSpinBox::valueFromText(text);
+    return m_deviceEntry->valueOf(text).value_or(value());
+}
+
+void TaCustomDoubleSpinBox::stepBy(int steps)
+{
+    m_deviceEntry->step([this, steps] { QDoubleSpinBox::stepBy(steps); });
 }
 
 bool TaCustomDoubleSpinBox::event(QEvent* event)
@@ -79,17 +98,10 @@ void TaCustomDoubleSpinBox::focusInEvent(QFocusEvent* event)
 
 void TaCustomDoubleSpinBox::focusOutEvent(QFocusEvent* event)
 {
-    if (m_deviceEntry->refusesOnLeaving(entry())) {
-        // The field shows its value again; editingFinished would send that value anew.
-        const QSignalBlocker blocker(this);
-        QDoubleSpinBox::focusOutEvent(event);
-        return;
-    }
-    QDoubleSpinBox::focusOutEvent(event);
+    m_deviceEntry->leave([this, event] { QDoubleSpinBox::focusOutEvent(event); });
 }
 
 void TaCustomDoubleSpinBox::keyPressEvent(QKeyEvent* event)
 {
-    if (!m_deviceEntry->refusesConfirmation(event, entry()))
-        QDoubleSpinBox::keyPressEvent(event);
+    m_deviceEntry->keyPress(event, [this, event] { QDoubleSpinBox::keyPressEvent(event); });
 }

@@ -3,11 +3,10 @@
 #include "SpinBoxBehaviour.h"
 #include "TaDeviceEntry.h"
 
-#include <QSignalBlocker>
-
 TaCustomSpinBox::TaCustomSpinBox(QWidget* parent)
     : QSpinBox(parent)
-    , m_deviceEntry(std::make_unique<TaDeviceEntry>(this, lineEdit()))
+    , m_deviceEntry(std::make_unique<TaDeviceEntry>(
+          this, lineEdit(), [this] { return format(); }, [this](double value) { setValue(int(qRound64(value))); }))
 {
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -31,27 +30,39 @@ QString TaCustomSpinBox::refusal() const
 
 bool TaCustomSpinBox::showDeviceValue(int value)
 {
-    if (m_deviceEntry->isBeingEdited())
-        return false;
-    const QSignalBlocker blocker(this);
-    setValue(value);
-    return true;
+    return m_deviceEntry->showDeviceValue(value);
+}
+
+TaFieldFormat TaCustomSpinBox::format() const
+{
+    return {prefix(), suffix(), locale(), 0, double(minimum()), double(maximum()), textFromValue(minimum()),
+            textFromValue(maximum())};
 }
 
 QValidator::State TaCustomSpinBox::validate(QString& text, int& pos) const
 {
-    return m_deviceEntry->widened(QSpinBox::validate(text, pos), TaDeviceEntry::numberPart(text, prefix(), suffix()),
-                                  locale(), 0);
+    return m_deviceEntry->isOn() ? m_deviceEntry->validate(text) : QSpinBox::validate(text, pos);
 }
 
-TaFieldEntry TaCustomSpinBox::entry() const
+// A device field takes an entry as typed or not at all: the spin box's fix-up would strip what it
+// reads as group separators and so turn "4.5" into 45.
+void TaCustomSpinBox::fixup(QString& text) const
 {
-    TaFieldEntry described;
-    described.number = cleanText();
-    described.wellFormed = TaDeviceEntry::isWellFormedNumber(described.number, locale(), 0);
-    described.minimum = textFromValue(minimum());
-    described.maximum = textFromValue(maximum());
-    return described;
+    if (!m_deviceEntry->isOn())
+        QSpinBox::fixup(text);
+}
+
+int TaCustomSpinBox::valueFromText(const QString& text) const
+{
+    if (!m_deviceEntry->isOn())
+        return QSpinBox::valueFromText(text);
+    const std::optional<double> number = m_deviceEntry->valueOf(text);
+    return number ? int(qRound64(*number)) : value();
+}
+
+void TaCustomSpinBox::stepBy(int steps)
+{
+    m_deviceEntry->step([this, steps] { QSpinBox::stepBy(steps); });
 }
 
 void TaCustomSpinBox::wheelEvent(QWheelEvent* event)
@@ -68,17 +79,10 @@ void TaCustomSpinBox::focusInEvent(QFocusEvent* event)
 
 void TaCustomSpinBox::focusOutEvent(QFocusEvent* event)
 {
-    if (m_deviceEntry->refusesOnLeaving(entry())) {
-        // The field shows its value again; editingFinished would send that value as a new target.
-        const QSignalBlocker blocker(this);
-        QSpinBox::focusOutEvent(event);
-        return;
-    }
-    QSpinBox::focusOutEvent(event);
+    m_deviceEntry->leave([this, event] { QSpinBox::focusOutEvent(event); });
 }
 
 void TaCustomSpinBox::keyPressEvent(QKeyEvent* event)
 {
-    if (!m_deviceEntry->refusesConfirmation(event, entry()))
-        QSpinBox::keyPressEvent(event);
+    m_deviceEntry->keyPress(event, [this, event] { QSpinBox::keyPressEvent(event); });
 }

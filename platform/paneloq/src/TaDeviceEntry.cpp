@@ -1,18 +1,66 @@
 #include "TaDeviceEntry.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
 #include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QLocale>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTextEdit>
+
+#include <array>
 
 namespace {
 
 constexpr int kNoticeMinWidth = 140;
+constexpr int kNoticeSideWidth = 240;
+// How often a notice beside the field moves on past the controls it would cover.
+constexpr int kMaxSideShifts = 4;
+constexpr int kNoticeGap = 2;
+// A longer entry is quoted by its beginning: the message stays a few lines under a narrow field.
+constexpr int kQuotedChars = 24;
 
-bool isDigit(QChar c)
+// The widgets an operator clicks or types into.
+bool isControl(const QWidget* widget)
 {
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    return qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QAbstractSlider*>(widget)
+        || qobject_cast<const QAbstractSpinBox*>(widget) || qobject_cast<const QComboBox*>(widget)
+        || qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTextEdit*>(widget)
+        || qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QAbstractItemView*>(widget)
+        || qobject_cast<const QTabBar*>(widget);
+}
+
+// The part of the widget its ancestors leave to be seen, in the window's coordinates.
+QRect shownRect(const QWidget* widget, const QWidget* window)
+{
+    QRect rect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    for (const QWidget* parent = widget->parentWidget(); parent && parent != window; parent = parent->parentWidget())
+        rect &= QRect(parent->mapTo(window, QPoint(0, 0)), parent->size());
+    return rect;
+}
+
+// A digit's value: the locale's own digits and 0 to 9 alike; -1 for anything else.
+int digitValue(QChar c, const QLocale& locale)
+{
+    if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+        return c.unicode() - '0';
+    const int fromZero = int(c.unicode()) - int(locale.zeroDigit().unicode());
+    return fromZero >= 0 && fromZero <= 9 ? fromZero : -1;
+}
+
+bool isSign(QChar c, const QLocale& locale)
+{
+    return c == QLatin1Char('-') || c == QLatin1Char('+') || c == locale.negativeSign() || c == locale.positiveSign();
+}
+
+QString quoted(const QString& entry)
+{
+    return entry.size() <= kQuotedChars ? entry : entry.left(kQuotedChars - 1) + QChar(0x2026);
 }
 
 } // namespace
@@ -23,6 +71,7 @@ TaEntryNotice::TaEntryNotice(QAbstractSpinBox* field) : QLabel(field->window()),
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
     // Readable over any panel in every theme, as the program's other notices.
     setStyleSheet(QStringLiteral("QLabel#theEntryNotice { background-color: rgba(0, 0, 0, 210); color: white; "
                                  "padding: 4px; border-radius: 3px; }"));
@@ -37,6 +86,12 @@ void TaEntryNotice::showText(const QString& text)
     // The panel may have been adopted by another window since the notice was made.
     if (parentWidget() != m_field->window())
         setParent(m_field->window());
+    // A window resized moves its panels, and so the field, without moving the field in its panel.
+    parentWidget()->installEventFilter(this);
+    for (TaEntryNotice* other : parentWidget()->findChildren<TaEntryNotice*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (other != this)
+            other->clear();
+    }
     setText(text);
     place();
     show();
@@ -53,32 +108,100 @@ void TaEntryNotice::clear()
 
 bool TaEntryNotice::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_field && !isHidden()) {
-        if (event->type() == QEvent::Hide)
-            clear();
-        else if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
-            place();
-    }
+    if (isHidden())
+        return false;
+    if (watched == m_field && event->type() == QEvent::Hide)
+        clear();
+    else if (event->type() == QEvent::Resize || (watched == m_field && event->type() == QEvent::Move))
+        place();
     return false;
 }
 
-// Under the field, as wide as the field at least, inside the window; above the field when the
-// window ends below it.
+// Under the field, above it, left or right of it: the first of these places inside the window
+// that covers no control; where each covers one, the place that covers least. Beside the field the
+// notice may be wider (and so lower): it lies over the room beside the panel, and moves on sideways
+// past the controls it would cover there (the strip that folds the tool column, say).
 void TaEntryNotice::place()
 {
     ensurePolished();
     const QWidget* window = parentWidget();
-    const int width = qMin(qMax(m_field->width(), kNoticeMinWidth), window->width());
-    const int height = heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height();
-    const QPoint fieldAt = m_field->mapTo(window, QPoint(0, 0));
-    const int x = qBound(0, fieldAt.x(), qMax(0, window->width() - width));
-    int y = fieldAt.y() + m_field->height();
-    if (y + height > window->height())
-        y = qMax(0, fieldAt.y() - height);
-    setGeometry(x, y, width, height);
+    const QRect field = shownRect(m_field, window);
+    const auto sized = [this, window](int width) {
+        width = qMin(width, window->width());
+        return QSize(width, heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height());
+    };
+    const auto inWindow = [window](const QRect& rect) {
+        return QRect(qBound(0, rect.x(), qMax(0, window->width() - rect.width())),
+                     qBound(0, rect.y(), qMax(0, window->height() - rect.height())), rect.width(), rect.height());
+    };
+    const QSize under = sized(qMax(m_field->width(), kNoticeMinWidth));
+    const QSize beside = sized(qMax(m_field->width(), kNoticeSideWidth));
+    struct Place
+    {
+        QRect rect;
+        int sideways; // -1 on to the left, 1 on to the right, 0 stays
+    };
+    const std::array<Place, 4> places = {{
+        {QRect(QPoint(field.left(), field.bottom() + 1 + kNoticeGap), under), 0},
+        {QRect(QPoint(field.left(), field.top() - under.height() - kNoticeGap), under), 0},
+        {QRect(QPoint(field.left() - beside.width() - kNoticeGap, field.top()), beside), -1},
+        {QRect(QPoint(field.right() + 1 + kNoticeGap, field.top()), beside), 1},
+    }};
+    QRect best;
+    qint64 leastCovered = -1;
+    for (const Place& place : places) {
+        QRect rect = inWindow(place.rect);
+        QRect covering;
+        qint64 covered = coveredArea(rect, &covering);
+        for (int shift = 0; covered > 0 && place.sideways != 0 && shift < kMaxSideShifts; ++shift) {
+            QRect moved = rect;
+            moved.moveLeft(place.sideways < 0 ? covering.left() - rect.width() - kNoticeGap
+                                              : covering.right() + 1 + kNoticeGap);
+            moved = inWindow(moved);
+            if (moved == rect)
+                break;
+            rect = moved;
+            covered = coveredArea(rect, &covering);
+        }
+        if (leastCovered < 0 || covered < leastCovered) {
+            best = rect;
+            leastCovered = covered;
+        }
+        if (covered == 0)
+            break;
+    }
+    setGeometry(best);
 }
 
-TaDeviceEntry::TaDeviceEntry(QAbstractSpinBox* field, QLineEdit* edit) : m_field(field), m_edit(edit) {}
+qint64 TaEntryNotice::coveredArea(const QRect& rect, QRect* covering) const
+{
+    const QWidget* window = parentWidget();
+    qint64 covered = 0;
+    QRect controls;
+    for (const QWidget* widget : window->findChildren<QWidget*>()) {
+        if (widget == this || !widget->isVisible()
+            || !(isControl(widget) || qobject_cast<const TaEntryNotice*>(widget)))
+            continue;
+        const QRect shown = shownRect(widget, window);
+        const QRect overlap = rect & shown;
+        if (overlap.isEmpty())
+            continue;
+        covered += qint64(overlap.width()) * overlap.height();
+        controls |= shown;
+    }
+    if (covering)
+        *covering = controls;
+    return covered;
+}
+
+TaDeviceEntry::TaDeviceEntry(QAbstractSpinBox* field, QLineEdit* edit, FormatOf format, ValueSetter showValue)
+    : m_field(field)
+    , m_edit(edit)
+    , m_format(std::move(format))
+    , m_showValue(std::move(showValue))
+{
+    QObject::connect(m_edit, &QLineEdit::textEdited, m_field, [this] { m_changed = true; });
+}
 
 // The notice lives in the window, not in the field: it goes with the field.
 TaDeviceEntry::~TaDeviceEntry()
@@ -97,31 +220,33 @@ void TaDeviceEntry::setOn(bool on)
     }
 }
 
-bool TaDeviceEntry::isWellFormedNumber(const QString& number, const QLocale& locale, int decimals)
+std::optional<double> TaDeviceEntry::numberOf(const QString& number, const QLocale& locale, int decimals)
 {
     int at = 0;
-    if (at < number.size()
-        && (number.at(at) == QLatin1Char('-') || number.at(at) == QLatin1Char('+') || number.at(at) == locale.negativeSign()
-            || number.at(at) == locale.positiveSign()))
+    QString plain; // the number in the C locale's form
+    if (at < number.size() && isSign(number.at(at), locale)) {
+        if (number.at(at) == QLatin1Char('-') || number.at(at) == locale.negativeSign())
+            plain += QLatin1Char('-');
         ++at;
+    }
     int digits = 0;
-    while (at < number.size() && isDigit(number.at(at)) && digits <= kMaxDigits) {
+    for (int value; at < number.size() && (value = digitValue(number.at(at), locale)) >= 0; ++at, ++digits)
+        plain += QChar('0' + value);
+    QString fraction;
+    if (at < number.size() && number.at(at) == locale.decimalPoint()) {
         ++at;
-        ++digits;
+        for (int value; at < number.size() && (value = digitValue(number.at(at), locale)) >= 0; ++at, ++digits)
+            fraction += QChar('0' + value);
     }
-    if (digits == 0 || digits > kMaxDigits)
-        return false;
-    if (at < number.size() && decimals > 0 && number.at(at) == locale.decimalPoint()) {
-        ++at;
-        int fraction = 0;
-        while (at < number.size() && isDigit(number.at(at)) && fraction <= decimals) {
-            ++at;
-            ++fraction;
-        }
-        if (fraction > decimals)
-            return false;
-    }
-    return at == number.size();
+    while (fraction.endsWith(QLatin1Char('0')))
+        fraction.chop(1);
+    if (at != number.size() || digits == 0 || fraction.size() > decimals)
+        return std::nullopt;
+    if (!fraction.isEmpty())
+        plain += QLatin1Char('.') + fraction;
+    bool ok = false;
+    const double value = plain.toDouble(&ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
 }
 
 QString TaDeviceEntry::numberPart(const QString& text, const QString& prefix, const QString& suffix)
@@ -134,56 +259,131 @@ QString TaDeviceEntry::numberPart(const QString& text, const QString& prefix, co
     return number.trimmed();
 }
 
-QValidator::State TaDeviceEntry::widened(QValidator::State state, const QString& number, const QLocale& locale,
-                                         int decimals) const
+QValidator::State TaDeviceEntry::validate(const QString& text) const
 {
-    if (!m_on || state != QValidator::Invalid)
-        return state;
-    // A sign the range has no room for is kept too: dropped, it would turn -600 into 600.
-    const bool signOnly =
-        number.size() == 1 && !isDigit(number.at(0)) && isWellFormedNumber(number + QLatin1Char('0'), locale, decimals);
-    return signOnly || isWellFormedNumber(number, locale, decimals) ? QValidator::Intermediate : QValidator::Invalid;
+    return valueOf(text) ? QValidator::Acceptable : QValidator::Intermediate;
+}
+
+std::optional<double> TaDeviceEntry::valueOf(const QString& text) const
+{
+    const TaFieldFormat format = m_format();
+    const std::optional<double> number = numberOf(numberPart(text, format.prefix, format.suffix), format.locale, format.decimals);
+    if (!number || *number < format.minimum || *number > format.maximum)
+        return std::nullopt;
+    return number;
 }
 
 bool TaDeviceEntry::isAcceptable() const
 {
-    QString text = m_field->text();
-    int position = m_edit->cursorPosition();
-    return m_field->validate(text, position) == QValidator::Acceptable;
+    return valueOf(m_field->text()).has_value();
 }
 
-bool TaDeviceEntry::refusesConfirmation(QKeyEvent* event, const TaFieldEntry& entry)
+void TaDeviceEntry::keyPress(QKeyEvent* event, const std::function<void()>& plain)
 {
-    if (!m_on || (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) || isAcceptable())
-        return false;
-    refuse(entry);
-    m_field->selectAll();
-    // Taken here: neither a dialog's default button nor a window's shortcut acts on it.
-    event->accept();
-    return true;
+    const bool confirms = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!m_on || !confirms) {
+        plain();
+        return;
+    }
+    if (!isAcceptable()) {
+        refuse();
+        m_field->selectAll();
+        // Taken here: neither a dialog's default button nor a window's shortcut acts on it.
+        event->accept();
+        return;
+    }
+    plain();
+    m_changed = false;
+    m_heldValue.reset();
 }
 
-bool TaDeviceEntry::refusesOnLeaving(const TaFieldEntry& entry)
+void TaDeviceEntry::leave(const std::function<void()>& plain)
 {
-    if (!m_on || isAcceptable())
-        return false;
-    refuse(entry);
-    return true;
+    if (!m_on) {
+        plain();
+        return;
+    }
+    if (m_changed && isAcceptable()) {
+        m_changed = false;
+        m_heldValue.reset();
+        plain();
+        return;
+    }
+    if (m_changed)
+        refuse();
+    endWithoutTaking(plain);
 }
 
-void TaDeviceEntry::refuse(const TaFieldEntry& entry)
+void TaDeviceEntry::endWithoutTaking(const std::function<void()>& plain)
 {
-    const QString message = entry.wellFormed
-        ? tr("%1 is outside the range %2 to %3 and was not taken.").arg(entry.number, entry.minimum, entry.maximum)
-        : tr("Type a number from %1 to %2.").arg(entry.minimum, entry.maximum);
+    // The spin box would emit editingFinished, which a position field sends as a new target.
+    const QSignalBlocker blocker(m_field);
+    plain();
+    m_changed = false;
+    if (m_heldValue)
+        m_showValue(*m_heldValue);
+    m_heldValue.reset();
+}
+
+void TaDeviceEntry::step(const std::function<void()>& plain)
+{
+    if (!m_on) {
+        plain();
+        return;
+    }
+    // The spin box would step from the value before the entry and so drop it without a word.
+    if (m_changed && !isAcceptable()) {
+        refuse();
+        return;
+    }
+    const QString before = m_field->text();
+    plain();
+    if (m_field->text() != before)
+        m_changed = true;
+}
+
+void TaDeviceEntry::refuse()
+{
+    const TaFieldFormat format = m_format();
+    const QString entry = numberPart(m_field->text(), format.prefix, format.suffix);
+    QString message;
+    if (entry.isEmpty() || (entry.size() == 1 && isSign(entry.at(0), format.locale)))
+        message = tr("Type a number from %1 to %2.").arg(format.minimumText, format.maximumText);
+    else if (numberOf(entry, format.locale, format.decimals))
+        message = tr("%1 is outside the range %2 to %3 and was not taken.").arg(entry, format.minimumText, format.maximumText);
+    else if (format.decimals == 0)
+        message = tr("\"%1\" is not a whole number and was not taken. Type one from %2 to %3.")
+                      .arg(quoted(entry), format.minimumText, format.maximumText);
+    else
+        message = tr("\"%1\" is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.")
+                      .arg(quoted(entry), format.locale.toString(format.decimals), format.minimumText, format.maximumText);
     // A field that goes because its page or panel goes (and so loses the focus) says nothing.
     if (m_notice && m_field->isVisible())
         m_notice->showText(message);
 }
 
+bool TaDeviceEntry::showDeviceValue(double value)
+{
+    if (isBeingEdited()) {
+        m_heldValue = value;
+        return false;
+    }
+    // A field entered and not yet typed into keeps its whole text selected: typing then replaces
+    // the number shown, as on entering, instead of adding digits to a reported one.
+    const TaFieldFormat format = m_format();
+    const bool wholeSelected = m_field->hasFocus() && m_edit->hasSelectedText()
+        && m_edit->selectionStart() <= format.prefix.size()
+        && m_edit->selectionEnd() >= m_edit->text().size() - format.suffix.size();
+    const QSignalBlocker blocker(m_field);
+    m_showValue(value);
+    if (wholeSelected)
+        m_field->selectAll();
+    return true;
+}
+
 bool TaDeviceEntry::isBeingEdited() const
 {
-    return m_on && m_field->hasFocus() && m_edit->isModified();
+    return m_on && m_field->hasFocus() && m_changed;
 }
 
 QString TaDeviceEntry::refusal() const

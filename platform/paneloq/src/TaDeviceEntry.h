@@ -2,18 +2,25 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QPointer>
 #include <QTimer>
 #include <QValidator>
 
+#include <functional>
+#include <optional>
+
 class QAbstractSpinBox;
 class QKeyEvent;
 class QLineEdit;
-class QLocale;
 
-// The message under a field whose entry was not taken. A child of the field's window, laid over
-// whatever lies below the field (a narrow panel has no room of its own for it); it goes after its
-// time, when the operator edits the field again, or with the field. GUI thread only.
+// The message beside a field whose entry was not taken. A child of the field's window: a narrow
+// panel has no room of its own for it, and a row made for it would move the controls under the
+// operator's pointer when it comes and goes. So it lies where it covers no control of the window
+// (under the field, above it, or on either side), and clicks pass through it to what lies below:
+// a click meant for a control always reaches that control. One notice per window: a new one
+// takes the place of the last. It goes after its time, when the operator edits the field again,
+// or with the field. GUI thread only.
 class TaEntryNotice : public QLabel
 {
     Q_OBJECT
@@ -31,37 +38,53 @@ protected:
 
 private:
     void place();
+    // The area of the window's controls and other notices that the rectangle would cover, and the
+    // rectangle around those it touches.
+    qint64 coveredArea(const QRect& rect, QRect* covering = nullptr) const;
 
     QAbstractSpinBox* m_field;
     QTimer m_timer;
 };
 
-// The entry of the moment as its field sees it.
-struct TaFieldEntry
+// How a field writes its numbers.
+struct TaFieldFormat
 {
-    QString number;          // the text without prefix, suffix and surrounding blanks
-    bool wellFormed = false; // a number, in or out of the range
-    QString minimum;
-    QString maximum;
+    QString prefix;
+    QString suffix;
+    QLocale locale;
+    int decimals = 0;
+    double minimum = 0.0;
+    double maximum = 0.0;
+    QString minimumText;
+    QString maximumText;
 };
 
 // What a field that drives a device (a stage position, a velocity, a light's intensity, the
-// extent of a scan) adds to the panels' spin boxes. A plain spin box drops the keystroke that
-// would take its text past the range, so "60000" typed into a field of 0 to 50000 reads "6000"
-// and Return sends 6000: a value the operator never typed. Such a field lets the number be typed
-// whole, sends nothing while it is typed (no keyboard tracking), and refuses with a message an
-// entry outside the range, or not a number, when it is confirmed (Return, Enter) or left: the
-// device keeps what it has. Only a number of the range, shown as typed, leaves the field.
+// extent of a scan, a camera setting) adds to the panels' spin boxes. The number that leaves such
+// a field is exactly the number the operator typed and sees in it when he confirms it (Return,
+// Enter, or leaving the field); any other entry sends nothing and is refused with a message that
+// quotes it.
+//
+// A plain spin box drops each keystroke that does not fit its range or its form: "60000" typed
+// into a field of 0 to 50000 reads "6000", "4999.5" in a field of whole numbers "49995", "1e5"
+// "15", and Return sends that number nobody typed. This field drops nothing: whatever is typed or
+// pasted stays as it is until it is confirmed, nothing is sent while it is typed (no keyboard
+// tracking), and only then is it taken or refused whole. A value the device reports while the
+// operator types is kept and shown when the entry ends without being taken; leaving a field the
+// operator did not change sends nothing.
+//
+// Numbers are read and written in the field's locale, in this one place.
 class TaDeviceEntry
 {
     Q_DECLARE_TR_FUNCTIONS(TaDeviceEntry)
 
 public:
-    // Digits a typed number may have: more than any device range needs, few enough to stay a
-    // short text.
-    static constexpr int kMaxDigits = 15;
+    using FormatOf = std::function<TaFieldFormat()>;
+    using ValueSetter = std::function<void(double)>;
 
-    TaDeviceEntry(QAbstractSpinBox* field, QLineEdit* edit);
+    // The format is asked for when needed (a field's range and decimals change); showValue puts a
+    // value into the field the way its type does.
+    TaDeviceEntry(QAbstractSpinBox* field, QLineEdit* edit, FormatOf format, ValueSetter showValue);
     ~TaDeviceEntry();
     TaDeviceEntry(const TaDeviceEntry&) = delete;
     TaDeviceEntry& operator=(const TaDeviceEntry&) = delete;
@@ -69,37 +92,54 @@ public:
     void setOn(bool on);
     bool isOn() const { return m_on; }
 
-    // A sign, up to kMaxDigits digits and, with decimals, the locale's decimal point and at most
-    // that many further digits.
-    static bool isWellFormedNumber(const QString& number, const QLocale& locale, int decimals);
+    // The number an entry stands for in the locale: a sign, digits (the locale's own or 0 to 9)
+    // and, after the locale's decimal sign, digits of which at most `decimals` are not trailing
+    // zeros. Nothing else: no group separator, exponent or blank inside, which the field never
+    // shows and which languages read differently ("4.999" is 4999 in German).
+    static std::optional<double> numberOf(const QString& number, const QLocale& locale, int decimals);
     // The text between prefix and suffix, trimmed.
     static QString numberPart(const QString& text, const QString& prefix, const QString& suffix);
 
-    // The field's validation widened: a well-formed number outside the range, which the spin box
-    // refuses keystroke by keystroke, may be typed (it is Intermediate until it is confirmed), and
-    // so may the sign that starts it.
-    QValidator::State widened(QValidator::State state, const QString& number, const QLocale& locale,
-                              int decimals) const;
+    // The field's validation while it drives a device: a number of the range is acceptable, any
+    // other text may stand until it is confirmed (a keystroke is never dropped).
+    QValidator::State validate(const QString& text) const;
+    // The value of an acceptable entry.
+    std::optional<double> valueOf(const QString& text) const;
 
-    // Return or Enter on an entry the field does not take: the key is used up here, the entry
-    // stays as typed (selected, so typing replaces it) and the message says why. True when so.
-    bool refusesConfirmation(QKeyEvent* event, const TaFieldEntry& entry);
-    // The field loses the focus with an entry it does not take: the message says so. True when
-    // so: the field then goes back to its value without emitting anything.
-    bool refusesOnLeaving(const TaFieldEntry& entry);
+    // The field's own handling of a key, of leaving the field and of a step (arrow keys, page
+    // keys, the mouse wheel) is given as `plain`; the entry runs it when the entry lets it.
+    // Return or Enter on an entry the field does not take is used up here: the entry stays as
+    // typed, selected so that typing replaces it, and the message says why.
+    void keyPress(QKeyEvent* event, const std::function<void()>& plain);
+    // Leaving takes a changed entry of the range; any other entry is refused (when changed) and
+    // the field shows the device's value again, emitting nothing.
+    void leave(const std::function<void()>& plain);
+    // A step starts from the entry: one the field does not take is refused, not stepped over.
+    void step(const std::function<void()>& plain);
 
-    // The operator has typed into the field and not yet confirmed: a value the device reports
-    // must not replace the entry under his hands.
+    // Shows a value the device reports, with the field's signals blocked; while the operator
+    // types, the value is kept for the end of the entry instead. True when shown.
+    bool showDeviceValue(double value);
+    // The operator has changed the entry and not yet confirmed it.
     bool isBeingEdited() const;
     // The message of the entry refused last while it is shown, else empty.
     QString refusal() const;
 
 private:
     bool isAcceptable() const;
-    void refuse(const TaFieldEntry& entry);
+    void refuse();
+    // The entry ends without a new number: the field shows the device's value, emitting nothing.
+    void endWithoutTaking(const std::function<void()>& plain);
 
     QAbstractSpinBox* m_field;
     QLineEdit* m_edit;
+    FormatOf m_format;
+    ValueSetter m_showValue;
     bool m_on = false;
+    // Changed by the operator (typed, pasted, stepped) since the field last showed the device's
+    // value or took an entry.
+    bool m_changed = false;
+    // The device's last report while the operator typed.
+    std::optional<double> m_heldValue;
     QPointer<TaEntryNotice> m_notice;
 };

@@ -1,5 +1,6 @@
 // The panels' fields that drive a device: a number is taken only whole and only inside the
 // range; a number past the range is typed as it is, refused with a message and sends nothing.
+#include "support/FieldOperator.h"
 #include "TaCustomDoubleSpinBox.h"
 #include "TaCustomSpinBox.h"
 
@@ -13,43 +14,51 @@
 
 namespace {
 
-// A window with the field under test and a second field that takes the focus when it is left.
+// A window laid out as a tool panel beside an image area: the field under test, and a second
+// field under it that takes the focus when it is left.
 struct FieldWindow
 {
-    explicit FieldWindow(QAbstractSpinBox* field)
+    explicit FieldWindow(QAbstractSpinBox* field, const QLocale& locale = QLocale::c())
         : window(std::make_unique<QWidget>())
         , field(field)
         , other(new TaCustomSpinBox)
     {
-        auto* layout = new QVBoxLayout(window.get());
-        layout->addWidget(field);
-        layout->addWidget(other);
+        auto* layout = new QHBoxLayout(window.get());
         layout->addStretch();
-        field->setLocale(QLocale::c());
-        window->resize(160, 300);
+        auto* panel = new QVBoxLayout;
+        panel->setSpacing(2);
+        panel->addWidget(field);
+        panel->addWidget(other);
+        panel->addStretch();
+        layout->addLayout(panel);
+        field->setLocale(locale);
+        field->setFixedWidth(150);
+        other->setFixedWidth(150);
+        window->resize(480, 300);
         window->show();
         QApplication::setActiveWindow(window.get());
     }
 
-    bool focus()
-    {
-        field->setFocus();
-        return QTest::qWaitFor([this] { return field->hasFocus(); }, 60000);
-    }
+    bool focus() { return user.focus(); }
+    void type(const QString& keys) { user.type(keys); }
 
-    // What the operator types over the whole entry (the field selects it on entering).
-    void type(const QString& keys)
+    // A control of the window that the visible notices cover, by name; empty when none.
+    QString coveredControl() const
     {
-        field->selectAll();
-        if (keys.isEmpty())
-            QTest::keyClick(field, Qt::Key_Delete);
-        else
-            QTest::keyClicks(field, keys);
+        for (const QLabel* notice : window->findChildren<QLabel*>(QStringLiteral("theEntryNotice"))) {
+            for (QAbstractSpinBox* control : {field, static_cast<QAbstractSpinBox*>(other)}) {
+                if (notice->isVisible()
+                    && notice->geometry().intersects(QRect(control->mapTo(window.get(), QPoint()), control->size())))
+                    return control == field ? QStringLiteral("the field") : QStringLiteral("the next field");
+            }
+        }
+        return QString();
     }
 
     std::unique_ptr<QWidget> window;
     QAbstractSpinBox* field;
     TaCustomSpinBox* other;
+    FieldOperator user{field};
 };
 
 QString refusalOf(const QAbstractSpinBox* field)
@@ -100,54 +109,105 @@ private slots:
         QTest::addColumn<double>("maximum");
         QTest::addColumn<int>("decimals");
         QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("language"); // the field's locale
         QTest::addColumn<QString>("keys");
         QTest::addColumn<double>("taken");   // the value after Return; the old 10 when refused
         QTest::addColumn<QString>("shown");  // the field's text after Return
         QTest::addColumn<QString>("refusal");
 
         const QString none;
+        const QString c = QStringLiteral("C");
         // Each field holds 10 before. A stage position field of a travel of -50000 to 50000:
         QTest::newRow("position inside the travel")
-            << "int" << -50000.0 << 50000.0 << 0 << none << "6000" << 6000.0 << "6000" << none;
+            << "int" << -50000.0 << 50000.0 << 0 << none << c << "6000" << 6000.0 << "6000" << none;
         QTest::newRow("position past the travel")
-            << "int" << -50000.0 << 50000.0 << 0 << none << "60000" << 10.0 << "60000"
+            << "int" << -50000.0 << 50000.0 << 0 << none << c << "60000" << 10.0 << "60000"
             << "60000 is outside the range -50000 to 50000 and was not taken.";
         QTest::newRow("position past the travel's other end")
-            << "int" << -50000.0 << 50000.0 << 0 << none << "-60000" << 10.0 << "-60000"
+            << "int" << -50000.0 << 50000.0 << 0 << none << c << "-60000" << 10.0 << "-60000"
             << "-60000 is outside the range -50000 to 50000 and was not taken.";
         QTest::newRow("a sign the range has no room for")
-            << "int" << 0.0 << 50000.0 << 0 << none << "-600" << 10.0 << "-600"
+            << "int" << 0.0 << 50000.0 << 0 << none << c << "-600" << 10.0 << "-600"
             << "-600 is outside the range 0 to 50000 and was not taken.";
         QTest::newRow("the travel's end itself")
-            << "int" << -50000.0 << 50000.0 << 0 << none << "50000" << 50000.0 << "50000" << none;
+            << "int" << -50000.0 << 50000.0 << 0 << none << c << "50000" << 50000.0 << "50000" << none;
         QTest::newRow("a velocity far past its highest")
-            << "int" << 1.0 << 100000.0 << 0 << none << "1000000" << 10.0 << "1000000"
+            << "int" << 1.0 << 100000.0 << 0 << none << c << "1000000" << 10.0 << "1000000"
             << "1000000 is outside the range 1 to 100000 and was not taken.";
         QTest::newRow("below a lowest above zero")
-            << "int" << 10.0 << 500.0 << 0 << none << "5" << 10.0 << "5"
+            << "int" << 10.0 << 500.0 << 0 << none << c << "5" << 10.0 << "5"
             << "5 is outside the range 10 to 500 and was not taken.";
         QTest::newRow("no number at all")
-            << "int" << 0.0 << 100.0 << 0 << none << "" << 10.0 << "" << "Type a number from 0 to 100.";
+            << "int" << 0.0 << 100.0 << 0 << none << c << "" << 10.0 << "" << "Type a number from 0 to 100.";
         QTest::newRow("a sign alone")
-            << "int" << -100.0 << 100.0 << 0 << none << "-" << 10.0 << "-" << "Type a number from -100 to 100.";
+            << "int" << -100.0 << 100.0 << 0 << none << c << "-" << 10.0 << "-" << "Type a number from -100 to 100.";
+        // Keystrokes a whole number has no room for stay, and the entry is refused whole: a
+        // dropped "." would make 4999.5 into 49995, a dropped "e" 1e5 into 15.
+        const QString notWhole = QStringLiteral("\"%1\" is not a whole number and was not taken. Type one from -50000 to 50000.");
+        QTest::newRow("a decimal sign in a whole number")
+            << "int" << -50000.0 << 50000.0 << 0 << none << c << "4999.5" << 10.0 << "4999.5" << notWhole.arg("4999.5");
+        QTest::newRow("a decimal sign in a whole number past the travel")
+            << "int" << -50000.0 << 50000.0 << 0 << none << c << "49999.5" << 10.0 << "49999.5" << notWhole.arg("49999.5");
+        QTest::newRow("an exponent")
+            << "int" << -50000.0 << 50000.0 << 0 << none << c << "1e5" << 10.0 << "1e5" << notWhole.arg("1e5");
+        QTest::newRow("a group separator")
+            << "int" << -50000.0 << 50000.0 << 0 << none << c << "4,999" << 10.0 << "4,999" << notWhole.arg("4,999");
+        QTest::newRow("letters")
+            << "int" << -50000.0 << 50000.0 << 0 << none << c << "x12" << 10.0 << "x12" << notWhole.arg("x12");
+        QTest::newRow("a long entry is quoted by its beginning")
+            << "int" << -50000.0 << 50000.0 << 0 << none << c << "12345678901234567890abcdefgh" << 10.0
+            << "12345678901234567890abcdefgh" << notWhole.arg(QStringLiteral("12345678901234567890abc\u2026"));
+        QTest::newRow("a whole number with a zero fraction")
+            << "int" << -50000.0 << 50000.0 << 0 << none << c << "4999.00" << 4999.0 << "4999" << none;
         // The scan's extent: columns, and the margin with its suffix.
         QTest::newRow("columns past the stage")
-            << "double" << 1.0 << 20.0 << 0 << none << "100" << 10.0 << "100"
+            << "double" << 1.0 << 20.0 << 0 << none << c << "100" << 10.0 << "100"
             << "100 is outside the range 1 to 20 and was not taken.";
+        QTest::newRow("columns with a decimal sign")
+            << "double" << 1.0 << 20.0 << 0 << none << c << "2.5" << 10.0 << "2.5"
+            << "\"2.5\" is not a whole number and was not taken. Type one from 1 to 20.";
         QTest::newRow("a margin past its highest")
-            << "double" << 0.0 << 45.0 << 0 << "%" << "50" << 10.0 << "50%"
+            << "double" << 0.0 << 45.0 << 0 << "%" << c << "50" << 10.0 << "50%"
             << "50 is outside the range 0 to 45 and was not taken.";
         QTest::newRow("a margin inside")
-            << "double" << 0.0 << 45.0 << 0 << "%" << "12" << 12.0 << "12%" << none;
+            << "double" << 0.0 << 45.0 << 0 << "%" << c << "12" << 12.0 << "12%" << none;
         QTest::newRow("decimals inside")
-            << "double" << 0.0 << 500.0 << 1 << none << "12.5" << 12.5 << "12.5" << none;
+            << "double" << 0.0 << 500.0 << 1 << none << c << "12.5" << 12.5 << "12.5" << none;
         QTest::newRow("decimals past the range")
-            << "double" << 0.0 << 500.0 << 1 << none << "612.5" << 10.0 << "612.5"
+            << "double" << 0.0 << 500.0 << 1 << none << c << "612.5" << 10.0 << "612.5"
             << "612.5 is outside the range 0.0 to 500.0 and was not taken.";
+        QTest::newRow("decimals without a whole part")
+            << "double" << 0.0 << 500.0 << 1 << none << c << ".5" << 0.5 << "0.5" << none;
+        QTest::newRow("more decimals than the field has")
+            << "double" << 0.0 << 500.0 << 1 << none << c << "12.55" << 10.0 << "12.55"
+            << "\"12.55\" is not a number with at most 1 decimals and was not taken. Type one from 0.0 to 500.0.";
+        // The field's language decides its decimal sign; a sign of another language is refused,
+        // not read as a group separator.
+        const QString de = QStringLiteral("de_DE");
+        QTest::newRow("German decimals")
+            << "double" << 0.0 << 500.0 << 1 << none << de << "12,5" << 12.5 << "12,5" << none;
+        QTest::newRow("German decimals written the English way")
+            << "double" << 0.0 << 500.0 << 1 << none << de << "12.5" << 10.0 << "12.5"
+            << "\"12.5\" is not a number with at most 1 decimals and was not taken. Type one from 0,0 to 500,0.";
+        QTest::newRow("a German decimal sign in a whole number")
+            << "int" << -50000.0 << 50000.0 << 0 << none << de << "4999,5" << 10.0 << "4999,5" << notWhole.arg("4999,5");
+        QTest::newRow("a German group separator")
+            << "int" << -50000.0 << 50000.0 << 0 << none << de << "4.999" << 10.0 << "4.999" << notWhole.arg("4.999");
+        // Arabic digits and decimal sign, as the Arabic locale writes them.
+        const QString ar = QStringLiteral("ar_SA");
+        QTest::newRow("Arabic digits")
+            << "int" << -50000.0 << 50000.0 << 0 << none << ar << QStringLiteral("\u0664\u0669\u0669\u0669") << 4999.0
+            << QLocale(ar).toString(4999).remove(QLocale(ar).groupSeparator()) << none;
+        QTest::newRow("Arabic decimals")
+            << "double" << 0.0 << 500.0 << 1 << none << ar << QStringLiteral("\u0661\u0662\u066b\u0665") << 12.5
+            << QLocale(ar).toString(12.5, 'f', 1) << none;
+        QTest::newRow("digits 0 to 9 in an Arabic field")
+            << "int" << -50000.0 << 50000.0 << 0 << none << ar << "4999" << 4999.0
+            << QLocale(ar).toString(4999).remove(QLocale(ar).groupSeparator()) << none;
     }
 
-    // Return takes a number of the range once, and refuses anything else with a message, keeping
-    // the entry as typed and sending nothing.
+    // Return takes a number of the range once, exactly as typed, and refuses anything else with a
+    // message that quotes it, keeping the entry as typed and sending nothing.
     void confirmedEntries()
     {
         QFETCH(QString, kind);
@@ -155,18 +215,20 @@ private slots:
         QFETCH(double, maximum);
         QFETCH(int, decimals);
         QFETCH(QString, suffix);
+        QFETCH(QString, language);
         QFETCH(QString, keys);
         QFETCH(double, taken);
         QFETCH(QString, shown);
         QFETCH(QString, refusal);
 
-        FieldWindow fixture(makeField(kind, minimum, maximum, 10.0, decimals, suffix));
+        FieldWindow fixture(makeField(kind, minimum, maximum, 10.0, decimals, suffix), QLocale(language));
         QVERIFY(fixture.focus());
         QSignalSpy finished(fixture.field, &QAbstractSpinBox::editingFinished);
         QSignalSpy valueChanges(fixture.field, kind == QLatin1String("int") ? SIGNAL(valueChanged(int))
                                                                             : SIGNAL(valueChanged(double)));
         fixture.type(keys);
         QCOMPARE(valueChanges.count(), 0); // nothing leaves the field while it is typed
+        QCOMPARE(fixture.field->text(), keys + suffix); // no keystroke is dropped
         QTest::keyClick(fixture.field, Qt::Key_Return);
 
         QCOMPARE(valueOf(fixture.field), taken);
@@ -179,9 +241,9 @@ private slots:
             auto* notice = fixture.window->findChild<QLabel*>(QStringLiteral("theEntryNotice"));
             QVERIFY(notice && notice->isVisible());
             QCOMPARE(notice->text(), refusal);
-            // Under the field, inside the window.
-            QVERIFY(notice->geometry().top() >= fixture.field->geometry().bottom());
+            // Inside the window, over neither field.
             QVERIFY(fixture.window->rect().contains(notice->geometry()));
+            QCOMPARE(fixture.coveredControl(), QString());
         }
     }
 
@@ -238,6 +300,88 @@ private slots:
         QVERIFY(box->showDeviceValue(3990));
         QCOMPARE(box->text(), QStringLiteral("3990"));
         QCOMPARE(valueChanges.count(), 1);
+    }
+
+    // What the operator does (FieldOperator's steps) in a field of -50000 to 50000 that holds 100
+    // and shows the device's reports ("report:VALUE").
+    void operatorSteps_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("shown");      // the field's text at the end
+        QTest::addColumn<QList<int>>("emitted"); // the values that left the field
+        QTest::addColumn<int>("finished");       // editingFinished: what a position field sends
+        QTest::addColumn<QString>("refusal");
+
+        const QString none;
+        const QString notWhole = QStringLiteral("\"%1\" is not a whole number and was not taken. Type one from -50000 to 50000.");
+        const QString outside = QStringLiteral("%1 is outside the range -50000 to 50000 and was not taken.");
+        // Pasted as typed.
+        QTest::newRow("a decimal pasted into a whole number")
+            << QStringList{"paste:4999.5", "key:Return"} << "4999.5" << QList<int>() << 0 << notWhole.arg("4999.5");
+        QTest::newRow("an exponent pasted")
+            << QStringList{"paste:1e5", "key:Return"} << "1e5" << QList<int>() << 0 << notWhole.arg("1e5");
+        QTest::newRow("a number of the range pasted")
+            << QStringList{"paste:4999", "key:Return"} << "4999" << QList<int>{4999} << 1 << none;
+        // A step starts from the entry; one the field does not take is refused, not stepped over.
+        QTest::newRow("Up from a typed number")
+            << QStringList{"type:4000", "key:Up", "key:Return"} << "4001" << QList<int>{4001} << 1 << none;
+        QTest::newRow("Up from an entry past the travel")
+            << QStringList{"type:60000", "key:Up", "key:Return"} << "60000" << QList<int>() << 0 << outside.arg("60000");
+        QTest::newRow("the wheel on a decimal")
+            << QStringList{"type:4999.5", "wheel:up", "key:Return"} << "4999.5" << QList<int>() << 0 << notWhole.arg("4999.5");
+        QTest::newRow("Up past the travel's end")
+            << QStringList{"type:50000", "key:Return", "key:Up", "key:Up", "key:Return"} << "50000" << QList<int>{50000} << 2 << none;
+        QTest::newRow("the wheel past the travel's end")
+            << QStringList{"type:-50000", "key:Return", "wheel:down", "wheel:down", "key:Return"} << "-50000"
+            << QList<int>{-50000} << 2 << none;
+        // A report that arrives while the operator types is shown when his entry ends untaken.
+        QTest::newRow("a report while typing, the entry refused on leaving")
+            << QStringList{"type:60000", "report:3000", "key:Tab"} << "3000" << QList<int>() << 0 << outside.arg("60000");
+        QTest::newRow("a report while typing, refused on Return and left")
+            << QStringList{"type:60000", "report:3000", "key:Return", "report:3100", "key:Tab"} << "3100" << QList<int>() << 0
+            << outside.arg("60000");
+        QTest::newRow("a report while typing, a number of the range taken")
+            << QStringList{"type:4000", "report:3000", "key:Tab"} << "4000" << QList<int>{4000} << 1 << none;
+        QTest::newRow("a report after the entry is selected, before typing")
+            << QStringList{"select", "report:3000", "keys:4000", "key:Return"} << "4000" << QList<int>{4000} << 1 << none;
+        QTest::newRow("a report while stepping, the step taken")
+            << QStringList{"key:Up", "report:3000", "key:Tab"} << "101" << QList<int>{101} << 1 << none;
+        // Leaving a field without a new number sends nothing.
+        QTest::newRow("entering and leaving")
+            << QStringList{"key:Tab"} << "100" << QList<int>() << 0 << none;
+        QTest::newRow("entering again after a refusal and leaving")
+            << QStringList{"type:60000", "report:3000", "key:Tab", "enter", "key:Tab"} << "3000" << QList<int>() << 0
+            << outside.arg("60000");
+        QTest::newRow("leaving after a number was taken")
+            << QStringList{"type:4000", "key:Return", "key:Tab"} << "4000" << QList<int>{4000} << 1 << none;
+    }
+    void operatorSteps()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, shown);
+        QFETCH(QList<int>, emitted);
+        QFETCH(int, finished);
+        QFETCH(QString, refusal);
+
+        auto* box = static_cast<TaCustomSpinBox*>(makeField(QStringLiteral("int"), -50000, 50000, 100, 0, QString()));
+        FieldWindow fixture(box);
+        QVERIFY(fixture.focus());
+        QSignalSpy finishings(box, &QAbstractSpinBox::editingFinished);
+        QSignalSpy valueChanges(box, SIGNAL(valueChanged(int)));
+        for (const QString& step : steps) {
+            if (step.startsWith(QLatin1String("report:")))
+                box->showDeviceValue(step.section(QLatin1Char(':'), 1).toInt());
+            else
+                QVERIFY2(fixture.user.run(step), qPrintable(step));
+        }
+
+        QCOMPARE(box->text(), shown);
+        QList<int> values;
+        for (const QList<QVariant>& change : valueChanges)
+            values << change.at(0).toInt();
+        QCOMPARE(values, emitted);
+        QCOMPARE(finishings.count(), finished);
+        QCOMPARE(box->refusal(), refusal);
     }
 
     // A field that goes (its page is switched away) takes its message along and, losing the

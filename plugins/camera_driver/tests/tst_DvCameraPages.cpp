@@ -219,19 +219,26 @@ private slots:
     }
 
     // The operator types a gain or an exposure time and presses Enter: a number of the camera's
-    // range is sent once, whole; one past it (a spin box alone would have dropped its last digit)
-    // sends nothing and is refused under the field.
+    // range is sent once, whole; one past it (a spin box alone would have dropped its last digit),
+    // or one the field cannot show as typed, sends nothing and is refused with a message.
     void typedValuesPastTheRangeReachNoCamera_data()
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<int>("param");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QVariantList>("sent");
-        QTest::addColumn<bool>("refused");
-        QTest::newRow("gain inside") << "theSBGain" << int(Cam::CamParamGain) << "12" << QVariantList{12.0} << false;
-        QTest::newRow("gain past 16") << "theSBGain" << int(Cam::CamParamGain) << "160" << QVariantList() << true;
-        QTest::newRow("exposure inside") << "theSBExpTime" << int(Cam::CamParamExposureTime) << "500" << QVariantList{500.0} << false;
-        QTest::newRow("exposure past 1000 ms") << "theSBExpTime" << int(Cam::CamParamExposureTime) << "5000" << QVariantList() << true;
+        QTest::addColumn<QString>("refusal"); // how the message begins; empty when taken
+        QTest::newRow("gain inside") << "theSBGain" << int(Cam::CamParamGain) << "12" << QVariantList{12.0} << QString();
+        QTest::newRow("gain past 16") << "theSBGain" << int(Cam::CamParamGain) << "160" << QVariantList()
+                                      << "160 is outside the range";
+        QTest::newRow("gain with a decimal sign") << "theSBGain" << int(Cam::CamParamGain) << "1.5" << QVariantList()
+                                                  << "\"1.5\" is not a whole number";
+        QTest::newRow("exposure inside") << "theSBExpTime" << int(Cam::CamParamExposureTime) << "500" << QVariantList{500.0}
+                                         << QString();
+        QTest::newRow("exposure past 1000 ms") << "theSBExpTime" << int(Cam::CamParamExposureTime) << "5000" << QVariantList()
+                                               << "5000 is outside the range";
+        QTest::newRow("exposure with an exponent") << "theSBExpTime" << int(Cam::CamParamExposureTime) << "5e2"
+                                                   << QVariantList() << "\"5e2\" is not a";
     }
     void typedValuesPastTheRangeReachNoCamera()
     {
@@ -239,7 +246,7 @@ private slots:
         QFETCH(int, param);
         QFETCH(QString, keys);
         QFETCH(QVariantList, sent);
-        QFETCH(bool, refused);
+        QFETCH(QString, refusal);
         camera().registerFullCamera();
         DvGuiPlineExposure page(m_camera.get());
         page.show();
@@ -249,9 +256,9 @@ private slots:
         camera().sent.clear();
         typeInto(box, keys);
         QCOMPARE(camera().sentFor(param), sent);
-        const QString refusal = qobject_cast<TaCustomSpinBox*>(box) ? qobject_cast<TaCustomSpinBox*>(box)->refusal()
-                                                                   : qobject_cast<TaCustomDoubleSpinBox*>(box)->refusal();
-        QCOMPARE(refusal.startsWith(keys + QStringLiteral(" is outside the range")), refused);
+        const QString shown = qobject_cast<TaCustomSpinBox*>(box) ? qobject_cast<TaCustomSpinBox*>(box)->refusal()
+                                                                 : qobject_cast<TaCustomDoubleSpinBox*>(box)->refusal();
+        QVERIFY2(refusal.isEmpty() ? shown.isEmpty() : shown.startsWith(refusal), qPrintable(shown));
     }
 
     void exposureTimeTexts_data()

@@ -11,6 +11,7 @@
 #include "TaScreenshotSession.h"
 #include "TaStagora.h"
 #include "TaToolBase.h"
+#include "ToolAreaWindow.h"
 #include "ZuAccessoryDriver.h"
 #include "ZuAppSettings.h"
 #include "ZuDeviceDirector.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -86,7 +88,7 @@ int main(int argc, char** argv)
     SimDevicePlugin devices;
     ZuDeviceDirector::registerPlugin(&devices);
     ZuDeviceDirector::getInstance()->createPhotoDevices();
-    TaGuiMainWindowBase window;
+    ToolAreaWindow window;
     TaStagora plugin;
     plugin.createTool(TaStagora::kXYZStageName, &window, nullptr);
     plugin.createTool(TaStagora::kIlluminationName, &window, nullptr);
@@ -100,8 +102,9 @@ int main(int argc, char** argv)
         return 1;
     }
     tool->slotActivate(true);
+    window.show();
     // The tool's panel with its title row, as the tool area shows it.
-    QWidget* shown = panel->window();
+    QWidget* shown = window.findChild<QFrame*>(QStringLiteral("theToolPanelXYZ"));
 
     session.shoot(shown, QStringLiteral("basic-before-home"));
     part<QPushButton>(panel, "thePbExpert")->click();
@@ -127,14 +130,14 @@ int main(int argc, char** argv)
     session.shoot(shown, QStringLiteral("expert-break"));
 
     // A position typed past the travel and confirmed with Return: refused, the number kept as
-    // typed and the message under the field.
-    QApplication::setActiveWindow(shown);
+    // typed and the message beside the panel, over the image area, where it covers no control.
+    QApplication::setActiveWindow(&window);
     x->setFocus();
     x->selectAll();
     typeKeys(x, QString::number(x->maximum() + x->maximum() / 5));
     QKeyEvent confirm(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(x, &confirm);
-    session.shoot(shown, QStringLiteral("expert-refused-position"));
+    session.shoot(&window, QStringLiteral("expert-refused-position"));
 
     // Position 1 stored where the stage stands: its button is the current one.
     part<QPushButton>(panel, "thePbBasic")->click();
@@ -182,7 +185,7 @@ int main(int argc, char** argv)
     TaToolBase* illumination = TaToolBase::getTool(QStringLiteral("Illumination"));
     if (illumination && illumination->getGuiWidget()) {
         illumination->slotActivate(true);
-        session.shoot(illumination->getGuiWidget()->window(), QStringLiteral("illumination"));
+        session.shoot(window.findChild<QFrame*>(QStringLiteral("theToolPanelIllumination")), QStringLiteral("illumination"));
     }
 
     manager->startLiveVideo(false);

@@ -232,6 +232,11 @@ private slots:
         QTest::newRow("past the highest") << "5000" << QStringList() << "5000 is outside the range 10 to 500 and was not taken.";
         QTest::newRow("below the lowest") << "5" << QStringList() << "5 is outside the range 10 to 500 and was not taken.";
         QTest::newRow("no number") << "" << QStringList() << "Type a number from 10 to 500.";
+        // Not 2505 nor 22: no keystroke is dropped, the entry is refused whole.
+        QTest::newRow("a decimal sign") << "250.5" << QStringList()
+                                        << "\"250.5\" is not a whole number and was not taken. Type one from 10 to 500.";
+        QTest::newRow("an exponent") << "2e2" << QStringList()
+                                     << "\"2e2\" is not a whole number and was not taken. Type one from 10 to 500.";
     }
     void typedIntensitiesReachTheLedWhole()
     {
@@ -243,10 +248,7 @@ private slots:
         setup.intensityMax = 500;
         start({lightEntry(kLight, setup)});
         TaCustomSpinBox* field = fields().at(1);
-        QWidget* shown = field->window();
-        shown->show();
-        QVERIFY(QTest::qWaitForWindowExposed(shown));
-        QApplication::setActiveWindow(shown);
+        QVERIFY(m_rig.showPanel(QStringLiteral("Illumination")));
         field->setFocus();
         QTRY_VERIFY_WITH_TIMEOUT(field->hasFocus(), 60000);
         light()->calls.clear();

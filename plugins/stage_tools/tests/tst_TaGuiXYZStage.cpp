@@ -1,5 +1,6 @@
 // The XYZ stage panel on scripted stage drivers: lookup, device-set and camera changes, the Home
 // state machine, the set-up of the controls, the motion controls and the position feedback.
+#include "FieldOperator.h"
 #include "ProgramLook.h"
 #include "QtThumbWheel.h"
 #include "StagePanelRig.h"
@@ -8,6 +9,9 @@
 #include "TaToolBase.h"
 #include "ZuAppSettings.h"
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
@@ -144,9 +148,7 @@ private slots:
         TaGuiXYZStage* p = panel();
         p->thePbExpert->click();
         // The panel as the tool area holds it.
-        QWidget* shown = p->window();
-        shown->show();
-        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        QVERIFY(m_rig.showPanel());
         for (QPushButton* home : {p->thePbHomeXYAdv, p->thePbHomeZAdv}) {
             QWidget* group = home->parentWidget();
             QVERIFY2(group->contentsRect().contains(home->geometry()), qPrintable(home->objectName()));
@@ -179,9 +181,7 @@ private slots:
         z()->finish(kFarthest, false);
         for (TaCustomSpinBox* velocity : {p->theSbXVel, p->theSbYVel, p->theSbZVel})
             velocity->setValue(ZuAccessoryDriver::kMaxStagePositionUm);
-        QWidget* shown = p->window();
-        shown->show();
-        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        QVERIFY(m_rig.showPanel());
         const QString farthest = QString::number(kFarthest);
 
         QStringList cut;
@@ -497,18 +497,46 @@ private slots:
         QCOMPARE(calls, sent);
     }
 
-    // The operator types into an expert field and presses Return. A number past the drive's
-    // range moves and sets nothing (a spin box alone would have dropped the last keystroke and
-    // sent 6000 or 100000); the field keeps the number as typed and says why.
-    void typedNumbersPastTheRangeReachNoDrive_data()
+    // Both drives active on a travel of 0 to 50000 on every axis with velocities of 1 to 100000, the
+    // stage standing at (100, 200), z 300; the expert page shown in its window, which is active.
+    QWidget* showExpertPageOnTheTravel()
+    {
+        ScriptedSetup setup;
+        setup.travelMin = 0;
+        setup.travelMax = 50000;
+        setup.velocityMax = 100000;
+        startActive(setup, setup);
+        xy()->finish(100, 200, false);
+        z()->finish(300, false);
+        panel()->thePbExpert->click();
+        return m_rig.showPanel();
+    }
+
+    // The visible entry notices of the window, by their texts.
+    static QStringList noticesShown(const QWidget* window)
+    {
+        QStringList texts;
+        for (const QLabel* notice : window->findChildren<QLabel*>(QStringLiteral("theEntryNotice"))) {
+            if (notice->isVisible())
+                texts << notice->text();
+        }
+        return texts;
+    }
+
+    // The operator types into an expert field and presses Return. An entry the field cannot take
+    // moves and sets nothing (a spin box alone would have dropped the keystrokes it had no room
+    // for and sent 6000, 100000, 49995 or 15); the field keeps the entry as typed and says why,
+    // quoting it.
+    void typedEntriesTheFieldCannotTakeReachNoDrive_data()
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QStringList>("sent");
         QTest::addColumn<QString>("refusal");
-        // Travel 0 to 50000 on every axis, velocities 1 to 100000; the stage stands at (100, 200), z 300.
         const QString travel = QStringLiteral("%1 is outside the range 0 to 50000 and was not taken.");
         const QString velocities = QStringLiteral("%1 is outside the range 1 to 100000 and was not taken.");
+        const QString notOnTheTravel = QStringLiteral("\"%1\" is not a whole number and was not taken. Type one from 0 to 50000.");
+        const QString notAVelocity = QStringLiteral("\"%1\" is not a whole number and was not taken. Type one from 1 to 100000.");
         QTest::newRow("X past the travel") << "theSbXPos" << "60000" << QStringList() << travel.arg("60000");
         QTest::newRow("X before the travel") << "theSbXPos" << "-60000" << QStringList() << travel.arg("-60000");
         QTest::newRow("Y past the travel") << "theSbYPos" << "1000000" << QStringList() << travel.arg("1000000");
@@ -517,48 +545,38 @@ private slots:
         QTest::newRow("Y velocity past its highest") << "theSbYVel" << "1000000" << QStringList() << velocities.arg("1000000");
         QTest::newRow("Z velocity past its highest") << "theSbZVel" << "1000000" << QStringList() << velocities.arg("1000000");
         QTest::newRow("X velocity of nothing") << "theSbXVel" << "0" << QStringList() << velocities.arg("0");
+        QTest::newRow("X with a decimal sign") << "theSbXPos" << "4999.5" << QStringList() << notOnTheTravel.arg("4999.5");
+        QTest::newRow("X with a decimal sign past the travel") << "theSbXPos" << "49999.5" << QStringList()
+                                                               << notOnTheTravel.arg("49999.5");
+        QTest::newRow("X with an exponent") << "theSbXPos" << "1e5" << QStringList() << notOnTheTravel.arg("1e5");
+        QTest::newRow("Y with a group separator") << "theSbYPos" << "4,999" << QStringList() << notOnTheTravel.arg("4,999");
+        QTest::newRow("Z with a decimal sign") << "theSbZPos" << "6000.5" << QStringList() << notOnTheTravel.arg("6000.5");
+        QTest::newRow("X velocity with a decimal sign") << "theSbXVel" << "800.5" << QStringList() << notAVelocity.arg("800.5");
         QTest::newRow("X inside the travel") << "theSbXPos" << "6000" << QStringList{"set 204 [6000,200]"} << QString();
         QTest::newRow("Y inside the travel") << "theSbYPos" << "50000" << QStringList{"set 204 [100,50000]"} << QString();
         QTest::newRow("Z inside the travel") << "theSbZPos" << "6000" << QStringList{"set 214 6000"} << QString();
         QTest::newRow("X velocity inside") << "theSbXVel" << "80000" << QStringList{"set 208 80000"} << QString();
         QTest::newRow("Z velocity inside") << "theSbZVel" << "800" << QStringList{"set 212 800"} << QString();
     }
-    void typedNumbersPastTheRangeReachNoDrive()
+    void typedEntriesTheFieldCannotTakeReachNoDrive()
     {
         QFETCH(QString, field);
         QFETCH(QString, keys);
         QFETCH(QStringList, sent);
         QFETCH(QString, refusal);
-        ScriptedSetup setup;
-        setup.travelMin = 0;
-        setup.travelMax = 50000;
-        setup.velocityMax = 100000;
-        startActive(setup, setup);
-        xy()->finish(100, 200, false);
-        z()->finish(300, false);
-        TaGuiXYZStage* p = panel();
-        p->thePbExpert->click();
-        QWidget* shown = p->window();
-        shown->show();
-        QVERIFY(QTest::qWaitForWindowExposed(shown));
-        QApplication::setActiveWindow(shown);
-        auto* box = p->findChild<TaCustomSpinBox*>(field);
+        QWidget* shown = showExpertPageOnTheTravel();
+        QVERIFY(shown);
+        auto* box = panel()->findChild<TaCustomSpinBox*>(field);
         QVERIFY(box);
-        box->setFocus();
-        QTRY_VERIFY_WITH_TIMEOUT(box->hasFocus(), 60000);
-        box->selectAll();
-        QTest::keyClicks(box, keys);
+        FieldOperator user(box);
+        QVERIFY(user.focus());
+        user.type(keys);
         QTest::keyClick(box, Qt::Key_Return);
 
         QCOMPARE(xy()->calls.calls() + z()->calls.calls(), sent);
         QCOMPARE(box->text(), keys);
         QCOMPARE(box->refusal(), refusal);
-        QStringList noticesShown;
-        for (const QLabel* notice : shown->findChildren<QLabel*>(QStringLiteral("theEntryNotice"))) {
-            if (notice->isVisible())
-                noticesShown << notice->text();
-        }
-        QCOMPARE(noticesShown, refusal.isEmpty() ? QStringList() : QStringList{refusal});
+        QCOMPARE(noticesShown(shown), refusal.isEmpty() ? QStringList() : QStringList{refusal});
         if (refusal.isEmpty())
             return;
         // Leaving the field puts the stage's value back and still sends nothing.
@@ -567,6 +585,125 @@ private slots:
         const QMap<QString, QString> standing{{"theSbXPos", "100"}, {"theSbYPos", "200"}, {"theSbZPos", "300"}};
         QCOMPARE(box->text(), standing.value(field, QStringLiteral("500")));
         QVERIFY(xy()->calls.calls().isEmpty() && z()->calls.calls().isEmpty());
+    }
+
+    // What the operator does in an expert field (FieldOperator's steps), with the drives' reports
+    // between ("report:X,Y" of the XY stage, "report:Z" of the Z drive), and what reaches the
+    // drives: only a number the field showed when it was confirmed, and nothing when the field is
+    // left without a new one.
+    void operatorStepsReachTheDrives_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("sent");
+        QTest::addColumn<QString>("shown"); // the field's text at the end
+        // Pasted as typed: refused whole and kept as pasted, or taken.
+        QTest::newRow("X: a decimal pasted") << "theSbXPos" << QStringList{"paste:4999.5", "key:Return"} << QStringList()
+                                             << "4999.5";
+        QTest::newRow("X: an exponent pasted") << "theSbXPos" << QStringList{"paste:1e5", "key:Return"} << QStringList()
+                                               << "1e5";
+        QTest::newRow("X: a number pasted")
+            << "theSbXPos" << QStringList{"paste:4999", "key:Return"} << QStringList{"set 204 [4999,200]"} << "4999";
+        // Steps start from what the field shows and end at the travel's ends.
+        QTest::newRow("X: Up and Return")
+            << "theSbXPos" << QStringList{"key:Up", "key:Return"} << QStringList{"set 204 [101,200]"} << "101";
+        QTest::newRow("X: Up on an entry past the travel")
+            << "theSbXPos" << QStringList{"type:60000", "key:Up", "key:Return"} << QStringList() << "60000";
+        QTest::newRow("Y: past the travel's end with keys and wheel")
+            << "theSbYPos" << QStringList{"type:50000", "key:Return", "key:Up", "key:PageUp", "wheel:up", "key:Return"}
+            << QStringList{"set 204 [100,50000]"} << "50000";
+        QTest::newRow("Z: below the travel with the wheel")
+            << "theSbZPos" << QStringList{"type:1", "wheel:down", "wheel:down", "key:Return"} << QStringList{"set 214 0"} << "0";
+        QTest::newRow("X velocity: each step is sent, none past the highest")
+            << "theSbXVel" << QStringList{"type:99999", "key:Return", "key:Up", "key:Up", "wheel:up"}
+            << QStringList{"set 208 99999", "set 208 100000"} << "100000";
+        // A report while the operator types is shown when his entry ends untaken; leaving a
+        // field without a new number sends nothing.
+        QTest::newRow("X: a move reported while a number past the travel is typed")
+            << "theSbXPos" << QStringList{"type:60000", "report:3000,200", "key:Tab"} << QStringList() << "3000";
+        QTest::newRow("X: entered again and left after that")
+            << "theSbXPos" << QStringList{"type:60000", "report:3000,200", "key:Tab", "enter", "key:Tab"} << QStringList()
+            << "3000";
+        QTest::newRow("X: a move reported after the entry is selected, before typing")
+            << "theSbXPos" << QStringList{"select", "report:3000,200", "keys:4000", "key:Return"}
+            << QStringList{"set 204 [4000,200]"} << "4000";
+        QTest::newRow("Y: a move reported while a number is typed")
+            << "theSbYPos" << QStringList{"type:4000", "report:100,3000", "key:Return"} << QStringList{"set 204 [100,4000]"}
+            << "4000";
+        QTest::newRow("Z: entered and left") << "theSbZPos" << QStringList{"key:Tab"} << QStringList() << "300";
+        QTest::newRow("Z: a move reported while a decimal is typed")
+            << "theSbZPos" << QStringList{"type:50.5", "report:250", "key:Return", "report:260", "key:Tab"} << QStringList()
+            << "260";
+    }
+    void operatorStepsReachTheDrives()
+    {
+        QFETCH(QString, field);
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, sent);
+        QFETCH(QString, shown);
+        QVERIFY(showExpertPageOnTheTravel());
+        auto* box = panel()->findChild<TaCustomSpinBox*>(field);
+        QVERIFY(box);
+        FieldOperator user(box);
+        QVERIFY(user.focus());
+        for (const QString& step : steps) {
+            const QStringList reported = step.section(QLatin1Char(':'), 1).split(QLatin1Char(','));
+            if (!step.startsWith(QLatin1String("report:")))
+                QVERIFY2(user.run(step), qPrintable(step));
+            else if (reported.size() == 2)
+                xy()->report(reported.at(0).toInt(), reported.at(1).toInt());
+            else
+                z()->report(reported.at(0).toInt());
+        }
+        QCOMPARE(xy()->calls.calls() + z()->calls.calls(), sent);
+        QCOMPARE(box->text(), shown);
+    }
+
+    // A refusal's notice covers no other control and takes no click: the operator clicks the next
+    // field where he sees it, and his number goes to that field's setting. A second refusal's
+    // notice takes the place of the first.
+    void aNoticeLeavesTheOtherFieldsToTheOperator()
+    {
+        QWidget* shown = showExpertPageOnTheTravel();
+        QVERIFY(shown);
+        TaGuiXYZStage* p = panel();
+        const auto clickAt = [shown](QWidget* target) {
+            QTest::mouseClick(shown->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                              target->mapTo(shown, target->rect().center()));
+            return QTest::qWaitFor([target] { return target->hasFocus() && target->findChild<QLineEdit*>()->hasSelectedText(); }, 60000);
+        };
+        const auto coveredControls = [shown] {
+            QStringList covered;
+            for (const QLabel* notice : shown->findChildren<QLabel*>(QStringLiteral("theEntryNotice"))) {
+                for (const QWidget* control : shown->findChildren<QWidget*>()) {
+                    const bool isControl = qobject_cast<const QAbstractSpinBox*>(control)
+                        || qobject_cast<const QAbstractButton*>(control) || qobject_cast<const QAbstractSlider*>(control);
+                    if (notice->isVisible() && isControl && control->isVisible()
+                        && notice->geometry().intersects(QRect(control->mapTo(shown, QPoint()), control->size())))
+                        covered << control->objectName();
+                }
+            }
+            return covered;
+        };
+        FieldOperator velocity(p->theSbXVel);
+        QVERIFY(velocity.focus());
+        velocity.type(QStringLiteral("1000000"));
+        QTest::keyClick(p->theSbXVel, Qt::Key_Return);
+        QCOMPARE(noticesShown(shown), QStringList{"1000000 is outside the range 1 to 100000 and was not taken."});
+        QCOMPARE(coveredControls(), QStringList());
+
+        QVERIFY(clickAt(p->theSbXPos));
+        QTest::keyClicks(p->theSbXPos, QStringLiteral("60000"));
+        QTest::keyClick(p->theSbXPos, Qt::Key_Tab);
+        QCOMPARE(noticesShown(shown), QStringList{"60000 is outside the range 0 to 50000 and was not taken."});
+        QCOMPARE(coveredControls(), QStringList());
+
+        QVERIFY(clickAt(p->theSbXPos));
+        QTest::keyClicks(p->theSbXPos, QStringLiteral("6000"));
+        QTest::keyClick(p->theSbXPos, Qt::Key_Tab);
+        QCOMPARE(xy()->calls.calls(), QStringList{"set 204 [6000,200]"});
+        QCOMPARE(p->theSbXVel->text(), QStringLiteral("500"));
+        QCOMPARE(p->theSbXPos->text(), QStringLiteral("6000"));
     }
 
     void velocityReverseStopAndBreakReachTheDriver()
@@ -942,9 +1079,8 @@ private slots:
     void ctrlSTogglesTheStoreButton()
     {
         startActive();
-        QWidget* window = panel()->window();
-        window->show();
-        QApplication::setActiveWindow(window);
+        QWidget* window = m_rig.showPanel();
+        QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowActive(window));
         QVERIFY(!panel()->thePbPosSet->isChecked());
         // A shortcut clicks its button the animated way: the toggle comes with the release.

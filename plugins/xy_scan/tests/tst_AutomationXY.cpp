@@ -137,27 +137,35 @@ private slots:
         QCOMPARE(m_panel->parameters().overlap, 0.45);
     }
 
-    // The operator types a count or a margin and presses Return: a number past the field's range
-    // changes nothing of the scan (a spin box alone would have dropped the last keystroke, making
-    // 100 columns 10); the field keeps the number as typed and says why.
+    // The operator types a count or a margin and presses Return: a number past the field's range,
+    // or not a whole number, changes nothing of the scan (a spin box alone would have dropped the
+    // keystroke it had no room for, making 100 columns 10); the field keeps the entry as typed and
+    // says why.
     void typedNumbersPastTheRangeChangeNoScan_data()
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("keys");
-        QTest::addColumn<bool>("taken");
-        QTest::newRow("rows past the stage") << "theSbRows" << "100" << false;
-        QTest::newRow("columns past the stage") << "theSbCols" << "100" << false;
-        QTest::newRow("no columns") << "theSbCols" << "0" << false;
-        QTest::newRow("a margin past 45") << "theSbMargins" << "50" << false;
-        QTest::newRow("rows inside") << "theSbRows" << "3" << true;
-        QTest::newRow("columns inside") << "theSbCols" << "2" << true;
-        QTest::newRow("a margin inside") << "theSbMargins" << "30" << true;
+        QTest::addColumn<QString>("refusal"); // with the entry, the lowest and the highest; empty when taken
+        const QString outside = QStringLiteral("%1 is outside the range %2 to %3 and was not taken.");
+        const QString notWhole = QStringLiteral("\"%1\" is not a whole number and was not taken. Type one from %2 to %3.");
+        QTest::newRow("rows past the stage") << "theSbRows" << "100" << outside;
+        QTest::newRow("columns past the stage") << "theSbCols" << "100" << outside;
+        QTest::newRow("no columns") << "theSbCols" << "0" << outside;
+        QTest::newRow("a margin past 45") << "theSbMargins" << "50" << outside;
+        // Not 25 rows nor a margin of 125: no keystroke is dropped, the entry is refused whole.
+        QTest::newRow("rows with a decimal sign") << "theSbRows" << "2.5" << notWhole;
+        QTest::newRow("a margin with a decimal sign") << "theSbMargins" << "12.5" << notWhole;
+        QTest::newRow("columns with an exponent") << "theSbCols" << "1e1" << notWhole;
+        QTest::newRow("rows inside") << "theSbRows" << "3" << QString();
+        QTest::newRow("columns inside") << "theSbCols" << "2" << QString();
+        QTest::newRow("a margin inside") << "theSbMargins" << "30" << QString();
     }
     void typedNumbersPastTheRangeChangeNoScan()
     {
         QFETCH(QString, field);
         QFETCH(QString, keys);
-        QFETCH(bool, taken);
+        QFETCH(QString, refusal);
+        const bool taken = refusal.isEmpty();
         activate();
         QWidget* shown = m_panel->window();
         shown->show();
@@ -179,14 +187,8 @@ private slots:
         const int index = field == QLatin1String("theSbRows") ? 0 : field == QLatin1String("theSbCols") ? 1 : 2;
         QCOMPARE(now.at(index), taken ? wanted : kept.at(index));
         QCOMPARE(box->cleanText(), keys);
-        if (taken) {
-            QCOMPARE(box->refusal(), QString());
-        } else {
-            QCOMPARE(box->refusal(), QStringLiteral("%1 is outside the range %2 to %3 and was not taken.")
-                                         .arg(keys)
-                                         .arg(box->minimum())
-                                         .arg(box->maximum()));
-        }
+        QCOMPARE(box->refusal(), taken ? QString()
+                                       : refusal.arg(keys, QString::number(box->minimum()), QString::number(box->maximum())));
     }
 
     // A count or margin typed past its range stays in its field as typed, beside its refusal: the

@@ -6,6 +6,8 @@
 #include "TaGuiMainWindowBase.h"
 #include "TaGuiXYZStage.h"
 #include "TaStagoraResources.h"
+#include "TaToolBase.h"
+#include "ToolAreaWindow.h"
 #include "TestProfile.h"
 #include "ZuDeviceDirector.h"
 #include "ZuPhotoDevice.h"
@@ -55,7 +57,7 @@ private:
     QList<ZuAppStatus> m_statuses;
 };
 
-// The stage panel in a bare main window over the device library with the scripted stage drivers
+// The stage panel in a main window over the device library with the scripted stage drivers
 // and the fake cameras: start() builds it all from the listed drivers, stop() takes it down.
 class StagePanelRig
 {
@@ -78,7 +80,7 @@ public:
         plugin.entries = entries;
         profile.renew();
         ZuDeviceDirector::getInstance()->createPhotoDevices();
-        window = new TaGuiMainWindowBase;
+        window = new ToolAreaWindow;
         panel = new TaGuiXYZStage(window);
     }
 
@@ -89,6 +91,25 @@ public:
         panel = nullptr;
         TaDeviceSetManager::release();
         ZuDeviceDirector::release();
+    }
+
+    // Shows the window with the tool open in its column, as the operator opens it, and makes it the
+    // active window; null when it is not shown, or the panel not unfolded, in time.
+    QWidget* showPanel(const QString& toolId = QStringLiteral("XYZ"))
+    {
+        TaToolBase* tool = TaToolBase::getTool(toolId);
+        tool->setEnabled(true, false);
+        tool->slotActivate(true);
+        window->show();
+        // The panel's content unfolds (its height animated) and the window then grows to hold it.
+        QWidget* content = tool->getGuiWidget()->parentWidget();
+        const auto unfolded = [this, content] {
+            return content->maximumHeight() == QWIDGETSIZE_MAX && window->height() >= window->minimumSizeHint().height();
+        };
+        if (!QTest::qWaitForWindowExposed(window) || !QTest::qWaitFor(unfolded, 60000))
+            return nullptr;
+        QApplication::setActiveWindow(window);
+        return window;
     }
 
     static TaDeviceSetManager* devices() { return TaDeviceSetManager::getInstance(); }

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMap>
+#include <QWheelEvent>
+#include <QtTest>
+
+// What an operator does to a panel's field, step by step, as the keyboard, the clipboard and the
+// mouse wheel give it to the field:
+//   "type:KEYS"   types over the whole entry, character by character (any script's digits);
+//   "keys:KEYS"   types where the cursor stands, over what is selected;
+//   "select"      selects the whole entry with Ctrl+A;
+//   "paste:TEXT"  pastes over the whole entry with Ctrl+V;
+//   "key:NAME"    Return, Tab, Up, Down, PageUp or PageDown to the widget that has the focus;
+//   "wheel:up"    one notch of the wheel over the field ("wheel:down" the other way);
+//   "enter"       puts the focus into the field again.
+// A step it does not know is the caller's (a report of the device, say): run() answers false.
+class FieldOperator
+{
+public:
+    explicit FieldOperator(QAbstractSpinBox* field) : m_field(field) {}
+
+    bool focus()
+    {
+        m_field->setFocus();
+        return QTest::qWaitFor([this] { return m_field->hasFocus(); }, 60000);
+    }
+
+    void type(const QString& keys)
+    {
+        m_field->selectAll();
+        if (keys.isEmpty())
+            QTest::keyClick(m_field, Qt::Key_Delete);
+        typeHere(keys);
+    }
+
+    void typeHere(const QString& keys)
+    {
+        for (const QChar key : keys)
+            QTest::sendKeyEvent(QTest::Click, m_field, Qt::Key_unknown, QString(key), Qt::NoModifier);
+    }
+
+    void paste(const QString& text)
+    {
+        QApplication::clipboard()->setText(text);
+        m_field->selectAll();
+        QTest::keyClick(m_field, Qt::Key_V, Qt::ControlModifier);
+    }
+
+    void wheel(int notches)
+    {
+        const QPoint middle = m_field->rect().center();
+        QWheelEvent event(middle, m_field->mapToGlobal(middle), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(m_field, &event);
+    }
+
+    // Runs one step; false for a step that is not the operator's.
+    bool run(const QString& step)
+    {
+        static const QMap<QString, Qt::Key> keys{{"Return", Qt::Key_Return}, {"Tab", Qt::Key_Tab},
+                                                 {"Up", Qt::Key_Up},         {"Down", Qt::Key_Down},
+                                                 {"PageUp", Qt::Key_PageUp}, {"PageDown", Qt::Key_PageDown}};
+        const QString what = step.section(QLatin1Char(':'), 0, 0);
+        const QString argument = step.section(QLatin1Char(':'), 1);
+        if (what == QLatin1String("type"))
+            type(argument);
+        else if (what == QLatin1String("keys"))
+            typeHere(argument);
+        else if (what == QLatin1String("select"))
+            QTest::keyClick(m_field, Qt::Key_A, Qt::ControlModifier);
+        else if (what == QLatin1String("paste"))
+            paste(argument);
+        else if (what == QLatin1String("key") && keys.contains(argument))
+            QTest::keyClick(QApplication::focusWidget(), keys.value(argument));
+        else if (what == QLatin1String("wheel"))
+            wheel(argument == QLatin1String("up") ? 1 : -1);
+        else if (what == QLatin1String("enter"))
+            return focus();
+        else
+            return false;
+        return true;
+    }
+
+private:
+    QAbstractSpinBox* m_field;
+};
