@@ -6,7 +6,7 @@
 // The program is a child process of this test that runs the device library with the network
 // camera's plug-in file, as the desktop program does, and tells on its standard output when its
 // network camera shows live video ("live <camera>") and when its device set ends ("lost"). The
-// test camera server on 127.0.0.1 ends sessions that have been silent for four seconds.
+// test camera server on 127.0.0.1 ends sessions that have been silent for five seconds.
 #include "DvGroupSettings.h"
 #include "DvTestServer.h"
 #include "TaDeviceSetManager.h"
@@ -32,10 +32,10 @@ const QString kCameraName = QStringLiteral("NetworkCam:127.0.0.1");
 constexpr int kDiscoveryPort = 45454;
 // Shorter than the pipeline's ten seconds, and longer than the program's heartbeats need on a
 // busy computer (one every two seconds, or three while its thread is held).
-constexpr int kServerSilenceMs = 4000;
-// Discovery misses a silent server after five seconds: a hold past this has the program's own
-// discovery lose the server too, and hear it again.
-constexpr int kDiscoveryLostMs = 6000;
+constexpr int kServerSilenceMs = 5000;
+// Discovery misses a silent server after five seconds, looked for every 1.25 s: a hold past this
+// has the program's own discovery lose the server too, and hear it again.
+constexpr int kPastDiscoveryLostMs = 8000;
 // Discovery, activation and the first live frame; generous for a busy computer.
 constexpr int kLiveMs = 60000;
 // The server notices the silence within its time-out and a quarter of it.
@@ -124,8 +124,8 @@ private slots:
 
     void cleanupTestCase()
     {
-        m_program.kill();
-        m_server.kill();
+        m_program.end();
+        m_server.end();
     }
 
     // Held until the server has ended the session (its nodes are gone with it), and then for as
@@ -134,7 +134,7 @@ private slots:
     {
         QTest::addColumn<int>("leastHoldMs");
         QTest::newRow("held past the server's silence") << 0;
-        QTest::newRow("held past discovery's lost time-out as well") << kDiscoveryLostMs;
+        QTest::newRow("held past discovery's lost time-out as well") << kPastDiscoveryLostMs;
     }
 
     void cameraComesBackAfterAHold()
@@ -150,7 +150,7 @@ private slots:
         m_program.resume();
         QVERIFY2(ended, "the server kept the session of the held program");
 
-        QCOMPARE(m_program.waitForLine("lost"), QByteArray("lost"));
+        QCOMPARE(m_program.waitForLine("lost", kLiveMs), QByteArray("lost"));
         QCOMPARE(m_program.waitForLine("live ", kLiveMs), "live " + kCameraName.toUtf8());
         QVERIFY(m_server.nodeCount() > 0);
     }

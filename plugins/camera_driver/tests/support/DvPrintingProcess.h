@@ -75,6 +75,18 @@ public:
     void pause() { ::kill(pid_t(m_process.processId()), SIGSTOP); }
     void resume() { ::kill(pid_t(m_process.processId()), SIGCONT); }
 
+    // Closes its standard input, which ends a process that reads it to its end, and waits for the
+    // end; kills it when it does not end in time.
+    void end()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        resume();
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(kWaitMs))
+            kill();
+    }
+
     void kill()
     {
         if (m_process.state() == QProcess::NotRunning)
