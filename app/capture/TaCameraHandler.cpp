@@ -24,6 +24,7 @@
 
 #include <QMessageBox>
 #include <QSignalBlocker>
+#include <utility>
 
 using namespace TaCameraIds;
 
@@ -151,7 +152,7 @@ void TaCameraHandler::setCurrentMode(int mode, bool startLive)
         break;
     case ModeVideo:
     case ModeSlowMotion: {
-        TaToolBase* tool = mode == ModeVideo ? m_videoMode->tool() : m_sloMoVideo->tool();
+        TaToolBase* tool = toolOfMode(mode);
         manager()->requestExclusiveControl(this, false);
         m_modeParams.saveLiveResolution(m_cameraParams);
         activateToolQuietly(tool);
@@ -343,14 +344,17 @@ void TaCameraHandler::slotDeviceSetModified(int aFlag)
     if (ZuPhotoDevice* camera = manager()->getActiveCamera())
         connect(camera, &ZuPhotoDevice::signalPhotoDeviceDisconnected, this, &TaCameraHandler::slotCameraLost,
                 Qt::UniqueConnection);
+    // Each device set's camera decides; only missing video writers keep it off for the run.
+    m_sloMoAvailable = m_videoAvailable && TaCaptureRules::isSlowMotionAvailable(
+                                               m_cameraParams.get(kParamCapabilities),
+                                               m_cameraParams.maximum(kParamFpsLimit));
+    const int mode = modeOnActivation();
     TaToolBase* stillTool = m_snapshotMode->tool();
     liveButton->setEnabled(true);
     stillTool->setEnabled(true, false);
     stillTool->setGuiWidget(m_snapshotMode);
-    if (stillTool->isActive())
-        setCurrentMode(ModeStill, true);
-    else
-        stillTool->slotActivate(true);
+    if (mode == ModeStill)
+        enterModeOfTool(ModeStill);
 
     const QSize imageSize = m_cameraParams.get(kParamImageSize).toSize();
     m_timeLapseMode->tool()->setGuiWidget(m_timeLapseMode);
@@ -359,12 +363,10 @@ void TaCameraHandler::slotDeviceSetModified(int aFlag)
     m_videoMode->tool()->setEnabled(m_videoAvailable, false);
     m_videoMode->setResolution(imageSize);
     m_sloMoVideo->tool()->setGuiWidget(m_sloMoVideo);
-    // Each device set's camera decides; only missing video writers keep it off for the run.
-    m_sloMoAvailable = m_videoAvailable && TaCaptureRules::isSlowMotionAvailable(
-                                               m_cameraParams.get(kParamCapabilities),
-                                               m_cameraParams.maximum(kParamFpsLimit));
     m_sloMoVideo->tool()->setEnabled(m_sloMoAvailable, false);
     m_sloMoVideo->setResolution(imageSize);
+    if (mode != ModeStill)
+        enterModeOfTool(mode);
 
     liveButton->setEnabled(true);
     manager()->startLiveVideo(true);
@@ -459,11 +461,53 @@ void TaCameraHandler::slotLiveFrameShown(ZuImage* frame, qulonglong)
     ++m_shownFrames;
 }
 
+TaToolBase* TaCameraHandler::toolOfMode(int mode) const
+{
+    switch (mode) {
+    case ModeTimeLapse:
+        return m_timeLapseMode->tool();
+    case ModeVideo:
+        return m_videoMode->tool();
+    case ModeSlowMotion:
+        return m_sloMoVideo->tool();
+    default:
+        return m_snapshotMode->tool();
+    }
+}
+
+void TaCameraHandler::enterModeOfTool(int mode)
+{
+    TaToolBase* tool = toolOfMode(mode);
+    if (tool->isActive())
+        setCurrentMode(mode, true);
+    else
+        tool->slotActivate(true); // the mode follows through slotModeActivated
+}
+
+int TaCameraHandler::modeOnActivation()
+{
+    const LostCameraMode lost = std::exchange(m_lostCameraMode, LostCameraMode());
+    if (lost.deviceSet != manager()->getActiveDeviceSetName())
+        return ModeStill;
+    switch (lost.mode) {
+    case ModeTimeLapse:
+        return lost.mode;
+    case ModeVideo:
+        return m_videoAvailable ? lost.mode : ModeStill;
+    case ModeSlowMotion:
+        return m_sloMoAvailable ? lost.mode : ModeStill;
+    default:
+        return ModeStill;
+    }
+}
+
 void TaCameraHandler::slotCameraLost()
 {
     // Told inside the driver's report: noted at once, so that a still failing meanwhile is not
-    // told as a failure of its own; the captures end from the event loop.
+    // told as a failure of its own; the captures end from the event loop. The set is still active
+    // here, and the mode still the operator's: what ends with the camera may change it.
     m_cameraLost = true;
+    m_lostCameraMode = {manager()->getActiveDeviceSetName(), m_mode};
     QMetaObject::invokeMethod(this, &TaCameraHandler::endCaptureOfLostCamera, Qt::QueuedConnection);
 }
 

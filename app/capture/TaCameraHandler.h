@@ -131,6 +131,12 @@ private:
     bool waitUntilObjectSettles(ZuGsObject* object);
     // A series or recording whose camera was lost ends and tells why.
     void endCaptureOfLostCamera();
+    TaToolBase* toolOfMode(int mode) const;
+    // Activates the mode's tool, which enters the mode with live video.
+    void enterModeOfTool(int mode);
+    // The mode a device set starts in: still, or the mode chosen when its camera was lost, when
+    // this camera offers it.
+    int modeOnActivation();
     // Why a capture ends without its camera, translated, one sentence.
     QString cameraGoneReason() const;
     // What the operator is told of a still the camera did not start, translated.
@@ -160,6 +166,14 @@ private:
     quint64 m_shownFrames = 0;
     // The driver reported the active camera lost; cleared when a device set is activated.
     bool m_cameraLost = false;
+    // The capture mode the operator had chosen when the camera of the set was lost: it comes back
+    // with that camera.
+    struct LostCameraMode
+    {
+        QString deviceSet;
+        int mode = 0;
+    };
+    LostCameraMode m_lostCameraMode;
     // The active camera is reached through a camera server.
     bool m_cameraRemote = false;
     // Why the last still request was refused, translated; empty when it was not.

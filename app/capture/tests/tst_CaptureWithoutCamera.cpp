@@ -30,6 +30,12 @@ const QString kCamera = QStringLiteral("Simulated Camera");
 constexpr int kLiveMs = 60000;
 // Generous: a busy computer takes its time for a still of the full size.
 constexpr int kStillMs = 60000;
+// Camera parameters: frame-rate limit and recorded frame rate; the simulated camera's highest rate.
+constexpr int kFpsLimit = 45;
+constexpr int kRecordFrameRate = 46;
+constexpr int kHighestFrameRate = 120;
+// Below the simulated camera's default, so that it shows.
+constexpr int kChosenFpsLimit = 24;
 
 TaDeviceSetManager* manager()
 {
@@ -51,6 +57,19 @@ private:
     QStringList m_questions;
 
     TaCameraHandler* handler() const { return m_window->cameraHandler(); }
+
+    // Stills of the live button's own, beside the recordings and the series' folders.
+    int stillCount() const
+    {
+        return QDir(m_media).entryList({"*.jpg", "*.tif", "*.png", "*.bmp"}, QDir::Files).size();
+    }
+
+    TaToolBase* toolOf(int mode) const
+    {
+        const QList<TaToolBase*> tools = {handler()->snapshotMode()->tool(), handler()->timeLapseMode()->tool(),
+                                          handler()->videoMode()->tool(), handler()->sloMoMode()->tool()};
+        return tools.value(mode);
+    }
 
     void setUnplugged(bool unplugged)
     {
@@ -158,9 +177,11 @@ private slots:
         QCOMPARE(ZuAppSettings::value("ST_RevDuration").toInt(), 0);
         QCOMPARE(ZuAppSettings::value("ST_ShowImage").toBool(), false);
 
-        // Back again, the next series runs to its end.
+        // Back again, the next series runs to its end. The time-lapse mode outlasted the camera's
+        // absence; the panel takes the new values when its tool is chosen again.
         setUnplugged(false);
         QTRY_VERIFY_WITH_TIMEOUT(liveOn(kCamera), kLiveMs);
+        selectMode(handler()->snapshotMode()->tool(), 0);
         ZuAppSettings::setValue(group + "ImageCount", 2);
         ZuAppSettings::setValue(group + "Interval", 1000);
         ZuAppSettings::setValue(group + "Duration", 2000);
@@ -196,6 +217,48 @@ private slots:
         QVERIFY(header->theRecLabel->text().isEmpty());
         const VideoFixtures::ReadBack video = VideoFixtures::readBack(file);
         QVERIFY2(video.ok && video.packets >= 5, qPrintable(file));
+    }
+
+    // The capture mode chosen before the camera went is the mode once it is back: the mode's
+    // tool is active with its camera values, the live button starts the mode's work (no still),
+    // and leaving the mode puts back the frame-rate limit chosen before it.
+    void modeOutlastsTheCamerasAbsence_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("recordFrameRate");
+        QTest::newRow("time-lapse") << 1 << 0;
+        QTest::newRow("video") << 2 << 30;
+        QTest::newRow("slow motion") << 3 << kHighestFrameRate;
+    }
+
+    void modeOutlastsTheCamerasAbsence()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, recordFrameRate);
+        TaToolBase* tool = toolOf(mode);
+        selectMode(handler()->snapshotMode()->tool(), 0);
+        QVERIFY(manager()->setCameraParam(kFpsLimit, kChosenFpsLimit).isOk());
+        selectMode(tool, mode);
+        setUnplugged(true);
+        QTRY_VERIFY_WITH_TIMEOUT(!manager()->getActiveCamera(), kLiveMs);
+        setUnplugged(false);
+        QTRY_VERIFY_WITH_TIMEOUT(liveOn(kCamera), kLiveMs);
+
+        QCOMPARE(handler()->currentMode(), mode);
+        QVERIFY(tool->isActive());
+        QCOMPARE(manager()->getCameraParam(kRecordFrameRate).toInt(), recordFrameRate);
+        const int stillsBefore = stillCount();
+        QTRY_VERIFY(m_window->getLiveButton()->isEnabled());
+        m_window->getLiveButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(handler()->series()->isActive() || handler()->recording()->isRecording(), kLiveMs);
+        m_window->getLiveButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!handler()->series()->isActive() && !handler()->recording()->isRecording(), kStillMs);
+        QCOMPARE(stillCount(), stillsBefore);
+
+        // An abandoned slow-motion recording leaves live video off.
+        handler()->slotStartLive();
+        selectMode(handler()->snapshotMode()->tool(), 0);
+        QCOMPARE(manager()->getCameraParam(kFpsLimit).toInt(), kChosenFpsLimit);
     }
 
     // A still that the camera does not start says why, not that an image could not be read.

@@ -94,6 +94,9 @@ public:
     ZuAppStatus startRemoteControl(int port = ZuPipelinePorts::Discovery);
     // Stops announcing and serving; the sessions end and their nodes go.
     void stopRemoteControl();
+    // How long a served session may stay silent before it is ended (10000 ms by default); for
+    // the sessions that begin afterwards.
+    void setSessionSilenceTimeoutMs(int timeoutMs);
     // (interface name, address) of every IPv4 address of every running interface, loopback
     // excluded.
     static QList<QPair<QString, QHostAddress>> getLocalAddressList();

@@ -214,6 +214,11 @@ void ZuLocalPipeline::stopRemoteControl()
     m_server->stop();
 }
 
+void ZuLocalPipeline::setSessionSilenceTimeoutMs(int timeoutMs)
+{
+    m_server->setSessionSilenceTimeoutMs(timeoutMs);
+}
+
 QList<QPair<QString, QHostAddress>> ZuLocalPipeline::getLocalAddressList()
 {
     QList<QPair<QString, QHostAddress>> result;

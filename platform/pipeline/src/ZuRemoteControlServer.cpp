@@ -100,5 +100,6 @@ QString ZuRemoteControlServer::interfaceOf(const QHostAddress& address)
 
 void ZuRemoteControlServer::sessionStarted(ZuControlConnection* connection)
 {
+    connection->setSilenceTimeoutMs(m_sessionSilenceMs);
     new ZuRemoteSession(connection, m_core, m_nextOwner++);
 }

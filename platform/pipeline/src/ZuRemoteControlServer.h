@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZuAppStatus.h"
+#include "ZuControlConnection.h"
 #include "ZuControlServer.h"
 #include "ZuDiscoveryAnnouncer.h"
 #include "ZuNodeStore.h"
@@ -31,6 +32,8 @@ public:
     QHostAddress address() const { return m_server.serverAddress(); }
     quint16 port() const { return m_server.serverPort(); }
     bool hasSessionFrom(const QHostAddress& peer) const;
+    // For the sessions that begin afterwards.
+    void setSessionSilenceTimeoutMs(int timeoutMs) { m_sessionSilenceMs = timeoutMs; }
 
     // The name of the interface that carries the address; empty when none does.
     static QString interfaceOf(const QHostAddress& address);
@@ -43,4 +46,5 @@ private:
     ZuControlServer m_server;
     ZuDiscoveryAnnouncer m_announcer;
     ZuNodeStore::Owner m_nextOwner = ZuNodeStore::LocalOwner + 1;
+    int m_sessionSilenceMs = ZuControlConnection::DefaultSilenceTimeoutMs;
 };

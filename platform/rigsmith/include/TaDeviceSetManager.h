@@ -39,9 +39,10 @@ struct TaControlChange;
 //
 // A set whose camera is missing when it is activated, or whose camera the driver reports lost
 // while the set is active (the set is then deactivated, from the event loop), is awaited: when
-// its camera appears and no set is active, the set is activated again with live video. A camera
-// missing at activation is also told to the operator (log file and status bar), and announced by
-// signalCameraAwaited for the window to show until the wait ends.
+// its camera appears and no set is active, the set is activated again with live video; a lost
+// camera that its driver still lists is tried again at once, and awaited further when that fails.
+// A camera missing at activation is also told to the operator (log file and status bar), and
+// announced by signalCameraAwaited for the window to show until the wait ends.
 //
 // Calibrations are kept in micrometres per pixel at the camera's largest resolution and scaled to
 // the resolution asked for. Singleton of the GUI thread; every operation that returns a status

@@ -254,6 +254,11 @@ void TaDeviceSetManager::slotCameraDisconnected()
     if (!status.isOk())
         status.logStatus();
     awaitDeviceSet(name);
+    // A camera whose driver still lists it after its loss (a camera server still heard, which ended
+    // the session of a program held longer than the server waits) never appears again, so it is
+    // sought again at once: after the device library has brought its camera map up to date, which
+    // a camera that is gone in fact has left by then.
+    QMetaObject::invokeMethod(this, &TaDeviceSetManager::slotCamerasChanged, Qt::QueuedConnection);
 }
 
 ZuPhotoDevice* TaDeviceSetManager::getActiveCamera() const

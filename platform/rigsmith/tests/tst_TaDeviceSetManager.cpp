@@ -438,6 +438,44 @@ private slots:
         QVERIFY(manager()->getAwaitedDeviceSetName().isEmpty());
     }
 
+    // A camera that the driver reports lost while it still lists it (a camera server still heard,
+    // which ended the session of a program held longer than it waits) never appears again: it is
+    // sought again at once and comes back with its set and live video. One that refuses then is
+    // awaited, not asked again and again.
+    void lostCameraStillListedIsSoughtAgain_data()
+    {
+        QTest::addColumn<bool>("refuses");
+        QTest::newRow("comes back") << false;
+        QTest::newRow("refuses") << true;
+    }
+
+    void lostCameraStillListedIsSoughtAgain()
+    {
+        QFETCH(bool, refuses);
+        QVERIFY(manager()->activateDeviceSet(QStringLiteral("Fake B")).isOk());
+        QVERIFY(manager()->startLiveVideo(true).isOk());
+        QSignalSpy modified(manager(), &TaDeviceSetManager::signalDeviceSetModified);
+        const LogCapture log;
+        fakeDriver()->refuseActivation = refuses;
+        emit fakeDriver()->signalPhotoDeviceDisconnected(FakeCameraDriver::kDeviceB);
+        if (!refuses) {
+            QTRY_COMPARE(flagsOf(modified), (QList<int>{TaDeviceSetManager::DeviceSetDeactivated,
+                                                        TaDeviceSetManager::DeviceSetActivated}));
+            QVERIFY(liveOn(QStringLiteral("Fake B")));
+            QVERIFY(manager()->getAwaitedDeviceSetName().isEmpty());
+            return;
+        }
+        const QStringList refused = {QStringLiteral("Camera \"Fake B\" could not be activated")};
+        QTRY_COMPARE(log.linesWith(refused).size(), 1);
+        QTest::qWait(20);
+        QCOMPARE(log.linesWith(refused).size(), 1);
+        QCOMPARE(manager()->getActiveCamera(), nullptr);
+        QCOMPARE(manager()->getAwaitedDeviceSetName(), QStringLiteral("Fake B"));
+        fakeDriver()->refuseActivation = false;
+        fakeDriver()->plugIn(FakeCameraDriver::kDeviceB);
+        QTRY_VERIFY(liveOn(QStringLiteral("Fake B")));
+    }
+
     void missingCameraIsAwaited_data()
     {
         QTest::addColumn<QString>("setName");

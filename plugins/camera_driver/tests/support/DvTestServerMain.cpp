@@ -5,8 +5,9 @@
 // what the test nodes tell ("command <cmd>", "display created", ...). On its standard input it
 // answers the line "nodes" with "nodes <count>"; "stills off" and "stills on" switch the stills
 // of "shot", "<command>s refused" and "<command>s allowed" ("stops refused", "shots allowed") the
-// failure of that command.
-//   dv_test_server <address> <discovery port or 0> [--camera-fails] [--display]
+// failure of that command. "--silence <ms>" ends a session whose client has been silent that long
+// (a program held past it), instead of after the pipeline's ten seconds.
+//   dv_test_server <address> <discovery port or 0> [--camera-fails] [--display] [--silence <ms>]
 
 #include "DvTestCameraNode.h"
 #include "ZuLocalPipeline.h"
@@ -36,12 +37,15 @@ int main(int argc, char** argv)
     const int discoveryPort = arguments.value(2).toInt();
     const bool cameraFails = arguments.contains(QStringLiteral("--camera-fails"));
     const bool withDisplay = arguments.contains(QStringLiteral("--display"));
+    const int silence = arguments.indexOf(QStringLiteral("--silence"));
 
     DvTestCameraPlugin plugin(
         cameraFails, [](int id, const QVariant& value) { say("set " + QByteArray::number(id) + ' ' + value.toString().toUtf8()); },
         say, withDisplay);
     ZuLocalPipeline* pipeline = ZuLocalPipeline::getInstance();
     pipeline->addNodePlugin(&plugin);
+    if (silence > 0)
+        pipeline->setSessionSilenceTimeoutMs(arguments.value(silence + 1).toInt());
     if (pipeline->setRemoteCtrlConnection(address, 0).isError())
         return 2;
     if (discoveryPort > 0 && pipeline->startRemoteControl(discoveryPort).isError())
