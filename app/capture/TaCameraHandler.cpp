@@ -379,7 +379,17 @@ void TaCameraHandler::slotNewMediaReadyInKernel(const ZuMediaInfo& next, bool&)
     const ZuMediaInfo& current = ZuKernelData::getInstance()->getMediaInfo();
     const bool currentIsLive = current.getMediaKind() == ZuMediaInfo::MediaLiveFrame;
     const bool nextIsLive = next.getMediaKind() == ZuMediaInfo::MediaLiveFrame;
-    if (!exportAnnotatedStill(next) && holdsControl()) {
+    const bool currentIsStill = current.getMediaKind() == ZuMediaInfo::MediaCameraStill;
+    const bool exported = exportAnnotatedStill(next);
+    if (!exported && currentIsStill && nextIsLive) {
+        // A still that got no file keeps its objects when live view comes back. They were carried
+        // onto the still at its size; they go back onto the live picture the same way, where the
+        // operator sees them, so that the next still carries them to its own size once.
+        emit ZuSignalCenter::getInstance()->signalCurrentResChangedByCamera(
+            current.getParameter(ZuMediaInfo::ParamImageSize).toSize(),
+            next.getParameter(ZuMediaInfo::ParamImageSize).toSize());
+    }
+    if (!exported && holdsControl()) {
         // Exactly live and transfer: a recording, which new media replaces. The live stream
         // announced again (a new frame size) is no new media and leaves the recording alone.
         if (cameraState() == (kStateLive | kStateTransfer) && !nextIsLive)

@@ -72,7 +72,7 @@ signals:
     // metadata document is written.
     void signalMetadataAboutToSave(QDomDocument& aDoc, QDomElement& anElement);
 
-    // The camera's live image size and the size of the still it delivered.
+    // The camera changed the picture under the editor's objects: its size before, and after.
     void signalCurrentResChangedByCamera(QSize aLiveSize, QSize aStillSize);
 
     // Frames of the current media, by frame number.

@@ -6,7 +6,8 @@
 // they were begun in, stay past the review, undo and redo one at a time where they are shown, and
 // go into the annotated copy when the operator goes back to live view, also before the still's
 // file is written. A counter begun on the live picture ends with it: it is burned into the still,
-// and the marks of the transfer begin a counter of their own.
+// and the marks of the transfer begin a counter of their own. A still that gets no file leaves its
+// marks on the live picture where they were put.
 #include "CounterStatisticsRows.h"
 #include "InProcessSimCamera.h"
 #include "InProcessSimProgram.h"
@@ -28,6 +29,7 @@
 #include "ZuImageFile.h"
 #include "ZuImageTools.h"
 #include "ZuKernelData.h"
+#include "ZuSignalCenter.h"
 
 #include <QColorDialog>
 #include <QDir>
@@ -37,6 +39,7 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -94,6 +97,35 @@ QList<QPointF> placesOf(const QList<TaGsCountMark*>& marks)
     return places;
 }
 
+QList<QPointF> scaled(const QList<QPointF>& places, double factor)
+{
+    QList<QPointF> scaledPlaces;
+    for (const QPointF& place : places)
+        scaledPlaces << place * factor;
+    return scaledPlaces;
+}
+
+// Marks are kept in whole pixels: a place within a pixel of another is the same.
+bool samePlaces(const QList<QPointF>& places, const QList<QPointF>& expected)
+{
+    if (places.size() != expected.size())
+        return false;
+    for (int i = 0; i < places.size(); ++i) {
+        const QPointF apart = places.at(i) - expected.at(i);
+        if (qAbs(apart.x()) > 1.0 || qAbs(apart.y()) > 1.0)
+            return false;
+    }
+    return true;
+}
+
+QString placesText(const QList<QPointF>& places)
+{
+    QStringList texts;
+    for (const QPointF& place : places)
+        texts << QStringLiteral("(%1, %2)").arg(place.x()).arg(place.y());
+    return texts.join(QStringLiteral(" "));
+}
+
 std::unique_ptr<ZuImage> readImage(const QString& path)
 {
     ZuAppStatus status;
@@ -140,6 +172,10 @@ private:
     // permit, no still file is written. Shared with the saver's thread, which may outlive a test.
     std::shared_ptr<QSemaphore> m_writes = std::make_shared<QSemaphore>(1);
     bool m_writesHeld = false;
+    // While set, every write of the saver fails; shared with the saver's thread.
+    std::shared_ptr<std::atomic<bool>> m_failWrites = std::make_shared<std::atomic<bool>>(false);
+    // The kinds of the media that came, in order.
+    QList<int> m_mediaKinds;
 
     void holdWrites(bool hold)
     {
@@ -246,11 +282,19 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(m_window));
         QTRY_VERIFY_WITH_TIMEOUT(isLive() && showsLiveImage(), kWaitMs);
         TaSnapshotMediaSaver::instance()->setWriter(
-            [writes = m_writes](const QString& path, FIBITMAP* bitmap, int flags, int format) {
+            [writes = m_writes, fail = m_failWrites](const QString& path, FIBITMAP* bitmap, int flags, int format) {
                 writes->acquire();
                 writes->release();
+                if (fail->load())
+                    return ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("No space left on device"),
+                                       QStringLiteral("test writer"));
                 return ZuImageFile::writeBitmap(bitmap, path, format, flags);
             });
+        // The operator cancels every save dialog ("ST_AutoSave" 0).
+        TaSnapshotMediaSaver::instance()->setSaveDialog(
+            [](QWidget*, const QString&, const QString&, QString*) { return QString(); });
+        connect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalNewMediaReady, this,
+                [this](const ZuMediaInfo& next, bool&) { m_mediaKinds << next.getMediaKind(); });
         SimCameraDriver* camera = InProcessSimCamera::driver();
         QVERIFY(camera);
         // Two stills of the same place are the same picture.
@@ -265,7 +309,12 @@ private slots:
         QVERIFY(camera->setSwitch(QStringLiteral("SlowTransferMs"), kSlowStillMs).isOk());
     }
 
-    void cleanup() { holdWrites(false); }
+    void cleanup()
+    {
+        holdWrites(false);
+        m_failWrites->store(false);
+        ZuAppSettings::setValue(QStringLiteral("ST_AutoSave"), 1);
+    }
 
     void cleanupTestCase()
     {
@@ -435,10 +484,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!stillFile().isEmpty() && stillFile() != still, kWaitMs);
         const QString next = stillFile();
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(next), kWaitMs);
-        QList<QPointF> doubled;
-        for (const QPointF& place : places)
-            doubled << place * 2;
-        const QList<int> inTheNext = differencesFromUnmarked(next, places + doubled);
+        const QList<int> inTheNext = differencesFromUnmarked(next, places + scaled(places, 2));
         QCOMPARE(inTheNext.size(), 6);
         for (int difference : inTheNext)
             QVERIFY2(difference < 40, qPrintable(QStringLiteral("in the next still: %1").arg(differencesText(inTheNext))));
@@ -469,6 +515,67 @@ private slots:
             QVERIFY2(difference > 150, qPrintable(QStringLiteral("burned: %1").arg(differencesText(burned))));
         for (int difference : onTheStill)
             QVERIFY2(difference < 40, qPrintable(QStringLiteral("on the still: %1").arg(differencesText(onTheStill))));
+        QVERIFY(backToLiveView());
+    }
+
+    // Marks carried onto a still of twice the live picture's size, and the still gets no file.
+    // Back on the live picture the marks are where they were put, and an undo and a redo there
+    // move no other mark. The next still burns them in at its own size, not at twice that.
+    void marksOfAStillWithoutAFileStayWhereTheyWerePut_data()
+    {
+        QTest::addColumn<int>("autoSave");
+        QTest::addColumn<bool>("writeFails");
+        QTest::newRow("save dialog cancelled") << 0 << false;
+        QTest::newRow("no name to save under") << 3 << false;
+        QTest::newRow("write failed before going back to live") << 1 << true;
+    }
+
+    void marksOfAStillWithoutAFileStayWhereTheyWerePut()
+    {
+        QFETCH(int, autoSave);
+        QFETCH(bool, writeFails);
+        TaGsManipCounter* counter = countOnLiveView();
+        QVERIFY(counter);
+        ZuAppSettings::setValue(QStringLiteral("ST_AutoSave"), autoSave);
+        m_failWrites->store(writeFails);
+        QSignalSpy written(TaSnapshotMediaSaver::instance(), &TaSnapshotMediaSaver::signalWriteFinished);
+        m_mediaKinds.clear();
+        QVERIFY(clickWhileTheStillIsOnItsWay({at(0.1, 0.12), at(0.2, 0.1), at(0.15, 0.22)}));
+        const QList<QPointF> places = placesOf(shownMarks(counter));
+        QCOMPARE(places.size(), 3);
+        QTRY_VERIFY_WITH_TIMEOUT(m_mediaKinds.contains(ZuMediaInfo::MediaCameraStill), kWaitMs);
+        if (writeFails) {
+            QTRY_VERIFY_WITH_TIMEOUT(written.count() == 1, kWaitMs);
+            QVERIFY(!written.first().at(1).toBool());
+            m_window->getLiveButton()->click();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(isLive() && showsLiveImage(), kWaitMs);
+        const auto shownWhere = [&places, counter](int count) {
+            const QList<QPointF> shown = placesOf(shownMarks(counter));
+            return samePlaces(shown, places.mid(0, count))
+                       ? QString()
+                       : QStringLiteral("marks at %1, put at %2").arg(placesText(shown), placesText(places));
+        };
+        QVERIFY2(shownWhere(3).isEmpty(), qPrintable(shownWhere(3)));
+        TaZuGsView* view = m_window->getGsView();
+        view->setFocus();
+        QTRY_VERIFY(view->hasFocus());
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY2(shownWhere(2).isEmpty(), qPrintable(shownWhere(2)));
+        QTest::keySequence(view, QKeySequence(Qt::CTRL + Qt::Key_Y));
+        QVERIFY2(shownWhere(3).isEmpty(), qPrintable(shownWhere(3)));
+
+        ZuAppSettings::setValue(QStringLiteral("ST_AutoSave"), 1);
+        m_failWrites->store(false);
+        m_window->getLiveButton()->click();
+        const QString next = waitForStill();
+        QVERIFY(!next.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(next), kWaitMs);
+        const QList<int> differences = differencesFromUnmarked(next, scaled(places, 2) + scaled(places, 4));
+        QCOMPARE(differences.size(), 6);
+        const QString text = QStringLiteral("at the still's places, then twice them: ") + differencesText(differences);
+        for (int mark = 0; mark < 6; ++mark)
+            QVERIFY2(mark < 3 ? differences.at(mark) > 150 : differences.at(mark) < 40, qPrintable(text));
         QVERIFY(backToLiveView());
     }
 };
