@@ -39,6 +39,7 @@ QString TaCustomDoubleSpinBox::refusal() const
 
 QValidator::State TaCustomDoubleSpinBox::validate(QString& text, int& pos) const
 {
+    SpinBoxBehaviour::takeTypedDigits(this, text);
     return m_deviceEntry->widened(QDoubleSpinBox::validate(text, pos),
                                   TaDeviceEntry::numberPart(text, prefix(), suffix()), locale(), decimals());
 }

@@ -40,6 +40,7 @@ bool TaCustomSpinBox::showDeviceValue(int value)
 
 QValidator::State TaCustomSpinBox::validate(QString& text, int& pos) const
 {
+    SpinBoxBehaviour::takeTypedDigits(this, text);
     return m_deviceEntry->widened(QSpinBox::validate(text, pos), TaDeviceEntry::numberPart(text, prefix(), suffix()),
                                   locale(), 0);
 }
