@@ -3,6 +3,7 @@
 #include "QShadowLabel.h"
 #include "TaGuiMainWindowBase.h"
 #include "TaToolBase.h"
+#include "TitleInk.h"
 #include "ZuAppSettings.h"
 
 #include <QtTest>
@@ -36,24 +37,6 @@ public:
 private:
     TaGuiToolBar* m_bar;
 };
-
-// The rows, top to bottom, that hold anything but the background.
-int inkHeight(const QImage& image)
-{
-    const QColor background = image.pixelColor(0, 0);
-    int first = image.height();
-    int last = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixelColor(x, y) != background) {
-                first = std::min(first, y);
-                last = y;
-                break;
-            }
-        }
-    }
-    return last - first + 1;
-}
 
 } // namespace
 
@@ -229,12 +212,7 @@ private slots:
         // A title that fits stays on one line.
         QCOMPARE(label->heightForWidth(label->width()) == label->heightForWidth(QWIDGETSIZE_MAX), oneLine);
 
-        QShadowLabel roomy(title);
-        roomy.setFont(label->font());
-        roomy.setLayoutDirection(label->layoutDirection());
-        roomy.setMargin(20);
-        roomy.resize(roomy.sizeHint());
-        QVERIFY(inkHeight(label->grab().toImage()) >= inkHeight(roomy.grab().toImage()));
+        QVERIFY(TitleInk::of(*label).height() >= TitleInk::withRoom(*label).height());
         qDeleteAll(tools);
     }
 };
