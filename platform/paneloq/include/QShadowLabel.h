@@ -22,9 +22,9 @@ public:
     void setShadowColor(const QColor& color);
     QPoint getShadowOffset() const { return m_shadowOffset; }
     void setShadowOffset(const QPoint& offset);
-    // A one-line title given less room than its text draws the whole text in a smaller font (down to
-    // three fifths of its size) rather than losing its end: translated titles of the narrow tool
-    // panels are often longer than the English ones.
+    // A one-line label given less room than its text draws the whole text in a smaller font (down to
+    // three fifths of its size) rather than losing its end: a caption that shares its narrow row
+    // with a value. A tool panel's title wraps instead (below).
     void setShrinkToFit(bool shrink);
 
     // A title with word wrap (setWordWrap) keeps its font and breaks into lines where its row is
