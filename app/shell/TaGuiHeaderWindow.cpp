@@ -6,6 +6,7 @@
 #include "TaGsManipPointer.h"
 #include "TaZuGsManipZoom.h"
 #include "ZuGsEditor.h"
+#include "ZuLanguageNumbers.h"
 #include "ZuPhotoDevice.h"
 #include "ZuSignalCenter.h"
 
@@ -89,9 +90,9 @@ void TaGuiHeaderWindow::fillObjectiveIcons()
 QString TaGuiHeaderWindow::formatFrameRate(double rate)
 {
     if (rate > 0 && rate < 10)
-        return QString::number(rate, 'f', 2);
+        return ZuLanguageNumbers::written(QString::number(rate, 'f', 2));
     if (rate > 10 && rate < 100)
-        return QString::number(rate, 'f', 1);
+        return ZuLanguageNumbers::written(QString::number(rate, 'f', 1));
     return QString::number(static_cast<qint64>(rate));
 }
 

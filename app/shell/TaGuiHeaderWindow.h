@@ -29,7 +29,7 @@ public:
     TaGuiHeaderWindow(TaZuGsView* view, QUndoStack* undoStack, QWidget* parent);
 
     // The frame-rate text: 2 decimals below 10, 1 decimal between 10 and 100, else the whole
-    // number cut towards zero.
+    // number cut towards zero; with the decimal sign of the program's language.
     static QString formatFrameRate(double rate);
     // The objectives that get buttons: the standard ones in table order, then the others in the
     // manager's order, at most six in all.

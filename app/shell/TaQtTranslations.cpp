@@ -2,8 +2,10 @@
 
 #include "QtAdvancedStylesheet.h"
 #include "ZuAppSettings.h"
+#include "ZuLanguageNumbers.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QMap>
 #include <QTranslator>
 
@@ -64,6 +66,10 @@ std::vector<std::unique_ptr<QTranslator>> TaQtTranslations::load(const QString& 
 
 void TaQtTranslations::install(const QString& language)
 {
+    // Qt's fields and the texts it writes numbers into (spin boxes, progress bars) write them as
+    // the program's labels and reports do, not in the system's locale, which may be another
+    // language's, or the language's with other digits.
+    QLocale::setDefault(ZuLanguageNumbers::numberLocale(language));
     // They live as long as the process: Qt keeps using an installed translator.
     for (std::unique_ptr<QTranslator>& translator : load(language))
         QCoreApplication::installTranslator(translator.release());

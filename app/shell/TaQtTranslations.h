@@ -8,8 +8,9 @@
 
 class QTranslator;
 
-// Qt's own translations for the language of "GEN_Language". The files lie among the program's
-// resources, where the style manager's path lookup of the program's icon set finds them.
+// Qt's own translations for the language of "GEN_Language", and its way of writing numbers. The
+// files lie among the program's resources, where the style manager's path lookup of the program's
+// icon set finds them.
 class TaQtTranslations
 {
 public:
@@ -25,8 +26,9 @@ public:
     static std::vector<std::unique_ptr<QTranslator>> load(const QString& language);
 
     // Loads and installs the two translators of the configured language for the rest of the
-    // process. Both are installed even when a file is missing, so that a gap in Qt's own files
-    // stays harmless.
+    // process, and makes its numbers (ZuLanguageNumbers::numberLocale) Qt's default locale. Both
+    // translators are installed even when a file is missing, so that a gap in Qt's own files stays
+    // harmless.
     static void install();
     // The same for a language named directly, before or without a profile.
     static void install(const QString& language);

@@ -89,10 +89,10 @@ private slots:
         for (const Entry& entry : file.entries) {
             if (!entry.finished)
                 continue;
-            if (placeholders(entry.source) != placeholders(entry.translation)
-                || shortcuts(entry.source) != shortcuts(entry.translation))
-                wrong << entry.context + QStringLiteral(": \"") + entry.source + QStringLiteral("\" -> \"")
-                             + entry.translation + '"';
+            for (const QString& form : entry.forms) {
+                if (placeholders(entry.source) != placeholders(form) || shortcuts(entry.source) != shortcuts(form))
+                    wrong << entry.context + QStringLiteral(": \"") + entry.source + QStringLiteral("\" -> \"") + form + '"';
+            }
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
     }

@@ -2,6 +2,7 @@
 
 #include "QtAdvancedStylesheet.h"
 #include "SettingsFixture.h"
+#include "ZuAppSettings.h"
 #include "TaGsManipPointer.h"
 #include "TaZuGsManipZoom.h"
 #include "support/EditorViewFixture.h"
@@ -156,6 +157,16 @@ private slots:
     {
         QFETCH(double, rate);
         QTEST(TaGuiHeaderWindow::formatFrameRate(rate), "text");
+    }
+
+    // In the decimal sign of the program's language, as the fields and labels beside it.
+    void frameRateInTheLanguage()
+    {
+        const QVariant before = ZuAppSettings::value("GEN_Language", "auto");
+        ZuAppSettings::setValue("GEN_Language", "German");
+        const QString german = TaGuiHeaderWindow::formatFrameRate(24.0);
+        ZuAppSettings::setValue("GEN_Language", before);
+        QCOMPARE(german, QString("24,0"));
     }
 
     void zoom()

@@ -713,6 +713,21 @@ Stills kept: %2 of %3 in %4</source>
     </message>
 </context>
 <context>
+    <name>TaFileDialogTexts</name>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <comment>size of a file in Qt&apos;s file dialog</comment>
+        <translation>
+            <numerusform>%n بايت</numerusform>
+            <numerusform>%n بايت</numerusform>
+            <numerusform>%n بايت</numerusform>
+            <numerusform>%n بايتات</numerusform>
+            <numerusform>%n بايتًا</numerusform>
+            <numerusform>%n بايت</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TaGsManipPointer</name>
     <message>
         <source>Change objects</source>
@@ -869,7 +884,7 @@ All existing measurements and annotations will be lost</source>
     </message>
     <message>
         <source>s</source>
-        <translation>ث</translation>
+        <translation>&#xa0;ث</translation>
     </message>
 </context>
 <context>

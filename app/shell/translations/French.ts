@@ -713,6 +713,17 @@ Images fixes conservées : %2 sur %3 dans %4</translation>
     </message>
 </context>
 <context>
+    <name>TaFileDialogTexts</name>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <comment>size of a file in Qt&apos;s file dialog</comment>
+        <translation>
+            <numerusform>%n octet</numerusform>
+            <numerusform>%n octets</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TaGsManipPointer</name>
     <message>
         <source>Change objects</source>
@@ -869,7 +880,7 @@ Toutes les mesures et annotations existantes seront perdues</translation>
     </message>
     <message>
         <source>s</source>
-        <translation>s</translation>
+        <translation>&#xa0;s</translation>
     </message>
 </context>
 <context>

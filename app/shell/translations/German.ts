@@ -713,6 +713,17 @@ Behaltene Einzelbilder: %2 von %3 in %4</translation>
     </message>
 </context>
 <context>
+    <name>TaFileDialogTexts</name>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <comment>size of a file in Qt&apos;s file dialog</comment>
+        <translation>
+            <numerusform>%n Byte</numerusform>
+            <numerusform>%n Byte</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TaGsManipPointer</name>
     <message>
         <source>Change objects</source>
@@ -834,7 +845,7 @@ Alle Messungen und Anmerkungen gehen verloren</translation>
     <name>TaGuiSloMoVideo</name>
     <message>
         <source>Slow motion video</source>
-        <translation>Zeitlupenvideo</translation>
+        <translation>Zeitlupen­video</translation>
     </message>
 </context>
 <context>
@@ -869,7 +880,7 @@ Alle Messungen und Anmerkungen gehen verloren</translation>
     </message>
     <message>
         <source>s</source>
-        <translation>s</translation>
+        <translation>&#xa0;s</translation>
     </message>
 </context>
 <context>

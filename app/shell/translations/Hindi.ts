@@ -713,6 +713,17 @@ Stills kept: %2 of %3 in %4</source>
     </message>
 </context>
 <context>
+    <name>TaFileDialogTexts</name>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <comment>size of a file in Qt&apos;s file dialog</comment>
+        <translation>
+            <numerusform>%n बाइट</numerusform>
+            <numerusform>%n बाइट</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TaGsManipPointer</name>
     <message>
         <source>Change objects</source>
@@ -869,7 +880,7 @@ All existing measurements and annotations will be lost</source>
     </message>
     <message>
         <source>s</source>
-        <translation>से.</translation>
+        <translation>&#xa0;से.</translation>
     </message>
 </context>
 <context>

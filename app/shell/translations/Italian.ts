@@ -713,6 +713,17 @@ Immagini fisse conservate: %2 di %3 in %4</translation>
     </message>
 </context>
 <context>
+    <name>TaFileDialogTexts</name>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <comment>size of a file in Qt&apos;s file dialog</comment>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n byte</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TaGsManipPointer</name>
     <message>
         <source>Change objects</source>
@@ -869,7 +880,7 @@ Tutte le misure e le annotazioni esistenti andranno perse</translation>
     </message>
     <message>
         <source>s</source>
-        <translation>s</translation>
+        <translation>&#xa0;s</translation>
     </message>
 </context>
 <context>

@@ -713,6 +713,18 @@ Zachowane zdjęcia: %2 z %3 w %4</translation>
     </message>
 </context>
 <context>
+    <name>TaFileDialogTexts</name>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <comment>size of a file in Qt&apos;s file dialog</comment>
+        <translation>
+            <numerusform>%n bajt</numerusform>
+            <numerusform>%n bajty</numerusform>
+            <numerusform>%n bajtów</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TaGsManipPointer</name>
     <message>
         <source>Change objects</source>
@@ -869,7 +881,7 @@ Wszystkie istniejące pomiary i adnotacje zostaną utracone</translation>
     </message>
     <message>
         <source>s</source>
-        <translation>s</translation>
+        <translation>&#xa0;s</translation>
     </message>
 </context>
 <context>

@@ -713,6 +713,18 @@ Stills kept: %2 of %3 in %4</source>
     </message>
 </context>
 <context>
+    <name>TaFileDialogTexts</name>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <comment>size of a file in Qt&apos;s file dialog</comment>
+        <translation>
+            <numerusform>%n байт</numerusform>
+            <numerusform>%n байта</numerusform>
+            <numerusform>%n байт</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TaGsManipPointer</name>
     <message>
         <source>Change objects</source>
@@ -869,7 +881,7 @@ All existing measurements and annotations will be lost</source>
     </message>
     <message>
         <source>s</source>
-        <translation>с</translation>
+        <translation>&#xa0;с</translation>
     </message>
 </context>
 <context>
@@ -1212,7 +1224,7 @@ No video file was kept.</source>
     <name>TimeLapseMode</name>
     <message>
         <source>Timelapse</source>
-        <translation>Интервальная съёмка</translation>
+        <translation>Интерваль­ная съёмка</translation>
     </message>
     <message>
         <source>Warning</source>

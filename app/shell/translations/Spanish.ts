@@ -713,6 +713,17 @@ Imágenes fijas conservadas: %2 de %3 en %4</translation>
     </message>
 </context>
 <context>
+    <name>TaFileDialogTexts</name>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <comment>size of a file in Qt&apos;s file dialog</comment>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TaGsManipPointer</name>
     <message>
         <source>Change objects</source>
@@ -869,7 +880,7 @@ Se perderán todas las mediciones y anotaciones existentes</translation>
     </message>
     <message>
         <source>s</source>
-        <translation>s</translation>
+        <translation>&#xa0;s</translation>
     </message>
 </context>
 <context>

@@ -27,10 +27,17 @@ QLocale locale(const QString& language)
     return locales.value(language, locales.value(QStringLiteral("English")));
 }
 
-QChar decimalSign(const QString& language)
+QLocale numberLocale(const QString& language)
 {
     const QLocale chosen = locale(language);
-    return chosen.zeroDigit() == QLatin1Char('0') ? chosen.decimalPoint() : QLatin1Char('.');
+    QLocale numbers = chosen.zeroDigit() == QLatin1Char('0') ? chosen : QLocale::c();
+    numbers.setNumberOptions(QLocale::OmitGroupSeparator);
+    return numbers;
+}
+
+QChar decimalSign(const QString& language)
+{
+    return numberLocale(language).decimalPoint();
 }
 
 QString written(const QString& number, const QString& language)
@@ -45,6 +52,21 @@ QString written(const QString& number, const QString& language)
 QString written(const QString& number)
 {
     return written(number, ZuPluginTranslator::configuredLanguage());
+}
+
+QString withWesternDigits(QString text, QChar decimalSign)
+{
+    static const QChar arabicDecimalSeparator(0x066B);
+    for (QChar& character : text) {
+        const ushort code = character.unicode();
+        if (code >= 0x0660 && code <= 0x0669)
+            character = QChar(u'0' + (code - 0x0660));
+        else if (code >= 0x06F0 && code <= 0x06F9)
+            character = QChar(u'0' + (code - 0x06F0));
+        else if (character == arabicDecimalSeparator)
+            character = decimalSign;
+    }
+    return text;
 }
 
 } // namespace ZuLanguageNumbers

@@ -2,6 +2,7 @@
 
 #include "PaneloqExport.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class QFileDialog;
@@ -16,6 +17,8 @@ class QModelIndex;
 // the dialog hands back (the chosen files, the selected filter) is not touched.
 class PANELOQ_EXPORT TaFileDialogTexts
 {
+    Q_DECLARE_TR_FUNCTIONS(TaFileDialogTexts)
+
 public:
     // Every file dialog of the program, each from its first showing on: the program's own and
     // those that Qt's static functions open.
@@ -31,6 +34,10 @@ public:
     // "16.12.26 18:08" in German), for a cell of the size or date column; a null text for any other
     // cell, which stays as Qt writes it.
     static QString shownDetail(const QModelIndex& index, const QString& language);
+    // A file's size as the dialog shows it: a count of bytes in the plural form of the program's
+    // translation ("2 байта", "479 bajtów"), a larger size with its unit symbol in the language's
+    // form ("4,39 KiB").
+    static QString shownSize(qint64 bytes, const QString& language);
 
     // A name filter as shown: its pattern in brackets kept whole left to right after its name,
     // the whole in the direction of the name ("Report template (*.rtp)"); a filter of patterns

@@ -1,14 +1,38 @@
 #include "QShadowLabel.h"
 
+#include <QEvent>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
+
 constexpr qreal kSmallestFontScale = 0.6;
+
+// Lays a wrapped text out in lines of the given width: at blanks, hyphens and soft hyphens where
+// it can, inside a word only where one word alone is wider than a line. Returns the lines' height.
+qreal layOutLines(QTextLayout& layout, qreal width, Qt::Alignment alignment, Qt::LayoutDirection direction)
+{
+    QTextOption option(alignment & Qt::AlignHorizontal_Mask);
+    option.setTextDirection(direction);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal top = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, top));
+        top += line.height();
+    }
+    layout.endLayout();
+    return top;
 }
+
+} // namespace
 
 QShadowLabel::QShadowLabel(QWidget* parent, Qt::WindowFlags flags) : QLabel(parent, flags) {}
 
@@ -43,15 +67,26 @@ void QShadowLabel::setShrinkToFit(bool shrink)
     update();
 }
 
+bool QShadowLabel::isPlainText() const
+{
+    return !text().isEmpty() && textFormat() != Qt::RichText;
+}
+
 bool QShadowLabel::isPlainLine() const
 {
-    return !text().isEmpty() && textFormat() != Qt::RichText && !wordWrap();
+    return isPlainText() && !wordWrap();
+}
+
+bool QShadowLabel::isWrappedText() const
+{
+    return isPlainText() && wordWrap();
 }
 
 QMargins QShadowLabel::inkOverhang(const QFont& font) const
 {
-    if (!isPlainLine())
+    if (!isPlainText())
         return QMargins();
+    // Of the whole text as one line; a wrapped text keeps the same room on either side of its lines.
     const QFontMetrics metrics(font);
     const QRect ink = metrics.tightBoundingRect(text());
     const int advance = metrics.horizontalAdvance(text());
@@ -61,19 +96,85 @@ QMargins QShadowLabel::inkOverhang(const QFont& font) const
                     std::max(0, ink.left() + ink.width() - advance) + shadowRight, 0);
 }
 
+int QShadowLabel::wrappedTextHeight(int lineWidth) const
+{
+    QTextLayout layout(text(), font());
+    return int(std::ceil(layOutLines(layout, std::max(1, lineWidth), alignment(), layoutDirection())));
+}
+
+int QShadowLabel::horizontalFrame() const
+{
+    const QMargins contents = contentsMargins();
+    const QMargins overhang = inkOverhang(font());
+    return contents.left() + contents.right() + 2 * margin() + overhang.left() + overhang.right();
+}
+
+int QShadowLabel::verticalFrame() const
+{
+    return contentsMargins().top() + contentsMargins().bottom() + 2 * margin();
+}
+
+int QShadowLabel::heightForWidth(int width) const
+{
+    if (!isWrappedText())
+        return QLabel::heightForWidth(width);
+    return wrappedTextHeight(width - horizontalFrame()) + verticalFrame();
+}
+
 QSize QShadowLabel::sizeHint() const
 {
     const QMargins overhang = inkOverhang(font());
-    return QLabel::sizeHint() + QSize(overhang.left() + overhang.right(), 0);
+    if (!isWrappedText())
+        return QLabel::sizeHint() + QSize(overhang.left() + overhang.right(), 0);
+    // One line where there is room for it; at the width the label has, as many lines as that takes.
+    const int oneLine = oneLineWidth();
+    return QSize(oneLine, heightForWidth(width() > 0 ? width() : oneLine));
+}
+
+int QShadowLabel::oneLineWidth() const
+{
+    // The text's advance, rounded up, and the pixel or two more that a line asks for where its
+    // last letter's ink reaches past the advance.
+    const int oneLineHeight = wrappedTextHeight(QWIDGETSIZE_MAX);
+    int lineWidth = int(std::ceil(QFontMetricsF(font()).horizontalAdvance(text())));
+    for (int extra = 0; extra < fontMetrics().height() && wrappedTextHeight(lineWidth) > oneLineHeight; ++extra)
+        ++lineWidth;
+    return lineWidth + horizontalFrame();
 }
 
 QSize QShadowLabel::minimumSizeHint() const
 {
     const QMargins overhang = inkOverhang(font());
+    if (isWrappedText()) {
+        // However narrow its row, the title shows whole; it breaks inside a word rather than be cut.
+        const int narrowest = fontMetrics().height() + horizontalFrame();
+        return QSize(narrowest, heightForWidth(sizeHint().width()));
+    }
     QSize size = QLabel::minimumSizeHint() + QSize(overhang.left() + overhang.right(), 0);
     if (m_shrinkToFit && isPlainLine())
         size.setWidth(std::min(size.width(), int(std::ceil(sizeHint().width() * kSmallestFontScale))));
     return size;
+}
+
+void QShadowLabel::keepHeightForWidth()
+{
+    // Not every layout above a tool panel asks for a height for the width it gives (the tool
+    // area sizes its panels by their hints); a minimum height every layout keeps.
+    if (isWrappedText() && width() > 0)
+        setMinimumHeight(heightForWidth(width()));
+}
+
+void QShadowLabel::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    keepHeightForWidth();
+}
+
+void QShadowLabel::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::LayoutDirectionChange)
+        keepHeightForWidth();
 }
 
 QRect QShadowLabel::textRect(const QFont& font) const
@@ -88,10 +189,23 @@ void QShadowLabel::drawText(QPainter& painter, const QRect& rect, const QColor& 
     painter.drawText(rect, flags, text());
 }
 
+void QShadowLabel::drawWrappedText(QPainter& painter, const QRect& rect, const QColor& color) const
+{
+    QTextLayout layout(text(), font());
+    const qreal height = layOutLines(layout, rect.width(), alignment(), layoutDirection());
+    qreal top = rect.top();
+    if (alignment() & Qt::AlignVCenter)
+        top += (rect.height() - height) / 2;
+    else if (alignment() & Qt::AlignBottom)
+        top += rect.height() - height;
+    painter.setPen(color);
+    layout.draw(&painter, QPointF(rect.left(), top));
+}
+
 void QShadowLabel::paintEvent(QPaintEvent* event)
 {
     // Rich text and pictures have no plain text to shadow; they paint as a plain label.
-    if (text().isEmpty() || textFormat() == Qt::RichText) {
+    if (!isPlainText()) {
         QLabel::paintEvent(event);
         return;
     }
@@ -111,7 +225,14 @@ void QShadowLabel::paintEvent(QPaintEvent* event)
     // The text keeps clear of the label's edges by as much as its first and last letters reach past
     // their advance, so that no stroke is cut off: an Arabic title starts at the right edge.
     const QRect rect = textRect(shown);
+    const QColor ink = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole());
+    if (isWrappedText()) {
+        if (m_shadowColor.alpha() > 0)
+            drawWrappedText(painter, rect.translated(m_shadowOffset), m_shadowColor);
+        drawWrappedText(painter, rect, ink);
+        return;
+    }
     if (m_shadowColor.alpha() > 0)
         drawText(painter, rect.translated(m_shadowOffset), m_shadowColor);
-    drawText(painter, rect, palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    drawText(painter, rect, ink);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZuLanguageNumbers.h"
+
 #include <QAbstractSpinBox>
 #include <QLineEdit>
 #include <QTimer>
@@ -21,6 +23,16 @@ inline bool takesWheel(const QAbstractSpinBox* box, QWheelEvent* event)
 inline void selectTextLater(QAbstractSpinBox* box)
 {
     QTimer::singleShot(0, box, [box] { box->selectAll(); });
+}
+
+// A number typed in the digits of the Arabic script into a box that writes Western ones is taken
+// in the box's digits (and the Arabic decimal separator as its decimal sign): the box shows and
+// sends what was typed, in the one form of the program.
+inline void takeTypedDigits(const QAbstractSpinBox* box, QString& text)
+{
+    const QLocale locale = box->locale();
+    if (locale.zeroDigit() == QLatin1Char('0'))
+        text = ZuLanguageNumbers::withWesternDigits(text, locale.decimalPoint());
 }
 
 } // namespace SpinBoxBehaviour

@@ -50,6 +50,7 @@ TaFieldFormat TaCustomDoubleSpinBox::format() const
 
 QValidator::State TaCustomDoubleSpinBox::validate(QString& text, int& pos) const
 {
+    SpinBoxBehaviour::takeTypedDigits(this, text);
     return m_deviceEntry->isOn() ? m_deviceEntry->validate(text) : QDoubleSpinBox::validate(text, pos);
 }
 

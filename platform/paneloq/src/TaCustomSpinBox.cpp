@@ -41,6 +41,7 @@ TaFieldFormat TaCustomSpinBox::format() const
 
 QValidator::State TaCustomSpinBox::validate(QString& text, int& pos) const
 {
+    SpinBoxBehaviour::takeTypedDigits(this, text);
     return m_deviceEntry->isOn() ? m_deviceEntry->validate(text) : QSpinBox::validate(text, pos);
 }
 

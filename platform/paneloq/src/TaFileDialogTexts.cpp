@@ -23,23 +23,11 @@ namespace {
 using Shown = QString (*)(const QString&);
 
 // Qt's file list writes sizes and dates in the system's locale; the dialog shows them in the
-// program's language instead, with Western digits as the program writes every number.
+// program's language instead, with its digits.
 enum FileColumn { SizeColumn = 1, DateColumn = 3 };
 
-QString withWesternDigits(QString text, const QLocale& locale)
-{
-    const QChar zero = locale.zeroDigit();
-    if (zero == QLatin1Char('0'))
-        return text;
-    for (QChar& character : text) {
-        const int digit = character.unicode() - zero.unicode();
-        if (digit >= 0 && digit <= 9)
-            character = QChar(u'0' + digit);
-        else if (character == locale.decimalPoint())
-            character = QLatin1Char('.');
-    }
-    return text;
-}
+// Below a kibibyte Qt writes the count of bytes, with one word for every count.
+constexpr qint64 kBytesWithUnitSymbol = 1024;
 
 // Set on a dialog once its texts are isolated.
 const char kIsolatedProperty[] = "orvantaTextsIsolated";
@@ -184,8 +172,18 @@ QString TaFileDialogTexts::shownDetail(const QModelIndex& index, const QString& 
     // Folders have no size: Qt leaves the cell empty.
     if (index.column() == SizeColumn && files->isDir(index))
         return QStringLiteral("");
-    const QLocale locale = ZuLanguageNumbers::locale(language);
-    const QString text = index.column() == SizeColumn ? locale.formattedDataSize(files->size(index))
-                                                      : locale.toString(files->lastModified(index), QLocale::ShortFormat);
-    return withWesternDigits(text, locale);
+    if (index.column() == SizeColumn)
+        return shownSize(files->size(index), language);
+    const QString date = ZuLanguageNumbers::locale(language).toString(files->lastModified(index), QLocale::ShortFormat);
+    return ZuLanguageNumbers::withWesternDigits(date, ZuLanguageNumbers::decimalSign(language));
+}
+
+QString TaFileDialogTexts::shownSize(qint64 bytes, const QString& language)
+{
+    // The count takes the plural form its number asks for ("2 байта", "455 байт", "479 bajtów"),
+    // which Qt's one word for every count ("2 байты", "479 bajty") misses.
+    if (bytes < kBytesWithUnitSymbol)
+        return tr("%n byte(s)", "size of a file in Qt's file dialog", int(bytes));
+    return ZuLanguageNumbers::withWesternDigits(ZuLanguageNumbers::locale(language).formattedDataSize(bytes),
+                                                ZuLanguageNumbers::decimalSign(language));
 }

@@ -6,6 +6,7 @@
 #include "ZuImage.h"
 #include "ZuImageTools.h"
 #include "ZuKernelData.h"
+#include "ZuLanguageNumbers.h"
 #include "ZuSignalCenter.h"
 
 #include <QAction>
@@ -116,7 +117,7 @@ bool TaGuiStatusBar::addDescToImage(ZuImage* image) const
 void TaGuiStatusBar::slotMediaLoaded()
 {
     const QSizeF umPerPixel = ZuKernelData::getInstance()->getMediaInfo().getUmPerPixel();
-    m_scaleLabel->setText(umPerPixel.width() > 0.0 ? tr("1 px = %1 \u00b5m").arg(umPerPixel.width(), 0, 'g', 4)
+    m_scaleLabel->setText(umPerPixel.width() > 0.0 ? tr("1 px = %1 \u00b5m").arg(ZuLanguageNumbers::written(QString::number(umPerPixel.width(), 'g', 4)))
                                                    : tr("Not calibrated"));
 }
 

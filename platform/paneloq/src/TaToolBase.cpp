@@ -74,7 +74,9 @@ void TaToolBase::build(TaGuiMainWindowBase* mainWindow, const QIcon& icon)
     auto* titleRow = new QHBoxLayout;
     titleRow->setContentsMargins(0, 4, 0, 4);
     auto* title = new QShadowLabel(m_title, m_panel);
-    title->setShrinkToFit(true);
+    // A translated title is often wider than the narrow panel: it breaks into lines in the panels'
+    // one font size.
+    title->setWordWrap(true);
     titleRow->addWidget(title);
     titleRow->addStretch(1);
     m_resetButton = makeTitleButton(QStringLiteral("reset"), tr("Reset"), m_panel);

@@ -2,6 +2,7 @@
 
 #include "QShadowLabel.h"
 #include "TaGuiMainWindowBase.h"
+#include "support/TitleInk.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -60,23 +61,6 @@ class TestTaToolBase : public QObject
 private:
     std::unique_ptr<ToolAreaWindow> m_window;
 
-    // The columns from the first to the last one that hold anything but the background.
-    static int inkWidth(const QImage& image)
-    {
-        const QColor background = image.pixelColor(0, 0);
-        int first = image.width();
-        int last = -1;
-        for (int x = 0; x < image.width(); ++x) {
-            for (int y = 0; y < image.height(); ++y) {
-                if (image.pixelColor(x, y) != background) {
-                    first = std::min(first, x);
-                    last = x;
-                    break;
-                }
-            }
-        }
-        return last - first + 1;
-    }
     QStringList m_log;
 
     TaToolBase* makeTool(const QString& id, bool captureMode)
@@ -295,12 +279,7 @@ private slots:
         QCOMPARE(rightToLeft ? panel->width() - label->geometry().right() - 1 : label->x(), 0);
 
         // The title's ink is as wide as that of the same title given room on both sides.
-        QShadowLabel free(title);
-        free.setFont(label->font());
-        free.setLayoutDirection(label->layoutDirection());
-        free.setMargin(20);
-        free.resize(free.sizeHint());
-        QCOMPARE(inkWidth(label->grab().toImage()), inkWidth(free.grab().toImage()));
+        QCOMPARE(TitleInk::of(*label).width(), TitleInk::withRoom(*label).width());
     }
 
     void lookupByIdName()

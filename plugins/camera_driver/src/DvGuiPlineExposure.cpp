@@ -10,6 +10,7 @@
 #include "TaSliderMapping.h"
 #include "TaToolBase.h"
 #include "ZuGsEditor.h"
+#include "ZuLanguageNumbers.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -241,7 +242,8 @@ void DvGuiPlineExposure::showExposureTime(double timeMs)
         number = QString::number(timeMs, 'f', 1);
     else
         number = QString::number(whole);
-    theTLAutoExpTime->setText(tr("%1 ms").arg(number));
+    // In the decimal sign of the program's language, as the field beside it.
+    theTLAutoExpTime->setText(tr("%1 ms").arg(ZuLanguageNumbers::written(number)));
 }
 
 void DvGuiPlineExposure::showEvent(QShowEvent* event)

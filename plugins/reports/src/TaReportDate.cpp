@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QLocale>
+#include <QRegularExpression>
 
 namespace {
 
@@ -21,6 +22,14 @@ const char* yearMonthDay(const QString& language)
     return forms.value(language, nullptr);
 }
 
+// The languages that write the day as an ordinal number, with a full stop ("17. Dez. 2026",
+// "17. dec 2026"), do so in their locale's long date form ("d. MMMM yyyy").
+bool dayWithFullStop(const QLocale& locale)
+{
+    static const QRegularExpression ordinalDay(QStringLiteral("\\bd{1,2}\\."));
+    return locale.dateFormat(QLocale::LongFormat).contains(ordinalDay);
+}
+
 } // namespace
 
 QString TaReportDate::text(const QDate& date, const QString& language)
@@ -30,7 +39,7 @@ QString TaReportDate::text(const QDate& date, const QString& language)
     if (const char* form = yearMonthDay(language))
         return QString::fromUtf8(form).arg(date.year()).arg(date.month()).arg(date.day());
     const QLocale locale = ZuLanguageNumbers::locale(language);
-    const QString text = QStringLiteral("%1 %2 %3")
+    const QString text = (dayWithFullStop(locale) ? QStringLiteral("%1. %2 %3") : QStringLiteral("%1 %2 %3"))
                              .arg(date.day(), 2, 10, QLatin1Char('0'))
                              .arg(locale.monthName(date.month(), QLocale::ShortFormat))
                              .arg(date.year());

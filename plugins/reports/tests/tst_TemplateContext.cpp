@@ -210,10 +210,11 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("expected");
         QTest::newRow("English") << "English" << "05 Dec 2025";
-        QTest::newRow("German") << "German" << "05 Dez. 2025";
+        QTest::newRow("German, the day with a full stop") << "German" << "05. Dez. 2025";
         QTest::newRow("French") << "French" << "05 déc. 2025";
         QTest::newRow("Russian") << "Russian" << "05 дек. 2025";
-        QTest::newRow("Slovakian") << "Slovakian" << "05 dec 2025";
+        QTest::newRow("Slovakian, the day with a full stop") << "Slovakian" << "05. dec 2025";
+        QTest::newRow("Polish") << "Polish" << "05 gru 2025";
         QTest::newRow("Arabic, Western digits, right-to-left marks")
             << "Arabic" << QString(QChar(0x200F)) + "05 ديسمبر 2025" + QChar(0x200F);
         QTest::newRow("Japanese") << "Japanese" << "2025年12月5日";

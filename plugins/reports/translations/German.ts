@@ -567,7 +567,7 @@
     <name>Tabulor</name>
     <message>
         <source>Statistics tools</source>
-        <translation>Statistikwerkzeuge</translation>
+        <translation>Statistik­werkzeuge</translation>
     </message>
     <message>
         <source>Select Template File</source>

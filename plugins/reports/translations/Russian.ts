@@ -567,7 +567,7 @@
     <name>Tabulor</name>
     <message>
         <source>Statistics tools</source>
-        <translation>Инструменты статистики</translation>
+        <translation>Инстру­менты статистики</translation>
     </message>
     <message>
         <source>Select Template File</source>

@@ -567,7 +567,7 @@
     <name>Tabulor</name>
     <message>
         <source>Statistics tools</source>
-        <translation>Herramientas estadísticas</translation>
+        <translation>Herra­mientas estadísticas</translation>
     </message>
     <message>
         <source>Select Template File</source>

@@ -18,7 +18,7 @@ Ridefinire la calibrazione per l’obiettivo selezionato?</translation>
     <name>TaGuiIllumination</name>
     <message>
         <source>Illumination</source>
-        <translation>Illuminazione</translation>
+        <translation>Illumina­zione</translation>
     </message>
     <message>
         <source>LED%1</source>

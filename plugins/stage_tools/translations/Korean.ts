@@ -204,7 +204,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation>보정</translation>
+        <translation>교정</translation>
     </message>
     <message>
         <source>Create calibration</source>

@@ -140,15 +140,15 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Basic</source>
-        <translation>Осн.</translation>
+        <translation>Базовый</translation>
     </message>
     <message>
         <source>Basic mode</source>
-        <translation>Основной режим</translation>
+        <translation>Базовый режим</translation>
     </message>
     <message>
         <source>Basic control mode.</source>
-        <translation>Основной режим управления.</translation>
+        <translation>Базовый режим управления.</translation>
     </message>
     <message>
         <source>Expert</source>

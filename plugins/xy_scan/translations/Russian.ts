@@ -55,7 +55,7 @@
     <name>TaGuiAutomationXY</name>
     <message>
         <source>XY Scan</source>
-        <translation>XY-сканирование</translation>
+        <translation>XY-скани­рование</translation>
     </message>
     <message>
         <source>No active camera</source>

@@ -24,6 +24,8 @@ struct Entry
     QString source;
     QString comment;
     QString translation;
+    // The translation of each plural form of a count ("%n"); the translation alone otherwise.
+    QStringList forms;
     bool finished = false;
 };
 
@@ -77,6 +79,7 @@ inline File read(const QString& path)
     QXmlStreamReader xml(&device);
     QString context;
     Entry entry;
+    bool numerus = false;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement())
@@ -89,15 +92,21 @@ inline File read(const QString& path)
         } else if (name == QLatin1String("message")) {
             entry = Entry();
             entry.context = context;
+            numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
         } else if (name == QLatin1String("source")) {
             entry.source = xml.readElementText();
         } else if (name == QLatin1String("comment")) {
             entry.comment = xml.readElementText();
         } else if (name == QLatin1String("translation")) {
-            const QStringRef type = xml.attributes().value(QLatin1String("type"));
-            entry.finished = type.isEmpty();
-            entry.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            entry.finished = entry.finished && !entry.translation.isEmpty();
+            entry.finished = xml.attributes().value(QLatin1String("type")).isEmpty();
+            if (numerus) {
+                while (xml.readNextStartElement())
+                    entry.forms << xml.readElementText();
+            } else {
+                entry.forms << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            }
+            entry.translation = entry.forms.join(QLatin1Char('\n'));
+            entry.finished = entry.finished && !entry.forms.isEmpty() && !entry.forms.contains(QString());
             file.entries.append(entry);
         }
     }
