@@ -73,6 +73,8 @@ int main(int argc, char** argv)
         if (!session.waitFor(QStringLiteral("the mode %1 usable").arg(tool->getToolIdName()),
                              [tool] { return tool->isEnabled(); }))
             return false;
+        // Unfolded at once: a panel shot while it unfolds on a busy computer has no height yet.
+        tool->setAnimated(false);
         tool->slotActivate(true);
         QWidget* panel = tool->getGuiWidget();
         return session.requireLiveImage(QStringLiteral("the mode ") + tool->getToolIdName(),

@@ -80,6 +80,8 @@ void shootCaptureModes(TaScreenshotSession& session, QWidget* window)
             || !session.waitFor(QStringLiteral("the capture mode %1 usable").arg(tool->getToolIdName()),
                                 [tool] { return tool->isEnabled(); }))
             continue;
+        // Unfolded at once: a panel shot while it unfolds on a busy computer has no height yet.
+        tool->setAnimated(false);
         tool->slotActivate(true);
         session.shoot(window, QStringLiteral("mode-") + fileNamePart(tool->getToolIdName()), 800);
     }

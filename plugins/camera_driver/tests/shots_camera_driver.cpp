@@ -189,6 +189,8 @@ int main(int argc, char** argv)
     // Recording in video mode. The capture tools are enabled once live video runs.
     TaCameraHandler* handler = window->cameraHandler();
     if (session.waitFor(QStringLiteral("video mode usable"), [handler] { return handler->videoMode()->tool()->isEnabled(); })) {
+        // Unfolded at once: a panel shot while it unfolds on a busy computer has no height yet.
+        handler->videoMode()->tool()->setAnimated(false);
         handler->videoMode()->tool()->slotActivate(true);
         if (session.waitFor(QStringLiteral("video mode chosen"), [handler] { return handler->currentMode() == 2; })) {
             window->getLiveButton()->click();
