@@ -40,6 +40,8 @@ int main(int argc, char* argv[])
     server.start();
     if (!server.waitForStarted(TaScreenshotSession::waitBoundMs())) {
         session.fail(QStringLiteral("The server did not start: %1").arg(server.errorString()));
+        server.kill();
+        server.waitForFinished();
         return session.exitCode();
     }
     // Both rounds of the mode have run when the second one plays.
