@@ -35,8 +35,11 @@ constexpr QMessageBox::StandardButton kSafeAnswers[] = {QMessageBox::Cancel, QMe
                                                          QMessageBox::Abort, QMessageBox::Close, QMessageBox::Ok};
 
 // Far beyond what the slowest state needs on a computer busy with other work (a 2 x 2 scan with
-// its mosaic took minutes beside a load of 40), so that only a state that never comes reaches it.
+// its mosaic took more than two minutes beside a load of 40), so that only a state that never
+// comes reaches it.
 constexpr int kWaitBoundS = 600;
+// The longest bound ORVANTA_SHOTS_WAIT_BOUND_S may set: a day.
+constexpr int kLongestWaitBoundS = 24 * 3600;
 
 // The file names of the module's shots in the list of every shot: one file name a line, "#"
 // begins a comment.
@@ -168,7 +171,7 @@ int TaScreenshotSession::waitBoundMs()
 {
     bool given = false;
     const int seconds = qEnvironmentVariableIntValue("ORVANTA_SHOTS_WAIT_BOUND_S", &given);
-    return 1000 * (given && seconds >= 0 ? seconds : kWaitBoundS);
+    return 1000 * (given && seconds >= 0 ? qMin(seconds, kLongestWaitBoundS) : kWaitBoundS);
 }
 
 bool TaScreenshotSession::waitFor(const QString& state, const std::function<bool()>& condition)
