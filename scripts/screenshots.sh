@@ -6,8 +6,11 @@
 # data folder of its own, and on a network of its own where the computer allows it (else the
 # modules that start the camera server hold the ports lock). A window that should show the camera's
 # live image and shows none fails the run, as does any shot that could not be written, a question
-# that nobody was there to answer and anything a module says on standard error (a run that
-# succeeds says nothing there); the run then ends with exit code 1 and names what failed.
+# that nobody was there to answer, a state a module waited for in vain (its programs wait for
+# states, not for times: only a safety bound of ten minutes a state ends a wait) and anything a
+# module says on standard error (a run that succeeds says nothing there). Every shot a module must
+# write is named in tools/screenshots/expected-shots.txt: a module that left one out fails too. A
+# failed run ends with exit code 1 and names, module by module, what failed and the shots missing.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 if [ $# -lt 1 ]; then
   echo "usage: bash scripts/screenshots.sh OUT [LANGUAGE]" >&2
@@ -38,6 +41,13 @@ SHOTS=(
   statistic_blocks  # report statistic blocks: measurements and statistics table pages (dark and light), counter pie, min/median/max box, trend, and the options pane of each; the statistics window with each of its four blocks, dark and light, and frameless as in the program (first opening, statistics table)
 )
 
+# The file names of the shots each module writes, "<module>-<name>.png", one a line.
+EXPECTED_SHOTS="$ORVANTA_ROOT/tools/screenshots/expected-shots.txt"
+
+expected_shots() {
+  sed -e 's/#.*//' -e 's/[[:space:]]*$//' "$EXPECTED_SHOTS" | grep -x -e "$1-.*" || true
+}
+
 # The modules whose programs serve on the fixed ports (they start the camera server).
 PORT_MODULES=(camera_driver vistrel)
 
@@ -58,13 +68,18 @@ if [ ${#ORVANTA_NETWORK_PREFIX[@]} -gt 0 ]; then
   echo "The shots run on networks of their own (loopback only); ORVANTA_SHARED_NETWORK=1 runs them on this computer's"
 fi
 
+# What each module printed (the shots it wrote) and said on standard error, while it runs.
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+written="$work/written"
+errors="$work/errors"
+
 # Qt wants a runtime folder of the user's; where there is none, each program would say so on
 # standard error.
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-  XDG_RUNTIME_DIR="$(mktemp -d)"
-  chmod 700 "$XDG_RUNTIME_DIR"
+  XDG_RUNTIME_DIR="$work/runtime"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
   export XDG_RUNTIME_DIR
-  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 fi
 
 # Every module starts on a data folder of its own, empty, so that the shots are the same whether
@@ -77,34 +92,64 @@ if [ -n "$data_root" ]; then
   mkdir -p "$data_root"
 fi
 
-failed=0
-for module in "${SHOTS[@]}"; do
-  program="$ORVANTA_BUILD/shots/shots_$module"
-  if [ ! -x "$program" ]; then
-    echo "missing: $program" >&2
-    failed=1
-    continue
-  fi
+# Runs the module's program: what it prints (the shots it wrote) goes to $written as well, what it
+# says on standard error to $errors.
+run_module() {
   echo "== $module"
-  data=()
+  local data=()
   if [ -n "$data_root" ]; then
     data=("ORVANTA_DATA_DIR=$(mktemp -d "$data_root/shots-$module.XXXXXX")")
     echo "data folder: ${data[0]#*=}"
   fi
-  run=("${ORVANTA_NETWORK_PREFIX[@]}")
+  local run=("${ORVANTA_NETWORK_PREFIX[@]}")
   if [ ${#run[@]} -eq 0 ] && uses_ports "$module"; then
     echo "Waiting for the ports lock $ORVANTA_PORTS_LOCK (held while the camera server serves on the fixed ports)"
     run=(flock "$ORVANTA_PORTS_LOCK")
   fi
   # A run that succeeds says nothing on standard error: whatever a module says there (a shot it
   # could not take, a question nobody answered) fails the run, and is shown once it has ended.
-  errors="$(mktemp)"
+  local code=0
   env "${data[@]}" "${run[@]}" xvfb-run -a -s "-screen 0 1920x1080x24" "$program" "$out" "$language" 2>"$errors" \
-    || { echo "$module: failed (exit code $?)" >>"$errors"; }
+    | tee "$written" || code=$?
+  if [ "$code" -ne 0 ]; then
+    echo "$module: failed (exit code $code)" >>"$errors"
+  fi
+}
+
+failed=0
+written_total=0
+expected_total=0
+missing_all=()
+for module in "${SHOTS[@]}"; do
+  program="$ORVANTA_BUILD/shots/shots_$module"
+  : >"$written"
+  : >"$errors"
+  if [ ! -x "$program" ]; then
+    echo "missing: $program" >>"$errors"
+  else
+    run_module
+  fi
+  # The shots the list names and the module did not write (the program prints each it wrote).
+  missing=()
+  count=0
+  while IFS= read -r shot; do
+    count=$((count + 1))
+    sed 's|.*/||' "$written" | grep -qxF -e "$shot" || missing+=("$shot")
+  done < <(expected_shots "$module")
+  expected_total=$((expected_total + count))
+  written_total=$((written_total + count - ${#missing[@]}))
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "$module: ${#missing[@]} of $count shots missing: ${missing[*]}" >>"$errors"
+    missing_all+=("${missing[@]}")
+  fi
   if [ -s "$errors" ]; then
     cat "$errors" >&2
     failed=1
   fi
-  rm -f "$errors"
 done
+echo "$written_total of $expected_total shots written into $out"
+if [ "$failed" -ne 0 ]; then
+  echo "The screenshot run failed; ${#missing_all[@]} shots missing${missing_all[*]:+: ${missing_all[*]}}" >&2
+fi
 exit "$failed"
+

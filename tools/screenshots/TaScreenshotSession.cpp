@@ -34,6 +34,32 @@ namespace {
 constexpr QMessageBox::StandardButton kSafeAnswers[] = {QMessageBox::Cancel, QMessageBox::No, QMessageBox::Discard,
                                                          QMessageBox::Abort, QMessageBox::Close, QMessageBox::Ok};
 
+// Far beyond what the slowest state needs on a computer busy with other work (a 2 x 2 scan with
+// its mosaic took more than two minutes beside a load of 40), so that only a state that never
+// comes reaches it.
+constexpr int kWaitBoundS = 600;
+// The longest bound ORVANTA_SHOTS_WAIT_BOUND_S may set: a day.
+constexpr int kLongestWaitBoundS = 24 * 3600;
+
+// The file names of the module's shots in the list of every shot: one file name a line, "#"
+// begins a comment.
+QStringList expectedShotsOf(const QString& module, QString* failure)
+{
+    QFile list(QStringLiteral(ORVANTA_EXPECTED_SHOTS));
+    if (!list.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        *failure = QStringLiteral("Cannot read the list of shots %1: %2").arg(list.fileName(), list.errorString());
+        return {};
+    }
+    const QString prefix = module + QLatin1Char('-');
+    QStringList shots;
+    for (const QString& line : QString::fromUtf8(list.readAll()).split(QLatin1Char('\n'))) {
+        const QString name = line.section(QLatin1Char('#'), 0, 0).trimmed();
+        if (name.startsWith(prefix))
+            shots.append(name);
+    }
+    return shots;
+}
+
 } // namespace
 
 // The answerer of the questions no shot asked for: the safe answer, as closeModal gives it, and a
@@ -88,6 +114,10 @@ TaScreenshotSession::TaScreenshotSession(const QString& module, const QStringLis
     // starts from none, whatever earlier runs or the operator's programs stored there.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QDir(m_dataFolder).filePath(QStringLiteral("qt-user-settings")));
     TaQuestionBox::setAnswerer(UnaskedQuestion{this});
+    QString unread;
+    m_expectedShots = expectedShotsOf(m_module, &unread);
+    if (!unread.isEmpty())
+        fail(unread);
 }
 
 TaScreenshotSession::~TaScreenshotSession()
@@ -95,13 +125,37 @@ TaScreenshotSession::~TaScreenshotSession()
     const TaQuestionBox::Answerer answerer = TaQuestionBox::currentAnswerer();
     if (answerer && answerer.target<UnaskedQuestion>())
         TaQuestionBox::setAnswerer({});
-    if (!m_failures.isEmpty()) {
-        std::fprintf(stderr, "%s: %lld failure(s):\n", qPrintable(m_module), static_cast<long long>(m_failures.size()));
-        for (const QString& failure : qAsConst(m_failures))
-            std::fprintf(stderr, "  %s\n", qPrintable(failure));
-        std::fflush(stderr);
-    }
+    for (const QString& line : summary())
+        std::fprintf(stderr, "%s\n", qPrintable(line));
+    std::fflush(stderr);
     delete m_ownDataFolder;
+}
+
+QStringList TaScreenshotSession::missingShots() const
+{
+    QStringList missing;
+    for (const QString& shot : m_expectedShots) {
+        if (!m_writtenShots.contains(shot))
+            missing.append(shot);
+    }
+    return missing;
+}
+
+QStringList TaScreenshotSession::summary() const
+{
+    const QStringList missing = missingShots();
+    if (m_failures.isEmpty() && missing.isEmpty())
+        return {};
+    QStringList lines{QStringLiteral("%1: %2 failure(s), %3 of %4 shots not taken")
+                          .arg(m_module)
+                          .arg(m_failures.size())
+                          .arg(missing.size())
+                          .arg(m_expectedShots.size())};
+    for (const QString& failure : m_failures)
+        lines.append(QStringLiteral("  ") + failure);
+    for (const QString& shot : missing)
+        lines.append(QStringLiteral("  not taken: ") + shot);
+    return lines;
 }
 
 void TaScreenshotSession::settle(int ms)
@@ -113,13 +167,32 @@ void TaScreenshotSession::settle(int ms)
     } while (clock.elapsed() < ms);
 }
 
-bool TaScreenshotSession::waitFor(const std::function<bool()>& condition, int ms)
+int TaScreenshotSession::waitBoundMs()
 {
+    bool given = false;
+    const int seconds = qEnvironmentVariableIntValue("ORVANTA_SHOTS_WAIT_BOUND_S", &given);
+    return 1000 * (given && seconds >= 0 ? qMin(seconds, kLongestWaitBoundS) : kWaitBoundS);
+}
+
+bool TaScreenshotSession::waitFor(const QString& state, const std::function<bool()>& condition)
+{
+    if (waitWithinBound(condition))
+        return true;
+    fail(QStringLiteral("Waited %1 s in vain for %2").arg(waitBoundMs() / 1000).arg(state));
+    return false;
+}
+
+bool TaScreenshotSession::waitWithinBound(const std::function<bool()>& condition)
+{
+    const int boundMs = waitBoundMs();
     QElapsedTimer clock;
     clock.start();
-    while (!condition() && clock.elapsed() < ms)
+    while (!condition()) {
+        if (clock.elapsed() >= boundMs)
+            return false;
         settle(50);
-    return condition();
+    }
+    return true;
 }
 
 bool TaScreenshotSession::liveImageShown()
@@ -129,19 +202,21 @@ bool TaScreenshotSession::liveImageShown()
            && ZuKernelData::getInstance()->getMediaInfo().getMediaKind() == ZuMediaInfo::MediaLiveFrame;
 }
 
-bool TaScreenshotSession::requireLiveImage(const QString& what, int timeoutMs, const std::function<bool()>& more)
+bool TaScreenshotSession::requireLiveImage(const QString& what, const std::function<bool()>& more)
 {
-    if (waitFor([&more] { return liveImageShown() && (!more || more()); }, timeoutMs))
+    if (waitWithinBound([&more] { return liveImageShown() && (!more || more()); }))
         return true;
     const ZuPhotoDevice* camera = TaDeviceSetManager::getInstance()->getActiveCamera();
-    fail(QStringLiteral("%1: no live image (camera %2)")
-             .arg(what, camera ? camera->getName() : QStringLiteral("none")));
+    fail(QStringLiteral("%1: no live image within %2 s (camera %3)")
+             .arg(what)
+             .arg(waitBoundMs() / 1000)
+             .arg(camera ? camera->getName() : QStringLiteral("none")));
     return false;
 }
 
 void TaScreenshotSession::fail(const QString& why)
 {
-    std::fprintf(stderr, "%s\n", qPrintable(why));
+    std::fprintf(stderr, "%s: %s\n", qPrintable(m_module), qPrintable(why));
     std::fflush(stderr);
     m_failures.append(why);
 }
@@ -171,9 +246,10 @@ bool TaScreenshotSession::shootScreen(const QString& name, int settleMs)
     return write(screen->grabWindow(0), name);
 }
 
-bool TaScreenshotSession::shootModal(const QString& name, const std::function<void()>& action, int timeoutMs,
+bool TaScreenshotSession::shootModal(const QString& name, const std::function<void()>& action,
                                      const std::function<bool(QWidget*)>& expected)
 {
+    const int timeoutMs = waitBoundMs();
     enum class Outcome { NoWindow, Shot, Refused };
     Outcome outcome = Outcome::NoWindow;
     bool written = false;
@@ -215,7 +291,9 @@ bool TaScreenshotSession::shootModal(const QString& name, const std::function<vo
         TaQuestionBox::setAnswerer(answerer);
     if (outcome == Outcome::Shot)
         return written;
-    fail(outcome == Outcome::NoWindow ? name + QStringLiteral(": no modal window opened") : refusal);
+    fail(outcome == Outcome::NoWindow
+             ? QStringLiteral("%1: no modal window opened within %2 s").arg(name).arg(timeoutMs / 1000)
+             : refusal);
     return false;
 }
 
@@ -237,7 +315,8 @@ void TaScreenshotSession::closeModal(QWidget* modal)
 
 bool TaScreenshotSession::write(const QPixmap& pixmap, const QString& name)
 {
-    const QString path = QDir(m_outputFolder).filePath(m_module + QLatin1Char('-') + name + QStringLiteral(".png"));
+    const QString file = m_module + QLatin1Char('-') + name + QStringLiteral(".png");
+    const QString path = QDir(m_outputFolder).filePath(file);
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
@@ -251,5 +330,9 @@ bool TaScreenshotSession::write(const QPixmap& pixmap, const QString& name)
         return false;
     }
     std::printf("%s\n", qPrintable(path));
+    std::fflush(stdout);
+    m_writtenShots.append(file);
+    if (!m_expectedShots.isEmpty() && !m_expectedShots.contains(file))
+        fail(QStringLiteral("%1 is not in the list of shots %2").arg(file, QStringLiteral(ORVANTA_EXPECTED_SHOTS)));
     return true;
 }

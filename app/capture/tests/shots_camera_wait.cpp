@@ -30,9 +30,11 @@ int main(int argc, char** argv)
     window->setGeometry(80, 60, 1400, 860);
     window->show();
     auto* notice = window->findChild<TaPanelNotice*>(QStringLiteral("theCameraNotice"));
-    if (!notice || !TaScreenshotSession::waitFor([notice] { return notice->isVisible(); }, 10000))
-        session.fail(QStringLiteral("the image area does not tell of the awaited camera"));
-    session.shoot(window, QStringLiteral("camera-awaited"), 1000);
+    if (!notice)
+        session.fail(QStringLiteral("The image area has no notice of an awaited camera"));
+    else if (session.waitFor(QStringLiteral("the image area telling of the awaited camera"),
+                             [notice] { return notice->isVisible(); }))
+        session.shoot(window, QStringLiteral("camera-awaited"), 1000);
 
     window->close();
     delete window;

@@ -10,29 +10,19 @@
 #include "TaQuestionBox.h"
 #include "TaScreenshotSession.h"
 #include "TaToolBase.h"
+#include "VideoMode.h"
 #include "ZuAppSettings.h"
 #include "ZuKernelData.h"
 #include "ZuMediaInfo.h"
 #include "ZuSignalCenter.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QToolButton>
 
-#include <cstdio>
-
 namespace {
-
-bool waitFor(const std::function<bool()>& condition, int ms)
-{
-    QDeadlineTimer deadline(ms);
-    while (!condition() && !deadline.hasExpired())
-        TaScreenshotSession::settle(50);
-    return condition();
-}
 
 bool liveRuns()
 {
@@ -78,40 +68,51 @@ int main(int argc, char** argv)
     emit ZuSignalCenter::getInstance()->signalPluginsLoaded();
     TaCameraHandler* handler = window.cameraHandler();
     // A mode is chosen once its tool is usable, and shot once its panel is open and live view
-    // shows frames again: each wait is for a state, bounded only so that a broken build ends.
+    // shows frames again; false, and the run failed, when that state does not come.
     const auto select = [&](TaToolBase* tool) {
-        if (!waitFor([tool] { return tool->isEnabled(); }, 60000))
-            std::fprintf(stderr, "the mode %s did not become usable\n", qPrintable(tool->getToolIdName()));
+        if (!session.waitFor(QStringLiteral("the mode %1 usable").arg(tool->getToolIdName()),
+                             [tool] { return tool->isEnabled(); }))
+            return false;
+        // Unfolded at once: a panel shot while it unfolds on a busy computer has no height yet.
+        tool->setAnimated(false);
         tool->slotActivate(true);
         QWidget* panel = tool->getGuiWidget();
-        session.requireLiveImage(QStringLiteral("the mode ") + tool->getToolIdName(), 60000,
-                                 [&] { return tool->isActive() && panel && panel->isVisible() && liveShown(window); });
+        return session.requireLiveImage(QStringLiteral("the mode ") + tool->getToolIdName(),
+                                        [&] { return tool->isActive() && panel && panel->isVisible() && liveShown(window); });
     };
 
-    select(handler->timeLapseMode()->tool());
-    session.shoot(handler->timeLapseMode(), QStringLiteral("timelapse-panel"));
-    session.shoot(&window, QStringLiteral("window-timelapse"));
+    if (select(handler->timeLapseMode()->tool())) {
+        session.shoot(handler->timeLapseMode(), QStringLiteral("timelapse-panel"));
+        session.shoot(&window, QStringLiteral("window-timelapse"));
+    }
     // The questions below are put to the operator, not answered.
     TaQuestionBox::setAnswerer({});
     // With "SB_Settings_ConfirmCalibration" a series first asks whether the calibration is right.
     ZuAppSettings::setValue(QStringLiteral("SB_Settings_ConfirmCalibration"), true);
     session.shootModal(QStringLiteral("timelapse-calibration-warning"), [&window] { window.getLiveButton()->click(); });
     ZuAppSettings::setValue(QStringLiteral("SB_Settings_ConfirmCalibration"), false);
-    select(handler->videoMode()->tool());
-    session.shoot(handler->videoMode(), QStringLiteral("video-panel"));
-    select(handler->sloMoMode()->tool());
-    session.shoot(handler->sloMoMode(), QStringLiteral("slowmotion-panel"));
-    session.shoot(&window, QStringLiteral("window-slowmotion"));
+    if (select(handler->videoMode()->tool()))
+        session.shoot(handler->videoMode(), QStringLiteral("video-panel"));
+    if (select(handler->sloMoMode()->tool())) {
+        session.shoot(handler->sloMoMode(), QStringLiteral("slowmotion-panel"));
+        session.shoot(&window, QStringLiteral("window-slowmotion"));
+    }
 
-    select(handler->videoMode()->tool());
-    window.getLiveButton()->click();
-    TaScreenshotSession::settle(1500);
-    session.shoot(handler->videoMode(), QStringLiteral("video-panel-recording"), 100);
-    session.shoot(&window, QStringLiteral("window-recording"), 100);
-    // Closing while a recording runs asks first; "No" keeps the program and the recording.
-    session.shootModal(QStringLiteral("close-question-recording"), [&window] { window.close(); });
-    window.getLiveButton()->click();
-    waitFor([&window] { return liveShown(window); }, 60000);
+    if (select(handler->videoMode()->tool())) {
+        window.getLiveButton()->click();
+        // Shot once the panel's clock counts the recording.
+        VideoMode* panel = handler->videoMode();
+        if (session.waitFor(QStringLiteral("the video panel counting a recording"), [handler, panel] {
+                return handler->recording()->isRecording() && panel->timeLeftValLbl->text() != VideoMode::elapsedText(0);
+            })) {
+            session.shoot(handler->videoMode(), QStringLiteral("video-panel-recording"), 100);
+            session.shoot(&window, QStringLiteral("window-recording"), 100);
+            // Closing while a recording runs asks first; "No" keeps the program and the recording.
+            session.shootModal(QStringLiteral("close-question-recording"), [&window] { window.close(); });
+        }
+        window.getLiveButton()->click();
+        session.waitFor(QStringLiteral("live video again after the recording"), [&window] { return liveShown(window); });
+    }
 
     // A video named in the save dialog without its suffix, whose file is there already: the
     // program asks before it replaces it.

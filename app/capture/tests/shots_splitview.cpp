@@ -36,7 +36,10 @@ int main(int argc, char** argv)
     auto* window = new TaGuiMainWindow(nullptr, nullptr, Qt::Window);
     window->setGeometry(80, 60, 1500, 860);
     window->show();
-    session.requireLiveImage(QStringLiteral("split view"));
+    if (!session.requireLiveImage(QStringLiteral("split view"))) {
+        delete window;
+        return session.exitCode();
+    }
 
     for (QAction* action : window->actions()) {
         if (action->shortcut() == QKeySequence(Qt::Key_V))
@@ -62,7 +65,7 @@ int main(int argc, char** argv)
 
     const QString stored = session.dataFolder() + QStringLiteral("/specimen.png");
     if (!writeLiveImageFile(stored, 0.5))
-        std::fprintf(stderr, "shots_splitview: no picture of the specimen\n");
+        session.fail(QStringLiteral("No picture of the specimen in %1").arg(stored));
     emit window->signalDisplayOnSecondaryView(stored);
     session.shoot(window, QStringLiteral("file-beside-live"), 800);
 

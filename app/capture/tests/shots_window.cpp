@@ -20,23 +20,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDeadlineTimer>
 #include <QDockWidget>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QUndoStack>
-
-namespace {
-
-bool waitUntil(const std::function<bool()>& done, int timeoutMs)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!done() && !deadline.hasExpired())
-        TaScreenshotSession::settle(50);
-    return done();
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -62,9 +49,8 @@ int main(int argc, char** argv)
     window->setMinimumSize(0, 0);
     window->setTitleBarStrip(strip);
     strip->show();
-    session.requireLiveImage(QStringLiteral("frameless-normal"));
-
-    session.shoot(strip, QStringLiteral("frameless-normal"), 1000);
+    if (session.requireLiveImage(QStringLiteral("frameless-normal")))
+        session.shoot(strip, QStringLiteral("frameless-normal"), 1000);
 
     // Two measurements on the live image, both selected: the group trash sits between them.
     ZuGsManipLine lines(nullptr, window->getUndoStack());
@@ -85,8 +71,9 @@ int main(int argc, char** argv)
     header->theRecLabel->setText(QApplication::translate("TaGuiHeaderWindow", "Video"));
     session.shoot(header, QStringLiteral("header-video"));
     TaDeviceSetManager::getInstance()->startLiveVideo(false);
-    waitUntil([header] { return header->theStWStack->currentWidget() == header->theOffLineWidget; }, 10000);
-    session.shoot(header, QStringLiteral("header-offline"));
+    if (session.waitFor(QStringLiteral("the header's \"Offline\" page once live video stopped"),
+                        [header] { return header->theStWStack->currentWidget() == header->theOffLineWidget; }))
+        session.shoot(header, QStringLiteral("header-offline"));
 
     // The tool bar: unfolded, with its help panel, folded.
     auto* toolBar = qobject_cast<TaGuiToolBar*>(window->getToolbarDock()->widget());

@@ -28,7 +28,6 @@
 #include <QDialog>
 #include <QDir>
 #include <QDoubleSpinBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QListWidget>
 #include <QMenu>
@@ -40,19 +39,8 @@
 #include <QToolButton>
 
 #include <cerrno>
-#include <functional>
 
 namespace {
-
-// Lets the program run until the condition holds or the time is up.
-bool waitFor(const std::function<bool()>& condition, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition() && clock.elapsed() < timeoutMs)
-        TaScreenshotSession::settle(20);
-    return condition();
-}
 
 bool isLive()
 {
@@ -88,12 +76,12 @@ QString fileNamePart(QString text)
 void shootCaptureModes(TaScreenshotSession& session, QWidget* window)
 {
     for (TaToolBase* tool : TaToolBase::getToolsList()) {
-        if (!tool->isCaptureModeTool())
+        if (!tool->isCaptureModeTool()
+            || !session.waitFor(QStringLiteral("the capture mode %1 usable").arg(tool->getToolIdName()),
+                                [tool] { return tool->isEnabled(); }))
             continue;
-        if (!tool->isEnabled()) {
-            std::printf("mode %s is not available in this build\n", qPrintable(tool->getToolIdName()));
-            continue;
-        }
+        // Unfolded at once: a panel shot while it unfolds on a busy computer has no height yet.
+        tool->setAnimated(false);
         tool->slotActivate(true);
         session.shoot(window, QStringLiteral("mode-") + fileNamePart(tool->getToolIdName()), 800);
     }
@@ -151,7 +139,8 @@ void shootProfileMenu(TaScreenshotSession& session, TaAppMenuBar* menuBar)
     menuBar->buildProfileMenu();
     QMenu* profiles = menuBar->profileMenu();
     menuBar->setActiveAction(profiles->menuAction());
-    waitFor([profiles] { return profiles->isVisible(); }, 5000);
+    if (!session.waitFor(QStringLiteral("the UserProfile menu open"), [profiles] { return profiles->isVisible(); }))
+        return;
     for (QAction* action : profiles->actions()) {
         if (action->menu())
             profiles->setActiveAction(action);
@@ -173,12 +162,12 @@ void shootMenus(TaScreenshotSession& session, QMenuBar* menuBar)
                 menu = action->menu();
         }
         if (!menu) {
-            std::fprintf(stderr, "no menu \"%s\" in the menu bar\n", qPrintable(entry.first));
+            session.fail(QStringLiteral("No menu \"%1\" in the menu bar").arg(entry.first));
             continue;
         }
         menuBar->setActiveAction(menu->menuAction());
-        waitFor([menu] { return menu->isVisible(); }, 5000);
-        session.shootScreen(entry.second, 500);
+        if (session.waitFor(QStringLiteral("the menu \"%1\" open").arg(entry.first), [menu] { return menu->isVisible(); }))
+            session.shootScreen(entry.second, 500);
         menu->hide();
     }
 }
@@ -224,8 +213,8 @@ void shootLogBoxes(TaScreenshotSession& session, QWidget* window)
 void shootCalibrationWarning(TaScreenshotSession& session, TaGuiMainWindow* window)
 {
     ZuAppSettings::setValue(QStringLiteral("SB_Settings_ConfirmCalibration"), true);
-    waitFor(isLive, 20000);
-    session.shootModal(QStringLiteral("calibration-warning"), [window] { window->getLiveButton()->click(); });
+    if (session.waitFor(QStringLiteral("live video before the calibration question"), isLive))
+        session.shootModal(QStringLiteral("calibration-warning"), [window] { window->getLiveButton()->click(); });
     ZuAppSettings::setValue(QStringLiteral("SB_Settings_ConfirmCalibration"), false);
 }
 
@@ -234,7 +223,7 @@ void shootStillFileExists(TaScreenshotSession& session, TaGuiMainWindow* window)
 {
     auto* options = qobject_cast<PrefStorageIndividualOptions*>(window->getStorageOptionsDialog());
     if (!options) {
-        std::fprintf(stderr, "no file-save options\n");
+        session.fail(QStringLiteral("No file-save options"));
         return;
     }
     ZuAppSettings::setValue(QStringLiteral("ST_AutoSave"), 2);
@@ -243,11 +232,16 @@ void shootStillFileExists(TaScreenshotSession& session, TaGuiMainWindow* window)
     QFile placeholder(taken);
     placeholder.open(QIODevice::WriteOnly);
     placeholder.close();
-    waitFor(isLive, 20000);
-    session.shootModal(QStringLiteral("still-file-exists-question"), [window] { window->getLiveButton()->click(); });
+    if (session.waitFor(QStringLiteral("live video before the question of a file that is there"), isLive))
+        session.shootModal(QStringLiteral("still-file-exists-question"), [window] { window->getLiveButton()->click(); });
     ZuAppSettings::setValue(QStringLiteral("ST_AutoSave"), 1);
+}
+
+// Live video again after a still or a scan, before what follows is shot.
+void restartLive(TaScreenshotSession& session, TaGuiMainWindow* window, const QString& after)
+{
     window->cameraHandler()->slotStartLive();
-    waitFor(isLive, 20000);
+    session.waitFor(QStringLiteral("live video again after ") + after, isLive);
 }
 
 // A 2 x 2 XY scan from the homed stage, started with the live button: the main window then shows
@@ -256,25 +250,29 @@ void shootFinishedMosaic(TaScreenshotSession& session, QWidget* shown, TaGuiMain
 {
     TaToolBase* stage = TaToolBase::getTool(QStringLiteral("XYZ"));
     TaToolBase* scan = TaToolBase::getTool(QStringLiteral("XYScan"));
-    if (!stage || !scan || !waitFor([stage] { return stage->isEnabled(); }, 20000)) {
-        std::fprintf(stderr, "no XY stage or scan in this build\n");
+    if (!stage || !scan) {
+        session.fail(QStringLiteral("No XYZ stage or XY scan tool in this build"));
         return;
     }
+    if (!session.waitFor(QStringLiteral("the XYZ stage tool usable"), [stage] { return stage->isEnabled(); }))
+        return;
     stage->getToolButton()->click();
     auto* home = stage->getGuiWidget()->findChild<QPushButton*>(QStringLiteral("thePBHomeXY"));
-    if (home)
-        home->click();
-    if (!home || !waitFor([scan] { return scan->isEnabled(); }, 20000)) {
-        std::fprintf(stderr, "the XY scan did not become usable\n");
+    if (!home) {
+        session.fail(QStringLiteral("The XYZ stage tool has no Home button"));
         return;
     }
+    home->click();
+    // Home runs the simulated stage to its reference: slow beside other work.
+    if (!session.waitFor(QStringLiteral("the XY scan tool usable after Home"), [scan] { return scan->isEnabled(); }))
+        return;
     scan->getToolButton()->click();
     QWidget* panel = scan->getGuiWidget();
     auto* corner = panel->findChild<QPushButton*>(QStringLiteral("thePbTl"));
     auto* rows = panel->findChild<QDoubleSpinBox*>(QStringLiteral("theSbRows"));
     auto* columns = panel->findChild<QDoubleSpinBox*>(QStringLiteral("theSbCols"));
     if (!corner || !rows || !columns) {
-        std::fprintf(stderr, "the XY scan panel lacks its corner or grid fields\n");
+        session.fail(QStringLiteral("The XY scan panel lacks its corner or grid fields"));
         return;
     }
     corner->click();
@@ -289,11 +287,10 @@ void shootFinishedMosaic(TaScreenshotSession& session, QWidget* shown, TaGuiMain
     };
     const int before = shownWidth();
     window->getLiveButton()->click();
-    if (!waitFor([scan, &shownWidth, before] { return !scan->isActive() && shownWidth() > before; }, 120000))
-        std::fprintf(stderr, "the XY scan did not finish with a mosaic\n");
-    session.shoot(shown, QStringLiteral("main-window-mosaic"), 1000);
-    window->cameraHandler()->slotStartLive();
-    waitFor(isLive, 20000);
+    if (session.waitFor(QStringLiteral("the 2 x 2 XY scan finished with its mosaic shown"),
+                        [scan, &shownWidth, before] { return !scan->isActive() && shownWidth() > before; }))
+        session.shoot(shown, QStringLiteral("main-window-mosaic"), 1000);
+    restartLive(session, window, QStringLiteral("the scan"));
 }
 
 } // namespace
@@ -316,17 +313,17 @@ int main(int argc, char** argv)
     window->setMinimumSize(0, 0);
     window->setTitleBarStrip(strip);
     strip->show();
-    session.requireLiveImage(QStringLiteral("main-window-live"));
-    session.shoot(strip, QStringLiteral("main-window-live"), 1000);
+    if (session.requireLiveImage(QStringLiteral("main-window-live")))
+        session.shoot(strip, QStringLiteral("main-window-live"), 1000);
 
     shootCaptureModes(session, strip);
 
     window->getLiveButton()->click();
-    waitFor([] { return ZuKernelData::getInstance()->getMediaInfo().getMediaKind() == ZuMediaInfo::MediaCameraStill; },
-            20000);
-    session.shoot(strip, QStringLiteral("main-window-after-still"), 1000);
-    window->cameraHandler()->slotStartLive();
-    waitFor(isLive, 20000);
+    if (session.waitFor(QStringLiteral("the still shown after the live button"), [] {
+            return ZuKernelData::getInstance()->getMediaInfo().getMediaKind() == ZuMediaInfo::MediaCameraStill;
+        }))
+        session.shoot(strip, QStringLiteral("main-window-after-still"), 1000);
+    restartLive(session, window, QStringLiteral("the still"));
     shootFinishedMosaic(session, strip, window);
 
     shootPreferences(session, window);
@@ -338,7 +335,7 @@ int main(int argc, char** argv)
     if (QAction* about = menuAction(strip->findChild<QMenuBar*>(), QCoreApplication::translate("TaAppMenuBar", "About")))
         session.shootModal(QStringLiteral("about"), [about] { about->trigger(); });
     else
-        std::fprintf(stderr, "no About entry in the menu bar\n");
+        session.fail(QStringLiteral("No About entry in the menu bar"));
 
     auto* menuBar = strip->findChild<TaAppMenuBar*>();
     session.shootModal(QStringLiteral("licenses"), [menuBar] { menuBar->slotLicensesDlg(); });

@@ -8,6 +8,7 @@
 #include "TaDeviceSetManager.h"
 #include "TaGuiHeaderWindow.h"
 #include "TaGuiMainWindow.h"
+#include "TaMosvaneKernelImage.h"
 #include "TaMosvanePlugin.h"
 #include "TaQuestionBox.h"
 #include "TaScreenshotSession.h"
@@ -19,23 +20,29 @@
 #include "ZuSignalCenter.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QTemporaryDir>
-#include <cstdio>
 
 namespace {
-
-bool waitUntil(const std::function<bool()>& done, int timeoutMs)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!done() && !deadline.hasExpired())
-        TaScreenshotSession::settle(50);
-    return done();
-}
 
 bool liveRuns()
 {
     return TaDeviceSetManager::getInstance()->getCameraParam(4).toInt() & 1;
+}
+
+// The worker has answered the view the window asked for with a whole picture of its tiles: a
+// loaded computer composes late, and a picture shot before shows the coarse overview.
+bool viewComposed()
+{
+    const auto* image = dynamic_cast<const TaMosvaneKernelImage*>(ZuKernelData::getInstance()->getImage());
+    return image && !image->isViewComposePending() && image->queuedRequests() == 0 && image->isPictureWhole();
+}
+
+// The zoom asks for its view when the window is drawn next; the view is shot once it is composed.
+void shootComposedView(TaScreenshotSession& session, QWidget* window, const QString& name)
+{
+    TaScreenshotSession::settle(300);
+    if (session.waitFor(QStringLiteral("the tiles of the view \"%1\" composed").arg(name), viewComposed))
+        session.shoot(window, name, 500);
 }
 
 } // namespace
@@ -61,8 +68,8 @@ int main(int argc, char** argv)
     const QString description = pyramid.tileFolder + QStringLiteral("/slide7.msvi");
     if (!SpecimenPicture::writeTiles(SpecimenPicture::render(pyramid.imageSize), pyramid)
         || !SpecimenPicture::writeDescription(pyramid, QString(), description)) {
-        std::fprintf(stderr, "shots_big_image: the image could not be written\n");
-        return 1;
+        session.fail(QStringLiteral("The big image %1 could not be written").arg(description));
+        return session.exitCode();
     }
 
     auto* plugin = new TaMosvanePlugin;
@@ -71,23 +78,24 @@ int main(int argc, char** argv)
     window->setGeometry(80, 60, 1400, 860);
     window->show();
     // The camera's live image is the medium at first; it stops before the file is opened.
-    waitUntil(liveRuns, 20000);
-    TaDeviceSetManager::getInstance()->startLiveVideo(false);
-    waitUntil([] { return !liveRuns(); }, 10000);
-    TaScreenshotSession::settle(500);
+    const bool liveStopped = session.waitFor(QStringLiteral("live video at the start"), liveRuns) && [&session] {
+        TaDeviceSetManager::getInstance()->startLiveVideo(false);
+        return session.waitFor(QStringLiteral("live video stopped"), [] { return !liveRuns(); });
+    }();
 
     bool handled = false;
     ZuAppStatus status;
-    emit ZuSignalCenter::getInstance()->signalMediaLoadRequest(description, true, handled, status);
-    if (!handled || !status.isOk())
-        std::fprintf(stderr, "shots_big_image: %s not opened: %s\n", qPrintable(description),
-                     qPrintable(status.fullStatusMsg()));
-
-    TaZuGsManipZoom* zoom = window->findChild<TaGuiHeaderWindow*>()->zoomManipulator();
-    zoom->zoomToFit();
-    session.shoot(window, QStringLiteral("fitted"), 2000);
-    zoom->zoomOneToOne(QPoint(), false);
-    session.shoot(window, QStringLiteral("one-to-one"), 2000);
+    if (liveStopped)
+        emit ZuSignalCenter::getInstance()->signalMediaLoadRequest(description, true, handled, status);
+    if (liveStopped && (!handled || !status.isOk()))
+        session.fail(QStringLiteral("%1 not opened: %2").arg(description, status.fullStatusMsg()));
+    if (handled && status.isOk()) {
+        TaZuGsManipZoom* zoom = window->findChild<TaGuiHeaderWindow*>()->zoomManipulator();
+        zoom->zoomToFit();
+        shootComposedView(session, window, QStringLiteral("fitted"));
+        zoom->zoomOneToOne(QPoint(), false);
+        shootComposedView(session, window, QStringLiteral("one-to-one"));
+    }
 
     // A scan whose mosaic is too large for one image asks for a new folder of tiles; a folder that
     // holds files already is refused with a warning.

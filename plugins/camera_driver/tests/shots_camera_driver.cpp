@@ -18,7 +18,6 @@
 #include "TaCameraHandler.h"
 #include "TaGuiMainWindow.h"
 #include "TaProfileStore.h"
-#include "TaQuestionBox.h"
 #include "VideoMode.h"
 #include "ZuSignalCenter.h"
 #include "TaScreenshotSession.h"
@@ -42,19 +41,16 @@
 #include <QMenu>
 #include <QSettings>
 #include <QSlider>
-#include <QTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGraphicsSceneHoverEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
-#include <cstdio>
 
 namespace {
 
 const QString kCameraName = QStringLiteral("NetworkCam:127.0.0.1");
-constexpr int kLiveWaitMs = 30000;
 
 // The preferences dialog on the page of that menu entry; false when the menu has none.
 bool openPreferences(TaScreenshotSession& session, TaGuiMainWindow* window, const QString& entry)
@@ -116,28 +112,22 @@ void shootSecondProgram(TaScreenshotSession& session, TaGuiMainWindow* window)
     {
         DvRemotePipelineHolder holder;
         DvPlineCamera other(&holder);
-        session.waitFor([&other] { return other.enumerateDevices().contains(kCameraName); }, kLiveWaitMs);
-        if (other.activateDevice(other.enumerateDevices().value(kCameraName), true))
-            session.fail(QStringLiteral("The second program got the camera"));
-        // The box comes once the activation has returned.
-        session.waitFor([&told] { return told.isError(); }, kLiveWaitMs);
+        if (session.waitFor(QStringLiteral("the second program hearing the camera server"),
+                            [&other] { return other.enumerateDevices().contains(kCameraName); })) {
+            if (other.activateDevice(other.enumerateDevices().value(kCameraName), true))
+                session.fail(QStringLiteral("The second program got the camera"));
+            // The box comes once the activation has returned.
+            session.waitFor(QStringLiteral("the box of the second program"), [&told] { return told.isError(); });
+        }
     }
     ZuAppStatus::setLogCB(nullptr);
     // The second driver's end stopped the process's discovery, which the window's driver keeps.
     ZuLocalPipeline::getInstance()->monitorRemotePipelines(true, QStringLiteral("lo"), DvDiscoveryControl::kDiscoveryPort);
-    if (!told.isError()) {
-        session.fail(QStringLiteral("No box for the second program"));
+    if (!told.isError())
         return;
-    }
     // The box alone: behind it on this screen is the first program's window with its live image,
     // which the second program would not show.
-    QTimer::singleShot(0, [&session] {
-        session.waitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000);
-        session.shoot(QApplication::activeModalWidget(), QStringLiteral("second-program-no-live-image"), 500);
-        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-            box->reject();
-    });
-    showStatusMessageBox(told, window);
+    session.shootModal(QStringLiteral("second-program-no-live-image"), [&told, window] { showStatusMessageBox(told, window); });
 }
 
 } // namespace
@@ -168,8 +158,8 @@ int main(int argc, char** argv)
     ZuAppSettings::endGroup();
     DvServerProcess server(QStringLiteral(ORVANTA_SERVER));
     if (!server.start()) {
-        std::fprintf(stderr, "The camera server did not start: %s\n", qPrintable(server.failure()));
-        return 1;
+        session.fail(QStringLiteral("The camera server did not start: %1").arg(server.failure()));
+        return session.exitCode();
     }
 
     // Recordings: the program records what the clip-export plug-in offers, mp4 files here.
@@ -193,28 +183,25 @@ int main(int argc, char** argv)
     auto* window = new TaGuiMainWindow(nullptr, nullptr, Qt::Window);
     window->resize(1280, 800);
     window->show();
-    session.requireLiveImage(QStringLiteral("main-window-network-camera"), kLiveWaitMs, liveOnTheNetworkCamera);
-    session.shoot(window, QStringLiteral("main-window-network-camera"), 1500);
+    if (session.requireLiveImage(QStringLiteral("main-window-network-camera"), liveOnTheNetworkCamera))
+        session.shoot(window, QStringLiteral("main-window-network-camera"), 1500);
 
-    // Recording in video mode.
-    // A warning would wait for an operator who is not there: it is printed instead.
-    TaQuestionBox::setAnswerer([](const TaQuestionBox::Question& question) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(question.title), qPrintable(question.text));
-        return QMessageBox::Ok;
-    });
+    // Recording in video mode. The capture tools are enabled once live video runs.
     TaCameraHandler* handler = window->cameraHandler();
-    // The capture tools are enabled once live video runs.
-    session.waitFor([handler] { return handler->videoMode()->tool()->isEnabled(); }, kLiveWaitMs);
-    handler->videoMode()->tool()->slotActivate(true);
-    session.settle(500);
-    if (handler->currentMode() != 2)
-        session.fail(QStringLiteral("Video mode not chosen"));
-    window->getLiveButton()->click();
-    if (!handler->recording()->isRecording())
-        session.fail(QStringLiteral("No recording from %1").arg(kCameraName));
-    session.shoot(window, QStringLiteral("main-window-network-camera-recording"), 1500);
-    if (handler->recording()->isRecording())
-        window->getLiveButton()->click();
+    if (session.waitFor(QStringLiteral("video mode usable"), [handler] { return handler->videoMode()->tool()->isEnabled(); })) {
+        // Unfolded at once: a panel shot while it unfolds on a busy computer has no height yet.
+        handler->videoMode()->tool()->setAnimated(false);
+        handler->videoMode()->tool()->slotActivate(true);
+        if (session.waitFor(QStringLiteral("video mode chosen"), [handler] { return handler->currentMode() == 2; })) {
+            window->getLiveButton()->click();
+            if (!handler->recording()->isRecording())
+                session.fail(QStringLiteral("No recording from %1").arg(kCameraName));
+            else
+                session.shoot(window, QStringLiteral("main-window-network-camera-recording"), 1500);
+        }
+        if (handler->recording()->isRecording())
+            window->getLiveButton()->click();
+    }
 
     const char* context = "DvPipelineDriverPlugin";
     if (openPreferences(session, window, QCoreApplication::translate(context, "Network camera")))

@@ -19,7 +19,6 @@
 #include <QSettings>
 #include <QStyleFactory>
 #include <QUndoStack>
-#include <cstdio>
 
 namespace {
 
@@ -88,8 +87,8 @@ int main(int argc, char** argv)
     if (writeSampleVideo(source))
         emit ZuSignalCenter::getInstance()->signalMediaLoadRequest(source, true, handled, status);
     if (!handled || !status.isOk()) {
-        std::fprintf(stderr, "no video medium to export: %s\n", qPrintable(status.getMessage()));
-        return 1;
+        session.fail(QStringLiteral("No video medium to export: %1").arg(status.getMessage()));
+        return session.exitCode();
     }
 
     // The progress dialog is shot at the tenth frame of the export.
@@ -117,7 +116,7 @@ int main(int argc, char** argv)
     emit ZuSignalCenter::getInstance()->signalMediaExportRequest(session.dataFolder() + QStringLiteral("/clip.mp4"),
                                                                  handled, status, ZuMediaInfo::QualityDefault);
     if (!progressShot)
-        std::fprintf(stderr, "the export showed no progress dialog\n");
+        session.fail(QStringLiteral("The export showed no progress dialog"));
 
     // An export into a folder that is not there fails, and the operator is told.
     TaQuestionBox::setAnswerer({});
@@ -131,6 +130,6 @@ int main(int argc, char** argv)
         emit ZuSignalCenter::getInstance()->signalMediaExportRequest(
             session.dataFolder() + QStringLiteral("/missing folder/clip.mp4"), handled, status,
             ZuMediaInfo::QualityDefault);
-    }, 60000, [](QWidget* modal) { return qobject_cast<QMessageBox*>(modal) != nullptr; });
-    return progressShot ? session.exitCode() : 1;
+    }, [](QWidget* modal) { return qobject_cast<QMessageBox*>(modal) != nullptr; });
+    return session.exitCode();
 }

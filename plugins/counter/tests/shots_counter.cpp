@@ -25,8 +25,6 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include <cstdio>
-
 namespace {
 
 ZuKernelData* kernel()
@@ -39,6 +37,37 @@ void click(TaGuiMainWindow* window, const QPointF& imagePos)
     TaZuGsView* view = window->getGsView();
     const QPoint at = view->mapFromScene(ZuGsEditor::getInstance()->mapToScene(imagePos));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// A still, then the counting tool: three marks in one counter, two in the next, and the
+// magnifier over the last.
+void shootCounting(TaScreenshotSession& session, TaGuiMainWindow* window, TaTallisk* plugin)
+{
+    const auto stillShown = [] { return kernel()->getMediaInfo().getMediaKind() == ZuMediaInfo::MediaCameraStill; };
+    TaToolBase* tool = plugin->tool();
+    if (!session.requireLiveImage(QStringLiteral("counter")))
+        return;
+    window->getLiveButton()->click();
+    if (!session.waitFor(QStringLiteral("a calibrated still with the counting tool usable"),
+                         [&] { return stillShown() && tool->isEnabled(); }))
+        return;
+    tool->getToolButton()->click();
+    TaScreenshotSession::settle(300);
+    const QSize image = kernel()->getCurrentImageSize();
+    const auto at = [&](double x, double y) { return QPointF(image.width() * x, image.height() * y); };
+    for (const QPointF& pos : {at(0.25, 0.3), at(0.42, 0.36), at(0.58, 0.28)})
+        click(window, pos);
+    ZuGsEditor::getInstance()->setCurrentObject(nullptr, false);
+    for (const QPointF& pos : {at(0.32, 0.68), at(0.66, 0.62)})
+        click(window, pos);
+
+    // The pointer rests beside the last mark: the magnifier shows it enlarged.
+    QGraphicsSceneHoverEvent hover(QEvent::GraphicsSceneHoverEnter);
+    hover.setPos(at(0.655, 0.615));
+    hover.setScenePos(ZuGsEditor::getInstance()->mapToScene(hover.pos()));
+    plugin->manipulator()->hoverEnterEvent(&hover);
+    session.shoot(window, QStringLiteral("still-with-two-counters"), 800);
+    session.shoot(plugin->panel(), QStringLiteral("panel"));
 }
 
 } // namespace
@@ -61,31 +90,7 @@ int main(int argc, char** argv)
     auto* window = new TaGuiMainWindow(nullptr, nullptr, Qt::Window);
     window->resize(1400, 860);
     window->show();
-    session.requireLiveImage(QStringLiteral("counter"));
-
-    // A still, then the counting tool: three marks in one counter, two in the next.
-    window->getLiveButton()->click();
-    const auto stillShown = [] { return kernel()->getMediaInfo().getMediaKind() == ZuMediaInfo::MediaCameraStill; };
-    TaToolBase* tool = plugin->tool();
-    if (!TaScreenshotSession::waitFor([&] { return stillShown() && tool->isEnabled(); }, 20000))
-        std::fprintf(stderr, "shots_counter: no calibrated still\n");
-    tool->getToolButton()->click();
-    TaScreenshotSession::settle(300);
-    const QSize image = kernel()->getCurrentImageSize();
-    const auto at = [&](double x, double y) { return QPointF(image.width() * x, image.height() * y); };
-    for (const QPointF& pos : {at(0.25, 0.3), at(0.42, 0.36), at(0.58, 0.28)})
-        click(window, pos);
-    ZuGsEditor::getInstance()->setCurrentObject(nullptr, false);
-    for (const QPointF& pos : {at(0.32, 0.68), at(0.66, 0.62)})
-        click(window, pos);
-
-    // The pointer rests beside the last mark: the magnifier shows it enlarged.
-    QGraphicsSceneHoverEvent hover(QEvent::GraphicsSceneHoverEnter);
-    hover.setPos(at(0.655, 0.615));
-    hover.setScenePos(ZuGsEditor::getInstance()->mapToScene(hover.pos()));
-    plugin->manipulator()->hoverEnterEvent(&hover);
-    session.shoot(window, QStringLiteral("still-with-two-counters"), 800);
-    session.shoot(plugin->panel(), QStringLiteral("panel"));
+    shootCounting(session, window, plugin);
 
     auto* question = new TaGuiChBoxDialog(TaGsManipCounter::kGridDeletionKey, window);
     TaGsManipCounter::prepareGridDeletionQuestion(*question);

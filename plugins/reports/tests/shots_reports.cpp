@@ -43,7 +43,6 @@
 #include <QSettings>
 #include <QToolButton>
 
-#include <cstdio>
 
 int main(int argc, char** argv)
 {
@@ -245,6 +244,6 @@ int main(int argc, char** argv)
     if (browse)
         session.shootModal(QStringLiteral("select-template-file"), [browse] { browse->click(); });
     else
-        std::fprintf(stderr, "no browse button on the tool panel\n");
+        session.fail(QStringLiteral("No browse button on the tool panel"));
     return session.exitCode();
 }

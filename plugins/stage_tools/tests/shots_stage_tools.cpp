@@ -40,19 +40,33 @@ Part* part(QWidget* panel, const char* name)
 // 5 and the one it renders.
 constexpr int kFramesOnTheirWay = 6;
 
+bool stageStands()
+{
+    return !SimStage::instance().isBusy();
+}
+
 // Waits until the stage stands and the program shows a frame taken since: a loaded computer shows
 // its frames late, and a calibration that cut its pattern from a frame of the moving stage would
 // find it nowhere after its first move.
-bool waitForStillImage(TaDeviceSetManager* manager)
+bool waitForStillImage(TaScreenshotSession& session, TaDeviceSetManager* manager, const QString& before)
 {
-    if (!TaScreenshotSession::waitFor([] { return !SimStage::instance().isBusy(); }, 60000))
+    if (!session.waitFor(QStringLiteral("the stage standing before ") + before, stageStands))
         return false;
     int frames = 0;
     const QMetaObject::Connection counting =
         QObject::connect(manager, &TaDeviceSetManager::signalLiveFrameReady, [&frames] { ++frames; });
-    const bool shown = TaScreenshotSession::waitFor([&frames] { return frames > kFramesOnTheirWay; }, 60000);
+    const bool shown = session.waitFor(QStringLiteral("the live image of the standing stage before ") + before,
+                                       [&frames] { return frames > kFramesOnTheirWay; });
     QObject::disconnect(counting);
     return shown;
+}
+
+// Both drives active: their Home buttons read "Home".
+bool drivesActive(QWidget* panel)
+{
+    const QString home = QCoreApplication::translate("TaGuiXYZStage", "Home");
+    return part<QPushButton>(panel, "thePbHomeXYAdv")->text() == home
+           && part<QPushButton>(panel, "thePbHomeZAdv")->text() == home;
 }
 
 // Digits as the operator types them.
@@ -97,10 +111,12 @@ int main(int argc, char** argv)
     TaDeviceSetManager* manager = TaDeviceSetManager::getInstance();
     const QStringList cameras = ZuDeviceDirector::getInstance()->getPhotoDevices().keys();
     if (!panel || cameras.isEmpty() || !manager->activateDeviceSet(cameras.first()).isOk()
-        || !manager->startLiveVideo(true).isOk() || !TaScreenshotSession::waitFor([tool] { return tool->isEnabled(); }, 20000)) {
-        qWarning("the stage tool did not become usable");
-        return 1;
+        || !manager->startLiveVideo(true).isOk()) {
+        session.fail(QStringLiteral("No stage tool, camera or live video on the simulated microscope"));
+        return session.exitCode();
     }
+    if (!session.waitFor(QStringLiteral("the stage tool usable"), [tool] { return tool->isEnabled(); }))
+        return session.exitCode();
     tool->slotActivate(true);
     window.show();
     // The tool's panel with its title row, as the tool area shows it.
@@ -112,9 +128,12 @@ int main(int argc, char** argv)
 
     part<QPushButton>(panel, "thePbHomeZAdv")->click();
     part<QPushButton>(panel, "thePbHomeXYAdv")->click();
-    session.shoot(shown, QStringLiteral("expert-active"));
-    part<QPushButton>(panel, "thePbBasic")->click();
-    session.shoot(shown, QStringLiteral("basic-active"));
+    if (session.waitFor(QStringLiteral("both drives active after Home"),
+                        [panel] { return drivesActive(panel) && stageStands(); })) {
+        session.shoot(shown, QStringLiteral("expert-active"));
+        part<QPushButton>(panel, "thePbBasic")->click();
+        session.shoot(shown, QStringLiteral("basic-active"));
+    }
 
     // A long move in X: the LEDs turn orange while it runs, red after the break.
     part<QPushButton>(panel, "thePbExpert")->click();
@@ -123,11 +142,12 @@ int main(int argc, char** argv)
     emit x->editingFinished();
     QLabel* xStatus = part<QLabel>(panel, "theLBXPosAdv");
     const QString start = xStatus->text();
-    TaScreenshotSession::waitFor([xStatus, start] { return xStatus->text() != start; }, 5000);
-    session.shoot(shown, QStringLiteral("expert-moving"), 50);
+    if (session.waitFor(QStringLiteral("the X read-out following a long move"),
+                        [xStatus, start] { return xStatus->text() != start; }))
+        session.shoot(shown, QStringLiteral("expert-moving"), 50);
     part<QToolButton>(panel, "theTbStopXYe")->click();
-    TaScreenshotSession::settle(500);
-    session.shoot(shown, QStringLiteral("expert-break"));
+    if (session.waitFor(QStringLiteral("the stage standing after the break"), stageStands))
+        session.shoot(shown, QStringLiteral("expert-break"));
 
     // A position typed past the travel and confirmed with Return: refused, the number kept as
     // typed and the message beside the panel, over the image area, where it covers no control.
@@ -148,22 +168,20 @@ int main(int argc, char** argv)
     // A calibration on the simulated stage, with the program's own wait after each move, ends in
     // the objective dialog; one on a stage too slow to stand within the time-out fails and says so.
     QPushButton* calibrate = part<QPushButton>(panel, "thePBCalibrate");
-    if (!waitForStillImage(manager))
-        session.fail(QStringLiteral("calibration-dialog: the stage or the live image did not come to rest"));
-    session.shootModal(QStringLiteral("calibration-dialog"), [calibrate] { calibrate->click(); }, 120000,
-                       [](QWidget* modal) { return !qobject_cast<QMessageBox*>(modal); });
+    if (waitForStillImage(session, manager, QStringLiteral("the calibration")))
+        session.shootModal(QStringLiteral("calibration-dialog"), [calibrate] { calibrate->click(); },
+                           [](QWidget* modal) { return !qobject_cast<QMessageBox*>(modal); });
     SimStage& stage = SimStage::instance();
     const double ySpeed = stage.speed(SimAxis::Y);
     stage.setSpeed(SimAxis::Y, 1.0);
     panel->setProperty("calibrationWaitMs", 0);
     panel->setProperty("calibrationTimeOutMs", 2000);
-    session.shootModal(QStringLiteral("calibration-failed"), [calibrate] { calibrate->click(); }, 60000,
+    session.shootModal(QStringLiteral("calibration-failed"), [calibrate] { calibrate->click(); },
                        [](QWidget* modal) { return qobject_cast<QMessageBox*>(modal) != nullptr; });
     stage.stopAll();
     stage.setSpeed(SimAxis::Y, ySpeed);
     // The stopped move's last reports reach the read-outs before the widest numbers replace them.
-    if (!waitForStillImage(manager))
-        session.fail(QStringLiteral("calibration-failed: the stage or the live image did not come to rest"));
+    waitForStillImage(session, manager, QStringLiteral("the widest numbers"));
 
     // Both pages with the widest numbers they show: a position at the end of the whole travel of
     // a stage (seven digits and a sign) and a velocity of seven digits.

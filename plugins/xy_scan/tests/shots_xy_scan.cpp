@@ -79,8 +79,10 @@ int main(int argc, char** argv)
     plugin.createTool(NxScanvel::kToolName, &window, nullptr);
     TaToolBase* tool = TaToolBase::getTool(QStringLiteral("XYScan"));
     auto* panel = tool ? qobject_cast<TaGuiAutomationXY*>(tool->getGuiWidget()) : nullptr;
-    if (!panel)
-        return 1;
+    if (!panel) {
+        session.fail(QStringLiteral("No XY scan panel"));
+        return session.exitCode();
+    }
     // The tool's panel with its title row, as the tool area shows it: in the main window's font.
     QWidget* shown = panel->window();
     QFont mainWindowFont(QStringLiteral("Segoe UI"));
@@ -94,11 +96,12 @@ int main(int argc, char** argv)
     if (!cameras.isEmpty() && manager->activateDeviceSet(cameras.first()).isOk())
         xy = qobject_cast<ZuXYDriver*>(
             ZuDeviceDirector::getInstance()->getLocalAccessoryDrivers().value(ZuAccessoryDriver::AccTypeXY));
-    if (!xy || xy->activateDevice(true) != 0 || !manager->startLiveVideo(true).isOk()
-        || !TaScreenshotSession::waitFor([tool] { return tool->isEnabled(); }, 20000)) {
-        qWarning("the scan tool did not become usable");
-        return 1;
+    if (!xy || xy->activateDevice(true) != 0 || !manager->startLiveVideo(true).isOk()) {
+        session.fail(QStringLiteral("No XY stage or live video on the simulated microscope"));
+        return session.exitCode();
     }
+    if (!session.waitFor(QStringLiteral("the scan tool usable"), [tool] { return tool->isEnabled(); }))
+        return session.exitCode();
     tool->slotActivate(true);
     panel->thePbTl->click();
     panel->theSbMargins->setValue(20);

@@ -1,6 +1,8 @@
 // A screenshot run has nobody at the screen: a question that no shot asked for is answered with
 // its safe button and fails the run, at once, instead of waiting for ever; a question a shot asks
-// for is shown and shot as before.
+// for is shown and shot as before. A state that comes late is waited for; one that never comes
+// fails the run at the safety bound, named; and a run that leaves out shots of its module's list
+// fails and names each, as it does a shot the list lacks.
 #include "TaQuestionBox.h"
 #include "TaScreenshotSession.h"
 
@@ -94,6 +96,75 @@ private slots:
         TaQuestionBox::ask(question(QMessageBox::Ok));
         QVERIFY(!watch.seen());
         QCOMPARE(session.exitCode(), 1);
+    }
+
+    void waitsForStateNotTime_data()
+    {
+        QTest::addColumn<int>("comesAfterMs");
+        QTest::addColumn<QByteArray>("boundS");
+        QTest::addColumn<bool>("waited");
+        QTest::newRow("comes late") << 1500 << QByteArray() << true;
+        QTest::newRow("there at once, no time to wait") << 0 << QByteArray("0") << true;
+        QTest::newRow("never comes, no time to wait") << -1 << QByteArray("0") << false;
+        QTest::newRow("never comes") << -1 << QByteArray("1") << false;
+    }
+    void waitsForStateNotTime()
+    {
+        QFETCH(int, comesAfterMs);
+        QFETCH(QByteArray, boundS);
+        QFETCH(bool, waited);
+        const QByteArray bound = qgetenv("ORVANTA_SHOTS_WAIT_BOUND_S");
+        if (boundS.isEmpty())
+            qunsetenv("ORVANTA_SHOTS_WAIT_BOUND_S");
+        else
+            qputenv("ORVANTA_SHOTS_WAIT_BOUND_S", boundS);
+        TaScreenshotSession session(QStringLiteral("counter"), arguments());
+        bool state = comesAfterMs == 0;
+        QTimer comes;
+        comes.setSingleShot(true);
+        QObject::connect(&comes, &QTimer::timeout, [&state] { state = true; });
+        if (comesAfterMs > 0)
+            comes.start(comesAfterMs);
+        const bool result = session.waitFor(QStringLiteral("the mosaic of the scan"), [&state] { return state; });
+        if (bound.isNull())
+            qunsetenv("ORVANTA_SHOTS_WAIT_BOUND_S");
+        else
+            qputenv("ORVANTA_SHOTS_WAIT_BOUND_S", bound);
+        QCOMPARE(result, waited);
+        QCOMPARE(session.failures().size(), waited ? 0 : 1);
+        if (!waited)
+            QVERIFY2(session.failures().first().contains(QStringLiteral("the mosaic of the scan")),
+                     qPrintable(session.failures().first()));
+    }
+
+    // Each shot of the module's list that was not written is named at the end, after the module.
+    void missingShotsAreNamed()
+    {
+        TaScreenshotSession session(QStringLiteral("counter"), arguments());
+        QWidget panel;
+        panel.resize(120, 80);
+        QVERIFY(session.shoot(&panel, QStringLiteral("panel"), 0));
+        const QStringList missing{QStringLiteral("counter-still-with-two-counters.png"),
+                                  QStringLiteral("counter-grid-deletion-question.png"),
+                                  QStringLiteral("counter-grid-deletion-question-on-screen.png")};
+        QCOMPARE(session.missingShots(), missing);
+        QCOMPARE(session.exitCode(), 1);
+        const QStringList summary = session.summary();
+        QVERIFY2(summary.value(0).startsWith(QStringLiteral("counter: ")), qPrintable(summary.join('\n')));
+        for (const QString& shot : missing)
+            QVERIFY2(summary.contains(QStringLiteral("  not taken: ") + shot), qPrintable(summary.join('\n')));
+
+        for (const QString& shot : missing)
+            QVERIFY(session.shoot(&panel, shot.mid(8).chopped(4), 0));
+        QVERIFY(session.missingShots().isEmpty());
+        QCOMPARE(session.exitCode(), 0);
+        QVERIFY(session.summary().isEmpty());
+
+        // A shot the list lacks fails the run: the list stays the true one.
+        QVERIFY(session.shoot(&panel, QStringLiteral("unlisted"), 0));
+        QCOMPARE(session.exitCode(), 1);
+        QVERIFY2(session.failures().value(0).contains(QStringLiteral("counter-unlisted.png")),
+                 qPrintable(session.failures().value(0)));
     }
 
     // A shots program that answers its questions itself keeps its answerer, also across a shot.

@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 
@@ -14,7 +13,6 @@
 
 namespace {
 
-constexpr int kStartMs = 30000;
 // Long enough for a frame rate to be measured and shown.
 constexpr int kFramesMs = 3000;
 
@@ -40,27 +38,25 @@ int main(int argc, char* argv[])
     server.setArguments({QStringLiteral("-local")});
     server.setProcessChannelMode(QProcess::MergedChannels);
     server.start();
-    if (!server.waitForStarted(kStartMs)) {
-        std::fprintf(stderr, "vistrel: the server did not start\n");
-        return 1;
+    if (!server.waitForStarted(TaScreenshotSession::waitBoundMs())) {
+        session.fail(QStringLiteral("The server did not start: %1").arg(server.errorString()));
+        server.kill();
+        server.waitForFinished();
+        return session.exitCode();
     }
-    QElapsedTimer waited;
-    waited.start();
     // Both rounds of the mode have run when the second one plays.
-    while (logText(session.dataFolder()).count(QStringLiteral("plays to the display node")) < 2
-           && waited.elapsed() < kStartMs && server.state() == QProcess::Running)
-        TaScreenshotSession::settle(200);
-    if (server.state() != QProcess::Running) {
-        std::fprintf(stderr, "vistrel: the server ended: %s\n%s", qPrintable(logText(session.dataFolder())),
-                     server.readAll().constData());
-        return 1;
+    const auto secondRoundPlays = [&session] {
+        return logText(session.dataFolder()).count(QStringLiteral("plays to the display node")) >= 2;
+    };
+    if (session.waitFor(QStringLiteral("the local mode's second round playing"),
+                        [&] { return secondRoundPlays() || server.state() != QProcess::Running; })) {
+        if (server.state() != QProcess::Running)
+            session.fail(QStringLiteral("The server ended: %1").arg(logText(session.dataFolder())));
+        else
+            session.shootScreen(QStringLiteral("local-display"), kFramesMs);
     }
-    if (logText(session.dataFolder()).count(QStringLiteral("plays to the display node")) < 2)
-        session.fail(QStringLiteral("vistrel: the local mode's second round did not play within %1 s").arg(kStartMs / 1000));
-    else
-        session.shootScreen(QStringLiteral("local-display"), kFramesMs);
     server.terminate();
-    server.waitForFinished(kStartMs);
+    server.waitForFinished(TaScreenshotSession::waitBoundMs());
     if (session.exitCode() != 0)
         std::fprintf(stderr, "vistrel: the server's output:\n%s", server.readAll().constData());
     return session.exitCode();
