@@ -25,6 +25,8 @@ public:
     QString refusal() const;
     // As TaCustomSpinBox::showDeviceValue.
     bool showDeviceValue(double value);
+    // As TaCustomSpinBox::isBeingEdited.
+    bool isBeingEdited() const;
 
     QValidator::State validate(QString& text, int& pos) const override;
     void fixup(QString& text) const override;

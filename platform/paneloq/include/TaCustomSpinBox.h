@@ -30,6 +30,8 @@ public:
     // Shows a value the device reports, with the signals blocked; while the operator is typing a
     // new one the value is kept and shown when his entry ends without being taken. True when shown.
     bool showDeviceValue(int value);
+    // The operator has changed the entry of a field that drives a device and not yet confirmed it.
+    bool isBeingEdited() const;
 
     QValidator::State validate(QString& text, int& pos) const override;
     void fixup(QString& text) const override;

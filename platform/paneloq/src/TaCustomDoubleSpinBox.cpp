@@ -42,6 +42,11 @@ bool TaCustomDoubleSpinBox::showDeviceValue(double value)
     return m_deviceEntry->showDeviceValue(value);
 }
 
+bool TaCustomDoubleSpinBox::isBeingEdited() const
+{
+    return m_deviceEntry->isBeingEdited();
+}
+
 TaFieldFormat TaCustomDoubleSpinBox::format() const
 {
     return {prefix(), suffix(), locale(), decimals(), minimum(), maximum(), textFromValue(minimum()),

@@ -33,6 +33,11 @@ bool TaCustomSpinBox::showDeviceValue(int value)
     return m_deviceEntry->showDeviceValue(value);
 }
 
+bool TaCustomSpinBox::isBeingEdited() const
+{
+    return m_deviceEntry->isBeingEdited();
+}
+
 TaFieldFormat TaCustomSpinBox::format() const
 {
     return {prefix(), suffix(), locale(), 0, double(minimum()), double(maximum()), textFromValue(minimum()),

@@ -1,20 +1,21 @@
 #pragma once
 
 #include "DvPlineCamera.h"
+#include "TaCustomDoubleSpinBox.h"
+#include "TaCustomSpinBox.h"
 
 #include <QPair>
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QVariant>
 #include <QWidget>
+#include <type_traits>
 
 class MySlider;
 class QFrame;
 class QGridLayout;
 class QLabel;
 class QPushButton;
-class TaCustomDoubleSpinBox;
-class TaCustomSpinBox;
 
 // What the network camera's setting pages share: the driver they read and write, held through a
 // guarded pointer because a page can outlive the driver (the tool that shows it keeps it until the
@@ -65,12 +66,17 @@ struct DvSliderCoefficients
     double value(int position) const;
 };
 
-// Sets a control from code: no change handler runs.
+// Sets a control from code: no change handler runs. A field the operator is typing into keeps his
+// entry: the camera's value is shown when the entry ends without being taken, never under his keys.
 template <typename Control, typename Value>
 void setFromCode(Control* control, Value value)
 {
-    const QSignalBlocker blocker(control);
-    control->setValue(value);
+    if constexpr (std::is_base_of_v<TaCustomSpinBox, Control> || std::is_base_of_v<TaCustomDoubleSpinBox, Control>) {
+        control->showDeviceValue(value);
+    } else {
+        const QSignalBlocker blocker(control);
+        control->setValue(value);
+    }
 }
 
 // The controls of the pages, styled alike.

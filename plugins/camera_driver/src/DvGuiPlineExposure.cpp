@@ -229,11 +229,12 @@ void DvGuiPlineExposure::slotUpdateWithCameraSettings()
 void DvGuiPlineExposure::showExposureTime(double timeMs)
 {
     setFromCode(theSLExposure, TaSliderMapping::exposurePositionFromMs(timeMs));
-    {
+    // Setting the decimals writes the field's text anew: not while the operator types into it.
+    if (!theSBExpTime->isBeingEdited()) {
         const QSignalBlocker blocker(theSBExpTime);
         theSBExpTime->setDecimals(timeMs >= 0.0 && timeMs < 10.0 ? 2 : timeMs >= 10.0 && timeMs < 100.0 ? 1 : 0);
-        theSBExpTime->setValue(timeMs);
     }
+    setFromCode(theSBExpTime, timeMs);
     const int whole = truncatedInt(timeMs);
     QString number;
     if (whole >= 0 && whole <= 9)

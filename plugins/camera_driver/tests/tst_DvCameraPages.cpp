@@ -261,6 +261,54 @@ private slots:
         QVERIFY2(refusal.isEmpty() ? shown.isEmpty() : shown.startsWith(refusal), qPrintable(shown));
     }
 
+    // The camera reports a value while the operator types another into its field: his entry stays
+    // as typed and is what Enter sends; the field shows the camera's value once an entry ends
+    // without being taken.
+    void aReportWaitsForTheEntry_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("param");
+        QTest::addColumn<double>("reported");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<double>("sent");
+        QTest::newRow("gain") << "theSBGain" << int(Cam::CamParamGain) << 7.0 << "12" << 12.0;
+        QTest::newRow("exposure time of other decimals") << "theSBExpTime" << int(Cam::CamParamExposureTime) << 25.0
+                                                         << "500" << 500.0;
+    }
+    void aReportWaitsForTheEntry()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, param);
+        QFETCH(double, reported);
+        QFETCH(QString, keys);
+        QFETCH(double, sent);
+        camera().registerFullCamera();
+        DvGuiPlineExposure page(m_camera.get());
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto* box = page.findChild<QAbstractSpinBox*>(field);
+        QVERIFY(box && box->isVisible());
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        box->selectAll();
+        QTest::keyClicks(box, keys);
+        camera().report(param, reported);
+        QCOMPARE(box->text(), keys);
+        camera().sent.clear();
+        QTest::keyClick(box, Qt::Key_Enter);
+        QCOMPARE(camera().sentFor(param), QVariantList{sent});
+
+        // Typed over again and left untaken: the camera's value shows.
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("x"));
+        camera().report(param, reported);
+        camera().sent.clear();
+        page.thePBAuto->setFocus();
+        QTRY_VERIFY(!box->hasFocus());
+        QVERIFY(camera().sentFor(param).isEmpty());
+        QCOMPARE(box->text().toDouble(), reported);
+    }
+
     void exposureTimeTexts_data()
     {
         QTest::addColumn<double>("timeMs");
