@@ -44,6 +44,17 @@ private:
         QTest::keyClick(box, Qt::Key_Enter);
     }
 
+    // The exposure page of a camera with every parameter, on screen; null when it never showed.
+    std::unique_ptr<DvGuiPlineExposure> shownExposurePage()
+    {
+        camera().registerFullCamera();
+        auto page = std::make_unique<DvGuiPlineExposure>(m_camera.get());
+        page->show();
+        if (!QTest::qWaitForWindowExposed(page.get()))
+            return nullptr;
+        return page;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -247,11 +258,9 @@ private slots:
         QFETCH(QString, keys);
         QFETCH(QVariantList, sent);
         QFETCH(QString, refusal);
-        camera().registerFullCamera();
-        DvGuiPlineExposure page(m_camera.get());
-        page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
-        auto* box = page.findChild<QAbstractSpinBox*>(field);
+        const auto page = shownExposurePage();
+        QVERIFY(page);
+        auto* box = page->findChild<QAbstractSpinBox*>(field);
         QVERIFY(box && box->isVisible());
         camera().sent.clear();
         typeInto(box, keys);
@@ -282,11 +291,9 @@ private slots:
         QFETCH(double, reported);
         QFETCH(QString, keys);
         QFETCH(double, sent);
-        camera().registerFullCamera();
-        DvGuiPlineExposure page(m_camera.get());
-        page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
-        auto* box = page.findChild<QAbstractSpinBox*>(field);
+        const auto page = shownExposurePage();
+        QVERIFY(page);
+        auto* box = page->findChild<QAbstractSpinBox*>(field);
         QVERIFY(box && box->isVisible());
         box->setFocus();
         QTRY_VERIFY(box->hasFocus());
@@ -303,7 +310,7 @@ private slots:
         QTest::keyClicks(box, QStringLiteral("x"));
         camera().report(param, reported);
         camera().sent.clear();
-        page.thePBAuto->setFocus();
+        page->thePBAuto->setFocus();
         QTRY_VERIFY(!box->hasFocus());
         QVERIFY(camera().sentFor(param).isEmpty());
         QCOMPARE(box->text().toDouble(), reported);
