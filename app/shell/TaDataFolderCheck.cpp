@@ -1,14 +1,19 @@
 #include "TaDataFolderCheck.h"
 
+#include "ZuFileError.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QTemporaryFile>
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 QString TaDataFolderCheck::unwritableReason(const QString& dataFolder)
 {
-    QTemporaryFile probe(QDir(dataFolder).filePath(QStringLiteral(".write-check-XXXXXX")));
-    if (probe.open())
+    if (::faccessat(AT_FDCWD, QFile::encodeName(dataFolder).constData(), W_OK | X_OK, AT_EACCESS) == 0)
         return QString();
     return QCoreApplication::translate("TaDataFolderCheck", "The data folder %1 cannot be written: %2")
-        .arg(QDir::toNativeSeparators(dataFolder), probe.errorString());
+        .arg(QDir::toNativeSeparators(dataFolder), ZuFileError::reason(errno));
 }

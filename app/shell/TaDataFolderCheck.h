@@ -3,8 +3,8 @@
 #include <QString>
 
 // Whether the program can write its data folder, where its log, working profile and stored
-// sessions go: a file is made there and removed again. A folder that cannot be written (a read-only
-// mount, an immutable folder, a full disk's missing space for a new entry) is told at the start of
+// sessions go, asked of the system without writing anything there. A folder that cannot be written
+// (a read-only mount, an immutable folder, one without the right to write) is told at the start of
 // the run, not only when its end cannot store the session.
 namespace TaDataFolderCheck {
 

@@ -264,7 +264,7 @@ int orvantaMain(int argc, char** argv)
 
     auto firstApplication = std::make_unique<QApplication>(argc, argv);
     // Held until this function returns.
-    TaSingleInstanceGuard guard(TaSingleInstanceGuard::dataFolderOfThisRun());
+    TaSingleInstanceGuard guard(ZuAppSettings::getAppDataPath());
     {
         const TerminationReader termination;
         // No profile is chosen yet, so its language is not known: the boxes until then speak the

@@ -1,30 +1,36 @@
 #include "TaSingleInstanceGuard.h"
 
-#include "ZuAppSettings.h"
+#include "ZuFileError.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 namespace {
 
-QString systemError(int code)
+// 0 when locked, else the error number.
+int lockExclusively(int fd)
 {
-    return QString::fromLocal8Bit(std::strerror(code));
+    int locked;
+    do
+        locked = ::flock(fd, LOCK_EX | LOCK_NB);
+    while (locked != 0 && errno == EINTR);
+    return locked == 0 ? 0 : errno;
+}
+
+// A network file system emulates the lock as a byte-range lock, which wants a file open for
+// writing and so cannot be had on a folder.
+bool folderCannotBeLocked(int error)
+{
+    return error == EBADF || error == ENOLCK || error == EOPNOTSUPP;
 }
 
 } // namespace
-
-QString TaSingleInstanceGuard::dataFolderOfThisRun()
-{
-    return ZuAppSettings::getAppDataPath();
-}
 
 TaSingleInstanceGuard::TaSingleInstanceGuard(const QString& dataFolder)
     : m_folder(dataFolder)
@@ -48,25 +54,29 @@ TaSingleInstanceGuard::Result TaSingleInstanceGuard::acquire()
     }
     // Read only: nothing is written to hold the lock. Not inherited by the programs this one
     // starts: a camera server that outlives the program must not keep the next start out.
-    const int fd = ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int fd = ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         m_error = QCoreApplication::translate("TaSingleInstanceGuard", "Cannot open the data folder %1: %2")
-                      .arg(m_folder, systemError(errno));
+                      .arg(m_folder, ZuFileError::reason(errno));
         return Result::Failed;
     }
-    int locked;
-    do
-        locked = ::flock(fd, LOCK_EX | LOCK_NB);
-    while (locked != 0 && errno == EINTR);
-    if (locked == 0) {
+    int reason = lockExclusively(fd);
+    if (folderCannotBeLocked(reason)) {
+        ::close(fd);
+        // Not followed: a link where the file belongs would take the lock elsewhere.
+        fd = ::open(QFile::encodeName(QDir(m_folder).filePath(QStringLiteral("instance.lock"))).constData(),
+                    O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        reason = fd < 0 ? errno : lockExclusively(fd);
+    }
+    if (reason == 0) {
         m_fd = fd;
         return Result::Acquired;
     }
-    const int reason = errno;
-    ::close(fd);
+    if (fd >= 0)
+        ::close(fd);
     if (reason == EWOULDBLOCK)
         return Result::AlreadyRunning;
     m_error = QCoreApplication::translate("TaSingleInstanceGuard", "Cannot lock the data folder %1: %2")
-                  .arg(m_folder, systemError(reason));
+                  .arg(m_folder, ZuFileError::reason(reason));
     return Result::Failed;
 }

@@ -10,14 +10,13 @@
 // own meets it all the same. It needs nothing written, so it holds on a folder that cannot be
 // written (a read-only mount, an immutable folder) as well, and no entry in the folder (a symlink
 // where a lock file used to be, say) can lead it elsewhere. The kernel drops it when the holder
-// ends in whatever way, so a killed program never locks the next one out.
+// ends in whatever way, so a killed program never locks the next one out. Where the folder's file
+// system cannot lock a folder (a network file system), the lock is on the file "instance.lock" in
+// it, never through a link.
 class TaSingleInstanceGuard
 {
 public:
     enum class Result { Acquired, AlreadyRunning, Failed };
-
-    // The data folder of this run (ZuAppSettings::getAppDataPath).
-    static QString dataFolderOfThisRun();
 
     explicit TaSingleInstanceGuard(const QString& dataFolder);
     ~TaSingleInstanceGuard();
