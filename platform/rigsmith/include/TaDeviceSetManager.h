@@ -193,6 +193,8 @@ private:
     QString m_activeSetName;
     QString m_awaitedSetName;
     QList<QMetaObject::Connection> m_awaitConnections;
+    // A lost camera was sought again at once, and it has delivered no frame since.
+    bool m_lostCameraSoughtAgain = false;
     QPointer<ZuPhotoDevice> m_camera;
     std::unique_ptr<TaObjectiveTable> m_objectives;
     QString m_currentObjective;

@@ -257,7 +257,12 @@ void TaDeviceSetManager::slotCameraDisconnected()
     // A camera whose driver still lists it after its loss (a camera server still heard, which ended
     // the session of a program held longer than the server waits) never appears again, so it is
     // sought again at once: after the device library has brought its camera map up to date, which
-    // a camera that is gone in fact has left by then.
+    // a camera that is gone in fact has left by then. Once until it delivers a frame: a camera
+    // lost again before that (a server that ends every new session) is awaited as any other, not
+    // taken and lost in a loop.
+    if (m_lostCameraSoughtAgain)
+        return;
+    m_lostCameraSoughtAgain = true;
     QMetaObject::invokeMethod(this, &TaDeviceSetManager::slotCamerasChanged, Qt::QueuedConnection);
 }
 
@@ -548,6 +553,7 @@ void TaDeviceSetManager::slotLiveFrame(ZuImage* frame, qulonglong frameNumber)
     if (!m_camera || !(m_camera->getCameraParam(ZuPhotoDeviceDriver::CamParamState).toInt()
                        & ZuPhotoDeviceDriver::CamStateLive))
         return;
+    m_lostCameraSoughtAgain = false;
     TaLiveMediaContext context;
     context.camera = m_camera;
     context.deviceSetName = m_activeSetName;

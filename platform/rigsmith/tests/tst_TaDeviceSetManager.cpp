@@ -463,6 +463,23 @@ private slots:
                                                         TaDeviceSetManager::DeviceSetActivated}));
             QVERIFY(liveOn(QStringLiteral("Fake B")));
             QVERIFY(manager()->getAwaitedDeviceSetName().isEmpty());
+            // Lost again before a frame came: awaited, not taken and lost in a loop.
+            modified.clear();
+            emit fakeDriver()->signalPhotoDeviceDisconnected(FakeCameraDriver::kDeviceB);
+            QTRY_COMPARE(manager()->getAwaitedDeviceSetName(), QStringLiteral("Fake B"));
+            QTest::qWait(20);
+            QCOMPARE(flagsOf(modified), QList<int>{TaDeviceSetManager::DeviceSetDeactivated});
+            QCOMPARE(manager()->getActiveCamera(), nullptr);
+            // Once it is heard again it comes back; a frame makes the next loss sought again at once.
+            fakeDriver()->plugIn(FakeCameraDriver::kDeviceB);
+            QTRY_VERIFY(liveOn(QStringLiteral("Fake B")));
+            QSignalSpy frames(manager(), &TaDeviceSetManager::signalLiveFrameReady);
+            activeDriver()->postLiveFrame(24.5f);
+            QTRY_COMPARE(frames.size(), 1);
+            modified.clear();
+            emit fakeDriver()->signalPhotoDeviceDisconnected(FakeCameraDriver::kDeviceB);
+            QTRY_COMPARE(flagsOf(modified), (QList<int>{TaDeviceSetManager::DeviceSetDeactivated,
+                                                        TaDeviceSetManager::DeviceSetActivated}));
             return;
         }
         const QStringList refused = {QStringLiteral("Camera \"Fake B\" could not be activated")};
