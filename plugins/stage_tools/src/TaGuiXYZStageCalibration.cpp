@@ -43,10 +43,9 @@ QString secondsText(int ms)
 // A move as the operator reads it: its axis and signed distance, "X +50 \u00b5m".
 QString moveText(const TaStageCalibration::Move& move)
 {
-    const bool xAxis = move.dxUm != 0;
-    const int distanceUm = xAxis ? move.dxUm : move.dyUm;
+    const int distanceUm = move.distanceUm();
     return QStringLiteral("%1 %2%3 \u00b5m")
-        .arg(xAxis ? QStringLiteral("X") : QStringLiteral("Y"), distanceUm > 0 ? QStringLiteral("+") : QString(),
+        .arg(move.onX() ? QStringLiteral("X") : QStringLiteral("Y"), distanceUm > 0 ? QStringLiteral("+") : QString(),
              QLocale().toString(distanceUm));
 }
 

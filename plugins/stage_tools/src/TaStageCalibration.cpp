@@ -22,7 +22,7 @@ std::optional<TaStageCalibration::Overrun> TaStageCalibration::overrun(const QPo
     for (const Move& move : moves()) {
         x += move.dxUm;
         y += move.dyUm;
-        const bool xAxis = move.dxUm != 0;
+        const bool xAxis = move.onX();
         if (!(xAxis ? xKnown : yKnown))
             continue;
         const qint64 reached = xAxis ? x : y;
@@ -36,12 +36,12 @@ std::optional<TaStageCalibration::Overrun> TaStageCalibration::overrun(const QPo
 
 qint64 TaStageCalibration::distanceCoveredUm(const QPoint& from, const QPoint& to, const Move& move)
 {
-    return std::abs(move.dxUm != 0 ? qint64(to.x()) - from.x() : qint64(to.y()) - from.y());
+    return std::abs(move.onX() ? qint64(to.x()) - from.x() : qint64(to.y()) - from.y());
 }
 
 bool TaStageCalibration::coversTheMove(qint64 coveredUm, const Move& move, unsigned int toleranceUm)
 {
-    const qint64 askedUm = std::abs(qint64(move.dxUm != 0 ? move.dxUm : move.dyUm));
+    const qint64 askedUm = std::abs(qint64(move.distanceUm()));
     return std::abs(coveredUm - askedUm) <= qint64(toleranceUm);
 }
 
@@ -68,7 +68,7 @@ QRect TaStageCalibration::searchStrip(const QSize& frame, const QSize& templateS
 
 QSize TaStageCalibration::shiftOf(const QPoint& location, const QPoint& templatePos, const Move& move)
 {
-    if (move.dxUm != 0)
+    if (move.onX())
         return QSize(location.x() - templatePos.x(), 0);
     return QSize(0, location.y() - templatePos.y());
 }

@@ -19,6 +19,10 @@ struct Move
 {
     int dxUm = 0;
     int dyUm = 0;
+
+    // A move is along one axis.
+    bool onX() const { return dxUm != 0; }
+    int distanceUm() const { return onX() ? dxUm : dyUm; }
 };
 
 // +40 um in Y, back, +50 um in X, back.
