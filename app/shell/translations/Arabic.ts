@@ -1356,6 +1356,14 @@ No video file was kept.</source>
         <source>%1 is refused: its pixels lie in %2 strips or tiles, more than the %3 that a TIFF file may have</source>
         <translation>تم رفض %1: تقع وحدات البكسل فيه في %2 من الشرائط أو أجزاء الصورة، وهذا أكثر من %3 المسموح بها لملف TIFF</translation>
     </message>
+    <message>
+        <source>%1 is malformed: its first directory starts within its header</source>
+        <translation>%1 تالف: يبدأ دليله الأول داخل ترويسته</translation>
+    </message>
+    <message>
+        <source>%1 is malformed: a size of its image lies within its first directory</source>
+        <translation>%1 تالف: يقع أحد أبعاد صورته داخل دليله الأول</translation>
+    </message>
 </context>
 <context>
     <name>ZuKernelCommand</name>

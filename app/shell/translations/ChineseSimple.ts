@@ -1351,6 +1351,14 @@ No video file was kept.</source>
         <source>%1 is refused: its pixels lie in %2 strips or tiles, more than the %3 that a TIFF file may have</source>
         <translation>%1 被拒绝：其像素分布在 %2 个条带或图块中，超过 TIFF 文件允许的 %3 个</translation>
     </message>
+    <message>
+        <source>%1 is malformed: its first directory starts within its header</source>
+        <translation>%1 格式错误：其第一个目录始于文件头之内</translation>
+    </message>
+    <message>
+        <source>%1 is malformed: a size of its image lies within its first directory</source>
+        <translation>%1 格式错误：其图像的某个尺寸值位于第一个目录之内</translation>
+    </message>
 </context>
 <context>
     <name>ZuKernelCommand</name>

@@ -1351,6 +1351,14 @@ No video file was kept.</source>
         <source>%1 is refused: its pixels lie in %2 strips or tiles, more than the %3 that a TIFF file may have</source>
         <translation>%1 遭拒絕：其像素分布在 %2 個條帶或圖塊中，超過 TIFF 檔案允許的 %3 個</translation>
     </message>
+    <message>
+        <source>%1 is malformed: its first directory starts within its header</source>
+        <translation>%1 格式錯誤：其第一個目錄始於檔頭之內</translation>
+    </message>
+    <message>
+        <source>%1 is malformed: a size of its image lies within its first directory</source>
+        <translation>%1 格式錯誤：其影像的某個尺寸值位於第一個目錄之內</translation>
+    </message>
 </context>
 <context>
     <name>ZuKernelCommand</name>

@@ -1352,6 +1352,14 @@ No video file was kept.</translation>
         <source>%1 is refused: its pixels lie in %2 strips or tiles, more than the %3 that a TIFF file may have</source>
         <translation>%1 is refused: its pixels lie in %2 strips or tiles, more than the %3 that a TIFF file may have</translation>
     </message>
+    <message>
+        <source>%1 is malformed: its first directory starts within its header</source>
+        <translation>%1 is malformed: its first directory starts within its header</translation>
+    </message>
+    <message>
+        <source>%1 is malformed: a size of its image lies within its first directory</source>
+        <translation>%1 is malformed: a size of its image lies within its first directory</translation>
+    </message>
 </context>
 <context>
     <name>ZuKernelCommand</name>

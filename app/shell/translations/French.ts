@@ -1352,6 +1352,14 @@ Aucun fichier vidéo n&apos;a été conservé.</translation>
         <source>%1 is refused: its pixels lie in %2 strips or tiles, more than the %3 that a TIFF file may have</source>
         <translation>%1 est refusé : ses pixels se trouvent dans %2 bandes ou tuiles, plus que les %3 qu&apos;un fichier TIFF peut avoir</translation>
     </message>
+    <message>
+        <source>%1 is malformed: its first directory starts within its header</source>
+        <translation>%1 est mal formé : son premier répertoire commence dans son en-tête</translation>
+    </message>
+    <message>
+        <source>%1 is malformed: a size of its image lies within its first directory</source>
+        <translation>%1 est mal formé : une taille de son image se trouve dans son premier répertoire</translation>
+    </message>
 </context>
 <context>
     <name>ZuKernelCommand</name>

@@ -1352,6 +1352,14 @@ Es blieb keine Videodatei erhalten.</translation>
         <source>%1 is refused: its pixels lie in %2 strips or tiles, more than the %3 that a TIFF file may have</source>
         <translation>%1 wird abgelehnt: seine Pixel liegen in %2 Streifen oder Kacheln, mehr als die %3, die eine TIFF-Datei haben darf</translation>
     </message>
+    <message>
+        <source>%1 is malformed: its first directory starts within its header</source>
+        <translation>%1 ist fehlerhaft: sein erstes Verzeichnis beginnt innerhalb seines Kopfes</translation>
+    </message>
+    <message>
+        <source>%1 is malformed: a size of its image lies within its first directory</source>
+        <translation>%1 ist fehlerhaft: eine Größe seines Bildes liegt innerhalb seines ersten Verzeichnisses</translation>
+    </message>
 </context>
 <context>
     <name>ZuKernelCommand</name>

@@ -1352,6 +1352,14 @@ No video file was kept.</source>
         <source>%1 is refused: its pixels lie in %2 strips or tiles, more than the %3 that a TIFF file may have</source>
         <translation>%1 अस्वीकृत है: इसके पिक्सेल %2 पट्टियों या टाइलों में हैं, जो किसी TIFF फ़ाइल के लिए अनुमत %3 से अधिक है</translation>
     </message>
+    <message>
+        <source>%1 is malformed: its first directory starts within its header</source>
+        <translation>%1 विकृत है: इसकी पहली निर्देशिका इसके हेडर के भीतर शुरू होती है</translation>
+    </message>
+    <message>
+        <source>%1 is malformed: a size of its image lies within its first directory</source>
+        <translation>%1 विकृत है: इसकी छवि का एक आकार इसकी पहली निर्देशिका के भीतर है</translation>
+    </message>
 </context>
 <context>
     <name>ZuKernelCommand</name>

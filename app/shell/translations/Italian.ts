@@ -1352,6 +1352,14 @@ Nessun file video è stato conservato.</translation>
         <source>%1 is refused: its pixels lie in %2 strips or tiles, more than the %3 that a TIFF file may have</source>
         <translation>%1 è rifiutato: i suoi pixel si trovano in %2 strisce o riquadri, più dei %3 che un file TIFF può avere</translation>
     </message>
+    <message>
+        <source>%1 is malformed: its first directory starts within its header</source>
+        <translation>%1 è malformato: la sua prima directory inizia all&apos;interno della sua intestazione</translation>
+    </message>
+    <message>
+        <source>%1 is malformed: a size of its image lies within its first directory</source>
+        <translation>%1 è malformato: una dimensione della sua immagine si trova all&apos;interno della sua prima directory</translation>
+    </message>
 </context>
 <context>
     <name>ZuKernelCommand</name>

@@ -1351,6 +1351,14 @@ No video file was kept.</source>
         <source>%1 is refused: its pixels lie in %2 strips or tiles, more than the %3 that a TIFF file may have</source>
         <translation>%1 は拒否されました: ピクセルが %2 個のストリップまたはタイルに分かれており、TIFF ファイルに許される %3 個を超えています</translation>
     </message>
+    <message>
+        <source>%1 is malformed: its first directory starts within its header</source>
+        <translation>%1 は不正な形式です: 最初のディレクトリがヘッダーの内部から始まっています</translation>
+    </message>
+    <message>
+        <source>%1 is malformed: a size of its image lies within its first directory</source>
+        <translation>%1 は不正な形式です: 画像のサイズが最初のディレクトリの内部にあります</translation>
+    </message>
 </context>
 <context>
     <name>ZuKernelCommand</name>

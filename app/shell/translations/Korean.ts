@@ -1351,6 +1351,14 @@ No video file was kept.</source>
         <source>%1 is refused: its pixels lie in %2 strips or tiles, more than the %3 that a TIFF file may have</source>
         <translation>%1이(가) 거부되었습니다: 픽셀이 %2개의 스트립 또는 타일에 나뉘어 있어 TIFF 파일에 허용되는 %3개를 초과합니다</translation>
     </message>
+    <message>
+        <source>%1 is malformed: its first directory starts within its header</source>
+        <translation>%1의 형식이 잘못되었습니다: 첫 번째 디렉터리가 헤더 안에서 시작합니다</translation>
+    </message>
+    <message>
+        <source>%1 is malformed: a size of its image lies within its first directory</source>
+        <translation>%1의 형식이 잘못되었습니다: 이미지의 크기 값이 첫 번째 디렉터리 안에 있습니다</translation>
+    </message>
 </context>
 <context>
     <name>ZuKernelCommand</name>

@@ -1353,6 +1353,14 @@ Nie zachowano żadnego pliku wideo.</translation>
         <source>%1 is refused: its pixels lie in %2 strips or tiles, more than the %3 that a TIFF file may have</source>
         <translation>Plik %1 odrzucono: jego piksele leżą w pasach lub kafelkach w liczbie %2, a plik TIFF może ich mieć najwyżej %3</translation>
     </message>
+    <message>
+        <source>%1 is malformed: its first directory starts within its header</source>
+        <translation>Plik %1 jest uszkodzony: jego pierwszy katalog zaczyna się wewnątrz nagłówka</translation>
+    </message>
+    <message>
+        <source>%1 is malformed: a size of its image lies within its first directory</source>
+        <translation>Plik %1 jest uszkodzony: rozmiar jego obrazu leży wewnątrz pierwszego katalogu</translation>
+    </message>
 </context>
 <context>
     <name>ZuKernelCommand</name>

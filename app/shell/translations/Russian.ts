@@ -1353,6 +1353,14 @@ No video file was kept.</source>
         <source>%1 is refused: its pixels lie in %2 strips or tiles, more than the %3 that a TIFF file may have</source>
         <translation>Файл %1 отклонён: его пиксели лежат в полосах или фрагментах числом %2, а в файле TIFF их может быть не больше %3</translation>
     </message>
+    <message>
+        <source>%1 is malformed: its first directory starts within its header</source>
+        <translation>Файл %1 повреждён: его первый каталог начинается внутри заголовка</translation>
+    </message>
+    <message>
+        <source>%1 is malformed: a size of its image lies within its first directory</source>
+        <translation>Файл %1 повреждён: размер его изображения лежит внутри первого каталога</translation>
+    </message>
 </context>
 <context>
     <name>ZuKernelCommand</name>

@@ -1353,6 +1353,14 @@ Nezostal žiadny videosúbor.</translation>
         <source>%1 is refused: its pixels lie in %2 strips or tiles, more than the %3 that a TIFF file may have</source>
         <translation>Súbor %1 je odmietnutý: jeho pixely ležia v %2 pásoch alebo dlaždiciach, viac ako %3, ktoré môže mať súbor TIFF</translation>
     </message>
+    <message>
+        <source>%1 is malformed: its first directory starts within its header</source>
+        <translation>Súbor %1 je poškodený: jeho prvý adresár začína vo vnútri hlavičky</translation>
+    </message>
+    <message>
+        <source>%1 is malformed: a size of its image lies within its first directory</source>
+        <translation>Súbor %1 je poškodený: rozmer jeho obrázka leží vo vnútri prvého adresára</translation>
+    </message>
 </context>
 <context>
     <name>ZuKernelCommand</name>

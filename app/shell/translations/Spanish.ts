@@ -1352,6 +1352,14 @@ No se conservó ningún archivo de vídeo.</translation>
         <source>%1 is refused: its pixels lie in %2 strips or tiles, more than the %3 that a TIFF file may have</source>
         <translation>%1 se rechaza: sus píxeles están en %2 tiras o teselas, más que las %3 que puede tener un archivo TIFF</translation>
     </message>
+    <message>
+        <source>%1 is malformed: its first directory starts within its header</source>
+        <translation>%1 está mal formado: su primer directorio empieza dentro de su cabecera</translation>
+    </message>
+    <message>
+        <source>%1 is malformed: a size of its image lies within its first directory</source>
+        <translation>%1 está mal formado: un tamaño de su imagen está dentro de su primer directorio</translation>
+    </message>
 </context>
 <context>
     <name>ZuKernelCommand</name>

@@ -10,8 +10,8 @@ namespace {
 constexpr quint64 kMaxBigTiffEntries = 4096;
 constexpr quint64 kMaxOffset = quint64(std::numeric_limits<qint64>::max());
 
-constexpr TiffFirstDirectory::Layout kClassic{2, 12, 4, 4, 4};
-constexpr TiffFirstDirectory::Layout kBig{8, 20, 8, 8, 8};
+constexpr TiffFirstDirectory::Layout kClassic{2, 12, 4, 4, 4, 8};
+constexpr TiffFirstDirectory::Layout kBig{8, 20, 8, 8, 8, 16};
 
 // The integer field types, and whether each is signed.
 bool isInteger(quint64 type, bool& isSigned)
@@ -91,7 +91,7 @@ TiffFirstDirectory::Entry TiffFirstDirectory::entry(quint64 index) const
     return {number(bytes, 2), number(bytes + 2, 2), number(bytes + 4, m_layout->valueCountWidth), bytes};
 }
 
-bool TiffFirstDirectory::unsignedNumber(QIODevice* device, quint64 tag, quint64& value) const
+TiffFirstDirectory::Lookup TiffFirstDirectory::unsignedNumber(QIODevice* device, quint64 tag, quint64& value) const
 {
     for (quint64 index = 0; index < m_entries; ++index) {
         const Entry found = entry(index);
@@ -100,22 +100,25 @@ bool TiffFirstDirectory::unsignedNumber(QIODevice* device, quint64 tag, quint64&
         // Later entries of the same tag are passed over by the decoder.
         bool isSigned = false;
         if (found.count != 1 || !isInteger(found.type, isSigned))
-            return false;
+            return Lookup::NotTaken;
         const int width = int(typeBytes(found.type));
         const char* inlineValue = found.bytes + 4 + m_layout->valueCountWidth;
         QByteArray stored;
         if (width > m_layout->inlineWidth) {
             const quint64 at = number(inlineValue, m_layout->inlineWidth);
+            const quint64 directoryEnd = quint64(m_offset) + quint64(m_layout->countWidth + m_rest.size());
+            if (at < directoryEnd && at + quint64(width) > quint64(m_offset))
+                return Lookup::WithinDirectory;
             if (at > kMaxOffset || !device->seek(qint64(at)))
-                return false;
+                return Lookup::NotTaken;
             stored = device->read(width);
             if (stored.size() < width)
-                return false;
+                return Lookup::NotTaken;
             inlineValue = stored.constData();
         }
         value = number(inlineValue, width);
         const bool negative = isSigned && (value >> (width * 8 - 1)) != 0;
-        return !negative;
+        return negative ? Lookup::NotTaken : Lookup::Found;
     }
-    return false;
+    return Lookup::NotTaken;
 }

@@ -19,6 +19,18 @@ public:
         int valueCountWidth;
         int inlineWidth;
         int nextWidth;
+        int headerWidth;
+    };
+
+    // How a number of the directory is found.
+    enum class Lookup
+    {
+        Found,
+        // There is no such entry, or the decoder would refuse its value.
+        NotTaken,
+        // Its value lies beyond its entry but within the directory, whose bytes the decoder may be
+        // given rewritten: it would read another number than the one found.
+        WithinDirectory,
     };
 
     // One entry as it lies in the directory.
@@ -38,6 +50,9 @@ public:
     const Layout& layout() const { return *m_layout; }
     // Where the directory starts in the file: its count of entries.
     qint64 offset() const { return m_offset; }
+    // Whether it starts before the header ends, where no writer puts it: its count is then part of
+    // the header's offset to it.
+    bool startsWithinHeader() const { return m_offset < m_layout->headerWidth; }
     quint64 entryCount() const { return m_entries; }
     Entry entry(quint64 index) const;
     // The entries and the offset of the next directory, as they follow the count.
@@ -45,9 +60,8 @@ public:
 
     // The value of the first entry of the tag, as the decoder takes a number that must be one
     // unsigned integer (of any integer type, signed ones not below 0, held in the entry or, for a
-    // BigTIFF's 8 bytes, beyond it in a classic TIFF); false when there is no such entry or the
-    // decoder would refuse its value.
-    bool unsignedNumber(QIODevice* device, quint64 tag, quint64& value) const;
+    // BigTIFF's 8 bytes, beyond it in a classic TIFF).
+    Lookup unsignedNumber(QIODevice* device, quint64 tag, quint64& value) const;
 
     // Numbers in the file's byte order.
     quint64 number(const char* at, int width) const;

@@ -35,14 +35,18 @@ quint64 saturatedProduct(quint64 first, quint64 second)
 
 bool TiffImageLayout::find(QIODevice* device, const TiffFirstDirectory& directory, TiffImageLayout& layout)
 {
+    const auto take = [&](quint64 tag, quint64& value) {
+        const TiffFirstDirectory::Lookup found = directory.unsignedNumber(device, tag, value);
+        layout.withinDirectory = layout.withinDirectory || found == TiffFirstDirectory::Lookup::WithinDirectory;
+        return found == TiffFirstDirectory::Lookup::Found;
+    };
     const auto number = [&](quint64 tag, quint64 absent) {
         quint64 value = 0;
-        return directory.unsignedNumber(device, tag, value) ? value : absent;
+        return take(tag, value) ? value : absent;
     };
     quint64 width = 0;
     quint64 height = 0;
-    if (!directory.unsignedNumber(device, kImageWidth, width) || !directory.unsignedNumber(device, kImageLength, height)
-        || width > kMost32 || height > kMost32)
+    if (!take(kImageWidth, width) || !take(kImageLength, height) || width > kMost32 || height > kMost32)
         return false;
     layout.width = quint32(width);
     layout.height = quint32(height);

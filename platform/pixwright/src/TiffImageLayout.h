@@ -23,4 +23,7 @@ public:
     // dimension the decoder knows, which tiles may cut) and, with the samples stored in planes of
     // their own, in every plane. At least as many as the decoder counts, up to the largest quint64.
     quint64 pieces = 0;
+    // Whether a number of them was to be read from within the directory, where the decoder may
+    // find another: the file is then refused, whatever the result.
+    bool withinDirectory = false;
 };

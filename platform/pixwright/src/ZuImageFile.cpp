@@ -86,6 +86,12 @@ QString countRefusal(const char* text, const QString& path, quint64 count, int b
     return QCoreApplication::translate("ZuImageFile", text).arg(path).arg(count).arg(bound);
 }
 
+// "<file> is malformed: ..."; text is translated.
+QString malformedRefusal(const char* text, const QString& path)
+{
+    return QCoreApplication::translate("ZuImageFile", text).arg(path);
+}
+
 template<typename Ranges>
 QVector<QPair<qint64, qint64>> pairsOf(const Ranges& ranges)
 {
@@ -138,8 +144,22 @@ Precheck checkTiff(const QString& path, QFile& file, FreeImageDevice& device)
     TiffFirstDirectory directory;
     if (!directory.read(&file))
         return checked;
+    // The directory's bytes are rewritten for the decoder when entries are left out: what the
+    // checks read must lie apart from them, or the decoder reads what was never checked.
+    if (directory.startsWithinHeader()) {
+        checked.refusal = malformedRefusal(
+            QT_TRANSLATE_NOOP("ZuImageFile", "%1 is malformed: its first directory starts within its header"), path);
+        return checked;
+    }
     TiffImageLayout layout;
-    if (TiffImageLayout::find(&file, directory, layout)) {
+    const bool sized = TiffImageLayout::find(&file, directory, layout);
+    if (layout.withinDirectory) {
+        checked.refusal = malformedRefusal(
+            QT_TRANSLATE_NOOP("ZuImageFile", "%1 is malformed: a size of its image lies within its first directory"),
+            path);
+        return checked;
+    }
+    if (sized) {
         const ZuAppStatus fits = FreeImageBitmap::checkSize(layout.width, layout.height, ZuImageFile::kMaxPixels);
         if (fits.isError()) {
             checked.refusal = QStringLiteral("%1 is refused: %2").arg(path, fits.getMessage());

@@ -121,13 +121,16 @@ quint32 tiffDataStart(int entries)
     return 8 + 2 + entries * 12 + 4;
 }
 
-// The header and first directory of a classic little-endian TIFF: its entries (tag, type, count,
-// value or offset) sorted, the data they point to to follow at tiffDataStart.
-QByteArray tiffHead(QVector<TiffEntry> entries)
+// A directory of a classic little-endian TIFF: its count, its entries (tag, type, count, value or
+// offset) sorted, and no next directory.
+QByteArray tiffDirectory(QVector<TiffEntry> entries)
 {
     std::sort(entries.begin(), entries.end());
-    QByteArray head("II*\0\x08\0\0\0", 8);
-    const auto append16 = [&head](quint32 value) { head += char(value & 0xFF); head += char(value >> 8); };
+    QByteArray directory;
+    const auto append16 = [&directory](quint32 value) {
+        directory += char(value & 0xFF);
+        directory += char(value >> 8);
+    };
     const auto append32 = [&append16](quint32 value) { append16(value & 0xFFFF); append16(value >> 16); };
     append16(quint32(entries.size()));
     for (const TiffEntry& entry : entries) {
@@ -138,7 +141,14 @@ QByteArray tiffHead(QVector<TiffEntry> entries)
         append32(entry[1] == 3 && entry[2] == 1 ? entry[3] & 0xFFFF : entry[3]);
     }
     append32(0);
-    return head;
+    return directory;
+}
+
+// The header and first directory of a classic little-endian TIFF, the data its entries point to to
+// follow at tiffDataStart.
+QByteArray tiffHead(const QVector<TiffEntry>& entries)
+{
+    return QByteArray("II*\0\x08\0\0\0", 8) + tiffDirectory(entries);
 }
 
 // A stretch of a file made at test time: its block repeated up to that many bytes.
@@ -193,6 +203,54 @@ bool writeTiffWithTables(const QString& path, QVector<TiffEntry> layout, quint32
     return writeFile(path, tiffHead(layout),
                      {{offset.repeated(1 << 16), 4 * qint64(pieces)}, {count.repeated(1 << 16), 4 * qint64(pieces)},
                       {QByteArray(1, char(0x80)), 1}});
+}
+
+// The first directory of a classic TIFF at 4, within its header: its count (4) is the low half of
+// the header's offset to it, its first entry's tag (0) the high half. That entry's value is too long
+// to be read; left out, the entry of tag 1 moves up and the header's offset becomes 0x10003, where a
+// 2 x 2 grey image's directory lies.
+QByteArray classicTiffDirectoryInHeader()
+{
+    QByteArray file = QByteArray("II*\0", 4) + tiffDirectory({{0, 7, 2 << 20, 0}, {1, 3, 1, 0}, {2, 3, 1, 0}, {3, 3, 1, 0}});
+    const quint32 hiddenAt = 0x10003;
+    const quint32 pixelsAt = hiddenAt + 2 + 8 * 12 + 4;
+    file += QByteArray(int(hiddenAt) - file.size(), '\0');
+    file += tiffDirectory({{256, 3, 1, 2}, {257, 3, 1, 2}, {258, 3, 1, 8}, {259, 3, 1, 1}, {262, 3, 1, 1},
+                           {273, 4, 1, pixelsAt}, {277, 3, 1, 1}, {279, 4, 1, 4}});
+    return file + QByteArray(4, char(0x80));
+}
+
+// The first directory of a BigTIFF at 8, within its header: its count of 8 bytes is the header's
+// offset to it. The first of its 8 entries has a value too long to be read.
+QByteArray bigTiffDirectoryInHeader()
+{
+    QByteArray file("II+\0\x08\0\0\0", 8);
+    const auto append = [&file](quint64 value, int width) {
+        for (int byte = 0; byte < width; ++byte)
+            file += char((value >> (8 * byte)) & 0xFF);
+    };
+    append(8, 8);
+    for (quint64 tag = 0; tag < 8; ++tag) {
+        append(tag, 2);
+        append(tag == 0 ? 7 : 3, 2);
+        append(tag == 0 ? 2 << 20 : 1, 8);
+        append(0, 8);
+    }
+    append(0, 8);
+    return file;
+}
+
+// A classic 1 x 2 grey TIFF whose height, 8 bytes beyond its entry, is read from within its
+// directory: from the count and value of the entry of tag 65000 (2 bytes, held in it). The first
+// entry's value is too long to be read; left out, the entry of tag 65001 (1000 bytes) moves there.
+QByteArray tiffHeightWithinTheDirectory()
+{
+    const quint32 heightAt = 8 + 2 + 9 * 12 + 4;
+    const quint32 pixelsAt = tiffDataStart(11);
+    return tiffHead({{200, 7, 2 << 20, 0}, {256, 3, 1, 1}, {257, 16, 1, heightAt}, {258, 3, 1, 8}, {259, 3, 1, 1},
+                     {262, 3, 1, 1}, {273, 4, 1, pixelsAt}, {277, 3, 1, 1}, {279, 4, 1, 1000}, {65000, 7, 2, 0},
+                     {65001, 7, 1000, 0}})
+           + QByteArray(1000, char(0x80));
 }
 
 // FreeImage's flag for a progressive JPEG.
@@ -730,6 +788,40 @@ private slots:
         // A generous bound for a loaded machine: 1 to 4 s while the tables were read.
         const QString beyond = beyondBudget(load, 100, 16);
         QVERIFY2(beyond.isEmpty(), qPrintable(beyond));
+    }
+
+    // A TIFF's first directory that starts within its header shares its count with the header's
+    // offset to it: with an entry left out the count changed the offset, and the decoder read a
+    // directory that was never checked (a 2 x 2 image 64 KB further on came through). No writer
+    // puts a directory there; the file is refused.
+    void tiffDirectoryWithinTheHeaderIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("classic, at 4") << classicTiffDirectoryInHeader();
+        QTest::newRow("BigTIFF, at 8") << bigTiffDirectoryInHeader();
+    }
+
+    void tiffDirectoryWithinTheHeaderIsRefused()
+    {
+        QFETCH(QByteArray, file);
+        const QString path = write(QStringLiteral("directory-in-header.tif"), file);
+        ZuImage image;
+        const ZuAppStatus status = ZuImageFile::load(path, image);
+        QCOMPARE(status.getMessage(), path + QStringLiteral(" is malformed: its first directory starts within its header"));
+        QVERIFY(image.isNull());
+    }
+
+    // A number of a TIFF's size too wide for its entry lies elsewhere in the file, possibly within
+    // the directory, whose entries move when one is left out: the height was checked as 2, and the
+    // decoder read 1000 rows. No writer puts a value there; the file is refused.
+    void tiffSizeWithinTheDirectoryIsRefused()
+    {
+        const QString path = write(QStringLiteral("size-in-directory.tif"), tiffHeightWithinTheDirectory());
+        ZuImage image;
+        const ZuAppStatus status = ZuImageFile::load(path, image);
+        QCOMPARE(status.getMessage(), path + QStringLiteral(" is malformed: a size of its image lies within its first "
+                                                            "directory"));
+        QVERIFY(image.isNull());
     }
 
     // The parts of a PNG cut out of what the decoder reads were walked from the first on every
