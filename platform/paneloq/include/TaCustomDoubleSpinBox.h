@@ -3,6 +3,7 @@
 #include "PaneloqExport.h"
 
 #include <QDoubleSpinBox>
+#include <functional>
 #include <memory>
 
 class TaDeviceEntry;
@@ -25,6 +26,10 @@ public:
     QString refusal() const;
     // As TaCustomSpinBox::showDeviceValue.
     bool showDeviceValue(double value);
+    // The decimals a value of the device is shown with, where they depend on the value. They are
+    // set with the value, so never under the operator's keys: a value held while he types comes
+    // with its own decimals when his entry ends.
+    void setDeviceDecimals(std::function<int(double)> decimalsOf);
     // As TaCustomSpinBox::isBeingEdited.
     bool isBeingEdited() const;
 
@@ -42,6 +47,8 @@ protected:
 
 private:
     TaFieldFormat format() const;
+    void showValue(double value);
 
+    std::function<int(double)> m_decimalsOf;
     std::unique_ptr<TaDeviceEntry> m_deviceEntry;
 };

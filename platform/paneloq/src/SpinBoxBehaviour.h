@@ -19,10 +19,13 @@ inline bool takesWheel(const QAbstractSpinBox* box, QWheelEvent* event)
     return false;
 }
 
-// Selects the text after the focus change has settled (a mouse press would clear it at once).
-inline void selectTextLater(QAbstractSpinBox* box)
+// Selects the text of a box entered after the focus change has settled (a mouse press would clear
+// it at once). Back from a popup (its context menu) the box was never left: its entry, cursor and
+// selection stay as they were.
+inline void selectTextLater(QAbstractSpinBox* box, const QFocusEvent* event)
 {
-    QTimer::singleShot(0, box, [box] { box->selectAll(); });
+    if (event->reason() != Qt::PopupFocusReason)
+        QTimer::singleShot(0, box, [box] { box->selectAll(); });
 }
 
 // A number typed in the digits of the Arabic script into a box that writes Western ones is taken

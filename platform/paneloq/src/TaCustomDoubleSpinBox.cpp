@@ -15,7 +15,11 @@ constexpr int kMaxDecimals = 15;
 TaCustomDoubleSpinBox::TaCustomDoubleSpinBox(QWidget* parent)
     : QDoubleSpinBox(parent)
     , m_deviceEntry(std::make_unique<TaDeviceEntry>(
-          this, lineEdit(), [this] { return format(); }, [this](double value) { setValue(value); }))
+          this, lineEdit(), [this] { return format(); }, [this](double value) { showValue(value); },
+          [this] {
+              emit textChanged(text());
+              emit valueChanged(value());
+          }))
 {
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -40,6 +44,18 @@ QString TaCustomDoubleSpinBox::refusal() const
 bool TaCustomDoubleSpinBox::showDeviceValue(double value)
 {
     return m_deviceEntry->showDeviceValue(value);
+}
+
+void TaCustomDoubleSpinBox::setDeviceDecimals(std::function<int(double)> decimalsOf)
+{
+    m_decimalsOf = std::move(decimalsOf);
+}
+
+void TaCustomDoubleSpinBox::showValue(double value)
+{
+    if (m_decimalsOf)
+        setDecimals(qBound(0, m_decimalsOf(value), kMaxDecimals));
+    setValue(value);
 }
 
 bool TaCustomDoubleSpinBox::isBeingEdited() const
@@ -99,12 +115,12 @@ void TaCustomDoubleSpinBox::wheelEvent(QWheelEvent* event)
 void TaCustomDoubleSpinBox::focusInEvent(QFocusEvent* event)
 {
     QDoubleSpinBox::focusInEvent(event);
-    SpinBoxBehaviour::selectTextLater(this);
+    SpinBoxBehaviour::selectTextLater(this, event);
 }
 
 void TaCustomDoubleSpinBox::focusOutEvent(QFocusEvent* event)
 {
-    m_deviceEntry->leave([this, event] { QDoubleSpinBox::focusOutEvent(event); });
+    m_deviceEntry->leave(event, [this, event] { QDoubleSpinBox::focusOutEvent(event); });
 }
 
 void TaCustomDoubleSpinBox::keyPressEvent(QKeyEvent* event)

@@ -6,7 +6,11 @@
 TaCustomSpinBox::TaCustomSpinBox(QWidget* parent)
     : QSpinBox(parent)
     , m_deviceEntry(std::make_unique<TaDeviceEntry>(
-          this, lineEdit(), [this] { return format(); }, [this](double value) { setValue(int(qRound64(value))); }))
+          this, lineEdit(), [this] { return format(); }, [this](double value) { setValue(int(qRound64(value))); },
+          [this] {
+              emit textChanged(text());
+              emit valueChanged(value());
+          }))
 {
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -80,12 +84,12 @@ void TaCustomSpinBox::wheelEvent(QWheelEvent* event)
 void TaCustomSpinBox::focusInEvent(QFocusEvent* event)
 {
     QSpinBox::focusInEvent(event);
-    SpinBoxBehaviour::selectTextLater(this);
+    SpinBoxBehaviour::selectTextLater(this, event);
 }
 
 void TaCustomSpinBox::focusOutEvent(QFocusEvent* event)
 {
-    m_deviceEntry->leave([this, event] { QSpinBox::focusOutEvent(event); });
+    m_deviceEntry->leave(event, [this, event] { QSpinBox::focusOutEvent(event); });
 }
 
 void TaCustomSpinBox::keyPressEvent(QKeyEvent* event)

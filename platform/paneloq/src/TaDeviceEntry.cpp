@@ -194,13 +194,15 @@ qint64 TaEntryNotice::coveredArea(const QRect& rect, QRect* covering) const
     return covered;
 }
 
-TaDeviceEntry::TaDeviceEntry(QAbstractSpinBox* field, QLineEdit* edit, FormatOf format, ValueSetter showValue)
+TaDeviceEntry::TaDeviceEntry(QAbstractSpinBox* field, QLineEdit* edit, FormatOf format, ValueSetter showValue,
+                             Announce announce)
     : m_field(field)
     , m_edit(edit)
     , m_format(std::move(format))
     , m_showValue(std::move(showValue))
+    , m_announce(std::move(announce))
 {
-    QObject::connect(m_edit, &QLineEdit::textEdited, m_field, [this] { m_changed = true; });
+    QObject::connect(m_edit, &QLineEdit::textEdited, m_field, [this] { change(value()); });
 }
 
 // The notice lives in the window, not in the field: it goes with the field.
@@ -292,26 +294,39 @@ void TaDeviceEntry::keyPress(QKeyEvent* event, const std::function<void()>& plai
         event->accept();
         return;
     }
-    plain();
-    m_changed = false;
-    m_heldValue.reset();
+    take(plain);
 }
 
-void TaDeviceEntry::leave(const std::function<void()>& plain)
+void TaDeviceEntry::leave(QFocusEvent* event, const std::function<void()>& plain)
 {
     if (!m_on) {
         plain();
         return;
     }
+    // The spin box would take or drop the entry half typed, before the menu's paste completes it.
+    if (event->reason() == Qt::PopupFocusReason)
+        return;
     if (m_changed && isAcceptable()) {
-        m_changed = false;
-        m_heldValue.reset();
-        plain();
+        take(plain);
         return;
     }
     if (m_changed)
         refuse();
     endWithoutTaking(plain);
+}
+
+// Without keyboard tracking the spin box emits a value only when it differs from the one it held
+// before. When no number has left the field during the entry and the device reported meanwhile,
+// the device stands elsewhere: the number confirmed goes out even when it equals the old one.
+void TaDeviceEntry::take(const std::function<void()>& plain)
+{
+    const QVariant before = value();
+    const bool deviceMoved = m_heldValue && before == m_valueAtStart;
+    m_changed = false;
+    m_heldValue.reset();
+    plain();
+    if (deviceMoved && value() == before)
+        m_announce();
 }
 
 void TaDeviceEntry::endWithoutTaking(const std::function<void()>& plain)
@@ -337,9 +352,22 @@ void TaDeviceEntry::step(const std::function<void()>& plain)
         return;
     }
     const QString before = m_field->text();
+    const QVariant valueBefore = value();
     plain();
     if (m_field->text() != before)
-        m_changed = true;
+        change(valueBefore);
+}
+
+void TaDeviceEntry::change(const QVariant& valueBefore)
+{
+    if (!m_changed)
+        m_valueAtStart = valueBefore;
+    m_changed = true;
+}
+
+QVariant TaDeviceEntry::value() const
+{
+    return m_field->property("value");
 }
 
 void TaDeviceEntry::refuse()

@@ -6,11 +6,13 @@
 #include <QPointer>
 #include <QTimer>
 #include <QValidator>
+#include <QVariant>
 
 #include <functional>
 #include <optional>
 
 class QAbstractSpinBox;
+class QFocusEvent;
 class QKeyEvent;
 class QLineEdit;
 
@@ -81,10 +83,12 @@ class TaDeviceEntry
 public:
     using FormatOf = std::function<TaFieldFormat()>;
     using ValueSetter = std::function<void(double)>;
+    using Announce = std::function<void()>;
 
     // The format is asked for when needed (a field's range and decimals change); showValue puts a
-    // value into the field the way its type does.
-    TaDeviceEntry(QAbstractSpinBox* field, QLineEdit* edit, FormatOf format, ValueSetter showValue);
+    // value into the field the way its type does; announce emits the field's value as the spin box
+    // emits a changed one.
+    TaDeviceEntry(QAbstractSpinBox* field, QLineEdit* edit, FormatOf format, ValueSetter showValue, Announce announce);
     ~TaDeviceEntry();
     TaDeviceEntry(const TaDeviceEntry&) = delete;
     TaDeviceEntry& operator=(const TaDeviceEntry&) = delete;
@@ -112,8 +116,9 @@ public:
     // typed, selected so that typing replaces it, and the message says why.
     void keyPress(QKeyEvent* event, const std::function<void()>& plain);
     // Leaving takes a changed entry of the range; any other entry is refused (when changed) and
-    // the field shows the device's value again, emitting nothing.
-    void leave(const std::function<void()>& plain);
+    // the field shows the device's value again, emitting nothing. A popup (the field's context
+    // menu) leaves the focus with the field: the entry goes on.
+    void leave(QFocusEvent* event, const std::function<void()>& plain);
     // A step starts from the entry: one the field does not take is refused, not stepped over.
     void step(const std::function<void()>& plain);
 
@@ -127,6 +132,12 @@ public:
 
 private:
     bool isAcceptable() const;
+    // The operator changes the entry; the field held valueBefore until then.
+    void change(const QVariant& valueBefore);
+    // The value the spin box holds (not its entry).
+    QVariant value() const;
+    // The entry is taken through the field's own handling.
+    void take(const std::function<void()>& plain);
     void refuse();
     // The entry ends without a new number: the field shows the device's value, emitting nothing.
     void endWithoutTaking(const std::function<void()>& plain);
@@ -135,10 +146,13 @@ private:
     QLineEdit* m_edit;
     FormatOf m_format;
     ValueSetter m_showValue;
+    Announce m_announce;
     bool m_on = false;
     // Changed by the operator (typed, pasted, stepped) since the field last showed the device's
     // value or took an entry.
     bool m_changed = false;
+    // The value the field held when the operator began the entry.
+    QVariant m_valueAtStart;
     // The device's last report while the operator typed.
     std::optional<double> m_heldValue;
     QPointer<TaEntryNotice> m_notice;

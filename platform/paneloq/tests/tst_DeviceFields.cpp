@@ -346,6 +346,18 @@ private slots:
             << QStringList{"select", "report:3000", "keys:4000", "key:Return"} << "4000" << QList<int>{4000} << 1 << none;
         QTest::newRow("a report while stepping, the step taken")
             << QStringList{"key:Up", "report:3000", "key:Tab"} << "101" << QList<int>{101} << 1 << none;
+        // The device moved while the operator typed the number the field held before: that number
+        // is what he confirms, so it goes out.
+        QTest::newRow("the old number typed while the device moved, Return")
+            << QStringList{"type:100", "report:3000", "key:Return"} << "100" << QList<int>{100} << 1 << none;
+        QTest::newRow("the old number typed while the device moved, left")
+            << QStringList{"type:100", "report:3000", "key:Tab"} << "100" << QList<int>{100} << 1 << none;
+        // A popup (the field's context menu) leaves the focus with the field: the entry goes on
+        // where it stood.
+        QTest::newRow("a popup mid-entry")
+            << QStringList{"type:12", "popup", "keys:5", "key:Return"} << "125" << QList<int>{125} << 1 << none;
+        QTest::newRow("a popup on a sign, a report meanwhile")
+            << QStringList{"type:-", "popup", "report:3000", "keys:5", "key:Return"} << "-5" << QList<int>{-5} << 1 << none;
         // Leaving a field without a new number sends nothing.
         QTest::newRow("entering and leaving")
             << QStringList{"key:Tab"} << "100" << QList<int>() << 0 << none;

@@ -50,12 +50,19 @@ QPair<double, double> exposureLimitsOf(const QPair<QVariant, QVariant>& minMax, 
     return {list.value(0).toDouble(), list.value(1).toDouble()};
 }
 
+// A short exposure time is told more finely.
+int exposureDecimals(double timeMs)
+{
+    return timeMs >= 0.0 && timeMs < 10.0 ? 2 : timeMs >= 10.0 && timeMs < 100.0 ? 1 : 0;
+}
+
 } // namespace
 
 DvGuiPlineExposure::DvGuiPlineExposure(DvPlineCamera* camera) : DvCameraPage(camera)
 {
     setupUi(this);
     setupRanges();
+    theSBExpTime->setDeviceDecimals(exposureDecimals);
     connect(thePBAuto, SIGNAL(toggled(bool)), this, SLOT(slotAutoButtonToggled(bool)));
     connect(thePBExpert, SIGNAL(toggled(bool)), this, SLOT(slotExpertButtonToggled(bool)));
     connect(theSLIntensity, SIGNAL(valueChanged(int)), this, SLOT(slotIntensityChanged(int)));
@@ -229,11 +236,6 @@ void DvGuiPlineExposure::slotUpdateWithCameraSettings()
 void DvGuiPlineExposure::showExposureTime(double timeMs)
 {
     setFromCode(theSLExposure, TaSliderMapping::exposurePositionFromMs(timeMs));
-    // Setting the decimals writes the field's text anew: not while the operator types into it.
-    if (!theSBExpTime->isBeingEdited()) {
-        const QSignalBlocker blocker(theSBExpTime);
-        theSBExpTime->setDecimals(timeMs >= 0.0 && timeMs < 10.0 ? 2 : timeMs >= 10.0 && timeMs < 100.0 ? 1 : 0);
-    }
     setFromCode(theSBExpTime, timeMs);
     const int whole = truncatedInt(timeMs);
     QString number;

@@ -271,8 +271,8 @@ private slots:
     }
 
     // The camera reports a value while the operator types another into its field: his entry stays
-    // as typed and is what Enter sends; the field shows the camera's value once an entry ends
-    // without being taken.
+    // as typed and is what Enter sends, even the number the field held before; the field shows
+    // the camera's value, in its own decimals, once an entry ends without being taken.
     void aReportWaitsForTheEntry_data()
     {
         QTest::addColumn<QString>("field");
@@ -283,6 +283,9 @@ private slots:
         QTest::newRow("gain") << "theSBGain" << int(Cam::CamParamGain) << 7.0 << "12" << 12.0;
         QTest::newRow("exposure time of other decimals") << "theSBExpTime" << int(Cam::CamParamExposureTime) << 25.0
                                                          << "500" << 500.0;
+        QTest::newRow("exposure time finer than the entry's decimals")
+            << "theSBExpTime" << int(Cam::CamParamExposureTime) << 5.25 << "500" << 500.0;
+        QTest::newRow("gain typed as it stood") << "theSBGain" << int(Cam::CamParamGain) << 7.0 << "1" << 1.0;
     }
     void aReportWaitsForTheEntry()
     {

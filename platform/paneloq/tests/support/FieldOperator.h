@@ -16,6 +16,7 @@
 //   "paste:TEXT"  pastes over the whole entry with Ctrl+V;
 //   "key:NAME"    Return, Tab, Up, Down, PageUp or PageDown to the widget that has the focus;
 //   "wheel:up"    one notch of the wheel over the field ("wheel:down" the other way);
+//   "popup"       a popup (the field's context menu) opens and closes unused;
 //   "enter"       puts the focus into the field again.
 // A step it does not know is the caller's (a report of the device, say): run() answers false.
 class FieldOperator
@@ -23,10 +24,12 @@ class FieldOperator
 public:
     explicit FieldOperator(QAbstractSpinBox* field) : m_field(field) {}
 
+    // Enters the field and waits until entering it has selected its entry.
     bool focus()
     {
         m_field->setFocus();
-        return QTest::qWaitFor([this] { return m_field->hasFocus(); }, 60000);
+        const QLineEdit* edit = m_field->findChild<QLineEdit*>();
+        return QTest::qWaitFor([this, edit] { return m_field->hasFocus() && edit && edit->hasSelectedText(); }, 60000);
     }
 
     void type(const QString& keys)
@@ -58,6 +61,18 @@ public:
         QApplication::sendEvent(m_field, &event);
     }
 
+    // A popup (the field's context menu) opens over the field and closes: the focus goes to it
+    // and back, as the application moves it for a popup.
+    void popup()
+    {
+        QFocusEvent out(QEvent::FocusOut, Qt::PopupFocusReason);
+        QApplication::sendEvent(m_field, &out);
+        QFocusEvent in(QEvent::FocusIn, Qt::PopupFocusReason);
+        QApplication::sendEvent(m_field, &in);
+        // What the focus coming back leaves to be done.
+        QCoreApplication::processEvents();
+    }
+
     // Runs one step; false for a step that is not the operator's.
     bool run(const QString& step)
     {
@@ -78,6 +93,8 @@ public:
             QTest::keyClick(QApplication::focusWidget(), keys.value(argument));
         else if (what == QLatin1String("wheel"))
             wheel(argument == QLatin1String("up") ? 1 : -1);
+        else if (what == QLatin1String("popup"))
+            popup();
         else if (what == QLatin1String("enter"))
             return focus();
         else
