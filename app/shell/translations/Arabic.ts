@@ -1343,6 +1343,17 @@ No video file was kept.</source>
     </message>
 </context>
 <context>
+    <name>ZuImage</name>
+    <message>
+        <source>Image size %1 x %2 is outside 0 to %3 pixels per side</source>
+        <translation>حجم الصورة %1 x %2 خارج النطاق من 0 إلى %3 بكسل لكل ضلع</translation>
+    </message>
+    <message>
+        <source>Image of %1 x %2 pixels would need %3 bytes, more than the limit of %4</source>
+        <translation>تحتاج صورة بحجم %1 x %2 بكسل إلى %3 بايت، وهذا أكثر من الحد %4</translation>
+    </message>
+</context>
+<context>
     <name>ZuImageFile</name>
     <message>
         <source>the image encoder failed</source>
@@ -1363,6 +1374,38 @@ No video file was kept.</source>
     <message>
         <source>%1 is malformed: a size of its image lies within its first directory</source>
         <translation>%1 تالف: يقع أحد أبعاد صورته داخل دليله الأول</translation>
+    </message>
+    <message>
+        <source>Unsupported sample type %1 in image file</source>
+        <translation>نوع عينات غير مدعوم %1 في ملف الصورة</translation>
+    </message>
+    <message>
+        <source>its %1 x %2 pixels (%3 pixels) exceed the %4 pixels an image file may have</source>
+        <translation>تتجاوز وحدات البكسل فيه %1 x %2 (%3 بكسل) الحد البالغ %4 بكسل المسموح به لملف صورة</translation>
+    </message>
+    <message>
+        <source>Cannot convert a %1-bit image</source>
+        <translation>تعذر تحويل صورة بعمق %1 بت</translation>
+    </message>
+    <message>
+        <source>%1 is refused: the metadata to be passed over lies in more than %2 places apart</source>
+        <translation>تم رفض %1: تقع البيانات الوصفية المراد تخطيها في أكثر من %2 موضعًا منفصلًا</translation>
+    </message>
+    <message>
+        <source>%1 is refused: %2</source>
+        <translation>تم رفض %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is malformed or truncated</source>
+        <translation>%1 تالف أو مقتطع</translation>
+    </message>
+    <message>
+        <source>%1 is not an image file of a known format</source>
+        <translation>%1 ليس ملف صورة بتنسيق معروف</translation>
+    </message>
+    <message>
+        <source>The format of %1 (%2) cannot be read</source>
+        <translation>تعذرت قراءة تنسيق %1 (%2)</translation>
     </message>
 </context>
 <context>

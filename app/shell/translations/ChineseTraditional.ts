@@ -1338,6 +1338,17 @@ No video file was kept.</source>
     </message>
 </context>
 <context>
+    <name>ZuImage</name>
+    <message>
+        <source>Image size %1 x %2 is outside 0 to %3 pixels per side</source>
+        <translation>影像尺寸 %1 x %2 超出每邊 0 到 %3 像素的範圍</translation>
+    </message>
+    <message>
+        <source>Image of %1 x %2 pixels would need %3 bytes, more than the limit of %4</source>
+        <translation>%1 x %2 像素的影像需要 %3 位元組，超過 %4 的上限</translation>
+    </message>
+</context>
+<context>
     <name>ZuImageFile</name>
     <message>
         <source>the image encoder failed</source>
@@ -1358,6 +1369,38 @@ No video file was kept.</source>
     <message>
         <source>%1 is malformed: a size of its image lies within its first directory</source>
         <translation>%1 格式錯誤：其影像的某個尺寸值位於第一個目錄之內</translation>
+    </message>
+    <message>
+        <source>Unsupported sample type %1 in image file</source>
+        <translation>影像檔案中的取樣類型 %1 不受支援</translation>
+    </message>
+    <message>
+        <source>its %1 x %2 pixels (%3 pixels) exceed the %4 pixels an image file may have</source>
+        <translation>其 %1 x %2 像素（共 %3 像素）超過影像檔案允許的 %4 像素</translation>
+    </message>
+    <message>
+        <source>Cannot convert a %1-bit image</source>
+        <translation>無法轉換 %1 位元影像</translation>
+    </message>
+    <message>
+        <source>%1 is refused: the metadata to be passed over lies in more than %2 places apart</source>
+        <translation>%1 遭拒絕：要略過的中繼資料分布在超過 %2 個分開的位置</translation>
+    </message>
+    <message>
+        <source>%1 is refused: %2</source>
+        <translation>%1 遭拒絕：%2</translation>
+    </message>
+    <message>
+        <source>%1 is malformed or truncated</source>
+        <translation>%1 格式錯誤或遭截斷</translation>
+    </message>
+    <message>
+        <source>%1 is not an image file of a known format</source>
+        <translation>%1 不是已知格式的影像檔案</translation>
+    </message>
+    <message>
+        <source>The format of %1 (%2) cannot be read</source>
+        <translation>無法讀取 %1 的格式（%2）</translation>
     </message>
 </context>
 <context>

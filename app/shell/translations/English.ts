@@ -1339,6 +1339,17 @@ No video file was kept.</translation>
     </message>
 </context>
 <context>
+    <name>ZuImage</name>
+    <message>
+        <source>Image size %1 x %2 is outside 0 to %3 pixels per side</source>
+        <translation>Image size %1 x %2 is outside 0 to %3 pixels per side</translation>
+    </message>
+    <message>
+        <source>Image of %1 x %2 pixels would need %3 bytes, more than the limit of %4</source>
+        <translation>Image of %1 x %2 pixels would need %3 bytes, more than the limit of %4</translation>
+    </message>
+</context>
+<context>
     <name>ZuImageFile</name>
     <message>
         <source>the image encoder failed</source>
@@ -1359,6 +1370,38 @@ No video file was kept.</translation>
     <message>
         <source>%1 is malformed: a size of its image lies within its first directory</source>
         <translation>%1 is malformed: a size of its image lies within its first directory</translation>
+    </message>
+    <message>
+        <source>Unsupported sample type %1 in image file</source>
+        <translation>Unsupported sample type %1 in image file</translation>
+    </message>
+    <message>
+        <source>its %1 x %2 pixels (%3 pixels) exceed the %4 pixels an image file may have</source>
+        <translation>its %1 x %2 pixels (%3 pixels) exceed the %4 pixels an image file may have</translation>
+    </message>
+    <message>
+        <source>Cannot convert a %1-bit image</source>
+        <translation>Cannot convert a %1-bit image</translation>
+    </message>
+    <message>
+        <source>%1 is refused: the metadata to be passed over lies in more than %2 places apart</source>
+        <translation>%1 is refused: the metadata to be passed over lies in more than %2 places apart</translation>
+    </message>
+    <message>
+        <source>%1 is refused: %2</source>
+        <translation>%1 is refused: %2</translation>
+    </message>
+    <message>
+        <source>%1 is malformed or truncated</source>
+        <translation>%1 is malformed or truncated</translation>
+    </message>
+    <message>
+        <source>%1 is not an image file of a known format</source>
+        <translation>%1 is not an image file of a known format</translation>
+    </message>
+    <message>
+        <source>The format of %1 (%2) cannot be read</source>
+        <translation>The format of %1 (%2) cannot be read</translation>
     </message>
 </context>
 <context>

@@ -1339,6 +1339,17 @@ Aucun fichier vidéo n&apos;a été conservé.</translation>
     </message>
 </context>
 <context>
+    <name>ZuImage</name>
+    <message>
+        <source>Image size %1 x %2 is outside 0 to %3 pixels per side</source>
+        <translation>La taille d&apos;image %1 x %2 est hors de l&apos;intervalle de 0 à %3 pixels par côté</translation>
+    </message>
+    <message>
+        <source>Image of %1 x %2 pixels would need %3 bytes, more than the limit of %4</source>
+        <translation>Une image de %1 x %2 pixels nécessiterait %3 octets, plus que la limite de %4</translation>
+    </message>
+</context>
+<context>
     <name>ZuImageFile</name>
     <message>
         <source>the image encoder failed</source>
@@ -1359,6 +1370,38 @@ Aucun fichier vidéo n&apos;a été conservé.</translation>
     <message>
         <source>%1 is malformed: a size of its image lies within its first directory</source>
         <translation>%1 est mal formé : une taille de son image se trouve dans son premier répertoire</translation>
+    </message>
+    <message>
+        <source>Unsupported sample type %1 in image file</source>
+        <translation>Type d&apos;échantillon %1 non pris en charge dans le fichier image</translation>
+    </message>
+    <message>
+        <source>its %1 x %2 pixels (%3 pixels) exceed the %4 pixels an image file may have</source>
+        <translation>ses %1 x %2 pixels (%3 pixels) dépassent les %4 pixels qu&apos;un fichier image peut avoir</translation>
+    </message>
+    <message>
+        <source>Cannot convert a %1-bit image</source>
+        <translation>Impossible de convertir une image de %1 bits</translation>
+    </message>
+    <message>
+        <source>%1 is refused: the metadata to be passed over lies in more than %2 places apart</source>
+        <translation>%1 est refusé : les métadonnées à ignorer se trouvent en plus de %2 endroits séparés</translation>
+    </message>
+    <message>
+        <source>%1 is refused: %2</source>
+        <translation>%1 est refusé : %2</translation>
+    </message>
+    <message>
+        <source>%1 is malformed or truncated</source>
+        <translation>%1 est mal formé ou tronqué</translation>
+    </message>
+    <message>
+        <source>%1 is not an image file of a known format</source>
+        <translation>%1 n&apos;est pas un fichier image d&apos;un format connu</translation>
+    </message>
+    <message>
+        <source>The format of %1 (%2) cannot be read</source>
+        <translation>Le format de %1 (%2) ne peut pas être lu</translation>
     </message>
 </context>
 <context>

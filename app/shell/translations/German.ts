@@ -1339,6 +1339,17 @@ Es blieb keine Videodatei erhalten.</translation>
     </message>
 </context>
 <context>
+    <name>ZuImage</name>
+    <message>
+        <source>Image size %1 x %2 is outside 0 to %3 pixels per side</source>
+        <translation>Bildgröße %1 x %2 liegt außerhalb von 0 bis %3 Pixeln je Seite</translation>
+    </message>
+    <message>
+        <source>Image of %1 x %2 pixels would need %3 bytes, more than the limit of %4</source>
+        <translation>Ein Bild von %1 x %2 Pixeln bräuchte %3 Bytes, mehr als die Grenze von %4</translation>
+    </message>
+</context>
+<context>
     <name>ZuImageFile</name>
     <message>
         <source>the image encoder failed</source>
@@ -1359,6 +1370,38 @@ Es blieb keine Videodatei erhalten.</translation>
     <message>
         <source>%1 is malformed: a size of its image lies within its first directory</source>
         <translation>%1 ist fehlerhaft: eine Größe seines Bildes liegt innerhalb seines ersten Verzeichnisses</translation>
+    </message>
+    <message>
+        <source>Unsupported sample type %1 in image file</source>
+        <translation>Nicht unterstützter Pixeldatentyp %1 in der Bilddatei</translation>
+    </message>
+    <message>
+        <source>its %1 x %2 pixels (%3 pixels) exceed the %4 pixels an image file may have</source>
+        <translation>seine %1 x %2 Pixel (%3 Pixel) übersteigen die %4 Pixel, die eine Bilddatei haben darf</translation>
+    </message>
+    <message>
+        <source>Cannot convert a %1-bit image</source>
+        <translation>Ein %1-Bit-Bild kann nicht umgewandelt werden</translation>
+    </message>
+    <message>
+        <source>%1 is refused: the metadata to be passed over lies in more than %2 places apart</source>
+        <translation>%1 wird abgelehnt: die zu überspringenden Metadaten liegen an mehr als %2 getrennten Stellen</translation>
+    </message>
+    <message>
+        <source>%1 is refused: %2</source>
+        <translation>%1 wird abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>%1 is malformed or truncated</source>
+        <translation>%1 ist fehlerhaft oder abgeschnitten</translation>
+    </message>
+    <message>
+        <source>%1 is not an image file of a known format</source>
+        <translation>%1 ist keine Bilddatei eines bekannten Formats</translation>
+    </message>
+    <message>
+        <source>The format of %1 (%2) cannot be read</source>
+        <translation>Das Format von %1 (%2) kann nicht gelesen werden</translation>
     </message>
 </context>
 <context>

@@ -1339,6 +1339,17 @@ No video file was kept.</source>
     </message>
 </context>
 <context>
+    <name>ZuImage</name>
+    <message>
+        <source>Image size %1 x %2 is outside 0 to %3 pixels per side</source>
+        <translation>छवि का आकार %1 x %2 प्रति भुजा 0 से %3 पिक्सेल की सीमा से बाहर है</translation>
+    </message>
+    <message>
+        <source>Image of %1 x %2 pixels would need %3 bytes, more than the limit of %4</source>
+        <translation>%1 x %2 पिक्सेल की छवि को %3 बाइट चाहिए होंगे, जो %4 की सीमा से अधिक है</translation>
+    </message>
+</context>
+<context>
     <name>ZuImageFile</name>
     <message>
         <source>the image encoder failed</source>
@@ -1359,6 +1370,38 @@ No video file was kept.</source>
     <message>
         <source>%1 is malformed: a size of its image lies within its first directory</source>
         <translation>%1 विकृत है: इसकी छवि का एक आकार इसकी पहली निर्देशिका के भीतर है</translation>
+    </message>
+    <message>
+        <source>Unsupported sample type %1 in image file</source>
+        <translation>छवि फ़ाइल में असमर्थित नमूना प्रकार %1</translation>
+    </message>
+    <message>
+        <source>its %1 x %2 pixels (%3 pixels) exceed the %4 pixels an image file may have</source>
+        <translation>इसके %1 x %2 पिक्सेल (%3 पिक्सेल) किसी छवि फ़ाइल के लिए अनुमत %4 पिक्सेल से अधिक हैं</translation>
+    </message>
+    <message>
+        <source>Cannot convert a %1-bit image</source>
+        <translation>%1-बिट छवि को परिवर्तित नहीं किया जा सकता</translation>
+    </message>
+    <message>
+        <source>%1 is refused: the metadata to be passed over lies in more than %2 places apart</source>
+        <translation>%1 अस्वीकृत है: छोड़े जाने वाले मेटाडेटा %2 से अधिक अलग-अलग स्थानों में हैं</translation>
+    </message>
+    <message>
+        <source>%1 is refused: %2</source>
+        <translation>%1 अस्वीकृत है: %2</translation>
+    </message>
+    <message>
+        <source>%1 is malformed or truncated</source>
+        <translation>%1 विकृत है या बीच में कटा हुआ है</translation>
+    </message>
+    <message>
+        <source>%1 is not an image file of a known format</source>
+        <translation>%1 किसी ज्ञात प्रारूप की छवि फ़ाइल नहीं है</translation>
+    </message>
+    <message>
+        <source>The format of %1 (%2) cannot be read</source>
+        <translation>%1 (%2) का प्रारूप पढ़ा नहीं जा सकता</translation>
     </message>
 </context>
 <context>

@@ -1339,6 +1339,17 @@ Nessun file video è stato conservato.</translation>
     </message>
 </context>
 <context>
+    <name>ZuImage</name>
+    <message>
+        <source>Image size %1 x %2 is outside 0 to %3 pixels per side</source>
+        <translation>La dimensione dell&apos;immagine %1 x %2 è fuori dall&apos;intervallo da 0 a %3 pixel per lato</translation>
+    </message>
+    <message>
+        <source>Image of %1 x %2 pixels would need %3 bytes, more than the limit of %4</source>
+        <translation>Un&apos;immagine di %1 x %2 pixel richiederebbe %3 byte, più del limite di %4</translation>
+    </message>
+</context>
+<context>
     <name>ZuImageFile</name>
     <message>
         <source>the image encoder failed</source>
@@ -1359,6 +1370,38 @@ Nessun file video è stato conservato.</translation>
     <message>
         <source>%1 is malformed: a size of its image lies within its first directory</source>
         <translation>%1 è malformato: una dimensione della sua immagine si trova all&apos;interno della sua prima directory</translation>
+    </message>
+    <message>
+        <source>Unsupported sample type %1 in image file</source>
+        <translation>Tipo di campione %1 non supportato nel file immagine</translation>
+    </message>
+    <message>
+        <source>its %1 x %2 pixels (%3 pixels) exceed the %4 pixels an image file may have</source>
+        <translation>i suoi %1 x %2 pixel (%3 pixel) superano i %4 pixel che un file immagine può avere</translation>
+    </message>
+    <message>
+        <source>Cannot convert a %1-bit image</source>
+        <translation>Impossibile convertire un&apos;immagine a %1 bit</translation>
+    </message>
+    <message>
+        <source>%1 is refused: the metadata to be passed over lies in more than %2 places apart</source>
+        <translation>%1 è rifiutato: i metadati da saltare si trovano in più di %2 punti separati</translation>
+    </message>
+    <message>
+        <source>%1 is refused: %2</source>
+        <translation>%1 è rifiutato: %2</translation>
+    </message>
+    <message>
+        <source>%1 is malformed or truncated</source>
+        <translation>%1 è malformato o troncato</translation>
+    </message>
+    <message>
+        <source>%1 is not an image file of a known format</source>
+        <translation>%1 non è un file immagine di un formato noto</translation>
+    </message>
+    <message>
+        <source>The format of %1 (%2) cannot be read</source>
+        <translation>Il formato di %1 (%2) non può essere letto</translation>
     </message>
 </context>
 <context>

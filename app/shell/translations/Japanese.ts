@@ -1338,6 +1338,17 @@ No video file was kept.</source>
     </message>
 </context>
 <context>
+    <name>ZuImage</name>
+    <message>
+        <source>Image size %1 x %2 is outside 0 to %3 pixels per side</source>
+        <translation>画像サイズ %1 x %2 が 1 辺あたり 0 ～ %3 ピクセルの範囲外です</translation>
+    </message>
+    <message>
+        <source>Image of %1 x %2 pixels would need %3 bytes, more than the limit of %4</source>
+        <translation>%1 x %2 ピクセルの画像には %3 バイトが必要で、上限の %4 を超えます</translation>
+    </message>
+</context>
+<context>
     <name>ZuImageFile</name>
     <message>
         <source>the image encoder failed</source>
@@ -1358,6 +1369,38 @@ No video file was kept.</source>
     <message>
         <source>%1 is malformed: a size of its image lies within its first directory</source>
         <translation>%1 は不正な形式です: 画像のサイズが最初のディレクトリの内部にあります</translation>
+    </message>
+    <message>
+        <source>Unsupported sample type %1 in image file</source>
+        <translation>画像ファイル内のサンプル型 %1 はサポートされていません</translation>
+    </message>
+    <message>
+        <source>its %1 x %2 pixels (%3 pixels) exceed the %4 pixels an image file may have</source>
+        <translation>%1 x %2 ピクセル (%3 ピクセル) が、画像ファイルに許される %4 ピクセルを超えています</translation>
+    </message>
+    <message>
+        <source>Cannot convert a %1-bit image</source>
+        <translation>%1 ビット画像を変換できません</translation>
+    </message>
+    <message>
+        <source>%1 is refused: the metadata to be passed over lies in more than %2 places apart</source>
+        <translation>%1 は拒否されました: 読み飛ばすメタデータが %2 か所を超えて分散しています</translation>
+    </message>
+    <message>
+        <source>%1 is refused: %2</source>
+        <translation>%1 は拒否されました: %2</translation>
+    </message>
+    <message>
+        <source>%1 is malformed or truncated</source>
+        <translation>%1 は不正な形式か、途中で切れています</translation>
+    </message>
+    <message>
+        <source>%1 is not an image file of a known format</source>
+        <translation>%1 は既知の形式の画像ファイルではありません</translation>
+    </message>
+    <message>
+        <source>The format of %1 (%2) cannot be read</source>
+        <translation>%1 の形式 (%2) は読み込めません</translation>
     </message>
 </context>
 <context>

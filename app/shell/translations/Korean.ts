@@ -1338,6 +1338,17 @@ No video file was kept.</source>
     </message>
 </context>
 <context>
+    <name>ZuImage</name>
+    <message>
+        <source>Image size %1 x %2 is outside 0 to %3 pixels per side</source>
+        <translation>이미지 크기 %1 x %2이(가) 한 변당 0~%3 픽셀 범위를 벗어납니다</translation>
+    </message>
+    <message>
+        <source>Image of %1 x %2 pixels would need %3 bytes, more than the limit of %4</source>
+        <translation>%1 x %2 픽셀 이미지에는 %3바이트가 필요하며, 이는 한도 %4를 초과합니다</translation>
+    </message>
+</context>
+<context>
     <name>ZuImageFile</name>
     <message>
         <source>the image encoder failed</source>
@@ -1358,6 +1369,38 @@ No video file was kept.</source>
     <message>
         <source>%1 is malformed: a size of its image lies within its first directory</source>
         <translation>%1의 형식이 잘못되었습니다: 이미지의 크기 값이 첫 번째 디렉터리 안에 있습니다</translation>
+    </message>
+    <message>
+        <source>Unsupported sample type %1 in image file</source>
+        <translation>이미지 파일의 샘플 형식 %1은(는) 지원되지 않습니다</translation>
+    </message>
+    <message>
+        <source>its %1 x %2 pixels (%3 pixels) exceed the %4 pixels an image file may have</source>
+        <translation>%1 x %2 픽셀(%3 픽셀)이 이미지 파일에 허용되는 %4 픽셀을 초과합니다</translation>
+    </message>
+    <message>
+        <source>Cannot convert a %1-bit image</source>
+        <translation>%1비트 이미지를 변환할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 is refused: the metadata to be passed over lies in more than %2 places apart</source>
+        <translation>%1이(가) 거부되었습니다: 건너뛸 메타데이터가 %2곳보다 많은 곳에 흩어져 있습니다</translation>
+    </message>
+    <message>
+        <source>%1 is refused: %2</source>
+        <translation>%1이(가) 거부되었습니다: %2</translation>
+    </message>
+    <message>
+        <source>%1 is malformed or truncated</source>
+        <translation>%1의 형식이 잘못되었거나 파일이 잘렸습니다</translation>
+    </message>
+    <message>
+        <source>%1 is not an image file of a known format</source>
+        <translation>%1은(는) 알려진 형식의 이미지 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>The format of %1 (%2) cannot be read</source>
+        <translation>%1의 형식(%2)을 읽을 수 없습니다</translation>
     </message>
 </context>
 <context>

@@ -1340,6 +1340,17 @@ Nie zachowano żadnego pliku wideo.</translation>
     </message>
 </context>
 <context>
+    <name>ZuImage</name>
+    <message>
+        <source>Image size %1 x %2 is outside 0 to %3 pixels per side</source>
+        <translation>Rozmiar obrazu %1 x %2 wykracza poza zakres od 0 do %3 na bok (w pikselach)</translation>
+    </message>
+    <message>
+        <source>Image of %1 x %2 pixels would need %3 bytes, more than the limit of %4</source>
+        <translation>Obraz o wymiarach %1 x %2 wymagałby bajtów w liczbie %3, więcej niż limit %4</translation>
+    </message>
+</context>
+<context>
     <name>ZuImageFile</name>
     <message>
         <source>the image encoder failed</source>
@@ -1360,6 +1371,38 @@ Nie zachowano żadnego pliku wideo.</translation>
     <message>
         <source>%1 is malformed: a size of its image lies within its first directory</source>
         <translation>Plik %1 jest uszkodzony: rozmiar jego obrazu leży wewnątrz pierwszego katalogu</translation>
+    </message>
+    <message>
+        <source>Unsupported sample type %1 in image file</source>
+        <translation>Nieobsługiwany typ próbek %1 w pliku obrazu</translation>
+    </message>
+    <message>
+        <source>its %1 x %2 pixels (%3 pixels) exceed the %4 pixels an image file may have</source>
+        <translation>jego wymiary %1 x %2 (łącznie pikseli: %3) przekraczają liczbę pikseli, jaką może mieć plik obrazu: %4</translation>
+    </message>
+    <message>
+        <source>Cannot convert a %1-bit image</source>
+        <translation>Nie można przekonwertować obrazu %1-bitowego</translation>
+    </message>
+    <message>
+        <source>%1 is refused: the metadata to be passed over lies in more than %2 places apart</source>
+        <translation>Plik %1 odrzucono: metadane do pominięcia leżą w więcej niż %2 oddzielnych miejscach</translation>
+    </message>
+    <message>
+        <source>%1 is refused: %2</source>
+        <translation>Plik %1 odrzucono: %2</translation>
+    </message>
+    <message>
+        <source>%1 is malformed or truncated</source>
+        <translation>Plik %1 jest uszkodzony lub obcięty</translation>
+    </message>
+    <message>
+        <source>%1 is not an image file of a known format</source>
+        <translation>Plik %1 nie jest plikiem obrazu w znanym formacie</translation>
+    </message>
+    <message>
+        <source>The format of %1 (%2) cannot be read</source>
+        <translation>Nie można odczytać formatu pliku %1 (%2)</translation>
     </message>
 </context>
 <context>

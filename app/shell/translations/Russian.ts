@@ -1340,6 +1340,17 @@ No video file was kept.</source>
     </message>
 </context>
 <context>
+    <name>ZuImage</name>
+    <message>
+        <source>Image size %1 x %2 is outside 0 to %3 pixels per side</source>
+        <translation>Размер изображения %1 x %2 выходит за пределы от 0 до %3 пикселей на сторону</translation>
+    </message>
+    <message>
+        <source>Image of %1 x %2 pixels would need %3 bytes, more than the limit of %4</source>
+        <translation>Изображению %1 x %2 пикселей потребовалось бы байт: %3, больше предела %4</translation>
+    </message>
+</context>
+<context>
     <name>ZuImageFile</name>
     <message>
         <source>the image encoder failed</source>
@@ -1360,6 +1371,38 @@ No video file was kept.</source>
     <message>
         <source>%1 is malformed: a size of its image lies within its first directory</source>
         <translation>Файл %1 повреждён: размер его изображения лежит внутри первого каталога</translation>
+    </message>
+    <message>
+        <source>Unsupported sample type %1 in image file</source>
+        <translation>Неподдерживаемый тип отсчётов %1 в файле изображения</translation>
+    </message>
+    <message>
+        <source>its %1 x %2 pixels (%3 pixels) exceed the %4 pixels an image file may have</source>
+        <translation>его размер %1 x %2 (всего пикселей: %3) превышает допустимое для файла изображения число пикселей: %4</translation>
+    </message>
+    <message>
+        <source>Cannot convert a %1-bit image</source>
+        <translation>Не удаётся преобразовать %1-битное изображение</translation>
+    </message>
+    <message>
+        <source>%1 is refused: the metadata to be passed over lies in more than %2 places apart</source>
+        <translation>Файл %1 отклонён: пропускаемые метаданные лежат более чем в %2 отдельных местах</translation>
+    </message>
+    <message>
+        <source>%1 is refused: %2</source>
+        <translation>Файл %1 отклонён: %2</translation>
+    </message>
+    <message>
+        <source>%1 is malformed or truncated</source>
+        <translation>Файл %1 повреждён или обрезан</translation>
+    </message>
+    <message>
+        <source>%1 is not an image file of a known format</source>
+        <translation>Файл %1 не является файлом изображения известного формата</translation>
+    </message>
+    <message>
+        <source>The format of %1 (%2) cannot be read</source>
+        <translation>Формат файла %1 (%2) не может быть прочитан</translation>
     </message>
 </context>
 <context>

@@ -1340,6 +1340,17 @@ Nezostal žiadny videosúbor.</translation>
     </message>
 </context>
 <context>
+    <name>ZuImage</name>
+    <message>
+        <source>Image size %1 x %2 is outside 0 to %3 pixels per side</source>
+        <translation>Veľkosť obrázka %1 x %2 je mimo rozsahu 0 až %3 pixelov na stranu</translation>
+    </message>
+    <message>
+        <source>Image of %1 x %2 pixels would need %3 bytes, more than the limit of %4</source>
+        <translation>Obrázok %1 x %2 pixelov by potreboval bajtov: %3, viac ako limit %4</translation>
+    </message>
+</context>
+<context>
     <name>ZuImageFile</name>
     <message>
         <source>the image encoder failed</source>
@@ -1360,6 +1371,38 @@ Nezostal žiadny videosúbor.</translation>
     <message>
         <source>%1 is malformed: a size of its image lies within its first directory</source>
         <translation>Súbor %1 je poškodený: rozmer jeho obrázka leží vo vnútri prvého adresára</translation>
+    </message>
+    <message>
+        <source>Unsupported sample type %1 in image file</source>
+        <translation>Nepodporovaný typ vzoriek %1 v súbore obrázka</translation>
+    </message>
+    <message>
+        <source>its %1 x %2 pixels (%3 pixels) exceed the %4 pixels an image file may have</source>
+        <translation>jeho rozmer %1 x %2 (spolu pixelov: %3) prekračuje počet pixelov, ktorý smie mať súbor obrázka: %4</translation>
+    </message>
+    <message>
+        <source>Cannot convert a %1-bit image</source>
+        <translation>%1-bitový obrázok sa nedá previesť</translation>
+    </message>
+    <message>
+        <source>%1 is refused: the metadata to be passed over lies in more than %2 places apart</source>
+        <translation>Súbor %1 je odmietnutý: metadáta na preskočenie ležia na viac ako %2 oddelených miestach</translation>
+    </message>
+    <message>
+        <source>%1 is refused: %2</source>
+        <translation>Súbor %1 je odmietnutý: %2</translation>
+    </message>
+    <message>
+        <source>%1 is malformed or truncated</source>
+        <translation>Súbor %1 je poškodený alebo skrátený</translation>
+    </message>
+    <message>
+        <source>%1 is not an image file of a known format</source>
+        <translation>Súbor %1 nie je súborom obrázka známeho formátu</translation>
+    </message>
+    <message>
+        <source>The format of %1 (%2) cannot be read</source>
+        <translation>Formát súboru %1 (%2) sa nedá prečítať</translation>
     </message>
 </context>
 <context>

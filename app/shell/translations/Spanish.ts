@@ -1339,6 +1339,17 @@ No se conservó ningún archivo de vídeo.</translation>
     </message>
 </context>
 <context>
+    <name>ZuImage</name>
+    <message>
+        <source>Image size %1 x %2 is outside 0 to %3 pixels per side</source>
+        <translation>El tamaño de imagen %1 x %2 está fuera del intervalo de 0 a %3 píxeles por lado</translation>
+    </message>
+    <message>
+        <source>Image of %1 x %2 pixels would need %3 bytes, more than the limit of %4</source>
+        <translation>Una imagen de %1 x %2 píxeles necesitaría %3 bytes, más que el límite de %4</translation>
+    </message>
+</context>
+<context>
     <name>ZuImageFile</name>
     <message>
         <source>the image encoder failed</source>
@@ -1359,6 +1370,38 @@ No se conservó ningún archivo de vídeo.</translation>
     <message>
         <source>%1 is malformed: a size of its image lies within its first directory</source>
         <translation>%1 está mal formado: un tamaño de su imagen está dentro de su primer directorio</translation>
+    </message>
+    <message>
+        <source>Unsupported sample type %1 in image file</source>
+        <translation>Tipo de muestra %1 no admitido en el archivo de imagen</translation>
+    </message>
+    <message>
+        <source>its %1 x %2 pixels (%3 pixels) exceed the %4 pixels an image file may have</source>
+        <translation>sus %1 x %2 píxeles (%3 píxeles) superan los %4 píxeles que puede tener un archivo de imagen</translation>
+    </message>
+    <message>
+        <source>Cannot convert a %1-bit image</source>
+        <translation>No se puede convertir una imagen de %1 bits</translation>
+    </message>
+    <message>
+        <source>%1 is refused: the metadata to be passed over lies in more than %2 places apart</source>
+        <translation>%1 se rechaza: los metadatos que se deben omitir están en más de %2 lugares separados</translation>
+    </message>
+    <message>
+        <source>%1 is refused: %2</source>
+        <translation>%1 se rechaza: %2</translation>
+    </message>
+    <message>
+        <source>%1 is malformed or truncated</source>
+        <translation>%1 está mal formado o truncado</translation>
+    </message>
+    <message>
+        <source>%1 is not an image file of a known format</source>
+        <translation>%1 no es un archivo de imagen de un formato conocido</translation>
+    </message>
+    <message>
+        <source>The format of %1 (%2) cannot be read</source>
+        <translation>El formato de %1 (%2) no se puede leer</translation>
     </message>
 </context>
 <context>

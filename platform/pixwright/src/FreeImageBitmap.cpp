@@ -4,6 +4,7 @@
 #include "ZuImage.h"
 #include "ZuPixwright.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <climits>
@@ -19,6 +20,11 @@ QString groupedCount(quint64 count)
     QLocale locale = QLocale::c();
     locale.setNumberOptions(QLocale::DefaultNumberOptions);
     return locale.toString(count);
+}
+
+QString unsupportedSampleType(FREE_IMAGE_TYPE type)
+{
+    return QCoreApplication::translate("ZuImageFile", "Unsupported sample type %1 in image file").arg(int(type));
 }
 
 FREE_IMAGE_TYPE sixteenBitType(int channelNum)
@@ -132,7 +138,9 @@ ZuAppStatus FreeImageBitmap::checkSize(quint32 width, quint32 height, qint64 max
     const quint64 pixels = quint64(width) * height;
     if (pixels > quint64(maxPixels))
         // The count in full: rounded to MPix, one pixel over the budget reads as none.
-        return failure(QStringLiteral("its %1 x %2 pixels (%3 pixels) exceed the %4 pixels an image file may have")
+        return failure(QCoreApplication::translate("ZuImageFile",
+                                                   "its %1 x %2 pixels (%3 pixels) exceed the %4 pixels an image "
+                                                   "file may have")
                            .arg(width)
                            .arg(height)
                            .arg(groupedCount(pixels), groupedCount(quint64(maxPixels))),
@@ -158,7 +166,7 @@ ZuAppStatus FreeImageBitmap::checkHeader(FIBITMAP* header, qint64 maxPixels)
         channels = channelsOfSixteenBitType(type);
         bitDepth = 16;
         if (channels == 0)
-            return failure(QStringLiteral("Unsupported sample type %1 in image file").arg(int(type)), "ZuImageFile::load");
+            return failure(unsupportedSampleType(type), "ZuImageFile::load");
     }
     const ZuAppStatus status = ZuImage::checkGeometry(int(qMin<unsigned>(FreeImage_GetWidth(header), INT_MAX)),
                                                       int(qMin<unsigned>(FreeImage_GetHeight(header), INT_MAX)),
@@ -193,7 +201,8 @@ ZuAppStatus FreeImageBitmap::toImage(FreeImageBitmap&& source, ZuImage& image)
             FreeImageBitmap converted(alpha ? FreeImage_ConvertTo32Bits(bitmap.get())
                                             : FreeImage_ConvertTo24Bits(bitmap.get()));
             if (!converted)
-                return failure(QStringLiteral("Cannot convert a %1-bit image").arg(bpp), where);
+                return failure(QCoreApplication::translate("ZuImageFile", "Cannot convert a %1-bit image").arg(bpp),
+                               where);
             bitmap = std::move(converted);
             channels = alpha ? 4 : 3;
         }
@@ -201,7 +210,7 @@ ZuAppStatus FreeImageBitmap::toImage(FreeImageBitmap&& source, ZuImage& image)
         channels = channelsOfSixteenBitType(type);
         bitDepth = 16;
         if (channels == 0)
-            return failure(QStringLiteral("Unsupported sample type %1 in image file").arg(int(type)), where);
+            return failure(unsupportedSampleType(type), where);
     }
 
     // The image takes the bitmap's own pixel memory over, turned top-down and into red, green,

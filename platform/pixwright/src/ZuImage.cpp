@@ -5,6 +5,8 @@
 #include "ZuImageFile.h"
 #include "ZuImageMemPool.h"
 
+#include <QCoreApplication>
+
 #include <atomic>
 #include <cstring>
 #include <utility>
@@ -155,7 +157,8 @@ ZuAppStatus ZuImage::checkGeometry(int width, int height, int channelNum, int bi
                            source);
     if (width < 0 || height < 0 || width > kMaxSidePx || height > kMaxSidePx)
         return ZuAppStatus(ZuAppStatus::Error, -1,
-                           QStringLiteral("Image size %1 x %2 is outside 0 to %3 pixels per side")
+                           QCoreApplication::translate("ZuImage",
+                                                       "Image size %1 x %2 is outside 0 to %3 pixels per side")
                                .arg(width).arg(height).arg(kMaxSidePx),
                            source);
     const qint64 rowBytes = qint64(width) * channelNum * (bitDepth / 8);
@@ -163,7 +166,9 @@ ZuAppStatus ZuImage::checkGeometry(int width, int height, int channelNum, int bi
     const qint64 stepBytes = (rowBytes + alignment - 1) / alignment * alignment;
     if (stepBytes * height > kMaxByteSize)
         return ZuAppStatus(ZuAppStatus::Error, -1,
-                           QStringLiteral("Image of %1 x %2 pixels would need %3 bytes, more than the limit of %4")
+                           QCoreApplication::translate("ZuImage",
+                                                       "Image of %1 x %2 pixels would need %3 bytes, more than the "
+                                                       "limit of %4")
                                .arg(width).arg(height).arg(stepBytes * height).arg(kMaxByteSize),
                            source);
     return ZuAppStatus();

@@ -75,9 +75,21 @@ struct Precheck
 
 QString scatteredRefusal(const QString& path)
 {
-    return QStringLiteral("%1 is refused: the metadata to be passed over lies in more than %2 places apart")
+    return QCoreApplication::translate("ZuImageFile", "%1 is refused: the metadata to be passed over lies in more "
+                                                      "than %2 places apart")
         .arg(path)
         .arg(ZuImageFile::kMaxHiddenStretches);
+}
+
+// "<file> is refused: <reason>", the reason given in the program's language already.
+QString refusal(const QString& path, const QString& reason)
+{
+    return QCoreApplication::translate("ZuImageFile", "%1 is refused: %2").arg(path, reason);
+}
+
+QString malformedOrTruncated(const QString& path)
+{
+    return QCoreApplication::translate("ZuImageFile", "%1 is malformed or truncated").arg(path);
 }
 
 // "<file> is refused: ..." for a count found beyond its bound; text is translated.
@@ -162,7 +174,7 @@ Precheck checkTiff(const QString& path, QFile& file, FreeImageDevice& device)
     if (sized) {
         const ZuAppStatus fits = FreeImageBitmap::checkSize(layout.width, layout.height, ZuImageFile::kMaxPixels);
         if (fits.isError()) {
-            checked.refusal = QStringLiteral("%1 is refused: %2").arg(path, fits.getMessage());
+            checked.refusal = refusal(path, fits.getMessage());
             return checked;
         }
         if (layout.pieces > quint64(ZuImageFile::kMaxTiffStrips)) {
@@ -311,14 +323,15 @@ ZuAppStatus ZuImageFile::loadWithReduction(const QString& path, ZuImage& image, 
 
     const FREE_IMAGE_FORMAT format = FreeImage_GetFileTypeFromHandle(device.io(), device.handle(), 0);
     if (format == FIF_UNKNOWN)
-        return loadFailure(QStringLiteral("%1 is not an image file of a known format").arg(path));
+        return loadFailure(
+            QCoreApplication::translate("ZuImageFile", "%1 is not an image file of a known format").arg(path));
     const Precheck checked = precheck(format, path, file, device);
     if (!checked.refusal.isEmpty())
         return loadFailure(checked.refusal);
     // Each of them reads its header alone, so that the size is checked before FreeImage
     // allocates the pixels.
     if (!isAcceptedForReading(format) || !FreeImage_FIFSupportsNoPixels(format))
-        return loadFailure(QStringLiteral("The format of %1 (%2) cannot be read")
+        return loadFailure(QCoreApplication::translate("ZuImageFile", "The format of %1 (%2) cannot be read")
                                .arg(path, QLatin1String(FreeImage_GetFormatFromFIF(format))));
 
     {
@@ -327,10 +340,10 @@ ZuAppStatus ZuImageFile::loadWithReduction(const QString& path, ZuImage& image, 
         const FreeImageBitmap header(
             FreeImage_LoadFromHandle(format, device.io(), device.handle(), loadFlags(format) | FIF_LOAD_NOPIXELS));
         if (!header || device.ranOutOfData())
-            return loadFailure(QStringLiteral("%1 is malformed or truncated").arg(path));
+            return loadFailure(malformedOrTruncated(path));
         const ZuAppStatus fits = FreeImageBitmap::checkHeader(header.get(), kMaxPixels);
         if (fits.isError())
-            return loadFailure(QStringLiteral("%1 is refused: %2").arg(path, fits.getMessage()));
+            return loadFailure(refusal(path, fits.getMessage()));
     }
 
     device.rewind();
@@ -338,7 +351,7 @@ ZuAppStatus ZuImageFile::loadWithReduction(const QString& path, ZuImage& image, 
     const int flags = loadFlags(format) | (format == FIF_JPEG && reducedSide > 0 ? reducedSide << 16 : 0);
     FreeImageBitmap bitmap(FreeImage_LoadFromHandle(format, device.io(), device.handle(), flags));
     if (!bitmap || !FreeImage_HasPixels(bitmap.get()) || device.ranOutOfData())
-        return loadFailure(QStringLiteral("%1 is malformed or truncated").arg(path));
+        return loadFailure(malformedOrTruncated(path));
 
     Info found;
     found.format = int(format);
