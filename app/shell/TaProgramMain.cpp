@@ -3,7 +3,6 @@
 #include "QtAdvancedStylesheet.h"
 #include "TaAppGlobals.h"
 #include "TaAppLogCallback.h"
-#include "TaAppLook.h"
 #include "TaCaptureSettings.h"
 #include "TaCloseCoordinator.h"
 #include "TaCommandLineOptions.h"
@@ -14,6 +13,7 @@
 #include "TaGuiTitleBarStrip.h"
 #include "TaLogFile.h"
 #include "TaProfileStore.h"
+#include "TaProgramLook.h"
 #include "TaProgramTranslator.h"
 #include "TaQtTranslations.h"
 #include "TaShellSettingRules.h"
@@ -335,7 +335,7 @@ int orvantaMain(int argc, char** argv)
     // The main window takes the splash screen and deletes it at the end of its start-up.
     auto* mainWindow = new TaGuiMainWindow(splash.release(), nullptr, Qt::Window);
     mainWindowInstance = mainWindow;
-    mainWindow->setFont(TaAppLook::instance().font());
+    TaProgramLook::applyMainWindowFont(mainWindow);
     mainWindow->setWindowTitle(ZuAppSettings::getProgramName());
     const bool serviceModeAtStart = ZuAppSettings::value(QStringLiteral("ServiceMode"), false).toBool();
 

@@ -2,6 +2,7 @@
 
 #include "TaDeviceSetManager.h"
 #include "TaFileDialogTexts.h"
+#include "TaProgramLook.h"
 #include "TaProgramTranslator.h"
 #include "TaQtTranslations.h"
 #include "TaQuestionBox.h"
@@ -158,6 +159,23 @@ QStringList TaScreenshotSession::summary() const
     return lines;
 }
 
+bool TaScreenshotSession::applyProgramLook(const QString& theme)
+{
+    auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!application) {
+        fail(QStringLiteral("No application object for the program's look"));
+        return false;
+    }
+    const ZuAppStatus status = TaProgramLook::apply(*application, QStringLiteral(ORVANTA_STYLES_DIR),
+                                                    QStringLiteral("Windows"), theme);
+    if (status.isError() || status.getCategory() == ZuAppStatus::Warning) {
+        fail(QStringLiteral("The program's look (theme %1): %2").arg(theme, status.fullStatusMsg()));
+        return false;
+    }
+    m_programLook = true;
+    return true;
+}
+
 void TaScreenshotSession::settle(int ms)
 {
     QElapsedTimer clock;
@@ -226,6 +244,10 @@ bool TaScreenshotSession::shoot(QWidget* widget, const QString& name, int settle
 {
     if (!widget) {
         fail(name + QStringLiteral(": no widget to shoot"));
+        return false;
+    }
+    if (!m_programLook) {
+        fail(name + QStringLiteral(": drawn without the program's look (applyProgramLook)"));
         return false;
     }
     if (!widget->isVisible())

@@ -49,6 +49,7 @@ int main(int argc, char* argv[])
     ZuAppSettings::setProfile(
         new QSettings(session.dataFolder() + QStringLiteral("/current.ini"), QSettings::IniFormat));
     ZuAppSettings::setValue(QStringLiteral("GEN_Language"), session.language());
+    session.applyProgramLook(QStringLiteral("dark"));
     SimStageChoice::choose(SimStageChoice::Controller::Prior);
     SimPriorController& controller = SimPriorController::instance();
     TaHalvecPlugin plugin;
