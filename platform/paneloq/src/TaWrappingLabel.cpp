@@ -12,8 +12,10 @@ void TaWrappingLabel::keepHeightForWidth()
 {
     // Not every layout above a tool panel asks for a height for the width it gives (the tool area
     // sizes its panels by their hints); a minimum height every layout keeps.
-    if (width() > 0)
-        setMinimumHeight(heightForWidth(width()));
+    // A label without a text yet has no height for a width (-1).
+    const int height = width() > 0 ? heightForWidth(width()) : -1;
+    if (height > 0)
+        setMinimumHeight(height);
 }
 
 void TaWrappingLabel::resizeEvent(QResizeEvent* event)
