@@ -7,7 +7,10 @@
 class QApplication;
 class QWidget;
 
-// The look the program gives its windows, in the order its start-up gives it: the chosen style
+// The look the program gives its windows, in the order its start-up gives it: its display scaling
+// before the application object exists (TaDisplayScaling: on a screen of 100 dots per inch Qt's
+// automatic scaling draws a pixel of the program as 1.04 pixels, and a 12-point font as 16 of them),
+// the chosen style
 // over Qt's and the theme's style sheet (main, through TaStyleChoice, once the lasting application
 // object exists), the application font of every window (the main window's constructor), and the
 // larger font of the main window, which its header, tool bar and tool panels take (main, once the

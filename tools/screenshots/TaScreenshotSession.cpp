@@ -1,6 +1,7 @@
 #include "TaScreenshotSession.h"
 
 #include "TaDeviceSetManager.h"
+#include "TaDisplayScaling.h"
 #include "TaFileDialogTexts.h"
 #include "TaProgramLook.h"
 #include "TaProgramTranslator.h"
@@ -159,8 +160,17 @@ QStringList TaScreenshotSession::summary() const
     return lines;
 }
 
+void TaScreenshotSession::scaleDisplayAsTheProgram()
+{
+    TaDisplayScaling::apply(0);
+}
+
 bool TaScreenshotSession::applyProgramLook(const QString& theme)
 {
+    if (!QCoreApplication::testAttribute(Qt::AA_EnableHighDpiScaling)) {
+        fail(QStringLiteral("The display is not scaled as the program scales it (scaleDisplayAsTheProgram)"));
+        return false;
+    }
     auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (!application) {
         fail(QStringLiteral("No application object for the program's look"));

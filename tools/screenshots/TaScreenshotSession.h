@@ -38,6 +38,12 @@ class TaProgramTranslator;
 class TaScreenshotSession
 {
 public:
+    // The display scaling of a program on a new profile (Qt's automatic scaling for the screen), as
+    // the program decides it before its application object exists: every shots program calls it
+    // first thing, so that fonts and windows have the program's sizes on the screen. Before the
+    // QApplication.
+    static void scaleDisplayAsTheProgram();
+
     TaScreenshotSession(const QString& module, const QStringList& arguments);
     ~TaScreenshotSession();
 
@@ -50,9 +56,9 @@ public:
     QString language() const { return m_language; }
     QString dataFolder() const { return m_dataFolder; }
 
-    // The program's look, through the path the program takes (TaProgramLook): its style "Windows"
-    // in the theme given ("dark", the new profile's, or "light"), its style sheet and application
-    // font. Every shots program applies it before it builds a window, and gives the windows that
+    // The program's look, through the path the program takes (TaProgramLook): its display scaling
+    // (scaleDisplayAsTheProgram, before the application), its style "Windows" in the theme given
+    // ("dark", the new profile's, or "light"), its style sheet and application font. Every shots program applies it before it builds a window, and gives the windows that
     // hold tool panels or a header as the main window does the main window's font
     // (TaProgramLook::applyMainWindowFont): a shot then draws each word in the font and room the
     // operator sees, and a word too wide for its button is cut in the shot as on the screen. A

@@ -13,6 +13,7 @@
 
 int main(int argc, char** argv)
 {
+    TaScreenshotSession::scaleDisplayAsTheProgram();
     QApplication app(argc, argv);
     TaScreenshotSession session(QStringLiteral("camera_wait"), app.arguments());
     if (!session.isValid())

@@ -40,6 +40,7 @@ bool liveShown(TaGuiMainWindow& window)
 
 int main(int argc, char** argv)
 {
+    TaScreenshotSession::scaleDisplayAsTheProgram();
     QApplication application(argc, argv);
     TaScreenshotSession session(QStringLiteral("recording"), application.arguments());
     if (!session.isValid())

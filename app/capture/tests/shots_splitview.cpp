@@ -25,6 +25,7 @@
 
 int main(int argc, char** argv)
 {
+    TaScreenshotSession::scaleDisplayAsTheProgram();
     QApplication app(argc, argv);
     TaScreenshotSession session(QStringLiteral("splitview"), app.arguments());
     if (!session.isValid())

@@ -27,6 +27,7 @@
 
 int main(int argc, char** argv)
 {
+    TaScreenshotSession::scaleDisplayAsTheProgram();
     QApplication app(argc, argv);
     TaScreenshotSession session(QStringLiteral("window"), app.arguments());
     if (!session.isValid())

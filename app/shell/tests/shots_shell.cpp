@@ -295,6 +295,7 @@ void shootFinishedMosaic(TaScreenshotSession& session, QWidget* shown, TaGuiMain
 
 int main(int argc, char** argv)
 {
+    TaScreenshotSession::scaleDisplayAsTheProgram();
     QApplication application(argc, argv);
     TaScreenshotSession session(QStringLiteral("shell"), application.arguments());
     if (!session.isValid())

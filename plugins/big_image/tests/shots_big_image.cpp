@@ -50,6 +50,7 @@ void shootComposedView(TaScreenshotSession& session, QWidget* window, const QStr
 
 int main(int argc, char** argv)
 {
+    TaScreenshotSession::scaleDisplayAsTheProgram();
     QApplication app(argc, argv);
     TaScreenshotSession session(QStringLiteral("big_image"), app.arguments());
     if (!session.isValid())

@@ -134,6 +134,7 @@ void shootSecondProgram(TaScreenshotSession& session, TaGuiMainWindow* window)
 
 int main(int argc, char** argv)
 {
+    TaScreenshotSession::scaleDisplayAsTheProgram();
     QApplication application(argc, argv);
     TaScreenshotSession session(QStringLiteral("camera_driver"), application.arguments());
     if (!session.isValid())

@@ -8,6 +8,7 @@
 #include "DvPageTestCamera.h"
 #include "DvPipelineDriverPlugin.h"
 #include "ProgramLook.h"
+#include "TaDisplayScaling.h"
 #include "TaToolBase.h"
 #include "TestProfile.h"
 #include "TextFit.h"
@@ -95,5 +96,12 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDvCameraPagesFit)
+int main(int argc, char** argv)
+{
+    // Scaled as the program scales its display, so that fonts and pages have its sizes.
+    TaDisplayScaling::apply(0);
+    QApplication application(argc, argv);
+    TestDvCameraPagesFit test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_DvCameraPagesFit.moc"

@@ -57,6 +57,7 @@ QProgressDialog* shownProgress()
 
 int main(int argc, char** argv)
 {
+    TaScreenshotSession::scaleDisplayAsTheProgram();
     QApplication application(argc, argv);
     TaScreenshotSession session(QStringLiteral("clip_export"), application.arguments());
     if (!session.isValid())

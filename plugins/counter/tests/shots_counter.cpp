@@ -75,6 +75,7 @@ void shootCounting(TaScreenshotSession& session, TaGuiMainWindow* window, TaTall
 
 int main(int argc, char** argv)
 {
+    TaScreenshotSession::scaleDisplayAsTheProgram();
     QApplication app(argc, argv);
     TaScreenshotSession session(QStringLiteral("counter"), app.arguments());
     if (!session.isValid())

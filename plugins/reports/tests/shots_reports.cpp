@@ -46,6 +46,7 @@
 
 int main(int argc, char** argv)
 {
+    TaScreenshotSession::scaleDisplayAsTheProgram();
     QApplication app(argc, argv);
     TaScreenshotSession session(QStringLiteral("reports"), app.arguments());
     if (!session.isValid())

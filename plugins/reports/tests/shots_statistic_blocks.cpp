@@ -83,6 +83,7 @@ void shootPane(TaScreenshotSession& session, TaBaseDisplayWidget* display, const
 
 int main(int argc, char** argv)
 {
+    TaScreenshotSession::scaleDisplayAsTheProgram();
     QApplication app(argc, argv);
     TaScreenshotSession session(QStringLiteral("statistic_blocks"), app.arguments());
     if (!session.isValid())

@@ -84,6 +84,7 @@ void typeKeys(QWidget* field, const QString& digits)
 
 int main(int argc, char** argv)
 {
+    TaScreenshotSession::scaleDisplayAsTheProgram();
     QApplication application(argc, argv);
     TaScreenshotSession session(QStringLiteral("stage_tools"), application.arguments());
     if (!session.isValid())

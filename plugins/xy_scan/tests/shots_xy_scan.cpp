@@ -56,6 +56,7 @@ class OtherCameraHolder : public iZuExclusiveDeviceControler
 
 int main(int argc, char** argv)
 {
+    TaScreenshotSession::scaleDisplayAsTheProgram();
     QApplication application(argc, argv);
     TaScreenshotSession session(QStringLiteral("xy_scan"), application.arguments());
     if (!session.isValid())

@@ -208,5 +208,12 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestScreenshotSession)
+int main(int argc, char** argv)
+{
+    // As every shots program starts.
+    TaScreenshotSession::scaleDisplayAsTheProgram();
+    QApplication application(argc, argv);
+    TestScreenshotSession test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_ScreenshotSession.moc"

@@ -41,6 +41,7 @@ std::unique_ptr<ZuAccessoryDriver> createDriver(TaHalvecPlugin& plugin, const QS
 
 int main(int argc, char* argv[])
 {
+    TaScreenshotSession::scaleDisplayAsTheProgram();
     QApplication app(argc, argv);
     TaScreenshotSession session(QStringLiteral("halvec"), app.arguments());
     if (!session.isValid())
