@@ -1,8 +1,8 @@
 // Every word of the program fits its room, in each of its fourteen languages: the program is
 // started in the language (headless, on the simulated microscope, with its tool plug-ins and its
 // own look), and every button, check box, label and group-box title is measured in the font it is
-// drawn in against the room its widget has (TextFit): each tool panel, every page of it, in the
-// main window beside the header and the tool bar, the stage panel before and after its home run,
+// drawn in against the room its widget has (TextFit): each tool panel, every page of it, before
+// and after the stage's home run, the main window around them with its header and tool bar,
 // every page of the preferences, the file-save options and the About box.
 //
 // The test executable is both: without arguments it is the test that starts one program run per
@@ -158,21 +158,29 @@ private slots:
         reportCuts(cutOnEveryPage(panel, toolId));
     }
 
-    // The stage's buttons say what they do next: before the home run, and once both drives have
-    // found their reference.
-    void stagePanelAfterItsHomeRun()
+    // The stage's buttons say what they do next, and the scan tool offers its corners, once both
+    // drives have found their reference: every panel again.
+    void panelsOnceTheStageIsActive()
     {
-        TaToolBase* tool = TaToolBase::getTool(QStringLiteral("XYZ"));
-        QVERIFY(tool);
-        QWidget* panel = unfolded(tool);
-        QVERIFY(panel);
+        TaToolBase* stage = TaToolBase::getTool(QStringLiteral("XYZ"));
+        QVERIFY(stage);
+        QWidget* stagePanel = unfolded(stage);
+        QVERIFY(stagePanel);
         for (const char* name : {"thePBHomeZ", "thePBHomeXY"}) {
-            auto* home = panel->findChild<QPushButton*>(QLatin1String(name));
+            auto* home = stagePanel->findChild<QPushButton*>(QLatin1String(name));
             QVERIFY(home);
             home->click();
         }
-        QVERIFY(QTest::qWaitFor([panel] { return drivesHomed(panel); }, 120000));
-        reportCuts(cutOnEveryPage(panel, QStringLiteral("XYZ after Home")));
+        QVERIFY(QTest::qWaitFor([stagePanel] { return drivesHomed(stagePanel); }, 120000));
+        QStringList cuts;
+        for (TaToolBase* tool : TaToolBase::getToolsList()) {
+            if (!tool->isEnabled() || !tool->getGuiWidget())
+                continue;
+            QWidget* panel = unfolded(tool);
+            QVERIFY(panel);
+            cuts << cutOnEveryPage(panel, tool->getToolIdName() + QStringLiteral(" with the stage active"));
+        }
+        reportCuts(cuts);
     }
 
     // The main window around the panels: title bar, menu bar, header and tool bar, with the panels

@@ -159,8 +159,9 @@ inline int widestWrappedLine(const QFont& font, const QString& text, int room)
 inline QString wrappedCut(const QWidget* widget, const QString& text, const QFont& font, int room, int neededHeight,
                           int height)
 {
+    // As for the ink of a line: a pixel more is the smoothed edge of a letter.
     const int widest = widestWrappedLine(font, text, room);
-    if (widest > room)
+    if (widest > room + 1)
         return QStringLiteral("%1 \"%2\" has a word of %3 px in %4 px").arg(where(widget), text).arg(widest).arg(room);
     if (neededHeight > height)
         return QStringLiteral("%1 \"%2\" needs %3 px in height, has %4 px")
