@@ -3,7 +3,7 @@
 // own look), and every button, check box, label and group-box title is measured in the font it is
 // drawn in against the room its widget has (TextFit): each tool panel, every page of it, before
 // and after the stage's home run, the main window around them with its header and tool bar,
-// every page of the preferences, the file-save options and the About box.
+// the statistics window, every page of the preferences, the file-save options and the About box.
 //
 // The test executable is both: without arguments it is the test that starts one program run per
 // language; with "--run LANGUAGE" it is that run, whose scenario starts once the program is up.
@@ -14,6 +14,7 @@
 #include "TaToolPluginLoader.h"
 #include "TextFit.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QListWidget>
@@ -188,6 +189,31 @@ private slots:
     void aroundThePanels()
     {
         reportCuts(TextFit::cutTexts(m_shown));
+    }
+
+    // The statistics window, opened from its tool's panel with its list of blocks.
+    void statisticsWindow()
+    {
+        TaToolBase* tool = TaToolBase::getTool(QStringLiteral("tabulor"));
+        QVERIFY(tool);
+        QWidget* panel = unfolded(tool);
+        QVERIFY(panel);
+        auto* open = panel->findChild<QAbstractButton*>(QStringLiteral("theStatisticsButton"));
+        QVERIFY(open);
+        const QWidgetList before = QApplication::topLevelWidgets();
+        open->click();
+        QWidget* window = nullptr;
+        QVERIFY(QTest::qWaitFor([&before, &window] {
+            for (QWidget* shown : QApplication::topLevelWidgets())
+                if (shown->isVisible() && !before.contains(shown))
+                    window = shown;
+            return window != nullptr;
+        }, 10000));
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        settle();
+        const QStringList cuts = TextFit::cutTexts(window);
+        window->close();
+        reportCuts(cuts);
     }
 
     void preferencePages()

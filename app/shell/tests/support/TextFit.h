@@ -294,6 +294,20 @@ inline QString outsideItsParents(const QWidget* widget, const QWidget* root)
     return QString();
 }
 
+// Whether the widget draws a text of its own (a button's icon alone is none).
+inline bool showsText(const QWidget* widget)
+{
+    if (auto* tool = qobject_cast<const QToolButton*>(widget))
+        return !tool->text().isEmpty() && (tool->toolButtonStyle() != Qt::ToolButtonIconOnly || tool->icon().isNull());
+    if (auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return !button->text().isEmpty();
+    if (auto* label = qobject_cast<const QLabel*>(widget))
+        return !label->text().isEmpty() && label->pixmap(Qt::ReturnByValue).isNull() && !label->movie();
+    if (auto* box = qobject_cast<const QGroupBox*>(widget))
+        return !box->title().isEmpty();
+    return false;
+}
+
 // Every text of the visible widgets inside the root (the root included) that is not shown whole.
 inline QStringList cutTexts(QWidget* root)
 {
@@ -312,7 +326,7 @@ inline QStringList cutTexts(QWidget* root)
             reason = checkGroupTitle(box);
         else
             continue;
-        if (reason.isEmpty() && widget != root)
+        if (reason.isEmpty() && widget != root && showsText(widget))
             reason = outsideItsParents(widget, root);
         if (!reason.isEmpty())
             cuts << reason;
