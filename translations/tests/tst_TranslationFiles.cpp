@@ -1,6 +1,7 @@
 // The translation files against the sources: lupdate run afresh over every deliverable changes no
-// file (no text missing, none left over), every file carries its language, and every finished
-// translation keeps the placeholders and shortcuts of its source text.
+// file (no text missing, none left over), every file carries its language, every finished
+// translation keeps the placeholders and shortcuts of its source text, and no text parts a number
+// from its unit at a breakable space.
 #include "TsCatalogue.h"
 
 #include <QDir>
@@ -95,6 +96,51 @@ private slots:
             }
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+    }
+
+    void unitsStayWithTheirNumbers_data() { addFileRows(); }
+
+    void unitsStayWithTheirNumbers()
+    {
+        QFETCH(QString, path);
+        const File file = read(path);
+        QVERIFY2(file.error.isEmpty(), qPrintable(file.error));
+        QStringList parted;
+        for (const Entry& entry : file.entries) {
+            const QStringList texts = QStringList(entry.forms) << entry.source;
+            for (const QString& text : texts)
+                for (const QString& found : unitsParted(text))
+                    parted << entry.context + QStringLiteral(": \"") + found + QStringLiteral("\" in \"") + text + '"';
+        }
+        QVERIFY2(parted.isEmpty(), qPrintable(parted.join('\n')));
+    }
+
+    void checksSeeUnitsPartedFromNumbers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("parted");
+        const QString nbsp(QChar(0x00A0));
+        QTest::newRow("seconds after a placeholder")
+            << QString::fromUtf8("Столик не сообщил о завершении перемещения в течение %1 с.")
+            << QStringList{QString::fromUtf8("%1 с")};
+        QTest::newRow("kept by a no-break space") << QString::fromUtf8("в течение %1") + nbsp + QString::fromUtf8("с.")
+                                                  << QStringList();
+        QTest::newRow("a count's unit") << "%n bytes" << QStringList{"%n bytes"};
+        QTest::newRow("a number written out") << QString::fromUtf8("1 px = %1") + nbsp + QString::fromUtf8("µm")
+                                              << QStringList{"1 px"};
+        QTest::newRow("Korean particle after the unit") << QString::fromUtf8("%2 µm에서")
+                                                        << QStringList{QString::fromUtf8("%2 µm")};
+        QTest::newRow("Japanese seconds") << QString::fromUtf8("%1 秒以内") << QStringList{QString::fromUtf8("%1 秒")};
+        QTest::newRow("Hindi seconds, not \"from\"")
+            << QString::fromUtf8("%1 से. के भीतर, %3 से अधिक") << QStringList{QString::fromUtf8("%1 से.")};
+        QTest::newRow("a word that begins like a unit") << "%1 sessions, %2 Byteskala" << QStringList();
+        QTest::newRow("a name's digits") << QString::fromUtf8("UTF-16 с меткой") << QStringList();
+    }
+
+    void checksSeeUnitsPartedFromNumbers()
+    {
+        QFETCH(QString, text);
+        QTEST(unitsParted(text), "parted");
     }
 
     void checksSeeLostPlaceholdersAndShortcuts_data()

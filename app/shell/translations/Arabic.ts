@@ -8,7 +8,7 @@
         <translation>لا يمكن فتح %1: %2</translation>
     </message>
     <message>
-        <source>%1 holds %2 bytes, more than the %3 allowed</source>
+        <source>%1 holds %2&#xa0;bytes, more than the %3 allowed</source>
         <translation>يحتوي %1 على %2 بايت، أكثر من %3 المسموح بها</translation>
     </message>
     <message>
@@ -16,8 +16,8 @@
         <translation>لا يمكن قراءة %1: %2</translation>
     </message>
     <message>
-        <source>%1 is larger than the %2 bytes allowed</source>
-        <translation>%1 أكبر من %2 بايت المسموح بها</translation>
+        <source>%1 is larger than the %2&#xa0;bytes allowed</source>
+        <translation>%1 أكبر من %2&#xa0;بايت المسموح بها</translation>
     </message>
     <message>
         <source>Cannot create the folder %1</source>
@@ -715,15 +715,15 @@ Stills kept: %2 of %3 in %4</source>
 <context>
     <name>TaFileDialogTexts</name>
     <message numerus="yes">
-        <source>%n byte(s)</source>
+        <source>%n&#xa0;byte(s)</source>
         <comment>size of a file in Qt&apos;s file dialog</comment>
         <translation>
-            <numerusform>%n بايت</numerusform>
-            <numerusform>%n بايت</numerusform>
-            <numerusform>%n بايت</numerusform>
-            <numerusform>%n بايتات</numerusform>
-            <numerusform>%n بايتًا</numerusform>
-            <numerusform>%n بايت</numerusform>
+            <numerusform>%n&#xa0;بايت</numerusform>
+            <numerusform>%n&#xa0;بايت</numerusform>
+            <numerusform>%n&#xa0;بايت</numerusform>
+            <numerusform>%n&#xa0;بايتات</numerusform>
+            <numerusform>%n&#xa0;بايتًا</numerusform>
+            <numerusform>%n&#xa0;بايت</numerusform>
         </translation>
     </message>
 </context>
@@ -917,8 +917,8 @@ All existing measurements and annotations will be lost</source>
         <translation>إعادة</translation>
     </message>
     <message>
-        <source>1 px = %1 µm</source>
-        <translation>1 px = %1 µm</translation>
+        <source>1&#xa0;px = %1&#xa0;µm</source>
+        <translation>1&#xa0;px = %1&#xa0;µm</translation>
     </message>
     <message>
         <source>Not calibrated</source>
@@ -1345,12 +1345,12 @@ No video file was kept.</source>
 <context>
     <name>ZuImage</name>
     <message>
-        <source>Image size %1 x %2 is outside 0 to %3 pixels per side</source>
-        <translation>حجم الصورة %1 x %2 خارج النطاق من 0 إلى %3 بكسل لكل ضلع</translation>
+        <source>Image size %1 x %2 is outside 0 to %3&#xa0;pixels per side</source>
+        <translation>حجم الصورة %1 x %2 خارج النطاق من 0 إلى %3&#xa0;بكسل لكل ضلع</translation>
     </message>
     <message>
-        <source>Image of %1 x %2 pixels would need %3 bytes, more than the limit of %4</source>
-        <translation>تحتاج صورة بحجم %1 x %2 بكسل إلى %3 بايت، وهذا أكثر من الحد %4</translation>
+        <source>Image of %1 x %2&#xa0;pixels would need %3&#xa0;bytes, more than the limit of %4</source>
+        <translation>تحتاج صورة بحجم %1 x %2&#xa0;بكسل إلى %3 بايت، وهذا أكثر من الحد %4</translation>
     </message>
 </context>
 <context>
@@ -1380,8 +1380,8 @@ No video file was kept.</source>
         <translation>نوع عينات غير مدعوم %1 في ملف الصورة</translation>
     </message>
     <message>
-        <source>its %1 x %2 pixels (%3 pixels) exceed the %4 pixels an image file may have</source>
-        <translation>تتجاوز وحدات البكسل فيه %1 x %2 (%3 بكسل) الحد البالغ %4 بكسل المسموح به لملف صورة</translation>
+        <source>its %1 x %2&#xa0;pixels (%3&#xa0;pixels) exceed the %4&#xa0;pixels an image file may have</source>
+        <translation>تتجاوز وحدات البكسل فيه %1 x %2 (%3&#xa0;بكسل) الحد البالغ %4&#xa0;بكسل المسموح به لملف صورة</translation>
     </message>
     <message>
         <source>Cannot convert a %1-bit image</source>
@@ -1433,8 +1433,8 @@ No video file was kept.</source>
 <context>
     <name>ZuProfileSettings</name>
     <message>
-        <source>%1 holds more than %2 bytes</source>
-        <translation>يحتوي %1 على أكثر من %2 بايت</translation>
+        <source>%1 holds more than %2&#xa0;bytes</source>
+        <translation>يحتوي %1 على أكثر من %2&#xa0;بايت</translation>
     </message>
     <message>
         <source>%1 is refused: it holds %2</source>

@@ -8,16 +8,16 @@
         <translation>無法開啟 %1：%2</translation>
     </message>
     <message>
-        <source>%1 holds %2 bytes, more than the %3 allowed</source>
-        <translation>%1 有 %2 位元組，超過允許的 %3</translation>
+        <source>%1 holds %2&#xa0;bytes, more than the %3 allowed</source>
+        <translation>%1 有 %2&#xa0;位元組，超過允許的 %3</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
         <translation>無法讀取 %1：%2</translation>
     </message>
     <message>
-        <source>%1 is larger than the %2 bytes allowed</source>
-        <translation>%1 超過允許的 %2 位元組</translation>
+        <source>%1 is larger than the %2&#xa0;bytes allowed</source>
+        <translation>%1 超過允許的 %2&#xa0;位元組</translation>
     </message>
     <message>
         <source>Cannot create the folder %1</source>
@@ -715,10 +715,10 @@ Stills kept: %2 of %3 in %4</source>
 <context>
     <name>TaFileDialogTexts</name>
     <message numerus="yes">
-        <source>%n byte(s)</source>
+        <source>%n&#xa0;byte(s)</source>
         <comment>size of a file in Qt&apos;s file dialog</comment>
         <translation>
-            <numerusform>%n 位元組</numerusform>
+            <numerusform>%n&#xa0;位元組</numerusform>
         </translation>
     </message>
 </context>
@@ -912,8 +912,8 @@ All existing measurements and annotations will be lost</source>
         <translation>重做</translation>
     </message>
     <message>
-        <source>1 px = %1 µm</source>
-        <translation>1 px = %1 µm</translation>
+        <source>1&#xa0;px = %1&#xa0;µm</source>
+        <translation>1&#xa0;px = %1&#xa0;µm</translation>
     </message>
     <message>
         <source>Not calibrated</source>
@@ -1340,12 +1340,12 @@ No video file was kept.</source>
 <context>
     <name>ZuImage</name>
     <message>
-        <source>Image size %1 x %2 is outside 0 to %3 pixels per side</source>
-        <translation>影像尺寸 %1 x %2 超出每邊 0 到 %3 像素的範圍</translation>
+        <source>Image size %1 x %2 is outside 0 to %3&#xa0;pixels per side</source>
+        <translation>影像尺寸 %1 x %2 超出每邊 0 到 %3&#xa0;像素的範圍</translation>
     </message>
     <message>
-        <source>Image of %1 x %2 pixels would need %3 bytes, more than the limit of %4</source>
-        <translation>%1 x %2 像素的影像需要 %3 位元組，超過 %4 的上限</translation>
+        <source>Image of %1 x %2&#xa0;pixels would need %3&#xa0;bytes, more than the limit of %4</source>
+        <translation>%1 x %2&#xa0;像素的影像需要 %3&#xa0;位元組，超過 %4 的上限</translation>
     </message>
 </context>
 <context>
@@ -1375,8 +1375,8 @@ No video file was kept.</source>
         <translation>影像檔案中的取樣類型 %1 不受支援</translation>
     </message>
     <message>
-        <source>its %1 x %2 pixels (%3 pixels) exceed the %4 pixels an image file may have</source>
-        <translation>其 %1 x %2 像素（共 %3 像素）超過影像檔案允許的 %4 像素</translation>
+        <source>its %1 x %2&#xa0;pixels (%3&#xa0;pixels) exceed the %4&#xa0;pixels an image file may have</source>
+        <translation>其 %1 x %2&#xa0;像素（共 %3&#xa0;像素）超過影像檔案允許的 %4&#xa0;像素</translation>
     </message>
     <message>
         <source>Cannot convert a %1-bit image</source>
@@ -1428,8 +1428,8 @@ No video file was kept.</source>
 <context>
     <name>ZuProfileSettings</name>
     <message>
-        <source>%1 holds more than %2 bytes</source>
-        <translation>%1 超過 %2 位元組</translation>
+        <source>%1 holds more than %2&#xa0;bytes</source>
+        <translation>%1 超過 %2&#xa0;位元組</translation>
     </message>
     <message>
         <source>%1 is refused: it holds %2</source>

@@ -8,16 +8,16 @@
         <translation>Impossible d&apos;ouvrir %1 : %2</translation>
     </message>
     <message>
-        <source>%1 holds %2 bytes, more than the %3 allowed</source>
-        <translation>%1 contient %2 octets, plus que les %3 autorisés</translation>
+        <source>%1 holds %2&#xa0;bytes, more than the %3 allowed</source>
+        <translation>%1 contient %2&#xa0;octets, plus que les %3 autorisés</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
         <translation>Impossible de lire %1 : %2</translation>
     </message>
     <message>
-        <source>%1 is larger than the %2 bytes allowed</source>
-        <translation>%1 dépasse les %2 octets autorisés</translation>
+        <source>%1 is larger than the %2&#xa0;bytes allowed</source>
+        <translation>%1 dépasse les %2&#xa0;octets autorisés</translation>
     </message>
     <message>
         <source>Cannot create the folder %1</source>
@@ -715,11 +715,11 @@ Images fixes conservées : %2 sur %3 dans %4</translation>
 <context>
     <name>TaFileDialogTexts</name>
     <message numerus="yes">
-        <source>%n byte(s)</source>
+        <source>%n&#xa0;byte(s)</source>
         <comment>size of a file in Qt&apos;s file dialog</comment>
         <translation>
-            <numerusform>%n octet</numerusform>
-            <numerusform>%n octets</numerusform>
+            <numerusform>%n&#xa0;octet</numerusform>
+            <numerusform>%n&#xa0;octets</numerusform>
         </translation>
     </message>
 </context>
@@ -913,8 +913,8 @@ Toutes les mesures et annotations existantes seront perdues</translation>
         <translation>Rétablir</translation>
     </message>
     <message>
-        <source>1 px = %1 µm</source>
-        <translation>1 px = %1 µm</translation>
+        <source>1&#xa0;px = %1&#xa0;µm</source>
+        <translation>1&#xa0;px = %1&#xa0;µm</translation>
     </message>
     <message>
         <source>Not calibrated</source>
@@ -1341,12 +1341,12 @@ Aucun fichier vidéo n&apos;a été conservé.</translation>
 <context>
     <name>ZuImage</name>
     <message>
-        <source>Image size %1 x %2 is outside 0 to %3 pixels per side</source>
-        <translation>La taille d&apos;image %1 x %2 est hors de l&apos;intervalle de 0 à %3 pixels par côté</translation>
+        <source>Image size %1 x %2 is outside 0 to %3&#xa0;pixels per side</source>
+        <translation>La taille d&apos;image %1 x %2 est hors de l&apos;intervalle de 0 à %3&#xa0;pixels par côté</translation>
     </message>
     <message>
-        <source>Image of %1 x %2 pixels would need %3 bytes, more than the limit of %4</source>
-        <translation>Une image de %1 x %2 pixels nécessiterait %3 octets, plus que la limite de %4</translation>
+        <source>Image of %1 x %2&#xa0;pixels would need %3&#xa0;bytes, more than the limit of %4</source>
+        <translation>Une image de %1 x %2&#xa0;pixels nécessiterait %3&#xa0;octets, plus que la limite de %4</translation>
     </message>
 </context>
 <context>
@@ -1376,8 +1376,8 @@ Aucun fichier vidéo n&apos;a été conservé.</translation>
         <translation>Type d&apos;échantillon %1 non pris en charge dans le fichier image</translation>
     </message>
     <message>
-        <source>its %1 x %2 pixels (%3 pixels) exceed the %4 pixels an image file may have</source>
-        <translation>ses %1 x %2 pixels (%3 pixels) dépassent les %4 pixels qu&apos;un fichier image peut avoir</translation>
+        <source>its %1 x %2&#xa0;pixels (%3&#xa0;pixels) exceed the %4&#xa0;pixels an image file may have</source>
+        <translation>ses %1 x %2&#xa0;pixels (%3&#xa0;pixels) dépassent les %4&#xa0;pixels qu&apos;un fichier image peut avoir</translation>
     </message>
     <message>
         <source>Cannot convert a %1-bit image</source>
@@ -1429,8 +1429,8 @@ Aucun fichier vidéo n&apos;a été conservé.</translation>
 <context>
     <name>ZuProfileSettings</name>
     <message>
-        <source>%1 holds more than %2 bytes</source>
-        <translation>%1 contient plus de %2 octets</translation>
+        <source>%1 holds more than %2&#xa0;bytes</source>
+        <translation>%1 contient plus de %2&#xa0;octets</translation>
     </message>
     <message>
         <source>%1 is refused: it holds %2</source>

@@ -8,16 +8,16 @@
         <translation>%1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
-        <source>%1 holds %2 bytes, more than the %3 allowed</source>
-        <translation>%1 enthält %2 Bytes, mehr als die erlaubten %3</translation>
+        <source>%1 holds %2&#xa0;bytes, more than the %3 allowed</source>
+        <translation>%1 enthält %2&#xa0;Bytes, mehr als die erlaubten %3</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <source>%1 is larger than the %2 bytes allowed</source>
-        <translation>%1 ist größer als die erlaubten %2 Bytes</translation>
+        <source>%1 is larger than the %2&#xa0;bytes allowed</source>
+        <translation>%1 ist größer als die erlaubten %2&#xa0;Bytes</translation>
     </message>
     <message>
         <source>Cannot create the folder %1</source>
@@ -715,11 +715,11 @@ Behaltene Einzelbilder: %2 von %3 in %4</translation>
 <context>
     <name>TaFileDialogTexts</name>
     <message numerus="yes">
-        <source>%n byte(s)</source>
+        <source>%n&#xa0;byte(s)</source>
         <comment>size of a file in Qt&apos;s file dialog</comment>
         <translation>
-            <numerusform>%n Byte</numerusform>
-            <numerusform>%n Byte</numerusform>
+            <numerusform>%n&#xa0;Byte</numerusform>
+            <numerusform>%n&#xa0;Byte</numerusform>
         </translation>
     </message>
 </context>
@@ -913,8 +913,8 @@ Alle Messungen und Anmerkungen gehen verloren</translation>
         <translation>Wiederholen</translation>
     </message>
     <message>
-        <source>1 px = %1 µm</source>
-        <translation>1 px = %1 µm</translation>
+        <source>1&#xa0;px = %1&#xa0;µm</source>
+        <translation>1&#xa0;px = %1&#xa0;µm</translation>
     </message>
     <message>
         <source>Not calibrated</source>
@@ -1341,12 +1341,12 @@ Es blieb keine Videodatei erhalten.</translation>
 <context>
     <name>ZuImage</name>
     <message>
-        <source>Image size %1 x %2 is outside 0 to %3 pixels per side</source>
-        <translation>Bildgröße %1 x %2 liegt außerhalb von 0 bis %3 Pixeln je Seite</translation>
+        <source>Image size %1 x %2 is outside 0 to %3&#xa0;pixels per side</source>
+        <translation>Bildgröße %1 x %2 liegt außerhalb von 0 bis %3&#xa0;Pixeln je Seite</translation>
     </message>
     <message>
-        <source>Image of %1 x %2 pixels would need %3 bytes, more than the limit of %4</source>
-        <translation>Ein Bild von %1 x %2 Pixeln bräuchte %3 Bytes, mehr als die Grenze von %4</translation>
+        <source>Image of %1 x %2&#xa0;pixels would need %3&#xa0;bytes, more than the limit of %4</source>
+        <translation>Ein Bild von %1 x %2&#xa0;Pixeln bräuchte %3&#xa0;Bytes, mehr als die Grenze von %4</translation>
     </message>
 </context>
 <context>
@@ -1376,8 +1376,8 @@ Es blieb keine Videodatei erhalten.</translation>
         <translation>Nicht unterstützter Pixeldatentyp %1 in der Bilddatei</translation>
     </message>
     <message>
-        <source>its %1 x %2 pixels (%3 pixels) exceed the %4 pixels an image file may have</source>
-        <translation>seine %1 x %2 Pixel (%3 Pixel) übersteigen die %4 Pixel, die eine Bilddatei haben darf</translation>
+        <source>its %1 x %2&#xa0;pixels (%3&#xa0;pixels) exceed the %4&#xa0;pixels an image file may have</source>
+        <translation>seine %1 x %2&#xa0;Pixel (%3&#xa0;Pixel) übersteigen die %4&#xa0;Pixel, die eine Bilddatei haben darf</translation>
     </message>
     <message>
         <source>Cannot convert a %1-bit image</source>
@@ -1429,8 +1429,8 @@ Es blieb keine Videodatei erhalten.</translation>
 <context>
     <name>ZuProfileSettings</name>
     <message>
-        <source>%1 holds more than %2 bytes</source>
-        <translation>%1 enthält mehr als %2 Bytes</translation>
+        <source>%1 holds more than %2&#xa0;bytes</source>
+        <translation>%1 enthält mehr als %2&#xa0;Bytes</translation>
     </message>
     <message>
         <source>%1 is refused: it holds %2</source>

@@ -8,16 +8,16 @@
         <translation>%1 खोला नहीं जा सकता: %2</translation>
     </message>
     <message>
-        <source>%1 holds %2 bytes, more than the %3 allowed</source>
-        <translation>%1 में %2 बाइट हैं, अनुमत %3 से अधिक</translation>
+        <source>%1 holds %2&#xa0;bytes, more than the %3 allowed</source>
+        <translation>%1 में %2&#xa0;बाइट हैं, अनुमत %3 से अधिक</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
         <translation>%1 पढ़ा नहीं जा सकता: %2</translation>
     </message>
     <message>
-        <source>%1 is larger than the %2 bytes allowed</source>
-        <translation>%1 अनुमत %2 बाइट से बड़ा है</translation>
+        <source>%1 is larger than the %2&#xa0;bytes allowed</source>
+        <translation>%1 अनुमत %2&#xa0;बाइट से बड़ा है</translation>
     </message>
     <message>
         <source>Cannot create the folder %1</source>
@@ -715,11 +715,11 @@ Stills kept: %2 of %3 in %4</source>
 <context>
     <name>TaFileDialogTexts</name>
     <message numerus="yes">
-        <source>%n byte(s)</source>
+        <source>%n&#xa0;byte(s)</source>
         <comment>size of a file in Qt&apos;s file dialog</comment>
         <translation>
-            <numerusform>%n बाइट</numerusform>
-            <numerusform>%n बाइट</numerusform>
+            <numerusform>%n&#xa0;बाइट</numerusform>
+            <numerusform>%n&#xa0;बाइट</numerusform>
         </translation>
     </message>
 </context>
@@ -913,8 +913,8 @@ All existing measurements and annotations will be lost</source>
         <translation>फिर से करें</translation>
     </message>
     <message>
-        <source>1 px = %1 µm</source>
-        <translation>1 px = %1 µm</translation>
+        <source>1&#xa0;px = %1&#xa0;µm</source>
+        <translation>1&#xa0;px = %1&#xa0;µm</translation>
     </message>
     <message>
         <source>Not calibrated</source>
@@ -1341,12 +1341,12 @@ No video file was kept.</source>
 <context>
     <name>ZuImage</name>
     <message>
-        <source>Image size %1 x %2 is outside 0 to %3 pixels per side</source>
-        <translation>छवि का आकार %1 x %2 प्रति भुजा 0 से %3 पिक्सेल की सीमा से बाहर है</translation>
+        <source>Image size %1 x %2 is outside 0 to %3&#xa0;pixels per side</source>
+        <translation>छवि का आकार %1 x %2 प्रति भुजा 0 से %3&#xa0;पिक्सेल की सीमा से बाहर है</translation>
     </message>
     <message>
-        <source>Image of %1 x %2 pixels would need %3 bytes, more than the limit of %4</source>
-        <translation>%1 x %2 पिक्सेल की छवि को %3 बाइट चाहिए होंगे, जो %4 की सीमा से अधिक है</translation>
+        <source>Image of %1 x %2&#xa0;pixels would need %3&#xa0;bytes, more than the limit of %4</source>
+        <translation>%1 x %2&#xa0;पिक्सेल की छवि को %3&#xa0;बाइट चाहिए होंगे, जो %4 की सीमा से अधिक है</translation>
     </message>
 </context>
 <context>
@@ -1376,8 +1376,8 @@ No video file was kept.</source>
         <translation>छवि फ़ाइल में असमर्थित नमूना प्रकार %1</translation>
     </message>
     <message>
-        <source>its %1 x %2 pixels (%3 pixels) exceed the %4 pixels an image file may have</source>
-        <translation>इसके %1 x %2 पिक्सेल (%3 पिक्सेल) किसी छवि फ़ाइल के लिए अनुमत %4 पिक्सेल से अधिक हैं</translation>
+        <source>its %1 x %2&#xa0;pixels (%3&#xa0;pixels) exceed the %4&#xa0;pixels an image file may have</source>
+        <translation>इसके %1 x %2&#xa0;पिक्सेल (%3&#xa0;पिक्सेल) किसी छवि फ़ाइल के लिए अनुमत %4&#xa0;पिक्सेल से अधिक हैं</translation>
     </message>
     <message>
         <source>Cannot convert a %1-bit image</source>
@@ -1429,8 +1429,8 @@ No video file was kept.</source>
 <context>
     <name>ZuProfileSettings</name>
     <message>
-        <source>%1 holds more than %2 bytes</source>
-        <translation>%1 में %2 बाइट से अधिक हैं</translation>
+        <source>%1 holds more than %2&#xa0;bytes</source>
+        <translation>%1 में %2&#xa0;बाइट से अधिक हैं</translation>
     </message>
     <message>
         <source>%1 is refused: it holds %2</source>

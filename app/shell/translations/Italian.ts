@@ -8,16 +8,16 @@
         <translation>Impossibile aprire %1: %2</translation>
     </message>
     <message>
-        <source>%1 holds %2 bytes, more than the %3 allowed</source>
-        <translation>%1 contiene %2 byte, più dei %3 consentiti</translation>
+        <source>%1 holds %2&#xa0;bytes, more than the %3 allowed</source>
+        <translation>%1 contiene %2&#xa0;byte, più dei %3 consentiti</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
         <translation>Impossibile leggere %1: %2</translation>
     </message>
     <message>
-        <source>%1 is larger than the %2 bytes allowed</source>
-        <translation>%1 supera i %2 byte consentiti</translation>
+        <source>%1 is larger than the %2&#xa0;bytes allowed</source>
+        <translation>%1 supera i %2&#xa0;byte consentiti</translation>
     </message>
     <message>
         <source>Cannot create the folder %1</source>
@@ -715,11 +715,11 @@ Immagini fisse conservate: %2 di %3 in %4</translation>
 <context>
     <name>TaFileDialogTexts</name>
     <message numerus="yes">
-        <source>%n byte(s)</source>
+        <source>%n&#xa0;byte(s)</source>
         <comment>size of a file in Qt&apos;s file dialog</comment>
         <translation>
-            <numerusform>%n byte</numerusform>
-            <numerusform>%n byte</numerusform>
+            <numerusform>%n&#xa0;byte</numerusform>
+            <numerusform>%n&#xa0;byte</numerusform>
         </translation>
     </message>
 </context>
@@ -913,8 +913,8 @@ Tutte le misure e le annotazioni esistenti andranno perse</translation>
         <translation>Ripeti</translation>
     </message>
     <message>
-        <source>1 px = %1 µm</source>
-        <translation>1 px = %1 µm</translation>
+        <source>1&#xa0;px = %1&#xa0;µm</source>
+        <translation>1&#xa0;px = %1&#xa0;µm</translation>
     </message>
     <message>
         <source>Not calibrated</source>
@@ -1341,12 +1341,12 @@ Nessun file video è stato conservato.</translation>
 <context>
     <name>ZuImage</name>
     <message>
-        <source>Image size %1 x %2 is outside 0 to %3 pixels per side</source>
-        <translation>La dimensione dell&apos;immagine %1 x %2 è fuori dall&apos;intervallo da 0 a %3 pixel per lato</translation>
+        <source>Image size %1 x %2 is outside 0 to %3&#xa0;pixels per side</source>
+        <translation>La dimensione dell&apos;immagine %1 x %2 è fuori dall&apos;intervallo da 0 a %3&#xa0;pixel per lato</translation>
     </message>
     <message>
-        <source>Image of %1 x %2 pixels would need %3 bytes, more than the limit of %4</source>
-        <translation>Un&apos;immagine di %1 x %2 pixel richiederebbe %3 byte, più del limite di %4</translation>
+        <source>Image of %1 x %2&#xa0;pixels would need %3&#xa0;bytes, more than the limit of %4</source>
+        <translation>Un&apos;immagine di %1 x %2&#xa0;pixel richiederebbe %3&#xa0;byte, più del limite di %4</translation>
     </message>
 </context>
 <context>
@@ -1376,8 +1376,8 @@ Nessun file video è stato conservato.</translation>
         <translation>Tipo di campione %1 non supportato nel file immagine</translation>
     </message>
     <message>
-        <source>its %1 x %2 pixels (%3 pixels) exceed the %4 pixels an image file may have</source>
-        <translation>i suoi %1 x %2 pixel (%3 pixel) superano i %4 pixel che un file immagine può avere</translation>
+        <source>its %1 x %2&#xa0;pixels (%3&#xa0;pixels) exceed the %4&#xa0;pixels an image file may have</source>
+        <translation>i suoi %1 x %2&#xa0;pixel (%3&#xa0;pixel) superano i %4&#xa0;pixel che un file immagine può avere</translation>
     </message>
     <message>
         <source>Cannot convert a %1-bit image</source>
@@ -1429,8 +1429,8 @@ Nessun file video è stato conservato.</translation>
 <context>
     <name>ZuProfileSettings</name>
     <message>
-        <source>%1 holds more than %2 bytes</source>
-        <translation>%1 contiene più di %2 byte</translation>
+        <source>%1 holds more than %2&#xa0;bytes</source>
+        <translation>%1 contiene più di %2&#xa0;byte</translation>
     </message>
     <message>
         <source>%1 is refused: it holds %2</source>

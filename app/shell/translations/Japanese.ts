@@ -8,16 +8,16 @@
         <translation>%1 を開けません: %2</translation>
     </message>
     <message>
-        <source>%1 holds %2 bytes, more than the %3 allowed</source>
-        <translation>%1 は %2 バイトあり、許容される %3 を超えています</translation>
+        <source>%1 holds %2&#xa0;bytes, more than the %3 allowed</source>
+        <translation>%1 は %2&#xa0;バイトあり、許容される %3 を超えています</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
         <translation>%1 を読み込めません: %2</translation>
     </message>
     <message>
-        <source>%1 is larger than the %2 bytes allowed</source>
-        <translation>%1 は許容される %2 バイトを超えています</translation>
+        <source>%1 is larger than the %2&#xa0;bytes allowed</source>
+        <translation>%1 は許容される %2&#xa0;バイトを超えています</translation>
     </message>
     <message>
         <source>Cannot create the folder %1</source>
@@ -715,10 +715,10 @@ Stills kept: %2 of %3 in %4</source>
 <context>
     <name>TaFileDialogTexts</name>
     <message numerus="yes">
-        <source>%n byte(s)</source>
+        <source>%n&#xa0;byte(s)</source>
         <comment>size of a file in Qt&apos;s file dialog</comment>
         <translation>
-            <numerusform>%n バイト</numerusform>
+            <numerusform>%n&#xa0;バイト</numerusform>
         </translation>
     </message>
 </context>
@@ -912,8 +912,8 @@ All existing measurements and annotations will be lost</source>
         <translation>やり直し</translation>
     </message>
     <message>
-        <source>1 px = %1 µm</source>
-        <translation>1 px = %1 µm</translation>
+        <source>1&#xa0;px = %1&#xa0;µm</source>
+        <translation>1&#xa0;px = %1&#xa0;µm</translation>
     </message>
     <message>
         <source>Not calibrated</source>
@@ -1340,12 +1340,12 @@ No video file was kept.</source>
 <context>
     <name>ZuImage</name>
     <message>
-        <source>Image size %1 x %2 is outside 0 to %3 pixels per side</source>
-        <translation>画像サイズ %1 x %2 が 1 辺あたり 0 ～ %3 ピクセルの範囲外です</translation>
+        <source>Image size %1 x %2 is outside 0 to %3&#xa0;pixels per side</source>
+        <translation>画像サイズ %1 x %2 が 1 辺あたり 0 ～ %3&#xa0;ピクセルの範囲外です</translation>
     </message>
     <message>
-        <source>Image of %1 x %2 pixels would need %3 bytes, more than the limit of %4</source>
-        <translation>%1 x %2 ピクセルの画像には %3 バイトが必要で、上限の %4 を超えます</translation>
+        <source>Image of %1 x %2&#xa0;pixels would need %3&#xa0;bytes, more than the limit of %4</source>
+        <translation>%1 x %2&#xa0;ピクセルの画像には %3&#xa0;バイトが必要で、上限の %4 を超えます</translation>
     </message>
 </context>
 <context>
@@ -1375,8 +1375,8 @@ No video file was kept.</source>
         <translation>画像ファイル内のサンプル型 %1 はサポートされていません</translation>
     </message>
     <message>
-        <source>its %1 x %2 pixels (%3 pixels) exceed the %4 pixels an image file may have</source>
-        <translation>%1 x %2 ピクセル (%3 ピクセル) が、画像ファイルに許される %4 ピクセルを超えています</translation>
+        <source>its %1 x %2&#xa0;pixels (%3&#xa0;pixels) exceed the %4&#xa0;pixels an image file may have</source>
+        <translation>%1 x %2&#xa0;ピクセル (%3&#xa0;ピクセル) が、画像ファイルに許される %4&#xa0;ピクセルを超えています</translation>
     </message>
     <message>
         <source>Cannot convert a %1-bit image</source>
@@ -1428,8 +1428,8 @@ No video file was kept.</source>
 <context>
     <name>ZuProfileSettings</name>
     <message>
-        <source>%1 holds more than %2 bytes</source>
-        <translation>%1 は %2 バイトを超えています</translation>
+        <source>%1 holds more than %2&#xa0;bytes</source>
+        <translation>%1 は %2&#xa0;バイトを超えています</translation>
     </message>
     <message>
         <source>%1 is refused: it holds %2</source>

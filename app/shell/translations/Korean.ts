@@ -8,7 +8,7 @@
         <translation>%1을(를) 열 수 없습니다: %2</translation>
     </message>
     <message>
-        <source>%1 holds %2 bytes, more than the %3 allowed</source>
+        <source>%1 holds %2&#xa0;bytes, more than the %3 allowed</source>
         <translation>%1은(는) %2바이트로 허용된 %3바이트를 넘습니다</translation>
     </message>
     <message>
@@ -16,7 +16,7 @@
         <translation>%1을(를) 읽을 수 없습니다: %2</translation>
     </message>
     <message>
-        <source>%1 is larger than the %2 bytes allowed</source>
+        <source>%1 is larger than the %2&#xa0;bytes allowed</source>
         <translation>%1이(가) 허용된 %2바이트보다 큽니다</translation>
     </message>
     <message>
@@ -715,7 +715,7 @@ Stills kept: %2 of %3 in %4</source>
 <context>
     <name>TaFileDialogTexts</name>
     <message numerus="yes">
-        <source>%n byte(s)</source>
+        <source>%n&#xa0;byte(s)</source>
         <comment>size of a file in Qt&apos;s file dialog</comment>
         <translation>
             <numerusform>%n바이트</numerusform>
@@ -912,8 +912,8 @@ All existing measurements and annotations will be lost</source>
         <translation>다시 실행</translation>
     </message>
     <message>
-        <source>1 px = %1 µm</source>
-        <translation>1 px = %1 µm</translation>
+        <source>1&#xa0;px = %1&#xa0;µm</source>
+        <translation>1&#xa0;px = %1&#xa0;µm</translation>
     </message>
     <message>
         <source>Not calibrated</source>
@@ -1340,12 +1340,12 @@ No video file was kept.</source>
 <context>
     <name>ZuImage</name>
     <message>
-        <source>Image size %1 x %2 is outside 0 to %3 pixels per side</source>
-        <translation>이미지 크기 %1 x %2이(가) 한 변당 0~%3 픽셀 범위를 벗어납니다</translation>
+        <source>Image size %1 x %2 is outside 0 to %3&#xa0;pixels per side</source>
+        <translation>이미지 크기 %1 x %2이(가) 한 변당 0~%3&#xa0;픽셀 범위를 벗어납니다</translation>
     </message>
     <message>
-        <source>Image of %1 x %2 pixels would need %3 bytes, more than the limit of %4</source>
-        <translation>%1 x %2 픽셀 이미지에는 %3바이트가 필요하며, 이는 한도 %4를 초과합니다</translation>
+        <source>Image of %1 x %2&#xa0;pixels would need %3&#xa0;bytes, more than the limit of %4</source>
+        <translation>%1 x %2&#xa0;픽셀 이미지에는 %3바이트가 필요하며, 이는 한도 %4를 초과합니다</translation>
     </message>
 </context>
 <context>
@@ -1375,8 +1375,8 @@ No video file was kept.</source>
         <translation>이미지 파일의 샘플 형식 %1은(는) 지원되지 않습니다</translation>
     </message>
     <message>
-        <source>its %1 x %2 pixels (%3 pixels) exceed the %4 pixels an image file may have</source>
-        <translation>%1 x %2 픽셀(%3 픽셀)이 이미지 파일에 허용되는 %4 픽셀을 초과합니다</translation>
+        <source>its %1 x %2&#xa0;pixels (%3&#xa0;pixels) exceed the %4&#xa0;pixels an image file may have</source>
+        <translation>%1 x %2&#xa0;픽셀(%3&#xa0;픽셀)이 이미지 파일에 허용되는 %4&#xa0;픽셀을 초과합니다</translation>
     </message>
     <message>
         <source>Cannot convert a %1-bit image</source>
@@ -1428,7 +1428,7 @@ No video file was kept.</source>
 <context>
     <name>ZuProfileSettings</name>
     <message>
-        <source>%1 holds more than %2 bytes</source>
+        <source>%1 holds more than %2&#xa0;bytes</source>
         <translation>%1의 크기가 %2바이트를 넘습니다</translation>
     </message>
     <message>

@@ -8,16 +8,16 @@
         <translation>Nie można otworzyć %1: %2</translation>
     </message>
     <message>
-        <source>%1 holds %2 bytes, more than the %3 allowed</source>
-        <translation>%1 zawiera %2 B, więcej niż dozwolone %3</translation>
+        <source>%1 holds %2&#xa0;bytes, more than the %3 allowed</source>
+        <translation>%1 zawiera %2&#xa0;B, więcej niż dozwolone %3</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
         <translation>Nie można odczytać %1: %2</translation>
     </message>
     <message>
-        <source>%1 is larger than the %2 bytes allowed</source>
-        <translation>%1 jest większy niż dozwolone %2 B</translation>
+        <source>%1 is larger than the %2&#xa0;bytes allowed</source>
+        <translation>%1 jest większy niż dozwolone %2&#xa0;B</translation>
     </message>
     <message>
         <source>Cannot create the folder %1</source>
@@ -715,12 +715,12 @@ Zachowane zdjęcia: %2 z %3 w %4</translation>
 <context>
     <name>TaFileDialogTexts</name>
     <message numerus="yes">
-        <source>%n byte(s)</source>
+        <source>%n&#xa0;byte(s)</source>
         <comment>size of a file in Qt&apos;s file dialog</comment>
         <translation>
-            <numerusform>%n bajt</numerusform>
-            <numerusform>%n bajty</numerusform>
-            <numerusform>%n bajtów</numerusform>
+            <numerusform>%n&#xa0;bajt</numerusform>
+            <numerusform>%n&#xa0;bajty</numerusform>
+            <numerusform>%n&#xa0;bajtów</numerusform>
         </translation>
     </message>
 </context>
@@ -914,8 +914,8 @@ Wszystkie istniejące pomiary i adnotacje zostaną utracone</translation>
         <translation>Ponów</translation>
     </message>
     <message>
-        <source>1 px = %1 µm</source>
-        <translation>1 px = %1 µm</translation>
+        <source>1&#xa0;px = %1&#xa0;µm</source>
+        <translation>1&#xa0;px = %1&#xa0;µm</translation>
     </message>
     <message>
         <source>Not calibrated</source>
@@ -1342,11 +1342,11 @@ Nie zachowano żadnego pliku wideo.</translation>
 <context>
     <name>ZuImage</name>
     <message>
-        <source>Image size %1 x %2 is outside 0 to %3 pixels per side</source>
+        <source>Image size %1 x %2 is outside 0 to %3&#xa0;pixels per side</source>
         <translation>Rozmiar obrazu %1 x %2 wykracza poza zakres od 0 do %3 na bok (w pikselach)</translation>
     </message>
     <message>
-        <source>Image of %1 x %2 pixels would need %3 bytes, more than the limit of %4</source>
+        <source>Image of %1 x %2&#xa0;pixels would need %3&#xa0;bytes, more than the limit of %4</source>
         <translation>Obraz o wymiarach %1 x %2 wymagałby bajtów w liczbie %3, więcej niż limit %4</translation>
     </message>
 </context>
@@ -1377,7 +1377,7 @@ Nie zachowano żadnego pliku wideo.</translation>
         <translation>Nieobsługiwany typ próbek %1 w pliku obrazu</translation>
     </message>
     <message>
-        <source>its %1 x %2 pixels (%3 pixels) exceed the %4 pixels an image file may have</source>
+        <source>its %1 x %2&#xa0;pixels (%3&#xa0;pixels) exceed the %4&#xa0;pixels an image file may have</source>
         <translation>jego wymiary %1 x %2 (łącznie pikseli: %3) przekraczają liczbę pikseli, jaką może mieć plik obrazu: %4</translation>
     </message>
     <message>
@@ -1430,8 +1430,8 @@ Nie zachowano żadnego pliku wideo.</translation>
 <context>
     <name>ZuProfileSettings</name>
     <message>
-        <source>%1 holds more than %2 bytes</source>
-        <translation>Plik %1 zawiera więcej niż %2 bajtów</translation>
+        <source>%1 holds more than %2&#xa0;bytes</source>
+        <translation>Plik %1 zawiera więcej niż %2&#xa0;bajtów</translation>
     </message>
     <message>
         <source>%1 is refused: it holds %2</source>

@@ -8,16 +8,16 @@
         <translation>Невозможно открыть %1: %2</translation>
     </message>
     <message>
-        <source>%1 holds %2 bytes, more than the %3 allowed</source>
-        <translation>%1 содержит %2 байт, больше допустимых %3</translation>
+        <source>%1 holds %2&#xa0;bytes, more than the %3 allowed</source>
+        <translation>%1 содержит %2&#xa0;байт, больше допустимых %3</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
         <translation>Невозможно прочитать %1: %2</translation>
     </message>
     <message>
-        <source>%1 is larger than the %2 bytes allowed</source>
-        <translation>%1 больше допустимых %2 байт</translation>
+        <source>%1 is larger than the %2&#xa0;bytes allowed</source>
+        <translation>%1 больше допустимых %2&#xa0;байт</translation>
     </message>
     <message>
         <source>Cannot create the folder %1</source>
@@ -715,12 +715,12 @@ Stills kept: %2 of %3 in %4</source>
 <context>
     <name>TaFileDialogTexts</name>
     <message numerus="yes">
-        <source>%n byte(s)</source>
+        <source>%n&#xa0;byte(s)</source>
         <comment>size of a file in Qt&apos;s file dialog</comment>
         <translation>
-            <numerusform>%n байт</numerusform>
-            <numerusform>%n байта</numerusform>
-            <numerusform>%n байт</numerusform>
+            <numerusform>%n&#xa0;байт</numerusform>
+            <numerusform>%n&#xa0;байта</numerusform>
+            <numerusform>%n&#xa0;байт</numerusform>
         </translation>
     </message>
 </context>
@@ -914,8 +914,8 @@ All existing measurements and annotations will be lost</source>
         <translation>Повторить</translation>
     </message>
     <message>
-        <source>1 px = %1 µm</source>
-        <translation>1 px = %1 µm</translation>
+        <source>1&#xa0;px = %1&#xa0;µm</source>
+        <translation>1&#xa0;px = %1&#xa0;µm</translation>
     </message>
     <message>
         <source>Not calibrated</source>
@@ -1342,12 +1342,12 @@ No video file was kept.</source>
 <context>
     <name>ZuImage</name>
     <message>
-        <source>Image size %1 x %2 is outside 0 to %3 pixels per side</source>
-        <translation>Размер изображения %1 x %2 выходит за пределы от 0 до %3 пикселей на сторону</translation>
+        <source>Image size %1 x %2 is outside 0 to %3&#xa0;pixels per side</source>
+        <translation>Размер изображения %1 x %2 выходит за пределы от 0 до %3&#xa0;пикселей на сторону</translation>
     </message>
     <message>
-        <source>Image of %1 x %2 pixels would need %3 bytes, more than the limit of %4</source>
-        <translation>Изображению %1 x %2 пикселей потребовалось бы байт: %3, больше предела %4</translation>
+        <source>Image of %1 x %2&#xa0;pixels would need %3&#xa0;bytes, more than the limit of %4</source>
+        <translation>Изображению %1 x %2&#xa0;пикселей потребовалось бы байт: %3, больше предела %4</translation>
     </message>
 </context>
 <context>
@@ -1377,7 +1377,7 @@ No video file was kept.</source>
         <translation>Неподдерживаемый тип отсчётов %1 в файле изображения</translation>
     </message>
     <message>
-        <source>its %1 x %2 pixels (%3 pixels) exceed the %4 pixels an image file may have</source>
+        <source>its %1 x %2&#xa0;pixels (%3&#xa0;pixels) exceed the %4&#xa0;pixels an image file may have</source>
         <translation>его размер %1 x %2 (всего пикселей: %3) превышает допустимое для файла изображения число пикселей: %4</translation>
     </message>
     <message>
@@ -1430,8 +1430,8 @@ No video file was kept.</source>
 <context>
     <name>ZuProfileSettings</name>
     <message>
-        <source>%1 holds more than %2 bytes</source>
-        <translation>Файл %1 содержит более %2 байт</translation>
+        <source>%1 holds more than %2&#xa0;bytes</source>
+        <translation>Файл %1 содержит более %2&#xa0;байт</translation>
     </message>
     <message>
         <source>%1 is refused: it holds %2</source>

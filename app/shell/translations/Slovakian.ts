@@ -8,16 +8,16 @@
         <translation>%1 nemožno otvoriť: %2</translation>
     </message>
     <message>
-        <source>%1 holds %2 bytes, more than the %3 allowed</source>
-        <translation>%1 obsahuje %2 B, viac než povolených %3</translation>
+        <source>%1 holds %2&#xa0;bytes, more than the %3 allowed</source>
+        <translation>%1 obsahuje %2&#xa0;B, viac než povolených %3</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
         <translation>%1 nemožno prečítať: %2</translation>
     </message>
     <message>
-        <source>%1 is larger than the %2 bytes allowed</source>
-        <translation>%1 je väčší než povolených %2 B</translation>
+        <source>%1 is larger than the %2&#xa0;bytes allowed</source>
+        <translation>%1 je väčší než povolených %2&#xa0;B</translation>
     </message>
     <message>
         <source>Cannot create the folder %1</source>
@@ -715,12 +715,12 @@ Ponechané snímky: %2 z %3 v %4</translation>
 <context>
     <name>TaFileDialogTexts</name>
     <message numerus="yes">
-        <source>%n byte(s)</source>
+        <source>%n&#xa0;byte(s)</source>
         <comment>size of a file in Qt&apos;s file dialog</comment>
         <translation>
-            <numerusform>%n bajt</numerusform>
-            <numerusform>%n bajty</numerusform>
-            <numerusform>%n bajtov</numerusform>
+            <numerusform>%n&#xa0;bajt</numerusform>
+            <numerusform>%n&#xa0;bajty</numerusform>
+            <numerusform>%n&#xa0;bajtov</numerusform>
         </translation>
     </message>
 </context>
@@ -914,8 +914,8 @@ Všetky existujúce merania a poznámky sa stratia</translation>
         <translation>Znova</translation>
     </message>
     <message>
-        <source>1 px = %1 µm</source>
-        <translation>1 px = %1 µm</translation>
+        <source>1&#xa0;px = %1&#xa0;µm</source>
+        <translation>1&#xa0;px = %1&#xa0;µm</translation>
     </message>
     <message>
         <source>Not calibrated</source>
@@ -1342,12 +1342,12 @@ Nezostal žiadny videosúbor.</translation>
 <context>
     <name>ZuImage</name>
     <message>
-        <source>Image size %1 x %2 is outside 0 to %3 pixels per side</source>
-        <translation>Veľkosť obrázka %1 x %2 je mimo rozsahu 0 až %3 pixelov na stranu</translation>
+        <source>Image size %1 x %2 is outside 0 to %3&#xa0;pixels per side</source>
+        <translation>Veľkosť obrázka %1 x %2 je mimo rozsahu 0 až %3&#xa0;pixelov na stranu</translation>
     </message>
     <message>
-        <source>Image of %1 x %2 pixels would need %3 bytes, more than the limit of %4</source>
-        <translation>Obrázok %1 x %2 pixelov by potreboval bajtov: %3, viac ako limit %4</translation>
+        <source>Image of %1 x %2&#xa0;pixels would need %3&#xa0;bytes, more than the limit of %4</source>
+        <translation>Obrázok %1 x %2&#xa0;pixelov by potreboval bajtov: %3, viac ako limit %4</translation>
     </message>
 </context>
 <context>
@@ -1377,7 +1377,7 @@ Nezostal žiadny videosúbor.</translation>
         <translation>Nepodporovaný typ vzoriek %1 v súbore obrázka</translation>
     </message>
     <message>
-        <source>its %1 x %2 pixels (%3 pixels) exceed the %4 pixels an image file may have</source>
+        <source>its %1 x %2&#xa0;pixels (%3&#xa0;pixels) exceed the %4&#xa0;pixels an image file may have</source>
         <translation>jeho rozmer %1 x %2 (spolu pixelov: %3) prekračuje počet pixelov, ktorý smie mať súbor obrázka: %4</translation>
     </message>
     <message>
@@ -1430,8 +1430,8 @@ Nezostal žiadny videosúbor.</translation>
 <context>
     <name>ZuProfileSettings</name>
     <message>
-        <source>%1 holds more than %2 bytes</source>
-        <translation>Súbor %1 obsahuje viac ako %2 bajtov</translation>
+        <source>%1 holds more than %2&#xa0;bytes</source>
+        <translation>Súbor %1 obsahuje viac ako %2&#xa0;bajtov</translation>
     </message>
     <message>
         <source>%1 is refused: it holds %2</source>

@@ -8,16 +8,16 @@
         <translation>No se puede abrir %1: %2</translation>
     </message>
     <message>
-        <source>%1 holds %2 bytes, more than the %3 allowed</source>
-        <translation>%1 contiene %2 bytes, más de los %3 permitidos</translation>
+        <source>%1 holds %2&#xa0;bytes, more than the %3 allowed</source>
+        <translation>%1 contiene %2&#xa0;bytes, más de los %3 permitidos</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
         <translation>No se puede leer %1: %2</translation>
     </message>
     <message>
-        <source>%1 is larger than the %2 bytes allowed</source>
-        <translation>%1 supera los %2 bytes permitidos</translation>
+        <source>%1 is larger than the %2&#xa0;bytes allowed</source>
+        <translation>%1 supera los %2&#xa0;bytes permitidos</translation>
     </message>
     <message>
         <source>Cannot create the folder %1</source>
@@ -715,11 +715,11 @@ Imágenes fijas conservadas: %2 de %3 en %4</translation>
 <context>
     <name>TaFileDialogTexts</name>
     <message numerus="yes">
-        <source>%n byte(s)</source>
+        <source>%n&#xa0;byte(s)</source>
         <comment>size of a file in Qt&apos;s file dialog</comment>
         <translation>
-            <numerusform>%n byte</numerusform>
-            <numerusform>%n bytes</numerusform>
+            <numerusform>%n&#xa0;byte</numerusform>
+            <numerusform>%n&#xa0;bytes</numerusform>
         </translation>
     </message>
 </context>
@@ -913,8 +913,8 @@ Se perderán todas las mediciones y anotaciones existentes</translation>
         <translation>Rehacer</translation>
     </message>
     <message>
-        <source>1 px = %1 µm</source>
-        <translation>1 px = %1 µm</translation>
+        <source>1&#xa0;px = %1&#xa0;µm</source>
+        <translation>1&#xa0;px = %1&#xa0;µm</translation>
     </message>
     <message>
         <source>Not calibrated</source>
@@ -1341,12 +1341,12 @@ No se conservó ningún archivo de vídeo.</translation>
 <context>
     <name>ZuImage</name>
     <message>
-        <source>Image size %1 x %2 is outside 0 to %3 pixels per side</source>
-        <translation>El tamaño de imagen %1 x %2 está fuera del intervalo de 0 a %3 píxeles por lado</translation>
+        <source>Image size %1 x %2 is outside 0 to %3&#xa0;pixels per side</source>
+        <translation>El tamaño de imagen %1 x %2 está fuera del intervalo de 0 a %3&#xa0;píxeles por lado</translation>
     </message>
     <message>
-        <source>Image of %1 x %2 pixels would need %3 bytes, more than the limit of %4</source>
-        <translation>Una imagen de %1 x %2 píxeles necesitaría %3 bytes, más que el límite de %4</translation>
+        <source>Image of %1 x %2&#xa0;pixels would need %3&#xa0;bytes, more than the limit of %4</source>
+        <translation>Una imagen de %1 x %2&#xa0;píxeles necesitaría %3&#xa0;bytes, más que el límite de %4</translation>
     </message>
 </context>
 <context>
@@ -1376,8 +1376,8 @@ No se conservó ningún archivo de vídeo.</translation>
         <translation>Tipo de muestra %1 no admitido en el archivo de imagen</translation>
     </message>
     <message>
-        <source>its %1 x %2 pixels (%3 pixels) exceed the %4 pixels an image file may have</source>
-        <translation>sus %1 x %2 píxeles (%3 píxeles) superan los %4 píxeles que puede tener un archivo de imagen</translation>
+        <source>its %1 x %2&#xa0;pixels (%3&#xa0;pixels) exceed the %4&#xa0;pixels an image file may have</source>
+        <translation>sus %1 x %2&#xa0;píxeles (%3&#xa0;píxeles) superan los %4&#xa0;píxeles que puede tener un archivo de imagen</translation>
     </message>
     <message>
         <source>Cannot convert a %1-bit image</source>
@@ -1429,8 +1429,8 @@ No se conservó ningún archivo de vídeo.</translation>
 <context>
     <name>ZuProfileSettings</name>
     <message>
-        <source>%1 holds more than %2 bytes</source>
-        <translation>%1 contiene más de %2 bytes</translation>
+        <source>%1 holds more than %2&#xa0;bytes</source>
+        <translation>%1 contiene más de %2&#xa0;bytes</translation>
     </message>
     <message>
         <source>%1 is refused: it holds %2</source>

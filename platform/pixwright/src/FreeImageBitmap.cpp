@@ -139,7 +139,7 @@ ZuAppStatus FreeImageBitmap::checkSize(quint32 width, quint32 height, qint64 max
     if (pixels > quint64(maxPixels))
         // The count in full: rounded to MPix, one pixel over the budget reads as none.
         return failure(QCoreApplication::translate("ZuImageFile",
-                                                   "its %1 x %2 pixels (%3 pixels) exceed the %4 pixels an image "
+                                                   "its %1 x %2\u00A0pixels (%3\u00A0pixels) exceed the %4\u00A0pixels an image "
                                                    "file may have")
                            .arg(width)
                            .arg(height)

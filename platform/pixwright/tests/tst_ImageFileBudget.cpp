@@ -520,10 +520,10 @@ private slots:
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("size");
-        QTest::newRow("26000 x 26000") << pngHeaderOnly(26000, 26000) << "26000 x 26000 pixels (676,000,000 pixels)";
+        QTest::newRow("26000 x 26000") << pngHeaderOnly(26000, 26000) << QStringLiteral("26000 x 26000\u00A0pixels (676,000,000\u00A0pixels)");
         QTest::newRow("one pixel over the budget on each side")
-            << pngHeaderOnly(17321, 17321) << "17321 x 17321 pixels (300,017,041 pixels)";
-        QTest::newRow("a long strip") << pngHeaderOnly(200000, 1600) << "200000 x 1600 pixels (320,000,000 pixels)";
+            << pngHeaderOnly(17321, 17321) << QStringLiteral("17321 x 17321\u00A0pixels (300,017,041\u00A0pixels)");
+        QTest::newRow("a long strip") << pngHeaderOnly(200000, 1600) << QStringLiteral("200000 x 1600\u00A0pixels (320,000,000\u00A0pixels)");
     }
 
     void refusedFromTheHeader()
@@ -535,7 +535,7 @@ private slots:
         const ZuAppStatus status = ZuImageFile::load(path, image);
         QVERIFY(status.isError());
         QCOMPARE(status.getSource(), QStringLiteral("ZuImageFile::load"));
-        const QString expected = QStringLiteral("%1 is refused: its %2 exceed the 300,000,000 pixels an image file may have")
+        const QString expected = QStringLiteral("%1 is refused: its %2 exceed the 300,000,000\u00A0pixels an image file may have")
                                      .arg(path, size);
         QCOMPARE(status.getMessage(), expected);
         QCOMPARE(image.getSize(), QSize(3, 2));
@@ -557,7 +557,7 @@ private slots:
               bomb.size() / 1e6, growth / 1e6, load.before / 1e6, ZuImageFile::kMaxPixels / 1000000,
               ZuImageFile::kMaxPixels * 3 / 1000000);
         QVERIFY2(status.isError(), qPrintable(status.getMessage()));
-        QVERIFY2(status.getMessage().startsWith(path + QStringLiteral(" is refused: its 26000 x 26000 pixels")),
+        QVERIFY2(status.getMessage().startsWith(path + QStringLiteral(" is refused: its 26000 x 26000\u00A0pixels")),
                  qPrintable(status.getMessage()));
         QVERIFY(image.isNull());
         if (load.measurable)
@@ -760,7 +760,7 @@ private slots:
         QTest::addColumn<QString>("refusal");
         QTest::newRow("1 x 2,000,000, a strip per row")
             << QVector<TiffEntry>{{256, 4, 1, 1}, {257, 4, 1, 2000000}, {277, 3, 1, 1}, {278, 4, 1, 1}} << 2000000
-            << false << "Image size 1 x 2000000 is outside 0 to 262144 pixels per side";
+            << false << QStringLiteral("Image size 1 x 2000000 is outside 0 to 262144\u00A0pixels per side");
         QTest::newRow("16 x 16 tiles of a 16 x 16 image 1,000,000 deep")
             << QVector<TiffEntry>{{256, 4, 1, 16}, {257, 4, 1, 16}, {277, 3, 1, 1}, {322, 4, 1, 16}, {323, 4, 1, 16},
                                   {32997, 4, 1, 1000000}}

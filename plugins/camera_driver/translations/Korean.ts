@@ -117,8 +117,8 @@
 <context>
     <name>DvGuiPlineExposure</name>
     <message>
-        <source>%1 ms</source>
-        <translation>%1 밀리초</translation>
+        <source>%1&#xa0;ms</source>
+        <translation>%1&#xa0;밀리초</translation>
     </message>
 </context>
 <context>

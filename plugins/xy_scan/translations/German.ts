@@ -28,12 +28,12 @@
         <translation>Schnappschuss</translation>
     </message>
     <message>
-        <source>Too big image (above %1 MPix) requested. Cannot create</source>
-        <translation>Angefordertes Bild zu groß (über %1 MPix). Erstellen nicht möglich</translation>
+        <source>Too big image (above %1&#xa0;MPix) requested. Cannot create</source>
+        <translation>Angefordertes Bild zu groß (über %1&#xa0;MPix). Erstellen nicht möglich</translation>
     </message>
     <message>
-        <source>Cannot create the mosaic image of %1 x %2 pixels: %3</source>
-        <translation>Das Mosaikbild mit %1 x %2 Pixeln kann nicht erstellt werden: %3</translation>
+        <source>Cannot create the mosaic image of %1 x %2&#xa0;pixels: %3</source>
+        <translation>Das Mosaikbild mit %1 x %2&#xa0;Pixeln kann nicht erstellt werden: %3</translation>
     </message>
 </context>
 <context>

@@ -28,12 +28,12 @@
         <translation>画像スナップショット</translation>
     </message>
     <message>
-        <source>Too big image (above %1 MPix) requested. Cannot create</source>
-        <translation>要求された画像が大きすぎます (%1 MPix 超)。作成できません</translation>
+        <source>Too big image (above %1&#xa0;MPix) requested. Cannot create</source>
+        <translation>要求された画像が大きすぎます (%1&#xa0;MPix 超)。作成できません</translation>
     </message>
     <message>
-        <source>Cannot create the mosaic image of %1 x %2 pixels: %3</source>
-        <translation>%1 x %2 ピクセルのモザイク画像を作成できません: %3</translation>
+        <source>Cannot create the mosaic image of %1 x %2&#xa0;pixels: %3</source>
+        <translation>%1 x %2&#xa0;ピクセルのモザイク画像を作成できません: %3</translation>
     </message>
 </context>
 <context>

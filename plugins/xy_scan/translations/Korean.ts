@@ -28,12 +28,12 @@
         <translation>이미지 스냅샷</translation>
     </message>
     <message>
-        <source>Too big image (above %1 MPix) requested. Cannot create</source>
-        <translation>요청한 이미지가 너무 큽니다(%1 MPix 초과). 만들 수 없습니다</translation>
+        <source>Too big image (above %1&#xa0;MPix) requested. Cannot create</source>
+        <translation>요청한 이미지가 너무 큽니다(%1&#xa0;MPix 초과). 만들 수 없습니다</translation>
     </message>
     <message>
-        <source>Cannot create the mosaic image of %1 x %2 pixels: %3</source>
-        <translation>%1 x %2 픽셀 모자이크 이미지를 만들 수 없습니다: %3</translation>
+        <source>Cannot create the mosaic image of %1 x %2&#xa0;pixels: %3</source>
+        <translation>%1 x %2&#xa0;픽셀 모자이크 이미지를 만들 수 없습니다: %3</translation>
     </message>
 </context>
 <context>
