@@ -143,6 +143,42 @@ private slots:
         QTEST(unitsParted(text), "parted");
     }
 
+    // The words a language set aside for an act it names with another word everywhere (the
+    // glossary's "never"): calibration, exposure and the live image.
+    void oneWordForOneAct_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("setAside");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("Japanese calibration") << "Japanese" << QString::fromUtf8("キャリブレーション")
+                                              << QString::fromUtf8("校正");
+        QTest::newRow("Japanese exposure") << "Japanese" << QString::fromUtf8("露出") << QString::fromUtf8("露光");
+        QTest::newRow("Korean calibration") << "Korean" << QString::fromUtf8("캘리브레이션") << QString::fromUtf8("교정");
+        QTest::newRow("Spanish live image") << "Spanish" << "en directo"
+                                            << "en vivo";
+        QTest::newRow("Arabic live image") << "Arabic" << QString::fromUtf8("الحية") << QString::fromUtf8("المباشرة");
+    }
+
+    void oneWordForOneAct()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, setAside);
+        QFETCH(QString, word);
+        QStringList found;
+        int used = 0;
+        for (const Deliverable& deliverable : m_deliverables) {
+            const File file = read(sourceDir() + '/' + deliverable.folder + '/' + language + QStringLiteral(".ts"));
+            QVERIFY2(file.error.isEmpty(), qPrintable(file.error));
+            for (const Entry& entry : file.entries) {
+                used += entry.translation.count(word);
+                if (entry.translation.contains(setAside))
+                    found << deliverable.name + '/' + entry.context + QStringLiteral(": ") + entry.translation;
+            }
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+        QVERIFY2(used > 0, qPrintable(word));
+    }
+
     void checksSeeLostPlaceholdersAndShortcuts_data()
     {
         QTest::addColumn<QString>("source");

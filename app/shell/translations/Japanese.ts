@@ -226,7 +226,7 @@ The two check boxes are off by default.</source>
     </message>
     <message>
         <source>Interval must be greater than expTime!</source>
-        <translation>間隔は露出時間より長くする必要があります！</translation>
+        <translation>間隔は露光時間より長くする必要があります！</translation>
     </message>
     <message>
         <source>Duration too low or ImageCount too high!</source>
@@ -539,7 +539,7 @@ and store in a new profile.</source>
     </message>
     <message>
         <source>Have you changed the lens? If so, make sure the proper objective calibration is selected.</source>
-        <translation>レンズを交換しましたか？ 交換した場合は、正しい対物レンズのキャリブレーションが選択されていることを確認してください。</translation>
+        <translation>レンズを交換しましたか？ 交換した場合は、正しい対物レンズの校正が選択されていることを確認してください。</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -548,7 +548,7 @@ and store in a new profile.</source>
     <message>
         <source>Make sure, that the correct calibration has been selected.
 Proceed?</source>
-        <translation>正しいキャリブレーションが選択されていることを確認してください。
+        <translation>正しい校正が選択されていることを確認してください。
 続行しますか？</translation>
     </message>
     <message>
@@ -558,13 +558,13 @@ Proceed?</source>
     <message>
         <source>Calibration will be used.
 </source>
-        <translation>キャリブレーションが使用されます。
+        <translation>校正が使用されます。
 </translation>
     </message>
     <message>
         <source>You have set the calibration to: %1.
 </source>
-        <translation>キャリブレーションを %1 に設定しました。
+        <translation>校正を %1 に設定しました。
 </translation>
     </message>
     <message>
@@ -917,7 +917,7 @@ All existing measurements and annotations will be lost</source>
     </message>
     <message>
         <source>Not calibrated</source>
-        <translation>未キャリブレーション</translation>
+        <translation>未校正</translation>
     </message>
 </context>
 <context>

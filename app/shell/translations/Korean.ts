@@ -539,7 +539,7 @@ and store in a new profile.</source>
     </message>
     <message>
         <source>Have you changed the lens? If so, make sure the proper objective calibration is selected.</source>
-        <translation>렌즈를 바꾸셨습니까? 그렇다면 올바른 대물렌즈 캘리브레이션이 선택되어 있는지 확인하십시오.</translation>
+        <translation>렌즈를 바꾸셨습니까? 그렇다면 올바른 대물렌즈 교정이 선택되어 있는지 확인하십시오.</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -548,7 +548,7 @@ and store in a new profile.</source>
     <message>
         <source>Make sure, that the correct calibration has been selected.
 Proceed?</source>
-        <translation>올바른 캘리브레이션이 선택되었는지 확인하십시오.
+        <translation>올바른 교정이 선택되었는지 확인하십시오.
 계속하시겠습니까?</translation>
     </message>
     <message>
@@ -558,13 +558,13 @@ Proceed?</source>
     <message>
         <source>Calibration will be used.
 </source>
-        <translation>캘리브레이션이 사용됩니다.
+        <translation>교정이 사용됩니다.
 </translation>
     </message>
     <message>
         <source>You have set the calibration to: %1.
 </source>
-        <translation>캘리브레이션을 %1(으)로 설정했습니다.
+        <translation>교정을 %1(으)로 설정했습니다.
 </translation>
     </message>
     <message>
@@ -917,7 +917,7 @@ All existing measurements and annotations will be lost</source>
     </message>
     <message>
         <source>Not calibrated</source>
-        <translation>캘리브레이션 안 됨</translation>
+        <translation>교정 안 됨</translation>
     </message>
 </context>
 <context>

@@ -84,7 +84,7 @@
     <message>
         <source>Calibration changed. Existing counters will no longer be adequate for the grid.
  Delete the counters?</source>
-        <translation>キャリブレーションが変更されました。既存のカウンターはグリッドに適合しなくなります。
+        <translation>校正が変更されました。既存のカウンターはグリッドに適合しなくなります。
  カウンターを削除しますか？</translation>
     </message>
     <message>

@@ -84,7 +84,7 @@
     <message>
         <source>Calibration changed. Existing counters will no longer be adequate for the grid.
  Delete the counters?</source>
-        <translation>캘리브레이션이 변경되었습니다. 기존 카운터는 더 이상 그리드에 맞지 않습니다.
+        <translation>교정이 변경되었습니다. 기존 카운터는 더 이상 그리드에 맞지 않습니다.
  카운터를 삭제하시겠습니까?</translation>
     </message>
     <message>

@@ -5,13 +5,13 @@
     <name>TaCalibSelDialogUi</name>
     <message>
         <source>Calibration successful</source>
-        <translation>キャリブレーション成功</translation>
+        <translation>校正成功</translation>
     </message>
     <message>
         <source>Stage calibration finished.
 Redefine calibration for the selected objective?</source>
-        <translation>ステージのキャリブレーションが完了しました。
-選択した対物レンズのキャリブレーションを再定義しますか？</translation>
+        <translation>ステージの校正が完了しました。
+選択した対物レンズの校正を再定義しますか？</translation>
     </message>
 </context>
 <context>
@@ -65,11 +65,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Calibration failed</source>
-        <translation>キャリブレーションに失敗しました</translation>
+        <translation>校正に失敗しました</translation>
     </message>
     <message>
         <source>Couldn&apos;t set calibration</source>
-        <translation>キャリブレーションを設定できませんでした</translation>
+        <translation>校正を設定できませんでした</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -97,7 +97,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>The stage stands at %1 = %2&#xa0;µm. The calibration would move it to %3&#xa0;µm, beyond the end of its travel at %4&#xa0;µm. Move the stage at least %5&#xa0;µm away from that end and calibrate again.</source>
-        <translation>ステージは %1 = %2&#xa0;µm にあります。キャリブレーションではステージが %3&#xa0;µm まで移動し、%4&#xa0;µm にある移動範囲の端を越えてしまいます。ステージをその端から %5&#xa0;µm 以上離してから、もう一度キャリブレーションしてください。</translation>
+        <translation>ステージは %1 = %2&#xa0;µm にあります。校正ではステージが %3&#xa0;µm まで移動し、%4&#xa0;µm にある移動範囲の端を越えてしまいます。ステージをその端から %5&#xa0;µm 以上離してから、もう一度校正してください。</translation>
     </message>
     <message>
         <source>The camera gave no live image to take the pattern from.</source>
@@ -208,11 +208,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Create calibration</source>
-        <translation>キャリブレーションを作成</translation>
+        <translation>校正を作成</translation>
     </message>
     <message>
         <source>Creates new lens calibration using the XY stage.</source>
-        <translation>XY ステージを使用して、新しい対物レンズのキャリブレーションを作成します。</translation>
+        <translation>XY ステージを使用して、新しい対物レンズの校正を作成します。</translation>
     </message>
     <message>
         <source>Z</source>

@@ -5,13 +5,13 @@
     <name>TaCalibSelDialogUi</name>
     <message>
         <source>Calibration successful</source>
-        <translation>캘리브레이션 성공</translation>
+        <translation>교정 성공</translation>
     </message>
     <message>
         <source>Stage calibration finished.
 Redefine calibration for the selected objective?</source>
-        <translation>스테이지 캘리브레이션이 완료되었습니다.
-선택한 대물렌즈의 캘리브레이션을 다시 정의하시겠습니까?</translation>
+        <translation>스테이지 교정이 완료되었습니다.
+선택한 대물렌즈의 교정을 다시 정의하시겠습니까?</translation>
     </message>
 </context>
 <context>
@@ -65,11 +65,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Calibration failed</source>
-        <translation>캘리브레이션 실패</translation>
+        <translation>교정 실패</translation>
     </message>
     <message>
         <source>Couldn&apos;t set calibration</source>
-        <translation>캘리브레이션을 설정할 수 없습니다</translation>
+        <translation>교정을 설정할 수 없습니다</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -97,7 +97,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>The stage stands at %1 = %2&#xa0;µm. The calibration would move it to %3&#xa0;µm, beyond the end of its travel at %4&#xa0;µm. Move the stage at least %5&#xa0;µm away from that end and calibrate again.</source>
-        <translation>스테이지가 %1 = %2&#xa0;µm에 있습니다. 캘리브레이션을 하면 스테이지가 %3&#xa0;µm로 이동하여 %4&#xa0;µm에 있는 이동 범위의 끝을 넘게 됩니다. 스테이지를 그 끝에서 %5&#xa0;µm 이상 떨어뜨린 후 다시 캘리브레이션하십시오.</translation>
+        <translation>스테이지가 %1 = %2&#xa0;µm에 있습니다. 교정을 하면 스테이지가 %3&#xa0;µm로 이동하여 %4&#xa0;µm에 있는 이동 범위의 끝을 넘게 됩니다. 스테이지를 그 끝에서 %5&#xa0;µm 이상 떨어뜨린 후 다시 교정하십시오.</translation>
     </message>
     <message>
         <source>The camera gave no live image to take the pattern from.</source>
@@ -208,11 +208,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Create calibration</source>
-        <translation>캘리브레이션 만들기</translation>
+        <translation>교정 만들기</translation>
     </message>
     <message>
         <source>Creates new lens calibration using the XY stage.</source>
-        <translation>XY 스테이지를 사용하여 새 대물렌즈 캘리브레이션을 만듭니다.</translation>
+        <translation>XY 스테이지를 사용하여 새 대물렌즈 교정을 만듭니다.</translation>
     </message>
     <message>
         <source>Z</source>

@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>Current objective %0 not calibrated. Select calibrated objective or calibrate.</source>
-        <translation>現在の対物レンズ %0 はキャリブレーションされていません。キャリブレーション済みの対物レンズを選択するか、キャリブレーションを行ってください。</translation>
+        <translation>現在の対物レンズ %0 は校正されていません。校正済みの対物レンズを選択するか、校正を行ってください。</translation>
     </message>
     <message>
         <source>Not activated</source>

@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>Current objective %0 not calibrated. Select calibrated objective or calibrate.</source>
-        <translation>현재 대물렌즈 %0은(는) 캘리브레이션되지 않았습니다. 캘리브레이션된 대물렌즈를 선택하거나 캘리브레이션하십시오.</translation>
+        <translation>현재 대물렌즈 %0은(는) 교정되지 않았습니다. 교정된 대물렌즈를 선택하거나 교정하십시오.</translation>
     </message>
     <message>
         <source>Not activated</source>
