@@ -143,6 +143,35 @@ private slots:
         QTEST(unitsParted(text), "parted");
     }
 
+    // A quoted entry stands in the language's own quotation marks („…“ in German, «…» in Russian
+    // and French, 「…」 in Japanese), never in the typewriter's '"'.
+    void quotesInTheLanguagesOwnForm_data() { addFileRows(); }
+
+    void quotesInTheLanguagesOwnForm()
+    {
+        static const QMap<QString, QString> own{
+            {"German", "„“"},        {"Slovakian", "„“"},        {"Polish", "„”«»"},
+            {"Russian", "«»„“"},     {"French", "«»“”"},         {"Italian", "«»“”"},
+            {"Spanish", "«»“”"},     {"Hindi", "“”"},            {"Japanese", "「」『』"},
+            {"Korean", "“”"},        {"Arabic", "«»"},           {"ChineseSimple", "“”"},
+            {"ChineseTraditional", "「」『』"}};
+        static const QString marks = QString::fromUtf8("\"“”„«»「」『』‹›‚‘");
+        QFETCH(QString, path);
+        const QString language = QFileInfo(path).completeBaseName();
+        if (!own.contains(language))
+            QSKIP("English keeps the marks of its sources");
+        const File file = read(path);
+        QVERIFY2(file.error.isEmpty(), qPrintable(file.error));
+        QStringList foreign;
+        for (const Entry& entry : file.entries)
+            for (const QChar mark : entry.translation)
+                if (marks.contains(mark) && !own.value(language).contains(mark)) {
+                    foreign << entry.context + QStringLiteral(": ") + entry.translation;
+                    break;
+                }
+        QVERIFY2(foreign.isEmpty(), qPrintable(foreign.join('\n')));
+    }
+
     // The words a language set aside for an act it names with another word everywhere (the
     // glossary's "never"): calibration, exposure and the live image.
     void oneWordForOneAct_data()

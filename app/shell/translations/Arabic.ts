@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>an escaped &quot;@&quot; at byte %1</source>
-        <translation>&quot;@&quot; مُهرَّب عند البايت %1</translation>
+        <translation>«@» مُهرَّب عند البايت %1</translation>
     </message>
     <message>
         <source>a variant value of type %1 at byte %2, which settings do not hold</source>
@@ -83,7 +83,7 @@ Image format: the file type of the stills and its options.
 The two check boxes are off by default.</source>
         <translation>الموقع: المجلد الذي تُحفظ فيه الصور الثابتة؛ اختره بزر استعراض.
 
-اسم الملف: حتى ثلاثة أجزاء تُربط بالترتيب الذي تحدده: حقل الرمز الشريطي أو رمز QR، وحقل الحروف والأرقام، وحقل الاسم مع رقم البداية المكون من ثلاث خانات. الترتيب 0 يستبعد الجزء؛ و1 إلى 3 تجعله الجزء الأول إلى الثالث. يعود رقم البداية إلى 001 عند تغير محتوى الاسم. تُربط الأجزاء تلقائيًا بالرمز &quot;_&quot;. تُستبدل الأحرف الخاصة التي لا يمكن أن ترد في اسم ملف بالرمز &quot;_&quot; ويُبلَّغ عنها.
+اسم الملف: حتى ثلاثة أجزاء تُربط بالترتيب الذي تحدده: حقل الرمز الشريطي أو رمز QR، وحقل الحروف والأرقام، وحقل الاسم مع رقم البداية المكون من ثلاث خانات. الترتيب 0 يستبعد الجزء؛ و1 إلى 3 تجعله الجزء الأول إلى الثالث. يعود رقم البداية إلى 001 عند تغير محتوى الاسم. تُربط الأجزاء تلقائيًا بالرمز «_». تُستبدل الأحرف الخاصة التي لا يمكن أن ترد في اسم ملف بالرمز «_» ويُبلَّغ عنها.
 
 تنسيق الصورة: نوع ملف الصور الثابتة وخياراته.
 
@@ -265,15 +265,15 @@ The two check boxes are off by default.</source>
     </message>
     <message>
         <source>the colour name &quot;%1&quot; is not an identifier</source>
-        <translation>اسم اللون &quot;%1&quot; ليس معرّفًا</translation>
+        <translation>اسم اللون «%1» ليس معرّفًا</translation>
     </message>
     <message>
         <source>the colour &quot;%1&quot; is defined twice</source>
-        <translation>اللون &quot;%1&quot; معرّف مرتين</translation>
+        <translation>اللون «%1» معرّف مرتين</translation>
     </message>
     <message>
         <source>&quot;%1&quot; of &quot;%2&quot; is not a colour</source>
-        <translation>&quot;%1&quot; في &quot;%2&quot; ليس لونًا</translation>
+        <translation>«%1» في «%2» ليس لونًا</translation>
     </message>
     <message>
         <source>more than %1 colours</source>
@@ -468,7 +468,7 @@ The two check boxes are off by default.</source>
     </message>
     <message>
         <source>The last %1 session was not properely closed. Do you want to use settings from the last succesful session? If &apos;No&apos; is selected, then the session will use the recent settings.</source>
-        <translation>لم تُغلق جلسة %1 الأخيرة بشكل صحيح. هل تريد استخدام إعدادات آخر جلسة ناجحة؟ إذا اخترت &quot;لا&quot;، فستستخدم الجلسة أحدث الإعدادات.</translation>
+        <translation>لم تُغلق جلسة %1 الأخيرة بشكل صحيح. هل تريد استخدام إعدادات آخر جلسة ناجحة؟ إذا اخترت «لا»، فستستخدم الجلسة أحدث الإعدادات.</translation>
     </message>
     <message>
         <source>Overwriting settings</source>
@@ -479,7 +479,7 @@ The two check boxes are off by default.</source>
 If you want to preserve them, then press &apos;Cancel&apos;
 and store in a new profile.</source>
         <translation>ستُستبدل الإعدادات الحالية بقيم من الملف الشخصي المختار!
-إذا أردت الاحتفاظ بها، فاضغط &quot;إلغاء&quot;
+إذا أردت الاحتفاظ بها، فاضغط «إلغاء»
 واحفظها في ملف شخصي جديد.</translation>
     </message>
     <message>
@@ -496,15 +496,15 @@ and store in a new profile.</source>
     </message>
     <message>
         <source>A profile name cannot hold &quot;/&quot; or &quot;\&quot;.</source>
-        <translation>لا يمكن أن يحتوي اسم الملف الشخصي على &quot;/&quot; أو &quot;\&quot;.</translation>
+        <translation>لا يمكن أن يحتوي اسم الملف الشخصي على «/» أو «\».</translation>
     </message>
     <message>
         <source>A profile name cannot start with a dot or hold &quot;..&quot;.</source>
-        <translation>لا يمكن أن يبدأ اسم الملف الشخصي بنقطة أو يحتوي على &quot;..&quot;.</translation>
+        <translation>لا يمكن أن يبدأ اسم الملف الشخصي بنقطة أو يحتوي على «..».</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; belongs to the settings of this session; please choose another name.</source>
-        <translation>الاسم &quot;%1&quot; يخص إعدادات هذه الجلسة؛ يرجى اختيار اسم آخر.</translation>
+        <translation>الاسم «%1» يخص إعدادات هذه الجلسة؛ يرجى اختيار اسم آخر.</translation>
     </message>
     <message>
         <source>Couldn&apos;t overwrite protected profile!</source>
@@ -686,18 +686,18 @@ Stills kept: %2 of %3 in %4</source>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number and was not taken. Type one from %2 to %3.</source>
-        <translation>&quot;%1&quot; ليس عددًا صحيحًا ولم يُقبل. اكتب عددًا من %2 إلى %3.</translation>
+        <translation>«%1» ليس عددًا صحيحًا ولم يُقبل. اكتب عددًا من %2 إلى %3.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.</source>
-        <translation>&quot;%1&quot; ليس رقمًا بما لا يزيد على %2 منازل عشرية ولم يُقبل. اكتب رقمًا من %3 إلى %4.</translation>
+        <translation>«%1» ليس رقمًا بما لا يزيد على %2 منازل عشرية ولم يُقبل. اكتب رقمًا من %3 إلى %4.</translation>
     </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>
     <message>
         <source>Camera &quot;%1&quot; is not connected. It becomes active as soon as it is found.</source>
-        <translation>الكاميرا &quot;%1&quot; غير متصلة. ستصبح نشطة فور العثور عليها.</translation>
+        <translation>الكاميرا «%1» غير متصلة. ستصبح نشطة فور العثور عليها.</translation>
     </message>
     <message>
         <source>Cannot start live video</source>
@@ -1153,7 +1153,7 @@ All existing measurements and annotations will be lost</source>
     <name>TaStyleChoice</name>
     <message>
         <source>No theme of the style %1 can be read, so the tool buttons are drawn without their pictures. The theme &quot;%2&quot; was refused: %3</source>
-        <translation>لا يمكن قراءة أي سمة من سمات النمط %1، لذا تُرسم أزرار الأدوات بدون صورها. رُفضت السمة &quot;%2&quot;: %3</translation>
+        <translation>لا يمكن قراءة أي سمة من سمات النمط %1، لذا تُرسم أزرار الأدوات بدون صورها. رُفضت السمة «%2»: %3</translation>
     </message>
     <message>
         <source>The styles folder %1 doesn&apos;t exist or contains no styles</source>
@@ -1161,7 +1161,7 @@ All existing measurements and annotations will be lost</source>
     </message>
     <message>
         <source>The &apos;themes&apos; folder for the selected style: %1 doesn&apos;t exist or contains no themes</source>
-        <translation>مجلد &quot;themes&quot; للنمط المختار %1 غير موجود أو لا يحتوي على أي سمة</translation>
+        <translation>مجلد «themes» للنمط المختار %1 غير موجود أو لا يحتوي على أي سمة</translation>
     </message>
 </context>
 <context>
@@ -1446,7 +1446,7 @@ No video file was kept.</source>
     </message>
     <message>
         <source>no line of the form &quot;[group]&quot; or &quot;key=value&quot;</source>
-        <translation>لا يحتوي على أي سطر بالصيغة &quot;[group]&quot; أو &quot;key=value&quot;</translation>
+        <translation>لا يحتوي على أي سطر بالصيغة «[group]» أو «key=value»</translation>
     </message>
     <message>
         <source>%1 is not a settings profile (an INI file): it holds %2</source>
@@ -1505,7 +1505,7 @@ No video file was kept.</source>
     </message>
     <message>
         <source>&quot;%1...&quot; (a name of %2 characters)</source>
-        <translation>&quot;%1...&quot; (اسم من %2 حرف)</translation>
+        <translation>«%1...» (اسم من %2 حرف)</translation>
     </message>
     <message>
         <source>%1 is refused: it declares the encoding %2 (XML is read in UTF-8, US-ASCII or ISO-8859-1, or in UTF-16 with a byte-order mark, and only in the encoding its bytes are written in)</source>

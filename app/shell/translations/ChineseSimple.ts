@@ -83,7 +83,7 @@ Image format: the file type of the stills and its options.
 The two check boxes are off by default.</source>
         <translation>位置：保存静态图像的文件夹；用“浏览”选择。
 
-文件名：最多三个部分，按您指定的顺序连接：条形码或二维码字段、字母数字字段，以及带三位起始编号的名称字段。顺序 0 表示不使用该部分；1 到 3 表示将其作为第一到第三部分。名称内容改变时，起始编号重新从 001 开始。各部分自动用 &quot;_&quot; 连接。不能用于文件名的特殊字符将被替换为 &quot;_&quot; 并给出提示。
+文件名：最多三个部分，按您指定的顺序连接：条形码或二维码字段、字母数字字段，以及带三位起始编号的名称字段。顺序 0 表示不使用该部分；1 到 3 表示将其作为第一到第三部分。名称内容改变时，起始编号重新从 001 开始。各部分自动用“_”连接。不能用于文件名的特殊字符将被替换为“_”并给出提示。
 
 图像格式：静态图像的文件类型及其选项。
 
@@ -496,11 +496,11 @@ and store in a new profile.</source>
     </message>
     <message>
         <source>A profile name cannot hold &quot;/&quot; or &quot;\&quot;.</source>
-        <translation>配置文件名称不能包含 &quot;/&quot; 或 &quot;\&quot;。</translation>
+        <translation>配置文件名称不能包含“/”或“\”。</translation>
     </message>
     <message>
         <source>A profile name cannot start with a dot or hold &quot;..&quot;.</source>
-        <translation>配置文件名称不能以点开头，也不能包含 &quot;..&quot;。</translation>
+        <translation>配置文件名称不能以点开头，也不能包含“..”。</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; belongs to the settings of this session; please choose another name.</source>
@@ -686,18 +686,18 @@ Stills kept: %2 of %3 in %4</source>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number and was not taken. Type one from %2 to %3.</source>
-        <translation>&quot;%1&quot; 不是整数，未被采用。请输入 %2 至 %3 之间的整数。</translation>
+        <translation>“%1”不是整数，未被采用。请输入 %2 至 %3 之间的整数。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.</source>
-        <translation>&quot;%1&quot; 不是最多带 %2 位小数的数字，未被采用。请输入 %3 至 %4 之间的数字。</translation>
+        <translation>“%1”不是最多带 %2 位小数的数字，未被采用。请输入 %3 至 %4 之间的数字。</translation>
     </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>
     <message>
         <source>Camera &quot;%1&quot; is not connected. It becomes active as soon as it is found.</source>
-        <translation>相机 &quot;%1&quot; 未连接。一旦找到即会激活。</translation>
+        <translation>相机“%1”未连接。一旦找到即会激活。</translation>
     </message>
     <message>
         <source>Cannot start live video</source>

@@ -83,7 +83,7 @@ Image format: the file type of the stills and its options.
 The two check boxes are off by default.</source>
         <translation>位置：儲存靜態影像的資料夾；以「瀏覽」選擇。
 
-檔案名稱：最多三個部分，依您指定的順序連接：條碼或 QR 碼欄位、英數字欄位，以及帶有三位數起始編號的名稱欄位。順序 0 表示不使用該部分；1 到 3 表示將其作為第一到第三部分。名稱內容變更時，起始編號會回到 001。各部分會自動以 &quot;_&quot; 連接。無法用於檔案名稱的特殊字元會替換為 &quot;_&quot; 並提出通知。
+檔案名稱：最多三個部分，依您指定的順序連接：條碼或 QR 碼欄位、英數字欄位，以及帶有三位數起始編號的名稱欄位。順序 0 表示不使用該部分；1 到 3 表示將其作為第一到第三部分。名稱內容變更時，起始編號會回到 001。各部分會自動以「_」連接。無法用於檔案名稱的特殊字元會替換為「_」並提出通知。
 
 影像格式：靜態影像的檔案類型及其選項。
 
@@ -496,11 +496,11 @@ and store in a new profile.</source>
     </message>
     <message>
         <source>A profile name cannot hold &quot;/&quot; or &quot;\&quot;.</source>
-        <translation>設定檔名稱不可包含 &quot;/&quot; 或 &quot;\&quot;。</translation>
+        <translation>設定檔名稱不可包含「/」或「\」。</translation>
     </message>
     <message>
         <source>A profile name cannot start with a dot or hold &quot;..&quot;.</source>
-        <translation>設定檔名稱不可以點開頭，也不可包含 &quot;..&quot;。</translation>
+        <translation>設定檔名稱不可以點開頭，也不可包含「..」。</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; belongs to the settings of this session; please choose another name.</source>
@@ -686,18 +686,18 @@ Stills kept: %2 of %3 in %4</source>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number and was not taken. Type one from %2 to %3.</source>
-        <translation>&quot;%1&quot; 不是整數，未被採用。請輸入 %2 至 %3 之間的整數。</translation>
+        <translation>「%1」不是整數，未被採用。請輸入 %2 至 %3 之間的整數。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.</source>
-        <translation>&quot;%1&quot; 不是最多帶 %2 位小數的數字，未被採用。請輸入 %3 至 %4 之間的數字。</translation>
+        <translation>「%1」不是最多帶 %2 位小數的數字，未被採用。請輸入 %3 至 %4 之間的數字。</translation>
     </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>
     <message>
         <source>Camera &quot;%1&quot; is not connected. It becomes active as soon as it is found.</source>
-        <translation>相機 &quot;%1&quot; 未連接。一旦找到即會啟用。</translation>
+        <translation>相機「%1」未連接。一旦找到即會啟用。</translation>
     </message>
     <message>
         <source>Cannot start live video</source>

@@ -83,7 +83,7 @@ Image format: the file type of the stills and its options.
 The two check boxes are off by default.</source>
         <translation>Speicherort: der Ordner, in dem die Einzelbilder gespeichert werden; wählen Sie ihn mit Durchsuchen.
 
-Dateiname: bis zu drei Teile, verbunden in der von Ihnen angegebenen Reihenfolge: das Barcode- oder QR-Code-Feld, das Feld für Buchstaben und Ziffern und das Namensfeld mit seiner dreistelligen Startnummer. Reihenfolge 0 lässt einen Teil weg; 1 bis 3 machen ihn zum ersten bis dritten Teil. Die Startnummer springt auf 001 zurück, wenn sich der Inhalt des Namens ändert. Die Teile werden automatisch mit &quot;_&quot; verbunden. Sonderzeichen, die in einem Dateinamen nicht zulässig sind, werden durch &quot;_&quot; ersetzt und gemeldet.
+Dateiname: bis zu drei Teile, verbunden in der von Ihnen angegebenen Reihenfolge: das Barcode- oder QR-Code-Feld, das Feld für Buchstaben und Ziffern und das Namensfeld mit seiner dreistelligen Startnummer. Reihenfolge 0 lässt einen Teil weg; 1 bis 3 machen ihn zum ersten bis dritten Teil. Die Startnummer springt auf 001 zurück, wenn sich der Inhalt des Namens ändert. Die Teile werden automatisch mit „_“ verbunden. Sonderzeichen, die in einem Dateinamen nicht zulässig sind, werden durch „_“ ersetzt und gemeldet.
 
 Bildformat: der Dateityp der Einzelbilder und seine Optionen.
 
@@ -472,14 +472,14 @@ Die beiden Kontrollkästchen sind standardmäßig deaktiviert.</translation>
     </message>
     <message>
         <source>The last %1 session was not properely closed. Do you want to use settings from the last succesful session? If &apos;No&apos; is selected, then the session will use the recent settings.</source>
-        <translation>Die letzte %1-Sitzung wurde nicht ordnungsgemäß beendet. Möchten Sie die Einstellungen der letzten erfolgreichen Sitzung verwenden? Bei &apos;Nein&apos; verwendet die Sitzung die zuletzt verwendeten Einstellungen.</translation>
+        <translation>Die letzte %1-Sitzung wurde nicht ordnungsgemäß beendet. Möchten Sie die Einstellungen der letzten erfolgreichen Sitzung verwenden? Bei „Nein“ verwendet die Sitzung die zuletzt verwendeten Einstellungen.</translation>
     </message>
     <message>
         <source>Current settings wil be overwritten by values from the chosen profile!
 If you want to preserve them, then press &apos;Cancel&apos;
 and store in a new profile.</source>
         <translation>Die aktuellen Einstellungen werden durch die Werte des gewählten Profils überschrieben!
-Wenn Sie sie behalten möchten, drücken Sie &apos;Abbrechen&apos;
+Wenn Sie sie behalten möchten, drücken Sie „Abbrechen“
 und speichern Sie sie in einem neuen Profil.</translation>
     </message>
     <message>
@@ -496,15 +496,15 @@ und speichern Sie sie in einem neuen Profil.</translation>
     </message>
     <message>
         <source>A profile name cannot hold &quot;/&quot; or &quot;\&quot;.</source>
-        <translation>Ein Profilname darf weder &quot;/&quot; noch &quot;\&quot; enthalten.</translation>
+        <translation>Ein Profilname darf weder „/“ noch „\“ enthalten.</translation>
     </message>
     <message>
         <source>A profile name cannot start with a dot or hold &quot;..&quot;.</source>
-        <translation>Ein Profilname darf nicht mit einem Punkt beginnen oder &quot;..&quot; enthalten.</translation>
+        <translation>Ein Profilname darf nicht mit einem Punkt beginnen oder „..“ enthalten.</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; belongs to the settings of this session; please choose another name.</source>
-        <translation>Der Name &quot;%1&quot; gehört zu den Einstellungen dieser Sitzung; bitte wählen Sie einen anderen Namen.</translation>
+        <translation>Der Name „%1“ gehört zu den Einstellungen dieser Sitzung; bitte wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>Couldn&apos;t overwrite protected profile!</source>
@@ -686,18 +686,18 @@ Behaltene Einzelbilder: %2 von %3 in %4</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number and was not taken. Type one from %2 to %3.</source>
-        <translation>&quot;%1&quot; ist keine ganze Zahl und wurde nicht übernommen. Geben Sie eine von %2 bis %3 ein.</translation>
+        <translation>„%1“ ist keine ganze Zahl und wurde nicht übernommen. Geben Sie eine von %2 bis %3 ein.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.</source>
-        <translation>&quot;%1&quot; ist keine Zahl mit höchstens %2 Nachkommastellen und wurde nicht übernommen. Geben Sie eine von %3 bis %4 ein.</translation>
+        <translation>„%1“ ist keine Zahl mit höchstens %2 Nachkommastellen und wurde nicht übernommen. Geben Sie eine von %3 bis %4 ein.</translation>
     </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>
     <message>
         <source>Camera &quot;%1&quot; is not connected. It becomes active as soon as it is found.</source>
-        <translation>Kamera &quot;%1&quot; ist nicht verbunden. Sie wird aktiv, sobald sie gefunden wird.</translation>
+        <translation>Kamera „%1“ ist nicht verbunden. Sie wird aktiv, sobald sie gefunden wird.</translation>
     </message>
     <message>
         <source>Cannot start live video</source>

@@ -83,7 +83,7 @@ Image format: the file type of the stills and its options.
 The two check boxes are off by default.</source>
         <translation>保存先: 静止画を保存するフォルダーです。[参照] で選択します。
 
-ファイル名: 指定した順序で結合される最大 3 つの部分です。バーコード/QR コード欄、英数字欄、および 3 桁の開始番号付きの名前欄があります。順序 0 はその部分を使用しません。1～3 はその部分を 1～3 番目にします。名前の内容が変わると、開始番号は 001 に戻ります。各部分は自動的に &quot;_&quot; で結合されます。ファイル名に使用できない特殊文字は &quot;_&quot; に置き換えられ、通知されます。
+ファイル名: 指定した順序で結合される最大 3 つの部分です。バーコード/QR コード欄、英数字欄、および 3 桁の開始番号付きの名前欄があります。順序 0 はその部分を使用しません。1～3 はその部分を 1～3 番目にします。名前の内容が変わると、開始番号は 001 に戻ります。各部分は自動的に「_」で結合されます。ファイル名に使用できない特殊文字は「_」に置き換えられ、通知されます。
 
 画像形式: 静止画のファイル形式とそのオプションです。
 
@@ -496,15 +496,15 @@ and store in a new profile.</source>
     </message>
     <message>
         <source>A profile name cannot hold &quot;/&quot; or &quot;\&quot;.</source>
-        <translation>プロファイル名に &quot;/&quot; または &quot;\&quot; は使用できません。</translation>
+        <translation>プロファイル名に「/」または「\」は使用できません。</translation>
     </message>
     <message>
         <source>A profile name cannot start with a dot or hold &quot;..&quot;.</source>
-        <translation>プロファイル名の先頭をドットにしたり、&quot;..&quot; を含めたりすることはできません。</translation>
+        <translation>プロファイル名の先頭をドットにしたり、「..」を含めたりすることはできません。</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; belongs to the settings of this session; please choose another name.</source>
-        <translation>名前 &quot;%1&quot; はこのセッションの設定に使用されています。別の名前を選択してください。</translation>
+        <translation>名前「%1」はこのセッションの設定に使用されています。別の名前を選択してください。</translation>
     </message>
     <message>
         <source>Couldn&apos;t overwrite protected profile!</source>
@@ -686,18 +686,18 @@ Stills kept: %2 of %3 in %4</source>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number and was not taken. Type one from %2 to %3.</source>
-        <translation>&quot;%1&quot; は整数ではないため、受け付けられませんでした。%2 ～ %3 の整数を入力してください。</translation>
+        <translation>「%1」は整数ではないため、受け付けられませんでした。%2 ～ %3 の整数を入力してください。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.</source>
-        <translation>&quot;%1&quot; は小数点以下 %2 桁以内の数値ではないため、受け付けられませんでした。%3 ～ %4 の数値を入力してください。</translation>
+        <translation>「%1」は小数点以下 %2 桁以内の数値ではないため、受け付けられませんでした。%3 ～ %4 の数値を入力してください。</translation>
     </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>
     <message>
         <source>Camera &quot;%1&quot; is not connected. It becomes active as soon as it is found.</source>
-        <translation>カメラ &quot;%1&quot; は接続されていません。見つかり次第アクティブになります。</translation>
+        <translation>カメラ「%1」は接続されていません。見つかり次第アクティブになります。</translation>
     </message>
     <message>
         <source>Cannot start live video</source>

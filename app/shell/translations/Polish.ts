@@ -83,7 +83,7 @@ Image format: the file type of the stills and its options.
 The two check boxes are off by default.</source>
         <translation>Lokalizacja: folder, w którym zapisywane są zdjęcia; wybierz go przyciskiem Przeglądaj.
 
-Nazwa pliku: maksymalnie trzy części połączone w podanej kolejności: pole kodu kreskowego lub kodu QR, pole liter i cyfr oraz pole nazwy z trzycyfrowym numerem początkowym. Kolejność 0 pomija część; 1 do 3 czynią ją pierwszą do trzeciej częścią. Numer początkowy wraca do 001, gdy zmienia się treść nazwy. Części są łączone automatycznie znakiem &quot;_&quot;. Znaki specjalne niedozwolone w nazwie pliku są zastępowane znakiem &quot;_&quot; i zgłaszane.
+Nazwa pliku: maksymalnie trzy części połączone w podanej kolejności: pole kodu kreskowego lub kodu QR, pole liter i cyfr oraz pole nazwy z trzycyfrowym numerem początkowym. Kolejność 0 pomija część; 1 do 3 czynią ją pierwszą do trzeciej częścią. Numer początkowy wraca do 001, gdy zmienia się treść nazwy. Części są łączone automatycznie znakiem „_”. Znaki specjalne niedozwolone w nazwie pliku są zastępowane znakiem „_” i zgłaszane.
 
 Format obrazu: typ pliku zdjęć i jego opcje.
 
@@ -468,7 +468,7 @@ Oba pola wyboru są domyślnie wyłączone.</translation>
     </message>
     <message>
         <source>The last %1 session was not properely closed. Do you want to use settings from the last succesful session? If &apos;No&apos; is selected, then the session will use the recent settings.</source>
-        <translation>Ostatnia sesja %1 nie została prawidłowo zamknięta. Czy użyć ustawień z ostatniej udanej sesji? Jeśli wybierzesz &apos;Nie&apos;, sesja użyje najnowszych ustawień.</translation>
+        <translation>Ostatnia sesja %1 nie została prawidłowo zamknięta. Czy użyć ustawień z ostatniej udanej sesji? Jeśli wybierzesz „Nie”, sesja użyje najnowszych ustawień.</translation>
     </message>
     <message>
         <source>Overwriting settings</source>
@@ -479,7 +479,7 @@ Oba pola wyboru są domyślnie wyłączone.</translation>
 If you want to preserve them, then press &apos;Cancel&apos;
 and store in a new profile.</source>
         <translation>Bieżące ustawienia zostaną nadpisane wartościami z wybranego profilu!
-Aby je zachować, naciśnij &apos;Anuluj&apos;
+Aby je zachować, naciśnij „Anuluj”
 i zapisz je w nowym profilu.</translation>
     </message>
     <message>
@@ -496,15 +496,15 @@ i zapisz je w nowym profilu.</translation>
     </message>
     <message>
         <source>A profile name cannot hold &quot;/&quot; or &quot;\&quot;.</source>
-        <translation>Nazwa profilu nie może zawierać &quot;/&quot; ani &quot;\&quot;.</translation>
+        <translation>Nazwa profilu nie może zawierać „/” ani „\”.</translation>
     </message>
     <message>
         <source>A profile name cannot start with a dot or hold &quot;..&quot;.</source>
-        <translation>Nazwa profilu nie może zaczynać się od kropki ani zawierać &quot;..&quot;.</translation>
+        <translation>Nazwa profilu nie może zaczynać się od kropki ani zawierać „..”.</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; belongs to the settings of this session; please choose another name.</source>
-        <translation>Nazwa &quot;%1&quot; należy do ustawień tej sesji; wybierz inną nazwę.</translation>
+        <translation>Nazwa „%1” należy do ustawień tej sesji; wybierz inną nazwę.</translation>
     </message>
     <message>
         <source>Couldn&apos;t overwrite protected profile!</source>
@@ -686,18 +686,18 @@ Zachowane zdjęcia: %2 z %3 w %4</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number and was not taken. Type one from %2 to %3.</source>
-        <translation>&quot;%1&quot; nie jest liczbą całkowitą i nie został przyjęty. Wpisz liczbę od %2 do %3.</translation>
+        <translation>„%1” nie jest liczbą całkowitą i nie został przyjęty. Wpisz liczbę od %2 do %3.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.</source>
-        <translation>&quot;%1&quot; nie jest liczbą o co najwyżej %2 miejscach po przecinku i nie został przyjęty. Wpisz liczbę od %3 do %4.</translation>
+        <translation>„%1” nie jest liczbą o co najwyżej %2 miejscach po przecinku i nie został przyjęty. Wpisz liczbę od %3 do %4.</translation>
     </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>
     <message>
         <source>Camera &quot;%1&quot; is not connected. It becomes active as soon as it is found.</source>
-        <translation>Kamera &quot;%1&quot; nie jest podłączona. Stanie się aktywna, gdy tylko zostanie znaleziona.</translation>
+        <translation>Kamera „%1” nie jest podłączona. Stanie się aktywna, gdy tylko zostanie znaleziona.</translation>
     </message>
     <message>
         <source>Cannot start live video</source>

@@ -686,18 +686,18 @@ Stills kept: %2 of %3 in %4</source>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number and was not taken. Type one from %2 to %3.</source>
-        <translation>&quot;%1&quot; не является целым числом и не принято. Введите число от %2 до %3.</translation>
+        <translation>«%1» не является целым числом и не принято. Введите число от %2 до %3.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.</source>
-        <translation>&quot;%1&quot; не является числом не более чем с %2 знаками после запятой и не принято. Введите число от %3 до %4.</translation>
+        <translation>«%1» не является числом не более чем с %2 знаками после запятой и не принято. Введите число от %3 до %4.</translation>
     </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>
     <message>
         <source>Camera &quot;%1&quot; is not connected. It becomes active as soon as it is found.</source>
-        <translation>Камера &quot;%1&quot; не подключена. Она станет активной, как только будет найдена.</translation>
+        <translation>Камера «%1» не подключена. Она станет активной, как только будет найдена.</translation>
     </message>
     <message>
         <source>Cannot start live video</source>

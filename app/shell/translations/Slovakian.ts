@@ -686,18 +686,18 @@ Ponechané snímky: %2 z %3 v %4</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number and was not taken. Type one from %2 to %3.</source>
-        <translation>&quot;%1&quot; nie je celé číslo a nebolo prijaté. Zadajte číslo od %2 do %3.</translation>
+        <translation>„%1“ nie je celé číslo a nebolo prijaté. Zadajte číslo od %2 do %3.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.</source>
-        <translation>&quot;%1&quot; nie je číslo s najviac %2 desatinnými miestami a nebolo prijaté. Zadajte číslo od %3 do %4.</translation>
+        <translation>„%1“ nie je číslo s najviac %2 desatinnými miestami a nebolo prijaté. Zadajte číslo od %3 do %4.</translation>
     </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>
     <message>
         <source>Camera &quot;%1&quot; is not connected. It becomes active as soon as it is found.</source>
-        <translation>Kamera &quot;%1&quot; nie je pripojená. Stane sa aktívnou hneď, ako sa nájde.</translation>
+        <translation>Kamera „%1“ nie je pripojená. Stane sa aktívnou hneď, ako sa nájde.</translation>
     </message>
     <message>
         <source>Cannot start live video</source>

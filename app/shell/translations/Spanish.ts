@@ -83,7 +83,7 @@ Image format: the file type of the stills and its options.
 The two check boxes are off by default.</source>
         <translation>Ubicación: la carpeta en la que se guardan las imágenes fijas; elíjala con Examinar.
 
-Nombre de archivo: hasta tres partes unidas en el orden que indique: el campo de código de barras o código QR, el campo de letras y números, y el campo de nombre con su número inicial de tres cifras. El orden 0 omite una parte; de 1 a 3 la convierten en la primera a la tercera parte. El número inicial vuelve a 001 cuando cambia el contenido del nombre. Las partes se unen automáticamente con &quot;_&quot;. Los caracteres especiales no permitidos en un nombre de archivo se sustituyen por &quot;_&quot; y se notifican.
+Nombre de archivo: hasta tres partes unidas en el orden que indique: el campo de código de barras o código QR, el campo de letras y números, y el campo de nombre con su número inicial de tres cifras. El orden 0 omite una parte; de 1 a 3 la convierten en la primera a la tercera parte. El número inicial vuelve a 001 cuando cambia el contenido del nombre. Las partes se unen automáticamente con «_». Los caracteres especiales no permitidos en un nombre de archivo se sustituyen por «_» y se notifican.
 
 Formato de imagen: el tipo de archivo de las imágenes fijas y sus opciones.
 
@@ -468,7 +468,7 @@ Las dos casillas están desactivadas de forma predeterminada.</translation>
     </message>
     <message>
         <source>The last %1 session was not properely closed. Do you want to use settings from the last succesful session? If &apos;No&apos; is selected, then the session will use the recent settings.</source>
-        <translation>La última sesión de %1 no se cerró correctamente. ¿Desea usar la configuración de la última sesión correcta? Si elige &apos;No&apos;, la sesión usará la configuración más reciente.</translation>
+        <translation>La última sesión de %1 no se cerró correctamente. ¿Desea usar la configuración de la última sesión correcta? Si elige «No», la sesión usará la configuración más reciente.</translation>
     </message>
     <message>
         <source>Overwriting settings</source>
@@ -479,7 +479,7 @@ Las dos casillas están desactivadas de forma predeterminada.</translation>
 If you want to preserve them, then press &apos;Cancel&apos;
 and store in a new profile.</source>
         <translation>¡La configuración actual se sobrescribirá con los valores del perfil elegido!
-Si desea conservarla, pulse &apos;Cancelar&apos;
+Si desea conservarla, pulse «Cancelar»
 y guárdela en un perfil nuevo.</translation>
     </message>
     <message>
@@ -496,15 +496,15 @@ y guárdela en un perfil nuevo.</translation>
     </message>
     <message>
         <source>A profile name cannot hold &quot;/&quot; or &quot;\&quot;.</source>
-        <translation>Un nombre de perfil no puede contener &quot;/&quot; ni &quot;\&quot;.</translation>
+        <translation>Un nombre de perfil no puede contener «/» ni «\».</translation>
     </message>
     <message>
         <source>A profile name cannot start with a dot or hold &quot;..&quot;.</source>
-        <translation>Un nombre de perfil no puede empezar por un punto ni contener &quot;..&quot;.</translation>
+        <translation>Un nombre de perfil no puede empezar por un punto ni contener «..».</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; belongs to the settings of this session; please choose another name.</source>
-        <translation>El nombre &quot;%1&quot; pertenece a la configuración de esta sesión; elija otro nombre.</translation>
+        <translation>El nombre «%1» pertenece a la configuración de esta sesión; elija otro nombre.</translation>
     </message>
     <message>
         <source>Couldn&apos;t overwrite protected profile!</source>
@@ -686,18 +686,18 @@ Imágenes fijas conservadas: %2 de %3 en %4</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number and was not taken. Type one from %2 to %3.</source>
-        <translation>&quot;%1&quot; no es un número entero y no se ha aceptado. Escriba uno de %2 a %3.</translation>
+        <translation>«%1» no es un número entero y no se ha aceptado. Escriba uno de %2 a %3.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.</source>
-        <translation>&quot;%1&quot; no es un número con %2 decimales como máximo y no se ha aceptado. Escriba uno de %3 a %4.</translation>
+        <translation>«%1» no es un número con %2 decimales como máximo y no se ha aceptado. Escriba uno de %3 a %4.</translation>
     </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>
     <message>
         <source>Camera &quot;%1&quot; is not connected. It becomes active as soon as it is found.</source>
-        <translation>La cámara &quot;%1&quot; no está conectada. Se activará en cuanto se encuentre.</translation>
+        <translation>La cámara «%1» no está conectada. Se activará en cuanto se encuentre.</translation>
     </message>
     <message>
         <source>Cannot start live video</source>

@@ -248,7 +248,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Go to predefined position 1. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation>الانتقال إلى الموضع المحدد مسبقًا 1. لتحديد الموضع، اضغط الزر &quot;S&quot; ثم هذا الزر.</translation>
+        <translation>الانتقال إلى الموضع المحدد مسبقًا 1. لتحديد الموضع، اضغط الزر «S» ثم هذا الزر.</translation>
     </message>
     <message>
         <source>2</source>
@@ -260,7 +260,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Go to predefined position 2. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation>الانتقال إلى الموضع المحدد مسبقًا 2. لتحديد الموضع، اضغط الزر &quot;S&quot; ثم هذا الزر.</translation>
+        <translation>الانتقال إلى الموضع المحدد مسبقًا 2. لتحديد الموضع، اضغط الزر «S» ثم هذا الزر.</translation>
     </message>
     <message>
         <source>3</source>
@@ -272,7 +272,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Go to predefined position 3. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation>الانتقال إلى الموضع المحدد مسبقًا 3. لتحديد الموضع، اضغط الزر &quot;S&quot; ثم هذا الزر.</translation>
+        <translation>الانتقال إلى الموضع المحدد مسبقًا 3. لتحديد الموضع، اضغط الزر «S» ثم هذا الزر.</translation>
     </message>
     <message>
         <source>C</source>

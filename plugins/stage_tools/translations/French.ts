@@ -248,7 +248,7 @@ Redéfinir l&apos;étalonnage de l&apos;objectif sélectionné ?</translation>
     </message>
     <message>
         <source>Go to predefined position 1. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation>Va à la position prédéfinie 1. Pour définir la position, appuyez sur le bouton « S » puis sur ce bouton.</translation>
+        <translation>Va à la position prédéfinie 1. Pour définir la position, appuyez sur le bouton «&#xa0;S&#xa0;» puis sur ce bouton.</translation>
     </message>
     <message>
         <source>2</source>
@@ -260,7 +260,7 @@ Redéfinir l&apos;étalonnage de l&apos;objectif sélectionné ?</translation>
     </message>
     <message>
         <source>Go to predefined position 2. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation>Va à la position prédéfinie 2. Pour définir la position, appuyez sur le bouton « S » puis sur ce bouton.</translation>
+        <translation>Va à la position prédéfinie 2. Pour définir la position, appuyez sur le bouton «&#xa0;S&#xa0;» puis sur ce bouton.</translation>
     </message>
     <message>
         <source>3</source>
@@ -272,7 +272,7 @@ Redéfinir l&apos;étalonnage de l&apos;objectif sélectionné ?</translation>
     </message>
     <message>
         <source>Go to predefined position 3. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation>Va à la position prédéfinie 3. Pour définir la position, appuyez sur le bouton « S » puis sur ce bouton.</translation>
+        <translation>Va à la position prédéfinie 3. Pour définir la position, appuyez sur le bouton «&#xa0;S&#xa0;» puis sur ce bouton.</translation>
     </message>
     <message>
         <source>C</source>

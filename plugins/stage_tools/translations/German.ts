@@ -252,15 +252,15 @@ Kalibrierung für das gewählte Objektiv neu festlegen?</translation>
     </message>
     <message>
         <source>Go to predefined position 1. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation>Fährt die gespeicherte Position 1 an. Zum Speichern erst &apos;S&apos; und dann diese Taste drücken.</translation>
+        <translation>Fährt die gespeicherte Position 1 an. Zum Speichern erst „S“ und dann diese Taste drücken.</translation>
     </message>
     <message>
         <source>Go to predefined position 2. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation>Fährt die gespeicherte Position 2 an. Zum Speichern erst &apos;S&apos; und dann diese Taste drücken.</translation>
+        <translation>Fährt die gespeicherte Position 2 an. Zum Speichern erst „S“ und dann diese Taste drücken.</translation>
     </message>
     <message>
         <source>Go to predefined position 3. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation>Fährt die gespeicherte Position 3 an. Zum Speichern erst &apos;S&apos; und dann diese Taste drücken.</translation>
+        <translation>Fährt die gespeicherte Position 3 an. Zum Speichern erst „S“ und dann diese Taste drücken.</translation>
     </message>
     <message>
         <source>Go to center position</source>

@@ -248,7 +248,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Go to predefined position 1. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation>पूर्वनिर्धारित स्थिति 1 पर जाएँ। स्थिति निर्धारित करने के लिए &apos;S&apos; बटन दबाएँ और फिर यह बटन।</translation>
+        <translation>पूर्वनिर्धारित स्थिति 1 पर जाएँ। स्थिति निर्धारित करने के लिए “S” बटन दबाएँ और फिर यह बटन।</translation>
     </message>
     <message>
         <source>2</source>
@@ -260,7 +260,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Go to predefined position 2. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation>पूर्वनिर्धारित स्थिति 2 पर जाएँ। स्थिति निर्धारित करने के लिए &apos;S&apos; बटन दबाएँ और फिर यह बटन।</translation>
+        <translation>पूर्वनिर्धारित स्थिति 2 पर जाएँ। स्थिति निर्धारित करने के लिए “S” बटन दबाएँ और फिर यह बटन।</translation>
     </message>
     <message>
         <source>3</source>
@@ -272,7 +272,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Go to predefined position 3. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation>पूर्वनिर्धारित स्थिति 3 पर जाएँ। स्थिति निर्धारित करने के लिए &apos;S&apos; बटन दबाएँ और फिर यह बटन।</translation>
+        <translation>पूर्वनिर्धारित स्थिति 3 पर जाएँ। स्थिति निर्धारित करने के लिए “S” बटन दबाएँ और फिर यह बटन।</translation>
     </message>
     <message>
         <source>C</source>

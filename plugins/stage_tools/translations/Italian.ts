@@ -252,15 +252,15 @@ Ridefinire la calibrazione per l’obiettivo selezionato?</translation>
     </message>
     <message>
         <source>Go to predefined position 1. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation>Va alla posizione memorizzata 1. Per definirla premere &apos;S&apos; e poi questo pulsante.</translation>
+        <translation>Va alla posizione memorizzata 1. Per definirla premere «S» e poi questo pulsante.</translation>
     </message>
     <message>
         <source>Go to predefined position 2. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation>Va alla posizione memorizzata 2. Per definirla premere &apos;S&apos; e poi questo pulsante.</translation>
+        <translation>Va alla posizione memorizzata 2. Per definirla premere «S» e poi questo pulsante.</translation>
     </message>
     <message>
         <source>Go to predefined position 3. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation>Va alla posizione memorizzata 3. Per definirla premere &apos;S&apos; e poi questo pulsante.</translation>
+        <translation>Va alla posizione memorizzata 3. Per definirla premere «S» e poi questo pulsante.</translation>
     </message>
     <message>
         <source>Go to center position</source>

@@ -248,7 +248,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Go to predefined position 1. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation>미리 정의된 위치 1로 이동합니다. 위치를 정의하려면 &apos;S&apos; 버튼을 누른 다음 이 버튼을 누르십시오.</translation>
+        <translation>미리 정의된 위치 1로 이동합니다. 위치를 정의하려면 “S” 버튼을 누른 다음 이 버튼을 누르십시오.</translation>
     </message>
     <message>
         <source>2</source>
@@ -260,7 +260,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Go to predefined position 2. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation>미리 정의된 위치 2로 이동합니다. 위치를 정의하려면 &apos;S&apos; 버튼을 누른 다음 이 버튼을 누르십시오.</translation>
+        <translation>미리 정의된 위치 2로 이동합니다. 위치를 정의하려면 “S” 버튼을 누른 다음 이 버튼을 누르십시오.</translation>
     </message>
     <message>
         <source>3</source>
@@ -272,7 +272,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Go to predefined position 3. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation>미리 정의된 위치 3으로 이동합니다. 위치를 정의하려면 &apos;S&apos; 버튼을 누른 다음 이 버튼을 누르십시오.</translation>
+        <translation>미리 정의된 위치 3으로 이동합니다. 위치를 정의하려면 “S” 버튼을 누른 다음 이 버튼을 누르십시오.</translation>
     </message>
     <message>
         <source>C</source>

@@ -252,15 +252,15 @@ Zdefiniować ponownie kalibrację wybranego obiektywu?</translation>
     </message>
     <message>
         <source>Go to predefined position 1. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation>Przechodzi do zapisanej pozycji 1. Aby ją zapisać, naciśnij &apos;S&apos;, a potem ten przycisk.</translation>
+        <translation>Przechodzi do zapisanej pozycji 1. Aby ją zapisać, naciśnij „S”, a potem ten przycisk.</translation>
     </message>
     <message>
         <source>Go to predefined position 2. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation>Przechodzi do zapisanej pozycji 2. Aby ją zapisać, naciśnij &apos;S&apos;, a potem ten przycisk.</translation>
+        <translation>Przechodzi do zapisanej pozycji 2. Aby ją zapisać, naciśnij „S”, a potem ten przycisk.</translation>
     </message>
     <message>
         <source>Go to predefined position 3. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation>Przechodzi do zapisanej pozycji 3. Aby ją zapisać, naciśnij &apos;S&apos;, a potem ten przycisk.</translation>
+        <translation>Przechodzi do zapisanej pozycji 3. Aby ją zapisać, naciśnij „S”, a potem ten przycisk.</translation>
     </message>
     <message>
         <source>Go to center position</source>

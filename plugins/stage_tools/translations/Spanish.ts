@@ -248,7 +248,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Go to predefined position 1. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation>Va a la posición predefinida 1. Para definir la posición, pulse el botón &apos;S&apos; y luego este botón.</translation>
+        <translation>Va a la posición predefinida 1. Para definir la posición, pulse el botón «S» y luego este botón.</translation>
     </message>
     <message>
         <source>2</source>
@@ -260,7 +260,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Go to predefined position 2. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation>Va a la posición predefinida 2. Para definir la posición, pulse el botón &apos;S&apos; y luego este botón.</translation>
+        <translation>Va a la posición predefinida 2. Para definir la posición, pulse el botón «S» y luego este botón.</translation>
     </message>
     <message>
         <source>3</source>
@@ -272,7 +272,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Go to predefined position 3. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation>Va a la posición predefinida 3. Para definir la posición, pulse el botón &apos;S&apos; y luego este botón.</translation>
+        <translation>Va a la posición predefinida 3. Para definir la posición, pulse el botón «S» y luego este botón.</translation>
     </message>
     <message>
         <source>C</source>

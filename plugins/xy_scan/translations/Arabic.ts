@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Command: &apos;%0&apos; returned error. Repeat the command?</source>
-        <translation>الأمر: &apos;%0&apos; أعاد خطأ. هل تريد تكرار الأمر؟</translation>
+        <translation>الأمر: «%0» أعاد خطأ. هل تريد تكرار الأمر؟</translation>
     </message>
 </context>
 <context>

@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Command: &apos;%0&apos; returned error. Repeat the command?</source>
-        <translation>La commande « %0 » a renvoyé une erreur. Répéter la commande ?</translation>
+        <translation>La commande «&#xa0;%0&#xa0;» a renvoyé une erreur. Répéter la commande ?</translation>
     </message>
 </context>
 <context>

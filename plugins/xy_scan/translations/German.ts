@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Command: &apos;%0&apos; returned error. Repeat the command?</source>
-        <translation>Befehl &apos;%0&apos; hat einen Fehler gemeldet. Befehl wiederholen?</translation>
+        <translation>Befehl „%0“ hat einen Fehler gemeldet. Befehl wiederholen?</translation>
     </message>
 </context>
 <context>

@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Command: &apos;%0&apos; returned error. Repeat the command?</source>
-        <translation>कमांड: &apos;%0&apos; ने त्रुटि लौटाई। कमांड दोहराएँ?</translation>
+        <translation>कमांड: “%0” ने त्रुटि लौटाई। कमांड दोहराएँ?</translation>
     </message>
 </context>
 <context>

@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Command: &apos;%0&apos; returned error. Repeat the command?</source>
-        <translation>Il comando &apos;%0&apos; ha restituito un errore. Ripetere il comando?</translation>
+        <translation>Il comando «%0» ha restituito un errore. Ripetere il comando?</translation>
     </message>
 </context>
 <context>

@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Command: &apos;%0&apos; returned error. Repeat the command?</source>
-        <translation>コマンド &apos;%0&apos; がエラーを返しました。コマンドを再実行しますか？</translation>
+        <translation>コマンド「%0」がエラーを返しました。コマンドを再実行しますか？</translation>
     </message>
 </context>
 <context>

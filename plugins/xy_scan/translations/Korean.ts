@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Command: &apos;%0&apos; returned error. Repeat the command?</source>
-        <translation>명령 &apos;%0&apos;에서 오류가 반환되었습니다. 명령을 다시 실행하시겠습니까?</translation>
+        <translation>명령 “%0”에서 오류가 반환되었습니다. 명령을 다시 실행하시겠습니까?</translation>
     </message>
 </context>
 <context>

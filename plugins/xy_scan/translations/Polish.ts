@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Command: &apos;%0&apos; returned error. Repeat the command?</source>
-        <translation>Polecenie &apos;%0&apos; zwróciło błąd. Powtórzyć polecenie?</translation>
+        <translation>Polecenie „%0” zwróciło błąd. Powtórzyć polecenie?</translation>
     </message>
 </context>
 <context>

@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Command: &apos;%0&apos; returned error. Repeat the command?</source>
-        <translation>El comando &apos;%0&apos; devolvió un error. ¿Repetir el comando?</translation>
+        <translation>El comando «%0» devolvió un error. ¿Repetir el comando?</translation>
     </message>
 </context>
 <context>
