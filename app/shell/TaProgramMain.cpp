@@ -105,7 +105,7 @@ int refuseUnguardedStart(const TaSingleInstanceGuard& guard)
     tellAtStart(ZuAppStatus::Error,
         QCoreApplication::translate("main",
             "%1 does not start: it cannot make sure that no other %1 uses its "
-            "data folder at the same time.\n%2")
+            "data folder at the same time.\n%2.")
             .arg(ZuAppSettings::getProgramName(), guard.errorString()));
     return 1;
 }
@@ -117,11 +117,12 @@ void warnOfUnwritableDataFolder(const QString& dataFolder)
     const QString reason = TaDataFolderCheck::unwritableReason(dataFolder);
     if (reason.isEmpty())
         return;
+    // The reason is a sentence of the box: the language ends it with its own full stop.
     tellAtStart(ZuAppStatus::Warning,
-        reason + QLatin1Char('\n')
-            + QCoreApplication::translate("main",
-                "The program runs, but the settings of this session cannot be "
-                "stored and nothing can be logged."));
+        QCoreApplication::translate("main",
+            "%1.\nThe program runs, but the settings of this session cannot be "
+            "stored and nothing can be logged.")
+            .arg(reason));
 }
 
 std::unique_ptr<QSplashScreen> makeSplash()

@@ -1563,13 +1563,15 @@ No video file was kept.</source>
     </message>
     <message>
         <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.
-%2</source>
+%2.</source>
         <translation>لا يبدأ %1: لا يمكنه التأكد من أن %1 آخر لا يستخدم مجلد بياناته في الوقت نفسه.
-%2</translation>
+%2.</translation>
     </message>
     <message>
-        <source>The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
-        <translation>يعمل البرنامج، لكن لا يمكن حفظ إعدادات هذه الجلسة ولا يمكن تسجيل أي شيء في السجل.</translation>
+        <source>%1.
+The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
+        <translation>%1.
+يعمل البرنامج، لكن لا يمكن حفظ إعدادات هذه الجلسة ولا يمكن تسجيل أي شيء في السجل.</translation>
     </message>
 </context>
 </TS>

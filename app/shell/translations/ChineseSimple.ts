@@ -1558,13 +1558,15 @@ No video file was kept.</source>
     </message>
     <message>
         <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.
-%2</source>
+%2.</source>
         <translation>%1 未启动：无法确保没有其他 %1 同时使用其数据文件夹。
-%2</translation>
+%2。</translation>
     </message>
     <message>
-        <source>The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
-        <translation>程序可以运行，但无法保存本次会话的设置，也无法写入日志。</translation>
+        <source>%1.
+The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
+        <translation>%1。
+程序可以运行，但无法保存本次会话的设置，也无法写入日志。</translation>
     </message>
 </context>
 </TS>

@@ -1558,13 +1558,15 @@ No video file was kept.</source>
     </message>
     <message>
         <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.
-%2</source>
+%2.</source>
         <translation>%1 未啟動：無法確保沒有其他 %1 同時使用其資料夾。
-%2</translation>
+%2。</translation>
     </message>
     <message>
-        <source>The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
-        <translation>程式可以執行，但無法儲存本次工作階段的設定，也無法寫入記錄。</translation>
+        <source>%1.
+The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
+        <translation>%1。
+程式可以執行，但無法儲存本次工作階段的設定，也無法寫入記錄。</translation>
     </message>
 </context>
 </TS>

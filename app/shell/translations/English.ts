@@ -1559,13 +1559,15 @@ No video file was kept.</translation>
     </message>
     <message>
         <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.
-%2</source>
+%2.</source>
         <translation>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.
-%2</translation>
+%2.</translation>
     </message>
     <message>
-        <source>The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
-        <translation>The program runs, but the settings of this session cannot be stored and nothing can be logged.</translation>
+        <source>%1.
+The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
+        <translation>%1.
+The program runs, but the settings of this session cannot be stored and nothing can be logged.</translation>
     </message>
 </context>
 </TS>

@@ -1559,13 +1559,15 @@ Aucun fichier vidéo n&apos;a été conservé.</translation>
     </message>
     <message>
         <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.
-%2</source>
+%2.</source>
         <translation>%1 ne démarre pas : il ne peut pas garantir qu&apos;aucun autre %1 n&apos;utilise son dossier de données en même temps.
-%2</translation>
+%2.</translation>
     </message>
     <message>
-        <source>The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
-        <translation>Le programme fonctionne, mais les paramètres de cette session ne peuvent pas être enregistrés et rien ne peut être journalisé.</translation>
+        <source>%1.
+The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
+        <translation>%1.
+Le programme fonctionne, mais les paramètres de cette session ne peuvent pas être enregistrés et rien ne peut être journalisé.</translation>
     </message>
 </context>
 </TS>

@@ -1559,13 +1559,15 @@ Es blieb keine Videodatei erhalten.</translation>
     </message>
     <message>
         <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.
-%2</source>
+%2.</source>
         <translation>%1 startet nicht: Es kann nicht sicherstellen, dass kein anderes %1 zur selben Zeit seinen Datenordner verwendet.
-%2</translation>
+%2.</translation>
     </message>
     <message>
-        <source>The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
-        <translation>Das Programm läuft, aber die Einstellungen dieser Sitzung können nicht gespeichert und nichts kann protokolliert werden.</translation>
+        <source>%1.
+The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
+        <translation>%1.
+Das Programm läuft, aber die Einstellungen dieser Sitzung können nicht gespeichert und nichts kann protokolliert werden.</translation>
     </message>
 </context>
 </TS>

@@ -1559,13 +1559,15 @@ No video file was kept.</source>
     </message>
     <message>
         <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.
-%2</source>
+%2.</source>
         <translation>%1 प्रारंभ नहीं होता: यह सुनिश्चित नहीं कर सकता कि कोई अन्य %1 उसी समय इसके डेटा फ़ोल्डर का उपयोग न करे।
-%2</translation>
+%2।</translation>
     </message>
     <message>
-        <source>The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
-        <translation>प्रोग्राम चलता है, लेकिन इस सत्र की सेटिंग्स सहेजी नहीं जा सकतीं और लॉग में कुछ भी नहीं लिखा जा सकता।</translation>
+        <source>%1.
+The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
+        <translation>%1।
+प्रोग्राम चलता है, लेकिन इस सत्र की सेटिंग्स सहेजी नहीं जा सकतीं और लॉग में कुछ भी नहीं लिखा जा सकता।</translation>
     </message>
 </context>
 </TS>

@@ -1559,13 +1559,15 @@ Nessun file video è stato conservato.</translation>
     </message>
     <message>
         <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.
-%2</source>
+%2.</source>
         <translation>%1 non si avvia: non può garantire che nessun altro %1 usi la sua cartella dei dati nello stesso momento.
-%2</translation>
+%2.</translation>
     </message>
     <message>
-        <source>The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
-        <translation>Il programma funziona, ma le impostazioni di questa sessione non possono essere salvate e non è possibile scrivere nel log.</translation>
+        <source>%1.
+The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
+        <translation>%1.
+Il programma funziona, ma le impostazioni di questa sessione non possono essere salvate e non è possibile scrivere nel log.</translation>
     </message>
 </context>
 </TS>

@@ -1558,13 +1558,15 @@ No video file was kept.</source>
     </message>
     <message>
         <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.
-%2</source>
+%2.</source>
         <translation>%1 は起動しません: 別の %1 が同時にデータフォルダーを使用していないことを確認できません。
-%2</translation>
+%2。</translation>
     </message>
     <message>
-        <source>The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
-        <translation>プログラムは動作しますが、このセッションの設定は保存できず、ログも書き込めません。</translation>
+        <source>%1.
+The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
+        <translation>%1。
+プログラムは動作しますが、このセッションの設定は保存できず、ログも書き込めません。</translation>
     </message>
 </context>
 </TS>

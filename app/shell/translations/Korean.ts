@@ -1558,13 +1558,15 @@ No video file was kept.</source>
     </message>
     <message>
         <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.
-%2</source>
+%2.</source>
         <translation>%1을(를) 시작하지 않습니다: 다른 %1이(가) 동시에 데이터 폴더를 사용하지 않는다는 것을 확인할 수 없습니다.
-%2</translation>
+%2.</translation>
     </message>
     <message>
-        <source>The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
-        <translation>프로그램은 실행되지만 이 세션의 설정을 저장할 수 없고 로그도 기록할 수 없습니다.</translation>
+        <source>%1.
+The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
+        <translation>%1.
+프로그램은 실행되지만 이 세션의 설정을 저장할 수 없고 로그도 기록할 수 없습니다.</translation>
     </message>
 </context>
 </TS>

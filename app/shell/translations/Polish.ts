@@ -1560,13 +1560,15 @@ Nie zachowano żadnego pliku wideo.</translation>
     </message>
     <message>
         <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.
-%2</source>
+%2.</source>
         <translation>%1 nie uruchamia się: nie może zapewnić, że żaden inny %1 nie używa jednocześnie jego folderu danych.
-%2</translation>
+%2.</translation>
     </message>
     <message>
-        <source>The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
-        <translation>Program działa, ale ustawień tej sesji nie można zapisać i nic nie może trafić do dziennika.</translation>
+        <source>%1.
+The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
+        <translation>%1.
+Program działa, ale ustawień tej sesji nie można zapisać i nic nie może trafić do dziennika.</translation>
     </message>
 </context>
 </TS>

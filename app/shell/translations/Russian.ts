@@ -1560,13 +1560,15 @@ No video file was kept.</source>
     </message>
     <message>
         <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.
-%2</source>
+%2.</source>
         <translation>%1 не запускается: невозможно убедиться, что никакой другой %1 не использует его папку данных в то же время.
-%2</translation>
+%2.</translation>
     </message>
     <message>
-        <source>The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
-        <translation>Программа работает, но настройки этого сеанса не могут быть сохранены, и ничего не может быть записано в журнал.</translation>
+        <source>%1.
+The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
+        <translation>%1.
+Программа работает, но настройки этого сеанса не могут быть сохранены, и ничего не может быть записано в журнал.</translation>
     </message>
 </context>
 </TS>

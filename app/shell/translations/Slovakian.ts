@@ -1560,13 +1560,15 @@ Nezostal žiadny videosúbor.</translation>
     </message>
     <message>
         <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.
-%2</source>
+%2.</source>
         <translation>%1 sa nespustí: nemôže zaistiť, aby jeho priečinok údajov zároveň nepoužíval žiadny iný %1.
-%2</translation>
+%2.</translation>
     </message>
     <message>
-        <source>The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
-        <translation>Program beží, ale nastavenia tejto relácie nemožno uložiť a do denníka nemožno nič zapísať.</translation>
+        <source>%1.
+The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
+        <translation>%1.
+Program beží, ale nastavenia tejto relácie nemožno uložiť a do denníka nemožno nič zapísať.</translation>
     </message>
 </context>
 </TS>

@@ -1559,13 +1559,15 @@ No se conservó ningún archivo de vídeo.</translation>
     </message>
     <message>
         <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.
-%2</source>
+%2.</source>
         <translation>%1 no se inicia: no puede asegurar que ningún otro %1 use su carpeta de datos al mismo tiempo.
-%2</translation>
+%2.</translation>
     </message>
     <message>
-        <source>The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
-        <translation>El programa funciona, pero la configuración de esta sesión no se puede guardar y no se puede escribir nada en el registro.</translation>
+        <source>%1.
+The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
+        <translation>%1.
+El programa funciona, pero la configuración de esta sesión no se puede guardar y no se puede escribir nada en el registro.</translation>
     </message>
 </context>
 </TS>
