@@ -49,11 +49,6 @@ namespace {
 constexpr qint64 kImageMemPoolBytes = 0x40000000;
 constexpr int kSettingsNotStoredExitCode = 1;
 
-QString sessionTime()
-{
-    return QDateTime::currentDateTime().toString(QStringLiteral("ddd, d-MM-yyyy hh:mm:ss"));
-}
-
 // The folder of the program file: from the first argument when it names an existing file,
 // else (a program started through PATH) from the running executable itself.
 QString findProgramFolder(int argc, char** argv)
@@ -201,8 +196,7 @@ int settingsNotStoredExitCode(const ZuAppStatus& stored)
 int endSession(int result)
 {
     const ZuAppStatus stored = TaProfileStore::storeSessionAtExit();
-    ZuAppStatus::logMessage(QCoreApplication::translate("main", "------------------- Session finished: ") + sessionTime()
-                            + QStringLiteral(" -------------------"));
+    ZuAppStatus::logMessage(TaLogFile::sessionEndLine(QDateTime::currentDateTime()));
     cleanLogFile();
     return stored.isError() && result == 0 ? settingsNotStoredExitCode(stored) : result;
 }
@@ -251,8 +245,7 @@ int orvantaMain(int argc, char** argv)
                               QStringLiteral("PELMORA ORVANTA"), options.debug);
     // Known before any profile is read: no value outside them is used or stored again.
     ZuAppSettings::declareRules(TaShellSettingRules::rules() + TaCaptureSettings::rules());
-    ZuAppStatus::logMessage(QCoreApplication::translate("main", "\n\n******************* Session started: ")
-                            + sessionTime() + QStringLiteral(" *******************"));
+    ZuAppStatus::logMessage(TaLogFile::sessionStartLine(QDateTime::currentDateTime()));
     programFolder = findProgramFolder(argc, argv);
     if (!options.unknown.isEmpty()) {
         ZuAppStatus ignored(ZuAppStatus::Warning, 0,

@@ -1542,24 +1542,12 @@ No video file was kept.</source>
         <translation> قيد التشغيل بالفعل!!!</translation>
     </message>
     <message>
-        <source>
-
-******************* Session started: </source>
-        <translation>
-
-******************* بدأت الجلسة: </translation>
-    </message>
-    <message>
         <source>Error!</source>
         <translation>خطأ!</translation>
     </message>
     <message>
         <source>Creating main window...</source>
         <translation>جارٍ إنشاء النافذة الرئيسية...</translation>
-    </message>
-    <message>
-        <source>------------------- Session finished: </source>
-        <translation>------------------- انتهت الجلسة: </translation>
     </message>
     <message>
         <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.

@@ -1537,24 +1537,12 @@ No video file was kept.</source>
         <translation> 应用程序已在运行！！！</translation>
     </message>
     <message>
-        <source>
-
-******************* Session started: </source>
-        <translation>
-
-******************* 会话开始： </translation>
-    </message>
-    <message>
         <source>Error!</source>
         <translation>错误！</translation>
     </message>
     <message>
         <source>Creating main window...</source>
         <translation>正在创建主窗口...</translation>
-    </message>
-    <message>
-        <source>------------------- Session finished: </source>
-        <translation>------------------- 会话结束： </translation>
     </message>
     <message>
         <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.

@@ -1537,24 +1537,12 @@ No video file was kept.</source>
         <translation> 應用程式已在執行中！！！</translation>
     </message>
     <message>
-        <source>
-
-******************* Session started: </source>
-        <translation>
-
-******************* 工作階段開始： </translation>
-    </message>
-    <message>
         <source>Error!</source>
         <translation>錯誤！</translation>
     </message>
     <message>
         <source>Creating main window...</source>
         <translation>正在建立主視窗...</translation>
-    </message>
-    <message>
-        <source>------------------- Session finished: </source>
-        <translation>------------------- 工作階段結束： </translation>
     </message>
     <message>
         <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.

@@ -1538,24 +1538,12 @@ No video file was kept.</translation>
         <translation> application is already running!!!</translation>
     </message>
     <message>
-        <source>
-
-******************* Session started: </source>
-        <translation>
-
-******************* Session started: </translation>
-    </message>
-    <message>
         <source>Error!</source>
         <translation>Error!</translation>
     </message>
     <message>
         <source>Creating main window...</source>
         <translation>Creating main window...</translation>
-    </message>
-    <message>
-        <source>------------------- Session finished: </source>
-        <translation>------------------- Session finished: </translation>
     </message>
     <message>
         <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.

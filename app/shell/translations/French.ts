@@ -1538,24 +1538,12 @@ Aucun fichier vidéo n&apos;a été conservé.</translation>
         <translation> est déjà en cours d&apos;exécution !!!</translation>
     </message>
     <message>
-        <source>
-
-******************* Session started: </source>
-        <translation>
-
-******************* Session démarrée : </translation>
-    </message>
-    <message>
         <source>Error!</source>
         <translation>Erreur !</translation>
     </message>
     <message>
         <source>Creating main window...</source>
         <translation>Création de la fenêtre principale...</translation>
-    </message>
-    <message>
-        <source>------------------- Session finished: </source>
-        <translation>------------------- Session terminée : </translation>
     </message>
     <message>
         <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.

@@ -1546,18 +1546,6 @@ Es blieb keine Videodatei erhalten.</translation>
         <translation> läuft bereits!!!</translation>
     </message>
     <message>
-        <source>
-
-******************* Session started: </source>
-        <translation>
-
-******************* Sitzung gestartet: </translation>
-    </message>
-    <message>
-        <source>------------------- Session finished: </source>
-        <translation>------------------- Sitzung beendet: </translation>
-    </message>
-    <message>
         <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.
 %2.</source>
         <translation>%1 startet nicht: Es kann nicht sicherstellen, dass kein anderes %1 zur selben Zeit seinen Datenordner verwendet.

@@ -1538,24 +1538,12 @@ No video file was kept.</source>
         <translation> पहले से चल रहा है!!!</translation>
     </message>
     <message>
-        <source>
-
-******************* Session started: </source>
-        <translation>
-
-******************* सत्र शुरू: </translation>
-    </message>
-    <message>
         <source>Error!</source>
         <translation>त्रुटि!</translation>
     </message>
     <message>
         <source>Creating main window...</source>
         <translation>मुख्य विंडो बनाई जा रही है...</translation>
-    </message>
-    <message>
-        <source>------------------- Session finished: </source>
-        <translation>------------------- सत्र समाप्त: </translation>
     </message>
     <message>
         <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.

@@ -1538,24 +1538,12 @@ Nessun file video è stato conservato.</translation>
         <translation> è già in esecuzione!!!</translation>
     </message>
     <message>
-        <source>
-
-******************* Session started: </source>
-        <translation>
-
-******************* Sessione avviata: </translation>
-    </message>
-    <message>
         <source>Error!</source>
         <translation>Errore!</translation>
     </message>
     <message>
         <source>Creating main window...</source>
         <translation>Creazione della finestra principale...</translation>
-    </message>
-    <message>
-        <source>------------------- Session finished: </source>
-        <translation>------------------- Sessione terminata: </translation>
     </message>
     <message>
         <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.

@@ -1537,24 +1537,12 @@ No video file was kept.</source>
         <translation> は既に実行中です！！！</translation>
     </message>
     <message>
-        <source>
-
-******************* Session started: </source>
-        <translation>
-
-******************* セッション開始： </translation>
-    </message>
-    <message>
         <source>Error!</source>
         <translation>エラー！</translation>
     </message>
     <message>
         <source>Creating main window...</source>
         <translation>メインウィンドウを作成しています...</translation>
-    </message>
-    <message>
-        <source>------------------- Session finished: </source>
-        <translation>------------------- セッション終了： </translation>
     </message>
     <message>
         <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.

@@ -1537,24 +1537,12 @@ No video file was kept.</source>
         <translation> 이(가) 이미 실행 중입니다!!!</translation>
     </message>
     <message>
-        <source>
-
-******************* Session started: </source>
-        <translation>
-
-******************* 세션 시작: </translation>
-    </message>
-    <message>
         <source>Error!</source>
         <translation>오류!</translation>
     </message>
     <message>
         <source>Creating main window...</source>
         <translation>주 창 만드는 중...</translation>
-    </message>
-    <message>
-        <source>------------------- Session finished: </source>
-        <translation>------------------- 세션 종료: </translation>
     </message>
     <message>
         <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.

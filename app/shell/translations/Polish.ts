@@ -1539,24 +1539,12 @@ Nie zachowano żadnego pliku wideo.</translation>
         <translation> – aplikacja już działa!!!</translation>
     </message>
     <message>
-        <source>
-
-******************* Session started: </source>
-        <translation>
-
-******************* Sesja rozpoczęta: </translation>
-    </message>
-    <message>
         <source>Error!</source>
         <translation>Błąd!</translation>
     </message>
     <message>
         <source>Creating main window...</source>
         <translation>Tworzenie okna głównego...</translation>
-    </message>
-    <message>
-        <source>------------------- Session finished: </source>
-        <translation>------------------- Sesja zakończona: </translation>
     </message>
     <message>
         <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.

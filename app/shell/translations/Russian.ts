@@ -1539,24 +1539,12 @@ No video file was kept.</source>
         <translation> уже работает!!!</translation>
     </message>
     <message>
-        <source>
-
-******************* Session started: </source>
-        <translation>
-
-******************* Сеанс начат: </translation>
-    </message>
-    <message>
         <source>Error!</source>
         <translation>Ошибка!</translation>
     </message>
     <message>
         <source>Creating main window...</source>
         <translation>Создание главного окна...</translation>
-    </message>
-    <message>
-        <source>------------------- Session finished: </source>
-        <translation>------------------- Сеанс завершён: </translation>
     </message>
     <message>
         <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.

@@ -1539,24 +1539,12 @@ Nezostal žiadny videosúbor.</translation>
         <translation> už beží!!!</translation>
     </message>
     <message>
-        <source>
-
-******************* Session started: </source>
-        <translation>
-
-******************* Relácia spustená: </translation>
-    </message>
-    <message>
         <source>Error!</source>
         <translation>Chyba!</translation>
     </message>
     <message>
         <source>Creating main window...</source>
         <translation>Vytvára sa hlavné okno...</translation>
-    </message>
-    <message>
-        <source>------------------- Session finished: </source>
-        <translation>------------------- Relácia ukončená: </translation>
     </message>
     <message>
         <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.

@@ -1538,24 +1538,12 @@ No se conservó ningún archivo de vídeo.</translation>
         <translation> ya está en ejecución.</translation>
     </message>
     <message>
-        <source>
-
-******************* Session started: </source>
-        <translation>
-
-******************* Sesión iniciada: </translation>
-    </message>
-    <message>
         <source>Error!</source>
         <translation>¡Error!</translation>
     </message>
     <message>
         <source>Creating main window...</source>
         <translation>Creando ventana principal...</translation>
-    </message>
-    <message>
-        <source>------------------- Session finished: </source>
-        <translation>------------------- Sesión finalizada: </translation>
     </message>
     <message>
         <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.
