@@ -20,6 +20,7 @@ Q_LOGGING_CATEGORY(decoderLines, "orvanta.decoder", QtInfoMsg)
 
 thread_local QString t_last;
 thread_local QString t_corruptJpeg;
+thread_local bool t_stopAtCorruptJpeg = false;
 
 void DLL_CALLCONV noteFreeImageMessage(FREE_IMAGE_FORMAT format, const char* message)
 {
@@ -96,6 +97,10 @@ void emitEveryMessage(j_common_ptr decoder, int level)
             if (missing)
                 t_corruptJpeg = QStringLiteral("JPEG: %1").arg(QString::fromUtf8(text));
         }
+        // The library's own advice for an application that takes warnings for errors; FreeImage's
+        // handler tells the message and ends the load as a failure.
+        if (missing && t_stopAtCorruptJpeg)
+            (*decoder->err->error_exit)(decoder);
     }
     libraryEmitMessage.load()(decoder, level);
 }
@@ -136,4 +141,14 @@ QString DecoderMessages::last()
 QString DecoderMessages::corruptJpegData()
 {
     return t_corruptJpeg;
+}
+
+DecoderMessages::StopAtCorruptJpegData::StopAtCorruptJpegData()
+{
+    t_stopAtCorruptJpeg = true;
+}
+
+DecoderMessages::StopAtCorruptJpegData::~StopAtCorruptJpegData()
+{
+    t_stopAtCorruptJpeg = false;
 }

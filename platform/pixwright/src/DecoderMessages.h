@@ -26,4 +26,16 @@ public:
     // The first warning of the JPEG library that the coded data was cut short or corrupt, in its
     // words; empty when there was none. The library fills what it could not decode with grey.
     static QString corruptJpegData();
+
+    // While one lives, such a warning on this thread ends the JPEG library's read then and there,
+    // as an error would: a cut file costs no decoding of the rest, filled in to be thrown away.
+    // Other readers in the process (Qt's) keep the library's own handling.
+    class StopAtCorruptJpegData
+    {
+    public:
+        StopAtCorruptJpegData();
+        ~StopAtCorruptJpegData();
+        StopAtCorruptJpegData(const StopAtCorruptJpegData&) = delete;
+        StopAtCorruptJpegData& operator=(const StopAtCorruptJpegData&) = delete;
+    };
 };

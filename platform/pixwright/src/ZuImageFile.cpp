@@ -404,10 +404,12 @@ ZuAppStatus ZuImageFile::loadWithReduction(const QString& path, ZuImage& image, 
     device.rewind();
     // FreeImage's JPEG decoder takes the size it may reduce to in the flags' upper half.
     const int flags = loadFlags(format) | (format == FIF_JPEG && reducedSide > 0 ? reducedSide << 16 : 0);
+    const DecoderMessages::StopAtCorruptJpegData stopAtCorruptData;
     FreeImageBitmap bitmap(FreeImage_LoadFromHandle(format, device.io(), device.handle(), flags));
     if (!bitmap || !FreeImage_HasPixels(bitmap.get()) || device.ranOutOfData())
         return loadFailure(malformedOrTruncated(path));
-    // The JPEG decoder fills in what it could not decode and reports success.
+    // Where the JPEG decoder was not stopped, it filled in what it could not decode and reported
+    // success.
     const QString corrupt = DecoderMessages::corruptJpegData();
     if (!corrupt.isEmpty())
         return ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("%1 (%2)").arg(malformedOrTruncated(path), corrupt),
