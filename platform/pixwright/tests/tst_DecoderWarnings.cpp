@@ -23,6 +23,8 @@
 // the logging category "orvanta.decoder", never to the terminal: every TIFF wrote some 58 lines to
 // standard error per read.
 
+using namespace ImageFileFixtures;
+
 namespace {
 
 constexpr int kJpegProgressive = 0x2000;
@@ -32,12 +34,6 @@ constexpr int kTiffLzw = 0x4000;
 
 const QByteArray kStartOfScan("\xFF\xDA", 2);
 const QByteArray kEndOfImage("\xFF\xD9", 2);
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Where the coded data of the scan that starts at `scan` begins.
 int codedDataStart(const QByteArray& jpeg, int scan)
@@ -90,13 +86,7 @@ class TestDecoderWarnings : public QObject
 private:
     QTemporaryDir m_dir;
 
-    QString write(const QString& name, const QByteArray& bytes)
-    {
-        QFile file(m_dir.filePath(name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            return QString();
-        return file.fileName();
-    }
+    QString write(const QString& name, const QByteArray& bytes) { return writtenFile(m_dir.filePath(name), bytes); }
 
     // The file the image was saved to with the flags given.
     QString saved(const QString& name, const ZuImage& image, int flags = 0)

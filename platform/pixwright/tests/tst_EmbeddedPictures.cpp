@@ -23,12 +23,6 @@ namespace {
 constexpr int kJpegProgressive = 0x2000;
 const QByteArray kPacket("<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"/>");
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // A 2000 x 2000 grey progressive JPEG of that many scans: a few tens of KB that keep the decoder
 // busy for seconds (600 scans: 3 s).
 QByteArray costlyJpeg(const QString& scratch, int scans)
@@ -116,13 +110,7 @@ class TestEmbeddedPictures : public QObject
 private:
     QTemporaryDir m_dir;
 
-    QString write(const QString& name, const QByteArray& bytes)
-    {
-        QFile file(m_dir.filePath(name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            return QString();
-        return file.fileName();
-    }
+    QString write(const QString& name, const QByteArray& bytes) { return writtenFile(m_dir.filePath(name), bytes); }
 
     // A 16 x 8 grey JPEG with the XMP packet and, after its first two bytes, the segments given.
     QByteArray jpegWith(const QByteArray& segments)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
+#include <QString>
 #include <QVector>
 #include <QtEndian>
 #include <algorithm>
@@ -83,6 +85,21 @@ inline QByteArray withLastScanRepeated(const QByteArray& jpeg, int scans)
     const int saved = jpeg.count(startOfScan);
     return jpeg.left(jpeg.size() - 2) + jpeg.mid(lastScan, jpeg.size() - 2 - lastScan).repeated(scans - saved)
            + jpeg.right(2);
+}
+
+// Writes the bytes to a file of that path; its path, or empty when it could not be written.
+inline QString writtenFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return QString();
+    return file.fileName();
+}
+
+inline QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // CPU time of the calling thread in ms: what a load costs, however busy the machine is.
