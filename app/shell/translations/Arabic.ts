@@ -1407,6 +1407,18 @@ No video file was kept.</source>
         <source>The format of %1 (%2) cannot be read</source>
         <translation>تعذرت قراءة تنسيق %1 (%2)</translation>
     </message>
+    <message>
+        <source>its %1 x %2 pixels take %3 bytes, more than the %4 bytes an image file may take</source>
+        <translation>تشغل وحدات البكسل فيه %1 x %2 مقدار %3 بايت، وهذا أكثر من %4 بايت المسموح بها لملف صورة</translation>
+    </message>
+    <message>
+        <source>reading its %1 x %2 pixels takes %3 bytes of memory at once, more than the %4 bytes a read of an image file may take</source>
+        <translation>تتطلب قراءة وحدات البكسل فيه %1 x %2 مقدار %3 بايت من الذاكرة دفعة واحدة، وهذا أكثر من %4 بايت المسموح بها لقراءة ملف صورة</translation>
+    </message>
+    <message>
+        <source>%1 is refused: its compressed pixels inflate to more than the %2 bytes that its rows need</source>
+        <translation>تم رفض %1: تتجاوز وحدات البكسل المضغوطة فيه عند فك ضغطها %2 بايت التي تحتاجها صفوفه</translation>
+    </message>
 </context>
 <context>
     <name>ZuKernelCommand</name>

@@ -176,6 +176,47 @@ ZuAppStatus FreeImageBitmap::checkHeader(FIBITMAP* header, qint64 maxPixels)
     return ZuAppStatus();
 }
 
+FreeImageBitmap::Footprint FreeImageBitmap::footprintOf(FIBITMAP* header, quint64 decoderBufferBytes)
+{
+    const quint64 pixels = quint64(FreeImage_GetWidth(header)) * FreeImage_GetHeight(header);
+    const quint64 bitmapBytes = (pixels * FreeImage_GetBPP(header) + 7) / 8;
+    const FREE_IMAGE_TYPE type = FreeImage_GetImageType(header);
+    const unsigned bpp = FreeImage_GetBPP(header);
+    Footprint footprint;
+    if (type != FIT_BITMAP) {
+        footprint.imageBytes = bitmapBytes;
+        footprint.readBytes = bitmapBytes + decoderBufferBytes;
+        return footprint;
+    }
+    const bool converted = !isPlainGrey(header) && bpp != 24 && bpp != 32;
+    const int channels = isPlainGrey(header) ? 1 : (bpp == 24 || (bpp != 32 && !FreeImage_IsTransparent(header)) ? 3 : 4);
+    footprint.imageBytes = pixels * quint64(channels);
+    footprint.readBytes = bitmapBytes + qMax(decoderBufferBytes, converted ? footprint.imageBytes : 0);
+    return footprint;
+}
+
+ZuAppStatus FreeImageBitmap::checkFootprint(quint32 width, quint32 height, const Footprint& footprint,
+                                            qint64 maxImageBytes, qint64 maxReadBytes)
+{
+    if (footprint.imageBytes > quint64(maxImageBytes))
+        return failure(QCoreApplication::translate("ZuImageFile",
+                                                   "its %1 x %2 pixels take %3 bytes, more than the %4 bytes an image "
+                                                   "file may take")
+                           .arg(width)
+                           .arg(height)
+                           .arg(groupedCount(footprint.imageBytes), groupedCount(quint64(maxImageBytes))),
+                       "ZuImageFile::load");
+    if (footprint.readBytes > quint64(maxReadBytes))
+        return failure(QCoreApplication::translate("ZuImageFile",
+                                                   "reading its %1 x %2 pixels takes %3 bytes of memory at once, more "
+                                                   "than the %4 bytes a read of an image file may take")
+                           .arg(width)
+                           .arg(height)
+                           .arg(groupedCount(footprint.readBytes), groupedCount(quint64(maxReadBytes))),
+                       "ZuImageFile::load");
+    return ZuAppStatus();
+}
+
 FIBITMAP* FreeImageBitmap::release()
 {
     return std::exchange(m_bitmap, nullptr);
