@@ -1408,16 +1408,16 @@ No video file was kept.</source>
         <translation>تعذرت قراءة تنسيق %1 (%2)</translation>
     </message>
     <message>
-        <source>its %1 x %2 pixels take %3 bytes, more than the %4 bytes an image file may take</source>
-        <translation>تشغل وحدات البكسل فيه %1 x %2 مقدار %3 بايت، وهذا أكثر من %4 بايت المسموح بها لملف صورة</translation>
+        <source>its %1 x %2&#xa0;pixels take %3&#xa0;bytes, more than the %4&#xa0;bytes an image file may take</source>
+        <translation>تشغل وحدات البكسل فيه %1 x %2 مقدار %3 بايت، وهذا أكثر من %4&#xa0;بايت المسموح بها لملف صورة</translation>
     </message>
     <message>
-        <source>reading its %1 x %2 pixels takes %3 bytes of memory at once, more than the %4 bytes a read of an image file may take</source>
-        <translation>تتطلب قراءة وحدات البكسل فيه %1 x %2 مقدار %3 بايت من الذاكرة دفعة واحدة، وهذا أكثر من %4 بايت المسموح بها لقراءة ملف صورة</translation>
+        <source>reading its %1 x %2&#xa0;pixels takes %3&#xa0;bytes of memory at once, more than the %4&#xa0;bytes a read of an image file may take</source>
+        <translation>تتطلب قراءة وحدات البكسل فيه %1 x %2 مقدار %3&#xa0;بايت من الذاكرة دفعة واحدة، وهذا أكثر من %4&#xa0;بايت المسموح بها لقراءة ملف صورة</translation>
     </message>
     <message>
-        <source>%1 is refused: its compressed pixels inflate to more than the %2 bytes that its rows need</source>
-        <translation>تم رفض %1: تتجاوز وحدات البكسل المضغوطة فيه عند فك ضغطها %2 بايت التي تحتاجها صفوفه</translation>
+        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;bytes that its rows need</source>
+        <translation>تم رفض %1: تتجاوز وحدات البكسل المضغوطة فيه عند فك ضغطها %2&#xa0;بايت التي تحتاجها صفوفه</translation>
     </message>
 </context>
 <context>

@@ -1403,16 +1403,16 @@ No video file was kept.</source>
         <translation>无法读取 %1 的格式（%2）</translation>
     </message>
     <message>
-        <source>its %1 x %2 pixels take %3 bytes, more than the %4 bytes an image file may take</source>
-        <translation>其 %1 x %2 像素占用 %3 字节，超过图像文件允许占用的 %4 字节</translation>
+        <source>its %1 x %2&#xa0;pixels take %3&#xa0;bytes, more than the %4&#xa0;bytes an image file may take</source>
+        <translation>其 %1 x %2&#xa0;像素占用 %3&#xa0;字节，超过图像文件允许占用的 %4&#xa0;字节</translation>
     </message>
     <message>
-        <source>reading its %1 x %2 pixels takes %3 bytes of memory at once, more than the %4 bytes a read of an image file may take</source>
-        <translation>读取其 %1 x %2 像素时同时占用 %3 字节内存，超过读取图像文件允许占用的 %4 字节</translation>
+        <source>reading its %1 x %2&#xa0;pixels takes %3&#xa0;bytes of memory at once, more than the %4&#xa0;bytes a read of an image file may take</source>
+        <translation>读取其 %1 x %2&#xa0;像素时同时占用 %3&#xa0;字节内存，超过读取图像文件允许占用的 %4&#xa0;字节</translation>
     </message>
     <message>
-        <source>%1 is refused: its compressed pixels inflate to more than the %2 bytes that its rows need</source>
-        <translation>%1 被拒绝：其压缩像素解压后超过其各行所需的 %2 字节</translation>
+        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;bytes that its rows need</source>
+        <translation>%1 被拒绝：其压缩像素解压后超过其各行所需的 %2&#xa0;字节</translation>
     </message>
 </context>
 <context>

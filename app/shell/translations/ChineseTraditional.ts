@@ -1403,16 +1403,16 @@ No video file was kept.</source>
         <translation>無法讀取 %1 的格式（%2）</translation>
     </message>
     <message>
-        <source>its %1 x %2 pixels take %3 bytes, more than the %4 bytes an image file may take</source>
-        <translation>其 %1 x %2 像素佔用 %3 位元組，超過影像檔案允許佔用的 %4 位元組</translation>
+        <source>its %1 x %2&#xa0;pixels take %3&#xa0;bytes, more than the %4&#xa0;bytes an image file may take</source>
+        <translation>其 %1 x %2&#xa0;像素佔用 %3&#xa0;位元組，超過影像檔案允許佔用的 %4&#xa0;位元組</translation>
     </message>
     <message>
-        <source>reading its %1 x %2 pixels takes %3 bytes of memory at once, more than the %4 bytes a read of an image file may take</source>
-        <translation>讀取其 %1 x %2 像素時同時佔用 %3 位元組記憶體，超過讀取影像檔案允許佔用的 %4 位元組</translation>
+        <source>reading its %1 x %2&#xa0;pixels takes %3&#xa0;bytes of memory at once, more than the %4&#xa0;bytes a read of an image file may take</source>
+        <translation>讀取其 %1 x %2&#xa0;像素時同時佔用 %3&#xa0;位元組記憶體，超過讀取影像檔案允許佔用的 %4&#xa0;位元組</translation>
     </message>
     <message>
-        <source>%1 is refused: its compressed pixels inflate to more than the %2 bytes that its rows need</source>
-        <translation>%1 遭拒絕：其壓縮像素解壓後超過其各列所需的 %2 位元組</translation>
+        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;bytes that its rows need</source>
+        <translation>%1 遭拒絕：其壓縮像素解壓後超過其各列所需的 %2&#xa0;位元組</translation>
     </message>
 </context>
 <context>

@@ -1404,16 +1404,16 @@ No video file was kept.</translation>
         <translation>The format of %1 (%2) cannot be read</translation>
     </message>
     <message>
-        <source>its %1 x %2 pixels take %3 bytes, more than the %4 bytes an image file may take</source>
-        <translation>its %1 x %2 pixels take %3 bytes, more than the %4 bytes an image file may take</translation>
+        <source>its %1 x %2&#xa0;pixels take %3&#xa0;bytes, more than the %4&#xa0;bytes an image file may take</source>
+        <translation>its %1 x %2&#xa0;pixels take %3&#xa0;bytes, more than the %4&#xa0;bytes an image file may take</translation>
     </message>
     <message>
-        <source>reading its %1 x %2 pixels takes %3 bytes of memory at once, more than the %4 bytes a read of an image file may take</source>
-        <translation>reading its %1 x %2 pixels takes %3 bytes of memory at once, more than the %4 bytes a read of an image file may take</translation>
+        <source>reading its %1 x %2&#xa0;pixels takes %3&#xa0;bytes of memory at once, more than the %4&#xa0;bytes a read of an image file may take</source>
+        <translation>reading its %1 x %2&#xa0;pixels takes %3&#xa0;bytes of memory at once, more than the %4&#xa0;bytes a read of an image file may take</translation>
     </message>
     <message>
-        <source>%1 is refused: its compressed pixels inflate to more than the %2 bytes that its rows need</source>
-        <translation>%1 is refused: its compressed pixels inflate to more than the %2 bytes that its rows need</translation>
+        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;bytes that its rows need</source>
+        <translation>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;bytes that its rows need</translation>
     </message>
 </context>
 <context>

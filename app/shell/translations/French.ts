@@ -1404,16 +1404,16 @@ Aucun fichier vidéo n&apos;a été conservé.</translation>
         <translation>Le format de %1 (%2) ne peut pas être lu</translation>
     </message>
     <message>
-        <source>its %1 x %2 pixels take %3 bytes, more than the %4 bytes an image file may take</source>
-        <translation>ses %1 x %2 pixels occupent %3 octets, plus que les %4 octets qu&apos;un fichier image peut occuper</translation>
+        <source>its %1 x %2&#xa0;pixels take %3&#xa0;bytes, more than the %4&#xa0;bytes an image file may take</source>
+        <translation>ses %1 x %2&#xa0;pixels occupent %3&#xa0;octets, plus que les %4&#xa0;octets qu&apos;un fichier image peut occuper</translation>
     </message>
     <message>
-        <source>reading its %1 x %2 pixels takes %3 bytes of memory at once, more than the %4 bytes a read of an image file may take</source>
-        <translation>la lecture de ses %1 x %2 pixels occupe %3 octets de mémoire à la fois, plus que les %4 octets que peut occuper la lecture d&apos;un fichier image</translation>
+        <source>reading its %1 x %2&#xa0;pixels takes %3&#xa0;bytes of memory at once, more than the %4&#xa0;bytes a read of an image file may take</source>
+        <translation>la lecture de ses %1 x %2&#xa0;pixels occupe %3&#xa0;octets de mémoire à la fois, plus que les %4&#xa0;octets que peut occuper la lecture d&apos;un fichier image</translation>
     </message>
     <message>
-        <source>%1 is refused: its compressed pixels inflate to more than the %2 bytes that its rows need</source>
-        <translation>%1 est refusé : ses pixels compressés se décompressent en plus que les %2 octets dont ses lignes ont besoin</translation>
+        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;bytes that its rows need</source>
+        <translation>%1 est refusé : ses pixels compressés se décompressent en plus que les %2&#xa0;octets dont ses lignes ont besoin</translation>
     </message>
 </context>
 <context>

@@ -1404,16 +1404,16 @@ Es blieb keine Videodatei erhalten.</translation>
         <translation>Das Format von %1 (%2) kann nicht gelesen werden</translation>
     </message>
     <message>
-        <source>its %1 x %2 pixels take %3 bytes, more than the %4 bytes an image file may take</source>
-        <translation>seine %1 x %2 Pixel belegen %3 Bytes, mehr als die %4 Bytes, die eine Bilddatei belegen darf</translation>
+        <source>its %1 x %2&#xa0;pixels take %3&#xa0;bytes, more than the %4&#xa0;bytes an image file may take</source>
+        <translation>seine %1 x %2&#xa0;Pixel belegen %3&#xa0;Bytes, mehr als die %4&#xa0;Bytes, die eine Bilddatei belegen darf</translation>
     </message>
     <message>
-        <source>reading its %1 x %2 pixels takes %3 bytes of memory at once, more than the %4 bytes a read of an image file may take</source>
-        <translation>das Lesen seiner %1 x %2 Pixel belegt %3 Bytes Speicher auf einmal, mehr als die %4 Bytes, die das Lesen einer Bilddatei belegen darf</translation>
+        <source>reading its %1 x %2&#xa0;pixels takes %3&#xa0;bytes of memory at once, more than the %4&#xa0;bytes a read of an image file may take</source>
+        <translation>das Lesen seiner %1 x %2&#xa0;Pixel belegt %3&#xa0;Bytes Speicher auf einmal, mehr als die %4&#xa0;Bytes, die das Lesen einer Bilddatei belegen darf</translation>
     </message>
     <message>
-        <source>%1 is refused: its compressed pixels inflate to more than the %2 bytes that its rows need</source>
-        <translation>%1 wird abgelehnt: seine komprimierten Pixel entpacken sich zu mehr als den %2 Bytes, die seine Zeilen brauchen</translation>
+        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;bytes that its rows need</source>
+        <translation>%1 wird abgelehnt: seine komprimierten Pixel entpacken sich zu mehr als den %2&#xa0;Bytes, die seine Zeilen brauchen</translation>
     </message>
 </context>
 <context>

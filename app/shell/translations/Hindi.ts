@@ -1404,16 +1404,16 @@ No video file was kept.</source>
         <translation>%1 (%2) का प्रारूप पढ़ा नहीं जा सकता</translation>
     </message>
     <message>
-        <source>its %1 x %2 pixels take %3 bytes, more than the %4 bytes an image file may take</source>
-        <translation>इसके %1 x %2 पिक्सेल %3 बाइट लेते हैं, जो किसी छवि फ़ाइल के लिए अनुमत %4 बाइट से अधिक है</translation>
+        <source>its %1 x %2&#xa0;pixels take %3&#xa0;bytes, more than the %4&#xa0;bytes an image file may take</source>
+        <translation>इसके %1 x %2&#xa0;पिक्सेल %3&#xa0;बाइट लेते हैं, जो किसी छवि फ़ाइल के लिए अनुमत %4&#xa0;बाइट से अधिक है</translation>
     </message>
     <message>
-        <source>reading its %1 x %2 pixels takes %3 bytes of memory at once, more than the %4 bytes a read of an image file may take</source>
-        <translation>इसके %1 x %2 पिक्सेल पढ़ने में एक साथ %3 बाइट मेमोरी लगती है, जो किसी छवि फ़ाइल को पढ़ने के लिए अनुमत %4 बाइट से अधिक है</translation>
+        <source>reading its %1 x %2&#xa0;pixels takes %3&#xa0;bytes of memory at once, more than the %4&#xa0;bytes a read of an image file may take</source>
+        <translation>इसके %1 x %2&#xa0;पिक्सेल पढ़ने में एक साथ %3&#xa0;बाइट मेमोरी लगती है, जो किसी छवि फ़ाइल को पढ़ने के लिए अनुमत %4&#xa0;बाइट से अधिक है</translation>
     </message>
     <message>
-        <source>%1 is refused: its compressed pixels inflate to more than the %2 bytes that its rows need</source>
-        <translation>%1 अस्वीकृत है: इसके संपीड़ित पिक्सेल खोलने पर इसकी पंक्तियों को चाहिए %2 बाइट से अधिक हो जाते हैं</translation>
+        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;bytes that its rows need</source>
+        <translation>%1 अस्वीकृत है: इसके संपीड़ित पिक्सेल खोलने पर इसकी पंक्तियों को चाहिए %2&#xa0;बाइट से अधिक हो जाते हैं</translation>
     </message>
 </context>
 <context>

@@ -1404,16 +1404,16 @@ Nessun file video è stato conservato.</translation>
         <translation>Il formato di %1 (%2) non può essere letto</translation>
     </message>
     <message>
-        <source>its %1 x %2 pixels take %3 bytes, more than the %4 bytes an image file may take</source>
-        <translation>i suoi %1 x %2 pixel occupano %3 byte, più dei %4 byte che un file immagine può occupare</translation>
+        <source>its %1 x %2&#xa0;pixels take %3&#xa0;bytes, more than the %4&#xa0;bytes an image file may take</source>
+        <translation>i suoi %1 x %2&#xa0;pixel occupano %3&#xa0;byte, più dei %4&#xa0;byte che un file immagine può occupare</translation>
     </message>
     <message>
-        <source>reading its %1 x %2 pixels takes %3 bytes of memory at once, more than the %4 bytes a read of an image file may take</source>
-        <translation>la lettura dei suoi %1 x %2 pixel occupa %3 byte di memoria alla volta, più dei %4 byte che la lettura di un file immagine può occupare</translation>
+        <source>reading its %1 x %2&#xa0;pixels takes %3&#xa0;bytes of memory at once, more than the %4&#xa0;bytes a read of an image file may take</source>
+        <translation>la lettura dei suoi %1 x %2&#xa0;pixel occupa %3&#xa0;byte di memoria alla volta, più dei %4&#xa0;byte che la lettura di un file immagine può occupare</translation>
     </message>
     <message>
-        <source>%1 is refused: its compressed pixels inflate to more than the %2 bytes that its rows need</source>
-        <translation>%1 è rifiutato: i suoi pixel compressi si decomprimono in più dei %2 byte che servono alle sue righe</translation>
+        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;bytes that its rows need</source>
+        <translation>%1 è rifiutato: i suoi pixel compressi si decomprimono in più dei %2&#xa0;byte che servono alle sue righe</translation>
     </message>
 </context>
 <context>

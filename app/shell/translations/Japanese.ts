@@ -1403,16 +1403,16 @@ No video file was kept.</source>
         <translation>%1 の形式 (%2) は読み込めません</translation>
     </message>
     <message>
-        <source>its %1 x %2 pixels take %3 bytes, more than the %4 bytes an image file may take</source>
-        <translation>%1 x %2 ピクセルが %3 バイトを占め、画像ファイルに許される %4 バイトを超えています</translation>
+        <source>its %1 x %2&#xa0;pixels take %3&#xa0;bytes, more than the %4&#xa0;bytes an image file may take</source>
+        <translation>%1 x %2&#xa0;ピクセルが %3&#xa0;バイトを占め、画像ファイルに許される %4&#xa0;バイトを超えています</translation>
     </message>
     <message>
-        <source>reading its %1 x %2 pixels takes %3 bytes of memory at once, more than the %4 bytes a read of an image file may take</source>
-        <translation>%1 x %2 ピクセルの読み込みに一度に %3 バイトのメモリを要し、画像ファイルの読み込みに許される %4 バイトを超えています</translation>
+        <source>reading its %1 x %2&#xa0;pixels takes %3&#xa0;bytes of memory at once, more than the %4&#xa0;bytes a read of an image file may take</source>
+        <translation>%1 x %2&#xa0;ピクセルの読み込みに一度に %3&#xa0;バイトのメモリを要し、画像ファイルの読み込みに許される %4&#xa0;バイトを超えています</translation>
     </message>
     <message>
-        <source>%1 is refused: its compressed pixels inflate to more than the %2 bytes that its rows need</source>
-        <translation>%1 は拒否されました: 圧縮されたピクセルを展開すると、行に必要な %2 バイトを超えます</translation>
+        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;bytes that its rows need</source>
+        <translation>%1 は拒否されました: 圧縮されたピクセルを展開すると、行に必要な %2&#xa0;バイトを超えます</translation>
     </message>
 </context>
 <context>

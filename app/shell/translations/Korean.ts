@@ -1403,15 +1403,15 @@ No video file was kept.</source>
         <translation>%1의 형식(%2)을 읽을 수 없습니다</translation>
     </message>
     <message>
-        <source>its %1 x %2 pixels take %3 bytes, more than the %4 bytes an image file may take</source>
-        <translation>%1 x %2 픽셀이 %3바이트를 차지하여 이미지 파일에 허용되는 %4바이트를 초과합니다</translation>
+        <source>its %1 x %2&#xa0;pixels take %3&#xa0;bytes, more than the %4&#xa0;bytes an image file may take</source>
+        <translation>%1 x %2&#xa0;픽셀이 %3바이트를 차지하여 이미지 파일에 허용되는 %4바이트를 초과합니다</translation>
     </message>
     <message>
-        <source>reading its %1 x %2 pixels takes %3 bytes of memory at once, more than the %4 bytes a read of an image file may take</source>
-        <translation>%1 x %2 픽셀을 읽는 데 한 번에 %3바이트의 메모리가 필요하여 이미지 파일 읽기에 허용되는 %4바이트를 초과합니다</translation>
+        <source>reading its %1 x %2&#xa0;pixels takes %3&#xa0;bytes of memory at once, more than the %4&#xa0;bytes a read of an image file may take</source>
+        <translation>%1 x %2&#xa0;픽셀을 읽는 데 한 번에 %3바이트의 메모리가 필요하여 이미지 파일 읽기에 허용되는 %4바이트를 초과합니다</translation>
     </message>
     <message>
-        <source>%1 is refused: its compressed pixels inflate to more than the %2 bytes that its rows need</source>
+        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;bytes that its rows need</source>
         <translation>%1이(가) 거부되었습니다: 압축된 픽셀의 압축을 풀면 행에 필요한 %2바이트를 초과합니다</translation>
     </message>
 </context>

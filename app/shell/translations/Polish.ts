@@ -1405,16 +1405,16 @@ Nie zachowano żadnego pliku wideo.</translation>
         <translation>Nie można odczytać formatu pliku %1 (%2)</translation>
     </message>
     <message>
-        <source>its %1 x %2 pixels take %3 bytes, more than the %4 bytes an image file may take</source>
-        <translation>jego piksele (%1 x %2) zajmują %3 bajtów, więcej niż %4 bajtów, które może zajmować plik obrazu</translation>
+        <source>its %1 x %2&#xa0;pixels take %3&#xa0;bytes, more than the %4&#xa0;bytes an image file may take</source>
+        <translation>jego piksele (%1 x %2) zajmują %3&#xa0;bajtów, więcej niż %4&#xa0;bajtów, które może zajmować plik obrazu</translation>
     </message>
     <message>
-        <source>reading its %1 x %2 pixels takes %3 bytes of memory at once, more than the %4 bytes a read of an image file may take</source>
-        <translation>odczyt jego pikseli (%1 x %2) zajmuje naraz %3 bajtów pamięci, więcej niż %4 bajtów, które może zajmować odczyt pliku obrazu</translation>
+        <source>reading its %1 x %2&#xa0;pixels takes %3&#xa0;bytes of memory at once, more than the %4&#xa0;bytes a read of an image file may take</source>
+        <translation>odczyt jego pikseli (%1 x %2) zajmuje naraz %3&#xa0;bajtów pamięci, więcej niż %4&#xa0;bajtów, które może zajmować odczyt pliku obrazu</translation>
     </message>
     <message>
-        <source>%1 is refused: its compressed pixels inflate to more than the %2 bytes that its rows need</source>
-        <translation>Plik %1 odrzucono: jego skompresowane piksele rozpakowują się do więcej niż %2 bajtów potrzebnych jego wierszom</translation>
+        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;bytes that its rows need</source>
+        <translation>Plik %1 odrzucono: jego skompresowane piksele rozpakowują się do więcej niż %2&#xa0;bajtów potrzebnych jego wierszom</translation>
     </message>
 </context>
 <context>

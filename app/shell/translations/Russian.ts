@@ -1405,16 +1405,16 @@ No video file was kept.</source>
         <translation>Формат файла %1 (%2) не может быть прочитан</translation>
     </message>
     <message>
-        <source>its %1 x %2 pixels take %3 bytes, more than the %4 bytes an image file may take</source>
-        <translation>его пиксели (%1 x %2) занимают %3 байт, больше допустимых для файла изображения %4 байт</translation>
+        <source>its %1 x %2&#xa0;pixels take %3&#xa0;bytes, more than the %4&#xa0;bytes an image file may take</source>
+        <translation>его пиксели (%1 x %2) занимают %3&#xa0;байт, больше допустимых для файла изображения %4&#xa0;байт</translation>
     </message>
     <message>
-        <source>reading its %1 x %2 pixels takes %3 bytes of memory at once, more than the %4 bytes a read of an image file may take</source>
-        <translation>чтение его пикселей (%1 x %2) занимает сразу %3 байт памяти, больше допустимых для чтения файла изображения %4 байт</translation>
+        <source>reading its %1 x %2&#xa0;pixels takes %3&#xa0;bytes of memory at once, more than the %4&#xa0;bytes a read of an image file may take</source>
+        <translation>чтение его пикселей (%1 x %2) занимает сразу %3&#xa0;байт памяти, больше допустимых для чтения файла изображения %4&#xa0;байт</translation>
     </message>
     <message>
-        <source>%1 is refused: its compressed pixels inflate to more than the %2 bytes that its rows need</source>
-        <translation>Файл %1 отклонён: его сжатые пиксели распаковываются больше чем в %2 байт, нужных его строкам</translation>
+        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;bytes that its rows need</source>
+        <translation>Файл %1 отклонён: его сжатые пиксели распаковываются больше чем в %2&#xa0;байт, нужных его строкам</translation>
     </message>
 </context>
 <context>

@@ -1405,16 +1405,16 @@ Nezostal žiadny videosúbor.</translation>
         <translation>Formát súboru %1 (%2) sa nedá prečítať</translation>
     </message>
     <message>
-        <source>its %1 x %2 pixels take %3 bytes, more than the %4 bytes an image file may take</source>
-        <translation>jeho pixely (%1 x %2) zaberajú %3 bajtov, viac ako %4 bajtov, ktoré smie zaberať súbor obrázka</translation>
+        <source>its %1 x %2&#xa0;pixels take %3&#xa0;bytes, more than the %4&#xa0;bytes an image file may take</source>
+        <translation>jeho pixely (%1 x %2) zaberajú %3&#xa0;bajtov, viac ako %4&#xa0;bajtov, ktoré smie zaberať súbor obrázka</translation>
     </message>
     <message>
-        <source>reading its %1 x %2 pixels takes %3 bytes of memory at once, more than the %4 bytes a read of an image file may take</source>
-        <translation>čítanie jeho pixelov (%1 x %2) zaberá naraz %3 bajtov pamäte, viac ako %4 bajtov, ktoré smie zaberať čítanie súboru obrázka</translation>
+        <source>reading its %1 x %2&#xa0;pixels takes %3&#xa0;bytes of memory at once, more than the %4&#xa0;bytes a read of an image file may take</source>
+        <translation>čítanie jeho pixelov (%1 x %2) zaberá naraz %3&#xa0;bajtov pamäte, viac ako %4&#xa0;bajtov, ktoré smie zaberať čítanie súboru obrázka</translation>
     </message>
     <message>
-        <source>%1 is refused: its compressed pixels inflate to more than the %2 bytes that its rows need</source>
-        <translation>Súbor %1 je odmietnutý: jeho komprimované pixely sa rozbalia na viac ako %2 bajtov, ktoré potrebujú jeho riadky</translation>
+        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;bytes that its rows need</source>
+        <translation>Súbor %1 je odmietnutý: jeho komprimované pixely sa rozbalia na viac ako %2&#xa0;bajtov, ktoré potrebujú jeho riadky</translation>
     </message>
 </context>
 <context>

@@ -1404,16 +1404,16 @@ No se conservó ningún archivo de vídeo.</translation>
         <translation>El formato de %1 (%2) no se puede leer</translation>
     </message>
     <message>
-        <source>its %1 x %2 pixels take %3 bytes, more than the %4 bytes an image file may take</source>
-        <translation>sus %1 x %2 píxeles ocupan %3 bytes, más que los %4 bytes que puede ocupar un archivo de imagen</translation>
+        <source>its %1 x %2&#xa0;pixels take %3&#xa0;bytes, more than the %4&#xa0;bytes an image file may take</source>
+        <translation>sus %1 x %2&#xa0;píxeles ocupan %3&#xa0;bytes, más que los %4&#xa0;bytes que puede ocupar un archivo de imagen</translation>
     </message>
     <message>
-        <source>reading its %1 x %2 pixels takes %3 bytes of memory at once, more than the %4 bytes a read of an image file may take</source>
-        <translation>la lectura de sus %1 x %2 píxeles ocupa %3 bytes de memoria a la vez, más que los %4 bytes que puede ocupar la lectura de un archivo de imagen</translation>
+        <source>reading its %1 x %2&#xa0;pixels takes %3&#xa0;bytes of memory at once, more than the %4&#xa0;bytes a read of an image file may take</source>
+        <translation>la lectura de sus %1 x %2&#xa0;píxeles ocupa %3&#xa0;bytes de memoria a la vez, más que los %4&#xa0;bytes que puede ocupar la lectura de un archivo de imagen</translation>
     </message>
     <message>
-        <source>%1 is refused: its compressed pixels inflate to more than the %2 bytes that its rows need</source>
-        <translation>%1 se rechaza: sus píxeles comprimidos se descomprimen en más de los %2 bytes que necesitan sus filas</translation>
+        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;bytes that its rows need</source>
+        <translation>%1 se rechaza: sus píxeles comprimidos se descomprimen en más de los %2&#xa0;bytes que necesitan sus filas</translation>
     </message>
 </context>
 <context>
