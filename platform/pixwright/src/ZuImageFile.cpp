@@ -151,9 +151,11 @@ Precheck checkPng(const QString& path, QFile& file, FreeImageDevice& device)
     }
     const PngImageData data =
         PngImageData::check(&file, ZuImageFile::kPngDataSlackBytes, quint64(ZuImageFile::kMaxReadBytes));
+    // The no-break space ends its literal: the translation tool would read the hex digit after it
+    // as part of the escape.
     if (data.overlong)
         checked.refusal = QCoreApplication::translate("ZuImageFile", "%1 is refused: its compressed pixels inflate to "
-                                                                     "more than the %2 bytes that its rows need")
+                                                                     "more than the %2\u00A0" "bytes that its rows need")
                               .arg(path)
                               .arg(data.neededBytes);
     return checked;

@@ -492,10 +492,12 @@ private slots:
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("size");
-        QTest::newRow("26000 x 26000") << pngHeaderOnly(26000, 26000) << "26000 x 26000 pixels (676,000,000 pixels)";
+        QTest::newRow("26000 x 26000")
+            << pngHeaderOnly(26000, 26000) << QStringLiteral("26000 x 26000\u00A0pixels (676,000,000\u00A0pixels)");
         QTest::newRow("one pixel over the budget on each side")
-            << pngHeaderOnly(17321, 17321) << "17321 x 17321 pixels (300,017,041 pixels)";
-        QTest::newRow("a long strip") << pngHeaderOnly(200000, 1600) << "200000 x 1600 pixels (320,000,000 pixels)";
+            << pngHeaderOnly(17321, 17321) << QStringLiteral("17321 x 17321\u00A0pixels (300,017,041\u00A0pixels)");
+        QTest::newRow("a long strip")
+            << pngHeaderOnly(200000, 1600) << QStringLiteral("200000 x 1600\u00A0pixels (320,000,000\u00A0pixels)");
     }
 
     void refusedFromTheHeader()
@@ -507,7 +509,7 @@ private slots:
         const ZuAppStatus status = ZuImageFile::load(path, image);
         QVERIFY(status.isError());
         QCOMPARE(status.getSource(), QStringLiteral("ZuImageFile::load"));
-        const QString expected = QStringLiteral("%1 is refused: its %2 exceed the 300,000,000 pixels an image file may have")
+        const QString expected = QStringLiteral("%1 is refused: its %2 exceed the 300,000,000\u00A0pixels an image file may have")
                                      .arg(path, size);
         QCOMPARE(status.getMessage(), expected);
         QCOMPARE(image.getSize(), QSize(3, 2));
@@ -529,7 +531,7 @@ private slots:
               bomb.size() / 1e6, growth / 1e6, load.before / 1e6, ZuImageFile::kMaxPixels / 1000000,
               ZuImageFile::kMaxPixels * 3 / 1000000);
         QVERIFY2(status.isError(), qPrintable(status.getMessage()));
-        QVERIFY2(status.getMessage().startsWith(path + QStringLiteral(" is refused: its 26000 x 26000 pixels")),
+        QVERIFY2(status.getMessage().startsWith(path + QStringLiteral(" is refused: its 26000 x 26000\u00A0pixels")),
                  qPrintable(status.getMessage()));
         QVERIFY(image.isNull());
         if (load.measurable)
@@ -578,7 +580,7 @@ private slots:
             QCOMPARE(image.getSize(), size);
         } else {
             QCOMPARE(load.status.getMessage(),
-                     QStringLiteral("%1 is refused: its compressed pixels inflate to more than the %2 bytes that its "
+                     QStringLiteral("%1 is refused: its compressed pixels inflate to more than the %2\u00A0bytes that its "
                                     "rows need")
                          .arg(path)
                          .arg(neededBytes));
@@ -601,8 +603,8 @@ private slots:
         QTest::addColumn<QString>("refusal");
         QTest::newRow("16000 x 16000 PNG of 16-bit colour and alpha")
             << zeroPng(16000, 16000, 6, 16) << "png"
-            << "its 16000 x 16000 pixels take 2,048,000,000 bytes, more than the 900,000,000 bytes an image file may "
-               "take";
+            << "its 16000 x 16000\u00A0pixels take 2,048,000,000\u00A0bytes, more than the 900,000,000\u00A0bytes an "
+               "image file may take";
         // The image's 900,000,000 bytes beside its palette bitmap of 225,000,000.
         QByteArray palette = pngStart(15000, 15000, 3);
         appendChunk(palette, "PLTE", QByteArray(6, char(0x80)));
@@ -611,21 +613,21 @@ private slots:
         appendChunk(palette, "IEND", QByteArray());
         QTest::newRow("15000 x 15000 PNG of a palette with alpha")
             << palette << "png"
-            << "reading its 15000 x 15000 pixels takes 1,125,000,000 bytes of memory at once, more than the "
-               "1,000,000,000 bytes a read of an image file may take";
+            << "reading its 15000 x 15000\u00A0pixels takes 1,125,000,000\u00A0bytes of memory at once, more than the "
+               "1,000,000,000\u00A0bytes a read of an image file may take";
         // 864,000,000 bytes of coefficients beside the bitmap's 432,000,000.
         QTest::newRow("12000 x 12000 progressive colour JPEG")
             << withFrameSize(savedColourJpeg(m_dir.filePath(QStringLiteral("colour.jpg")),
                                              kJpegProgressive | kJpegFullSampling),
                              12000, 12000)
             << "jpg"
-            << "reading its 12000 x 12000 pixels takes 1,296,000,000 bytes of memory at once, more than the "
-               "1,000,000,000 bytes a read of an image file may take";
+            << "reading its 12000 x 12000\u00A0pixels takes 1,296,000,000\u00A0bytes of memory at once, more than the "
+               "1,000,000,000\u00A0bytes a read of an image file may take";
         // A raster of 1,024,000,000 bytes beside the bitmap's 768,000,000.
         QTest::newRow("16000 x 16000 YCbCr TIFF")
             << ycbcrTiff(16000, 16000) << "tif"
-            << "reading its 16000 x 16000 pixels takes 1,792,000,000 bytes of memory at once, more than the "
-               "1,000,000,000 bytes a read of an image file may take";
+            << "reading its 16000 x 16000\u00A0pixels takes 1,792,000,000\u00A0bytes of memory at once, more than the "
+               "1,000,000,000\u00A0bytes a read of an image file may take";
     }
 
     void bytesAreBoundedLikePixels()
@@ -845,7 +847,7 @@ private slots:
         QTest::addColumn<QString>("refusal");
         QTest::newRow("1 x 2,000,000, a strip per row")
             << QVector<TiffEntry>{{256, 4, 1, 1}, {257, 4, 1, 2000000}, {277, 3, 1, 1}, {278, 4, 1, 1}} << 2000000
-            << false << "Image size 1 x 2000000 is outside 0 to 262144 pixels per side";
+            << false << QStringLiteral("Image size 1 x 2000000 is outside 0 to 262144\u00A0pixels per side");
         QTest::newRow("16 x 16 tiles of a 16 x 16 image 1,000,000 deep")
             << QVector<TiffEntry>{{256, 4, 1, 16}, {257, 4, 1, 16}, {277, 3, 1, 1}, {322, 4, 1, 16}, {323, 4, 1, 16},
                                   {32997, 4, 1, 1000000}}
