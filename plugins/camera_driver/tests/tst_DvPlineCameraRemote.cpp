@@ -644,6 +644,44 @@ private slots:
         m_camera->setPreferencesPage(nullptr);
     }
 
+    // A server without a screen refuses the remote display: the camera works all the same, and the
+    // operator is told why in a box (the camera server's reason, in the program's language). A
+    // screen that ends under a shown display is told too.
+    void remoteDisplayWithoutAScreenIsTold()
+    {
+        NoDiscovery discovery;
+        PrefCameraPage page(nullptr, nullptr, &discovery);
+        m_camera->setPreferencesPage(&page);
+        const auto restore = qScopeGuard([&] {
+            m_camera->setPreferencesPage(nullptr);
+            m_displayServer.sendAndWaitRead("screen back");
+        });
+        QVERIFY(m_displayServer.sendAndWaitRead("no screen"));
+        page.theRemoteDisplayChB->setChecked(true);
+        if (m_camera->getActiveDevice() == kDisplayCamera)
+            QVERIFY(m_camera->activateDevice(kDisplayCamera, false));
+        LogCapture log;
+        activate(kDisplayCamera);
+        QCOMPARE(m_camera->getActiveDevice(), kDisplayCamera);
+        QVERIFY(m_camera->getDisplayNode().expired());
+        QVERIFY(!m_camera->getCameraNode().expired());
+        const QStringList told{QStringLiteral("127.0.0.3"), QStringLiteral("has no screen to show the picture on")};
+        QTRY_COMPARE_WITH_TIMEOUT(log.linesWith(told).size(), 2, kFoundMs);
+
+        // The box of the check box's own request likewise; then a screen, and its end.
+        page.theRemoteDisplayChB->setChecked(false);
+        page.theRemoteDisplayChB->setChecked(true);
+        QTRY_COMPARE_WITH_TIMEOUT(log.linesWith(told).size(), 4, kFoundMs);
+        QVERIFY(m_displayServer.sendAndWaitRead("screen back"));
+        page.theRemoteDisplayChB->setChecked(false);
+        page.theRemoteDisplayChB->setChecked(true);
+        QVERIFY(!m_camera->getDisplayNode().expired());
+        QVERIFY(m_displayServer.sendAndWaitRead("screen ended"));
+        QTRY_VERIFY_WITH_TIMEOUT(!log.linesWith({QStringLiteral("The screen of the camera server 127.0.0.3 ended")}).isEmpty(),
+                                 kFoundMs);
+        QCOMPARE(m_camera->getActiveDevice(), kDisplayCamera);
+    }
+
     // Restarting discovery reports every server lost for a moment: the active camera's table
     // stays, the other device's goes.
     void enumerationKeepsTheActiveDevice()
