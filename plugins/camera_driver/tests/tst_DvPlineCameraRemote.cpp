@@ -18,6 +18,7 @@
 #include "ZuRemotePipeline.h"
 #include "ZuAppSettings.h"
 #include "ZuMediaInfo.h"
+#include "ZuPendingWrite.h"
 #include "ZuSignalCenter.h"
 #include "iZuVideoWriter.h"
 
@@ -80,6 +81,7 @@ public:
     std::atomic<qint64> lastDurationUs{0};
     std::atomic<bool> finishing{false};
     std::atomic<bool> finished{false};
+    std::atomic<int> finishes{0};
     std::atomic<int> framesWhileFinishing{0};
 
     ZuAppStatus open(const QString& aFile, const QSize& aSize, const QPair<int, int>& aRate, quint64 aBitRate,
@@ -101,6 +103,7 @@ public:
     ZuAppStatus finish(int) override
     {
         finishing = true;
+        ++finishes;
         QThread::msleep(finishMs);
         finished = true;
         return ZuAppStatus();
@@ -869,6 +872,25 @@ private slots:
         QVERIFY(!m_camera->getVideoWriter());
         QCOMPARE(states.size(), 1);
         QCOMPARE(states.first().first().toInt(), 0);
+    }
+
+    // The program ends at once (its screen gone) while the camera records: the recording's file is
+    // finished on the completion's own thread, after the feed has stopped, and named as kept;
+    // stopping live video afterwards finishes nothing twice. Once per process, as the end is.
+    void theProgramsAbruptEndFinishesTheRecording()
+    {
+        const std::shared_ptr<NotingWriter> writer = prepareRecording(10.0, 0.0, 0.0f);
+        QVERIFY(writer);
+        QVERIFY(m_camera->startVideoRecording(kCamera));
+        QTRY_VERIFY_WITH_TIMEOUT(writer->frames >= 2, kFramesMs);
+        const ZuPendingWrite::Outcome outcome = ZuPendingWrite::completeAll(kBusyFramesMs);
+        QCOMPARE(outcome.kept, QStringList{QStringLiteral("/tmp/clip.mkv")});
+        QVERIFY(outcome.lost.isEmpty());
+        QVERIFY(writer->finished);
+        QCOMPARE(writer->framesWhileFinishing.load(), 0);
+        QVERIFY(m_camera->setLiveVideo(kCamera, false, nullptr, nullptr));
+        QCOMPARE(writer->finishes.load(), 1);
+        QCOMPARE(state(), 0);
     }
 
     // A writer that cannot open fails the start, which says why and leaves live video as it was.
