@@ -245,6 +245,22 @@ private:
         }
     }
 
+    // The program ends by itself with that exit code; its standard error goes to `errors`.
+    static void verifyEnd(QProcess& program, int exitCode, QString& errors)
+    {
+        QVERIFY(program.waitForFinished(kEndMs));
+        errors = QString::fromLocal8Bit(program.readAllStandardError());
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(program.exitCode() == exitCode, qPrintable(errors));
+    }
+
+    // The last line on standard error and in the log names the file.
+    void verifyLastLinesName(const QString& errors, const QString& file) const
+    {
+        QVERIFY2(lastLine(errors).contains(file), qPrintable(errors));
+        QVERIFY2(lastLine(logText()).contains(file), qPrintable(logText()));
+    }
+
 private slots:
     void init() { m_data = std::make_unique<QTemporaryDir>(); }
 
@@ -282,10 +298,8 @@ private slots:
             ::kill(pid_t(program.processId()), SIGHUP);
             break;
         }
-        QVERIFY(program.waitForFinished(kEndMs));
-        const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(program.exitCode() == exitCode, qPrintable(errors));
+        QString errors;
+        verifyEnd(program, exitCode, errors);
 
         // One video, complete under its name; nothing hidden beside it.
         const QStringList files = mediaFiles();
@@ -295,10 +309,8 @@ private slots:
         const QString video = QDir(media()).filePath(files.first());
         verifyDecodesWhole(video);
         QVERIFY2(videoFrames(video) > 0, qPrintable(video));
-        if (end == End::DisplayKilled) {
-            QVERIFY2(lastLine(errors).contains(video), qPrintable(errors));
-            QVERIFY2(lastLine(logText()).contains(video), qPrintable(logText()));
-        }
+        if (end == End::DisplayKilled)
+            verifyLastLinesName(errors, video);
     }
 
     // The display ends while the saver's worker writes a still: the still is written whole, and
@@ -316,18 +328,15 @@ private slots:
                  qPrintable(output + QString::fromLocal8Bit(program.readAllStandardError())));
 
         display.end();
-        QVERIFY(program.waitForFinished(kEndMs));
-        const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(program.exitCode() == ZuDisplayLoss::kExitCode, qPrintable(errors));
+        QString errors;
+        verifyEnd(program, ZuDisplayLoss::kExitCode, errors);
 
         QCOMPARE(mediaFiles(), QStringList{QDir(media()).relativeFilePath(still)});
         QImageReader reader(still);
         const QImage image = reader.read();
         QVERIFY2(!image.isNull(), qPrintable(still + QStringLiteral(": ") + reader.errorString()));
         verifyDecodesWhole(still);
-        QVERIFY2(lastLine(errors).contains(still), qPrintable(errors));
-        QVERIFY2(lastLine(logText()).contains(still), qPrintable(logText()));
+        verifyLastLinesName(errors, still);
     }
 };
 

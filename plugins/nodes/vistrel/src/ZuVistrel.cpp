@@ -8,7 +8,6 @@
 #include "ZuImage.h"
 #include "ZuKernelData.h"
 #include "ZuMediaInfo.h"
-#include "ZuPipelineError.h"
 #include "ZuSignalCenter.h"
 #include "ZuVistrelOverlay.h"
 #include "ZurGsManipMain.h"
@@ -134,12 +133,10 @@ QRect ZuVistrel::screenGeometry() const
 ZuAppStatus ZuVistrel::setNodeParamInternal(std::weak_ptr<DeviceParamDescr> parameter, const QVariant& value)
 {
     const QString source = QStringLiteral("ZuVistrel::setNodeParamInternal");
-    const std::shared_ptr<DeviceParamDescr> descriptor = parameter.lock();
+    ZuAppStatus status;
+    const std::shared_ptr<DeviceParamDescr> descriptor = checkedParameter(parameter, value, source, status);
     if (!descriptor)
-        return ZuAppStatus(ZuAppStatus::Error, ZuPipelineError::Refused, QStringLiteral("No such parameter"), source);
-    const ZuAppStatus valid = descriptor->checkValue(value);
-    if (valid.isError())
-        return valid;
+        return status;
     const QVariant taken = fittedValue(descriptor->getId(), value, m_window->size(), screenGeometry());
     switch (descriptor->getId()) {
     case ParamPosition:

@@ -1,6 +1,7 @@
 #include "ZuVistrelNode.h"
 
 #include "DeviceParamDescr.h"
+#include "ZuPipelineError.h"
 #include "ZuVistrelWindowBounds.h"
 
 const QUuid ZuVistrelNode::kClassId{QStringLiteral("{2D5ED8CE-E53A-47E2-95D3-367C1E555BAB}")};
@@ -75,6 +76,19 @@ QVariant ZuVistrelNode::fittedValue(int id, const QVariant& value, const QSize& 
         return QPoint(size.width(), size.height());
     }
     return value;
+}
+
+std::shared_ptr<DeviceParamDescr> ZuVistrelNode::checkedParameter(const std::weak_ptr<DeviceParamDescr>& parameter,
+                                                                  const QVariant& value, const QString& source,
+                                                                  ZuAppStatus& status)
+{
+    const std::shared_ptr<DeviceParamDescr> descriptor = parameter.lock();
+    if (!descriptor) {
+        status = ZuAppStatus(ZuAppStatus::Error, ZuPipelineError::Refused, QStringLiteral("No such parameter"), source);
+        return nullptr;
+    }
+    status = descriptor->checkValue(value);
+    return status.isError() ? nullptr : descriptor;
 }
 
 ZuAppStatus ZuVistrelNode::notTaken(const DeviceParamDescr& parameter, const QString& source)

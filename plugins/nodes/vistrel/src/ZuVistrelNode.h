@@ -39,6 +39,11 @@ protected:
     // The value a Position or Size takes on `screen` (unchanged when the screen is not known):
     // the window stays on it (ZuVistrelWindowBounds).
     static QVariant fittedValue(int id, const QVariant& value, const QSize& windowSize, const QRect& screen);
+    // The descriptor of a parameter a client sets, when it is there and the value fits it; null
+    // with `status` saying why not (`source` names the operation).
+    static std::shared_ptr<DeviceParamDescr> checkedParameter(const std::weak_ptr<DeviceParamDescr>& parameter,
+                                                              const QVariant& value, const QString& source,
+                                                              ZuAppStatus& status);
     // The failure for a parameter the node does not take (`source` names the operation): one it
     // does not know, or "Window", which it reports and nobody sets.
     static ZuAppStatus notTaken(const DeviceParamDescr& parameter, const QString& source);

@@ -29,12 +29,10 @@ ZuVistrelRelay::~ZuVistrelRelay()
 ZuAppStatus ZuVistrelRelay::setNodeParamInternal(std::weak_ptr<DeviceParamDescr> parameter, const QVariant& value)
 {
     const QString source = QStringLiteral("ZuVistrelRelay::setNodeParamInternal");
-    const std::shared_ptr<DeviceParamDescr> descriptor = parameter.lock();
+    ZuAppStatus status;
+    const std::shared_ptr<DeviceParamDescr> descriptor = checkedParameter(parameter, value, source, status);
     if (!descriptor)
-        return ZuAppStatus(ZuAppStatus::Error, ZuPipelineError::Refused, QStringLiteral("No such parameter"), source);
-    const ZuAppStatus valid = descriptor->checkValue(value);
-    if (valid.isError())
-        return valid;
+        return status;
     const int id = descriptor->getId();
     if (id != ParamPosition && id != ParamSize && id != ParamFullscreen && id != ParamZoom)
         return notTaken(*descriptor, source);

@@ -22,6 +22,22 @@ namespace {
 
 constexpr qsizetype kReadChunkBytes = 65536;
 
+enum class Read { Data, Drained, Closed };
+
+// One read of a non-blocking channel: bytes came, none are there now, or the channel ended
+// (closed by the relay, or broken).
+Read readChannel(int fd, char* into, qsizetype room, ssize_t& count)
+{
+    do {
+        count = ::read(fd, into, size_t(room));
+    } while (count < 0 && errno == EINTR);
+    if (count > 0)
+        return Read::Data;
+    if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+        return Read::Drained;
+    return Read::Closed;
+}
+
 void setNonBlocking(int fd)
 {
     const int flags = ::fcntl(fd, F_GETFL);
@@ -81,13 +97,11 @@ void ZuVistrelWindowHost::readControl()
 {
     char buffer[4096];
     for (;;) {
-        const ssize_t count = ::read(m_controlFd, buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
-            return;
-        if (count <= 0) {
-            close(ZuVistrelWindowProcess::ExitClosed);
+        ssize_t count = 0;
+        const Read read = readChannel(m_controlFd, buffer, sizeof buffer, count);
+        if (read != Read::Data) {
+            if (read == Read::Closed)
+                close(ZuVistrelWindowProcess::ExitClosed);
             return;
         }
         qsizetype used = 0;
@@ -115,13 +129,12 @@ void ZuVistrelWindowHost::readFrames()
         char* direct = m_frames.directBuffer(room);
         char chunk[kReadChunkBytes];
         const bool intoFrame = direct && room > 0;
-        const ssize_t count = intoFrame ? ::read(m_framesFd, direct, size_t(room)) : ::read(m_framesFd, chunk, sizeof chunk);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
-            return;
-        if (count <= 0) {
-            close(ZuVistrelWindowProcess::ExitClosed);
+        ssize_t count = 0;
+        const Read read = intoFrame ? readChannel(m_framesFd, direct, room, count)
+                                    : readChannel(m_framesFd, chunk, sizeof chunk, count);
+        if (read != Read::Data) {
+            if (read == Read::Closed)
+                close(ZuVistrelWindowProcess::ExitClosed);
             return;
         }
         if (intoFrame) {
