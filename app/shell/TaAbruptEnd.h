@@ -13,7 +13,9 @@
 class TaAbruptEnd
 {
 public:
-    static constexpr int kCompletionMs = 30000;
+    // A still of 3840 x 2160 at 16 bits takes half of it to be written as PNG on a busy computer;
+    // a write that hangs does not hold the ended program longer.
+    static constexpr int kCompletionMs = 60000;
 
     // Runs on the thread that heard the end (the GUI thread, as a rule).
     static void speak();

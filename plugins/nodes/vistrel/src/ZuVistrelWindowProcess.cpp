@@ -291,7 +291,10 @@ void ZuVistrelWindowProcess::processEnded(int exitCode, bool crashed)
     m_ended = true;
     if (m_process)
         readErrors();
-    QString reason = m_errorLines.join(QStringLiteral(" / "));
+    // The window's own last word says why; what it said before comes after it.
+    QString reason = m_errorLines.isEmpty() ? QString() : m_errorLines.last();
+    if (m_errorLines.size() > 1)
+        reason += QStringLiteral(" (before: %1)").arg(m_errorLines.mid(0, m_errorLines.size() - 1).join(QStringLiteral(" / ")));
     if (crashed)
         reason = QStringLiteral("the window process crashed") + (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason);
     else if (exitCode == ExitScreenEnded && reason.isEmpty())
