@@ -40,7 +40,6 @@
 #include <QScreen>
 #include <QSplashScreen>
 #include <QSvgRenderer>
-#include <QThread>
 
 #include <cstdio>
 #include <memory>
@@ -154,8 +153,8 @@ int runEventLoop(QApplication& application, QWidget* window)
     return result;
 }
 
-// SIGTERM, SIGINT and SIGHUP are caught from the first moment to the last; the default actions come back
-// when the program's own handling ends.
+// SIGTERM, SIGINT and SIGHUP are caught from the first moment to the last; the default actions come
+// back when the program's own handling ends.
 class TerminationHandlers
 {
 public:
@@ -165,9 +164,9 @@ public:
     TerminationHandlers& operator=(const TerminationHandlers&) = delete;
 };
 
-// A reader of SIGTERM, SIGINT and SIGHUP for the application object that exists now: a signal closes
-// whatever box is open and ends the event loops, the way a closed window does, once the work in
-// progress has finished.
+// A reader of SIGTERM, SIGINT and SIGHUP for the application object that exists now: a signal
+// closes whatever box is open and ends the event loops, the way a closed window does, once the
+// work in progress has finished.
 class TerminationReader
 {
 public:

@@ -5,8 +5,9 @@
 class QSocketNotifier;
 
 // Turns SIGTERM, SIGINT and SIGHUP into a Qt signal on the GUI thread, so that a terminated program
-// closes the same way a closed window does, finishing what it writes. The handlers only write one byte into a pipe (the one thing a
-// signal handler may safely do); a reader's notifier reads it in the event loop.
+// closes the same way a closed window does, finishing what it writes. The handlers only write one
+// byte into a pipe (the one thing a signal handler may safely do); a reader's notifier reads it in
+// the event loop.
 //
 // The handlers are installed first thing and stay until removeHandlers, so that a signal that
 // arrives while no reader exists (between the start-up's two application objects, say) is kept in

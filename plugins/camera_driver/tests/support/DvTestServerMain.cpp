@@ -6,8 +6,9 @@
 // answers the line "nodes" with "nodes <count>"; "stills off" and "stills on" switch the stills
 // of "shot", "<command>s refused" and "<command>s allowed" ("stops refused", "shots allowed") the
 // failure of that command; "no screen" and "screen back" whether the server has a screen for a
-// display node, "screen ended" the end of the screen of the display node that lives. "--silence <ms>" ends a session whose client has been silent that long
-// (a program held past it), instead of after the pipeline's ten seconds.
+// display node, "screen ended" the end of the screen of the display node that lives.
+// "--silence <ms>" ends a session whose client has been silent that long (a program held past
+// it), instead of after the pipeline's ten seconds.
 //   dv_test_server <address> <discovery port or 0> [--camera-fails] [--display] [--silence <ms>]
 
 #include "DvTestCameraNode.h"
