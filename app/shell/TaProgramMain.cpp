@@ -1,6 +1,7 @@
 #include "TaProgramMain.h"
 
 #include "QtAdvancedStylesheet.h"
+#include "TaAbruptEnd.h"
 #include "TaAppGlobals.h"
 #include "TaAppLogCallback.h"
 #include "TaAppLook.h"
@@ -39,7 +40,6 @@
 #include <QScreen>
 #include <QSplashScreen>
 #include <QSvgRenderer>
-#include <QThread>
 
 #include <cstdio>
 #include <memory>
@@ -149,8 +149,8 @@ int runEventLoop(QApplication& application, QWidget* window)
     return result;
 }
 
-// SIGTERM and SIGINT are caught from the first moment to the last; the default actions come back
-// when the program's own handling ends.
+// SIGTERM, SIGINT and SIGHUP are caught from the first moment to the last; the default actions come
+// back when the program's own handling ends.
 class TerminationHandlers
 {
 public:
@@ -160,9 +160,9 @@ public:
     TerminationHandlers& operator=(const TerminationHandlers&) = delete;
 };
 
-// A reader of SIGTERM and SIGINT for the application object that exists now: a signal closes
-// whatever box is open and ends the event loops, the way a closed window does, once the work in
-// progress has finished.
+// A reader of SIGTERM, SIGINT and SIGHUP for the application object that exists now: a signal
+// closes whatever box is open and ends the event loops, the way a closed window does, once the
+// work in progress has finished.
 class TerminationReader
 {
 public:
@@ -201,31 +201,13 @@ int endSession(int result)
     return stored.isError() && result == 0 ? settingsNotStoredExitCode(stored) : result;
 }
 
-// The last words of a program whose display ended: no window can be shown or closed any more, and
-// the threads still work, so the program ends at once (ZuDisplayLoss). What the operator set last
-// reaches the working profile, which the next start offers as after any unclean end.
-void speakAtTheEndOfTheDisplay()
-{
-    const QString line = QStringLiteral("%1: the display ended, and the program with it. The settings of this session "
-                                        "stay in %2, which the next start offers.")
-                             .arg(ZuAppSettings::getProgramName(), TaProfileStore::workingProfilePath());
-    ZuAppStatus ended(ZuAppStatus::Error, ZuDisplayLoss::kExitCode, line, QStringLiteral("main"));
-    ended.setPreferredDestination(ZuAppStatus::DestLogFile);
-    ended.logStatus();
-    writeStandardError(line);
-    // The profile is written on the GUI thread alone, where the display's end is heard.
-    const QCoreApplication* application = QCoreApplication::instance();
-    if (application && QThread::currentThread() == application->thread())
-        ZuAppSettings::sync();
-}
-
 } // namespace
 
 int orvantaMain(int argc, char** argv)
 {
     ZuAppStatus::setLogCB(appLogCallback);
     ZuAppStatus::setLogLimit(3);
-    ZuDisplayLoss::watch(speakAtTheEndOfTheDisplay);
+    ZuDisplayLoss::watch(TaAbruptEnd::speak);
     const TerminationHandlers terminationHandlers;
     initOrvantaTranslationResources();
 

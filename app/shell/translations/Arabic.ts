@@ -285,6 +285,29 @@ The two check boxes are off by default.</source>
     </message>
 </context>
 <context>
+    <name>TaAbruptEnd</name>
+    <message>
+        <source>%1: the display ended, and the program with it.</source>
+        <translation>%1: انتهت الشاشة، وانتهى البرنامج معها.</translation>
+    </message>
+    <message>
+        <source>Finished and kept: %1.</source>
+        <translation>اكتمل وحُفظ: %1.</translation>
+    </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>لم يكتمل: %1.</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored.</source>
+        <translation>تعذّر حفظ إعدادات هذه الجلسة.</translation>
+    </message>
+    <message>
+        <source>The settings of this session stay in %1, which the next start offers.</source>
+        <translation>تبقى إعدادات هذه الجلسة في %1، ويعرضها التشغيل التالي.</translation>
+    </message>
+</context>
+<context>
     <name>TaAppMenuBar</name>
     <message>
         <source>View</source>
@@ -1125,6 +1148,10 @@ All existing measurements and annotations will be lost</source>
     <message>
         <source>Timeout reached while trying to push image into the save queue</source>
         <translation>انتهت المهلة أثناء محاولة إدخال الصورة في قائمة انتظار الحفظ</translation>
+    </message>
+    <message>
+        <source>the stills being saved</source>
+        <translation>الصور الثابتة الجاري حفظها</translation>
     </message>
 </context>
 <context>

@@ -285,6 +285,29 @@ The two check boxes are off by default.</source>
     </message>
 </context>
 <context>
+    <name>TaAbruptEnd</name>
+    <message>
+        <source>%1: the display ended, and the program with it.</source>
+        <translation>%1：显示已结束，程序也随之结束。</translation>
+    </message>
+    <message>
+        <source>Finished and kept: %1.</source>
+        <translation>已完成并保留：%1。</translation>
+    </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>未完成：%1。</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored.</source>
+        <translation>无法保存本次会话的设置。</translation>
+    </message>
+    <message>
+        <source>The settings of this session stay in %1, which the next start offers.</source>
+        <translation>本次会话的设置保留在 %1 中，下次启动时会提供。</translation>
+    </message>
+</context>
+<context>
     <name>TaAppMenuBar</name>
     <message>
         <source>View</source>
@@ -1120,6 +1143,10 @@ All existing measurements and annotations will be lost</source>
     <message>
         <source>Timeout reached while trying to push image into the save queue</source>
         <translation>尝试将图像放入保存队列时超时</translation>
+    </message>
+    <message>
+        <source>the stills being saved</source>
+        <translation>正在保存的静态图像</translation>
     </message>
 </context>
 <context>

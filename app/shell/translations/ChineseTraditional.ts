@@ -285,6 +285,29 @@ The two check boxes are off by default.</source>
     </message>
 </context>
 <context>
+    <name>TaAbruptEnd</name>
+    <message>
+        <source>%1: the display ended, and the program with it.</source>
+        <translation>%1：顯示已結束，程式也隨之結束。</translation>
+    </message>
+    <message>
+        <source>Finished and kept: %1.</source>
+        <translation>已完成並保留：%1。</translation>
+    </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>未完成：%1。</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored.</source>
+        <translation>無法儲存本次工作階段的設定。</translation>
+    </message>
+    <message>
+        <source>The settings of this session stay in %1, which the next start offers.</source>
+        <translation>本次工作階段的設定保留在 %1 中，下次啟動時會提供。</translation>
+    </message>
+</context>
+<context>
     <name>TaAppMenuBar</name>
     <message>
         <source>View</source>
@@ -1120,6 +1143,10 @@ All existing measurements and annotations will be lost</source>
     <message>
         <source>Timeout reached while trying to push image into the save queue</source>
         <translation>嘗試將影像放入儲存佇列時逾時</translation>
+    </message>
+    <message>
+        <source>the stills being saved</source>
+        <translation>正在儲存的靜態影像</translation>
     </message>
 </context>
 <context>

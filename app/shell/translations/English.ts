@@ -285,6 +285,29 @@ The two check boxes are off by default.</translation>
     </message>
 </context>
 <context>
+    <name>TaAbruptEnd</name>
+    <message>
+        <source>%1: the display ended, and the program with it.</source>
+        <translation>%1: the display ended, and the program with it.</translation>
+    </message>
+    <message>
+        <source>Finished and kept: %1.</source>
+        <translation>Finished and kept: %1.</translation>
+    </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>Not finished: %1.</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored.</source>
+        <translation>The settings of this session could not be stored.</translation>
+    </message>
+    <message>
+        <source>The settings of this session stay in %1, which the next start offers.</source>
+        <translation>The settings of this session stay in %1, which the next start offers.</translation>
+    </message>
+</context>
+<context>
     <name>TaAppMenuBar</name>
     <message>
         <source>View</source>
@@ -1121,6 +1144,10 @@ All existing measurements and annotations will be lost</translation>
     <message>
         <source>Timeout reached while trying to push image into the save queue</source>
         <translation>Timeout reached while trying to push image into the save queue</translation>
+    </message>
+    <message>
+        <source>the stills being saved</source>
+        <translation>the stills being saved</translation>
     </message>
 </context>
 <context>

@@ -285,6 +285,29 @@ Les deux cases à cocher sont désactivées par défaut.</translation>
     </message>
 </context>
 <context>
+    <name>TaAbruptEnd</name>
+    <message>
+        <source>%1: the display ended, and the program with it.</source>
+        <translation>%1 : l&apos;affichage a pris fin, et le programme avec lui.</translation>
+    </message>
+    <message>
+        <source>Finished and kept: %1.</source>
+        <translation>Terminé et conservé : %1.</translation>
+    </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>Non terminé : %1.</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored.</source>
+        <translation>Les paramètres de cette session n&apos;ont pas pu être enregistrés.</translation>
+    </message>
+    <message>
+        <source>The settings of this session stay in %1, which the next start offers.</source>
+        <translation>Les paramètres de cette session restent dans %1, que le prochain démarrage propose.</translation>
+    </message>
+</context>
+<context>
     <name>TaAppMenuBar</name>
     <message>
         <source>View</source>
@@ -1121,6 +1144,10 @@ Toutes les mesures et annotations existantes seront perdues</translation>
     <message>
         <source>Timeout reached while trying to push image into the save queue</source>
         <translation>Délai dépassé lors de l&apos;ajout de l&apos;image à la file d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>the stills being saved</source>
+        <translation>les images fixes en cours d&apos;enregistrement</translation>
     </message>
 </context>
 <context>

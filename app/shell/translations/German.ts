@@ -285,6 +285,29 @@ Die beiden Kontrollkästchen sind standardmäßig deaktiviert.</translation>
     </message>
 </context>
 <context>
+    <name>TaAbruptEnd</name>
+    <message>
+        <source>%1: the display ended, and the program with it.</source>
+        <translation>%1: Die Anzeige wurde beendet und mit ihr das Programm.</translation>
+    </message>
+    <message>
+        <source>Finished and kept: %1.</source>
+        <translation>Fertig geschrieben und behalten: %1.</translation>
+    </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>Nicht fertig geschrieben: %1.</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored.</source>
+        <translation>Die Einstellungen dieser Sitzung konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The settings of this session stay in %1, which the next start offers.</source>
+        <translation>Die Einstellungen dieser Sitzung bleiben in %1, das der nächste Start anbietet.</translation>
+    </message>
+</context>
+<context>
     <name>TaAppMenuBar</name>
     <message>
         <source>File</source>
@@ -1121,6 +1144,10 @@ Alle Messungen und Anmerkungen gehen verloren</translation>
     <message>
         <source>Timeout reached while trying to push image into the save queue</source>
         <translation>Zeitüberschreitung beim Einreihen des Bildes in die Speicherwarteschlange</translation>
+    </message>
+    <message>
+        <source>the stills being saved</source>
+        <translation>die Einzelbilder, die gerade gespeichert werden</translation>
     </message>
 </context>
 <context>

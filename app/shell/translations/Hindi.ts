@@ -285,6 +285,29 @@ The two check boxes are off by default.</source>
     </message>
 </context>
 <context>
+    <name>TaAbruptEnd</name>
+    <message>
+        <source>%1: the display ended, and the program with it.</source>
+        <translation>%1: डिस्प्ले समाप्त हो गया, और उसके साथ प्रोग्राम भी।</translation>
+    </message>
+    <message>
+        <source>Finished and kept: %1.</source>
+        <translation>पूरा करके रखा गया: %1।</translation>
+    </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>पूरा नहीं हुआ: %1।</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored.</source>
+        <translation>इस सत्र की सेटिंग्स सहेजी नहीं जा सकीं।</translation>
+    </message>
+    <message>
+        <source>The settings of this session stay in %1, which the next start offers.</source>
+        <translation>इस सत्र की सेटिंग्स %1 में रहती हैं, जिन्हें अगली बार शुरू करने पर प्रस्तुत किया जाता है।</translation>
+    </message>
+</context>
+<context>
     <name>TaAppMenuBar</name>
     <message>
         <source>View</source>
@@ -1121,6 +1144,10 @@ All existing measurements and annotations will be lost</source>
     <message>
         <source>Timeout reached while trying to push image into the save queue</source>
         <translation>छवि को सहेजने की कतार में डालते समय टाइमआउट हो गया</translation>
+    </message>
+    <message>
+        <source>the stills being saved</source>
+        <translation>सहेजी जा रही स्थिर छवियाँ</translation>
     </message>
 </context>
 <context>

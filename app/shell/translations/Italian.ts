@@ -285,6 +285,29 @@ Le due caselle di controllo sono disattivate per impostazione predefinita.</tran
     </message>
 </context>
 <context>
+    <name>TaAbruptEnd</name>
+    <message>
+        <source>%1: the display ended, and the program with it.</source>
+        <translation>%1: lo schermo è terminato e con esso il programma.</translation>
+    </message>
+    <message>
+        <source>Finished and kept: %1.</source>
+        <translation>Completato e conservato: %1.</translation>
+    </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>Non completato: %1.</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored.</source>
+        <translation>Non è stato possibile salvare le impostazioni di questa sessione.</translation>
+    </message>
+    <message>
+        <source>The settings of this session stay in %1, which the next start offers.</source>
+        <translation>Le impostazioni di questa sessione restano in %1, che il prossimo avvio propone.</translation>
+    </message>
+</context>
+<context>
     <name>TaAppMenuBar</name>
     <message>
         <source>View</source>
@@ -1121,6 +1144,10 @@ Tutte le misure e le annotazioni esistenti andranno perse</translation>
     <message>
         <source>Timeout reached while trying to push image into the save queue</source>
         <translation>Timeout durante l&apos;inserimento dell&apos;immagine nella coda di salvataggio</translation>
+    </message>
+    <message>
+        <source>the stills being saved</source>
+        <translation>le immagini in corso di salvataggio</translation>
     </message>
 </context>
 <context>

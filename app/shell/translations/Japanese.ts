@@ -285,6 +285,29 @@ The two check boxes are off by default.</source>
     </message>
 </context>
 <context>
+    <name>TaAbruptEnd</name>
+    <message>
+        <source>%1: the display ended, and the program with it.</source>
+        <translation>%1: ディスプレイが終了したため、プログラムも終了しました。</translation>
+    </message>
+    <message>
+        <source>Finished and kept: %1.</source>
+        <translation>書き終えて保存しました: %1。</translation>
+    </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>書き終えられませんでした: %1。</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored.</source>
+        <translation>このセッションの設定を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>The settings of this session stay in %1, which the next start offers.</source>
+        <translation>このセッションの設定は %1 に残り、次回の起動時に提示されます。</translation>
+    </message>
+</context>
+<context>
     <name>TaAppMenuBar</name>
     <message>
         <source>View</source>
@@ -1120,6 +1143,10 @@ All existing measurements and annotations will be lost</source>
     <message>
         <source>Timeout reached while trying to push image into the save queue</source>
         <translation>画像を保存キューに追加しようとしてタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>the stills being saved</source>
+        <translation>保存中の静止画</translation>
     </message>
 </context>
 <context>

@@ -285,6 +285,29 @@ The two check boxes are off by default.</source>
     </message>
 </context>
 <context>
+    <name>TaAbruptEnd</name>
+    <message>
+        <source>%1: the display ended, and the program with it.</source>
+        <translation>%1: 디스플레이가 종료되어 프로그램도 함께 종료되었습니다.</translation>
+    </message>
+    <message>
+        <source>Finished and kept: %1.</source>
+        <translation>완료하여 보관함: %1.</translation>
+    </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>완료하지 못함: %1.</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored.</source>
+        <translation>이 세션의 설정을 저장할 수 없었습니다.</translation>
+    </message>
+    <message>
+        <source>The settings of this session stay in %1, which the next start offers.</source>
+        <translation>이 세션의 설정은 %1에 남아 있으며 다음 시작 때 제안됩니다.</translation>
+    </message>
+</context>
+<context>
     <name>TaAppMenuBar</name>
     <message>
         <source>View</source>
@@ -1120,6 +1143,10 @@ All existing measurements and annotations will be lost</source>
     <message>
         <source>Timeout reached while trying to push image into the save queue</source>
         <translation>저장 대기열에 이미지를 넣는 중 시간이 초과되었습니다</translation>
+    </message>
+    <message>
+        <source>the stills being saved</source>
+        <translation>저장 중인 정지 영상</translation>
     </message>
 </context>
 <context>

@@ -285,6 +285,29 @@ Oba pola wyboru są domyślnie wyłączone.</translation>
     </message>
 </context>
 <context>
+    <name>TaAbruptEnd</name>
+    <message>
+        <source>%1: the display ended, and the program with it.</source>
+        <translation>%1: ekran przestał działać, a wraz z nim program.</translation>
+    </message>
+    <message>
+        <source>Finished and kept: %1.</source>
+        <translation>Dokończono i zachowano: %1.</translation>
+    </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>Nie dokończono: %1.</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored.</source>
+        <translation>Nie udało się zapisać ustawień tej sesji.</translation>
+    </message>
+    <message>
+        <source>The settings of this session stay in %1, which the next start offers.</source>
+        <translation>Ustawienia tej sesji pozostają w %1, które zaproponuje następne uruchomienie.</translation>
+    </message>
+</context>
+<context>
     <name>TaAppMenuBar</name>
     <message>
         <source>View</source>
@@ -1122,6 +1145,10 @@ Wszystkie istniejące pomiary i adnotacje zostaną utracone</translation>
     <message>
         <source>Timeout reached while trying to push image into the save queue</source>
         <translation>Przekroczono limit czasu podczas dodawania obrazu do kolejki zapisu</translation>
+    </message>
+    <message>
+        <source>the stills being saved</source>
+        <translation>zapisywane właśnie zdjęcia</translation>
     </message>
 </context>
 <context>

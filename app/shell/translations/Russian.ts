@@ -285,6 +285,29 @@ The two check boxes are off by default.</source>
     </message>
 </context>
 <context>
+    <name>TaAbruptEnd</name>
+    <message>
+        <source>%1: the display ended, and the program with it.</source>
+        <translation>%1: экран перестал работать, а вместе с ним и программа.</translation>
+    </message>
+    <message>
+        <source>Finished and kept: %1.</source>
+        <translation>Завершено и сохранено: %1.</translation>
+    </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>Не завершено: %1.</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored.</source>
+        <translation>Не удалось сохранить настройки этого сеанса.</translation>
+    </message>
+    <message>
+        <source>The settings of this session stay in %1, which the next start offers.</source>
+        <translation>Настройки этого сеанса остаются в %1; следующий запуск предложит их.</translation>
+    </message>
+</context>
+<context>
     <name>TaAppMenuBar</name>
     <message>
         <source>View</source>
@@ -1122,6 +1145,10 @@ All existing measurements and annotations will be lost</source>
     <message>
         <source>Timeout reached while trying to push image into the save queue</source>
         <translation>Истекло время ожидания при помещении изображения в очередь сохранения</translation>
+    </message>
+    <message>
+        <source>the stills being saved</source>
+        <translation>сохраняемые снимки</translation>
     </message>
 </context>
 <context>

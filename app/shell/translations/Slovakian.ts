@@ -285,6 +285,29 @@ Obe začiarkavacie políčka sú predvolene vypnuté.</translation>
     </message>
 </context>
 <context>
+    <name>TaAbruptEnd</name>
+    <message>
+        <source>%1: the display ended, and the program with it.</source>
+        <translation>%1: obrazovka skončila a s ňou aj program.</translation>
+    </message>
+    <message>
+        <source>Finished and kept: %1.</source>
+        <translation>Dokončené a zachované: %1.</translation>
+    </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>Nedokončené: %1.</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored.</source>
+        <translation>Nastavenia tejto relácie sa nepodarilo uložiť.</translation>
+    </message>
+    <message>
+        <source>The settings of this session stay in %1, which the next start offers.</source>
+        <translation>Nastavenia tejto relácie zostávajú v %1, ktorý ponúkne ďalšie spustenie.</translation>
+    </message>
+</context>
+<context>
     <name>TaAppMenuBar</name>
     <message>
         <source>View</source>
@@ -1122,6 +1145,10 @@ Všetky existujúce merania a poznámky sa stratia</translation>
     <message>
         <source>Timeout reached while trying to push image into the save queue</source>
         <translation>Pri vkladaní obrazu do frontu ukladania vypršal časový limit</translation>
+    </message>
+    <message>
+        <source>the stills being saved</source>
+        <translation>práve ukladané snímky</translation>
     </message>
 </context>
 <context>

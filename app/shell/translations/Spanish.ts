@@ -285,6 +285,29 @@ Las dos casillas están desactivadas de forma predeterminada.</translation>
     </message>
 </context>
 <context>
+    <name>TaAbruptEnd</name>
+    <message>
+        <source>%1: the display ended, and the program with it.</source>
+        <translation>%1: la pantalla terminó, y el programa con ella.</translation>
+    </message>
+    <message>
+        <source>Finished and kept: %1.</source>
+        <translation>Terminado y conservado: %1.</translation>
+    </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>No terminado: %1.</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored.</source>
+        <translation>No se pudo guardar la configuración de esta sesión.</translation>
+    </message>
+    <message>
+        <source>The settings of this session stay in %1, which the next start offers.</source>
+        <translation>La configuración de esta sesión queda en %1, que el próximo inicio ofrece.</translation>
+    </message>
+</context>
+<context>
     <name>TaAppMenuBar</name>
     <message>
         <source>View</source>
@@ -1121,6 +1144,10 @@ Se perderán todas las mediciones y anotaciones existentes</translation>
     <message>
         <source>Timeout reached while trying to push image into the save queue</source>
         <translation>Tiempo de espera agotado al añadir la imagen a la cola de guardado</translation>
+    </message>
+    <message>
+        <source>the stills being saved</source>
+        <translation>las imágenes fijas que se están guardando</translation>
     </message>
 </context>
 <context>

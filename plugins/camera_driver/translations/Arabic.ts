@@ -225,6 +225,22 @@
         <source>The camera refused the still</source>
         <translation>رفضت الكاميرا التقاط الصورة الثابتة</translation>
     </message>
+    <message>
+        <source>The camera server %1 has no screen to show the picture on: it was started without a desktop session. The picture is shown here only.</source>
+        <translation>لا يملك خادم الكاميرا %1 شاشة يعرض عليها الصورة: فقد شُغّل دون جلسة سطح مكتب. تُعرض الصورة هنا فقط.</translation>
+    </message>
+    <message>
+        <source>The camera server %1 does not show the picture on its screen: %2</source>
+        <translation>لا يعرض خادم الكاميرا %1 الصورة على شاشته: %2</translation>
+    </message>
+    <message>
+        <source>The camera server %1 cannot open its screen to show the picture there. The server&apos;s log says why.</source>
+        <translation>لا يستطيع خادم الكاميرا %1 فتح شاشته لعرض الصورة عليها. يذكر سجل الخادم السبب.</translation>
+    </message>
+    <message>
+        <source>The screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
+        <translation>انتهت شاشة خادم الكاميرا %1: لم تعد الصورة تُعرض هناك. تواصل الكاميرا العمل.</translation>
+    </message>
 </context>
 <context>
     <name>PrefCameraPage</name>

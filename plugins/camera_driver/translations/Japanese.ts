@@ -225,6 +225,22 @@
         <source>The camera refused the still</source>
         <translation>カメラが静止画の撮影を拒否しました</translation>
     </message>
+    <message>
+        <source>The camera server %1 has no screen to show the picture on: it was started without a desktop session. The picture is shown here only.</source>
+        <translation>カメラサーバー %1 には画像を表示する画面がありません。デスクトップセッションなしで起動されました。画像はここにだけ表示されます。</translation>
+    </message>
+    <message>
+        <source>The camera server %1 does not show the picture on its screen: %2</source>
+        <translation>カメラサーバー %1 は自身の画面に画像を表示しません: %2</translation>
+    </message>
+    <message>
+        <source>The camera server %1 cannot open its screen to show the picture there. The server&apos;s log says why.</source>
+        <translation>カメラサーバー %1 は画像を表示するための画面を開けません。理由はサーバーのログにあります。</translation>
+    </message>
+    <message>
+        <source>The screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
+        <translation>カメラサーバー %1 の画面が終了しました。画像はもうそこには表示されません。カメラは引き続き動作します。</translation>
+    </message>
 </context>
 <context>
     <name>PrefCameraPage</name>

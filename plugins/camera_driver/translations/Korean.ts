@@ -225,6 +225,22 @@
         <source>The camera refused the still</source>
         <translation>카메라가 정지 이미지 촬영을 거부했습니다</translation>
     </message>
+    <message>
+        <source>The camera server %1 has no screen to show the picture on: it was started without a desktop session. The picture is shown here only.</source>
+        <translation>카메라 서버 %1에는 영상을 표시할 화면이 없습니다. 데스크톱 세션 없이 시작되었습니다. 영상은 여기에만 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>The camera server %1 does not show the picture on its screen: %2</source>
+        <translation>카메라 서버 %1은(는) 자신의 화면에 영상을 표시하지 않습니다: %2</translation>
+    </message>
+    <message>
+        <source>The camera server %1 cannot open its screen to show the picture there. The server&apos;s log says why.</source>
+        <translation>카메라 서버 %1이(가) 영상을 표시할 화면을 열 수 없습니다. 이유는 서버 로그에 있습니다.</translation>
+    </message>
+    <message>
+        <source>The screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
+        <translation>카메라 서버 %1의 화면이 종료되었습니다. 영상은 더 이상 그곳에 표시되지 않습니다. 카메라는 계속 작동합니다.</translation>
+    </message>
 </context>
 <context>
     <name>PrefCameraPage</name>
