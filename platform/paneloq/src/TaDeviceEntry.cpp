@@ -1,5 +1,7 @@
 #include "TaDeviceEntry.h"
 
+#include "SpinBoxBehaviour.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
@@ -8,12 +10,17 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTextEdit>
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -194,6 +201,37 @@ qint64 TaEntryNotice::coveredArea(const QRect& rect, QRect* covering) const
     return covered;
 }
 
+// Tells the entry what the operator does with the mouse in the field, and when the program takes
+// the field away from him.
+class TaDeviceEntry::Watcher : public QObject
+{
+public:
+    explicit Watcher(TaDeviceEntry& entry) : m_entry(entry) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_entry.m_edit) {
+            if (event->type() == QEvent::MouseButtonPress)
+                return m_entry.mousePressed(static_cast<QMouseEvent*>(event)->button());
+            if (event->type() == QEvent::MouseButtonRelease) {
+                if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton)
+                    return m_entry.middleReleased();
+                m_entry.mouseReleased();
+            }
+            return false;
+        }
+        if (event->type() == QEvent::InputMethod && !static_cast<QInputMethodEvent*>(event)->commitString().isEmpty())
+            m_entry.inputMethodCommits();
+        else if (event->type() == QEvent::EnabledChange || event->type() == QEvent::Hide)
+            m_entry.dropKeptEntry();
+        return false;
+    }
+
+private:
+    TaDeviceEntry& m_entry;
+};
+
 TaDeviceEntry::TaDeviceEntry(QAbstractSpinBox* field, QLineEdit* edit, FormatOf format, ValueSetter showValue,
                              Announce announce)
     : m_field(field)
@@ -201,8 +239,11 @@ TaDeviceEntry::TaDeviceEntry(QAbstractSpinBox* field, QLineEdit* edit, FormatOf 
     , m_format(std::move(format))
     , m_showValue(std::move(showValue))
     , m_announce(std::move(announce))
+    , m_watcher(std::make_unique<Watcher>(*this))
 {
     QObject::connect(m_edit, &QLineEdit::textEdited, m_field, [this] { change(value()); });
+    m_edit->installEventFilter(m_watcher.get());
+    m_field->installEventFilter(m_watcher.get());
 }
 
 // The notice lives in the window, not in the field: it goes with the field.
@@ -214,6 +255,8 @@ TaDeviceEntry::~TaDeviceEntry()
 void TaDeviceEntry::setOn(bool on)
 {
     m_on = on;
+    m_entered = m_entered && on;
+    m_fresh = m_fresh && on;
     // A device gets the number once it is whole, not each digit on the way to it.
     m_field->setKeyboardTracking(!on);
     if (on && !m_notice) {
@@ -280,11 +323,114 @@ bool TaDeviceEntry::isAcceptable() const
     return valueOf(m_field->text()).has_value();
 }
 
+bool TaDeviceEntry::enter(const QFocusEvent* event)
+{
+    if (!m_on)
+        return false;
+    if (SpinBoxBehaviour::operatorStaysIn(event->reason()))
+        return m_entered;
+    // An entry kept through a change of window goes on when the operator comes back to it.
+    const bool goesOn = m_entered;
+    if (!m_entered)
+        begin();
+    m_enteringPress = event->reason() == Qt::MouseFocusReason;
+    return goesOn;
+}
+
+void TaDeviceEntry::begin()
+{
+    m_entered = true;
+    m_fresh = true;
+}
+
+void TaDeviceEntry::replaceShownNumber()
+{
+    if (!m_fresh)
+        return;
+    m_fresh = false;
+    m_field->selectAll();
+}
+
+bool TaDeviceEntry::mousePressed(Qt::MouseButton button)
+{
+    if (!m_on)
+        return false;
+    if (std::exchange(m_enteringPress, false) && button == Qt::LeftButton)
+        return false;
+    // After Return the field keeps the focus and follows the device again: a click into it enters
+    // it anew, wherever it leaves the cursor.
+    if (!m_entered) {
+        begin();
+        return false;
+    }
+    // The field's context menu pastes or deletes over the number, not into it.
+    if (button == Qt::RightButton && m_fresh)
+        m_field->selectAll();
+    else if (button == Qt::LeftButton)
+        m_fresh = false;
+    return false;
+}
+
+// The middle button pastes the selection of the X11 clipboard where it was pressed; the line edit
+// drops its selection first. Into a fresh entry it pastes over the number instead.
+bool TaDeviceEntry::middleReleased()
+{
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!m_on || !m_entered || !m_fresh || !clipboard->supportsSelection() || m_edit->isReadOnly())
+        return false;
+    replaceShownNumber();
+    m_edit->insert(clipboard->text(QClipboard::Selection));
+    return true;
+}
+
+void TaDeviceEntry::inputMethodCommits()
+{
+    if (m_on && m_entered)
+        replaceShownNumber();
+}
+
+// The click that entered the field shows what the first change does: it selects the number, as
+// entering with Tab does. A part the operator selected by dragging is his to replace.
+void TaDeviceEntry::mouseReleased()
+{
+    if (!m_on || !m_entered || !m_fresh)
+        return;
+    const TaFieldFormat format = m_format();
+    if (!m_edit->hasSelectedText())
+        m_field->selectAll();
+    else if (m_edit->selectionStart() > format.prefix.size()
+             || m_edit->selectionEnd() < m_edit->text().size() - format.suffix.size())
+        m_fresh = false;
+}
+
 void TaDeviceEntry::keyPress(QKeyEvent* event, const std::function<void()>& plain)
 {
-    const bool confirms = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (!m_on || !confirms) {
+    if (!m_on) {
         plain();
+        return;
+    }
+    m_enteringPress = false;
+    const int key = event->key();
+    const bool modifierAlone = key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt
+        || key == Qt::Key_Meta || key == Qt::Key_AltGr;
+    if (!m_entered && !modifierAlone)
+        begin();
+    const bool confirms = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (!confirms) {
+        // A cursor the operator moves himself edits the number shown; any other key that reaches
+        // a fresh entry (a digit, a sign, Backspace, a paste) replaces it. A step starts from it.
+        const bool movesCursor = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Home || key == Qt::Key_End;
+        const bool steps = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+        if (movesCursor)
+            m_fresh = false;
+        else if (!steps && !modifierAlone)
+            replaceShownNumber();
+        plain();
+        return;
+    }
+    // Nothing typed, and the device moved meanwhile: the number shown is no longer where it is.
+    if (!m_changed && m_heldValue) {
+        endWithoutTaking(plain);
         return;
     }
     if (!isAcceptable()) {
@@ -303,9 +449,16 @@ void TaDeviceEntry::leave(QFocusEvent* event, const std::function<void()>& plain
         plain();
         return;
     }
-    // The spin box would take or drop the entry half typed, before the menu's paste completes it.
-    if (event->reason() == Qt::PopupFocusReason)
+    m_enteringPress = false;
+    // The spin box would take or drop the entry half typed: before a menu's paste completes it,
+    // or while a box of the program or another window has the focus, which confirms nothing.
+    if (SpinBoxBehaviour::operatorStaysIn(event->reason()))
         return;
+    // The program disabling or hiding the field moves the focus on: the operator confirmed nothing.
+    if (!m_field->isEnabled() || !m_field->isVisible()) {
+        endWithoutTaking(plain);
+        return;
+    }
     if (m_changed && isAcceptable()) {
         take(plain);
         return;
@@ -313,6 +466,21 @@ void TaDeviceEntry::leave(QFocusEvent* event, const std::function<void()>& plain
     if (m_changed)
         refuse();
     endWithoutTaking(plain);
+}
+
+void TaDeviceEntry::dropKeptEntry()
+{
+    if (!m_on || !m_entered || m_field->hasFocus() || (m_field->isEnabled() && m_field->isVisible()))
+        return;
+    const std::optional<double> shown = m_heldValue ? m_heldValue : valueBeforeEntry();
+    m_changed = false;
+    m_entered = false;
+    m_fresh = false;
+    m_heldValue.reset();
+    if (shown) {
+        const QSignalBlocker blocker(m_field);
+        m_showValue(*shown);
+    }
 }
 
 // Without keyboard tracking the spin box emits a value only when it differs from the one it held
@@ -323,21 +491,35 @@ void TaDeviceEntry::take(const std::function<void()>& plain)
     const QVariant before = value();
     const bool deviceMoved = m_heldValue && before == m_valueAtStart;
     m_changed = false;
+    m_entered = false;
+    m_fresh = false;
     m_heldValue.reset();
     plain();
     if (deviceMoved && value() == before)
         m_announce();
 }
 
+// The field shows where the device is: its report held meanwhile, else the value before the entry
+// (the spin box's own handling may have read an entry of the range into its value).
 void TaDeviceEntry::endWithoutTaking(const std::function<void()>& plain)
 {
     // The spin box would emit editingFinished, which a position field sends as a new target.
     const QSignalBlocker blocker(m_field);
+    const std::optional<double> shown = m_heldValue ? m_heldValue : valueBeforeEntry();
     plain();
     m_changed = false;
-    if (m_heldValue)
-        m_showValue(*m_heldValue);
+    m_entered = false;
+    m_fresh = false;
     m_heldValue.reset();
+    if (shown)
+        m_showValue(*shown);
+}
+
+std::optional<double> TaDeviceEntry::valueBeforeEntry() const
+{
+    bool ok = false;
+    const double before = m_valueAtStart.toDouble(&ok);
+    return m_changed && ok ? std::optional<double>(before) : std::nullopt;
 }
 
 void TaDeviceEntry::step(const std::function<void()>& plain)
@@ -346,6 +528,8 @@ void TaDeviceEntry::step(const std::function<void()>& plain)
         plain();
         return;
     }
+    if (!m_entered)
+        begin();
     // The spin box would step from the value before the entry and so drop it without a word.
     if (m_changed && !isAcceptable()) {
         refuse();
@@ -358,11 +542,21 @@ void TaDeviceEntry::step(const std::function<void()>& plain)
         change(valueBefore);
 }
 
+QAbstractSpinBox::StepEnabled TaDeviceEntry::stepEnabled(QAbstractSpinBox::StepEnabled plain) const
+{
+    if (m_on && m_changed && !isAcceptable())
+        return QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    return plain;
+}
+
 void TaDeviceEntry::change(const QVariant& valueBefore)
 {
+    if (!m_entered)
+        begin();
     if (!m_changed)
         m_valueAtStart = valueBefore;
     m_changed = true;
+    m_fresh = false;
 }
 
 QVariant TaDeviceEntry::value() const
@@ -392,12 +586,11 @@ void TaDeviceEntry::refuse()
 
 bool TaDeviceEntry::showDeviceValue(double value)
 {
-    if (isBeingEdited()) {
+    if (m_on && m_entered) {
         m_heldValue = value;
         return false;
     }
-    // A field entered and not yet typed into keeps its whole text selected: typing then replaces
-    // the number shown, as on entering, instead of adding digits to a reported one.
+    // A field that kept the focus after an entry keeps its whole number selected, as it was left.
     const TaFieldFormat format = m_format();
     const bool wholeSelected = m_field->hasFocus() && m_edit->hasSelectedText()
         && m_edit->selectionStart() <= format.prefix.size()
@@ -411,7 +604,7 @@ bool TaDeviceEntry::showDeviceValue(double value)
 
 bool TaDeviceEntry::isBeingEdited() const
 {
-    return m_on && m_field->hasFocus() && m_changed;
+    return m_on && m_entered && m_changed;
 }
 
 QString TaDeviceEntry::refusal() const

@@ -358,6 +358,44 @@ private slots:
             << QStringList{"type:12", "popup", "keys:5", "key:Return"} << "125" << QList<int>{125} << 1 << none;
         QTest::newRow("a popup on a sign, a report meanwhile")
             << QStringList{"type:-", "popup", "report:3000", "keys:5", "key:Return"} << "-5" << QList<int>{-5} << 1 << none;
+        // From the operator's first click the field is his: after Return it keeps the focus and
+        // follows the device, and a click into it, wherever it leaves the cursor, makes the next
+        // digit the whole entry; the reports wait for the end of the entry.
+        QTest::newRow("a click into the field after Return, reports before and after it")
+            << QStringList{"type:0", "key:Return", "report:1266", "click", "report:1158", "keys:4", "key:Return"} << "4"
+            << QList<int>{0, 4} << 2 << none;
+        QTest::newRow("a click into the field, a report, another digit")
+            << QStringList{"type:0", "key:Return", "report:1603", "click", "report:1500", "keys:0", "key:Return"} << "0"
+            << QList<int>{0, 0} << 2 << none;
+        QTest::newRow("a key into the field after Return, a report before it")
+            << QStringList{"type:0", "key:Return", "report:5365", "keys:5", "key:Return"} << "5" << QList<int>{0, 5} << 2
+            << none;
+        QTest::newRow("a click, a report, the entry left unchanged")
+            << QStringList{"type:0", "key:Return", "click", "report:5365", "key:Tab"} << "5365" << QList<int>{0} << 1 << none;
+        // Return on an entry not changed while the device moved sends nothing: the number shown is
+        // no longer where the device is, and the field shows where it is.
+        QTest::newRow("Return after a report, nothing typed")
+            << QStringList{"click", "report:3000", "key:Return"} << "3000" << QList<int>() << 0 << none;
+        // A box of the program taking the focus confirms nothing: the entry waits, the reports
+        // held, and goes on when the operator is back.
+        QTest::newRow("a box comes up mid-entry")
+            << QStringList{"type:6", "box", "report:3000", "back", "keys:000", "key:Return"} << "6000" << QList<int>{6000}
+            << 1 << none;
+        QTest::newRow("a box comes up mid-entry, the entry left after")
+            << QStringList{"type:6", "box", "report:3000", "back", "key:Tab"} << "6" << QList<int>{6} << 1 << none;
+        QTest::newRow("a box comes up before typing")
+            << QStringList{"click", "box", "report:3000", "back", "keys:7", "key:Return"} << "7" << QList<int>{7} << 1 << none;
+        // Arrows, page keys and the wheel on an entry the field cannot take say why, at the end of
+        // the range as well.
+        QTest::newRow("Up on an entry past the travel's end, the field at that end")
+            << QStringList{"type:50000", "key:Return", "type:60000", "key:Up"} << "60000" << QList<int>{50000} << 1
+            << outside.arg("60000");
+        QTest::newRow("PageDown on a decimal, the field at the other end")
+            << QStringList{"type:-50000", "key:Return", "type:-4999.5", "key:PageDown"} << "-4999.5" << QList<int>{-50000}
+            << 1 << notWhole.arg("-4999.5");
+        QTest::newRow("the wheel on an entry past the travel's end, the field at that end")
+            << QStringList{"type:50000", "key:Return", "type:60000", "wheel:up"} << "60000" << QList<int>{50000} << 1
+            << outside.arg("60000");
         // Leaving a field without a new number sends nothing.
         QTest::newRow("entering and leaving")
             << QStringList{"key:Tab"} << "100" << QList<int>() << 0 << none;
