@@ -7,6 +7,7 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -32,14 +33,15 @@ constexpr int kNoticeGap = 2;
 // A longer entry is quoted by its beginning: the message stays a few lines under a narrow field.
 constexpr int kQuotedChars = 24;
 
-// The widgets an operator clicks or types into.
-bool isControl(const QWidget* widget)
+// The widgets an operator clicks or types into, and those he reads: a caption, a read-out, an
+// LED, another notice.
+bool isControlOrText(const QWidget* widget)
 {
     return qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QAbstractSlider*>(widget)
         || qobject_cast<const QAbstractSpinBox*>(widget) || qobject_cast<const QComboBox*>(widget)
         || qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTextEdit*>(widget)
         || qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QAbstractItemView*>(widget)
-        || qobject_cast<const QTabBar*>(widget);
+        || qobject_cast<const QTabBar*>(widget) || qobject_cast<const QLabel*>(widget);
 }
 
 // The part of the widget its ancestors leave to be seen, in the window's coordinates.
@@ -49,6 +51,17 @@ QRect shownRect(const QWidget* widget, const QWidget* window)
     for (const QWidget* parent = widget->parentWidget(); parent && parent != window; parent = parent->parentWidget())
         rect &= QRect(parent->mapTo(window, QPoint(0, 0)), parent->size());
     return rect;
+}
+
+// The column of tools the field stands in (a dock of the main window), in the window's
+// coordinates; empty when it stands in none.
+QRect columnOf(const QWidget* field, const QWidget* window)
+{
+    for (const QWidget* parent = field->parentWidget(); parent && parent != window; parent = parent->parentWidget()) {
+        if (qobject_cast<const QDockWidget*>(parent))
+            return shownRect(parent, window);
+    }
+    return QRect();
 }
 
 // A digit's value: the locale's own digits and 0 to 9 alike; -1 for anything else.
@@ -125,14 +138,16 @@ bool TaEntryNotice::eventFilter(QObject* watched, QEvent* event)
 }
 
 // Under the field, above it, left or right of it: the first of these places inside the window
-// that covers no control; where each covers one, the place that covers least. Beside the field the
-// notice may be wider (and so lower): it lies over the room beside the panel, and moves on sideways
-// past the controls it would cover there (the strip that folds the tool column, say).
+// that covers no control, caption or read-out; where each covers one, the place that covers least.
+// Beside the field the notice may be wider (and so lower): it lies over the room beside the
+// panel, out of the field's column of tools whichever way the language writes, and moves on
+// sideways past what it would cover there (the strip that folds the tool column, say).
 void TaEntryNotice::place()
 {
     ensurePolished();
     const QWidget* window = parentWidget();
     const QRect field = shownRect(m_field, window);
+    const QRect column = columnOf(m_field, window);
     const auto sized = [this, window](int width) {
         width = qMin(width, window->width());
         return QSize(width, heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height());
@@ -157,9 +172,10 @@ void TaEntryNotice::place()
     QRect best;
     qint64 leastCovered = -1;
     for (const Place& place : places) {
+        const QRect avoided = place.sideways != 0 ? column : QRect();
         QRect rect = inWindow(place.rect);
         QRect covering;
-        qint64 covered = coveredArea(rect, &covering);
+        qint64 covered = coveredArea(rect, avoided, &covering);
         for (int shift = 0; covered > 0 && place.sideways != 0 && shift < kMaxSideShifts; ++shift) {
             QRect moved = rect;
             moved.moveLeft(place.sideways < 0 ? covering.left() - rect.width() - kNoticeGap
@@ -168,7 +184,7 @@ void TaEntryNotice::place()
             if (moved == rect)
                 break;
             rect = moved;
-            covered = coveredArea(rect, &covering);
+            covered = coveredArea(rect, avoided, &covering);
         }
         if (leastCovered < 0 || covered < leastCovered) {
             best = rect;
@@ -180,22 +196,24 @@ void TaEntryNotice::place()
     setGeometry(best);
 }
 
-qint64 TaEntryNotice::coveredArea(const QRect& rect, QRect* covering) const
+qint64 TaEntryNotice::coveredArea(const QRect& rect, const QRect& avoided, QRect* covering) const
 {
     const QWidget* window = parentWidget();
     qint64 covered = 0;
     QRect controls;
-    for (const QWidget* widget : window->findChildren<QWidget*>()) {
-        if (widget == this || !widget->isVisible()
-            || !(isControl(widget) || qobject_cast<const TaEntryNotice*>(widget)))
-            continue;
-        const QRect shown = shownRect(widget, window);
+    const auto cover = [&rect, &covered, &controls](const QRect& shown) {
         const QRect overlap = rect & shown;
         if (overlap.isEmpty())
-            continue;
+            return;
         covered += qint64(overlap.width()) * overlap.height();
         controls |= shown;
+    };
+    for (const QWidget* widget : window->findChildren<QWidget*>()) {
+        if (widget != this && widget->isVisible() && isControlOrText(widget))
+            cover(shownRect(widget, window));
     }
+    if (!avoided.isEmpty())
+        cover(avoided);
     if (covering)
         *covering = controls;
     return covered;
