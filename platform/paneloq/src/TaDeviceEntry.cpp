@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
@@ -373,19 +374,16 @@ bool TaDeviceEntry::mousePressed(Qt::MouseButton button)
 {
     if (!m_on)
         return false;
-    if (std::exchange(m_enteringPress, false) && button == Qt::LeftButton)
-        return false;
+    const bool entering = std::exchange(m_enteringPress, false);
     // After Return the field keeps the focus and follows the device again: a click into it enters
-    // it anew, wherever it leaves the cursor.
-    if (!m_entered) {
+    // it anew, wherever it leaves the cursor. A later click places the cursor where he wants it.
+    if (!m_entered)
         begin();
-        return false;
-    }
+    else if (!entering && button == Qt::LeftButton)
+        m_fresh = false;
     // The field's context menu pastes or deletes over the number, not into it.
     if (button == Qt::RightButton && m_fresh)
         m_field->selectAll();
-    else if (button == Qt::LeftButton)
-        m_fresh = false;
     return false;
 }
 
@@ -429,19 +427,26 @@ void TaDeviceEntry::keyPress(QKeyEvent* event, const std::function<void()>& plai
     }
     m_enteringPress = false;
     const int key = event->key();
-    const bool modifierAlone = key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt
-        || key == Qt::Key_Meta || key == Qt::Key_AltGr;
-    if (!m_entered && !modifierAlone)
-        begin();
     const bool confirms = key == Qt::Key_Return || key == Qt::Key_Enter;
+    const bool movesCursor = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Home || key == Qt::Key_End;
+    const bool steps = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+    const bool edits = (!event->text().isEmpty() && event->text().at(0).isPrint()) || key == Qt::Key_Backspace
+        || key == Qt::Key_Delete || event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut)
+        || event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo);
+    // Any other key (a modifier alone, Escape) leaves the field as it is.
+    if (!confirms && !movesCursor && !steps && !edits) {
+        plain();
+        return;
+    }
+    // A key in a field that kept the focus after the last entry begins the next one.
+    if (!m_entered)
+        begin();
     if (!confirms) {
-        // A cursor the operator moves himself edits the number shown; any other key that reaches
-        // a fresh entry (a digit, a sign, Backspace, a paste) replaces it. A step starts from it.
-        const bool movesCursor = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Home || key == Qt::Key_End;
-        const bool steps = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+        // A cursor the operator moves himself edits the number shown; a key that changes a fresh
+        // entry (a digit, a sign, Backspace, a paste) replaces it. A step starts from it.
         if (movesCursor)
             m_fresh = false;
-        else if (!steps && !modifierAlone)
+        else if (edits)
             replaceShownNumber();
         plain();
         return;
