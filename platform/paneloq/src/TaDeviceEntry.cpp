@@ -232,8 +232,8 @@ protected:
     {
         if (watched == m_entry.m_edit) {
             if (event->type() == QEvent::MouseButtonPress)
-                return m_entry.mousePressed(static_cast<QMouseEvent*>(event)->button());
-            if (event->type() == QEvent::MouseButtonRelease) {
+                m_entry.mousePressed(static_cast<QMouseEvent*>(event)->button());
+            else if (event->type() == QEvent::MouseButtonRelease) {
                 if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton)
                     return m_entry.middleReleased();
                 m_entry.mouseReleased();
@@ -370,10 +370,10 @@ void TaDeviceEntry::replaceShownNumber()
     m_field->selectAll();
 }
 
-bool TaDeviceEntry::mousePressed(Qt::MouseButton button)
+void TaDeviceEntry::mousePressed(Qt::MouseButton button)
 {
     if (!m_on)
-        return false;
+        return;
     const bool entering = std::exchange(m_enteringPress, false);
     // After Return the field keeps the focus and follows the device again: a click into it enters
     // it anew, wherever it leaves the cursor. A later click places the cursor where he wants it.
@@ -384,7 +384,6 @@ bool TaDeviceEntry::mousePressed(Qt::MouseButton button)
     // The field's context menu pastes or deletes over the number, not into it.
     if (button == Qt::RightButton && m_fresh)
         m_field->selectAll();
-    return false;
 }
 
 // The middle button pastes the selection of the X11 clipboard where it was pressed; the line edit

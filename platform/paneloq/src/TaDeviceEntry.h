@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QCoreApplication>
 #include <QAbstractSpinBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QPointer>
@@ -22,9 +22,9 @@ class QLineEdit;
 // operator's pointer when it comes and goes. So it lies where it covers no control, caption or
 // read-out of the window (under the field, above it, or on either side, there out of the field's
 // column of tools), and clicks pass through it to what lies below: a click meant for a control
-// always reaches that control. One notice per window: a new one
-// takes the place of the last. It goes after its time, when the operator edits the field again,
-// or with the field. GUI thread only.
+// always reaches that control. One notice per window: a new one takes the place of the last. It
+// goes after its time, when the operator edits the field again, or with the field. GUI thread
+// only.
 class TaEntryNotice : public QLabel
 {
     Q_OBJECT
@@ -146,8 +146,6 @@ public:
     bool showDeviceValue(double value);
     // The operator has changed the entry and not yet confirmed it.
     bool isBeingEdited() const;
-    // The operator is in the field: from entering it until his entry ends.
-    bool isEntered() const { return m_entered; }
     // The message of the entry refused last while it is shown, else empty.
     QString refusal() const;
 
@@ -162,8 +160,8 @@ private:
     void dropKeptEntry();
     // The first change of a fresh entry goes over the whole number: it is selected.
     void replaceShownNumber();
-    // The mouse in the line edit; true when the event is used up here.
-    bool mousePressed(Qt::MouseButton button);
+    // The mouse in the line edit; a release of the middle button is used up here when true.
+    void mousePressed(Qt::MouseButton button);
     void mouseReleased();
     bool middleReleased();
     // Text composed by an input method is about to be put in.
