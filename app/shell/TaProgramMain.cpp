@@ -49,11 +49,6 @@ namespace {
 constexpr qint64 kImageMemPoolBytes = 0x40000000;
 constexpr int kSettingsNotStoredExitCode = 1;
 
-QString sessionTime()
-{
-    return QDateTime::currentDateTime().toString(QStringLiteral("ddd, d-MM-yyyy hh:mm:ss"));
-}
-
 // The folder of the program file: from the first argument when it names an existing file,
 // else (a program started through PATH) from the running executable itself.
 QString findProgramFolder(int argc, char** argv)
@@ -105,7 +100,7 @@ int refuseUnguardedStart(const TaSingleInstanceGuard& guard)
     tellAtStart(ZuAppStatus::Error,
         QCoreApplication::translate("main",
             "%1 does not start: it cannot make sure that no other %1 uses its "
-            "data folder at the same time.\n%2")
+            "data folder at the same time.\n%2.")
             .arg(ZuAppSettings::getProgramName(), guard.errorString()));
     return 1;
 }
@@ -117,11 +112,12 @@ void warnOfUnwritableDataFolder(const QString& dataFolder)
     const QString reason = TaDataFolderCheck::unwritableReason(dataFolder);
     if (reason.isEmpty())
         return;
+    // The reason is a sentence of the box: the language ends it with its own full stop.
     tellAtStart(ZuAppStatus::Warning,
-        reason + QLatin1Char('\n')
-            + QCoreApplication::translate("main",
-                "The program runs, but the settings of this session cannot be "
-                "stored and nothing can be logged."));
+        QCoreApplication::translate("main",
+            "%1.\nThe program runs, but the settings of this session cannot be "
+            "stored and nothing can be logged.")
+            .arg(reason));
 }
 
 std::unique_ptr<QSplashScreen> makeSplash()
@@ -200,8 +196,7 @@ int settingsNotStoredExitCode(const ZuAppStatus& stored)
 int endSession(int result)
 {
     const ZuAppStatus stored = TaProfileStore::storeSessionAtExit();
-    ZuAppStatus::logMessage(QCoreApplication::translate("main", "------------------- Session finished: ") + sessionTime()
-                            + QStringLiteral(" -------------------"));
+    ZuAppStatus::logMessage(TaLogFile::sessionEndLine(QDateTime::currentDateTime()));
     cleanLogFile();
     return stored.isError() && result == 0 ? settingsNotStoredExitCode(stored) : result;
 }
@@ -250,8 +245,7 @@ int orvantaMain(int argc, char** argv)
                               QStringLiteral("PELMORA ORVANTA"), options.debug);
     // Known before any profile is read: no value outside them is used or stored again.
     ZuAppSettings::declareRules(TaShellSettingRules::rules() + TaCaptureSettings::rules());
-    ZuAppStatus::logMessage(QCoreApplication::translate("main", "\n\n******************* Session started: ")
-                            + sessionTime() + QStringLiteral(" *******************"));
+    ZuAppStatus::logMessage(TaLogFile::sessionStartLine(QDateTime::currentDateTime()));
     programFolder = findProgramFolder(argc, argv);
     if (!options.unknown.isEmpty()) {
         ZuAppStatus ignored(ZuAppStatus::Warning, 0,

@@ -8,16 +8,16 @@
         <translation>Cannot open %1: %2</translation>
     </message>
     <message>
-        <source>%1 holds %2 bytes, more than the %3 allowed</source>
-        <translation>%1 holds %2 bytes, more than the %3 allowed</translation>
+        <source>%1 holds %2&#xa0;bytes, more than the %3 allowed</source>
+        <translation>%1 holds %2&#xa0;bytes, more than the %3 allowed</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
         <translation>Cannot read %1: %2</translation>
     </message>
     <message>
-        <source>%1 is larger than the %2 bytes allowed</source>
-        <translation>%1 is larger than the %2 bytes allowed</translation>
+        <source>%1 is larger than the %2&#xa0;bytes allowed</source>
+        <translation>%1 is larger than the %2&#xa0;bytes allowed</translation>
     </message>
     <message>
         <source>Cannot create the folder %1</source>
@@ -715,11 +715,11 @@ Stills kept: %2 of %3 in %4</translation>
 <context>
     <name>TaFileDialogTexts</name>
     <message numerus="yes">
-        <source>%n byte(s)</source>
+        <source>%n&#xa0;byte(s)</source>
         <comment>size of a file in Qt&apos;s file dialog</comment>
         <translation>
-            <numerusform>%n byte</numerusform>
-            <numerusform>%n bytes</numerusform>
+            <numerusform>%n&#xa0;byte</numerusform>
+            <numerusform>%n&#xa0;bytes</numerusform>
         </translation>
     </message>
 </context>
@@ -913,8 +913,8 @@ All existing measurements and annotations will be lost</translation>
         <translation>Redo</translation>
     </message>
     <message>
-        <source>1 px = %1 µm</source>
-        <translation>1 px = %1 µm</translation>
+        <source>1&#xa0;px = %1&#xa0;µm</source>
+        <translation>1&#xa0;px = %1&#xa0;µm</translation>
     </message>
     <message>
         <source>Not calibrated</source>
@@ -1348,12 +1348,12 @@ No video file was kept.</translation>
 <context>
     <name>ZuImage</name>
     <message>
-        <source>Image size %1 x %2 is outside 0 to %3 pixels per side</source>
-        <translation>Image size %1 x %2 is outside 0 to %3 pixels per side</translation>
+        <source>Image size %1 x %2 is outside 0 to %3&#xa0;pixels per side</source>
+        <translation>Image size %1 x %2 is outside 0 to %3&#xa0;pixels per side</translation>
     </message>
     <message>
-        <source>Image of %1 x %2 pixels would need %3 bytes, more than the limit of %4</source>
-        <translation>Image of %1 x %2 pixels would need %3 bytes, more than the limit of %4</translation>
+        <source>Image of %1 x %2&#xa0;pixels would need %3&#xa0;bytes, more than the limit of %4</source>
+        <translation>Image of %1 x %2&#xa0;pixels would need %3&#xa0;bytes, more than the limit of %4</translation>
     </message>
 </context>
 <context>
@@ -1383,8 +1383,8 @@ No video file was kept.</translation>
         <translation>Unsupported sample type %1 in image file</translation>
     </message>
     <message>
-        <source>its %1 x %2 pixels (%3 pixels) exceed the %4 pixels an image file may have</source>
-        <translation>its %1 x %2 pixels (%3 pixels) exceed the %4 pixels an image file may have</translation>
+        <source>its %1 x %2&#xa0;pixels (%3&#xa0;pixels) exceed the %4&#xa0;pixels an image file may have</source>
+        <translation>its %1 x %2&#xa0;pixels (%3&#xa0;pixels) exceed the %4&#xa0;pixels an image file may have</translation>
     </message>
     <message>
         <source>Cannot convert a %1-bit image</source>
@@ -1409,6 +1409,18 @@ No video file was kept.</translation>
     <message>
         <source>The format of %1 (%2) cannot be read</source>
         <translation>The format of %1 (%2) cannot be read</translation>
+    </message>
+    <message>
+        <source>its %1 x %2&#xa0;pixels take %3&#xa0;bytes, more than the %4&#xa0;bytes an image file may take</source>
+        <translation>its %1 x %2&#xa0;pixels take %3&#xa0;bytes, more than the %4&#xa0;bytes an image file may take</translation>
+    </message>
+    <message>
+        <source>reading its %1 x %2&#xa0;pixels takes %3&#xa0;bytes of memory at once, more than the %4&#xa0;bytes a read of an image file may take</source>
+        <translation>reading its %1 x %2&#xa0;pixels takes %3&#xa0;bytes of memory at once, more than the %4&#xa0;bytes a read of an image file may take</translation>
+    </message>
+    <message>
+        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;bytes that its rows need</source>
+        <translation>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;bytes that its rows need</translation>
     </message>
 </context>
 <context>
@@ -1436,8 +1448,8 @@ No video file was kept.</translation>
 <context>
     <name>ZuProfileSettings</name>
     <message>
-        <source>%1 holds more than %2 bytes</source>
-        <translation>%1 holds more than %2 bytes</translation>
+        <source>%1 holds more than %2&#xa0;bytes</source>
+        <translation>%1 holds more than %2&#xa0;bytes</translation>
     </message>
     <message>
         <source>%1 is refused: it holds %2</source>
@@ -1545,14 +1557,6 @@ No video file was kept.</translation>
         <translation> application is already running!!!</translation>
     </message>
     <message>
-        <source>
-
-******************* Session started: </source>
-        <translation>
-
-******************* Session started: </translation>
-    </message>
-    <message>
         <source>Error!</source>
         <translation>Error!</translation>
     </message>
@@ -1561,18 +1565,16 @@ No video file was kept.</translation>
         <translation>Creating main window...</translation>
     </message>
     <message>
-        <source>------------------- Session finished: </source>
-        <translation>------------------- Session finished: </translation>
-    </message>
-    <message>
         <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.
-%2</source>
+%2.</source>
         <translation>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.
-%2</translation>
+%2.</translation>
     </message>
     <message>
-        <source>The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
-        <translation>The program runs, but the settings of this session cannot be stored and nothing can be logged.</translation>
+        <source>%1.
+The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
+        <translation>%1.
+The program runs, but the settings of this session cannot be stored and nothing can be logged.</translation>
     </message>
 </context>
 </TS>

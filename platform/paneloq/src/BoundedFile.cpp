@@ -18,9 +18,11 @@ ZuAppStatus BoundedFile::read(const QString& path, qint64 maxBytes, QByteArray& 
         return ZuAppStatus(ZuAppStatus::Error, FileUnreadable,
             QCoreApplication::translate("BoundedFile", "Cannot open %1: %2").arg(path, file.errorString()), source);
     const qint64 size = file.size();
+    // The no-break space ends its literal: the translation tool would read the hex digit after it as
+    // part of the escape.
     if (size > maxBytes)
         return ZuAppStatus(ZuAppStatus::Error, FileUnreadable,
-            QCoreApplication::translate("BoundedFile", "%1 holds %2 bytes, more than the %3 allowed")
+            QCoreApplication::translate("BoundedFile", "%1 holds %2\u00A0" "bytes, more than the %3 allowed")
                 .arg(path)
                 .arg(size)
                 .arg(maxBytes),
@@ -33,7 +35,7 @@ ZuAppStatus BoundedFile::read(const QString& path, qint64 maxBytes, QByteArray& 
     if (data.size() > maxBytes) {
         data.clear();
         return ZuAppStatus(ZuAppStatus::Error, FileUnreadable,
-            QCoreApplication::translate("BoundedFile", "%1 is larger than the %2 bytes allowed")
+            QCoreApplication::translate("BoundedFile", "%1 is larger than the %2\u00A0" "bytes allowed")
                 .arg(path)
                 .arg(maxBytes),
             source);

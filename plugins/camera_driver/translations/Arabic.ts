@@ -117,8 +117,8 @@
 <context>
     <name>DvGuiPlineExposure</name>
     <message>
-        <source>%1 ms</source>
-        <translation>%1 مللي ث</translation>
+        <source>%1&#xa0;ms</source>
+        <translation>%1&#xa0;مللي ث</translation>
     </message>
 </context>
 <context>
@@ -207,7 +207,7 @@
     <name>DvPlineCamera</name>
     <message>
         <source>The camera server %1 sends its live image to another desktop program: one program at a time receives it. Close the network camera in the other program, then choose this camera again under Device Configuration.</source>
-        <translation>يرسل خادم الكاميرا %1 صورته الحية بالفعل إلى برنامج سطح مكتب آخر، ولا يستقبلها إلا برنامج واحد في كل مرة. أغلق كاميرا الشبكة في البرنامج الآخر، ثم اختر هذه الكاميرا مرة أخرى في «تكوين الأجهزة».</translation>
+        <translation>يرسل خادم الكاميرا %1 صورته المباشرة بالفعل إلى برنامج سطح مكتب آخر، ولا يستقبلها إلا برنامج واحد في كل مرة. أغلق كاميرا الشبكة في البرنامج الآخر، ثم اختر هذه الكاميرا مرة أخرى في «تكوين الأجهزة».</translation>
     </message>
     <message>
         <source>Cannot stop live video</source>

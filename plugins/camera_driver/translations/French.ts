@@ -117,8 +117,8 @@
 <context>
     <name>DvGuiPlineExposure</name>
     <message>
-        <source>%1 ms</source>
-        <translation>%1 ms</translation>
+        <source>%1&#xa0;ms</source>
+        <translation>%1&#xa0;ms</translation>
     </message>
 </context>
 <context>
@@ -207,7 +207,7 @@
     <name>DvPlineCamera</name>
     <message>
         <source>The camera server %1 sends its live image to another desktop program: one program at a time receives it. Close the network camera in the other program, then choose this camera again under Device Configuration.</source>
-        <translation>Le serveur de caméra %1 envoie déjà son image en direct à un autre programme de bureau : un seul programme à la fois la reçoit. Fermez la caméra réseau dans l&apos;autre programme, puis choisissez de nouveau cette caméra dans « Configuration des appareils ».</translation>
+        <translation>Le serveur de caméra %1 envoie déjà son image en direct à un autre programme de bureau : un seul programme à la fois la reçoit. Fermez la caméra réseau dans l&apos;autre programme, puis choisissez de nouveau cette caméra dans «&#xa0;Configuration des appareils&#xa0;».</translation>
     </message>
     <message>
         <source>Cannot stop live video</source>

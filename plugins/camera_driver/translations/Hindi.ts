@@ -117,8 +117,8 @@
 <context>
     <name>DvGuiPlineExposure</name>
     <message>
-        <source>%1 ms</source>
-        <translation>%1 मि.से.</translation>
+        <source>%1&#xa0;ms</source>
+        <translation>%1&#xa0;मि.से.</translation>
     </message>
 </context>
 <context>
@@ -207,7 +207,7 @@
     <name>DvPlineCamera</name>
     <message>
         <source>The camera server %1 sends its live image to another desktop program: one program at a time receives it. Close the network camera in the other program, then choose this camera again under Device Configuration.</source>
-        <translation>कैमरा सर्वर %1 अपनी लाइव छवि पहले से किसी अन्य डेस्कटॉप प्रोग्राम को भेज रहा है: एक समय में केवल एक प्रोग्राम उसे प्राप्त करता है। दूसरे प्रोग्राम में नेटवर्क कैमरा बंद करें, फिर &quot;डिवाइस कॉन्फ़िगरेशन&quot; में इस कैमरे को फिर से चुनें।</translation>
+        <translation>कैमरा सर्वर %1 अपनी लाइव छवि पहले से किसी अन्य डेस्कटॉप प्रोग्राम को भेज रहा है: एक समय में केवल एक प्रोग्राम उसे प्राप्त करता है। दूसरे प्रोग्राम में नेटवर्क कैमरा बंद करें, फिर “डिवाइस कॉन्फ़िगरेशन” में इस कैमरे को फिर से चुनें।</translation>
     </message>
     <message>
         <source>Cannot stop live video</source>

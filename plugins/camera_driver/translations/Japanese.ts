@@ -117,8 +117,8 @@
 <context>
     <name>DvGuiPlineExposure</name>
     <message>
-        <source>%1 ms</source>
-        <translation>%1 ミリ秒</translation>
+        <source>%1&#xa0;ms</source>
+        <translation>%1&#xa0;ミリ秒</translation>
     </message>
 </context>
 <context>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Auto Exposure</source>
-        <translation>自動露出</translation>
+        <translation>自動露光</translation>
     </message>
     <message>
         <source>Expert</source>
@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Expert Exposure</source>
-        <translation>露出（エキスパートモード）</translation>
+        <translation>露光（エキスパートモード）</translation>
     </message>
     <message>
         <source>Intensity</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Auto Exposure Time</source>
-        <translation>自動露出時間</translation>
+        <translation>自動露光時間</translation>
     </message>
     <message>
         <source>Ocular view</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Expert Exposure Time</source>
-        <translation>露出時間（エキスパートモード）</translation>
+        <translation>露光時間（エキスパートモード）</translation>
     </message>
     <message>
         <source>Gain</source>

@@ -117,8 +117,8 @@
 <context>
     <name>DvGuiPlineExposure</name>
     <message>
-        <source>%1 ms</source>
-        <translation>%1 밀리초</translation>
+        <source>%1&#xa0;ms</source>
+        <translation>%1&#xa0;밀리초</translation>
     </message>
 </context>
 <context>
@@ -207,7 +207,7 @@
     <name>DvPlineCamera</name>
     <message>
         <source>The camera server %1 sends its live image to another desktop program: one program at a time receives it. Close the network camera in the other program, then choose this camera again under Device Configuration.</source>
-        <translation>카메라 서버 %1이(가) 이미 다른 데스크톱 프로그램에 라이브 영상을 보내고 있습니다. 한 번에 한 프로그램만 받을 수 있습니다. 다른 프로그램에서 네트워크 카메라를 닫은 다음 &apos;장치 구성&apos;에서 이 카메라를 다시 선택하십시오.</translation>
+        <translation>카메라 서버 %1이(가) 이미 다른 데스크톱 프로그램에 라이브 영상을 보내고 있습니다. 한 번에 한 프로그램만 받을 수 있습니다. 다른 프로그램에서 네트워크 카메라를 닫은 다음 “장치 구성”에서 이 카메라를 다시 선택하십시오.</translation>
     </message>
     <message>
         <source>Cannot stop live video</source>

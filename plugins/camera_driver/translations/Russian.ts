@@ -117,8 +117,8 @@
 <context>
     <name>DvGuiPlineExposure</name>
     <message>
-        <source>%1 ms</source>
-        <translation>%1 мс</translation>
+        <source>%1&#xa0;ms</source>
+        <translation>%1&#xa0;мс</translation>
     </message>
 </context>
 <context>

@@ -117,8 +117,8 @@
 <context>
     <name>DvGuiPlineExposure</name>
     <message>
-        <source>%1 ms</source>
-        <translation>%1 ms</translation>
+        <source>%1&#xa0;ms</source>
+        <translation>%1&#xa0;ms</translation>
     </message>
 </context>
 <context>
@@ -207,7 +207,7 @@
     <name>DvPlineCamera</name>
     <message>
         <source>The camera server %1 sends its live image to another desktop program: one program at a time receives it. Close the network camera in the other program, then choose this camera again under Device Configuration.</source>
-        <translation>El servidor de cámara %1 ya envía su imagen en directo a otro programa de escritorio: solo un programa a la vez la recibe. Cierre la cámara de red en el otro programa y vuelva a elegir esta cámara en «Configuración de dispositivos».</translation>
+        <translation>El servidor de cámara %1 ya envía su imagen en vivo a otro programa de escritorio: solo un programa a la vez la recibe. Cierre la cámara de red en el otro programa y vuelva a elegir esta cámara en «Configuración de dispositivos».</translation>
     </message>
     <message>
         <source>Cannot stop live video</source>
