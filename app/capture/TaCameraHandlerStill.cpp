@@ -18,6 +18,7 @@
 #include "TaSnapshotMediaSaver.h"
 #include "TaSnapshotMode.h"
 #include "TaStillAnnotations.h"
+#include "TaStillBurnIn.h"
 #include "TaStillCrop.h"
 #include "ZUKernelImage.h"
 #include "ZuAppSettings.h"
@@ -28,7 +29,6 @@
 #include "ZuImage.h"
 #include "ZuImageTools.h"
 #include "ZuKernelData.h"
-#include "ZuKernelObjectData.h"
 #include "ZuNestedWait.h"
 #include "ZuPhotoDevice.h"
 #include "ZuPixwright.h"
@@ -367,12 +367,19 @@ void TaCameraHandler::slotTransferComplete(ZuImage* aImage, const QVector<QVaria
     // or the capture frame: each is looked at only while it is there.
     QList<QPointer<ZuGsObject>> remaining;
     QList<QPointer<ZuGsObject>> carried;
+    QList<ZuGsObject*> kept;
     for (ZuGsObject* object : objects) {
-        if (lateSet.contains(object))
+        if (lateSet.contains(object)) {
             carried << object;
-        else
-            remaining << object;
+            continue;
+        }
+        remaining << object;
+        ZuGsManipulator* manipulator = object->getManipulator();
+        if (manipulator && (manipulator->getGsObjectFlags(object) & kFlagKeptAfterCapture))
+            kept << object;
     }
+    // Before any wait below: an operator's step taken meanwhile must not fall into this one.
+    TaStillBurnIn::mark(kept, m_undoStack);
     const QPointer<ZuGsObject> framePointer(frame);
     for (const QPointer<ZuGsObject>& object : qAsConst(remaining)) {
         if (!object)
@@ -383,7 +390,6 @@ void TaCameraHandler::slotTransferComplete(ZuImage* aImage, const QVector<QVaria
         if (!isGreyColour(object->getColor()))
             allGrey = false;
         if (manipulator->getGsObjectFlags(object) & kFlagKeptAfterCapture) {
-            manipulator->setGsObjectParamValue(object, ZuKernelObjectData::ParamBurned, true);
             const QRectF objectRect = mapping.mapRect(object->boundingRect().translated(object->pos()));
             if (!cropped || mappedFrame.contains(objectRect))
                 continue;

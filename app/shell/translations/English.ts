@@ -1173,6 +1173,13 @@ All existing measurements and annotations will be lost</translation>
     </message>
 </context>
 <context>
+    <name>TaStillBurnIn</name>
+    <message>
+        <source>Burn measurements into the still</source>
+        <translation>Burn measurements into the still</translation>
+    </message>
+</context>
+<context>
     <name>TaStyleChoice</name>
     <message>
         <source>No theme of the style %1 can be read, so the tool buttons are drawn without their pictures. The theme &quot;%2&quot; was refused: %3</source>

@@ -1172,6 +1172,13 @@ All existing measurements and annotations will be lost</source>
     </message>
 </context>
 <context>
+    <name>TaStillBurnIn</name>
+    <message>
+        <source>Burn measurements into the still</source>
+        <translation>計測を静止画に焼き込む</translation>
+    </message>
+</context>
+<context>
     <name>TaStyleChoice</name>
     <message>
         <source>No theme of the style %1 can be read, so the tool buttons are drawn without their pictures. The theme &quot;%2&quot; was refused: %3</source>

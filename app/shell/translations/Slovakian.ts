@@ -1174,6 +1174,13 @@ Všetky existujúce merania a poznámky sa stratia</translation>
     </message>
 </context>
 <context>
+    <name>TaStillBurnIn</name>
+    <message>
+        <source>Burn measurements into the still</source>
+        <translation>Vpáliť merania do snímky</translation>
+    </message>
+</context>
+<context>
     <name>TaStyleChoice</name>
     <message>
         <source>No theme of the style %1 can be read, so the tool buttons are drawn without their pictures. The theme &quot;%2&quot; was refused: %3</source>

@@ -1173,6 +1173,13 @@ Se perderán todas las mediciones y anotaciones existentes</translation>
     </message>
 </context>
 <context>
+    <name>TaStillBurnIn</name>
+    <message>
+        <source>Burn measurements into the still</source>
+        <translation>Incrustar las mediciones en la imagen fija</translation>
+    </message>
+</context>
+<context>
     <name>TaStyleChoice</name>
     <message>
         <source>No theme of the style %1 can be read, so the tool buttons are drawn without their pictures. The theme &quot;%2&quot; was refused: %3</source>

@@ -151,7 +151,6 @@ bool TaGuiXYZStage::canCalibrateFromHere()
         return failCalibration(xyDriveGone(), source);
     const std::optional<QPoint> position =
         TaStageValues::xyPointOf(m_xyDriver->getParamValue(ZuAccessoryDriver::AccParamXYPos));
-    m_calibrationStageAt = position;
     const QPair<QVariant, QVariant>& travel = m_xyDriver->getParamMinMax(ZuAccessoryDriver::AccParamXYPos);
     const std::optional<QPoint> minimum = TaStageValues::xyPointOf(travel.first);
     const std::optional<QPoint> maximum = TaStageValues::xyPointOf(travel.second);
@@ -159,19 +158,42 @@ bool TaGuiXYZStage::canCalibrateFromHere()
     // still fails the run.
     if (!position || !minimum || !maximum)
         return true;
-    const std::optional<TaStageCalibration::Overrun> overrun =
-        TaStageCalibration::overrun(*position, *minimum, *maximum);
-    if (!overrun)
+    const QList<TaStageCalibration::Overrun> overruns = TaStageCalibration::overruns(*position, *minimum, *maximum);
+    if (overruns.isEmpty())
         return true;
-    const QString axis = overrun->xAxis ? QStringLiteral("X") : QStringLiteral("Y");
+    const auto awayUm = [](const TaStageCalibration::Overrun& overrun) {
+        return std::abs(overrun.reachedUm - overrun.travelEndUm);
+    };
+    if (overruns.size() == 1) {
+        const TaStageCalibration::Overrun& overrun = overruns.first();
+        const QString axis = overrun.xAxis ? QStringLiteral("X") : QStringLiteral("Y");
+        return failCalibration(
+            tr("The stage stands at %1 = %2\u00A0\u00b5m. The calibration would move it to %3\u00A0\u00b5m, beyond "
+               "the end of its travel at %4\u00A0\u00b5m. Move the stage at least %5\u00A0\u00b5m away from that end "
+               "and calibrate again.")
+                .arg(axis)
+                .arg(overrun.standsAtUm)
+                .arg(overrun.reachedUm)
+                .arg(overrun.travelEndUm)
+                .arg(awayUm(overrun)),
+            source);
+    }
+    // Both axes: the operator moves the stage once, away from both ends.
+    const TaStageCalibration::Overrun& x = overruns.at(0).xAxis ? overruns.at(0) : overruns.at(1);
+    const TaStageCalibration::Overrun& y = overruns.at(0).xAxis ? overruns.at(1) : overruns.at(0);
     return failCalibration(
-        tr("The stage stands at %1 = %2\u00A0\u00b5m. The calibration would move it to %3\u00A0\u00b5m, beyond the end of "
-           "its travel at %4\u00A0\u00b5m. Move the stage at least %5\u00A0\u00b5m away from that end and calibrate again.")
-            .arg(axis)
-            .arg(overrun->standsAtUm)
-            .arg(overrun->reachedUm)
-            .arg(overrun->travelEndUm)
-            .arg(std::abs(overrun->reachedUm - overrun->travelEndUm)),
+        tr("The stage stands at X = %1\u00A0\u00b5m, Y = %2\u00A0\u00b5m. The calibration would move it to "
+           "X = %3\u00A0\u00b5m and Y = %4\u00A0\u00b5m, beyond the ends of its travel at X = %5\u00A0\u00b5m and "
+           "Y = %6\u00A0\u00b5m. Move the stage at least %7\u00A0\u00b5m away from the end in X and at "
+           "least %8\u00A0\u00b5m away from the end in Y and calibrate again.")
+            .arg(x.standsAtUm)
+            .arg(y.standsAtUm)
+            .arg(x.reachedUm)
+            .arg(y.reachedUm)
+            .arg(x.travelEndUm)
+            .arg(y.travelEndUm)
+            .arg(awayUm(x))
+            .arg(awayUm(y)),
         source);
 }
 
@@ -259,6 +281,12 @@ bool TaGuiXYZStage::moveAndWaitForRest(const TaStageCalibration::Move& move)
     const char* source = "TaGuiXYZStage::measureShift";
     if (!m_xyDriver)
         return failCalibration(xyDriveGone(), source);
+    // Each move is measured from where the stage stands right before it, as its driver tells.
+    const std::optional<QPoint> from =
+        TaStageValues::xyPointOf(m_xyDriver->getParamValue(ZuAccessoryDriver::AccParamXYPos));
+    if (!from)
+        return failCalibration(
+            tr("The stage did not tell where it stood before its move of %1.").arg(moveText(move)), source);
     TaStageRestWait rest(m_xyDriver);
     const ZuAppStatus sent = m_xyDriver->setParamValue(ZuAccessoryDriver::AccParamXYRel, QVariantList{move.dxUm, move.dyUm});
     // A refused move is never reported as finished: waiting for it would only delay the failure.
@@ -286,7 +314,6 @@ bool TaGuiXYZStage::moveAndWaitForRest(const TaStageCalibration::Move& move)
     if (!m_xyDriver)
         return failCalibration(xyDriveGone(), source);
     const QPoint at = rest.finishedAt();
-    const std::optional<QPoint> from = std::exchange(m_calibrationStageAt, at);
     if (rest.finishedBroken())
         return failCalibration(tr("The stage's move of %1 was broken off at X = %2\u00A0\u00b5m, Y = %3\u00A0\u00b5m.")
                                    .arg(moveText(move))
@@ -295,8 +322,6 @@ bool TaGuiXYZStage::moveAndWaitForRest(const TaStageCalibration::Move& move)
                                source);
     // A stage stopped short (at the end of its travel, say) would make the image shift tell a
     // wrong scale.
-    if (!from)
-        return true;
     const qint64 coveredUm = TaStageCalibration::distanceCoveredUm(*from, at, move);
     if (TaStageCalibration::coversTheMove(coveredUm, move, m_xyDriver->getPosTolerance()))
         return true;

@@ -131,6 +131,14 @@ Redefine calibration for the selected objective?</source>
         <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X = %3&#xa0;µm, Y = %4&#xa0;µm.</source>
         <translation>قطعت حركة المنصة بمقدار %1 مسافة %2&#xa0;µm وانتهت عند X = %3 µm، Y = %4&#xa0;µm.</translation>
     </message>
+    <message>
+        <source>The stage stands at X = %1&#xa0;µm, Y = %2&#xa0;µm. The calibration would move it to X = %3&#xa0;µm and Y = %4&#xa0;µm, beyond the ends of its travel at X = %5&#xa0;µm and Y = %6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>
+        <translation>تقف المنصة عند X = %1&#xa0;µm، Y = %2&#xa0;µm. ستحرّكها المعايرة إلى X = %3&#xa0;µm وY = %4&#xa0;µm، أي بعد نهايتي مسارها عند X = %5&#xa0;µm وY = %6&#xa0;µm. أبعد المنصة عن النهاية في X بمقدار %7&#xa0;µm على الأقل وعن النهاية في Y بمقدار %8&#xa0;µm على الأقل ثم أعد المعايرة.</translation>
+    </message>
+    <message>
+        <source>The stage did not tell where it stood before its move of %1.</source>
+        <translation>لم تُبلغ المنصة عن موضعها قبل حركتها بمقدار %1.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

@@ -131,6 +131,14 @@ Redefine calibration for the selected objective?</source>
         <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X = %3&#xa0;µm, Y = %4&#xa0;µm.</source>
         <translation>载物台移动 %1 实际移动了 %2&#xa0;µm，结束于 X = %3&#xa0;µm、Y = %4&#xa0;µm。</translation>
     </message>
+    <message>
+        <source>The stage stands at X = %1&#xa0;µm, Y = %2&#xa0;µm. The calibration would move it to X = %3&#xa0;µm and Y = %4&#xa0;µm, beyond the ends of its travel at X = %5&#xa0;µm and Y = %6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>
+        <translation>载物台位于 X = %1&#xa0;µm、Y = %2&#xa0;µm。校准会将其移动到 X = %3&#xa0;µm 和 Y = %4&#xa0;µm，超出其行程终点 X = %5&#xa0;µm 和 Y = %6&#xa0;µm。请将载物台在 X 方向从终点移开至少 %7&#xa0;µm，在 Y 方向从终点移开至少 %8&#xa0;µm，然后重新校准。</translation>
+    </message>
+    <message>
+        <source>The stage did not tell where it stood before its move of %1.</source>
+        <translation>载物台在移动 %1 之前未报告其位置。</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

@@ -131,6 +131,14 @@ Redefine calibration for the selected objective?</source>
         <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X = %3&#xa0;µm, Y = %4&#xa0;µm.</source>
         <translation>載物台移動 %1 實際移動了 %2&#xa0;µm，結束於 X = %3&#xa0;µm、Y = %4&#xa0;µm。</translation>
     </message>
+    <message>
+        <source>The stage stands at X = %1&#xa0;µm, Y = %2&#xa0;µm. The calibration would move it to X = %3&#xa0;µm and Y = %4&#xa0;µm, beyond the ends of its travel at X = %5&#xa0;µm and Y = %6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>
+        <translation>載物台位於 X = %1&#xa0;µm、Y = %2&#xa0;µm。校正會將其移動到 X = %3&#xa0;µm 和 Y = %4&#xa0;µm，超出其行程終點 X = %5&#xa0;µm 和 Y = %6&#xa0;µm。請將載物台在 X 方向從終點移開至少 %7&#xa0;µm，在 Y 方向從終點移開至少 %8&#xa0;µm，然後重新校正。</translation>
+    </message>
+    <message>
+        <source>The stage did not tell where it stood before its move of %1.</source>
+        <translation>載物台在移動 %1 之前未回報其位置。</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

@@ -131,6 +131,14 @@ Redéfinir l&apos;étalonnage de l&apos;objectif sélectionné ?</translation>
         <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X = %3&#xa0;µm, Y = %4&#xa0;µm.</source>
         <translation>Le déplacement de la platine de %1 a parcouru %2&#xa0;µm et s&apos;est arrêté à X = %3&#xa0;µm, Y = %4&#xa0;µm.</translation>
     </message>
+    <message>
+        <source>The stage stands at X = %1&#xa0;µm, Y = %2&#xa0;µm. The calibration would move it to X = %3&#xa0;µm and Y = %4&#xa0;µm, beyond the ends of its travel at X = %5&#xa0;µm and Y = %6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>
+        <translation>La platine est à X = %1&#xa0;µm, Y = %2&#xa0;µm. L&apos;étalonnage la déplacerait à X = %3&#xa0;µm et Y = %4&#xa0;µm, au-delà des extrémités de sa course à X = %5&#xa0;µm et Y = %6&#xa0;µm. Éloignez la platine d&apos;au moins %7&#xa0;µm de l&apos;extrémité en X et d&apos;au moins %8&#xa0;µm de l&apos;extrémité en Y, puis relancez l&apos;étalonnage.</translation>
+    </message>
+    <message>
+        <source>The stage did not tell where it stood before its move of %1.</source>
+        <translation>La platine n&apos;a pas indiqué où elle se trouvait avant son déplacement de %1.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

@@ -131,6 +131,14 @@ Kalibrierung für das gewählte Objektiv neu festlegen?</translation>
         <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X = %3&#xa0;µm, Y = %4&#xa0;µm.</source>
         <translation>Die Tischbewegung um %1 hat %2&#xa0;µm zurückgelegt und endete bei X = %3&#xa0;µm, Y = %4&#xa0;µm.</translation>
     </message>
+    <message>
+        <source>The stage stands at X = %1&#xa0;µm, Y = %2&#xa0;µm. The calibration would move it to X = %3&#xa0;µm and Y = %4&#xa0;µm, beyond the ends of its travel at X = %5&#xa0;µm and Y = %6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>
+        <translation>Der Tisch steht bei X = %1&#xa0;µm, Y = %2&#xa0;µm. Die Kalibrierung würde ihn nach X = %3&#xa0;µm und Y = %4&#xa0;µm fahren, über die Enden seines Verfahrwegs bei X = %5&#xa0;µm und Y = %6&#xa0;µm hinaus. Fahren Sie den Tisch mindestens %7&#xa0;µm vom Ende in X und mindestens %8&#xa0;µm vom Ende in Y weg und kalibrieren Sie erneut.</translation>
+    </message>
+    <message>
+        <source>The stage did not tell where it stood before its move of %1.</source>
+        <translation>Der Tisch hat vor seiner Bewegung um %1 nicht gemeldet, wo er stand.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

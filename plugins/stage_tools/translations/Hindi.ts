@@ -131,6 +131,14 @@ Redefine calibration for the selected objective?</source>
         <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X = %3&#xa0;µm, Y = %4&#xa0;µm.</source>
         <translation>स्टेज की %1 की गति ने %2&#xa0;µm तय किए और X = %3&#xa0;µm, Y = %4&#xa0;µm पर समाप्त हुई।</translation>
     </message>
+    <message>
+        <source>The stage stands at X = %1&#xa0;µm, Y = %2&#xa0;µm. The calibration would move it to X = %3&#xa0;µm and Y = %4&#xa0;µm, beyond the ends of its travel at X = %5&#xa0;µm and Y = %6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>
+        <translation>स्टेज X = %1&#xa0;µm, Y = %2&#xa0;µm पर है। कैलिब्रेशन इसे X = %3&#xa0;µm और Y = %4&#xa0;µm तक ले जाएगा, जो X = %5&#xa0;µm और Y = %6&#xa0;µm पर इसकी यात्रा के छोरों से आगे है। स्टेज को X में छोर से कम से कम %7&#xa0;µm और Y में छोर से कम से कम %8&#xa0;µm दूर ले जाएँ और फिर से कैलिब्रेट करें।</translation>
+    </message>
+    <message>
+        <source>The stage did not tell where it stood before its move of %1.</source>
+        <translation>स्टेज ने %1 की गति से पहले नहीं बताया कि वह कहाँ था।</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

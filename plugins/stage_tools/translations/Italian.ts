@@ -131,6 +131,14 @@ Ridefinire la calibrazione per l’obiettivo selezionato?</translation>
         <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X = %3&#xa0;µm, Y = %4&#xa0;µm.</source>
         <translation>Lo spostamento del tavolino di %1 ha percorso %2&#xa0;µm e si è concluso a X = %3&#xa0;µm, Y = %4&#xa0;µm.</translation>
     </message>
+    <message>
+        <source>The stage stands at X = %1&#xa0;µm, Y = %2&#xa0;µm. The calibration would move it to X = %3&#xa0;µm and Y = %4&#xa0;µm, beyond the ends of its travel at X = %5&#xa0;µm and Y = %6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>
+        <translation>Il tavolino si trova a X = %1&#xa0;µm, Y = %2&#xa0;µm. La calibrazione lo sposterebbe a X = %3&#xa0;µm e Y = %4&#xa0;µm, oltre le estremità della sua corsa a X = %5&#xa0;µm e Y = %6&#xa0;µm. Allontanare il tavolino di almeno %7&#xa0;µm dall&apos;estremità in X e di almeno %8&#xa0;µm dall&apos;estremità in Y e ripetere la calibrazione.</translation>
+    </message>
+    <message>
+        <source>The stage did not tell where it stood before its move of %1.</source>
+        <translation>Il tavolino non ha indicato dove si trovava prima dello spostamento di %1.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

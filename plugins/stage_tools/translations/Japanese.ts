@@ -131,6 +131,14 @@ Redefine calibration for the selected objective?</source>
         <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X = %3&#xa0;µm, Y = %4&#xa0;µm.</source>
         <translation>ステージの %1 の移動は %2&#xa0;µm 進み、X = %3&#xa0;µm、Y = %4&#xa0;µm で終了しました。</translation>
     </message>
+    <message>
+        <source>The stage stands at X = %1&#xa0;µm, Y = %2&#xa0;µm. The calibration would move it to X = %3&#xa0;µm and Y = %4&#xa0;µm, beyond the ends of its travel at X = %5&#xa0;µm and Y = %6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>
+        <translation>ステージは X = %1&#xa0;µm、Y = %2&#xa0;µm にあります。校正ではステージが X = %3&#xa0;µm、Y = %4&#xa0;µm まで移動し、X = %5&#xa0;µm と Y = %6&#xa0;µm にある移動範囲の端を越えてしまいます。ステージを X の端から %7&#xa0;µm 以上、Y の端から %8&#xa0;µm 以上離してから、もう一度校正してください。</translation>
+    </message>
+    <message>
+        <source>The stage did not tell where it stood before its move of %1.</source>
+        <translation>ステージは %1 の移動の前に位置を報告しませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

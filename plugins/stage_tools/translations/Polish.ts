@@ -131,6 +131,14 @@ Zdefiniować ponownie kalibrację wybranego obiektywu?</translation>
         <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X = %3&#xa0;µm, Y = %4&#xa0;µm.</source>
         <translation>Ruch stolika o %1 pokonał %2&#xa0;µm i zakończył się w położeniu X = %3&#xa0;µm, Y = %4&#xa0;µm.</translation>
     </message>
+    <message>
+        <source>The stage stands at X = %1&#xa0;µm, Y = %2&#xa0;µm. The calibration would move it to X = %3&#xa0;µm and Y = %4&#xa0;µm, beyond the ends of its travel at X = %5&#xa0;µm and Y = %6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>
+        <translation>Stolik stoi w położeniu X = %1&#xa0;µm, Y = %2&#xa0;µm. Kalibracja przesunęłaby go do X = %3&#xa0;µm i Y = %4&#xa0;µm, poza końce zakresu ruchu przy X = %5&#xa0;µm i Y = %6&#xa0;µm. Odsuń stolik co najmniej o %7&#xa0;µm od końca w X i co najmniej o %8&#xa0;µm od końca w Y i ponów kalibrację.</translation>
+    </message>
+    <message>
+        <source>The stage did not tell where it stood before its move of %1.</source>
+        <translation>Stolik nie podał, gdzie stał przed ruchem o %1.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

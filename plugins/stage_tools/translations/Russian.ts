@@ -131,6 +131,14 @@ Redefine calibration for the selected objective?</source>
         <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X = %3&#xa0;µm, Y = %4&#xa0;µm.</source>
         <translation>Перемещение столика на %1 прошло %2&#xa0;µm и закончилось в положении X = %3&#xa0;µm, Y = %4&#xa0;µm.</translation>
     </message>
+    <message>
+        <source>The stage stands at X = %1&#xa0;µm, Y = %2&#xa0;µm. The calibration would move it to X = %3&#xa0;µm and Y = %4&#xa0;µm, beyond the ends of its travel at X = %5&#xa0;µm and Y = %6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>
+        <translation>Столик находится в положении X = %1&#xa0;µm, Y = %2&#xa0;µm. Калибровка переместила бы его в X = %3&#xa0;µm и Y = %4&#xa0;µm, за концы его хода при X = %5&#xa0;µm и Y = %6&#xa0;µm. Отведите столик от конца по X не менее чем на %7&#xa0;µm и от конца по Y не менее чем на %8&#xa0;µm и повторите калибровку.</translation>
+    </message>
+    <message>
+        <source>The stage did not tell where it stood before its move of %1.</source>
+        <translation>Столик не сообщил, где он находился перед перемещением на %1.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

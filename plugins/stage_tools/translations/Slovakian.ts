@@ -131,6 +131,14 @@ Znova definovať kalibráciu pre vybraný objektív?</translation>
         <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X = %3&#xa0;µm, Y = %4&#xa0;µm.</source>
         <translation>Posun stolíka o %1 prešiel %2&#xa0;µm a skončil na X = %3&#xa0;µm, Y = %4&#xa0;µm.</translation>
     </message>
+    <message>
+        <source>The stage stands at X = %1&#xa0;µm, Y = %2&#xa0;µm. The calibration would move it to X = %3&#xa0;µm and Y = %4&#xa0;µm, beyond the ends of its travel at X = %5&#xa0;µm and Y = %6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>
+        <translation>Stolík stojí na X = %1&#xa0;µm, Y = %2&#xa0;µm. Kalibrácia by ho posunula na X = %3&#xa0;µm a Y = %4&#xa0;µm, za konce jeho dráhy na X = %5&#xa0;µm a Y = %6&#xa0;µm. Posuňte stolík aspoň o %7&#xa0;µm od konca v X a aspoň o %8&#xa0;µm od konca v Y a kalibrujte znova.</translation>
+    </message>
+    <message>
+        <source>The stage did not tell where it stood before its move of %1.</source>
+        <translation>Stolík neoznámil, kde stál pred posunom o %1.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

@@ -131,6 +131,14 @@ Redefine calibration for the selected objective?</source>
         <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X = %3&#xa0;µm, Y = %4&#xa0;µm.</source>
         <translation>El movimiento de la platina de %1 recorrió %2&#xa0;µm y terminó en X = %3&#xa0;µm, Y = %4&#xa0;µm.</translation>
     </message>
+    <message>
+        <source>The stage stands at X = %1&#xa0;µm, Y = %2&#xa0;µm. The calibration would move it to X = %3&#xa0;µm and Y = %4&#xa0;µm, beyond the ends of its travel at X = %5&#xa0;µm and Y = %6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>
+        <translation>La platina está en X = %1&#xa0;µm, Y = %2&#xa0;µm. La calibración la movería a X = %3&#xa0;µm e Y = %4&#xa0;µm, más allá de los extremos de su recorrido en X = %5&#xa0;µm e Y = %6&#xa0;µm. Aleje la platina al menos %7&#xa0;µm del extremo en X y al menos %8&#xa0;µm del extremo en Y y vuelva a calibrar.</translation>
+    </message>
+    <message>
+        <source>The stage did not tell where it stood before its move of %1.</source>
+        <translation>La platina no indicó dónde estaba antes de su movimiento de %1.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>
