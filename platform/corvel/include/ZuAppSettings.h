@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CorvelExport.h"
+#include "ZuAppStatus.h"
 #include "ZuSettingRule.h"
 
 #include <QList>
@@ -125,8 +126,9 @@ public:
     // Asks every settings client to write its state now (signalStoreSettingsRequest), then
     // writes the working profile out.
     static void forceClientsToStoreSettings();
-    // Writes the working profile out to its file.
-    static void sync();
+    // Writes the working profile out to its file: Ok when the file holds its values (or there is
+    // no working profile), otherwise why not (logged).
+    static ZuAppStatus sync();
 
 signals:
     void signalValueSet(const QString& key, const QVariant& value);

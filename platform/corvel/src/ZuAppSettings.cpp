@@ -729,9 +729,10 @@ void ZuAppSettings::forceClientsToStoreSettings()
     sync();
 }
 
-void ZuAppSettings::sync()
+ZuAppStatus ZuAppSettings::sync()
 {
     QSettings* profile = getProfile();
-    if (profile)
-        writeOut(profile, QStringLiteral("ZuAppSettings::sync"));
+    if (!profile)
+        return ZuAppStatus();
+    return writeOut(profile, QStringLiteral("ZuAppSettings::sync"));
 }

@@ -7,10 +7,12 @@
 #include "TaLiveVideoReceiver.h"
 #include "TaObjectiveTable.h"
 #include "ZuAppSettings.h"
+#include "ZuCloseRequest.h"
 #include "ZuDeviceDirector.h"
 #include "ZuImage.h"
 #include "ZuPhotoDevice.h"
 #include "ZuPhotoDeviceDriver.h"
+#include "ZuSignalCenter.h"
 #include "iZuExclusiveDeviceControler.h"
 
 #include <QMetaMethod>
@@ -43,6 +45,10 @@ TaDeviceSetManager::TaDeviceSetManager()
     connect(m_stateNotifier, &TaCameraStateNotifier::signalPermanentStateChanged, this,
             &TaDeviceSetManager::signalCameraStatePermanentlyChanged);
     ZuAppSettings::declareRules(TaDeviceSetStore::settingRules());
+    connect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalAppAboutToClose, this, [this] {
+        m_closing = true;
+        stopAwaiting();
+    });
 }
 
 TaDeviceSetManager::~TaDeviceSetManager()
@@ -203,6 +209,11 @@ ZuAppStatus TaDeviceSetManager::deactivateDeviceSet()
     return status;
 }
 
+bool TaDeviceSetManager::closing() const
+{
+    return m_closing || ZuCloseRequest::isRequested();
+}
+
 void TaDeviceSetManager::awaitDeviceSet(const QString& name)
 {
     stopAwaiting();
@@ -231,7 +242,7 @@ void TaDeviceSetManager::stopAwaiting()
 
 void TaDeviceSetManager::slotCamerasChanged()
 {
-    if (m_camera || m_awaitedSetName.isEmpty() || !cameraForSet(m_awaitedSetName))
+    if (m_camera || m_awaitedSetName.isEmpty() || closing() || !cameraForSet(m_awaitedSetName))
         return;
     // A copy: activation ends the wait, and the name with it.
     const QString name = m_awaitedSetName;
@@ -253,6 +264,8 @@ void TaDeviceSetManager::slotCameraDisconnected()
     const ZuAppStatus status = deactivateDeviceSet();
     if (!status.isOk())
         status.logStatus();
+    if (closing())
+        return;
     awaitDeviceSet(name);
     // A camera whose driver still lists it after its loss (a camera server still heard, which ended
     // the session of a program held longer than the server waits) never appears again, so it is
