@@ -485,6 +485,20 @@ ZuAppStatus TaProfileStore::storeProfileInFile(const QString& profileFile, bool 
     return result;
 }
 
+namespace {
+
+// Whether the working profile's file holds its values now: it exists and the profile's last
+// commit succeeded (a commit with nothing new to write checks both).
+bool workingProfileIsWritten(const QString& workingFile)
+{
+    if (workingFile.isEmpty() || !QFileInfo::exists(workingFile))
+        return false;
+    auto* own = qobject_cast<ZuProfileSettings*>(ZuAppSettings::getProfile());
+    return !own || own->commit().isOk();
+}
+
+} // namespace
+
 ZuAppStatus TaProfileStore::storeSessionAtExit(QString* keptIn)
 {
     if (keptIn)
@@ -521,7 +535,8 @@ ZuAppStatus TaProfileStore::storeSessionAtExit(QString* keptIn)
     if (stored.isOk())
         return ZuAppStatus();
     // What the session changed last reaches the working file that is kept, if it can be written.
-    const bool written = ZuAppSettings::sync().isOk() && !workingFile.isEmpty() && QFileInfo::exists(workingFile);
+    ZuAppSettings::sync();
+    const bool written = workingProfileIsWritten(workingFile);
     if (written && keptIn)
         *keptIn = workingFile;
     ZuAppStatus kept;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "CorvelExport.h"
-#include "ZuAppStatus.h"
 #include "ZuSettingRule.h"
 
 #include <QList>
@@ -126,9 +125,8 @@ public:
     // Asks every settings client to write its state now (signalStoreSettingsRequest), then
     // writes the working profile out.
     static void forceClientsToStoreSettings();
-    // Writes the working profile out to its file: Ok when the file holds its values (or there is
-    // no working profile), otherwise why not (logged).
-    static ZuAppStatus sync();
+    // Writes the working profile out to its file.
+    static void sync();
 
 signals:
     void signalValueSet(const QString& key, const QVariant& value);

@@ -729,10 +729,9 @@ void ZuAppSettings::forceClientsToStoreSettings()
     sync();
 }
 
-ZuAppStatus ZuAppSettings::sync()
+void ZuAppSettings::sync()
 {
     QSettings* profile = getProfile();
-    if (!profile)
-        return ZuAppStatus();
-    return writeOut(profile, QStringLiteral("ZuAppSettings::sync"));
+    if (profile)
+        writeOut(profile, QStringLiteral("ZuAppSettings::sync"));
 }

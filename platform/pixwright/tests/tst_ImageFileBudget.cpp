@@ -1,3 +1,4 @@
+#include "ZuDisplayText.h"
 #include "ZuImageFile.h"
 
 #include "BenchMemory.h"
@@ -536,7 +537,7 @@ private slots:
         QVERIFY(status.isError());
         QCOMPARE(status.getSource(), QStringLiteral("ZuImageFile::load"));
         const QString expected = QStringLiteral("%1 is refused: its %2 exceed the 300,000,000 pixels an image file may have")
-                                     .arg(path, size);
+                                     .arg(ZuDisplayText::path(path), size);
         QCOMPARE(status.getMessage(), expected);
         QCOMPARE(image.getSize(), QSize(3, 2));
     }
@@ -557,7 +558,7 @@ private slots:
               bomb.size() / 1e6, growth / 1e6, load.before / 1e6, ZuImageFile::kMaxPixels / 1000000,
               ZuImageFile::kMaxPixels * 3 / 1000000);
         QVERIFY2(status.isError(), qPrintable(status.getMessage()));
-        QVERIFY2(status.getMessage().startsWith(path + QStringLiteral(" is refused: its 26000 x 26000 pixels")),
+        QVERIFY2(status.getMessage().startsWith(ZuDisplayText::path(path) + QStringLiteral(" is refused: its 26000 x 26000 pixels")),
                  qPrintable(status.getMessage()));
         QVERIFY(image.isNull());
         if (load.measurable)
@@ -739,7 +740,7 @@ private slots:
             QCOMPARE(load.status.getMessage(),
                      QStringLiteral("%1 is refused: its pixels come in %2 scans, more than the 32 that a JPEG file may "
                                     "have")
-                         .arg(path)
+                         .arg(ZuDisplayText::path(path))
                          .arg(scans));
             QVERIFY(image.isNull());
         }
@@ -783,7 +784,7 @@ private slots:
         ZuImage image;
         const MeasuredLoad load = measuredLoadOfMadeFile(
             path, image, QStringLiteral("tables of %1 strips or tiles (budget 100 ms, 16 MB)").arg(pieces));
-        QCOMPARE(load.status.getMessage(), path + QStringLiteral(" is refused: ") + refusal);
+        QCOMPARE(load.status.getMessage(), ZuDisplayText::path(path) + QStringLiteral(" is refused: ") + refusal);
         QVERIFY(image.isNull());
         // A generous bound for a loaded machine: 1 to 4 s while the tables were read.
         const QString beyond = beyondBudget(load, 100, 16);

@@ -174,8 +174,6 @@ private:
     void slotCamerasChanged();
     void awaitDeviceSet(const QString& name);
     void stopAwaiting();
-    // The program closes: announced on the bus, or asked for from outside (ZuCloseRequest).
-    bool closing() const;
     // The name of the camera the set takes; empty when it would take any camera and there is none.
     QString cameraNameForSet(const QString& name) const;
     // The camera the set would take now; null when it is not connected.
@@ -197,10 +195,6 @@ private:
     QList<QMetaObject::Connection> m_awaitConnections;
     // A lost camera was sought again at once, and it has delivered no frame since.
     bool m_lostCameraSoughtAgain = false;
-    // From the program's announced close on: a camera lost now is not sought again, and an awaited
-    // set is no longer awaited (the close's waits run events, and a set activated there would
-    // start live video inside the close).
-    bool m_closing = false;
     QPointer<ZuPhotoDevice> m_camera;
     std::unique_ptr<TaObjectiveTable> m_objectives;
     QString m_currentObjective;

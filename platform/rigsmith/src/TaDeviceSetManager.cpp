@@ -36,6 +36,21 @@ ZuAppStatus error(const QString& message, const char* source)
 
 const QString TaDeviceSetManager::kKeyDeviceSets = QStringLiteral("DeviceSets");
 
+namespace {
+
+// From the program's announced close on (one manager per process): a camera lost now is not
+// sought again, and an awaited set is no longer awaited. The close's waits run events, and a set
+// activated there would start live video inside the close.
+bool s_closing = false;
+
+// Announced on the bus, or asked for from outside (ZuCloseRequest).
+bool programCloses()
+{
+    return s_closing || ZuCloseRequest::isRequested();
+}
+
+} // namespace
+
 TaDeviceSetManager::TaDeviceSetManager()
     : m_objectives(std::make_unique<TaObjectiveTable>()), m_control(std::make_unique<TaExclusiveControl>()),
       m_liveReceiver(new TaLiveVideoReceiver(this)), m_liveMedia(std::make_unique<TaLiveMediaPresenter>()),
@@ -45,8 +60,9 @@ TaDeviceSetManager::TaDeviceSetManager()
     connect(m_stateNotifier, &TaCameraStateNotifier::signalPermanentStateChanged, this,
             &TaDeviceSetManager::signalCameraStatePermanentlyChanged);
     ZuAppSettings::declareRules(TaDeviceSetStore::settingRules());
+    s_closing = false;
     connect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalAppAboutToClose, this, [this] {
-        m_closing = true;
+        s_closing = true;
         stopAwaiting();
     });
 }
@@ -209,11 +225,6 @@ ZuAppStatus TaDeviceSetManager::deactivateDeviceSet()
     return status;
 }
 
-bool TaDeviceSetManager::closing() const
-{
-    return m_closing || ZuCloseRequest::isRequested();
-}
-
 void TaDeviceSetManager::awaitDeviceSet(const QString& name)
 {
     stopAwaiting();
@@ -242,7 +253,7 @@ void TaDeviceSetManager::stopAwaiting()
 
 void TaDeviceSetManager::slotCamerasChanged()
 {
-    if (m_camera || m_awaitedSetName.isEmpty() || closing() || !cameraForSet(m_awaitedSetName))
+    if (m_camera || m_awaitedSetName.isEmpty() || programCloses() || !cameraForSet(m_awaitedSetName))
         return;
     // A copy: activation ends the wait, and the name with it.
     const QString name = m_awaitedSetName;
@@ -264,7 +275,7 @@ void TaDeviceSetManager::slotCameraDisconnected()
     const ZuAppStatus status = deactivateDeviceSet();
     if (!status.isOk())
         status.logStatus();
-    if (closing())
+    if (programCloses())
         return;
     awaitDeviceSet(name);
     // A camera whose driver still lists it after its loss (a camera server still heard, which ended
