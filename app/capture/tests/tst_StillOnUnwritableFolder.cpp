@@ -104,7 +104,9 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("media folder not made yet")
             << false << QString("Cannot create the folder %1: ").arg(ZuDisplayText::path(imagesFolder()));
-        QTest::newRow("media folder unwritable") << true << QString("Cannot write %1").arg(ZuDisplayText::leftToRight(imagesFolder()));
+        // The file's path, isolated whole, begins with the folder's.
+        QTest::newRow("media folder unwritable")
+            << true << QString("Cannot write %1%2/Image_").arg(QChar(0x2066)).arg(imagesFolder());
     }
     void stillThatCannotBeWritten()
     {

@@ -699,7 +699,7 @@ private slots:
             QCOMPARE(image.getSize(), QSize(16, 8));
             QCOMPARE(load.info.xmpPacket, kSmallPacket);
         } else {
-            QCOMPARE(load.status.getMessage(), path + QLatin1Char(' ') + refusal);
+            QCOMPARE(load.status.getMessage(), ZuDisplayText::path(path) + QLatin1Char(' ') + refusal);
             QVERIFY(image.isNull());
         }
         // A generous bound for a loaded machine: 42 s with the decoder's list.
@@ -808,7 +808,7 @@ private slots:
         const QString path = write(QStringLiteral("directory-in-header.tif"), file);
         ZuImage image;
         const ZuAppStatus status = ZuImageFile::load(path, image);
-        QCOMPARE(status.getMessage(), path + QStringLiteral(" is malformed: its first directory starts within its header"));
+        QCOMPARE(status.getMessage(), ZuDisplayText::path(path) + QStringLiteral(" is malformed: its first directory starts within its header"));
         QVERIFY(image.isNull());
     }
 
@@ -820,7 +820,7 @@ private slots:
         const QString path = write(QStringLiteral("size-in-directory.tif"), tiffHeightWithinTheDirectory());
         ZuImage image;
         const ZuAppStatus status = ZuImageFile::load(path, image);
-        QCOMPARE(status.getMessage(), path + QStringLiteral(" is malformed: a size of its image lies within its first "
+        QCOMPARE(status.getMessage(), ZuDisplayText::path(path) + QStringLiteral(" is malformed: a size of its image lies within its first "
                                                             "directory"));
         QVERIFY(image.isNull());
     }
