@@ -485,20 +485,6 @@ ZuAppStatus TaProfileStore::storeProfileInFile(const QString& profileFile, bool 
     return result;
 }
 
-namespace {
-
-// Whether the working profile's file holds its values now: it exists and the profile's last
-// commit succeeded (a commit with nothing new to write checks both).
-bool workingProfileIsWritten(const QString& workingFile)
-{
-    if (workingFile.isEmpty() || !QFileInfo::exists(workingFile))
-        return false;
-    auto* own = qobject_cast<ZuProfileSettings*>(ZuAppSettings::getProfile());
-    return !own || own->commit().isOk();
-}
-
-} // namespace
-
 ZuAppStatus TaProfileStore::storeSessionAtExit(QString* keptIn)
 {
     if (keptIn)
@@ -535,8 +521,10 @@ ZuAppStatus TaProfileStore::storeSessionAtExit(QString* keptIn)
     if (stored.isOk())
         return ZuAppStatus();
     // What the session changed last reaches the working file that is kept, if it can be written.
+    // A working file that was never written (a data folder that cannot be written) keeps nothing;
+    // one written earlier in the run keeps the settings as its last write left them.
     ZuAppSettings::sync();
-    const bool written = workingProfileIsWritten(workingFile);
+    const bool written = !workingFile.isEmpty() && QFileInfo::exists(workingFile);
     if (written && keptIn)
         *keptIn = workingFile;
     ZuAppStatus kept;
