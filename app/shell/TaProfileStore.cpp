@@ -384,8 +384,13 @@ ZuAppStatus loadIntoWorkingProfile(const QString& profileFile, bool showWaitCurs
     // The working profile never carries a password digest; cleared before the first write, so that
     // the working file is written once.
     fresh->setValue(ZuAppSettings::getVersionGroup() + QStringLiteral("/protected"), QByteArray());
-    // The working file is replaced whole: when that fails it keeps what it held.
-    const ZuAppStatus written = fresh->commit();
+    // The working file is replaced whole: when that fails it keeps what it held. A profiles folder
+    // that cannot be made is told as such, not as a file that does not exist.
+    const QString folder = QFileInfo(workingFile).absolutePath();
+    const QString notMade = ZuFileError::makeFolder(folder);
+    const ZuAppStatus written = notMade.isEmpty()
+        ? fresh->commit()
+        : ZuAppStatus(ZuAppStatus::Error, -1, ZuFileError::cannotCreateFolder(folder, notMade), kRestoreSource);
     if (written.isError()) {
         const QString message = QCoreApplication::translate("TaProfileStore", "Cannot create profile file: %1 (%2)")
                                     .arg(ZuDisplayText::path(workingFile), ZuDisplayText::isolated(written.getMessage()));
