@@ -1,9 +1,9 @@
 #include "ZuMetadata.h"
 
+#include "XmlNames.h"
 #include "ZuDisplayText.h"
 #include "ZuMediaInfo.h"
 #include "ZuSignalCenter.h"
-#include "XmlNames.h"
 #include "ZuXmlReader.h"
 
 const QString ZuMetadata::kXmpMetaNamespace = QStringLiteral("adobe:ns:meta/");
