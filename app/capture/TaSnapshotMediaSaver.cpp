@@ -21,6 +21,7 @@
 #include "ZuKernelData.h"
 #include "ZuMetadata.h"
 #include "ZuNestedWait.h"
+#include "ZuPendingWrite.h"
 #include "ZuSignalCenter.h"
 #include "iZUKernelImage.h"
 #include "uniqueCopyFileName.h"
@@ -173,6 +174,9 @@ TaSnapshotMediaSaver::TaSnapshotMediaSaver(QUndoStack* undoStack, QWidget* mainW
     , m_writer([](const QString& path, FIBITMAP* bitmap, int saveFlags, int format) {
         return ZuImageFile::writeBitmap(bitmap, path, format, saveFlags);
     })
+    , m_pendingWrite(std::make_unique<ZuPendingWrite>(tr("the stills being saved"), [this](qint64 deadlineMs) {
+        return m_stillsUnderWay.waitUntilWritten(deadlineMs);
+    }))
 {
     connect(this, &TaSnapshotMediaSaver::signalWriteFinished, this, &TaSnapshotMediaSaver::slotWriteFinished,
             Qt::QueuedConnection);
@@ -180,6 +184,8 @@ TaSnapshotMediaSaver::TaSnapshotMediaSaver(QUndoStack* undoStack, QWidget* mainW
 
 TaSnapshotMediaSaver::~TaSnapshotMediaSaver()
 {
+    // From here on this destructor sees the queue written, not an abrupt end.
+    m_pendingWrite.reset();
     // Every still already queued is written: the stop item goes behind them, and the worker ends
     // when it reaches it. Each wait is bounded per entry, so a slow disk delays the exit by its
     // real work while a write that hangs cannot hold the program forever.
@@ -257,6 +263,7 @@ void TaSnapshotMediaSaver::run()
             status.setPreferredDestination(ZuAppStatus::DestDialog);
             status.logStatus();
         }
+        m_stillsUnderWay.done(entry->path, written.isOk(), written.getMessage());
         emit signalWriteFinished(entry->path, written.isOk());
         ++m_doneCount;
     }
@@ -601,7 +608,13 @@ ZuImage* TaSnapshotMediaSaver::takeKernelImage(ZuAppStatus& status)
 
 bool TaSnapshotMediaSaver::pushEntry(SaveQueueEntry* entry)
 {
-    return waitProcessingEvents(kQueueWaitMs, [this, entry] { return m_queue.pushAndRelease(entry); });
+    // Named before the worker can have it, so that the worker's report never comes first.
+    const QString path = entry->path;
+    m_stillsUnderWay.handedOver(path);
+    const bool pushed = waitProcessingEvents(kQueueWaitMs, [this, entry] { return m_queue.pushAndRelease(entry); });
+    if (!pushed)
+        m_stillsUnderWay.withdrawn(path);
+    return pushed;
 }
 
 ZuAppStatus TaSnapshotMediaSaver::saveImageFile(const ZuImage* image, ZuMediaInfo& mediaInfo, const QString& path,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FrameData.h"
+#include "TaStillsUnderWay.h"
 #include "ZuAppStatus.h"
 #include "ZuMediaInfo.h"
 #include "ZuProConQueue.h"
@@ -20,6 +21,7 @@
 class QUndoStack;
 class QWidget;
 class ZuImage;
+class ZuPendingWrite;
 struct FIBITMAP;
 
 // One file the saver thread writes. Made on the GUI thread; from a successful push on it and its
@@ -48,6 +50,9 @@ struct SaveQueueEntry
 // and hands both to its own worker thread through a queue of 20, which builds the bitmap and
 // writes it, so that the operator can capture the next still while the last one is encoded. One per process, a Qt child of the main window;
 // everybody else reaches it through the signal bus.
+//
+// A program that has to end at once (its screen gone) lets the worker write every still it was
+// handed before the process ends (TaStillsUnderWay, ZuPendingWrite): the worker needs no screen.
 //
 // Threads: every slot and the destructor on the GUI thread; run() only pops, builds the bitmap,
 // writes and frees.
@@ -163,5 +168,7 @@ private:
     QMetaObject::Connection m_reviewStopped;
     QMetaObject::Connection m_reviewNewMedia;
     QMetaObject::Connection m_reviewEdited;
+    TaStillsUnderWay m_stillsUnderWay;
+    std::unique_ptr<ZuPendingWrite> m_pendingWrite;
     static TaSnapshotMediaSaver* s_instance;
 };

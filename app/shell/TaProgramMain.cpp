@@ -1,6 +1,7 @@
 #include "TaProgramMain.h"
 
 #include "QtAdvancedStylesheet.h"
+#include "TaAbruptEnd.h"
 #include "TaAppGlobals.h"
 #include "TaAppLogCallback.h"
 #include "TaAppLook.h"
@@ -40,7 +41,6 @@
 #include <QScreen>
 #include <QSplashScreen>
 #include <QSvgRenderer>
-#include <QThread>
 
 #include <cstdio>
 #include <memory>
@@ -49,11 +49,6 @@ namespace {
 
 constexpr qint64 kImageMemPoolBytes = 0x40000000;
 constexpr int kSettingsNotStoredExitCode = 1;
-
-QString sessionTime()
-{
-    return QDateTime::currentDateTime().toString(QStringLiteral("ddd, d-MM-yyyy hh:mm:ss"));
-}
 
 // The folder of the program file: from the first argument when it names an existing file,
 // else (a program started through PATH) from the running executable itself.
@@ -109,7 +104,7 @@ int refuseUnguardedStart(const TaSingleInstanceGuard& guard)
     tellAtStart(ZuAppStatus::Error,
         QCoreApplication::translate("main",
             "%1 does not start: it cannot make sure that no other %1 uses its "
-            "data folder at the same time.\n%2")
+            "data folder at the same time.\n%2.")
             .arg(ZuAppSettings::getProgramName(), guard.errorString()));
     return 1;
 }
@@ -121,11 +116,12 @@ void warnOfUnwritableDataFolder(const QString& dataFolder)
     const QString reason = TaDataFolderCheck::unwritableReason(dataFolder);
     if (reason.isEmpty())
         return;
+    // The reason is a sentence of the box: the language ends it with its own full stop.
     tellAtStart(ZuAppStatus::Warning,
-        reason + QLatin1Char('\n')
-            + QCoreApplication::translate("main",
-                "The program runs, but the settings of this session cannot be "
-                "stored and nothing can be logged."));
+        QCoreApplication::translate("main",
+            "%1.\nThe program runs, but the settings of this session cannot be "
+            "stored and nothing can be logged.")
+            .arg(reason));
 }
 
 std::unique_ptr<QSplashScreen> makeSplash()
@@ -157,8 +153,8 @@ int runEventLoop(QApplication& application, QWidget* window)
     return result;
 }
 
-// SIGTERM and SIGINT are caught from the first moment to the last; the default actions come back
-// when the program's own handling ends.
+// SIGTERM, SIGINT and SIGHUP are caught from the first moment to the last; the default actions come
+// back when the program's own handling ends.
 class TerminationHandlers
 {
 public:
@@ -168,9 +164,9 @@ public:
     TerminationHandlers& operator=(const TerminationHandlers&) = delete;
 };
 
-// A reader of SIGTERM and SIGINT for the application object that exists now: a signal closes
-// whatever box is open and ends the event loops, the way a closed window does, once the work in
-// progress has finished.
+// A reader of SIGTERM, SIGINT and SIGHUP for the application object that exists now: a signal
+// closes whatever box is open and ends the event loops, the way a closed window does, once the
+// work in progress has finished.
 class TerminationReader
 {
 public:
@@ -210,28 +206,9 @@ int endSession(int result)
 {
     QString keptIn;
     const ZuAppStatus stored = TaProfileStore::storeSessionAtExit(&keptIn);
-    ZuAppStatus::logMessage(QCoreApplication::translate("main", "------------------- Session finished: ") + sessionTime()
-                            + QStringLiteral(" -------------------"));
+    ZuAppStatus::logMessage(TaLogFile::sessionEndLine(QDateTime::currentDateTime()));
     cleanLogFile();
     return stored.isError() && result == 0 ? settingsNotStoredExitCode(stored, keptIn) : result;
-}
-
-// The last words of a program whose display ended: no window can be shown or closed any more, and
-// the threads still work, so the program ends at once (ZuDisplayLoss). What the operator set last
-// reaches the working profile, which the next start offers as after any unclean end.
-void speakAtTheEndOfTheDisplay()
-{
-    const QString line = QStringLiteral("%1: the display ended, and the program with it. The settings of this session "
-                                        "stay in %2, which the next start offers.")
-                             .arg(ZuAppSettings::getProgramName(), TaProfileStore::workingProfilePath());
-    ZuAppStatus ended(ZuAppStatus::Error, ZuDisplayLoss::kExitCode, line, QStringLiteral("main"));
-    ended.setPreferredDestination(ZuAppStatus::DestLogFile);
-    ended.logStatus();
-    writeStandardError(line);
-    // The profile is written on the GUI thread alone, where the display's end is heard.
-    const QCoreApplication* application = QCoreApplication::instance();
-    if (application && QThread::currentThread() == application->thread())
-        ZuAppSettings::sync();
 }
 
 } // namespace
@@ -240,7 +217,7 @@ int orvantaMain(int argc, char** argv)
 {
     ZuAppStatus::setLogCB(appLogCallback);
     ZuAppStatus::setLogLimit(3);
-    ZuDisplayLoss::watch(speakAtTheEndOfTheDisplay);
+    ZuDisplayLoss::watch(TaAbruptEnd::speak);
     const TerminationHandlers terminationHandlers;
     initOrvantaTranslationResources();
 
@@ -260,8 +237,7 @@ int orvantaMain(int argc, char** argv)
                               QStringLiteral("PELMORA ORVANTA"), options.debug);
     // Known before any profile is read: no value outside them is used or stored again.
     ZuAppSettings::declareRules(TaShellSettingRules::rules() + TaCaptureSettings::rules());
-    ZuAppStatus::logMessage(QCoreApplication::translate("main", "\n\n******************* Session started: ")
-                            + sessionTime() + QStringLiteral(" *******************"));
+    ZuAppStatus::logMessage(TaLogFile::sessionStartLine(QDateTime::currentDateTime()));
     programFolder = findProgramFolder(argc, argv);
     if (!options.unknown.isEmpty()) {
         ZuAppStatus ignored(ZuAppStatus::Warning, 0,

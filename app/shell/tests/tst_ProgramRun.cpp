@@ -292,8 +292,16 @@ private slots:
         if (unwritable) {
             QString errors;
             QTRY_VERIFY_WITH_TIMEOUT((errors += QString::fromLocal8Bit(program.readAllStandardError()))
-                                         .contains(QString("The data folder %1 cannot be written").arg(m_dataDir->path())),
+                                         .contains("The program runs, but"),
                                      20000);
+            // Two sentences, each with its full stop: the reason, then what becomes of the run.
+            const QStringList lines = errors.split('\n');
+            const int reason = lines.indexOf(QRegularExpression(
+                ".*" + QRegularExpression::escape(QString("The data folder %1 cannot be written: ").arg(m_dataDir->path()))
+                + ".*"));
+            QVERIFY2(reason >= 0 && reason + 1 < lines.size(), qPrintable(errors));
+            QVERIFY2(lines.at(reason).endsWith('.'), qPrintable(errors));
+            QVERIFY2(lines.at(reason + 1).startsWith("The program runs, but"), qPrintable(errors));
         } else {
             waitUntilRunning();
         }
@@ -335,6 +343,8 @@ private slots:
         QVERIFY2(errors.contains(QString("Cannot create the data folder %1: %2 is a file, not a folder")
                                      .arg(run.dataFolder, blocker.fileName())),
                  qPrintable(errors));
+        // The guard's reason is the box's second sentence, with its full stop.
+        QVERIFY2(errors.trimmed().endsWith('.'), qPrintable(errors));
     }
 
     // A first start with the window, on a new data folder, as an operator's first day begins: the

@@ -4,12 +4,12 @@
 <context>
     <name>BoundedFile</name>
     <message>
-        <source>%1 holds %2 bytes, more than the %3 allowed</source>
-        <translation>%1 holds %2 bytes, more than the %3 allowed</translation>
+        <source>%1 holds %2&#xa0;bytes, more than the %3 allowed</source>
+        <translation>%1 holds %2&#xa0;bytes, more than the %3 allowed</translation>
     </message>
     <message>
-        <source>%1 is larger than the %2 bytes allowed</source>
-        <translation>%1 is larger than the %2 bytes allowed</translation>
+        <source>%1 is larger than the %2&#xa0;bytes allowed</source>
+        <translation>%1 is larger than the %2&#xa0;bytes allowed</translation>
     </message>
 </context>
 <context>
@@ -266,6 +266,29 @@ The two check boxes are off by default.</translation>
     <message>
         <source>it defines no colours</source>
         <translation>it defines no colours</translation>
+    </message>
+</context>
+<context>
+    <name>TaAbruptEnd</name>
+    <message>
+        <source>%1: the display ended, and the program with it.</source>
+        <translation>%1: the display ended, and the program with it.</translation>
+    </message>
+    <message>
+        <source>Finished and kept: %1.</source>
+        <translation>Finished and kept: %1.</translation>
+    </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>Not finished: %1.</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored.</source>
+        <translation>The settings of this session could not be stored.</translation>
+    </message>
+    <message>
+        <source>The settings of this session stay in %1, which the next start offers.</source>
+        <translation>The settings of this session stay in %1, which the next start offers.</translation>
     </message>
 </context>
 <context>
@@ -699,11 +722,11 @@ Stills kept: %2 of %3 in %4</translation>
 <context>
     <name>TaFileDialogTexts</name>
     <message numerus="yes">
-        <source>%n byte(s)</source>
+        <source>%n&#xa0;byte(s)</source>
         <comment>size of a file in Qt&apos;s file dialog</comment>
         <translation>
-            <numerusform>%n byte</numerusform>
-            <numerusform>%n bytes</numerusform>
+            <numerusform>%n&#xa0;byte</numerusform>
+            <numerusform>%n&#xa0;bytes</numerusform>
         </translation>
     </message>
 </context>
@@ -897,8 +920,8 @@ All existing measurements and annotations will be lost</translation>
         <translation>Redo</translation>
     </message>
     <message>
-        <source>1 px = %1 µm</source>
-        <translation>1 px = %1 µm</translation>
+        <source>1&#xa0;px = %1&#xa0;µm</source>
+        <translation>1&#xa0;px = %1&#xa0;µm</translation>
     </message>
     <message>
         <source>Not calibrated</source>
@@ -1101,6 +1124,10 @@ All existing measurements and annotations will be lost</translation>
     <message>
         <source>Timeout reached while trying to push image into the save queue</source>
         <translation>Timeout reached while trying to push image into the save queue</translation>
+    </message>
+    <message>
+        <source>the stills being saved</source>
+        <translation>the stills being saved</translation>
     </message>
 </context>
 <context>
@@ -1329,12 +1356,12 @@ No video file was kept.</translation>
 <context>
     <name>ZuImage</name>
     <message>
-        <source>Image size %1 x %2 is outside 0 to %3 pixels per side</source>
-        <translation>Image size %1 x %2 is outside 0 to %3 pixels per side</translation>
+        <source>Image size %1 x %2 is outside 0 to %3&#xa0;pixels per side</source>
+        <translation>Image size %1 x %2 is outside 0 to %3&#xa0;pixels per side</translation>
     </message>
     <message>
-        <source>Image of %1 x %2 pixels would need %3 bytes, more than the limit of %4</source>
-        <translation>Image of %1 x %2 pixels would need %3 bytes, more than the limit of %4</translation>
+        <source>Image of %1 x %2&#xa0;pixels would need %3&#xa0;bytes, more than the limit of %4</source>
+        <translation>Image of %1 x %2&#xa0;pixels would need %3&#xa0;bytes, more than the limit of %4</translation>
     </message>
 </context>
 <context>
@@ -1364,8 +1391,8 @@ No video file was kept.</translation>
         <translation>Unsupported sample type %1 in image file</translation>
     </message>
     <message>
-        <source>its %1 x %2 pixels (%3 pixels) exceed the %4 pixels an image file may have</source>
-        <translation>its %1 x %2 pixels (%3 pixels) exceed the %4 pixels an image file may have</translation>
+        <source>its %1 x %2&#xa0;pixels (%3&#xa0;pixels) exceed the %4&#xa0;pixels an image file may have</source>
+        <translation>its %1 x %2&#xa0;pixels (%3&#xa0;pixels) exceed the %4&#xa0;pixels an image file may have</translation>
     </message>
     <message>
         <source>Cannot convert a %1-bit image</source>
@@ -1390,6 +1417,18 @@ No video file was kept.</translation>
     <message>
         <source>The format of %1 (%2) cannot be read</source>
         <translation>The format of %1 (%2) cannot be read</translation>
+    </message>
+    <message>
+        <source>its %1 x %2&#xa0;pixels take %3&#xa0;bytes, more than the %4&#xa0;bytes an image file may take</source>
+        <translation>its %1 x %2&#xa0;pixels take %3&#xa0;bytes, more than the %4&#xa0;bytes an image file may take</translation>
+    </message>
+    <message>
+        <source>reading its %1 x %2&#xa0;pixels takes %3&#xa0;bytes of memory at once, more than the %4&#xa0;bytes a read of an image file may take</source>
+        <translation>reading its %1 x %2&#xa0;pixels takes %3&#xa0;bytes of memory at once, more than the %4&#xa0;bytes a read of an image file may take</translation>
+    </message>
+    <message>
+        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;bytes that its rows need</source>
+        <translation>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;bytes that its rows need</translation>
     </message>
 </context>
 <context>
@@ -1417,8 +1456,8 @@ No video file was kept.</translation>
 <context>
     <name>ZuProfileSettings</name>
     <message>
-        <source>%1 holds more than %2 bytes</source>
-        <translation>%1 holds more than %2 bytes</translation>
+        <source>%1 holds more than %2&#xa0;bytes</source>
+        <translation>%1 holds more than %2&#xa0;bytes</translation>
     </message>
     <message>
         <source>%1 is refused: it holds %2</source>
@@ -1526,14 +1565,6 @@ No video file was kept.</translation>
         <translation> application is already running!!!</translation>
     </message>
     <message>
-        <source>
-
-******************* Session started: </source>
-        <translation>
-
-******************* Session started: </translation>
-    </message>
-    <message>
         <source>Error!</source>
         <translation>Error!</translation>
     </message>
@@ -1542,18 +1573,16 @@ No video file was kept.</translation>
         <translation>Creating main window...</translation>
     </message>
     <message>
-        <source>------------------- Session finished: </source>
-        <translation>------------------- Session finished: </translation>
-    </message>
-    <message>
         <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.
-%2</source>
+%2.</source>
         <translation>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.
-%2</translation>
+%2.</translation>
     </message>
     <message>
-        <source>The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
-        <translation>The program runs, but the settings of this session cannot be stored and nothing can be logged.</translation>
+        <source>%1.
+The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
+        <translation>%1.
+The program runs, but the settings of this session cannot be stored and nothing can be logged.</translation>
     </message>
 </context>
 </TS>

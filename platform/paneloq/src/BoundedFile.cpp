@@ -20,9 +20,11 @@ ZuAppStatus BoundedFile::read(const QString& path, qint64 maxBytes, QByteArray& 
         return ZuAppStatus(ZuAppStatus::Error, FileUnreadable,
                            ZuFileError::cannotRead(path, ZuFileError::whyUnreadable(path)), source);
     const qint64 size = file.size();
+    // The no-break space ends its literal: the translation tool would read the hex digit after it as
+    // part of the escape.
     if (size > maxBytes)
         return ZuAppStatus(ZuAppStatus::Error, FileUnreadable,
-            QCoreApplication::translate("BoundedFile", "%1 holds %2 bytes, more than the %3 allowed")
+            QCoreApplication::translate("BoundedFile", "%1 holds %2\u00A0" "bytes, more than the %3 allowed")
                 .arg(ZuDisplayText::path(path))
                 .arg(size)
                 .arg(maxBytes),
@@ -35,7 +37,7 @@ ZuAppStatus BoundedFile::read(const QString& path, qint64 maxBytes, QByteArray& 
     if (data.size() > maxBytes) {
         data.clear();
         return ZuAppStatus(ZuAppStatus::Error, FileUnreadable,
-            QCoreApplication::translate("BoundedFile", "%1 is larger than the %2 bytes allowed")
+            QCoreApplication::translate("BoundedFile", "%1 is larger than the %2\u00A0" "bytes allowed")
                 .arg(ZuDisplayText::path(path))
                 .arg(maxBytes),
             source);

@@ -40,11 +40,12 @@ QString secondsText(int ms)
     return QLocale().toString(double(ms) / 1000.0);
 }
 
-// A move as the operator reads it: its axis and signed distance, "X +50 \u00b5m".
+// A move as the operator reads it: its axis and signed distance, "X +50 \u00b5m", the unit held to
+// its number by a no-break space as in every message.
 QString moveText(const TaStageCalibration::Move& move)
 {
     const int distanceUm = move.distanceUm();
-    return QStringLiteral("%1 %2%3 \u00b5m")
+    return QStringLiteral("%1 %2%3\u00A0\u00b5m")
         .arg(move.onX() ? QStringLiteral("X") : QStringLiteral("Y"), distanceUm > 0 ? QStringLiteral("+") : QString(),
              QLocale().toString(distanceUm));
 }
@@ -164,8 +165,8 @@ bool TaGuiXYZStage::canCalibrateFromHere()
         return true;
     const QString axis = overrun->xAxis ? QStringLiteral("X") : QStringLiteral("Y");
     return failCalibration(
-        tr("The stage stands at %1 = %2 \u00b5m. The calibration would move it to %3 \u00b5m, beyond the end of "
-           "its travel at %4 \u00b5m. Move the stage at least %5 \u00b5m away from that end and calibrate again.")
+        tr("The stage stands at %1 = %2\u00A0\u00b5m. The calibration would move it to %3\u00A0\u00b5m, beyond the end of "
+           "its travel at %4\u00A0\u00b5m. Move the stage at least %5\u00A0\u00b5m away from that end and calibrate again.")
             .arg(axis)
             .arg(overrun->standsAtUm)
             .arg(overrun->reachedUm)
@@ -184,7 +185,7 @@ std::unique_ptr<ZuImage> TaGuiXYZStage::cutTemplate(const QRect& templateArea)
     }
     std::unique_ptr<ZuImage> templateImage = cutOut(*frame, templateArea);
     if (!templateImage)
-        failCalibration(tr("The pattern could not be taken from the middle of the live image of %1 pixels.")
+        failCalibration(tr("The pattern could not be taken from the middle of the live image of %1\u00A0pixels.")
                             .arg(sizeText(frame->getSize())),
                         source);
     return templateImage;
@@ -198,8 +199,8 @@ bool TaGuiXYZStage::measureAllShifts(const ZuImage& templateImage, QPoint templa
         if (!measureShift(templateImage, templatePos, QVariantList{move.dxUm, move.dyUm}, shift))
             return false;
         if (!TaStageCalibration::isLargeEnough(shift))
-            return failCalibration(tr("After the stage's move of %1 the live image moved by only %2 pixels; at least "
-                                      "%3 pixels are needed.")
+            return failCalibration(tr("After the stage's move of %1 the live image moved by only %2\u00A0pixels; at least "
+                                      "%3\u00A0pixels are needed.")
                                        .arg(moveText(move))
                                        .arg(std::max(std::abs(shift.width()), std::abs(shift.height())))
                                        .arg(TaStageCalibration::kMinShiftPx),
@@ -232,7 +233,7 @@ bool TaGuiXYZStage::measureShift(const ZuImage& templateImage, const QPoint& tem
         TaStageCalibration::searchStrip(frame->getSize(), templateImage.getSize(), templatePos, stageMove);
     std::unique_ptr<ZuImage> stripImage = cutOut(*frame, strip);
     if (!stripImage)
-        return failCalibration(tr("After the stage's move of %1 the pattern's search area leaves the live image of %2 pixels.")
+        return failCalibration(tr("After the stage's move of %1 the pattern's search area leaves the live image of %2\u00A0pixels.")
                                    .arg(moveText(stageMove), sizeText(frame->getSize())),
                                source);
     frame.reset();
@@ -268,10 +269,10 @@ bool TaGuiXYZStage::moveAndWaitForRest(const TaStageCalibration::Move& move)
         break;
     case TaStageRestWait::Outcome::MoveNotFinished:
         return failCalibration(
-            tr("The stage did not report the end of its move within %1 s.").arg(secondsText(m_calibrationTimeOutMs)),
+            tr("The stage did not report the end of its move within %1\u00A0s.").arg(secondsText(m_calibrationTimeOutMs)),
             source);
     case TaStageRestWait::Outcome::NoFrameAtRest:
-        return failCalibration(tr("The camera showed no live image of the stage at rest within %1 s.")
+        return failCalibration(tr("The camera showed no live image of the stage at rest within %1\u00A0s.")
                                    .arg(secondsText(m_calibrationTimeOutMs)),
                                source);
     case TaStageRestWait::Outcome::DriveGone:
@@ -287,7 +288,7 @@ bool TaGuiXYZStage::moveAndWaitForRest(const TaStageCalibration::Move& move)
     const QPoint at = rest.finishedAt();
     const std::optional<QPoint> from = std::exchange(m_calibrationStageAt, at);
     if (rest.finishedBroken())
-        return failCalibration(tr("The stage's move of %1 was broken off at X = %2 \u00b5m, Y = %3 \u00b5m.")
+        return failCalibration(tr("The stage's move of %1 was broken off at X = %2\u00A0\u00b5m, Y = %3\u00A0\u00b5m.")
                                    .arg(moveText(move))
                                    .arg(at.x())
                                    .arg(at.y()),
@@ -299,7 +300,7 @@ bool TaGuiXYZStage::moveAndWaitForRest(const TaStageCalibration::Move& move)
     const qint64 coveredUm = TaStageCalibration::distanceCoveredUm(*from, at, move);
     if (TaStageCalibration::coversTheMove(coveredUm, move, m_xyDriver->getPosTolerance()))
         return true;
-    return failCalibration(tr("The stage's move of %1 covered %2 \u00b5m and ended at X = %3 \u00b5m, Y = %4 \u00b5m.")
+    return failCalibration(tr("The stage's move of %1 covered %2\u00A0\u00b5m and ended at X = %3\u00A0\u00b5m, Y = %4\u00A0\u00b5m.")
                                .arg(moveText(move))
                                .arg(coveredUm)
                                .arg(at.x())

@@ -319,9 +319,9 @@ private slots:
         const QString seconds = QLocale().toString(0.5);
         QTest::newRow("a refused move") << "refused" << "The stage refused the move: Refused by the script";
         QTest::newRow("no end of the move reported")
-            << "no end" << QStringLiteral("The stage did not report the end of its move within %1 s.").arg(seconds);
+            << "no end" << QStringLiteral("The stage did not report the end of its move within %1\u00A0s.").arg(seconds);
         QTest::newRow("no frame after the move")
-            << "no frames" << QStringLiteral("The camera showed no live image of the stage at rest within %1 s.").arg(seconds);
+            << "no frames" << QStringLiteral("The camera showed no live image of the stage at rest within %1\u00A0s.").arg(seconds);
     }
     void whatNeverComesFailsTheRunWithItsReason()
     {
@@ -411,23 +411,23 @@ private slots:
         const QString driveGone = QStringLiteral("The XY stage is switched off or no longer connected.");
         QTest::newRow("a shift of 4 px for 50 um")
             << "4 px"
-            << QStringLiteral("After the stage's move of X +50 \u00b5m the live image moved by only 4 pixels; at least "
-                              "5 pixels are needed.");
+            << QStringLiteral("After the stage's move of X +50\u00A0\u00b5m the live image moved by only 4\u00A0pixels; at least "
+                              "5\u00A0pixels are needed.");
         QTest::newRow("no image") << "no image" << "The camera gave no live image to take the pattern from.";
         QTest::newRow("a featureless view")
             << "flat"
-            << QStringLiteral("After the stage's move of Y +40 \u00b5m the pattern was not found in the live image "
+            << QStringLiteral("After the stage's move of Y +40\u00A0\u00b5m the pattern was not found in the live image "
                               "(match %1, at least %2 is needed). The specimen may show too little structure or be "
                               "out of focus.")
                    .arg(QLocale().toString(0.0, 'f', 2), QLocale().toString(0.2, 'f', 2));
         QTest::newRow("the template leaves the frame")
             << "small frame"
-            << QStringLiteral("The pattern could not be taken from the middle of the live image of 960 \u00d7 540 "
+            << QStringLiteral("The pattern could not be taken from the middle of the live image of 960 \u00d7 540\u00A0"
                               "pixels.");
         QTest::newRow("the search column leaves a narrowed frame")
             << "narrowed"
-            << QStringLiteral("After the stage's move of Y +40 \u00b5m the pattern's search area leaves the live image "
-                              "of 1060 \u00d7 1080 pixels.");
+            << QStringLiteral("After the stage's move of Y +40\u00A0\u00b5m the pattern's search area leaves the live image "
+                              "of 1060 \u00d7 1080\u00A0pixels.");
         QTest::newRow("the XY drive is switched off during a wait") << "switched off" << driveGone;
         QTest::newRow("the XY driver is destroyed during a wait") << "destroyed" << driveGone;
         QTest::newRow("the program closes during a wait") << "closing" << QString();
@@ -507,24 +507,24 @@ private slots:
         const int described = 0;
         QTest::newRow("at X 4995 of 5000")
             << QPoint(4995, 0) << described << 0
-            << QStringLiteral("The stage stands at X = 4995 \u00b5m. The calibration would move it to 5045 \u00b5m, "
-                              "beyond the end of its travel at 5000 \u00b5m. Move the stage at least 45 \u00b5m away "
+            << QStringLiteral("The stage stands at X = 4995\u00A0\u00b5m. The calibration would move it to 5045\u00A0\u00b5m, "
+                              "beyond the end of its travel at 5000\u00A0\u00b5m. Move the stage at least 45\u00A0\u00b5m away "
                               "from that end and calibrate again.")
             << 0;
         QTest::newRow("at Y 4980 of 5000")
             << QPoint(-100, 4980) << described << 0
-            << QStringLiteral("The stage stands at Y = 4980 \u00b5m. The calibration would move it to 5020 \u00b5m, "
-                              "beyond the end of its travel at 5000 \u00b5m. Move the stage at least 20 \u00b5m away "
+            << QStringLiteral("The stage stands at Y = 4980\u00A0\u00b5m. The calibration would move it to 5020\u00A0\u00b5m, "
+                              "beyond the end of its travel at 5000\u00A0\u00b5m. Move the stage at least 20\u00A0\u00b5m away "
                               "from that end and calibrate again.")
             << 0;
         QTest::newRow("X ends at 4970, before its described end")
             << QPoint(4940, 0) << 4970 << 0
-            << QStringLiteral("The stage's move of X +50 \u00b5m covered 30 \u00b5m and ended at X = 4970 \u00b5m, "
-                              "Y = 0 \u00b5m.")
+            << QStringLiteral("The stage's move of X +50\u00A0\u00b5m covered 30\u00A0\u00b5m and ended at X = 4970\u00A0\u00b5m, "
+                              "Y = 0\u00A0\u00b5m.")
             << 3;
         QTest::newRow("a move broken off")
             << QPoint(0, 0) << described << 2
-            << QStringLiteral("The stage's move of Y -40 \u00b5m was broken off at X = 0 \u00b5m, Y = 0 \u00b5m.") << 2;
+            << QStringLiteral("The stage's move of Y -40\u00A0\u00b5m was broken off at X = 0\u00A0\u00b5m, Y = 0\u00A0\u00b5m.") << 2;
     }
     void whereTheStageCannotGoFailsTheRunWithItsReason()
     {
