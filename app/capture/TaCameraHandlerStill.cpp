@@ -23,6 +23,7 @@
 #include "ZUKernelImage.h"
 #include "ZuAppSettings.h"
 #include "ZuCloseRequest.h"
+#include "ZuDisplayText.h"
 #include "ZuGsEditor.h"
 #include "ZuGsManipulator.h"
 #include "ZuGsObject.h"
@@ -95,6 +96,16 @@ public:
 private:
     QList<QPointer<ZuGsObject>> m_hidden;
 };
+
+// What went wrong in the first place: the message of the last error of the chain of causes ("Cannot
+// create the folder ...: access is denied" below "File save error: ...").
+QString rootReason(const ZuAppStatus& status)
+{
+    ZuAppStatus root = status;
+    while (root.getCause().isError())
+        root = root.getCause();
+    return root.getMessage();
+}
 
 QList<ZuGsObject*> stillThere(const QList<QPointer<ZuGsObject>>& objects)
 {
@@ -424,7 +435,9 @@ void TaCameraHandler::slotTransferComplete(ZuImage* aImage, const QVector<QVaria
     emit ZuSignalCenter::getInstance()->signalMediaSaveRequest(name, handled, status, ZuMediaInfo::QualityDefault, true);
     if (status.isError()) {
         breakProgress();
-        warn(tr("Take picture failed"), tr("Take picture failed. Cannot write image."), boxParent);
+        warn(tr("Take picture failed"),
+             tr("Take picture failed. Cannot write image.") + QLatin1Char('\n') + ZuDisplayText::isolated(rootReason(status)),
+             boxParent);
     }
     TaDeviceSetManager::setCameraNotificationDelay(3000);
     finishTransfer();

@@ -13,6 +13,7 @@
 #include "ZuAppSettings.h"
 #include "ZuCloseRequest.h"
 #include "ZuDisplayText.h"
+#include "ZuFileError.h"
 #include "ZuGsEditor.h"
 #include "ZuImage.h"
 #include "ZuImageFile.h"
@@ -109,7 +110,7 @@ void logKeptStill(const QString& path)
     ZuAppStatus status(ZuAppStatus::Warning, 0,
                        QCoreApplication::translate("TaSnapshotMediaSaver", "The program closed before the still was "
                                                                            "named; it is saved as %1")
-                           .arg(path),
+                           .arg(ZuDisplayText::path(path)),
                        QStringLiteral("TaSnapshotMediaSaver::saveImageMediaFile"));
     status.setPreferredDestination(ZuAppStatus::DestLogFile | ZuAppStatus::DestConsole);
     status.logStatus();
@@ -124,6 +125,18 @@ ZuAppStatus fileSaveError(const QString& path, const QString& source, const ZuAp
                            source,
                            cause);
     return status;
+}
+
+// The folder of the file is made before anything is queued, so that a folder that cannot be made
+// is told with its own reason (a data folder that cannot be written, a file in the way) rather
+// than as a file that does not exist when the worker writes it.
+ZuAppStatus makeFolderOf(const QString& path, const QString& source)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    const QString notMade = ZuFileError::makeFolder(folder);
+    if (notMade.isEmpty())
+        return ZuAppStatus();
+    return ZuAppStatus(ZuAppStatus::Error, -1, ZuFileError::cannotCreateFolder(folder, notMade), source);
 }
 
 } // namespace
@@ -284,6 +297,7 @@ void TaSnapshotMediaSaver::slotWriteFinished(const QString& path, bool written)
     auto pending = m_pendingWrites.find(path);
     if (pending != m_pendingWrites.end() && --pending.value() <= 0)
         m_pendingWrites.erase(pending);
+    const bool liveAfterWrite = m_liveAfterWrite.remove(path);
     const bool isReviewed = path == m_reviewedPath;
     if (isReviewed && !m_pendingWrites.contains(path))
         m_reviewedPath.clear();
@@ -292,11 +306,14 @@ void TaSnapshotMediaSaver::slotWriteFinished(const QString& path, bool written)
     if (kernel->getMediaInfo().getParameter(ZuMediaInfo::ParamFilePath).toString() != path)
         return;
     if (!written) {
-        // The still was marked saved when it was handed over; its file is not there. It stays on
-        // screen, unsaved, so that the operator can save it elsewhere.
+        // The still was marked saved when it was handed over; its file is not there. The worker
+        // told the operator why; the still counts as unsaved, its objects stay, and live view
+        // comes back at once, as after any still that got no file.
         if (isReviewed)
             abandonReview();
         kernel->setSavedState(false);
+        if (liveAfterWrite)
+            resumeLiveView();
         return;
     }
     if (isReviewed && m_reviewTimeUp) {
@@ -482,14 +499,21 @@ void TaSnapshotMediaSaver::saveImageMediaFile(const ZuImage* image, ZuMediaInfo&
     // once the new file is complete.
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     int bitsPerPixel = 0;
-    const ZuAppStatus saved = saveImageFile(image, mediaInfo, path, bitsPerChannel, formatCode, quality, &bitsPerPixel);
+    ZuAppStatus saved = makeFolderOf(path, kSaveImageFile);
+    if (saved.isOk())
+        saved = saveImageFile(image, mediaInfo, path, bitsPerChannel, formatCode, quality, &bitsPerPixel);
     QGuiApplication::restoreOverrideCursor();
     if (saved.isError()) {
-        // The still stays on screen, unsaved, with the editor as it is: the operator sees the
-        // error and can save again.
+        // The still stays unsaved, with the editor's objects, and live view comes back at once:
+        // the operator hears why from the requester and takes the next still when the cause is
+        // mended.
         anErr = fileSaveError(path, source, saved);
+        if (aStartLive)
+            resumeLiveView();
         return;
     }
+    if (aStartLive)
+        m_liveAfterWrite.insert(path);
     if (image) {
         recordSavedFile(mediaInfo, path, bitsPerPixel, quality);
     } else {
@@ -522,8 +546,9 @@ void TaSnapshotMediaSaver::saveSequenceMediaFile(const ZuImage* image, ZuMediaIn
         anErr.setAndLogStatus(ZuAppStatus::Error, -1, tr("Image format not supported"), source);
         return;
     }
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    const ZuAppStatus saved = saveImageFile(image, mediaInfo, path, bitsPerChannel, formatCode, quality, nullptr);
+    ZuAppStatus saved = makeFolderOf(path, kSaveImageFile);
+    if (saved.isOk())
+        saved = saveImageFile(image, mediaInfo, path, bitsPerChannel, formatCode, quality, nullptr);
     if (saved.isError())
         anErr = fileSaveError(path, source, saved);
 }

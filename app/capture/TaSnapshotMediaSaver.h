@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QMetaObject>
 #include <QPointer>
+#include <QSet>
 #include <QSizeF>
 #include <QString>
 #include <QThread>
@@ -159,6 +160,8 @@ private:
     // Files handed to the worker and not yet written or failed, by path (a count, as a name can
     // come twice).
     QHash<QString, int> m_pendingWrites;
+    // Stills on their way whose request restarts live view: a failed write restarts it at once.
+    QSet<QString> m_liveAfterWrite;
     // The file of the still under review; its review ends only once its write has succeeded.
     QString m_reviewedPath;
     bool m_reviewTimeUp = false;

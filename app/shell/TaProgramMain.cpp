@@ -27,6 +27,7 @@
 #include "ZuAppSettings.h"
 #include "ZuCloseRequest.h"
 #include "ZuDisplayLoss.h"
+#include "ZuDisplayText.h"
 #include "ZuImage.h"
 #include "ZuUnattendedRun.h"
 
@@ -62,10 +63,21 @@ QString findProgramFolder(int argc, char** argv)
     return self.exists() ? QFileInfo(self.canonicalFilePath()).absolutePath() : QString();
 }
 
+// A line for the operator that must not depend on the log, which may lie on the full or unwritable
+// disk that the line is about. The marks that keep a path whole in a right-to-left box are left out.
+void writeStandardError(const QString& line)
+{
+    std::fputs((ZuDisplayText::plain(line) + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+}
+
+// Also on standard error: a program started from a script or a menu entry says why it ended at
+// once, with or without a window.
 void warnAlreadyRunning()
 {
     const QString text = ZuAppSettings::getProgramName()
         + QCoreApplication::translate("main", " application is already running!!!");
+    writeStandardError(text);
     if (noGuiMode) {
         ZuAppStatus status(ZuAppStatus::Warning, 0, text, QStringLiteral("main"));
         status.setPreferredDestination(ZuAppStatus::DestLogFile | ZuAppStatus::DestConsole);
@@ -73,14 +85,6 @@ void warnAlreadyRunning()
         return;
     }
     QMessageBox::warning(nullptr, ZuAppSettings::getProgramName(), text);
-}
-
-// A line for the operator that must not depend on the log, which may lie on the full or unwritable
-// disk that the line is about.
-void writeStandardError(const QString& line)
-{
-    std::fputs((line + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
-    std::fflush(stderr);
 }
 
 // A word of the start-up that the operator must have whatever becomes of the log: on standard
@@ -177,15 +181,20 @@ private:
 };
 
 // The exit code of a run whose settings could not be stored at its end. The log may lie on the
-// same full disk, so the reason goes to standard error as well.
-int settingsNotStoredExitCode(const ZuAppStatus& stored)
+// same full disk, so the reason goes to standard error as well, and where the settings stay: in
+// the working profile when it could be written, else nowhere.
+int settingsNotStoredExitCode(const ZuAppStatus& stored, const QString& keptIn)
 {
-    QString reason = stored.getMessage();
-    if (stored.getCause().isError())
-        reason += QStringLiteral(": ") + stored.getCause().getMessage();
-    const QString line = QStringLiteral("%1: the settings of this session could not be stored (%2). They stay in %3, "
-                                        "which the next start offers.")
-                             .arg(ZuAppSettings::getProgramName(), reason, TaProfileStore::workingProfilePath());
+    ZuAppStatus why = stored;
+    while (why.getCause().isError())
+        why = why.getCause();
+    const QString line = keptIn.isEmpty()
+        ? QStringLiteral("%1: the settings of this session could not be stored (%2), nor kept for the next start: "
+                         "they are lost.")
+              .arg(ZuAppSettings::getProgramName(), why.getMessage())
+        : QStringLiteral("%1: the settings of this session could not be stored (%2). They stay in %3, which the "
+                         "next start offers.")
+              .arg(ZuAppSettings::getProgramName(), why.getMessage(), keptIn);
     writeStandardError(line);
     return kSettingsNotStoredExitCode;
 }
@@ -195,10 +204,11 @@ int settingsNotStoredExitCode(const ZuAppStatus& stored)
 // the run's own unless only the store failed.
 int endSession(int result)
 {
-    const ZuAppStatus stored = TaProfileStore::storeSessionAtExit();
+    QString keptIn;
+    const ZuAppStatus stored = TaProfileStore::storeSessionAtExit(&keptIn);
     ZuAppStatus::logMessage(TaLogFile::sessionEndLine(QDateTime::currentDateTime()));
     cleanLogFile();
-    return stored.isError() && result == 0 ? settingsNotStoredExitCode(stored) : result;
+    return stored.isError() && result == 0 ? settingsNotStoredExitCode(stored, keptIn) : result;
 }
 
 } // namespace

@@ -199,6 +199,9 @@ private slots:
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
         QCOMPARE(program.state(), QProcess::Running);
+        // A program started from a script hears why it ended.
+        const QString secondErrors = QString::fromLocal8Bit(second.readAllStandardError());
+        QVERIFY2(secondErrors.contains("ORVANTA application is already running!!!"), qPrintable(secondErrors));
 
         stop(program);
         QVERIFY(QFileInfo::exists(profiles() + "/lastsession.ini"));
@@ -305,7 +308,16 @@ private slots:
         refusedBeside(program, run);
         if (QTest::currentTestFailed())
             return;
-        stop(program, !unwritable);
+        QString errors;
+        stop(program, !unwritable, &errors);
+        if (unwritable) {
+            // Told with its true reason, and no file named that was not written.
+            QVERIFY2(errors.contains(QString("the settings of this session could not be stored (Cannot create the "
+                                             "folder %1/profiles: %2), nor kept for the next start: they are lost.")
+                                         .arg(m_dataDir->path(), immutable ? "access is denied" : "the disk is read-only")),
+                     qPrintable(errors));
+            QVERIFY2(!errors.contains("current.ini") && !errors.contains("does not exist"), qPrintable(errors));
+        }
         if (folder.endsWith("symlink")) {
             QCOMPARE(QFileInfo(link).symLinkTarget(), target);
             QCOMPARE(readAll(target), folder == "symlink" ? QByteArray("kept") : QByteArray("<unreadable>"));
@@ -328,7 +340,9 @@ private slots:
         const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
         QVERIFY2(errors.contains("does not start: it cannot make sure that no other ORVANTA uses its data folder"),
                  qPrintable(errors));
-        QVERIFY2(errors.contains(run.dataFolder), qPrintable(errors));
+        QVERIFY2(errors.contains(QString("Cannot create the data folder %1: %2 is a file, not a folder")
+                                     .arg(run.dataFolder, blocker.fileName())),
+                 qPrintable(errors));
         // The guard's reason is the box's second sentence, with its full stop.
         QVERIFY2(errors.trimmed().endsWith('.'), qPrintable(errors));
     }

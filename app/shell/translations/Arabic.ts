@@ -4,28 +4,12 @@
 <context>
     <name>BoundedFile</name>
     <message>
-        <source>Cannot open %1: %2</source>
-        <translation>لا يمكن فتح %1: %2</translation>
-    </message>
-    <message>
         <source>%1 holds %2&#xa0;bytes, more than the %3 allowed</source>
         <translation>يحتوي %1 على %2 بايت، أكثر من %3 المسموح بها</translation>
     </message>
     <message>
-        <source>Cannot read %1: %2</source>
-        <translation>لا يمكن قراءة %1: %2</translation>
-    </message>
-    <message>
         <source>%1 is larger than the %2&#xa0;bytes allowed</source>
         <translation>%1 أكبر من %2&#xa0;بايت المسموح بها</translation>
-    </message>
-    <message>
-        <source>Cannot create the folder %1</source>
-        <translation>لا يمكن إنشاء المجلد %1</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>لا يمكن كتابة %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1079,16 +1063,12 @@ All existing measurements and annotations will be lost</source>
 <context>
     <name>TaSingleInstanceGuard</name>
     <message>
-        <source>Cannot create the data folder %1</source>
-        <translation>لا يمكن إنشاء مجلد البيانات %1</translation>
+        <source>Cannot create the data folder %1: %2</source>
+        <translation>يتعذر إنشاء مجلد البيانات %1: %2</translation>
     </message>
     <message>
-        <source>Cannot open the data folder %1: %2</source>
-        <translation>لا يمكن فتح مجلد البيانات %1: %2</translation>
-    </message>
-    <message>
-        <source>Cannot lock the data folder %1: %2</source>
-        <translation>لا يمكن قفل مجلد البيانات %1: %2</translation>
+        <source>Cannot lock the data folder %1 (%2), nor the file %3 in it (%4)</source>
+        <translation>يتعذر قفل مجلد البيانات %1 (%2) ولا الملف %3 الموجود فيه (%4)</translation>
     </message>
 </context>
 <context>
@@ -1348,6 +1328,14 @@ No video file was kept.</source>
     <message>
         <source>Cannot write %1: %2</source>
         <translation>يتعذر كتابة %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 ملف وليس مجلدًا</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1: %2</source>
+        <translation>يتعذر إنشاء المجلد %1: %2</translation>
     </message>
 </context>
 <context>

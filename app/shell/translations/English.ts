@@ -4,28 +4,12 @@
 <context>
     <name>BoundedFile</name>
     <message>
-        <source>Cannot open %1: %2</source>
-        <translation>Cannot open %1: %2</translation>
-    </message>
-    <message>
         <source>%1 holds %2&#xa0;bytes, more than the %3 allowed</source>
         <translation>%1 holds %2&#xa0;bytes, more than the %3 allowed</translation>
     </message>
     <message>
-        <source>Cannot read %1: %2</source>
-        <translation>Cannot read %1: %2</translation>
-    </message>
-    <message>
         <source>%1 is larger than the %2&#xa0;bytes allowed</source>
         <translation>%1 is larger than the %2&#xa0;bytes allowed</translation>
-    </message>
-    <message>
-        <source>Cannot create the folder %1</source>
-        <translation>Cannot create the folder %1</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>Cannot write %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1075,16 +1059,12 @@ All existing measurements and annotations will be lost</translation>
 <context>
     <name>TaSingleInstanceGuard</name>
     <message>
-        <source>Cannot create the data folder %1</source>
-        <translation>Cannot create the data folder %1</translation>
+        <source>Cannot create the data folder %1: %2</source>
+        <translation>Cannot create the data folder %1: %2</translation>
     </message>
     <message>
-        <source>Cannot open the data folder %1: %2</source>
-        <translation>Cannot open the data folder %1: %2</translation>
-    </message>
-    <message>
-        <source>Cannot lock the data folder %1: %2</source>
-        <translation>Cannot lock the data folder %1: %2</translation>
+        <source>Cannot lock the data folder %1 (%2), nor the file %3 in it (%4)</source>
+        <translation>Cannot lock the data folder %1 (%2), nor the file %3 in it (%4)</translation>
     </message>
 </context>
 <context>
@@ -1344,6 +1324,14 @@ No video file was kept.</translation>
     <message>
         <source>Cannot write %1: %2</source>
         <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 is a file, not a folder</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1: %2</source>
+        <translation>Cannot create the folder %1: %2</translation>
     </message>
 </context>
 <context>

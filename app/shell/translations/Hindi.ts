@@ -4,28 +4,12 @@
 <context>
     <name>BoundedFile</name>
     <message>
-        <source>Cannot open %1: %2</source>
-        <translation>%1 खोला नहीं जा सकता: %2</translation>
-    </message>
-    <message>
         <source>%1 holds %2&#xa0;bytes, more than the %3 allowed</source>
         <translation>%1 में %2&#xa0;बाइट हैं, अनुमत %3 से अधिक</translation>
     </message>
     <message>
-        <source>Cannot read %1: %2</source>
-        <translation>%1 पढ़ा नहीं जा सकता: %2</translation>
-    </message>
-    <message>
         <source>%1 is larger than the %2&#xa0;bytes allowed</source>
         <translation>%1 अनुमत %2&#xa0;बाइट से बड़ा है</translation>
-    </message>
-    <message>
-        <source>Cannot create the folder %1</source>
-        <translation>फ़ोल्डर %1 बनाया नहीं जा सकता</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>%1 लिखा नहीं जा सकता: %2</translation>
     </message>
 </context>
 <context>
@@ -1075,16 +1059,12 @@ All existing measurements and annotations will be lost</source>
 <context>
     <name>TaSingleInstanceGuard</name>
     <message>
-        <source>Cannot create the data folder %1</source>
-        <translation>डेटा फ़ोल्डर %1 बनाया नहीं जा सकता</translation>
+        <source>Cannot create the data folder %1: %2</source>
+        <translation>डेटा फ़ोल्डर %1 बनाया नहीं जा सकता: %2</translation>
     </message>
     <message>
-        <source>Cannot open the data folder %1: %2</source>
-        <translation>डेटा फ़ोल्डर %1 खोला नहीं जा सकता: %2</translation>
-    </message>
-    <message>
-        <source>Cannot lock the data folder %1: %2</source>
-        <translation>डेटा फ़ोल्डर %1 लॉक नहीं किया जा सकता: %2</translation>
+        <source>Cannot lock the data folder %1 (%2), nor the file %3 in it (%4)</source>
+        <translation>डेटा फ़ोल्डर %1 (%2) लॉक नहीं किया जा सकता, न ही उसमें फ़ाइल %3 (%4)</translation>
     </message>
 </context>
 <context>
@@ -1344,6 +1324,14 @@ No video file was kept.</source>
     <message>
         <source>Cannot write %1: %2</source>
         <translation>%1 लिखी नहीं जा सकती: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 एक फ़ाइल है, फ़ोल्डर नहीं</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1: %2</source>
+        <translation>फ़ोल्डर %1 बनाया नहीं जा सकता: %2</translation>
     </message>
 </context>
 <context>

@@ -4,28 +4,12 @@
 <context>
     <name>BoundedFile</name>
     <message>
-        <source>Cannot open %1: %2</source>
-        <translation>Impossibile aprire %1: %2</translation>
-    </message>
-    <message>
         <source>%1 holds %2&#xa0;bytes, more than the %3 allowed</source>
         <translation>%1 contiene %2&#xa0;byte, più dei %3 consentiti</translation>
     </message>
     <message>
-        <source>Cannot read %1: %2</source>
-        <translation>Impossibile leggere %1: %2</translation>
-    </message>
-    <message>
         <source>%1 is larger than the %2&#xa0;bytes allowed</source>
         <translation>%1 supera i %2&#xa0;byte consentiti</translation>
-    </message>
-    <message>
-        <source>Cannot create the folder %1</source>
-        <translation>Impossibile creare la cartella %1</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>Impossibile scrivere %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1075,16 +1059,12 @@ Tutte le misure e le annotazioni esistenti andranno perse</translation>
 <context>
     <name>TaSingleInstanceGuard</name>
     <message>
-        <source>Cannot create the data folder %1</source>
-        <translation>Impossibile creare la cartella dei dati %1</translation>
+        <source>Cannot create the data folder %1: %2</source>
+        <translation>Impossibile creare la cartella dei dati %1: %2</translation>
     </message>
     <message>
-        <source>Cannot open the data folder %1: %2</source>
-        <translation>Impossibile aprire la cartella dei dati %1: %2</translation>
-    </message>
-    <message>
-        <source>Cannot lock the data folder %1: %2</source>
-        <translation>Impossibile bloccare la cartella dei dati %1: %2</translation>
+        <source>Cannot lock the data folder %1 (%2), nor the file %3 in it (%4)</source>
+        <translation>Impossibile bloccare la cartella dei dati %1 (%2) o il file %3 al suo interno (%4)</translation>
     </message>
 </context>
 <context>
@@ -1344,6 +1324,14 @@ Nessun file video è stato conservato.</translation>
     <message>
         <source>Cannot write %1: %2</source>
         <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 è un file, non una cartella</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1: %2</source>
+        <translation>Impossibile creare la cartella %1: %2</translation>
     </message>
 </context>
 <context>

@@ -4,28 +4,12 @@
 <context>
     <name>BoundedFile</name>
     <message>
-        <source>Cannot open %1: %2</source>
-        <translation>%1을(를) 열 수 없습니다: %2</translation>
-    </message>
-    <message>
         <source>%1 holds %2&#xa0;bytes, more than the %3 allowed</source>
         <translation>%1은(는) %2바이트로 허용된 %3바이트를 넘습니다</translation>
     </message>
     <message>
-        <source>Cannot read %1: %2</source>
-        <translation>%1을(를) 읽을 수 없습니다: %2</translation>
-    </message>
-    <message>
         <source>%1 is larger than the %2&#xa0;bytes allowed</source>
         <translation>%1이(가) 허용된 %2바이트보다 큽니다</translation>
-    </message>
-    <message>
-        <source>Cannot create the folder %1</source>
-        <translation>폴더 %1을(를) 만들 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>%1에 쓸 수 없습니다: %2</translation>
     </message>
 </context>
 <context>
@@ -1074,16 +1058,12 @@ All existing measurements and annotations will be lost</source>
 <context>
     <name>TaSingleInstanceGuard</name>
     <message>
-        <source>Cannot create the data folder %1</source>
-        <translation>데이터 폴더 %1을(를) 만들 수 없습니다</translation>
+        <source>Cannot create the data folder %1: %2</source>
+        <translation>데이터 폴더 %1을(를) 만들 수 없습니다: %2</translation>
     </message>
     <message>
-        <source>Cannot open the data folder %1: %2</source>
-        <translation>데이터 폴더 %1을(를) 열 수 없습니다: %2</translation>
-    </message>
-    <message>
-        <source>Cannot lock the data folder %1: %2</source>
-        <translation>데이터 폴더 %1을(를) 잠글 수 없습니다: %2</translation>
+        <source>Cannot lock the data folder %1 (%2), nor the file %3 in it (%4)</source>
+        <translation>데이터 폴더 %1(%2)도, 그 안의 파일 %3(%4)도 잠글 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -1343,6 +1323,14 @@ No video file was kept.</source>
     <message>
         <source>Cannot write %1: %2</source>
         <translation>%1에 쓸 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1은(는) 폴더가 아니라 파일입니다</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1: %2</source>
+        <translation>폴더 %1을(를) 만들 수 없습니다: %2</translation>
     </message>
 </context>
 <context>

@@ -4,28 +4,12 @@
 <context>
     <name>BoundedFile</name>
     <message>
-        <source>Cannot open %1: %2</source>
-        <translation>Nie można otworzyć %1: %2</translation>
-    </message>
-    <message>
         <source>%1 holds %2&#xa0;bytes, more than the %3 allowed</source>
         <translation>%1 zawiera %2&#xa0;B, więcej niż dozwolone %3</translation>
     </message>
     <message>
-        <source>Cannot read %1: %2</source>
-        <translation>Nie można odczytać %1: %2</translation>
-    </message>
-    <message>
         <source>%1 is larger than the %2&#xa0;bytes allowed</source>
         <translation>%1 jest większy niż dozwolone %2&#xa0;B</translation>
-    </message>
-    <message>
-        <source>Cannot create the folder %1</source>
-        <translation>Nie można utworzyć folderu %1</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>Nie można zapisać %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1076,16 +1060,12 @@ Wszystkie istniejące pomiary i adnotacje zostaną utracone</translation>
 <context>
     <name>TaSingleInstanceGuard</name>
     <message>
-        <source>Cannot create the data folder %1</source>
-        <translation>Nie można utworzyć folderu danych %1</translation>
+        <source>Cannot create the data folder %1: %2</source>
+        <translation>Nie można utworzyć folderu danych %1: %2</translation>
     </message>
     <message>
-        <source>Cannot open the data folder %1: %2</source>
-        <translation>Nie można otworzyć folderu danych %1: %2</translation>
-    </message>
-    <message>
-        <source>Cannot lock the data folder %1: %2</source>
-        <translation>Nie można zablokować folderu danych %1: %2</translation>
+        <source>Cannot lock the data folder %1 (%2), nor the file %3 in it (%4)</source>
+        <translation>Nie można zablokować folderu danych %1 (%2) ani znajdującego się w nim pliku %3 (%4)</translation>
     </message>
 </context>
 <context>
@@ -1345,6 +1325,14 @@ Nie zachowano żadnego pliku wideo.</translation>
     <message>
         <source>Cannot write %1: %2</source>
         <translation>Nie można zapisać %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 jest plikiem, a nie folderem</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1: %2</source>
+        <translation>Nie można utworzyć folderu %1: %2</translation>
     </message>
 </context>
 <context>

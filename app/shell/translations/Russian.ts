@@ -4,28 +4,12 @@
 <context>
     <name>BoundedFile</name>
     <message>
-        <source>Cannot open %1: %2</source>
-        <translation>Невозможно открыть %1: %2</translation>
-    </message>
-    <message>
         <source>%1 holds %2&#xa0;bytes, more than the %3 allowed</source>
         <translation>%1 содержит %2&#xa0;байт, больше допустимых %3</translation>
     </message>
     <message>
-        <source>Cannot read %1: %2</source>
-        <translation>Невозможно прочитать %1: %2</translation>
-    </message>
-    <message>
         <source>%1 is larger than the %2&#xa0;bytes allowed</source>
         <translation>%1 больше допустимых %2&#xa0;байт</translation>
-    </message>
-    <message>
-        <source>Cannot create the folder %1</source>
-        <translation>Невозможно создать папку %1</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>Невозможно записать %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1076,16 +1060,12 @@ All existing measurements and annotations will be lost</source>
 <context>
     <name>TaSingleInstanceGuard</name>
     <message>
-        <source>Cannot create the data folder %1</source>
-        <translation>Невозможно создать папку данных %1</translation>
+        <source>Cannot create the data folder %1: %2</source>
+        <translation>Не удалось создать папку данных %1: %2</translation>
     </message>
     <message>
-        <source>Cannot open the data folder %1: %2</source>
-        <translation>Невозможно открыть папку данных %1: %2</translation>
-    </message>
-    <message>
-        <source>Cannot lock the data folder %1: %2</source>
-        <translation>Невозможно заблокировать папку данных %1: %2</translation>
+        <source>Cannot lock the data folder %1 (%2), nor the file %3 in it (%4)</source>
+        <translation>Не удалось заблокировать ни папку данных %1 (%2), ни файл %3 в ней (%4)</translation>
     </message>
 </context>
 <context>
@@ -1345,6 +1325,14 @@ No video file was kept.</source>
     <message>
         <source>Cannot write %1: %2</source>
         <translation>Не удалось записать %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 — это файл, а не папка</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1: %2</source>
+        <translation>Не удалось создать папку %1: %2</translation>
     </message>
 </context>
 <context>

@@ -4,28 +4,12 @@
 <context>
     <name>BoundedFile</name>
     <message>
-        <source>Cannot open %1: %2</source>
-        <translation>%1 nemožno otvoriť: %2</translation>
-    </message>
-    <message>
         <source>%1 holds %2&#xa0;bytes, more than the %3 allowed</source>
         <translation>%1 obsahuje %2&#xa0;B, viac než povolených %3</translation>
     </message>
     <message>
-        <source>Cannot read %1: %2</source>
-        <translation>%1 nemožno prečítať: %2</translation>
-    </message>
-    <message>
         <source>%1 is larger than the %2&#xa0;bytes allowed</source>
         <translation>%1 je väčší než povolených %2&#xa0;B</translation>
-    </message>
-    <message>
-        <source>Cannot create the folder %1</source>
-        <translation>Priečinok %1 nemožno vytvoriť</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>%1 nemožno zapísať: %2</translation>
     </message>
 </context>
 <context>
@@ -1076,16 +1060,12 @@ Všetky existujúce merania a poznámky sa stratia</translation>
 <context>
     <name>TaSingleInstanceGuard</name>
     <message>
-        <source>Cannot create the data folder %1</source>
-        <translation>Priečinok údajov %1 nemožno vytvoriť</translation>
+        <source>Cannot create the data folder %1: %2</source>
+        <translation>Priečinok údajov %1 sa nedá vytvoriť: %2</translation>
     </message>
     <message>
-        <source>Cannot open the data folder %1: %2</source>
-        <translation>Priečinok údajov %1 nemožno otvoriť: %2</translation>
-    </message>
-    <message>
-        <source>Cannot lock the data folder %1: %2</source>
-        <translation>Priečinok údajov %1 nemožno uzamknúť: %2</translation>
+        <source>Cannot lock the data folder %1 (%2), nor the file %3 in it (%4)</source>
+        <translation>Nedá sa zamknúť priečinok údajov %1 (%2) ani súbor %3 v ňom (%4)</translation>
     </message>
 </context>
 <context>
@@ -1345,6 +1325,14 @@ Nezostal žiadny videosúbor.</translation>
     <message>
         <source>Cannot write %1: %2</source>
         <translation>Súbor %1 sa nedá zapísať: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 je súbor, nie priečinok</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1: %2</source>
+        <translation>Priečinok %1 sa nedá vytvoriť: %2</translation>
     </message>
 </context>
 <context>

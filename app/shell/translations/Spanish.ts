@@ -4,28 +4,12 @@
 <context>
     <name>BoundedFile</name>
     <message>
-        <source>Cannot open %1: %2</source>
-        <translation>No se puede abrir %1: %2</translation>
-    </message>
-    <message>
         <source>%1 holds %2&#xa0;bytes, more than the %3 allowed</source>
         <translation>%1 contiene %2&#xa0;bytes, más de los %3 permitidos</translation>
     </message>
     <message>
-        <source>Cannot read %1: %2</source>
-        <translation>No se puede leer %1: %2</translation>
-    </message>
-    <message>
         <source>%1 is larger than the %2&#xa0;bytes allowed</source>
         <translation>%1 supera los %2&#xa0;bytes permitidos</translation>
-    </message>
-    <message>
-        <source>Cannot create the folder %1</source>
-        <translation>No se puede crear la carpeta %1</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>No se puede escribir %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1075,16 +1059,12 @@ Se perderán todas las mediciones y anotaciones existentes</translation>
 <context>
     <name>TaSingleInstanceGuard</name>
     <message>
-        <source>Cannot create the data folder %1</source>
-        <translation>No se puede crear la carpeta de datos %1</translation>
+        <source>Cannot create the data folder %1: %2</source>
+        <translation>No se puede crear la carpeta de datos %1: %2</translation>
     </message>
     <message>
-        <source>Cannot open the data folder %1: %2</source>
-        <translation>No se puede abrir la carpeta de datos %1: %2</translation>
-    </message>
-    <message>
-        <source>Cannot lock the data folder %1: %2</source>
-        <translation>No se puede bloquear la carpeta de datos %1: %2</translation>
+        <source>Cannot lock the data folder %1 (%2), nor the file %3 in it (%4)</source>
+        <translation>No se puede bloquear la carpeta de datos %1 (%2) ni el archivo %3 que contiene (%4)</translation>
     </message>
 </context>
 <context>
@@ -1344,6 +1324,14 @@ No se conservó ningún archivo de vídeo.</translation>
     <message>
         <source>Cannot write %1: %2</source>
         <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 es un archivo, no una carpeta</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1: %2</source>
+        <translation>No se puede crear la carpeta %1: %2</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "TiffImageLayout.h"
 #include "TiffLeftOutEntries.h"
 #include "ZuAtomicFile.h"
+#include "ZuDisplayText.h"
 #include "ZuFileError.h"
 #include "ZuImage.h"
 
@@ -95,31 +96,31 @@ QString scatteredRefusal(const QString& path)
 {
     return QCoreApplication::translate("ZuImageFile", "%1 is refused: the metadata to be passed over lies in more "
                                                       "than %2 places apart")
-        .arg(path)
+        .arg(ZuDisplayText::path(path))
         .arg(ZuImageFile::kMaxHiddenStretches);
 }
 
 // "<file> is refused: <reason>", the reason given in the program's language already.
 QString refusal(const QString& path, const QString& reason)
 {
-    return QCoreApplication::translate("ZuImageFile", "%1 is refused: %2").arg(path, reason);
+    return QCoreApplication::translate("ZuImageFile", "%1 is refused: %2").arg(ZuDisplayText::path(path), reason);
 }
 
 QString malformedOrTruncated(const QString& path)
 {
-    return QCoreApplication::translate("ZuImageFile", "%1 is malformed or truncated").arg(path);
+    return QCoreApplication::translate("ZuImageFile", "%1 is malformed or truncated").arg(ZuDisplayText::path(path));
 }
 
 // "<file> is refused: ..." for a count found beyond its bound; text is translated.
 QString countRefusal(const char* text, const QString& path, quint64 count, int bound)
 {
-    return QCoreApplication::translate("ZuImageFile", text).arg(path).arg(count).arg(bound);
+    return QCoreApplication::translate("ZuImageFile", text).arg(ZuDisplayText::path(path)).arg(count).arg(bound);
 }
 
 // "<file> is malformed: ..."; text is translated.
 QString malformedRefusal(const char* text, const QString& path)
 {
-    return QCoreApplication::translate("ZuImageFile", text).arg(path);
+    return QCoreApplication::translate("ZuImageFile", text).arg(ZuDisplayText::path(path));
 }
 
 template<typename Ranges>
@@ -156,7 +157,7 @@ Precheck checkPng(const QString& path, QFile& file, FreeImageDevice& device)
     if (data.overlong)
         checked.refusal = QCoreApplication::translate("ZuImageFile", "%1 is refused: its compressed pixels inflate to "
                                                                      "more than the %2\u00A0" "bytes that its rows need")
-                              .arg(path)
+                              .arg(ZuDisplayText::path(path))
                               .arg(data.neededBytes);
     return checked;
 }
@@ -376,7 +377,7 @@ ZuAppStatus ZuImageFile::loadWithReduction(const QString& path, ZuImage& image, 
     const FREE_IMAGE_FORMAT format = FreeImage_GetFileTypeFromHandle(device.io(), device.handle(), 0);
     if (format == FIF_UNKNOWN)
         return loadFailure(
-            QCoreApplication::translate("ZuImageFile", "%1 is not an image file of a known format").arg(path));
+            QCoreApplication::translate("ZuImageFile", "%1 is not an image file of a known format").arg(ZuDisplayText::path(path)));
     const Precheck checked = precheck(format, path, file, device);
     if (!checked.refusal.isEmpty())
         return loadFailure(checked.refusal);
@@ -384,7 +385,7 @@ ZuAppStatus ZuImageFile::loadWithReduction(const QString& path, ZuImage& image, 
     // allocates the pixels.
     if (!isAcceptedForReading(format) || !FreeImage_FIFSupportsNoPixels(format))
         return loadFailure(QCoreApplication::translate("ZuImageFile", "The format of %1 (%2) cannot be read")
-                               .arg(path, QLatin1String(FreeImage_GetFormatFromFIF(format))));
+                               .arg(ZuDisplayText::path(path), QLatin1String(FreeImage_GetFormatFromFIF(format))));
 
     if (!checked.judged) {
         device.rewind();

@@ -1,3 +1,4 @@
+#include "ZuDisplayText.h"
 #include "ZuImageFile.h"
 
 #include "BenchMemory.h"
@@ -510,7 +511,7 @@ private slots:
         QVERIFY(status.isError());
         QCOMPARE(status.getSource(), QStringLiteral("ZuImageFile::load"));
         const QString expected = QStringLiteral("%1 is refused: its %2 exceed the 300,000,000\u00A0pixels an image file may have")
-                                     .arg(path, size);
+                                     .arg(ZuDisplayText::path(path), size);
         QCOMPARE(status.getMessage(), expected);
         QCOMPARE(image.getSize(), QSize(3, 2));
     }
@@ -531,7 +532,7 @@ private slots:
               bomb.size() / 1e6, growth / 1e6, load.before / 1e6, ZuImageFile::kMaxPixels / 1000000,
               ZuImageFile::kMaxPixels * 3 / 1000000);
         QVERIFY2(status.isError(), qPrintable(status.getMessage()));
-        QVERIFY2(status.getMessage().startsWith(path + QStringLiteral(" is refused: its 26000 x 26000\u00A0pixels")),
+        QVERIFY2(status.getMessage().startsWith(ZuDisplayText::path(path) + QStringLiteral(" is refused: its 26000 x 26000\u00A0pixels")),
                  qPrintable(status.getMessage()));
         QVERIFY(image.isNull());
         if (load.measurable)
@@ -582,7 +583,7 @@ private slots:
             QCOMPARE(load.status.getMessage(),
                      QStringLiteral("%1 is refused: its compressed pixels inflate to more than the %2\u00A0bytes that its "
                                     "rows need")
-                         .arg(path)
+                         .arg(ZuDisplayText::path(path))
                          .arg(neededBytes));
             QVERIFY(image.isNull());
             // A generous bound for a loaded machine: 0.8 s for 256 MiB while they were inflated.
@@ -642,7 +643,7 @@ private slots:
         const MeasuredLoad load = measuredLoad(path, image);
         qInfo("%s: peak resident memory %.1f MB above the %.1f MB before (budget 32 MB)", qPrintable(suffix),
               load.growth / 1e6, load.before / 1e6);
-        QCOMPARE(load.status.getMessage(), path + QStringLiteral(" is refused: ") + refusal);
+        QCOMPARE(load.status.getMessage(), ZuDisplayText::path(path) + QStringLiteral(" is refused: ") + refusal);
         QVERIFY(image.isNull());
         if (load.measurable)
             QVERIFY2(load.growth < (qint64(32) << 20), qPrintable(QString::number(load.growth >> 20)));
@@ -785,7 +786,7 @@ private slots:
             QCOMPARE(image.getSize(), QSize(16, 8));
             QCOMPARE(load.info.xmpPacket, kSmallPacket);
         } else {
-            QCOMPARE(load.status.getMessage(), path + QLatin1Char(' ') + refusal);
+            QCOMPARE(load.status.getMessage(), ZuDisplayText::path(path) + QLatin1Char(' ') + refusal);
             QVERIFY(image.isNull());
         }
         // A generous bound for a loaded machine: 42 s with the decoder's list.
@@ -826,7 +827,7 @@ private slots:
             QCOMPARE(load.status.getMessage(),
                      QStringLiteral("%1 is refused: its pixels come in %2 scans, more than the 32 that a JPEG file may "
                                     "have")
-                         .arg(path)
+                         .arg(ZuDisplayText::path(path))
                          .arg(scans));
             QVERIFY(image.isNull());
         }
@@ -870,7 +871,7 @@ private slots:
         ZuImage image;
         const MeasuredLoad load = measuredLoadOfMadeFile(
             path, image, QStringLiteral("tables of %1 strips or tiles (budget 100 ms, 16 MB)").arg(pieces));
-        QCOMPARE(load.status.getMessage(), path + QStringLiteral(" is refused: ") + refusal);
+        QCOMPARE(load.status.getMessage(), ZuDisplayText::path(path) + QStringLiteral(" is refused: ") + refusal);
         QVERIFY(image.isNull());
         // A generous bound for a loaded machine: 1 to 4 s while the tables were read.
         const QString beyond = beyondBudget(load, 100, 16);
@@ -894,7 +895,7 @@ private slots:
         const QString path = write(QStringLiteral("directory-in-header.tif"), file);
         ZuImage image;
         const ZuAppStatus status = ZuImageFile::load(path, image);
-        QCOMPARE(status.getMessage(), path + QStringLiteral(" is malformed: its first directory starts within its header"));
+        QCOMPARE(status.getMessage(), ZuDisplayText::path(path) + QStringLiteral(" is malformed: its first directory starts within its header"));
         QVERIFY(image.isNull());
     }
 
@@ -906,7 +907,7 @@ private slots:
         const QString path = write(QStringLiteral("size-in-directory.tif"), tiffHeightWithinTheDirectory());
         ZuImage image;
         const ZuAppStatus status = ZuImageFile::load(path, image);
-        QCOMPARE(status.getMessage(), path + QStringLiteral(" is malformed: a size of its image lies within its first "
+        QCOMPARE(status.getMessage(), ZuDisplayText::path(path) + QStringLiteral(" is malformed: a size of its image lies within its first "
                                                             "directory"));
         QVERIFY(image.isNull());
     }

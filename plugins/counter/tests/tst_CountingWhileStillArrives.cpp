@@ -575,7 +575,7 @@ private slots:
         QTest::addColumn<bool>("writeFails");
         QTest::newRow("save dialog cancelled") << 0 << false;
         QTest::newRow("no name to save under") << 3 << false;
-        QTest::newRow("write failed before going back to live") << 1 << true;
+        QTest::newRow("write failed, live view back by itself") << 1 << true;
     }
 
     void marksOfAStillWithoutAFileStayWhereTheyWerePut()
@@ -592,10 +592,10 @@ private slots:
         const QList<QPointF> places = placesOf(shownMarks(counter));
         QCOMPARE(places.size(), 3);
         QTRY_VERIFY_WITH_TIMEOUT(m_mediaKinds.contains(ZuMediaInfo::MediaCameraStill), kWaitMs);
+        // A still whose file could not be written gives way to live view at once, with its marks.
         if (writeFails) {
             QTRY_VERIFY_WITH_TIMEOUT(written.count() == 1, kWaitMs);
             QVERIFY(!written.first().at(1).toBool());
-            m_window->getLiveButton()->click();
         }
         QTRY_VERIFY_WITH_TIMEOUT(isLive() && showsLiveImage(), kWaitMs);
         const auto shownWhere = [&places, counter](int count) {
