@@ -13,7 +13,7 @@ ORVANTA_PACKAGES=(
   cmake ninja-build g++ lld pkg-config ccache
   qtbase5-dev qtbase5-dev-tools libqt5svg5-dev qtdeclarative5-dev qttools5-dev-tools
   qttranslations5-l10n
-  libfreeimage-dev
+  libfreeimage-dev libjpeg-dev
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev ffmpeg
   clang libclang-rt-dev
   xvfb xauth

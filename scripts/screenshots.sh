@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Writes one PNG per window, dialog and panel into the folder given, on the simulated microscope:
 #   bash scripts/screenshots.sh OUT [LANGUAGE]
-# Installs what is missing and builds first, like run.sh; each module's screenshot program runs
-# under its own Xvfb server (1920 x 1080 x 24), so layouts are drawn as on a real screen, with a
+# Installs what is missing and builds first, like run.sh, unless ORVANTA_BUILD names a folder that
+# holds a build already, which is then used as it stands. Each module's screenshot program runs
+# under its own Xvfb server (1920 x 1080 x 24, ended with the module whatever way it ends: see
+# scripts/with-xvfb.sh), so layouts are drawn as on a real screen, with a
 # data folder of its own, and on a network of its own where the computer allows it (else the
 # modules that start the camera server hold the ports lock). A window that should show the camera's
 # live image and shows none fails the run, as does any shot that could not be written, a question
@@ -10,7 +12,9 @@
 # states, not for times: only a safety bound of ten minutes a state ends a wait) and anything a
 # module says on standard error (a run that succeeds says nothing there). Every shot a module must
 # write is named in tools/screenshots/expected-shots.txt: a module that left one out fails too. A
-# failed run ends with exit code 1 and names, module by module, what failed and the shots missing.
+# failed run ends with exit code 1 and names, module by module, what failed (with the module's own
+# exit code) and the shots missing.
+given_build="${ORVANTA_BUILD:-}"
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 if [ $# -lt 1 ]; then
   echo "usage: bash scripts/screenshots.sh OUT [LANGUAGE]" >&2
@@ -18,8 +22,12 @@ if [ $# -lt 1 ]; then
 fi
 out="$(mkdir -p "$1" && cd "$1" && pwd)"
 language="${2:-English}"
-orvanta_install_packages
-orvanta_build
+if [ -n "$given_build" ] && [ -f "$given_build/CMakeCache.txt" ]; then
+  echo "Using the build in $given_build as it stands"
+else
+  orvanta_install_packages
+  orvanta_build
+fi
 
 # One entry per module that has windows: the program build/shots/shots_<module> writes
 # "<module>-<name>.png" for each of them.
@@ -32,7 +40,7 @@ SHOTS=(
   window  # main window in its frameless strip (normal, maximized, two measurements and the group trash), header pages, tool bar
   vistrel  # display window of "OrvantaServer -local": live image fitted, zoom, "fps:" and "lat:"
   reports  # add-link and add-image dialogs, a text block shown and edited, its options pane, the title bar, an image block, both picture blocks' options panes, a printed page, the template editor empty and with each block type selected (its options pane), the "Statistics tools" panel and its "Select Template File" dialog
-  shell  # main window live, after a still, each capture mode, with the XY scan panel set up (and that panel alone at its width in the window), with a finished 2 x 2 XY scan mosaic; preferences pages; file-save options; About box; Licenses; Save As; open UserProfile, File, View and Service menus; profile name and password dialogs; the log's Info, Warning and Error boxes; the calibration question before a still; the question before a still replaces a file
+  shell  # main window live, after a still, each capture mode, with the XY scan panel set up (and that panel alone at its width in the window, and with a number of rows refused), with a finished 2 x 2 XY scan mosaic; preferences pages; file-save options; About box; Licenses; Save As; open UserProfile, File, View and Service menus; profile name and password dialogs; the log's Info, Warning and Error boxes; the calibration question before a still; the question before a still replaces a file
   clip_export  # "Video Export" dialog on a video medium, the export's progress dialog, the warning of a failed export
   xy_scan  # XY scan panel: stage not activated, with a 3 x 4 grid, zoomed onto the grid; the repeat question; the warnings of an uncalibrated objective and of a camera held by another; the live button with "rec" and "stop"
   splitview  # split view beside the live image: opened empty, a dropped file refused, a stored picture of the specimen beside it, linked and zoomed
@@ -70,7 +78,24 @@ fi
 
 # What each module printed (the shots it wrote) and said on standard error, while it runs.
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+# The module running now, with its X server: a run that is told to end ends it first.
+module_pid=""
+end_module() {
+  if [ -n "$module_pid" ]; then
+    kill -TERM "$module_pid" 2>/dev/null
+    wait "$module_pid" 2>/dev/null
+  fi
+  rm -rf "$work"
+}
+trap end_module EXIT
+trap 'exit 143' TERM
+trap 'exit 130' INT
+trap 'exit 129' HUP
+
+# "1 shot", "2 shots".
+shots() {
+  if [ "$1" -eq 1 ]; then echo "1 shot"; else echo "$1 shots"; fi
+}
 written="$work/written"
 errors="$work/errors"
 
@@ -102,16 +127,34 @@ run_module() {
     echo "data folder: ${data[0]#*=}"
   fi
   local run=("${ORVANTA_NETWORK_PREFIX[@]}")
+  local lock=""
   if [ ${#run[@]} -eq 0 ] && uses_ports "$module"; then
     echo "Waiting for the ports lock $ORVANTA_PORTS_LOCK (held while the camera server serves on the fixed ports)"
-    run=(flock "$ORVANTA_PORTS_LOCK")
+    exec {lock}>"$ORVANTA_PORTS_LOCK"
+    flock "$lock"
   fi
   # A run that succeeds says nothing on standard error: whatever a module says there (a shot it
   # could not take, a question nobody answered) fails the run, and is shown once it has ended.
+  # The module runs beside this script, so that a signal to the script ends it and its server.
   local code=0
-  env "${data[@]}" "${run[@]}" xvfb-run -a -s "-screen 0 1920x1080x24" "$program" "$out" "$language" 2>"$errors" \
-    | tee "$written" || code=$?
-  if [ "$code" -ne 0 ]; then
+  local command=(env "${data[@]}" "${run[@]}" bash "$ORVANTA_ROOT/scripts/with-xvfb.sh" 1920x1080x24
+    "$program" "$out" "$language")
+  if [ -n "$lock" ]; then
+    # The lock stays with this script: nothing the module leaves behind holds it.
+    "${command[@]}" >"$written" 2>"$errors" {lock}>&- &
+  else
+    "${command[@]}" >"$written" 2>"$errors" &
+  fi
+  module_pid=$!
+  wait "$module_pid" || code=$?
+  module_pid=""
+  if [ -n "$lock" ]; then
+    exec {lock}>&-
+  fi
+  cat "$written"
+  if [ "$code" -eq 125 ]; then
+    echo "$module: its X server did not start" >>"$errors"
+  elif [ "$code" -ne 0 ]; then
     echo "$module: failed (exit code $code)" >>"$errors"
   fi
 }
@@ -139,7 +182,7 @@ for module in "${SHOTS[@]}"; do
   expected_total=$((expected_total + count))
   written_total=$((written_total + count - ${#missing[@]}))
   if [ ${#missing[@]} -gt 0 ]; then
-    echo "$module: ${#missing[@]} of $count shots missing: ${missing[*]}" >>"$errors"
+    echo "$module: ${#missing[@]} of $(shots "$count") missing: ${missing[*]}" >>"$errors"
     missing_all+=("${missing[@]}")
   fi
   if [ -s "$errors" ]; then
@@ -147,9 +190,9 @@ for module in "${SHOTS[@]}"; do
     failed=1
   fi
 done
-echo "$written_total of $expected_total shots written into $out"
+echo "$written_total of $(shots "$expected_total") written into $out"
 if [ "$failed" -ne 0 ]; then
-  echo "The screenshot run failed; ${#missing_all[@]} shots missing${missing_all[*]:+: ${missing_all[*]}}" >&2
+  echo "The screenshot run failed; $(shots "${#missing_all[@]}") missing${missing_all[*]:+: ${missing_all[*]}}" >&2
 fi
 exit "$failed"
 

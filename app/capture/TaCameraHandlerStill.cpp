@@ -18,17 +18,18 @@
 #include "TaSnapshotMediaSaver.h"
 #include "TaSnapshotMode.h"
 #include "TaStillAnnotations.h"
+#include "TaStillBurnIn.h"
 #include "TaStillCrop.h"
 #include "ZUKernelImage.h"
 #include "ZuAppSettings.h"
 #include "ZuCloseRequest.h"
+#include "ZuDisplayText.h"
 #include "ZuGsEditor.h"
 #include "ZuGsManipulator.h"
 #include "ZuGsObject.h"
 #include "ZuImage.h"
 #include "ZuImageTools.h"
 #include "ZuKernelData.h"
-#include "ZuKernelObjectData.h"
 #include "ZuNestedWait.h"
 #include "ZuPhotoDevice.h"
 #include "ZuPixwright.h"
@@ -95,6 +96,16 @@ public:
 private:
     QList<QPointer<ZuGsObject>> m_hidden;
 };
+
+// What went wrong in the first place: the message of the last error of the chain of causes ("Cannot
+// create the folder ...: access is denied" below "File save error: ...").
+QString rootReason(const ZuAppStatus& status)
+{
+    ZuAppStatus root = status;
+    while (root.getCause().isError())
+        root = root.getCause();
+    return root.getMessage();
+}
 
 QList<ZuGsObject*> stillThere(const QList<QPointer<ZuGsObject>>& objects)
 {
@@ -367,12 +378,19 @@ void TaCameraHandler::slotTransferComplete(ZuImage* aImage, const QVector<QVaria
     // or the capture frame: each is looked at only while it is there.
     QList<QPointer<ZuGsObject>> remaining;
     QList<QPointer<ZuGsObject>> carried;
+    QList<ZuGsObject*> kept;
     for (ZuGsObject* object : objects) {
-        if (lateSet.contains(object))
+        if (lateSet.contains(object)) {
             carried << object;
-        else
-            remaining << object;
+            continue;
+        }
+        remaining << object;
+        ZuGsManipulator* manipulator = object->getManipulator();
+        if (manipulator && (manipulator->getGsObjectFlags(object) & kFlagKeptAfterCapture))
+            kept << object;
     }
+    // Before any wait below: an operator's step taken meanwhile must not fall into this one.
+    TaStillBurnIn::mark(kept, m_undoStack);
     const QPointer<ZuGsObject> framePointer(frame);
     for (const QPointer<ZuGsObject>& object : qAsConst(remaining)) {
         if (!object)
@@ -383,7 +401,6 @@ void TaCameraHandler::slotTransferComplete(ZuImage* aImage, const QVector<QVaria
         if (!isGreyColour(object->getColor()))
             allGrey = false;
         if (manipulator->getGsObjectFlags(object) & kFlagKeptAfterCapture) {
-            manipulator->setGsObjectParamValue(object, ZuKernelObjectData::ParamBurned, true);
             const QRectF objectRect = mapping.mapRect(object->boundingRect().translated(object->pos()));
             if (!cropped || mappedFrame.contains(objectRect))
                 continue;
@@ -418,7 +435,9 @@ void TaCameraHandler::slotTransferComplete(ZuImage* aImage, const QVector<QVaria
     emit ZuSignalCenter::getInstance()->signalMediaSaveRequest(name, handled, status, ZuMediaInfo::QualityDefault, true);
     if (status.isError()) {
         breakProgress();
-        warn(tr("Take picture failed"), tr("Take picture failed. Cannot write image."), boxParent);
+        warn(tr("Take picture failed"),
+             tr("Take picture failed. Cannot write image.") + QLatin1Char('\n') + ZuDisplayText::isolated(rootReason(status)),
+             boxParent);
     }
     TaDeviceSetManager::setCameraNotificationDelay(3000);
     finishTransfer();

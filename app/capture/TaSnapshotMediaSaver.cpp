@@ -13,6 +13,7 @@
 #include "ZuAppSettings.h"
 #include "ZuCloseRequest.h"
 #include "ZuDisplayText.h"
+#include "ZuFileError.h"
 #include "ZuGsEditor.h"
 #include "ZuImage.h"
 #include "ZuImageFile.h"
@@ -20,6 +21,7 @@
 #include "ZuKernelData.h"
 #include "ZuMetadata.h"
 #include "ZuNestedWait.h"
+#include "ZuPendingWrite.h"
 #include "ZuSignalCenter.h"
 #include "iZUKernelImage.h"
 #include "uniqueCopyFileName.h"
@@ -108,7 +110,7 @@ void logKeptStill(const QString& path)
     ZuAppStatus status(ZuAppStatus::Warning, 0,
                        QCoreApplication::translate("TaSnapshotMediaSaver", "The program closed before the still was "
                                                                            "named; it is saved as %1")
-                           .arg(path),
+                           .arg(ZuDisplayText::path(path)),
                        QStringLiteral("TaSnapshotMediaSaver::saveImageMediaFile"));
     status.setPreferredDestination(ZuAppStatus::DestLogFile | ZuAppStatus::DestConsole);
     status.logStatus();
@@ -123,6 +125,18 @@ ZuAppStatus fileSaveError(const QString& path, const QString& source, const ZuAp
                            source,
                            cause);
     return status;
+}
+
+// The folder of the file is made before anything is queued, so that a folder that cannot be made
+// is told with its own reason (a data folder that cannot be written, a file in the way) rather
+// than as a file that does not exist when the worker writes it.
+ZuAppStatus makeFolderOf(const QString& path, const QString& source)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    const QString notMade = ZuFileError::makeFolder(folder);
+    if (notMade.isEmpty())
+        return ZuAppStatus();
+    return ZuAppStatus(ZuAppStatus::Error, -1, ZuFileError::cannotCreateFolder(folder, notMade), source);
 }
 
 } // namespace
@@ -160,6 +174,9 @@ TaSnapshotMediaSaver::TaSnapshotMediaSaver(QUndoStack* undoStack, QWidget* mainW
     , m_writer([](const QString& path, FIBITMAP* bitmap, int saveFlags, int format) {
         return ZuImageFile::writeBitmap(bitmap, path, format, saveFlags);
     })
+    , m_pendingWrite(std::make_unique<ZuPendingWrite>(tr("the stills being saved"), [this](qint64 deadlineMs) {
+        return m_stillsUnderWay.waitUntilWritten(deadlineMs);
+    }))
 {
     connect(this, &TaSnapshotMediaSaver::signalWriteFinished, this, &TaSnapshotMediaSaver::slotWriteFinished,
             Qt::QueuedConnection);
@@ -167,6 +184,8 @@ TaSnapshotMediaSaver::TaSnapshotMediaSaver(QUndoStack* undoStack, QWidget* mainW
 
 TaSnapshotMediaSaver::~TaSnapshotMediaSaver()
 {
+    // From here on this destructor sees the queue written, not an abrupt end.
+    m_pendingWrite.reset();
     // Every still already queued is written: the stop item goes behind them, and the worker ends
     // when it reaches it. Each wait is bounded per entry, so a slow disk delays the exit by its
     // real work while a write that hangs cannot hold the program forever.
@@ -244,6 +263,7 @@ void TaSnapshotMediaSaver::run()
             status.setPreferredDestination(ZuAppStatus::DestDialog);
             status.logStatus();
         }
+        m_stillsUnderWay.done(entry->path, written.isOk(), written.getMessage());
         emit signalWriteFinished(entry->path, written.isOk());
         ++m_doneCount;
     }
@@ -277,6 +297,7 @@ void TaSnapshotMediaSaver::slotWriteFinished(const QString& path, bool written)
     auto pending = m_pendingWrites.find(path);
     if (pending != m_pendingWrites.end() && --pending.value() <= 0)
         m_pendingWrites.erase(pending);
+    const bool liveAfterWrite = m_liveAfterWrite.remove(path);
     const bool isReviewed = path == m_reviewedPath;
     if (isReviewed && !m_pendingWrites.contains(path))
         m_reviewedPath.clear();
@@ -285,11 +306,14 @@ void TaSnapshotMediaSaver::slotWriteFinished(const QString& path, bool written)
     if (kernel->getMediaInfo().getParameter(ZuMediaInfo::ParamFilePath).toString() != path)
         return;
     if (!written) {
-        // The still was marked saved when it was handed over; its file is not there. It stays on
-        // screen, unsaved, so that the operator can save it elsewhere.
+        // The still was marked saved when it was handed over; its file is not there. The worker
+        // told the operator why; the still counts as unsaved, its objects stay, and live view
+        // comes back at once, as after any still that got no file.
         if (isReviewed)
             abandonReview();
         kernel->setSavedState(false);
+        if (liveAfterWrite)
+            resumeLiveView();
         return;
     }
     if (isReviewed && m_reviewTimeUp) {
@@ -475,14 +499,21 @@ void TaSnapshotMediaSaver::saveImageMediaFile(const ZuImage* image, ZuMediaInfo&
     // once the new file is complete.
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     int bitsPerPixel = 0;
-    const ZuAppStatus saved = saveImageFile(image, mediaInfo, path, bitsPerChannel, formatCode, quality, &bitsPerPixel);
+    ZuAppStatus saved = makeFolderOf(path, kSaveImageFile);
+    if (saved.isOk())
+        saved = saveImageFile(image, mediaInfo, path, bitsPerChannel, formatCode, quality, &bitsPerPixel);
     QGuiApplication::restoreOverrideCursor();
     if (saved.isError()) {
-        // The still stays on screen, unsaved, with the editor as it is: the operator sees the
-        // error and can save again.
+        // The still stays unsaved, with the editor's objects, and live view comes back at once:
+        // the operator hears why from the requester and takes the next still when the cause is
+        // mended.
         anErr = fileSaveError(path, source, saved);
+        if (aStartLive)
+            resumeLiveView();
         return;
     }
+    if (aStartLive)
+        m_liveAfterWrite.insert(path);
     if (image) {
         recordSavedFile(mediaInfo, path, bitsPerPixel, quality);
     } else {
@@ -515,8 +546,9 @@ void TaSnapshotMediaSaver::saveSequenceMediaFile(const ZuImage* image, ZuMediaIn
         anErr.setAndLogStatus(ZuAppStatus::Error, -1, tr("Image format not supported"), source);
         return;
     }
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    const ZuAppStatus saved = saveImageFile(image, mediaInfo, path, bitsPerChannel, formatCode, quality, nullptr);
+    ZuAppStatus saved = makeFolderOf(path, kSaveImageFile);
+    if (saved.isOk())
+        saved = saveImageFile(image, mediaInfo, path, bitsPerChannel, formatCode, quality, nullptr);
     if (saved.isError())
         anErr = fileSaveError(path, source, saved);
 }
@@ -576,7 +608,13 @@ ZuImage* TaSnapshotMediaSaver::takeKernelImage(ZuAppStatus& status)
 
 bool TaSnapshotMediaSaver::pushEntry(SaveQueueEntry* entry)
 {
-    return waitProcessingEvents(kQueueWaitMs, [this, entry] { return m_queue.pushAndRelease(entry); });
+    // Named before the worker can have it, so that the worker's report never comes first.
+    const QString path = entry->path;
+    m_stillsUnderWay.handedOver(path);
+    const bool pushed = waitProcessingEvents(kQueueWaitMs, [this, entry] { return m_queue.pushAndRelease(entry); });
+    if (!pushed)
+        m_stillsUnderWay.withdrawn(path);
+    return pushed;
 }
 
 ZuAppStatus TaSnapshotMediaSaver::saveImageFile(const ZuImage* image, ZuMediaInfo& mediaInfo, const QString& path,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FrameData.h"
+#include "TaStillsUnderWay.h"
 #include "ZuAppStatus.h"
 #include "ZuMediaInfo.h"
 #include "ZuProConQueue.h"
@@ -8,6 +9,7 @@
 #include <QHash>
 #include <QMetaObject>
 #include <QPointer>
+#include <QSet>
 #include <QSizeF>
 #include <QString>
 #include <QThread>
@@ -19,6 +21,7 @@
 class QUndoStack;
 class QWidget;
 class ZuImage;
+class ZuPendingWrite;
 struct FIBITMAP;
 
 // One file the saver thread writes. Made on the GUI thread; from a successful push on it and its
@@ -47,6 +50,9 @@ struct SaveQueueEntry
 // and hands both to its own worker thread through a queue of 20, which builds the bitmap and
 // writes it, so that the operator can capture the next still while the last one is encoded. One per process, a Qt child of the main window;
 // everybody else reaches it through the signal bus.
+//
+// A program that has to end at once (its screen gone) lets the worker write every still it was
+// handed before the process ends (TaStillsUnderWay, ZuPendingWrite): the worker needs no screen.
 //
 // Threads: every slot and the destructor on the GUI thread; run() only pops, builds the bitmap,
 // writes and frees.
@@ -154,11 +160,15 @@ private:
     // Files handed to the worker and not yet written or failed, by path (a count, as a name can
     // come twice).
     QHash<QString, int> m_pendingWrites;
+    // Stills on their way whose request restarts live view: a failed write restarts it at once.
+    QSet<QString> m_liveAfterWrite;
     // The file of the still under review; its review ends only once its write has succeeded.
     QString m_reviewedPath;
     bool m_reviewTimeUp = false;
     QMetaObject::Connection m_reviewStopped;
     QMetaObject::Connection m_reviewNewMedia;
     QMetaObject::Connection m_reviewEdited;
+    TaStillsUnderWay m_stillsUnderWay;
+    std::unique_ptr<ZuPendingWrite> m_pendingWrite;
     static TaSnapshotMediaSaver* s_instance;
 };

@@ -1,9 +1,9 @@
 #include "TaDataFolderCheck.h"
 
+#include "ZuDisplayText.h"
 #include "ZuFileError.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 
 #include <cerrno>
@@ -15,5 +15,5 @@ QString TaDataFolderCheck::unwritableReason(const QString& dataFolder)
     if (::faccessat(AT_FDCWD, QFile::encodeName(dataFolder).constData(), W_OK | X_OK, AT_EACCESS) == 0)
         return QString();
     return QCoreApplication::translate("TaDataFolderCheck", "The data folder %1 cannot be written: %2")
-        .arg(QDir::toNativeSeparators(dataFolder), ZuFileError::reason(errno));
+        .arg(ZuDisplayText::path(dataFolder), ZuFileError::reason(errno));
 }

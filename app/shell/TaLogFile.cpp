@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMutex>
 #include <QMutexLocker>
 #include <cerrno>
@@ -15,6 +16,11 @@
 #include <unistd.h>
 
 namespace {
+QString sessionTime(const QDateTime& when)
+{
+    return QLocale::c().toString(when, QStringLiteral("ddd, d-MM-yyyy hh:mm:ss"));
+}
+
 QMutex& logMutex()
 {
     static QMutex mutex;
@@ -32,6 +38,18 @@ QString TaLogFile::fileLine(const ZuAppStatus& status, const QTime& time)
     // The marks that keep paths whole in a right-to-left box are invisible noise in a text file.
     const QString message = ZuDisplayText::plain(status.isOk() ? status.shortStatusMsg() : status.fullStatusMsg());
     return time.toString(QStringLiteral("hh:mm:ss:zzz")) + QLatin1Char(' ') + message;
+}
+
+QString TaLogFile::sessionStartLine(const QDateTime& when)
+{
+    return QStringLiteral("\n\n******************* Session started: ") + sessionTime(when)
+        + QStringLiteral(" *******************");
+}
+
+QString TaLogFile::sessionEndLine(const QDateTime& when)
+{
+    return QStringLiteral("------------------- Session finished: ") + sessionTime(when)
+        + QStringLiteral(" -------------------");
 }
 
 QString TaLogFile::consoleLine(const ZuAppStatus& status)

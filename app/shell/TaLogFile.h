@@ -22,6 +22,13 @@ public:
     // No time; one leading blank marks anything but Ok.
     static QString consoleLine(const ZuAppStatus& status);
 
+    // The lines that open and close a session, with the date and time "ddd, d-MM-yyyy hh:mm:ss".
+    // Like the other lines of the log they are English, the day's name included, whatever language
+    // the program or the computer speaks: the opening line is written before any language is
+    // known, and one log holds the sessions of every language.
+    static QString sessionStartLine(const QDateTime& when);
+    static QString sessionEndLine(const QDateTime& when);
+
     // Both writes hold the one log mutex, so lines of different threads never interleave.
     // The file is written as UTF-8 by its real path; a failure is reported, never thrown.
     static bool appendLine(const QString& path, const QString& line);

@@ -6,6 +6,7 @@
 #include "ZuCloseRequest.h"
 #include "ZuDebugLines.h"
 #include "ZuDisplayText.h"
+#include "ZuFileError.h"
 #include "ZuProfileSettings.h"
 
 #include <QCoreApplication>
@@ -383,8 +384,13 @@ ZuAppStatus loadIntoWorkingProfile(const QString& profileFile, bool showWaitCurs
     // The working profile never carries a password digest; cleared before the first write, so that
     // the working file is written once.
     fresh->setValue(ZuAppSettings::getVersionGroup() + QStringLiteral("/protected"), QByteArray());
-    // The working file is replaced whole: when that fails it keeps what it held.
-    const ZuAppStatus written = fresh->commit();
+    // The working file is replaced whole: when that fails it keeps what it held. A profiles folder
+    // that cannot be made is told as such, not as a file that does not exist.
+    const QString folder = QFileInfo(workingFile).absolutePath();
+    const QString notMade = ZuFileError::makeFolder(folder);
+    const ZuAppStatus written = notMade.isEmpty()
+        ? fresh->commit()
+        : ZuAppStatus(ZuAppStatus::Error, -1, ZuFileError::cannotCreateFolder(folder, notMade), kRestoreSource);
     if (written.isError()) {
         const QString message = QCoreApplication::translate("TaProfileStore", "Cannot create profile file: %1 (%2)")
                                     .arg(ZuDisplayText::path(workingFile), ZuDisplayText::isolated(written.getMessage()));
@@ -484,15 +490,22 @@ ZuAppStatus TaProfileStore::storeProfileInFile(const QString& profileFile, bool 
     return result;
 }
 
-ZuAppStatus TaProfileStore::storeSessionAtExit()
+ZuAppStatus TaProfileStore::storeSessionAtExit(QString* keptIn)
 {
+    if (keptIn)
+        keptIn->clear();
     // The working profile is removed only once the last session is safely stored: a failed store
     // keeps it, and the next start offers it. A session whose profile could not be read ran on the
     // defaults, which never replace the operator's stored settings: what it stored is kept for the
     // next start to offer. One that stored nothing leaves nothing to offer (the defaults are no
     // "recent settings") and ends as a clean run does, the last session as it was.
     ZuAppStatus stored;
-    if (workingProfileWasRead())
+    // A profiles folder that could not be made at the start is told as such, not as a file that
+    // does not exist.
+    const QString notMade = ZuFileError::makeFolder(profilesFolder());
+    if (!notMade.isEmpty())
+        stored = logError(ZuFileError::cannotCreateFolder(profilesFolder(), notMade), QStringLiteral("main"));
+    else if (workingProfileWasRead())
         stored = storeProfileInFile(lastSessionPath(), false);
     else if (!holdsNothingButLoading(ZuAppSettings::getProfile()))
         stored = ZuAppStatus(ZuAppStatus::Error, 0,
@@ -512,10 +525,18 @@ ZuAppStatus TaProfileStore::storeSessionAtExit()
     }
     if (stored.isOk())
         return ZuAppStatus();
-    // What the session changed last reaches the working file that is kept.
+    // What the session changed last reaches the working file that is kept, if it can be written.
+    // A working file that was never written (a data folder that cannot be written) keeps nothing;
+    // one written earlier in the run keeps the settings as its last write left them.
     ZuAppSettings::sync();
+    const bool written = !workingFile.isEmpty() && QFileInfo::exists(workingFile);
+    if (written && keptIn)
+        *keptIn = workingFile;
     ZuAppStatus kept;
-    kept.setAndLogStatus(ZuAppStatus::Error, 0, QStringLiteral("The last session was not stored; the working profile is kept"),
+    kept.setAndLogStatus(ZuAppStatus::Error, 0,
+                         written ? QStringLiteral("The last session was not stored; the working profile is kept")
+                                 : QStringLiteral("The last session was not stored, nor the working profile: the "
+                                                  "settings of this session are lost"),
                          QStringLiteral("main"), stored);
     return kept;
 }
@@ -529,11 +550,9 @@ bool TaProfileStore::workingProfileWasRead()
 void loadSettingsProfile()
 {
     const QString profiles = TaProfileStore::profilesFolder();
-    if (!QDir().mkpath(profiles)) {
-        ZuAppStatus status;
-        status.setAndLogStatus(ZuAppStatus::Error, 0, QStringLiteral("Cannot create folder: %1").arg(profiles),
-                               QStringLiteral("loadSettingsProfile"));
-    }
+    const QString notMade = ZuFileError::makeFolder(profiles);
+    if (!notMade.isEmpty())
+        logError(ZuFileError::cannotCreateFolder(profiles, notMade), QStringLiteral("loadSettingsProfile"));
     const QString defaultFile = TaProfileStore::defaultProfilePath();
     if (QFileInfo::exists(defaultFile))
         ZuAppSettings::setDefaultProfile(new QSettings(defaultFile, QSettings::IniFormat));

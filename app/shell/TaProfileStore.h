@@ -40,10 +40,12 @@ public:
 
     // The end of a clean run: the working profile is stored as the last session, and removed once
     // that copy is complete. Otherwise it is kept (and written out), the reason logged and
-    // returned. A run on the defaults of a profile that could not be read never replaces the last
-    // session: it keeps what it stored for the next start to offer, and when it stored nothing,
-    // removes the working profile as a clean run does.
-    static ZuAppStatus storeSessionAtExit();
+    // returned; keptIn then names the working profile when it holds the session's settings for the
+    // next start to offer, and stays empty when it could not be written either (a data folder that
+    // cannot be written keeps nothing). A run on the defaults of a profile that could not be read
+    // never replaces the last session: it keeps what it stored for the next start to offer, and
+    // when it stored nothing, removes the working profile as a clean run does.
+    static ZuAppStatus storeSessionAtExit(QString* keptIn = nullptr);
 
     // False when the working profile holds the defaults because its file could not be read: such a
     // run must not replace the operator's stored settings.

@@ -1,6 +1,7 @@
 #include "TaProgramMain.h"
 
 #include "QtAdvancedStylesheet.h"
+#include "TaAbruptEnd.h"
 #include "TaAppGlobals.h"
 #include "TaAppLogCallback.h"
 #include "TaCaptureSettings.h"
@@ -26,6 +27,7 @@
 #include "ZuAppSettings.h"
 #include "ZuCloseRequest.h"
 #include "ZuDisplayLoss.h"
+#include "ZuDisplayText.h"
 #include "ZuImage.h"
 #include "ZuUnattendedRun.h"
 
@@ -39,7 +41,6 @@
 #include <QScreen>
 #include <QSplashScreen>
 #include <QSvgRenderer>
-#include <QThread>
 
 #include <cstdio>
 #include <memory>
@@ -48,11 +49,6 @@ namespace {
 
 constexpr qint64 kImageMemPoolBytes = 0x40000000;
 constexpr int kSettingsNotStoredExitCode = 1;
-
-QString sessionTime()
-{
-    return QDateTime::currentDateTime().toString(QStringLiteral("ddd, d-MM-yyyy hh:mm:ss"));
-}
 
 // The folder of the program file: from the first argument when it names an existing file,
 // else (a program started through PATH) from the running executable itself.
@@ -67,10 +63,21 @@ QString findProgramFolder(int argc, char** argv)
     return self.exists() ? QFileInfo(self.canonicalFilePath()).absolutePath() : QString();
 }
 
+// A line for the operator that must not depend on the log, which may lie on the full or unwritable
+// disk that the line is about. The marks that keep a path whole in a right-to-left box are left out.
+void writeStandardError(const QString& line)
+{
+    std::fputs((ZuDisplayText::plain(line) + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+}
+
+// Also on standard error: a program started from a script or a menu entry says why it ended at
+// once, with or without a window.
 void warnAlreadyRunning()
 {
     const QString text = ZuAppSettings::getProgramName()
         + QCoreApplication::translate("main", " application is already running!!!");
+    writeStandardError(text);
     if (noGuiMode) {
         ZuAppStatus status(ZuAppStatus::Warning, 0, text, QStringLiteral("main"));
         status.setPreferredDestination(ZuAppStatus::DestLogFile | ZuAppStatus::DestConsole);
@@ -78,14 +85,6 @@ void warnAlreadyRunning()
         return;
     }
     QMessageBox::warning(nullptr, ZuAppSettings::getProgramName(), text);
-}
-
-// A line for the operator that must not depend on the log, which may lie on the full or unwritable
-// disk that the line is about.
-void writeStandardError(const QString& line)
-{
-    std::fputs((line + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
-    std::fflush(stderr);
 }
 
 // A word of the start-up that the operator must have whatever becomes of the log: on standard
@@ -105,7 +104,7 @@ int refuseUnguardedStart(const TaSingleInstanceGuard& guard)
     tellAtStart(ZuAppStatus::Error,
         QCoreApplication::translate("main",
             "%1 does not start: it cannot make sure that no other %1 uses its "
-            "data folder at the same time.\n%2")
+            "data folder at the same time.\n%2.")
             .arg(ZuAppSettings::getProgramName(), guard.errorString()));
     return 1;
 }
@@ -117,11 +116,12 @@ void warnOfUnwritableDataFolder(const QString& dataFolder)
     const QString reason = TaDataFolderCheck::unwritableReason(dataFolder);
     if (reason.isEmpty())
         return;
+    // The reason is a sentence of the box: the language ends it with its own full stop.
     tellAtStart(ZuAppStatus::Warning,
-        reason + QLatin1Char('\n')
-            + QCoreApplication::translate("main",
-                "The program runs, but the settings of this session cannot be "
-                "stored and nothing can be logged."));
+        QCoreApplication::translate("main",
+            "%1.\nThe program runs, but the settings of this session cannot be "
+            "stored and nothing can be logged.")
+            .arg(reason));
 }
 
 std::unique_ptr<QSplashScreen> makeSplash()
@@ -153,8 +153,8 @@ int runEventLoop(QApplication& application, QWidget* window)
     return result;
 }
 
-// SIGTERM and SIGINT are caught from the first moment to the last; the default actions come back
-// when the program's own handling ends.
+// SIGTERM, SIGINT and SIGHUP are caught from the first moment to the last; the default actions come
+// back when the program's own handling ends.
 class TerminationHandlers
 {
 public:
@@ -164,9 +164,9 @@ public:
     TerminationHandlers& operator=(const TerminationHandlers&) = delete;
 };
 
-// A reader of SIGTERM and SIGINT for the application object that exists now: a signal closes
-// whatever box is open and ends the event loops, the way a closed window does, once the work in
-// progress has finished.
+// A reader of SIGTERM, SIGINT and SIGHUP for the application object that exists now: a signal
+// closes whatever box is open and ends the event loops, the way a closed window does, once the
+// work in progress has finished.
 class TerminationReader
 {
 public:
@@ -181,15 +181,20 @@ private:
 };
 
 // The exit code of a run whose settings could not be stored at its end. The log may lie on the
-// same full disk, so the reason goes to standard error as well.
-int settingsNotStoredExitCode(const ZuAppStatus& stored)
+// same full disk, so the reason goes to standard error as well, and where the settings stay: in
+// the working profile when it could be written, else nowhere.
+int settingsNotStoredExitCode(const ZuAppStatus& stored, const QString& keptIn)
 {
-    QString reason = stored.getMessage();
-    if (stored.getCause().isError())
-        reason += QStringLiteral(": ") + stored.getCause().getMessage();
-    const QString line = QStringLiteral("%1: the settings of this session could not be stored (%2). They stay in %3, "
-                                        "which the next start offers.")
-                             .arg(ZuAppSettings::getProgramName(), reason, TaProfileStore::workingProfilePath());
+    ZuAppStatus why = stored;
+    while (why.getCause().isError())
+        why = why.getCause();
+    const QString line = keptIn.isEmpty()
+        ? QStringLiteral("%1: the settings of this session could not be stored (%2), nor kept for the next start: "
+                         "they are lost.")
+              .arg(ZuAppSettings::getProgramName(), why.getMessage())
+        : QStringLiteral("%1: the settings of this session could not be stored (%2). They stay in %3, which the "
+                         "next start offers.")
+              .arg(ZuAppSettings::getProgramName(), why.getMessage(), keptIn);
     writeStandardError(line);
     return kSettingsNotStoredExitCode;
 }
@@ -199,29 +204,11 @@ int settingsNotStoredExitCode(const ZuAppStatus& stored)
 // the run's own unless only the store failed.
 int endSession(int result)
 {
-    const ZuAppStatus stored = TaProfileStore::storeSessionAtExit();
-    ZuAppStatus::logMessage(QCoreApplication::translate("main", "------------------- Session finished: ") + sessionTime()
-                            + QStringLiteral(" -------------------"));
+    QString keptIn;
+    const ZuAppStatus stored = TaProfileStore::storeSessionAtExit(&keptIn);
+    ZuAppStatus::logMessage(TaLogFile::sessionEndLine(QDateTime::currentDateTime()));
     cleanLogFile();
-    return stored.isError() && result == 0 ? settingsNotStoredExitCode(stored) : result;
-}
-
-// The last words of a program whose display ended: no window can be shown or closed any more, and
-// the threads still work, so the program ends at once (ZuDisplayLoss). What the operator set last
-// reaches the working profile, which the next start offers as after any unclean end.
-void speakAtTheEndOfTheDisplay()
-{
-    const QString line = QStringLiteral("%1: the display ended, and the program with it. The settings of this session "
-                                        "stay in %2, which the next start offers.")
-                             .arg(ZuAppSettings::getProgramName(), TaProfileStore::workingProfilePath());
-    ZuAppStatus ended(ZuAppStatus::Error, ZuDisplayLoss::kExitCode, line, QStringLiteral("main"));
-    ended.setPreferredDestination(ZuAppStatus::DestLogFile);
-    ended.logStatus();
-    writeStandardError(line);
-    // The profile is written on the GUI thread alone, where the display's end is heard.
-    const QCoreApplication* application = QCoreApplication::instance();
-    if (application && QThread::currentThread() == application->thread())
-        ZuAppSettings::sync();
+    return stored.isError() && result == 0 ? settingsNotStoredExitCode(stored, keptIn) : result;
 }
 
 } // namespace
@@ -230,7 +217,7 @@ int orvantaMain(int argc, char** argv)
 {
     ZuAppStatus::setLogCB(appLogCallback);
     ZuAppStatus::setLogLimit(3);
-    ZuDisplayLoss::watch(speakAtTheEndOfTheDisplay);
+    ZuDisplayLoss::watch(TaAbruptEnd::speak);
     const TerminationHandlers terminationHandlers;
     initOrvantaTranslationResources();
 
@@ -250,8 +237,7 @@ int orvantaMain(int argc, char** argv)
                               QStringLiteral("PELMORA ORVANTA"), options.debug);
     // Known before any profile is read: no value outside them is used or stored again.
     ZuAppSettings::declareRules(TaShellSettingRules::rules() + TaCaptureSettings::rules());
-    ZuAppStatus::logMessage(QCoreApplication::translate("main", "\n\n******************* Session started: ")
-                            + sessionTime() + QStringLiteral(" *******************"));
+    ZuAppStatus::logMessage(TaLogFile::sessionStartLine(QDateTime::currentDateTime()));
     programFolder = findProgramFolder(argc, argv);
     if (!options.unknown.isEmpty()) {
         ZuAppStatus ignored(ZuAppStatus::Warning, 0,

@@ -23,6 +23,13 @@ const QMap<QString, QPair<QString, QString>>& table()
         // Slovak ("sk"), not Slovenian ("sl").
         {QStringLiteral("Slovakian"), {QStringLiteral("qt_sk.qm"), QStringLiteral("qtbase_sk.qm")}},
         {QStringLiteral("Spanish"), {QStringLiteral("qt_es.qm"), QStringLiteral("qtbase_es.qm")}},
+        // Qt speaks these too: its file dialogs and the buttons of every box would otherwise stay
+        // English around the program's own words. Qt has no Hindi; Hindi gets the English files.
+        {QStringLiteral("Arabic"), {QStringLiteral("qt_ar.qm"), QStringLiteral("qtbase_ar.qm")}},
+        {QStringLiteral("Japanese"), {QStringLiteral("qt_ja.qm"), QStringLiteral("qtbase_ja.qm")}},
+        {QStringLiteral("Korean"), {QStringLiteral("qt_ko.qm"), QStringLiteral("qtbase_ko.qm")}},
+        {QStringLiteral("ChineseSimple"), {QStringLiteral("qt_zh_CN.qm"), QStringLiteral("qtbase_zh_CN.qm")}},
+        {QStringLiteral("ChineseTraditional"), {QStringLiteral("qt_zh_TW.qm"), QStringLiteral("qtbase_zh_TW.qm")}},
     };
     return files;
 }
@@ -41,7 +48,7 @@ std::unique_ptr<QTranslator> loadedTranslator(const QString& fileName)
 QPair<QString, QString> TaQtTranslations::filesFor(const QString& language)
 {
     const auto found = table().constFind(language);
-    return found != table().constEnd() ? found.value() : table().first();
+    return found != table().constEnd() ? found.value() : table().value(QStringLiteral("English"));
 }
 
 QString TaQtTranslations::configuredLanguage()

@@ -15,7 +15,7 @@ class TaQtTranslations
 {
 public:
     // The Qt file and the Qt base file of a language name ("German" gives "qt_de.qm" and
-    // "qtbase_de.qm"); a language without an entry gets the first entry in name order, English.
+    // "qtbase_de.qm"); a language Qt does not speak (Hindi) gets the English files.
     static QPair<QString, QString> filesFor(const QString& language);
 
     // The language of the settings, "auto" meaning the system language.

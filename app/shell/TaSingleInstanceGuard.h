@@ -10,15 +10,22 @@
 // own meets it all the same. It needs nothing written, so it holds on a folder that cannot be
 // written (a read-only mount, an immutable folder) as well, and no entry in the folder (a symlink
 // where a lock file used to be, say) can lead it elsewhere. The kernel drops it when the holder
-// ends in whatever way, so a killed program never locks the next one out. Where the folder's file
-// system cannot lock a folder (a network file system), the lock is on the file "instance.lock" in
-// it, never through a link.
+// ends in whatever way, so a killed program never locks the next one out. Where the folder cannot
+// be locked, for whatever reason its file system gives (a network file system that locks only
+// files open for writing, one that has no locks or reports an error of its own), the lock is on
+// the file "instance.lock" in it, never through a link; only when neither can be had does the guard
+// fail, with both reasons.
 class TaSingleInstanceGuard
 {
 public:
     enum class Result { Acquired, AlreadyRunning, Failed };
 
-    explicit TaSingleInstanceGuard(const QString& dataFolder);
+    // Locks an open file or folder exclusively without waiting: 0 when locked, else the error
+    // number (EWOULDBLOCK while another holds it).
+    using Lock = int (*)(int fd);
+
+    // The folder is locked with folderLock (flock(2) when null; a test gives errors of its own).
+    explicit TaSingleInstanceGuard(const QString& dataFolder, Lock folderLock = nullptr);
     ~TaSingleInstanceGuard();
 
     TaSingleInstanceGuard(const TaSingleInstanceGuard&) = delete;
@@ -32,7 +39,13 @@ public:
     QString errorString() const { return m_error; }
 
 private:
+    // The folder's own lock: 0 with the open folder in fd, else the error number.
+    int lockFolder(int& fd) const;
+    // The lock file's: the same.
+    int lockFile(int& fd) const;
+
     QString m_folder;
+    Lock m_folderLock;
     int m_fd = -1;
     QString m_error;
 };

@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <cerrno>
+#include <utility>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -13,6 +14,20 @@
 namespace {
 
 int s_pipe[2] = {-1, -1};
+
+// A hang-up (the terminal the program was started from closes, a desktop session ends) would end
+// the program at once by default, a recording or a still cut off: it closes the program instead,
+// as SIGTERM and SIGINT do. A program started to outlive its terminal (nohup: SIGHUP ignored)
+// keeps ignoring it.
+constexpr int kClosingSignals[] = {SIGTERM, SIGINT, SIGHUP};
+bool s_handled[NSIG] = {};
+
+bool ignoredAtStart(int signalNumber)
+{
+    struct sigaction current = {};
+    return signalNumber == SIGHUP && ::sigaction(signalNumber, nullptr, &current) == 0
+        && current.sa_handler == SIG_IGN;
+}
 
 extern "C" void forwardSignal(int signalNumber)
 {
@@ -45,8 +60,10 @@ bool TaTerminationSignals::installHandlers()
                                QStringLiteral("TaTerminationSignals::installHandlers"));
         return false;
     }
-    installHandler(SIGTERM, forwardSignal);
-    installHandler(SIGINT, forwardSignal);
+    for (int signalNumber : kClosingSignals) {
+        if (!ignoredAtStart(signalNumber))
+            s_handled[signalNumber] = installHandler(signalNumber, forwardSignal);
+    }
     return true;
 }
 
@@ -63,8 +80,10 @@ void TaTerminationSignals::removeHandlers()
 {
     if (s_pipe[0] < 0)
         return;
-    installHandler(SIGTERM, SIG_DFL);
-    installHandler(SIGINT, SIG_DFL);
+    for (int signalNumber : kClosingSignals) {
+        if (std::exchange(s_handled[signalNumber], false))
+            installHandler(signalNumber, SIG_DFL);
+    }
     ::close(s_pipe[0]);
     ::close(s_pipe[1]);
     s_pipe[0] = s_pipe[1] = -1;

@@ -4,9 +4,10 @@
 
 class QSocketNotifier;
 
-// Turns SIGTERM and SIGINT into a Qt signal on the GUI thread, so that a terminated program closes
-// the same way a closed window does. The handlers only write one byte into a pipe (the one thing a
-// signal handler may safely do); a reader's notifier reads it in the event loop.
+// Turns SIGTERM, SIGINT and SIGHUP into a Qt signal on the GUI thread, so that a terminated program
+// closes the same way a closed window does, finishing what it writes. The handlers only write one
+// byte into a pipe (the one thing a signal handler may safely do); a reader's notifier reads it in
+// the event loop.
 //
 // The handlers are installed first thing and stay until removeHandlers, so that a signal that
 // arrives while no reader exists (between the start-up's two application objects, say) is kept in
@@ -20,7 +21,7 @@ class TaTerminationSignals : public QObject
 public:
     // Installs the handlers; false (the default actions stay) when the pipe cannot be made.
     static bool installHandlers();
-    // Gives both signals their default actions back and closes the pipe.
+    // Gives the signals their default actions back and closes the pipe.
     static void removeHandlers();
 
     // Serves the pipe in the event loop of the current application object; installs the handlers

@@ -2,11 +2,14 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLocale>
 #include <QMutexLocker>
 #include <cstdio>
 
 namespace {
 
+// Written in English, the day's name included, as the desktop program writes its session lines:
+// the log is one language whatever the computer speaks.
 const QString kDateFormat = QStringLiteral("ddd, d-MM-yyyy hh:mm:ss");
 
 bool isControl(QChar c)
@@ -45,13 +48,13 @@ QString TaServerLog::sessionStartText(const QDateTime& when)
 {
     // The two line feeds leave the time stamp alone on its line, then an empty line.
     return QCoreApplication::translate("TaServerLog", "\n\n******************* Session started: ")
-        + when.toString(kDateFormat) + QStringLiteral(" *******************");
+        + QLocale::c().toString(when, kDateFormat) + QStringLiteral(" *******************");
 }
 
 QString TaServerLog::sessionEndText(const QDateTime& when)
 {
     return QCoreApplication::translate("TaServerLog", "------------------- Session finished: ")
-        + when.toString(kDateFormat) + QStringLiteral(" -------------------");
+        + QLocale::c().toString(when, kDateFormat) + QStringLiteral(" -------------------");
 }
 
 TaServerLog::~TaServerLog()

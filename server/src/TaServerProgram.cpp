@@ -13,6 +13,7 @@
 #include "ZuImage.h"
 #include "ZuLocalPipeline.h"
 #include "ZuUnattendedRun.h"
+#include "ZuWindowScreen.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -20,8 +21,12 @@
 
 void TaServerProgram::prepareDisplay()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The display node's window then lives in a process of its own on the screen the server was
+        // started on: that screen may end, the server serves on.
+        ZuWindowScreen::showInOwnProcess(qEnvironmentVariable("DISPLAY"));
+    }
     ZuDisplayLoss::watch([] {
         ZuAppStatus(ZuAppStatus::Error, ZuDisplayLoss::kExitCode,
                     QStringLiteral("The display of the camera server ended: the server ends at once"),

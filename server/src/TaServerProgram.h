@@ -21,11 +21,13 @@ public:
 
     // A console program takes no display it was not given: unless QT_QPA_PLATFORM names a
     // platform, the server runs on the off-screen one, whether DISPLAY is set or not, and so
-    // outlives the desktop session it was started from; its display node then draws into a
-    // window nobody sees. With a windowing platform named, the display node shows on that screen,
-    // and the end of that display ends the server at once with ZuDisplayLoss::kExitCode (its log
-    // says so, its settings are written), never by running destructors under the threads that
-    // serve. Call before the application object exists.
+    // outlives the desktop session it was started from; its display node's window then lives in a
+    // process of its own on the screen DISPLAY names (ZuWindowScreen), which ends with that screen
+    // while the server serves on, and without DISPLAY the display node is refused with the reason.
+    // With a platform named, the display node shows on that platform's screen in the server
+    // itself, and the end of that display ends the server at once with ZuDisplayLoss::kExitCode
+    // (its log says so, its settings are written), never by running destructors under the threads
+    // that serve. Call before the application object exists.
     static void prepareDisplay();
     // The exit code of a start-up failure: its status code when that is a valid non-zero exit
     // code, else 1, so that a failure never reads as success.

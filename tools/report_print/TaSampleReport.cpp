@@ -154,6 +154,12 @@ QJsonObject TaSampleReport::statisticsTemplate()
     };
 }
 
+QString TaSampleReport::measurementLine(const QString& objectName, const QStringList& namedValues)
+{
+    return tr("%1: %2", "an object and its measured values")
+        .arg(objectName, namedValues.join(tr(", ", "between two measured values of one object")));
+}
+
 QJsonObject TaSampleReport::sampleTemplate(const QStringList& measuredValues)
 {
     QString values;

@@ -40,6 +40,10 @@ public:
     static QJsonObject statisticsTemplate();
     // The embedded picture of the sample: a drawn test target.
     static QImage samplePicture();
+    // One line of the measured values: the object's name and its named values, in the marks of
+    // the installed language ("Line 1: Length 12.3 µm, Angle 4°"; Arabic joins with "، ",
+    // Japanese with "、").
+    static QString measurementLine(const QString& objectName, const QStringList& namedValues);
 
     // Loads a template file; false with the reason when it is refused.
     bool load(const QString& path, QString& error);

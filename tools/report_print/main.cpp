@@ -270,7 +270,7 @@ private:
         QStringList values;
         for (const QString& name : tool->getValueNames())
             values << name + QStringLiteral(" ") + tool->getCalculatedValueAsString(name, data);
-        return tool->getObjectName(index) + QStringLiteral(": ") + values.join(QStringLiteral(", "));
+        return TaSampleReport::measurementLine(tool->getObjectName(index), values);
     }
 
     QGraphicsScene m_scene;

@@ -2,7 +2,7 @@
 // once the tool plug-ins have created their tools, a table of texts of every deliverable shown at
 // that moment (panel labels, buttons, box texts, tool titles, unit suffixes) is the wording of the
 // deliverable's own translation file, while tool ids and settings keys stay as they are. Qt's own
-// texts follow the languages Qt translates; Arabic turns the layout right to left.
+// texts are in the language too; Arabic turns the layout right to left.
 //
 // The test executable is both: without arguments it is the test that starts one program run per
 // language; with "--run LANGUAGE" it is that run, whose scenario starts once the program is up.
@@ -160,14 +160,13 @@ private slots:
 
     void qtOwnTextsFollowTheTable()
     {
-        // Qt translates itself into German and Polish; the program offers no Qt file for Japanese
-        // or Arabic, which get Qt's English.
-        static const QMap<QString, QString> base{{"German", "qtbase_de.qm"}, {"Polish", "qtbase_pl.qm"}};
+        // Qt translates itself into each of these languages, Japanese and Arabic included.
+        static const QMap<QString, QString> base{{"German", "qtbase_de.qm"},
+                                                 {"Polish", "qtbase_pl.qm"},
+                                                 {"Japanese", "qtbase_ja.qm"},
+                                                 {"Arabic", "qtbase_ar.qm"}};
+        QVERIFY(base.contains(runLanguage()));
         const QString shown = QCoreApplication::translate("QPlatformTheme", "Cancel");
-        if (!base.contains(runLanguage())) {
-            QCOMPARE(shown, QStringLiteral("Cancel"));
-            return;
-        }
         QTranslator qt;
         QVERIFY(qt.load(QStringLiteral(":/zudovazozorerodi/") + base.value(runLanguage())));
         QCOMPARE(shown, qt.translate("QPlatformTheme", "Cancel"));

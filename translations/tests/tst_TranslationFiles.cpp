@@ -1,6 +1,7 @@
 // The translation files against the sources: lupdate run afresh over every deliverable changes no
-// file (no text missing, none left over), every file carries its language, and every finished
-// translation keeps the placeholders and shortcuts of its source text.
+// file (no text missing, none left over), every file carries its language, every finished
+// translation keeps the placeholders and shortcuts of its source text, and no text parts a number
+// from its unit at a breakable space.
 #include "TsCatalogue.h"
 
 #include <QDir>
@@ -95,6 +96,116 @@ private slots:
             }
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+    }
+
+    void unitsStayWithTheirNumbers_data() { addFileRows(); }
+
+    void unitsStayWithTheirNumbers()
+    {
+        QFETCH(QString, path);
+        const File file = read(path);
+        QVERIFY2(file.error.isEmpty(), qPrintable(file.error));
+        QStringList parted;
+        for (const Entry& entry : file.entries) {
+            const QStringList texts = QStringList(entry.forms) << entry.source;
+            for (const QString& text : texts)
+                for (const QString& found : unitsParted(text))
+                    parted << entry.context + QStringLiteral(": \"") + found + QStringLiteral("\" in \"") + text + '"';
+        }
+        QVERIFY2(parted.isEmpty(), qPrintable(parted.join('\n')));
+    }
+
+    void checksSeeUnitsPartedFromNumbers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("parted");
+        const QString nbsp(QChar(0x00A0));
+        QTest::newRow("seconds after a placeholder")
+            << QString::fromUtf8("Столик не сообщил о завершении перемещения в течение %1 с.")
+            << QStringList{QString::fromUtf8("%1 с")};
+        QTest::newRow("kept by a no-break space") << QString::fromUtf8("в течение %1") + nbsp + QString::fromUtf8("с.")
+                                                  << QStringList();
+        QTest::newRow("a count's unit") << "%n bytes" << QStringList{"%n bytes"};
+        QTest::newRow("a number written out") << QString::fromUtf8("1 px = %1") + nbsp + QString::fromUtf8("µm")
+                                              << QStringList{"1 px"};
+        QTest::newRow("Korean particle after the unit") << QString::fromUtf8("%2 µm에서")
+                                                        << QStringList{QString::fromUtf8("%2 µm")};
+        QTest::newRow("Japanese seconds") << QString::fromUtf8("%1 秒以内") << QStringList{QString::fromUtf8("%1 秒")};
+        QTest::newRow("Hindi seconds, not \"from\"")
+            << QString::fromUtf8("%1 से. के भीतर, %3 से अधिक") << QStringList{QString::fromUtf8("%1 से.")};
+        QTest::newRow("a word that begins like a unit") << "%1 sessions, %2 Byteskala" << QStringList();
+        QTest::newRow("a name's digits") << QString::fromUtf8("UTF-16 с меткой") << QStringList();
+    }
+
+    void checksSeeUnitsPartedFromNumbers()
+    {
+        QFETCH(QString, text);
+        QTEST(unitsParted(text), "parted");
+    }
+
+    // A quoted entry stands in the language's own quotation marks („…“ in German, «…» in Russian
+    // and French, 「…」 in Japanese), never in the typewriter's '"'.
+    void quotesInTheLanguagesOwnForm_data() { addFileRows(); }
+
+    void quotesInTheLanguagesOwnForm()
+    {
+        static const QMap<QString, QString> own{
+            {"German", "„“"},        {"Slovakian", "„“"},        {"Polish", "„”«»"},
+            {"Russian", "«»„“"},     {"French", "«»“”"},         {"Italian", "«»“”"},
+            {"Spanish", "«»“”"},     {"Hindi", "“”"},            {"Japanese", "「」『』"},
+            {"Korean", "“”"},        {"Arabic", "«»"},           {"ChineseSimple", "“”"},
+            {"ChineseTraditional", "「」『』"}};
+        static const QString marks = QString::fromUtf8("\"“”„«»「」『』‹›‚‘");
+        QFETCH(QString, path);
+        const QString language = QFileInfo(path).completeBaseName();
+        if (!own.contains(language))
+            QSKIP("English keeps the marks of its sources");
+        const File file = read(path);
+        QVERIFY2(file.error.isEmpty(), qPrintable(file.error));
+        QStringList foreign;
+        for (const Entry& entry : file.entries)
+            for (const QChar mark : entry.translation)
+                if (marks.contains(mark) && !own.value(language).contains(mark)) {
+                    foreign << entry.context + QStringLiteral(": ") + entry.translation;
+                    break;
+                }
+        QVERIFY2(foreign.isEmpty(), qPrintable(foreign.join('\n')));
+    }
+
+    // The words a language set aside for an act it names with another word everywhere (the
+    // glossary's "never"): calibration, exposure and the live image.
+    void oneWordForOneAct_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("setAside");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("Japanese calibration") << "Japanese" << QString::fromUtf8("キャリブレーション")
+                                              << QString::fromUtf8("校正");
+        QTest::newRow("Japanese exposure") << "Japanese" << QString::fromUtf8("露出") << QString::fromUtf8("露光");
+        QTest::newRow("Korean calibration") << "Korean" << QString::fromUtf8("캘리브레이션") << QString::fromUtf8("교정");
+        QTest::newRow("Spanish live image") << "Spanish" << "en directo"
+                                            << "en vivo";
+        QTest::newRow("Arabic live image") << "Arabic" << QString::fromUtf8("الحية") << QString::fromUtf8("المباشرة");
+    }
+
+    void oneWordForOneAct()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, setAside);
+        QFETCH(QString, word);
+        QStringList found;
+        int used = 0;
+        for (const Deliverable& deliverable : m_deliverables) {
+            const File file = read(sourceDir() + '/' + deliverable.folder + '/' + language + QStringLiteral(".ts"));
+            QVERIFY2(file.error.isEmpty(), qPrintable(file.error));
+            for (const Entry& entry : file.entries) {
+                used += entry.translation.count(word);
+                if (entry.translation.contains(setAside))
+                    found << deliverable.name + '/' + entry.context + QStringLiteral(": ") + entry.translation;
+            }
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+        QVERIFY2(used > 0, qPrintable(word));
     }
 
     void checksSeeLostPlaceholdersAndShortcuts_data()

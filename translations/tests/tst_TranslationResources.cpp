@@ -55,8 +55,8 @@ private slots:
     void qtOwnFiles_data()
     {
         QTest::addColumn<QString>("code");
-        // Slovak is "sk" ("sl" is Slovenian).
-        for (const char* code : {"en", "de", "fr", "it", "pl", "ru", "sk", "es"})
+        // Slovak is "sk" ("sl" is Slovenian); Qt has no Hindi.
+        for (const char* code : {"en", "de", "fr", "it", "pl", "ru", "sk", "es", "ar", "ja", "ko", "zh_CN", "zh_TW"})
             QTest::newRow(code) << QString::fromLatin1(code);
     }
 

@@ -6,6 +6,7 @@
 #include "TaToolBase.h"
 #include "ZUKernelImage.h"
 #include "ZuAppSettings.h"
+#include "ZuDisplayText.h"
 #include "ZuKernelData.h"
 #include "ZuPixwright.h"
 #include "ZuSignalCenter.h"
@@ -298,7 +299,7 @@ private slots:
             LogCapture log;
             emit m_window->signalDisplayOnSecondaryView(broken);
             QVERIFY(!splitShown());
-            QVERIFY2(toldInStatusBar(log, broken + QStringLiteral(" is not an image file of a known format")),
+            QVERIFY2(toldInStatusBar(log, ZuDisplayText::path(broken) + QStringLiteral(" is not an image file of a known format")),
                      log.firstText().constData());
         }
         // Shown, then spoilt before it is made the main medium.
@@ -312,7 +313,7 @@ private slots:
         LogCapture log;
         emit m_window->findChildren<TaGuiViewTitle*>().at(1)->theTbClose->pressed();
         QVERIFY(!splitShown());
-        QVERIFY2(toldInStatusBar(log, path + QStringLiteral(" is not an image file of a known format")),
+        QVERIFY2(toldInStatusBar(log, ZuDisplayText::path(path) + QStringLiteral(" is not an image file of a known format")),
                  log.firstText().constData());
     }
 

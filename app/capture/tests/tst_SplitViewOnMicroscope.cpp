@@ -149,7 +149,8 @@ private slots:
         QVERIFY(reason.isError());
         QVERIFY(dropFile(secondaryWindow, QPoint(1, 1), cut));
         QVERIFY(notice->isVisible());
-        QCOMPARE(ZuDisplayText::plain(notice->text()), QStringLiteral("cut.png is not shown.\n") + reason.getMessage());
+        QCOMPARE(ZuDisplayText::plain(notice->text()),
+                 QStringLiteral("cut.png is not shown.\n") + ZuDisplayText::plain(reason.getMessage()));
         QVERIFY(notice->remainingMs() > 0);
 
         QVERIFY(dropFile(title->theLbTitle, QPoint(1, 1), m_dataDir.filePath(QStringLiteral("margin.JPG"))));

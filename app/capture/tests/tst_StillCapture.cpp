@@ -14,6 +14,7 @@
 #include "QtAdvancedStylesheet.h"
 #include "ZUKernelImage.h"
 #include "ZuAppSettings.h"
+#include "ZuDisplayText.h"
 #include "ZuGsEditor.h"
 #include "ZuImage.h"
 #include "ZuKernelData.h"
@@ -360,7 +361,9 @@ private slots:
         m_saveAnswer = ZuAppStatus(ZuAppStatus::Error, -1, "disk full", "test");
         m_window->getLiveButton()->click();
         QTRY_COMPARE_WITH_TIMEOUT(m_saveRequests.size(), 1, 20000);
-        QCOMPARE(m_questions, QStringList({"Take picture failed: Take picture failed. Cannot write image."}));
+        // With the reason, kept whole in a right-to-left line.
+        QCOMPARE(m_questions,
+                 QStringList({"Take picture failed: Take picture failed. Cannot write image.\n" + ZuDisplayText::isolated("disk full")}));
         QCOMPARE(kernel()->getMediaInfo().getMediaKind(), int(ZuMediaInfo::MediaCameraStill));
     }
 

@@ -36,6 +36,7 @@
 #include <QSettings>
 #include <QStackedLayout>
 #include <QRegularExpression>
+#include <QKeyEvent>
 #include <QToolButton>
 
 #include <cerrno>
@@ -235,6 +236,20 @@ void shootStillFileExists(TaScreenshotSession& session, TaGuiMainWindow* window)
     ZuAppSettings::setValue(QStringLiteral("ST_AutoSave"), 1);
 }
 
+// Keys as the operator types them into a field, then Return.
+void typeInto(QWidget* field, const QString& digits)
+{
+    const auto key = [field](int code, const QString& text) {
+        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+        QApplication::sendEvent(field, &press);
+        QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
+        QApplication::sendEvent(field, &release);
+    };
+    for (const QChar digit : digits)
+        key(Qt::Key_0 + digit.digitValue(), QString(digit));
+    key(Qt::Key_Return, QString());
+}
+
 // Live video again after a still or a scan, before what follows is shot.
 void restartLive(TaScreenshotSession& session, TaGuiMainWindow* window, const QString& after)
 {
@@ -279,6 +294,16 @@ void shootFinishedMosaic(TaScreenshotSession& session, QWidget* shown, TaGuiMain
     // The panel as the main window draws it: its real width and the window's font.
     session.shoot(shown, QStringLiteral("main-window-xy-scan"), 1000);
     session.shoot(panel, QStringLiteral("xy-scan-panel"));
+    // More rows than the stage has room for, confirmed with Return: refused, the number kept as
+    // typed, and the message beside the tool column, over the image, covering no caption.
+    QApplication::setActiveWindow(window);
+    rows->setFocus();
+    rows->selectAll();
+    typeInto(rows, QStringLiteral("100"));
+    session.shoot(shown, QStringLiteral("main-window-xy-scan-refused-rows"));
+    // Typing again takes the message away; the grid stays 2 x 2.
+    rows->selectAll();
+    typeInto(rows, QStringLiteral("2"));
     // The mosaic is wider than the picture shown before the scan.
     const auto shownWidth = [] {
         return ZuKernelData::getInstance()->getMediaInfo().getParameter(ZuMediaInfo::ParamImageSize).toSize().width();

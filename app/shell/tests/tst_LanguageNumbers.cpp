@@ -113,17 +113,17 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<qint64>("bytes");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("English, one") << "English" << qint64(1) << "1 byte";
-        QTest::newRow("English, several") << "English" << qint64(481) << "481 bytes";
-        QTest::newRow("Russian, one") << "Russian" << qint64(21) << QString::fromUtf8("21 байт");
-        QTest::newRow("Russian, few") << "Russian" << qint64(2) << QString::fromUtf8("2 байта");
-        QTest::newRow("Russian, many") << "Russian" << qint64(455) << QString::fromUtf8("455 байт");
-        QTest::newRow("Russian, teens") << "Russian" << qint64(12) << QString::fromUtf8("12 байт");
-        QTest::newRow("Polish, few") << "Polish" << qint64(22) << "22 bajty";
-        QTest::newRow("Polish, many") << "Polish" << qint64(479) << QString::fromUtf8("479 bajtów");
-        QTest::newRow("Slovakian, few") << "Slovakian" << qint64(3) << "3 bajty";
-        QTest::newRow("Slovakian, many") << "Slovakian" << qint64(5) << "5 bajtov";
-        QTest::newRow("Arabic, few") << "Arabic" << qint64(3) << QString::fromUtf8("3 بايتات");
+        QTest::newRow("English, one") << "English" << qint64(1) << "1\u00A0byte";
+        QTest::newRow("English, several") << "English" << qint64(481) << "481\u00A0bytes";
+        QTest::newRow("Russian, one") << "Russian" << qint64(21) << QString::fromUtf8("21\u00A0байт");
+        QTest::newRow("Russian, few") << "Russian" << qint64(2) << QString::fromUtf8("2\u00A0байта");
+        QTest::newRow("Russian, many") << "Russian" << qint64(455) << QString::fromUtf8("455\u00A0байт");
+        QTest::newRow("Russian, teens") << "Russian" << qint64(12) << QString::fromUtf8("12\u00A0байт");
+        QTest::newRow("Polish, few") << "Polish" << qint64(22) << "22\u00A0bajty";
+        QTest::newRow("Polish, many") << "Polish" << qint64(479) << QString::fromUtf8("479\u00A0bajtów");
+        QTest::newRow("Slovakian, few") << "Slovakian" << qint64(3) << "3\u00A0bajty";
+        QTest::newRow("Slovakian, many") << "Slovakian" << qint64(5) << "5\u00A0bajtov";
+        QTest::newRow("Arabic, few") << "Arabic" << qint64(3) << QString::fromUtf8("3\u00A0بايتات");
         QTest::newRow("Russian, kibibytes") << "Russian" << qint64(4500) << "4,39 KiB";
         QTest::newRow("Arabic, kibibytes") << "Arabic" << qint64(4500) << "4.39 KiB";
     }

@@ -5,14 +5,18 @@
 #include "TaProgramTranslator.h"
 #include "TaQuestionBox.h"
 #include "TestFiles.h"
+#include "UnwritableFolder.h"
 #include "ZuAppSettings.h"
 #include "ZuCloseRequest.h"
 #include "ZuDisplayText.h"
+#include "ZuFileError.h"
 #include "ZuProfileSettings.h"
 
-#include <QtTest>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QtTest>
+
+#include <cerrno>
 
 using TestFiles::readAll;
 
@@ -429,14 +433,17 @@ private slots:
         QVERIFY(translator.setLanguage("German"));
         const QString stored = m_dataDir->path() + "/Phase.ini";
         writeProfile(stored, {{"ver.2.3/StyleTheme", "operator"}});
-        // No profile folder yet: the working file cannot be written.
+        // A data folder that cannot be written: the profile folder cannot be made, and the reason
+        // says so, not that a file does not exist.
+        const UnwritableFolder unwritable(m_dataDir->path());
+        if (!unwritable.isHeld())
+            QSKIP("this computer cannot keep a folder from being written (chattr is missing or refused)");
         TaProfileStore::replaceWorkingProfile(stored, false);
         const QString working = ZuDisplayText::path(TaProfileStore::workingProfilePath());
+        const QString notMade = ZuFileError::cannotCreateFolder(TaProfileStore::profilesFolder(), ZuFileError::reason(EACCES));
+        QVERIFY(notMade.startsWith(QStringLiteral("Der Ordner ")));
         QCOMPARE(s_told, QStringList({QStringLiteral("Profildatei kann nicht erstellt werden: %1 (%2)")
-                                          .arg(working, ZuDisplayText::isolated(
-                                                            QStringLiteral("%1 kann nicht geschrieben werden: die "
-                                                                           "Datei oder der Ordner existiert nicht")
-                                                                .arg(working)))}));
+                                          .arg(working, ZuDisplayText::isolated(notMade))}));
     }
 
     // After a crash whose working profile the check refuses, "No" (the recent settings) runs on the

@@ -199,6 +199,9 @@ private slots:
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
         QCOMPARE(program.state(), QProcess::Running);
+        // A program started from a script hears why it ended.
+        const QString secondErrors = QString::fromLocal8Bit(second.readAllStandardError());
+        QVERIFY2(secondErrors.contains("ORVANTA application is already running!!!"), qPrintable(secondErrors));
 
         stop(program);
         QVERIFY(QFileInfo::exists(profiles() + "/lastsession.ini"));
@@ -289,15 +292,32 @@ private slots:
         if (unwritable) {
             QString errors;
             QTRY_VERIFY_WITH_TIMEOUT((errors += QString::fromLocal8Bit(program.readAllStandardError()))
-                                         .contains(QString("The data folder %1 cannot be written").arg(m_dataDir->path())),
+                                         .contains("The program runs, but"),
                                      20000);
+            // Two sentences, each with its full stop: the reason, then what becomes of the run.
+            const QStringList lines = errors.split('\n');
+            const int reason = lines.indexOf(QRegularExpression(
+                ".*" + QRegularExpression::escape(QString("The data folder %1 cannot be written: ").arg(m_dataDir->path()))
+                + ".*"));
+            QVERIFY2(reason >= 0 && reason + 1 < lines.size(), qPrintable(errors));
+            QVERIFY2(lines.at(reason).endsWith('.'), qPrintable(errors));
+            QVERIFY2(lines.at(reason + 1).startsWith("The program runs, but"), qPrintable(errors));
         } else {
             waitUntilRunning();
         }
         refusedBeside(program, run);
         if (QTest::currentTestFailed())
             return;
-        stop(program, !unwritable);
+        QString errors;
+        stop(program, !unwritable, &errors);
+        if (unwritable) {
+            // Told with its true reason, and no file named that was not written.
+            QVERIFY2(errors.contains(QString("the settings of this session could not be stored (Cannot create the "
+                                             "folder %1/profiles: %2), nor kept for the next start: they are lost.")
+                                         .arg(m_dataDir->path(), immutable ? "access is denied" : "the disk is read-only")),
+                     qPrintable(errors));
+            QVERIFY2(!errors.contains("current.ini") && !errors.contains("does not exist"), qPrintable(errors));
+        }
         if (folder.endsWith("symlink")) {
             QCOMPARE(QFileInfo(link).symLinkTarget(), target);
             QCOMPARE(readAll(target), folder == "symlink" ? QByteArray("kept") : QByteArray("<unreadable>"));
@@ -320,7 +340,11 @@ private slots:
         const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
         QVERIFY2(errors.contains("does not start: it cannot make sure that no other ORVANTA uses its data folder"),
                  qPrintable(errors));
-        QVERIFY2(errors.contains(run.dataFolder), qPrintable(errors));
+        QVERIFY2(errors.contains(QString("Cannot create the data folder %1: %2 is a file, not a folder")
+                                     .arg(run.dataFolder, blocker.fileName())),
+                 qPrintable(errors));
+        // The guard's reason is the box's second sentence, with its full stop.
+        QVERIFY2(errors.trimmed().endsWith('.'), qPrintable(errors));
     }
 
     // A first start with the window, on a new data folder, as an operator's first day begins: the

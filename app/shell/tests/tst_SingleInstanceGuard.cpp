@@ -1,9 +1,13 @@
 #include "TaSingleInstanceGuard.h"
 
+#include "ZuDisplayText.h"
+#include "ZuFileError.h"
+
 #include <QtTest>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <unistd.h>
@@ -29,6 +33,13 @@ int holdGuard(const QString& dataFolder, bool withChild)
     // Ends only when the test kills it; the bound keeps a forgotten helper from living forever.
     QThread::sleep(60);
     return 0;
+}
+
+// A file system whose folders cannot be locked, with the error it gives; set before each use.
+int g_folderLockError = 0;
+int failingFolderLock(int)
+{
+    return g_folderLockError;
 }
 
 } // namespace
@@ -134,7 +145,49 @@ private slots:
         TaSingleInstanceGuard guard(m_dataDir->filePath(QStringLiteral("file/data")));
         QCOMPARE(guard.acquire(), TaSingleInstanceGuard::Result::Failed);
         QVERIFY(!guard.isHeld());
-        QVERIFY2(guard.errorString().contains(QStringLiteral("file/data")), qPrintable(guard.errorString()));
+        QCOMPARE(guard.errorString(),
+                 QStringLiteral("Cannot create the data folder %1: %2 is a file, not a folder")
+                     .arg(ZuDisplayText::path(m_dataDir->filePath(QStringLiteral("file/data"))),
+                          ZuDisplayText::path(blocker.fileName())));
+    }
+
+    // Whatever error the folder's lock meets, known or not, the lock file in it guards the folder
+    // instead: the first program runs, the next is refused.
+    void everyFolderLockErrorFallsBackToTheLockFile_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::newRow("EINVAL") << EINVAL;
+        QTest::newRow("ENOSYS") << ENOSYS;
+        QTest::newRow("EIO") << EIO;
+        QTest::newRow("EBADF") << EBADF;
+        QTest::newRow("ENOLCK") << ENOLCK;
+        QTest::newRow("EOPNOTSUPP") << EOPNOTSUPP;
+    }
+    void everyFolderLockErrorFallsBackToTheLockFile()
+    {
+        QFETCH(int, error);
+        g_folderLockError = error;
+        TaSingleInstanceGuard first(dataFolder(), failingFolderLock);
+        QCOMPARE(first.acquire(), TaSingleInstanceGuard::Result::Acquired);
+        QVERIFY(first.isHeld());
+        QVERIFY(QFileInfo(m_dataDir->filePath(QStringLiteral("instance.lock"))).isFile());
+        TaSingleInstanceGuard second(dataFolder(), failingFolderLock);
+        QCOMPARE(second.acquire(), TaSingleInstanceGuard::Result::AlreadyRunning);
+        QVERIFY(second.errorString().isEmpty());
+    }
+
+    // Neither the folder nor its lock file (a folder stands in its place) can be locked: the guard
+    // fails and names both reasons.
+    void neitherLockGivesBothReasons()
+    {
+        QVERIFY(QDir(dataFolder()).mkdir(QStringLiteral("instance.lock")));
+        g_folderLockError = EIO;
+        TaSingleInstanceGuard guard(dataFolder(), failingFolderLock);
+        QCOMPARE(guard.acquire(), TaSingleInstanceGuard::Result::Failed);
+        QVERIFY(!guard.isHeld());
+        QCOMPARE(guard.errorString(),
+                 QStringLiteral("Cannot lock the data folder %1 (%2), nor the file instance.lock in it (%3)")
+                     .arg(ZuDisplayText::path(dataFolder()), ZuFileError::reason(EIO), ZuFileError::reason(EISDIR)));
     }
 };
 

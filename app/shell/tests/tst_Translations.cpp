@@ -18,7 +18,9 @@ private slots:
         QTest::addColumn<QString>("baseFile");
         QTest::newRow("German") << "German" << "qt_de.qm" << "qtbase_de.qm";
         QTest::newRow("Slovakian") << "Slovakian" << "qt_sk.qm" << "qtbase_sk.qm";
-        QTest::newRow("Hindi has no entry") << "Hindi" << "qt_en.qm" << "qtbase_en.qm";
+        QTest::newRow("Japanese") << "Japanese" << "qt_ja.qm" << "qtbase_ja.qm";
+        QTest::newRow("ChineseTraditional") << "ChineseTraditional" << "qt_zh_TW.qm" << "qtbase_zh_TW.qm";
+        QTest::newRow("Hindi, which Qt does not speak") << "Hindi" << "qt_en.qm" << "qtbase_en.qm";
         QTest::newRow("names compare exactly") << "german" << "qt_en.qm" << "qtbase_en.qm";
     }
 
@@ -46,6 +48,44 @@ private slots:
         QTranslator base;
         QVERIFY(base.load(":/zudovazozorerodi/" + TaQtTranslations::filesFor("Slovakian").second));
         QCOMPARE(base.translate("QDialogButtonBox", "Cancel"), QString::fromUtf8("Zrušiť"));
+    }
+
+    // Qt's own words (the file dialog's, the buttons of every box) in each language Qt speaks, from
+    // the files among the resources; Hindi, which Qt does not speak, keeps Qt's English.
+    void qtSpeaksTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("cancel");
+        QTest::addColumn<QString>("lookIn");
+        QTest::addColumn<QString>("dateModified");
+        QTest::newRow("German") << "German" << "Abbrechen" << "Suchen in:" << QString::fromUtf8("Änderungsdatum");
+        QTest::newRow("Arabic") << "Arabic" << QString::fromUtf8("ألغِ") << QString::fromUtf8("اعثر في:")
+                                << QString::fromUtf8("تاريخ التّعديل");
+        QTest::newRow("Japanese") << "Japanese" << QString::fromUtf8("キャンセル") << QString::fromUtf8("アドレス:")
+                                  << QString::fromUtf8("更新日");
+        QTest::newRow("Korean") << "Korean" << QString::fromUtf8("취소") << QString::fromUtf8("다음에서 찾기:")
+                                << QString::fromUtf8("수정한 날짜");
+        QTest::newRow("ChineseSimple") << "ChineseSimple" << QString::fromUtf8("取消")
+                                       << QString::fromUtf8("查找范围：") << QString::fromUtf8("修改日期");
+        QTest::newRow("ChineseTraditional") << "ChineseTraditional" << QString::fromUtf8("取消")
+                                            << QString::fromUtf8("尋找於：") << QString::fromUtf8("修改日期");
+        QTest::newRow("Hindi") << "Hindi" << "Cancel" << "Look in:" << "Date Modified";
+    }
+
+    void qtSpeaksTheLanguage()
+    {
+        QFETCH(QString, language);
+        std::vector<std::unique_ptr<QTranslator>> translators = TaQtTranslations::load(language);
+        for (const std::unique_ptr<QTranslator>& translator : translators)
+            QCoreApplication::installTranslator(translator.get());
+        const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+        const QString lookIn = QCoreApplication::translate("QFileDialog", "Look in:");
+        const QString dateModified = QCoreApplication::translate("QFileSystemModel", "Date Modified");
+        for (const std::unique_ptr<QTranslator>& translator : translators)
+            QCoreApplication::removeTranslator(translator.get());
+        QTEST(cancel, "cancel");
+        QTEST(lookIn, "lookIn");
+        QTEST(dateModified, "dateModified");
     }
 
     void programTranslationReplacedOnlyWhenLoaded()

@@ -4,28 +4,12 @@
 <context>
     <name>BoundedFile</name>
     <message>
-        <source>Cannot open %1: %2</source>
-        <translation>لا يمكن فتح %1: %2</translation>
-    </message>
-    <message>
-        <source>%1 holds %2 bytes, more than the %3 allowed</source>
+        <source>%1 holds %2&#xa0;bytes, more than the %3 allowed</source>
         <translation>يحتوي %1 على %2 بايت، أكثر من %3 المسموح بها</translation>
     </message>
     <message>
-        <source>Cannot read %1: %2</source>
-        <translation>لا يمكن قراءة %1: %2</translation>
-    </message>
-    <message>
-        <source>%1 is larger than the %2 bytes allowed</source>
-        <translation>%1 أكبر من %2 بايت المسموح بها</translation>
-    </message>
-    <message>
-        <source>Cannot create the folder %1</source>
-        <translation>لا يمكن إنشاء المجلد %1</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>لا يمكن كتابة %1: %2</translation>
+        <source>%1 is larger than the %2&#xa0;bytes allowed</source>
+        <translation>%1 أكبر من %2&#xa0;بايت المسموح بها</translation>
     </message>
 </context>
 <context>
@@ -40,7 +24,7 @@
     </message>
     <message>
         <source>an escaped &quot;@&quot; at byte %1</source>
-        <translation>&quot;@&quot; مُهرَّب عند البايت %1</translation>
+        <translation>«@» مُهرَّب عند البايت %1</translation>
     </message>
     <message>
         <source>a variant value of type %1 at byte %2, which settings do not hold</source>
@@ -83,7 +67,7 @@ Image format: the file type of the stills and its options.
 The two check boxes are off by default.</source>
         <translation>الموقع: المجلد الذي تُحفظ فيه الصور الثابتة؛ اختره بزر استعراض.
 
-اسم الملف: حتى ثلاثة أجزاء تُربط بالترتيب الذي تحدده: حقل الرمز الشريطي أو رمز QR، وحقل الحروف والأرقام، وحقل الاسم مع رقم البداية المكون من ثلاث خانات. الترتيب 0 يستبعد الجزء؛ و1 إلى 3 تجعله الجزء الأول إلى الثالث. يعود رقم البداية إلى 001 عند تغير محتوى الاسم. تُربط الأجزاء تلقائيًا بالرمز &quot;_&quot;. تُستبدل الأحرف الخاصة التي لا يمكن أن ترد في اسم ملف بالرمز &quot;_&quot; ويُبلَّغ عنها.
+اسم الملف: حتى ثلاثة أجزاء تُربط بالترتيب الذي تحدده: حقل الرمز الشريطي أو رمز QR، وحقل الحروف والأرقام، وحقل الاسم مع رقم البداية المكون من ثلاث خانات. الترتيب 0 يستبعد الجزء؛ و1 إلى 3 تجعله الجزء الأول إلى الثالث. يعود رقم البداية إلى 001 عند تغير محتوى الاسم. تُربط الأجزاء تلقائيًا بالرمز «_». تُستبدل الأحرف الخاصة التي لا يمكن أن ترد في اسم ملف بالرمز «_» ويُبلَّغ عنها.
 
 تنسيق الصورة: نوع ملف الصور الثابتة وخياراته.
 
@@ -265,15 +249,15 @@ The two check boxes are off by default.</source>
     </message>
     <message>
         <source>the colour name &quot;%1&quot; is not an identifier</source>
-        <translation>اسم اللون &quot;%1&quot; ليس معرّفًا</translation>
+        <translation>اسم اللون «%1» ليس معرّفًا</translation>
     </message>
     <message>
         <source>the colour &quot;%1&quot; is defined twice</source>
-        <translation>اللون &quot;%1&quot; معرّف مرتين</translation>
+        <translation>اللون «%1» معرّف مرتين</translation>
     </message>
     <message>
         <source>&quot;%1&quot; of &quot;%2&quot; is not a colour</source>
-        <translation>&quot;%1&quot; في &quot;%2&quot; ليس لونًا</translation>
+        <translation>«%1» في «%2» ليس لونًا</translation>
     </message>
     <message>
         <source>more than %1 colours</source>
@@ -282,6 +266,29 @@ The two check boxes are off by default.</source>
     <message>
         <source>it defines no colours</source>
         <translation>لا يعرّف أي لون</translation>
+    </message>
+</context>
+<context>
+    <name>TaAbruptEnd</name>
+    <message>
+        <source>%1: the display ended, and the program with it.</source>
+        <translation>%1: انتهت الشاشة، وانتهى البرنامج معها.</translation>
+    </message>
+    <message>
+        <source>Finished and kept: %1.</source>
+        <translation>اكتمل وحُفظ: %1.</translation>
+    </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>لم يكتمل: %1.</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored.</source>
+        <translation>تعذّر حفظ إعدادات هذه الجلسة.</translation>
+    </message>
+    <message>
+        <source>The settings of this session stay in %1, which the next start offers.</source>
+        <translation>تبقى إعدادات هذه الجلسة في %1، ويعرضها التشغيل التالي.</translation>
     </message>
 </context>
 <context>
@@ -468,7 +475,7 @@ The two check boxes are off by default.</source>
     </message>
     <message>
         <source>The last %1 session was not properely closed. Do you want to use settings from the last succesful session? If &apos;No&apos; is selected, then the session will use the recent settings.</source>
-        <translation>لم تُغلق جلسة %1 الأخيرة بشكل صحيح. هل تريد استخدام إعدادات آخر جلسة ناجحة؟ إذا اخترت &quot;لا&quot;، فستستخدم الجلسة أحدث الإعدادات.</translation>
+        <translation>لم تُغلق جلسة %1 الأخيرة بشكل صحيح. هل تريد استخدام إعدادات آخر جلسة ناجحة؟ إذا اخترت «لا»، فستستخدم الجلسة أحدث الإعدادات.</translation>
     </message>
     <message>
         <source>Overwriting settings</source>
@@ -479,7 +486,7 @@ The two check boxes are off by default.</source>
 If you want to preserve them, then press &apos;Cancel&apos;
 and store in a new profile.</source>
         <translation>ستُستبدل الإعدادات الحالية بقيم من الملف الشخصي المختار!
-إذا أردت الاحتفاظ بها، فاضغط &quot;إلغاء&quot;
+إذا أردت الاحتفاظ بها، فاضغط «إلغاء»
 واحفظها في ملف شخصي جديد.</translation>
     </message>
     <message>
@@ -496,15 +503,15 @@ and store in a new profile.</source>
     </message>
     <message>
         <source>A profile name cannot hold &quot;/&quot; or &quot;\&quot;.</source>
-        <translation>لا يمكن أن يحتوي اسم الملف الشخصي على &quot;/&quot; أو &quot;\&quot;.</translation>
+        <translation>لا يمكن أن يحتوي اسم الملف الشخصي على «/» أو «\».</translation>
     </message>
     <message>
         <source>A profile name cannot start with a dot or hold &quot;..&quot;.</source>
-        <translation>لا يمكن أن يبدأ اسم الملف الشخصي بنقطة أو يحتوي على &quot;..&quot;.</translation>
+        <translation>لا يمكن أن يبدأ اسم الملف الشخصي بنقطة أو يحتوي على «..».</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; belongs to the settings of this session; please choose another name.</source>
-        <translation>الاسم &quot;%1&quot; يخص إعدادات هذه الجلسة؛ يرجى اختيار اسم آخر.</translation>
+        <translation>الاسم «%1» يخص إعدادات هذه الجلسة؛ يرجى اختيار اسم آخر.</translation>
     </message>
     <message>
         <source>Couldn&apos;t overwrite protected profile!</source>
@@ -686,18 +693,18 @@ Stills kept: %2 of %3 in %4</source>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number and was not taken. Type one from %2 to %3.</source>
-        <translation>&quot;%1&quot; ليس عددًا صحيحًا ولم يُقبل. اكتب عددًا من %2 إلى %3.</translation>
+        <translation>«%1» ليس عددًا صحيحًا ولم يُقبل. اكتب عددًا من %2 إلى %3.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.</source>
-        <translation>&quot;%1&quot; ليس رقمًا بما لا يزيد على %2 منازل عشرية ولم يُقبل. اكتب رقمًا من %3 إلى %4.</translation>
+        <translation>«%1» ليس رقمًا بما لا يزيد على %2 منازل عشرية ولم يُقبل. اكتب رقمًا من %3 إلى %4.</translation>
     </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>
     <message>
         <source>Camera &quot;%1&quot; is not connected. It becomes active as soon as it is found.</source>
-        <translation>الكاميرا &quot;%1&quot; غير متصلة. ستصبح نشطة فور العثور عليها.</translation>
+        <translation>الكاميرا «%1» غير متصلة. ستصبح نشطة فور العثور عليها.</translation>
     </message>
     <message>
         <source>Cannot start live video</source>
@@ -715,15 +722,15 @@ Stills kept: %2 of %3 in %4</source>
 <context>
     <name>TaFileDialogTexts</name>
     <message numerus="yes">
-        <source>%n byte(s)</source>
+        <source>%n&#xa0;byte(s)</source>
         <comment>size of a file in Qt&apos;s file dialog</comment>
         <translation>
-            <numerusform>%n بايت</numerusform>
-            <numerusform>%n بايت</numerusform>
-            <numerusform>%n بايت</numerusform>
-            <numerusform>%n بايتات</numerusform>
-            <numerusform>%n بايتًا</numerusform>
-            <numerusform>%n بايت</numerusform>
+            <numerusform>%n&#xa0;بايت</numerusform>
+            <numerusform>%n&#xa0;بايت</numerusform>
+            <numerusform>%n&#xa0;بايت</numerusform>
+            <numerusform>%n&#xa0;بايتات</numerusform>
+            <numerusform>%n&#xa0;بايتًا</numerusform>
+            <numerusform>%n&#xa0;بايت</numerusform>
         </translation>
     </message>
 </context>
@@ -917,8 +924,8 @@ All existing measurements and annotations will be lost</source>
         <translation>إعادة</translation>
     </message>
     <message>
-        <source>1 px = %1 µm</source>
-        <translation>1 px = %1 µm</translation>
+        <source>1&#xa0;px = %1&#xa0;µm</source>
+        <translation>1&#xa0;px = %1&#xa0;µm</translation>
     </message>
     <message>
         <source>Not calibrated</source>
@@ -1056,16 +1063,12 @@ All existing measurements and annotations will be lost</source>
 <context>
     <name>TaSingleInstanceGuard</name>
     <message>
-        <source>Cannot create the data folder %1</source>
-        <translation>لا يمكن إنشاء مجلد البيانات %1</translation>
+        <source>Cannot create the data folder %1: %2</source>
+        <translation>يتعذر إنشاء مجلد البيانات %1: %2</translation>
     </message>
     <message>
-        <source>Cannot open the data folder %1: %2</source>
-        <translation>لا يمكن فتح مجلد البيانات %1: %2</translation>
-    </message>
-    <message>
-        <source>Cannot lock the data folder %1: %2</source>
-        <translation>لا يمكن قفل مجلد البيانات %1: %2</translation>
+        <source>Cannot lock the data folder %1 (%2), nor the file %3 in it (%4)</source>
+        <translation>يتعذر قفل مجلد البيانات %1 (%2) ولا الملف %3 الموجود فيه (%4)</translation>
     </message>
 </context>
 <context>
@@ -1126,6 +1129,10 @@ All existing measurements and annotations will be lost</source>
         <source>Timeout reached while trying to push image into the save queue</source>
         <translation>انتهت المهلة أثناء محاولة إدخال الصورة في قائمة انتظار الحفظ</translation>
     </message>
+    <message>
+        <source>the stills being saved</source>
+        <translation>الصور الثابتة الجاري حفظها</translation>
+    </message>
 </context>
 <context>
     <name>TaSnapshotMode</name>
@@ -1150,10 +1157,17 @@ All existing measurements and annotations will be lost</source>
     </message>
 </context>
 <context>
+    <name>TaStillBurnIn</name>
+    <message>
+        <source>Burn measurements into the still</source>
+        <translation>دمج القياسات في الصورة الثابتة</translation>
+    </message>
+</context>
+<context>
     <name>TaStyleChoice</name>
     <message>
         <source>No theme of the style %1 can be read, so the tool buttons are drawn without their pictures. The theme &quot;%2&quot; was refused: %3</source>
-        <translation>لا يمكن قراءة أي سمة من سمات النمط %1، لذا تُرسم أزرار الأدوات بدون صورها. رُفضت السمة &quot;%2&quot;: %3</translation>
+        <translation>لا يمكن قراءة أي سمة من سمات النمط %1، لذا تُرسم أزرار الأدوات بدون صورها. رُفضت السمة «%2»: %3</translation>
     </message>
     <message>
         <source>The styles folder %1 doesn&apos;t exist or contains no styles</source>
@@ -1161,7 +1175,7 @@ All existing measurements and annotations will be lost</source>
     </message>
     <message>
         <source>The &apos;themes&apos; folder for the selected style: %1 doesn&apos;t exist or contains no themes</source>
-        <translation>مجلد &quot;themes&quot; للنمط المختار %1 غير موجود أو لا يحتوي على أي سمة</translation>
+        <translation>مجلد «themes» للنمط المختار %1 غير موجود أو لا يحتوي على أي سمة</translation>
     </message>
 </context>
 <context>
@@ -1315,6 +1329,14 @@ No video file was kept.</source>
         <source>Cannot write %1: %2</source>
         <translation>يتعذر كتابة %1: %2</translation>
     </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 ملف وليس مجلدًا</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1: %2</source>
+        <translation>يتعذر إنشاء المجلد %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ZuGsManipLine</name>
@@ -1345,12 +1367,12 @@ No video file was kept.</source>
 <context>
     <name>ZuImage</name>
     <message>
-        <source>Image size %1 x %2 is outside 0 to %3 pixels per side</source>
-        <translation>حجم الصورة %1 x %2 خارج النطاق من 0 إلى %3 بكسل لكل ضلع</translation>
+        <source>Image size %1 x %2 is outside 0 to %3&#xa0;pixels per side</source>
+        <translation>حجم الصورة %1 x %2 خارج النطاق من 0 إلى %3&#xa0;بكسل لكل ضلع</translation>
     </message>
     <message>
-        <source>Image of %1 x %2 pixels would need %3 bytes, more than the limit of %4</source>
-        <translation>تحتاج صورة بحجم %1 x %2 بكسل إلى %3 بايت، وهذا أكثر من الحد %4</translation>
+        <source>Image of %1 x %2&#xa0;pixels would need %3&#xa0;bytes, more than the limit of %4</source>
+        <translation>تحتاج صورة بحجم %1 x %2&#xa0;بكسل إلى %3 بايت، وهذا أكثر من الحد %4</translation>
     </message>
 </context>
 <context>
@@ -1380,8 +1402,8 @@ No video file was kept.</source>
         <translation>نوع عينات غير مدعوم %1 في ملف الصورة</translation>
     </message>
     <message>
-        <source>its %1 x %2 pixels (%3 pixels) exceed the %4 pixels an image file may have</source>
-        <translation>تتجاوز وحدات البكسل فيه %1 x %2 (%3 بكسل) الحد البالغ %4 بكسل المسموح به لملف صورة</translation>
+        <source>its %1 x %2&#xa0;pixels (%3&#xa0;pixels) exceed the %4&#xa0;pixels an image file may have</source>
+        <translation>تتجاوز وحدات البكسل فيه %1 x %2 (%3&#xa0;بكسل) الحد البالغ %4&#xa0;بكسل المسموح به لملف صورة</translation>
     </message>
     <message>
         <source>Cannot convert a %1-bit image</source>
@@ -1406,6 +1428,18 @@ No video file was kept.</source>
     <message>
         <source>The format of %1 (%2) cannot be read</source>
         <translation>تعذرت قراءة تنسيق %1 (%2)</translation>
+    </message>
+    <message>
+        <source>its %1 x %2&#xa0;pixels take %3&#xa0;bytes, more than the %4&#xa0;bytes an image file may take</source>
+        <translation>تشغل وحدات البكسل فيه %1 x %2 مقدار %3 بايت، وهذا أكثر من %4&#xa0;بايت المسموح بها لملف صورة</translation>
+    </message>
+    <message>
+        <source>reading its %1 x %2&#xa0;pixels takes %3&#xa0;bytes of memory at once, more than the %4&#xa0;bytes a read of an image file may take</source>
+        <translation>تتطلب قراءة وحدات البكسل فيه %1 x %2 مقدار %3&#xa0;بايت من الذاكرة دفعة واحدة، وهذا أكثر من %4&#xa0;بايت المسموح بها لقراءة ملف صورة</translation>
+    </message>
+    <message>
+        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;bytes that its rows need</source>
+        <translation>تم رفض %1: تتجاوز وحدات البكسل المضغوطة فيه عند فك ضغطها %2&#xa0;بايت التي تحتاجها صفوفه</translation>
     </message>
 </context>
 <context>
@@ -1433,8 +1467,8 @@ No video file was kept.</source>
 <context>
     <name>ZuProfileSettings</name>
     <message>
-        <source>%1 holds more than %2 bytes</source>
-        <translation>يحتوي %1 على أكثر من %2 بايت</translation>
+        <source>%1 holds more than %2&#xa0;bytes</source>
+        <translation>يحتوي %1 على أكثر من %2&#xa0;بايت</translation>
     </message>
     <message>
         <source>%1 is refused: it holds %2</source>
@@ -1446,7 +1480,7 @@ No video file was kept.</source>
     </message>
     <message>
         <source>no line of the form &quot;[group]&quot; or &quot;key=value&quot;</source>
-        <translation>لا يحتوي على أي سطر بالصيغة &quot;[group]&quot; أو &quot;key=value&quot;</translation>
+        <translation>لا يحتوي على أي سطر بالصيغة «[group]» أو «key=value»</translation>
     </message>
     <message>
         <source>%1 is not a settings profile (an INI file): it holds %2</source>
@@ -1505,7 +1539,7 @@ No video file was kept.</source>
     </message>
     <message>
         <source>&quot;%1...&quot; (a name of %2 characters)</source>
-        <translation>&quot;%1...&quot; (اسم من %2 حرف)</translation>
+        <translation>«%1...» (اسم من %2 حرف)</translation>
     </message>
     <message>
         <source>%1 is refused: it declares the encoding %2 (XML is read in UTF-8, US-ASCII or ISO-8859-1, or in UTF-16 with a byte-order mark, and only in the encoding its bytes are written in)</source>
@@ -1542,14 +1576,6 @@ No video file was kept.</source>
         <translation> قيد التشغيل بالفعل!!!</translation>
     </message>
     <message>
-        <source>
-
-******************* Session started: </source>
-        <translation>
-
-******************* بدأت الجلسة: </translation>
-    </message>
-    <message>
         <source>Error!</source>
         <translation>خطأ!</translation>
     </message>
@@ -1558,18 +1584,16 @@ No video file was kept.</source>
         <translation>جارٍ إنشاء النافذة الرئيسية...</translation>
     </message>
     <message>
-        <source>------------------- Session finished: </source>
-        <translation>------------------- انتهت الجلسة: </translation>
-    </message>
-    <message>
         <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.
-%2</source>
+%2.</source>
         <translation>لا يبدأ %1: لا يمكنه التأكد من أن %1 آخر لا يستخدم مجلد بياناته في الوقت نفسه.
-%2</translation>
+%2.</translation>
     </message>
     <message>
-        <source>The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
-        <translation>يعمل البرنامج، لكن لا يمكن حفظ إعدادات هذه الجلسة ولا يمكن تسجيل أي شيء في السجل.</translation>
+        <source>%1.
+The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
+        <translation>%1.
+يعمل البرنامج، لكن لا يمكن حفظ إعدادات هذه الجلسة ولا يمكن تسجيل أي شيء في السجل.</translation>
     </message>
 </context>
 </TS>

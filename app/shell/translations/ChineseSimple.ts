@@ -4,28 +4,12 @@
 <context>
     <name>BoundedFile</name>
     <message>
-        <source>Cannot open %1: %2</source>
-        <translation>无法打开 %1：%2</translation>
+        <source>%1 holds %2&#xa0;bytes, more than the %3 allowed</source>
+        <translation>%1 有 %2&#xa0;字节，超过允许的 %3</translation>
     </message>
     <message>
-        <source>%1 holds %2 bytes, more than the %3 allowed</source>
-        <translation>%1 有 %2 字节，超过允许的 %3</translation>
-    </message>
-    <message>
-        <source>Cannot read %1: %2</source>
-        <translation>无法读取 %1：%2</translation>
-    </message>
-    <message>
-        <source>%1 is larger than the %2 bytes allowed</source>
-        <translation>%1 超过允许的 %2 字节</translation>
-    </message>
-    <message>
-        <source>Cannot create the folder %1</source>
-        <translation>无法创建文件夹 %1</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>无法写入 %1：%2</translation>
+        <source>%1 is larger than the %2&#xa0;bytes allowed</source>
+        <translation>%1 超过允许的 %2&#xa0;字节</translation>
     </message>
 </context>
 <context>
@@ -83,7 +67,7 @@ Image format: the file type of the stills and its options.
 The two check boxes are off by default.</source>
         <translation>位置：保存静态图像的文件夹；用“浏览”选择。
 
-文件名：最多三个部分，按您指定的顺序连接：条形码或二维码字段、字母数字字段，以及带三位起始编号的名称字段。顺序 0 表示不使用该部分；1 到 3 表示将其作为第一到第三部分。名称内容改变时，起始编号重新从 001 开始。各部分自动用 &quot;_&quot; 连接。不能用于文件名的特殊字符将被替换为 &quot;_&quot; 并给出提示。
+文件名：最多三个部分，按您指定的顺序连接：条形码或二维码字段、字母数字字段，以及带三位起始编号的名称字段。顺序 0 表示不使用该部分；1 到 3 表示将其作为第一到第三部分。名称内容改变时，起始编号重新从 001 开始。各部分自动用“_”连接。不能用于文件名的特殊字符将被替换为“_”并给出提示。
 
 图像格式：静态图像的文件类型及其选项。
 
@@ -282,6 +266,29 @@ The two check boxes are off by default.</source>
     <message>
         <source>it defines no colours</source>
         <translation>未定义任何颜色</translation>
+    </message>
+</context>
+<context>
+    <name>TaAbruptEnd</name>
+    <message>
+        <source>%1: the display ended, and the program with it.</source>
+        <translation>%1：显示已结束，程序也随之结束。</translation>
+    </message>
+    <message>
+        <source>Finished and kept: %1.</source>
+        <translation>已完成并保留：%1。</translation>
+    </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>未完成：%1。</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored.</source>
+        <translation>无法保存本次会话的设置。</translation>
+    </message>
+    <message>
+        <source>The settings of this session stay in %1, which the next start offers.</source>
+        <translation>本次会话的设置保留在 %1 中，下次启动时会提供。</translation>
     </message>
 </context>
 <context>
@@ -496,11 +503,11 @@ and store in a new profile.</source>
     </message>
     <message>
         <source>A profile name cannot hold &quot;/&quot; or &quot;\&quot;.</source>
-        <translation>配置文件名称不能包含 &quot;/&quot; 或 &quot;\&quot;。</translation>
+        <translation>配置文件名称不能包含“/”或“\”。</translation>
     </message>
     <message>
         <source>A profile name cannot start with a dot or hold &quot;..&quot;.</source>
-        <translation>配置文件名称不能以点开头，也不能包含 &quot;..&quot;。</translation>
+        <translation>配置文件名称不能以点开头，也不能包含“..”。</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; belongs to the settings of this session; please choose another name.</source>
@@ -686,18 +693,18 @@ Stills kept: %2 of %3 in %4</source>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number and was not taken. Type one from %2 to %3.</source>
-        <translation>&quot;%1&quot; 不是整数，未被采用。请输入 %2 至 %3 之间的整数。</translation>
+        <translation>“%1”不是整数，未被采用。请输入 %2 至 %3 之间的整数。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.</source>
-        <translation>&quot;%1&quot; 不是最多带 %2 位小数的数字，未被采用。请输入 %3 至 %4 之间的数字。</translation>
+        <translation>“%1”不是最多带 %2 位小数的数字，未被采用。请输入 %3 至 %4 之间的数字。</translation>
     </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>
     <message>
         <source>Camera &quot;%1&quot; is not connected. It becomes active as soon as it is found.</source>
-        <translation>相机 &quot;%1&quot; 未连接。一旦找到即会激活。</translation>
+        <translation>相机“%1”未连接。一旦找到即会激活。</translation>
     </message>
     <message>
         <source>Cannot start live video</source>
@@ -715,10 +722,10 @@ Stills kept: %2 of %3 in %4</source>
 <context>
     <name>TaFileDialogTexts</name>
     <message numerus="yes">
-        <source>%n byte(s)</source>
+        <source>%n&#xa0;byte(s)</source>
         <comment>size of a file in Qt&apos;s file dialog</comment>
         <translation>
-            <numerusform>%n 字节</numerusform>
+            <numerusform>%n&#xa0;字节</numerusform>
         </translation>
     </message>
 </context>
@@ -912,8 +919,8 @@ All existing measurements and annotations will be lost</source>
         <translation>重做</translation>
     </message>
     <message>
-        <source>1 px = %1 µm</source>
-        <translation>1 px = %1 µm</translation>
+        <source>1&#xa0;px = %1&#xa0;µm</source>
+        <translation>1&#xa0;px = %1&#xa0;µm</translation>
     </message>
     <message>
         <source>Not calibrated</source>
@@ -1051,16 +1058,12 @@ All existing measurements and annotations will be lost</source>
 <context>
     <name>TaSingleInstanceGuard</name>
     <message>
-        <source>Cannot create the data folder %1</source>
-        <translation>无法创建数据文件夹 %1</translation>
+        <source>Cannot create the data folder %1: %2</source>
+        <translation>无法创建数据文件夹 %1：%2</translation>
     </message>
     <message>
-        <source>Cannot open the data folder %1: %2</source>
-        <translation>无法打开数据文件夹 %1：%2</translation>
-    </message>
-    <message>
-        <source>Cannot lock the data folder %1: %2</source>
-        <translation>无法锁定数据文件夹 %1：%2</translation>
+        <source>Cannot lock the data folder %1 (%2), nor the file %3 in it (%4)</source>
+        <translation>无法锁定数据文件夹 %1（%2），也无法锁定其中的文件 %3（%4）</translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1124,10 @@ All existing measurements and annotations will be lost</source>
         <source>Timeout reached while trying to push image into the save queue</source>
         <translation>尝试将图像放入保存队列时超时</translation>
     </message>
+    <message>
+        <source>the stills being saved</source>
+        <translation>正在保存的静态图像</translation>
+    </message>
 </context>
 <context>
     <name>TaSnapshotMode</name>
@@ -1142,6 +1149,13 @@ All existing measurements and annotations will be lost</source>
     <message>
         <source>%1 is not shown.</source>
         <translation>%1 未显示。</translation>
+    </message>
+</context>
+<context>
+    <name>TaStillBurnIn</name>
+    <message>
+        <source>Burn measurements into the still</source>
+        <translation>将测量嵌入静态图像</translation>
     </message>
 </context>
 <context>
@@ -1310,6 +1324,14 @@ No video file was kept.</source>
         <source>Cannot write %1: %2</source>
         <translation>无法写入 %1：%2</translation>
     </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 是文件，不是文件夹</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1: %2</source>
+        <translation>无法创建文件夹 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>ZuGsManipLine</name>
@@ -1340,12 +1362,12 @@ No video file was kept.</source>
 <context>
     <name>ZuImage</name>
     <message>
-        <source>Image size %1 x %2 is outside 0 to %3 pixels per side</source>
-        <translation>图像尺寸 %1 x %2 超出每边 0 到 %3 像素的范围</translation>
+        <source>Image size %1 x %2 is outside 0 to %3&#xa0;pixels per side</source>
+        <translation>图像尺寸 %1 x %2 超出每边 0 到 %3&#xa0;像素的范围</translation>
     </message>
     <message>
-        <source>Image of %1 x %2 pixels would need %3 bytes, more than the limit of %4</source>
-        <translation>%1 x %2 像素的图像需要 %3 字节，超过 %4 的上限</translation>
+        <source>Image of %1 x %2&#xa0;pixels would need %3&#xa0;bytes, more than the limit of %4</source>
+        <translation>%1 x %2&#xa0;像素的图像需要 %3&#xa0;字节，超过 %4 的上限</translation>
     </message>
 </context>
 <context>
@@ -1375,8 +1397,8 @@ No video file was kept.</source>
         <translation>图像文件中的采样类型 %1 不受支持</translation>
     </message>
     <message>
-        <source>its %1 x %2 pixels (%3 pixels) exceed the %4 pixels an image file may have</source>
-        <translation>其 %1 x %2 像素（共 %3 像素）超过图像文件允许的 %4 像素</translation>
+        <source>its %1 x %2&#xa0;pixels (%3&#xa0;pixels) exceed the %4&#xa0;pixels an image file may have</source>
+        <translation>其 %1 x %2&#xa0;像素（共 %3&#xa0;像素）超过图像文件允许的 %4&#xa0;像素</translation>
     </message>
     <message>
         <source>Cannot convert a %1-bit image</source>
@@ -1401,6 +1423,18 @@ No video file was kept.</source>
     <message>
         <source>The format of %1 (%2) cannot be read</source>
         <translation>无法读取 %1 的格式（%2）</translation>
+    </message>
+    <message>
+        <source>its %1 x %2&#xa0;pixels take %3&#xa0;bytes, more than the %4&#xa0;bytes an image file may take</source>
+        <translation>其 %1 x %2&#xa0;像素占用 %3&#xa0;字节，超过图像文件允许占用的 %4&#xa0;字节</translation>
+    </message>
+    <message>
+        <source>reading its %1 x %2&#xa0;pixels takes %3&#xa0;bytes of memory at once, more than the %4&#xa0;bytes a read of an image file may take</source>
+        <translation>读取其 %1 x %2&#xa0;像素时同时占用 %3&#xa0;字节内存，超过读取图像文件允许占用的 %4&#xa0;字节</translation>
+    </message>
+    <message>
+        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;bytes that its rows need</source>
+        <translation>%1 被拒绝：其压缩像素解压后超过其各行所需的 %2&#xa0;字节</translation>
     </message>
 </context>
 <context>
@@ -1428,8 +1462,8 @@ No video file was kept.</source>
 <context>
     <name>ZuProfileSettings</name>
     <message>
-        <source>%1 holds more than %2 bytes</source>
-        <translation>%1 超过 %2 字节</translation>
+        <source>%1 holds more than %2&#xa0;bytes</source>
+        <translation>%1 超过 %2&#xa0;字节</translation>
     </message>
     <message>
         <source>%1 is refused: it holds %2</source>
@@ -1537,14 +1571,6 @@ No video file was kept.</source>
         <translation> 应用程序已在运行！！！</translation>
     </message>
     <message>
-        <source>
-
-******************* Session started: </source>
-        <translation>
-
-******************* 会话开始： </translation>
-    </message>
-    <message>
         <source>Error!</source>
         <translation>错误！</translation>
     </message>
@@ -1553,18 +1579,16 @@ No video file was kept.</source>
         <translation>正在创建主窗口...</translation>
     </message>
     <message>
-        <source>------------------- Session finished: </source>
-        <translation>------------------- 会话结束： </translation>
-    </message>
-    <message>
         <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.
-%2</source>
+%2.</source>
         <translation>%1 未启动：无法确保没有其他 %1 同时使用其数据文件夹。
-%2</translation>
+%2。</translation>
     </message>
     <message>
-        <source>The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
-        <translation>程序可以运行，但无法保存本次会话的设置，也无法写入日志。</translation>
+        <source>%1.
+The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
+        <translation>%1。
+程序可以运行，但无法保存本次会话的设置，也无法写入日志。</translation>
     </message>
 </context>
 </TS>

@@ -4,28 +4,12 @@
 <context>
     <name>BoundedFile</name>
     <message>
-        <source>Cannot open %1: %2</source>
-        <translation>無法開啟 %1：%2</translation>
+        <source>%1 holds %2&#xa0;bytes, more than the %3 allowed</source>
+        <translation>%1 有 %2&#xa0;位元組，超過允許的 %3</translation>
     </message>
     <message>
-        <source>%1 holds %2 bytes, more than the %3 allowed</source>
-        <translation>%1 有 %2 位元組，超過允許的 %3</translation>
-    </message>
-    <message>
-        <source>Cannot read %1: %2</source>
-        <translation>無法讀取 %1：%2</translation>
-    </message>
-    <message>
-        <source>%1 is larger than the %2 bytes allowed</source>
-        <translation>%1 超過允許的 %2 位元組</translation>
-    </message>
-    <message>
-        <source>Cannot create the folder %1</source>
-        <translation>無法建立資料夾 %1</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>無法寫入 %1：%2</translation>
+        <source>%1 is larger than the %2&#xa0;bytes allowed</source>
+        <translation>%1 超過允許的 %2&#xa0;位元組</translation>
     </message>
 </context>
 <context>
@@ -83,7 +67,7 @@ Image format: the file type of the stills and its options.
 The two check boxes are off by default.</source>
         <translation>位置：儲存靜態影像的資料夾；以「瀏覽」選擇。
 
-檔案名稱：最多三個部分，依您指定的順序連接：條碼或 QR 碼欄位、英數字欄位，以及帶有三位數起始編號的名稱欄位。順序 0 表示不使用該部分；1 到 3 表示將其作為第一到第三部分。名稱內容變更時，起始編號會回到 001。各部分會自動以 &quot;_&quot; 連接。無法用於檔案名稱的特殊字元會替換為 &quot;_&quot; 並提出通知。
+檔案名稱：最多三個部分，依您指定的順序連接：條碼或 QR 碼欄位、英數字欄位，以及帶有三位數起始編號的名稱欄位。順序 0 表示不使用該部分；1 到 3 表示將其作為第一到第三部分。名稱內容變更時，起始編號會回到 001。各部分會自動以「_」連接。無法用於檔案名稱的特殊字元會替換為「_」並提出通知。
 
 影像格式：靜態影像的檔案類型及其選項。
 
@@ -282,6 +266,29 @@ The two check boxes are off by default.</source>
     <message>
         <source>it defines no colours</source>
         <translation>未定義任何色彩</translation>
+    </message>
+</context>
+<context>
+    <name>TaAbruptEnd</name>
+    <message>
+        <source>%1: the display ended, and the program with it.</source>
+        <translation>%1：顯示已結束，程式也隨之結束。</translation>
+    </message>
+    <message>
+        <source>Finished and kept: %1.</source>
+        <translation>已完成並保留：%1。</translation>
+    </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>未完成：%1。</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored.</source>
+        <translation>無法儲存本次工作階段的設定。</translation>
+    </message>
+    <message>
+        <source>The settings of this session stay in %1, which the next start offers.</source>
+        <translation>本次工作階段的設定保留在 %1 中，下次啟動時會提供。</translation>
     </message>
 </context>
 <context>
@@ -496,11 +503,11 @@ and store in a new profile.</source>
     </message>
     <message>
         <source>A profile name cannot hold &quot;/&quot; or &quot;\&quot;.</source>
-        <translation>設定檔名稱不可包含 &quot;/&quot; 或 &quot;\&quot;。</translation>
+        <translation>設定檔名稱不可包含「/」或「\」。</translation>
     </message>
     <message>
         <source>A profile name cannot start with a dot or hold &quot;..&quot;.</source>
-        <translation>設定檔名稱不可以點開頭，也不可包含 &quot;..&quot;。</translation>
+        <translation>設定檔名稱不可以點開頭，也不可包含「..」。</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; belongs to the settings of this session; please choose another name.</source>
@@ -686,18 +693,18 @@ Stills kept: %2 of %3 in %4</source>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number and was not taken. Type one from %2 to %3.</source>
-        <translation>&quot;%1&quot; 不是整數，未被採用。請輸入 %2 至 %3 之間的整數。</translation>
+        <translation>「%1」不是整數，未被採用。請輸入 %2 至 %3 之間的整數。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.</source>
-        <translation>&quot;%1&quot; 不是最多帶 %2 位小數的數字，未被採用。請輸入 %3 至 %4 之間的數字。</translation>
+        <translation>「%1」不是最多帶 %2 位小數的數字，未被採用。請輸入 %3 至 %4 之間的數字。</translation>
     </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>
     <message>
         <source>Camera &quot;%1&quot; is not connected. It becomes active as soon as it is found.</source>
-        <translation>相機 &quot;%1&quot; 未連接。一旦找到即會啟用。</translation>
+        <translation>相機「%1」未連接。一旦找到即會啟用。</translation>
     </message>
     <message>
         <source>Cannot start live video</source>
@@ -715,10 +722,10 @@ Stills kept: %2 of %3 in %4</source>
 <context>
     <name>TaFileDialogTexts</name>
     <message numerus="yes">
-        <source>%n byte(s)</source>
+        <source>%n&#xa0;byte(s)</source>
         <comment>size of a file in Qt&apos;s file dialog</comment>
         <translation>
-            <numerusform>%n 位元組</numerusform>
+            <numerusform>%n&#xa0;位元組</numerusform>
         </translation>
     </message>
 </context>
@@ -912,8 +919,8 @@ All existing measurements and annotations will be lost</source>
         <translation>重做</translation>
     </message>
     <message>
-        <source>1 px = %1 µm</source>
-        <translation>1 px = %1 µm</translation>
+        <source>1&#xa0;px = %1&#xa0;µm</source>
+        <translation>1&#xa0;px = %1&#xa0;µm</translation>
     </message>
     <message>
         <source>Not calibrated</source>
@@ -1051,16 +1058,12 @@ All existing measurements and annotations will be lost</source>
 <context>
     <name>TaSingleInstanceGuard</name>
     <message>
-        <source>Cannot create the data folder %1</source>
-        <translation>無法建立資料夾 %1</translation>
+        <source>Cannot create the data folder %1: %2</source>
+        <translation>無法建立資料資料夾 %1：%2</translation>
     </message>
     <message>
-        <source>Cannot open the data folder %1: %2</source>
-        <translation>無法開啟資料夾 %1：%2</translation>
-    </message>
-    <message>
-        <source>Cannot lock the data folder %1: %2</source>
-        <translation>無法鎖定資料夾 %1：%2</translation>
+        <source>Cannot lock the data folder %1 (%2), nor the file %3 in it (%4)</source>
+        <translation>無法鎖定資料資料夾 %1（%2），也無法鎖定其中的檔案 %3（%4）</translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1124,10 @@ All existing measurements and annotations will be lost</source>
         <source>Timeout reached while trying to push image into the save queue</source>
         <translation>嘗試將影像放入儲存佇列時逾時</translation>
     </message>
+    <message>
+        <source>the stills being saved</source>
+        <translation>正在儲存的靜態影像</translation>
+    </message>
 </context>
 <context>
     <name>TaSnapshotMode</name>
@@ -1142,6 +1149,13 @@ All existing measurements and annotations will be lost</source>
     <message>
         <source>%1 is not shown.</source>
         <translation>%1 未顯示。</translation>
+    </message>
+</context>
+<context>
+    <name>TaStillBurnIn</name>
+    <message>
+        <source>Burn measurements into the still</source>
+        <translation>將測量嵌入靜態影像</translation>
     </message>
 </context>
 <context>
@@ -1310,6 +1324,14 @@ No video file was kept.</source>
         <source>Cannot write %1: %2</source>
         <translation>無法寫入 %1：%2</translation>
     </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 是檔案，不是資料夾</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1: %2</source>
+        <translation>無法建立資料夾 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>ZuGsManipLine</name>
@@ -1340,12 +1362,12 @@ No video file was kept.</source>
 <context>
     <name>ZuImage</name>
     <message>
-        <source>Image size %1 x %2 is outside 0 to %3 pixels per side</source>
-        <translation>影像尺寸 %1 x %2 超出每邊 0 到 %3 像素的範圍</translation>
+        <source>Image size %1 x %2 is outside 0 to %3&#xa0;pixels per side</source>
+        <translation>影像尺寸 %1 x %2 超出每邊 0 到 %3&#xa0;像素的範圍</translation>
     </message>
     <message>
-        <source>Image of %1 x %2 pixels would need %3 bytes, more than the limit of %4</source>
-        <translation>%1 x %2 像素的影像需要 %3 位元組，超過 %4 的上限</translation>
+        <source>Image of %1 x %2&#xa0;pixels would need %3&#xa0;bytes, more than the limit of %4</source>
+        <translation>%1 x %2&#xa0;像素的影像需要 %3&#xa0;位元組，超過 %4 的上限</translation>
     </message>
 </context>
 <context>
@@ -1375,8 +1397,8 @@ No video file was kept.</source>
         <translation>影像檔案中的取樣類型 %1 不受支援</translation>
     </message>
     <message>
-        <source>its %1 x %2 pixels (%3 pixels) exceed the %4 pixels an image file may have</source>
-        <translation>其 %1 x %2 像素（共 %3 像素）超過影像檔案允許的 %4 像素</translation>
+        <source>its %1 x %2&#xa0;pixels (%3&#xa0;pixels) exceed the %4&#xa0;pixels an image file may have</source>
+        <translation>其 %1 x %2&#xa0;像素（共 %3&#xa0;像素）超過影像檔案允許的 %4&#xa0;像素</translation>
     </message>
     <message>
         <source>Cannot convert a %1-bit image</source>
@@ -1401,6 +1423,18 @@ No video file was kept.</source>
     <message>
         <source>The format of %1 (%2) cannot be read</source>
         <translation>無法讀取 %1 的格式（%2）</translation>
+    </message>
+    <message>
+        <source>its %1 x %2&#xa0;pixels take %3&#xa0;bytes, more than the %4&#xa0;bytes an image file may take</source>
+        <translation>其 %1 x %2&#xa0;像素佔用 %3&#xa0;位元組，超過影像檔案允許佔用的 %4&#xa0;位元組</translation>
+    </message>
+    <message>
+        <source>reading its %1 x %2&#xa0;pixels takes %3&#xa0;bytes of memory at once, more than the %4&#xa0;bytes a read of an image file may take</source>
+        <translation>讀取其 %1 x %2&#xa0;像素時同時佔用 %3&#xa0;位元組記憶體，超過讀取影像檔案允許佔用的 %4&#xa0;位元組</translation>
+    </message>
+    <message>
+        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;bytes that its rows need</source>
+        <translation>%1 遭拒絕：其壓縮像素解壓後超過其各列所需的 %2&#xa0;位元組</translation>
     </message>
 </context>
 <context>
@@ -1428,8 +1462,8 @@ No video file was kept.</source>
 <context>
     <name>ZuProfileSettings</name>
     <message>
-        <source>%1 holds more than %2 bytes</source>
-        <translation>%1 超過 %2 位元組</translation>
+        <source>%1 holds more than %2&#xa0;bytes</source>
+        <translation>%1 超過 %2&#xa0;位元組</translation>
     </message>
     <message>
         <source>%1 is refused: it holds %2</source>
@@ -1537,14 +1571,6 @@ No video file was kept.</source>
         <translation> 應用程式已在執行中！！！</translation>
     </message>
     <message>
-        <source>
-
-******************* Session started: </source>
-        <translation>
-
-******************* 工作階段開始： </translation>
-    </message>
-    <message>
         <source>Error!</source>
         <translation>錯誤！</translation>
     </message>
@@ -1553,18 +1579,16 @@ No video file was kept.</source>
         <translation>正在建立主視窗...</translation>
     </message>
     <message>
-        <source>------------------- Session finished: </source>
-        <translation>------------------- 工作階段結束： </translation>
-    </message>
-    <message>
         <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.
-%2</source>
+%2.</source>
         <translation>%1 未啟動：無法確保沒有其他 %1 同時使用其資料夾。
-%2</translation>
+%2。</translation>
     </message>
     <message>
-        <source>The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
-        <translation>程式可以執行，但無法儲存本次工作階段的設定，也無法寫入記錄。</translation>
+        <source>%1.
+The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
+        <translation>%1。
+程式可以執行，但無法儲存本次工作階段的設定，也無法寫入記錄。</translation>
     </message>
 </context>
 </TS>

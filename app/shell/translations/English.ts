@@ -4,28 +4,12 @@
 <context>
     <name>BoundedFile</name>
     <message>
-        <source>Cannot open %1: %2</source>
-        <translation>Cannot open %1: %2</translation>
+        <source>%1 holds %2&#xa0;bytes, more than the %3 allowed</source>
+        <translation>%1 holds %2&#xa0;bytes, more than the %3 allowed</translation>
     </message>
     <message>
-        <source>%1 holds %2 bytes, more than the %3 allowed</source>
-        <translation>%1 holds %2 bytes, more than the %3 allowed</translation>
-    </message>
-    <message>
-        <source>Cannot read %1: %2</source>
-        <translation>Cannot read %1: %2</translation>
-    </message>
-    <message>
-        <source>%1 is larger than the %2 bytes allowed</source>
-        <translation>%1 is larger than the %2 bytes allowed</translation>
-    </message>
-    <message>
-        <source>Cannot create the folder %1</source>
-        <translation>Cannot create the folder %1</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>Cannot write %1: %2</translation>
+        <source>%1 is larger than the %2&#xa0;bytes allowed</source>
+        <translation>%1 is larger than the %2&#xa0;bytes allowed</translation>
     </message>
 </context>
 <context>
@@ -282,6 +266,29 @@ The two check boxes are off by default.</translation>
     <message>
         <source>it defines no colours</source>
         <translation>it defines no colours</translation>
+    </message>
+</context>
+<context>
+    <name>TaAbruptEnd</name>
+    <message>
+        <source>%1: the display ended, and the program with it.</source>
+        <translation>%1: the display ended, and the program with it.</translation>
+    </message>
+    <message>
+        <source>Finished and kept: %1.</source>
+        <translation>Finished and kept: %1.</translation>
+    </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>Not finished: %1.</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored.</source>
+        <translation>The settings of this session could not be stored.</translation>
+    </message>
+    <message>
+        <source>The settings of this session stay in %1, which the next start offers.</source>
+        <translation>The settings of this session stay in %1, which the next start offers.</translation>
     </message>
 </context>
 <context>
@@ -715,11 +722,11 @@ Stills kept: %2 of %3 in %4</translation>
 <context>
     <name>TaFileDialogTexts</name>
     <message numerus="yes">
-        <source>%n byte(s)</source>
+        <source>%n&#xa0;byte(s)</source>
         <comment>size of a file in Qt&apos;s file dialog</comment>
         <translation>
-            <numerusform>%n byte</numerusform>
-            <numerusform>%n bytes</numerusform>
+            <numerusform>%n&#xa0;byte</numerusform>
+            <numerusform>%n&#xa0;bytes</numerusform>
         </translation>
     </message>
 </context>
@@ -913,8 +920,8 @@ All existing measurements and annotations will be lost</translation>
         <translation>Redo</translation>
     </message>
     <message>
-        <source>1 px = %1 µm</source>
-        <translation>1 px = %1 µm</translation>
+        <source>1&#xa0;px = %1&#xa0;µm</source>
+        <translation>1&#xa0;px = %1&#xa0;µm</translation>
     </message>
     <message>
         <source>Not calibrated</source>
@@ -1052,16 +1059,12 @@ All existing measurements and annotations will be lost</translation>
 <context>
     <name>TaSingleInstanceGuard</name>
     <message>
-        <source>Cannot create the data folder %1</source>
-        <translation>Cannot create the data folder %1</translation>
+        <source>Cannot create the data folder %1: %2</source>
+        <translation>Cannot create the data folder %1: %2</translation>
     </message>
     <message>
-        <source>Cannot open the data folder %1: %2</source>
-        <translation>Cannot open the data folder %1: %2</translation>
-    </message>
-    <message>
-        <source>Cannot lock the data folder %1: %2</source>
-        <translation>Cannot lock the data folder %1: %2</translation>
+        <source>Cannot lock the data folder %1 (%2), nor the file %3 in it (%4)</source>
+        <translation>Cannot lock the data folder %1 (%2), nor the file %3 in it (%4)</translation>
     </message>
 </context>
 <context>
@@ -1122,6 +1125,10 @@ All existing measurements and annotations will be lost</translation>
         <source>Timeout reached while trying to push image into the save queue</source>
         <translation>Timeout reached while trying to push image into the save queue</translation>
     </message>
+    <message>
+        <source>the stills being saved</source>
+        <translation>the stills being saved</translation>
+    </message>
 </context>
 <context>
     <name>TaSnapshotMode</name>
@@ -1143,6 +1150,13 @@ All existing measurements and annotations will be lost</translation>
     <message>
         <source>%1 is not shown.</source>
         <translation>%1 is not shown.</translation>
+    </message>
+</context>
+<context>
+    <name>TaStillBurnIn</name>
+    <message>
+        <source>Burn measurements into the still</source>
+        <translation>Burn measurements into the still</translation>
     </message>
 </context>
 <context>
@@ -1311,6 +1325,14 @@ No video file was kept.</translation>
         <source>Cannot write %1: %2</source>
         <translation>Cannot write %1: %2</translation>
     </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 is a file, not a folder</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1: %2</source>
+        <translation>Cannot create the folder %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ZuGsManipLine</name>
@@ -1341,12 +1363,12 @@ No video file was kept.</translation>
 <context>
     <name>ZuImage</name>
     <message>
-        <source>Image size %1 x %2 is outside 0 to %3 pixels per side</source>
-        <translation>Image size %1 x %2 is outside 0 to %3 pixels per side</translation>
+        <source>Image size %1 x %2 is outside 0 to %3&#xa0;pixels per side</source>
+        <translation>Image size %1 x %2 is outside 0 to %3&#xa0;pixels per side</translation>
     </message>
     <message>
-        <source>Image of %1 x %2 pixels would need %3 bytes, more than the limit of %4</source>
-        <translation>Image of %1 x %2 pixels would need %3 bytes, more than the limit of %4</translation>
+        <source>Image of %1 x %2&#xa0;pixels would need %3&#xa0;bytes, more than the limit of %4</source>
+        <translation>Image of %1 x %2&#xa0;pixels would need %3&#xa0;bytes, more than the limit of %4</translation>
     </message>
 </context>
 <context>
@@ -1376,8 +1398,8 @@ No video file was kept.</translation>
         <translation>Unsupported sample type %1 in image file</translation>
     </message>
     <message>
-        <source>its %1 x %2 pixels (%3 pixels) exceed the %4 pixels an image file may have</source>
-        <translation>its %1 x %2 pixels (%3 pixels) exceed the %4 pixels an image file may have</translation>
+        <source>its %1 x %2&#xa0;pixels (%3&#xa0;pixels) exceed the %4&#xa0;pixels an image file may have</source>
+        <translation>its %1 x %2&#xa0;pixels (%3&#xa0;pixels) exceed the %4&#xa0;pixels an image file may have</translation>
     </message>
     <message>
         <source>Cannot convert a %1-bit image</source>
@@ -1402,6 +1424,18 @@ No video file was kept.</translation>
     <message>
         <source>The format of %1 (%2) cannot be read</source>
         <translation>The format of %1 (%2) cannot be read</translation>
+    </message>
+    <message>
+        <source>its %1 x %2&#xa0;pixels take %3&#xa0;bytes, more than the %4&#xa0;bytes an image file may take</source>
+        <translation>its %1 x %2&#xa0;pixels take %3&#xa0;bytes, more than the %4&#xa0;bytes an image file may take</translation>
+    </message>
+    <message>
+        <source>reading its %1 x %2&#xa0;pixels takes %3&#xa0;bytes of memory at once, more than the %4&#xa0;bytes a read of an image file may take</source>
+        <translation>reading its %1 x %2&#xa0;pixels takes %3&#xa0;bytes of memory at once, more than the %4&#xa0;bytes a read of an image file may take</translation>
+    </message>
+    <message>
+        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;bytes that its rows need</source>
+        <translation>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;bytes that its rows need</translation>
     </message>
 </context>
 <context>
@@ -1429,8 +1463,8 @@ No video file was kept.</translation>
 <context>
     <name>ZuProfileSettings</name>
     <message>
-        <source>%1 holds more than %2 bytes</source>
-        <translation>%1 holds more than %2 bytes</translation>
+        <source>%1 holds more than %2&#xa0;bytes</source>
+        <translation>%1 holds more than %2&#xa0;bytes</translation>
     </message>
     <message>
         <source>%1 is refused: it holds %2</source>
@@ -1538,14 +1572,6 @@ No video file was kept.</translation>
         <translation> application is already running!!!</translation>
     </message>
     <message>
-        <source>
-
-******************* Session started: </source>
-        <translation>
-
-******************* Session started: </translation>
-    </message>
-    <message>
         <source>Error!</source>
         <translation>Error!</translation>
     </message>
@@ -1554,18 +1580,16 @@ No video file was kept.</translation>
         <translation>Creating main window...</translation>
     </message>
     <message>
-        <source>------------------- Session finished: </source>
-        <translation>------------------- Session finished: </translation>
-    </message>
-    <message>
         <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.
-%2</source>
+%2.</source>
         <translation>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.
-%2</translation>
+%2.</translation>
     </message>
     <message>
-        <source>The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
-        <translation>The program runs, but the settings of this session cannot be stored and nothing can be logged.</translation>
+        <source>%1.
+The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
+        <translation>%1.
+The program runs, but the settings of this session cannot be stored and nothing can be logged.</translation>
     </message>
 </context>
 </TS>

@@ -4,28 +4,12 @@
 <context>
     <name>BoundedFile</name>
     <message>
-        <source>Cannot open %1: %2</source>
-        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
+        <source>%1 holds %2&#xa0;bytes, more than the %3 allowed</source>
+        <translation>%1 contient %2&#xa0;octets, plus que les %3 autorisés</translation>
     </message>
     <message>
-        <source>%1 holds %2 bytes, more than the %3 allowed</source>
-        <translation>%1 contient %2 octets, plus que les %3 autorisés</translation>
-    </message>
-    <message>
-        <source>Cannot read %1: %2</source>
-        <translation>Impossible de lire %1 : %2</translation>
-    </message>
-    <message>
-        <source>%1 is larger than the %2 bytes allowed</source>
-        <translation>%1 dépasse les %2 octets autorisés</translation>
-    </message>
-    <message>
-        <source>Cannot create the folder %1</source>
-        <translation>Impossible de créer le dossier %1</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>Impossible d&apos;écrire %1 : %2</translation>
+        <source>%1 is larger than the %2&#xa0;bytes allowed</source>
+        <translation>%1 dépasse les %2&#xa0;octets autorisés</translation>
     </message>
 </context>
 <context>
@@ -40,7 +24,7 @@
     </message>
     <message>
         <source>an escaped &quot;@&quot; at byte %1</source>
-        <translation>un « @ » échappé à l&apos;octet %1</translation>
+        <translation>un «&#xa0;@&#xa0;» échappé à l&apos;octet %1</translation>
     </message>
     <message>
         <source>a variant value of type %1 at byte %2, which settings do not hold</source>
@@ -83,7 +67,7 @@ Image format: the file type of the stills and its options.
 The two check boxes are off by default.</source>
         <translation>Emplacement : le dossier dans lequel les images fixes sont enregistrées ; choisissez-le avec Parcourir.
 
-Nom de fichier : jusqu&apos;à trois parties assemblées dans l&apos;ordre que vous indiquez : le champ code-barres ou QR code, le champ lettres et chiffres, et le champ nom avec son numéro de départ à trois chiffres. L&apos;ordre 0 omet une partie ; 1 à 3 en font la première à la troisième partie. Le numéro de départ revient à 001 lorsque le contenu du nom change. Les parties sont reliées automatiquement par « _ ». Les caractères spéciaux interdits dans un nom de fichier sont remplacés par « _ » et signalés.
+Nom de fichier : jusqu&apos;à trois parties assemblées dans l&apos;ordre que vous indiquez : le champ code-barres ou QR code, le champ lettres et chiffres, et le champ nom avec son numéro de départ à trois chiffres. L&apos;ordre 0 omet une partie ; 1 à 3 en font la première à la troisième partie. Le numéro de départ revient à 001 lorsque le contenu du nom change. Les parties sont reliées automatiquement par «&#xa0;_&#xa0;». Les caractères spéciaux interdits dans un nom de fichier sont remplacés par «&#xa0;_&#xa0;» et signalés.
 
 Format d&apos;image : le type de fichier des images fixes et ses options.
 
@@ -265,15 +249,15 @@ Les deux cases à cocher sont désactivées par défaut.</translation>
     </message>
     <message>
         <source>the colour name &quot;%1&quot; is not an identifier</source>
-        <translation>le nom de couleur « %1 » n&apos;est pas un identificateur</translation>
+        <translation>le nom de couleur «&#xa0;%1&#xa0;» n&apos;est pas un identificateur</translation>
     </message>
     <message>
         <source>the colour &quot;%1&quot; is defined twice</source>
-        <translation>la couleur « %1 » est définie deux fois</translation>
+        <translation>la couleur «&#xa0;%1&#xa0;» est définie deux fois</translation>
     </message>
     <message>
         <source>&quot;%1&quot; of &quot;%2&quot; is not a colour</source>
-        <translation>« %1 » de « %2 » n&apos;est pas une couleur</translation>
+        <translation>«&#xa0;%1&#xa0;» de «&#xa0;%2&#xa0;» n&apos;est pas une couleur</translation>
     </message>
     <message>
         <source>more than %1 colours</source>
@@ -282,6 +266,29 @@ Les deux cases à cocher sont désactivées par défaut.</translation>
     <message>
         <source>it defines no colours</source>
         <translation>il ne définit aucune couleur</translation>
+    </message>
+</context>
+<context>
+    <name>TaAbruptEnd</name>
+    <message>
+        <source>%1: the display ended, and the program with it.</source>
+        <translation>%1 : l&apos;affichage a pris fin, et le programme avec lui.</translation>
+    </message>
+    <message>
+        <source>Finished and kept: %1.</source>
+        <translation>Terminé et conservé : %1.</translation>
+    </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>Non terminé : %1.</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored.</source>
+        <translation>Les paramètres de cette session n&apos;ont pas pu être enregistrés.</translation>
+    </message>
+    <message>
+        <source>The settings of this session stay in %1, which the next start offers.</source>
+        <translation>Les paramètres de cette session restent dans %1, que le prochain démarrage propose.</translation>
     </message>
 </context>
 <context>
@@ -468,7 +475,7 @@ Les deux cases à cocher sont désactivées par défaut.</translation>
     </message>
     <message>
         <source>The last %1 session was not properely closed. Do you want to use settings from the last succesful session? If &apos;No&apos; is selected, then the session will use the recent settings.</source>
-        <translation>La dernière session %1 n&apos;a pas été fermée correctement. Voulez-vous utiliser les paramètres de la dernière session réussie ? Si vous choisissez « Non », la session utilisera les paramètres les plus récents.</translation>
+        <translation>La dernière session %1 n&apos;a pas été fermée correctement. Voulez-vous utiliser les paramètres de la dernière session réussie ? Si vous choisissez «&#xa0;Non&#xa0;», la session utilisera les paramètres les plus récents.</translation>
     </message>
     <message>
         <source>Overwriting settings</source>
@@ -479,7 +486,7 @@ Les deux cases à cocher sont désactivées par défaut.</translation>
 If you want to preserve them, then press &apos;Cancel&apos;
 and store in a new profile.</source>
         <translation>Les paramètres actuels seront écrasés par les valeurs du profil choisi !
-Pour les conserver, cliquez sur « Annuler »
+Pour les conserver, cliquez sur «&#xa0;Annuler&#xa0;»
 et enregistrez-les dans un nouveau profil.</translation>
     </message>
     <message>
@@ -496,15 +503,15 @@ et enregistrez-les dans un nouveau profil.</translation>
     </message>
     <message>
         <source>A profile name cannot hold &quot;/&quot; or &quot;\&quot;.</source>
-        <translation>Un nom de profil ne peut pas contenir « / » ni « \ ».</translation>
+        <translation>Un nom de profil ne peut pas contenir «&#xa0;/&#xa0;» ni «&#xa0;\&#xa0;».</translation>
     </message>
     <message>
         <source>A profile name cannot start with a dot or hold &quot;..&quot;.</source>
-        <translation>Un nom de profil ne peut pas commencer par un point ni contenir « .. ».</translation>
+        <translation>Un nom de profil ne peut pas commencer par un point ni contenir «&#xa0;..&#xa0;».</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; belongs to the settings of this session; please choose another name.</source>
-        <translation>Le nom « %1 » appartient aux paramètres de cette session ; veuillez choisir un autre nom.</translation>
+        <translation>Le nom «&#xa0;%1&#xa0;» appartient aux paramètres de cette session ; veuillez choisir un autre nom.</translation>
     </message>
     <message>
         <source>Couldn&apos;t overwrite protected profile!</source>
@@ -686,18 +693,18 @@ Images fixes conservées : %2 sur %3 dans %4</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number and was not taken. Type one from %2 to %3.</source>
-        <translation>&quot;%1&quot; n&apos;est pas un nombre entier et n&apos;a pas été pris en compte. Saisissez-en un de %2 à %3.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier et n&apos;a pas été pris en compte. Saisissez-en un de %2 à %3.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.</source>
-        <translation>&quot;%1&quot; n&apos;est pas un nombre d&apos;au plus %2 décimales et n&apos;a pas été pris en compte. Saisissez-en un de %3 à %4.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre d&apos;au plus %2 décimales et n&apos;a pas été pris en compte. Saisissez-en un de %3 à %4.</translation>
     </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>
     <message>
         <source>Camera &quot;%1&quot; is not connected. It becomes active as soon as it is found.</source>
-        <translation>La caméra &quot;%1&quot; n&apos;est pas connectée. Elle devient active dès qu&apos;elle est trouvée.</translation>
+        <translation>La caméra «&#xa0;%1&#xa0;» n&apos;est pas connectée. Elle devient active dès qu&apos;elle est trouvée.</translation>
     </message>
     <message>
         <source>Cannot start live video</source>
@@ -715,11 +722,11 @@ Images fixes conservées : %2 sur %3 dans %4</translation>
 <context>
     <name>TaFileDialogTexts</name>
     <message numerus="yes">
-        <source>%n byte(s)</source>
+        <source>%n&#xa0;byte(s)</source>
         <comment>size of a file in Qt&apos;s file dialog</comment>
         <translation>
-            <numerusform>%n octet</numerusform>
-            <numerusform>%n octets</numerusform>
+            <numerusform>%n&#xa0;octet</numerusform>
+            <numerusform>%n&#xa0;octets</numerusform>
         </translation>
     </message>
 </context>
@@ -913,8 +920,8 @@ Toutes les mesures et annotations existantes seront perdues</translation>
         <translation>Rétablir</translation>
     </message>
     <message>
-        <source>1 px = %1 µm</source>
-        <translation>1 px = %1 µm</translation>
+        <source>1&#xa0;px = %1&#xa0;µm</source>
+        <translation>1&#xa0;px = %1&#xa0;µm</translation>
     </message>
     <message>
         <source>Not calibrated</source>
@@ -1052,16 +1059,12 @@ Toutes les mesures et annotations existantes seront perdues</translation>
 <context>
     <name>TaSingleInstanceGuard</name>
     <message>
-        <source>Cannot create the data folder %1</source>
-        <translation>Impossible de créer le dossier de données %1</translation>
+        <source>Cannot create the data folder %1: %2</source>
+        <translation>Impossible de créer le dossier de données %1 : %2</translation>
     </message>
     <message>
-        <source>Cannot open the data folder %1: %2</source>
-        <translation>Impossible d&apos;ouvrir le dossier de données %1 : %2</translation>
-    </message>
-    <message>
-        <source>Cannot lock the data folder %1: %2</source>
-        <translation>Impossible de verrouiller le dossier de données %1 : %2</translation>
+        <source>Cannot lock the data folder %1 (%2), nor the file %3 in it (%4)</source>
+        <translation>Impossible de verrouiller le dossier de données %1 (%2) ou le fichier %3 qu&apos;il contient (%4)</translation>
     </message>
 </context>
 <context>
@@ -1122,6 +1125,10 @@ Toutes les mesures et annotations existantes seront perdues</translation>
         <source>Timeout reached while trying to push image into the save queue</source>
         <translation>Délai dépassé lors de l&apos;ajout de l&apos;image à la file d&apos;enregistrement</translation>
     </message>
+    <message>
+        <source>the stills being saved</source>
+        <translation>les images fixes en cours d&apos;enregistrement</translation>
+    </message>
 </context>
 <context>
     <name>TaSnapshotMode</name>
@@ -1146,10 +1153,17 @@ Toutes les mesures et annotations existantes seront perdues</translation>
     </message>
 </context>
 <context>
+    <name>TaStillBurnIn</name>
+    <message>
+        <source>Burn measurements into the still</source>
+        <translation>Incruster les mesures dans l&apos;image fixe</translation>
+    </message>
+</context>
+<context>
     <name>TaStyleChoice</name>
     <message>
         <source>No theme of the style %1 can be read, so the tool buttons are drawn without their pictures. The theme &quot;%2&quot; was refused: %3</source>
-        <translation>Aucun thème du style %1 ne peut être lu ; les boutons d&apos;outils sont donc dessinés sans leurs images. Le thème « %2 » a été refusé : %3</translation>
+        <translation>Aucun thème du style %1 ne peut être lu ; les boutons d&apos;outils sont donc dessinés sans leurs images. Le thème «&#xa0;%2&#xa0;» a été refusé : %3</translation>
     </message>
     <message>
         <source>The styles folder %1 doesn&apos;t exist or contains no styles</source>
@@ -1157,7 +1171,7 @@ Toutes les mesures et annotations existantes seront perdues</translation>
     </message>
     <message>
         <source>The &apos;themes&apos; folder for the selected style: %1 doesn&apos;t exist or contains no themes</source>
-        <translation>Le dossier « themes » du style choisi %1 n&apos;existe pas ou ne contient aucun thème</translation>
+        <translation>Le dossier «&#xa0;themes&#xa0;» du style choisi %1 n&apos;existe pas ou ne contient aucun thème</translation>
     </message>
 </context>
 <context>
@@ -1311,6 +1325,14 @@ Aucun fichier vidéo n&apos;a été conservé.</translation>
         <source>Cannot write %1: %2</source>
         <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 est un fichier, pas un dossier</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1: %2</source>
+        <translation>Impossible de créer le dossier %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>ZuGsManipLine</name>
@@ -1341,12 +1363,12 @@ Aucun fichier vidéo n&apos;a été conservé.</translation>
 <context>
     <name>ZuImage</name>
     <message>
-        <source>Image size %1 x %2 is outside 0 to %3 pixels per side</source>
-        <translation>La taille d&apos;image %1 x %2 est hors de l&apos;intervalle de 0 à %3 pixels par côté</translation>
+        <source>Image size %1 x %2 is outside 0 to %3&#xa0;pixels per side</source>
+        <translation>La taille d&apos;image %1 x %2 est hors de l&apos;intervalle de 0 à %3&#xa0;pixels par côté</translation>
     </message>
     <message>
-        <source>Image of %1 x %2 pixels would need %3 bytes, more than the limit of %4</source>
-        <translation>Une image de %1 x %2 pixels nécessiterait %3 octets, plus que la limite de %4</translation>
+        <source>Image of %1 x %2&#xa0;pixels would need %3&#xa0;bytes, more than the limit of %4</source>
+        <translation>Une image de %1 x %2&#xa0;pixels nécessiterait %3&#xa0;octets, plus que la limite de %4</translation>
     </message>
 </context>
 <context>
@@ -1376,8 +1398,8 @@ Aucun fichier vidéo n&apos;a été conservé.</translation>
         <translation>Type d&apos;échantillon %1 non pris en charge dans le fichier image</translation>
     </message>
     <message>
-        <source>its %1 x %2 pixels (%3 pixels) exceed the %4 pixels an image file may have</source>
-        <translation>ses %1 x %2 pixels (%3 pixels) dépassent les %4 pixels qu&apos;un fichier image peut avoir</translation>
+        <source>its %1 x %2&#xa0;pixels (%3&#xa0;pixels) exceed the %4&#xa0;pixels an image file may have</source>
+        <translation>ses %1 x %2&#xa0;pixels (%3&#xa0;pixels) dépassent les %4&#xa0;pixels qu&apos;un fichier image peut avoir</translation>
     </message>
     <message>
         <source>Cannot convert a %1-bit image</source>
@@ -1402,6 +1424,18 @@ Aucun fichier vidéo n&apos;a été conservé.</translation>
     <message>
         <source>The format of %1 (%2) cannot be read</source>
         <translation>Le format de %1 (%2) ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>its %1 x %2&#xa0;pixels take %3&#xa0;bytes, more than the %4&#xa0;bytes an image file may take</source>
+        <translation>ses %1 x %2&#xa0;pixels occupent %3&#xa0;octets, plus que les %4&#xa0;octets qu&apos;un fichier image peut occuper</translation>
+    </message>
+    <message>
+        <source>reading its %1 x %2&#xa0;pixels takes %3&#xa0;bytes of memory at once, more than the %4&#xa0;bytes a read of an image file may take</source>
+        <translation>la lecture de ses %1 x %2&#xa0;pixels occupe %3&#xa0;octets de mémoire à la fois, plus que les %4&#xa0;octets que peut occuper la lecture d&apos;un fichier image</translation>
+    </message>
+    <message>
+        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;bytes that its rows need</source>
+        <translation>%1 est refusé : ses pixels compressés se décompressent en plus que les %2&#xa0;octets dont ses lignes ont besoin</translation>
     </message>
 </context>
 <context>
@@ -1429,8 +1463,8 @@ Aucun fichier vidéo n&apos;a été conservé.</translation>
 <context>
     <name>ZuProfileSettings</name>
     <message>
-        <source>%1 holds more than %2 bytes</source>
-        <translation>%1 contient plus de %2 octets</translation>
+        <source>%1 holds more than %2&#xa0;bytes</source>
+        <translation>%1 contient plus de %2&#xa0;octets</translation>
     </message>
     <message>
         <source>%1 is refused: it holds %2</source>
@@ -1442,7 +1476,7 @@ Aucun fichier vidéo n&apos;a été conservé.</translation>
     </message>
     <message>
         <source>no line of the form &quot;[group]&quot; or &quot;key=value&quot;</source>
-        <translation>il ne contient aucune ligne de la forme « [group] » ou « key=value »</translation>
+        <translation>il ne contient aucune ligne de la forme «&#xa0;[group]&#xa0;» ou «&#xa0;key=value&#xa0;»</translation>
     </message>
     <message>
         <source>%1 is not a settings profile (an INI file): it holds %2</source>
@@ -1501,7 +1535,7 @@ Aucun fichier vidéo n&apos;a été conservé.</translation>
     </message>
     <message>
         <source>&quot;%1...&quot; (a name of %2 characters)</source>
-        <translation>« %1... » (un nom de %2 caractères)</translation>
+        <translation>«&#xa0;%1...&#xa0;» (un nom de %2 caractères)</translation>
     </message>
     <message>
         <source>%1 is refused: it declares the encoding %2 (XML is read in UTF-8, US-ASCII or ISO-8859-1, or in UTF-16 with a byte-order mark, and only in the encoding its bytes are written in)</source>
@@ -1538,14 +1572,6 @@ Aucun fichier vidéo n&apos;a été conservé.</translation>
         <translation> est déjà en cours d&apos;exécution !!!</translation>
     </message>
     <message>
-        <source>
-
-******************* Session started: </source>
-        <translation>
-
-******************* Session démarrée : </translation>
-    </message>
-    <message>
         <source>Error!</source>
         <translation>Erreur !</translation>
     </message>
@@ -1554,18 +1580,16 @@ Aucun fichier vidéo n&apos;a été conservé.</translation>
         <translation>Création de la fenêtre principale...</translation>
     </message>
     <message>
-        <source>------------------- Session finished: </source>
-        <translation>------------------- Session terminée : </translation>
-    </message>
-    <message>
         <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.
-%2</source>
+%2.</source>
         <translation>%1 ne démarre pas : il ne peut pas garantir qu&apos;aucun autre %1 n&apos;utilise son dossier de données en même temps.
-%2</translation>
+%2.</translation>
     </message>
     <message>
-        <source>The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
-        <translation>Le programme fonctionne, mais les paramètres de cette session ne peuvent pas être enregistrés et rien ne peut être journalisé.</translation>
+        <source>%1.
+The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
+        <translation>%1.
+Le programme fonctionne, mais les paramètres de cette session ne peuvent pas être enregistrés et rien ne peut être journalisé.</translation>
     </message>
 </context>
 </TS>

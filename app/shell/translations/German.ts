@@ -4,28 +4,12 @@
 <context>
     <name>BoundedFile</name>
     <message>
-        <source>Cannot open %1: %2</source>
-        <translation>%1 kann nicht geöffnet werden: %2</translation>
+        <source>%1 holds %2&#xa0;bytes, more than the %3 allowed</source>
+        <translation>%1 enthält %2&#xa0;Bytes, mehr als die erlaubten %3</translation>
     </message>
     <message>
-        <source>%1 holds %2 bytes, more than the %3 allowed</source>
-        <translation>%1 enthält %2 Bytes, mehr als die erlaubten %3</translation>
-    </message>
-    <message>
-        <source>Cannot read %1: %2</source>
-        <translation>%1 kann nicht gelesen werden: %2</translation>
-    </message>
-    <message>
-        <source>%1 is larger than the %2 bytes allowed</source>
-        <translation>%1 ist größer als die erlaubten %2 Bytes</translation>
-    </message>
-    <message>
-        <source>Cannot create the folder %1</source>
-        <translation>Der Ordner %1 kann nicht angelegt werden</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>%1 kann nicht geschrieben werden: %2</translation>
+        <source>%1 is larger than the %2&#xa0;bytes allowed</source>
+        <translation>%1 ist größer als die erlaubten %2&#xa0;Bytes</translation>
     </message>
 </context>
 <context>
@@ -83,7 +67,7 @@ Image format: the file type of the stills and its options.
 The two check boxes are off by default.</source>
         <translation>Speicherort: der Ordner, in dem die Einzelbilder gespeichert werden; wählen Sie ihn mit Durchsuchen.
 
-Dateiname: bis zu drei Teile, verbunden in der von Ihnen angegebenen Reihenfolge: das Barcode- oder QR-Code-Feld, das Feld für Buchstaben und Ziffern und das Namensfeld mit seiner dreistelligen Startnummer. Reihenfolge 0 lässt einen Teil weg; 1 bis 3 machen ihn zum ersten bis dritten Teil. Die Startnummer springt auf 001 zurück, wenn sich der Inhalt des Namens ändert. Die Teile werden automatisch mit &quot;_&quot; verbunden. Sonderzeichen, die in einem Dateinamen nicht zulässig sind, werden durch &quot;_&quot; ersetzt und gemeldet.
+Dateiname: bis zu drei Teile, verbunden in der von Ihnen angegebenen Reihenfolge: das Barcode- oder QR-Code-Feld, das Feld für Buchstaben und Ziffern und das Namensfeld mit seiner dreistelligen Startnummer. Reihenfolge 0 lässt einen Teil weg; 1 bis 3 machen ihn zum ersten bis dritten Teil. Die Startnummer springt auf 001 zurück, wenn sich der Inhalt des Namens ändert. Die Teile werden automatisch mit „_“ verbunden. Sonderzeichen, die in einem Dateinamen nicht zulässig sind, werden durch „_“ ersetzt und gemeldet.
 
 Bildformat: der Dateityp der Einzelbilder und seine Optionen.
 
@@ -285,6 +269,29 @@ Die beiden Kontrollkästchen sind standardmäßig deaktiviert.</translation>
     </message>
 </context>
 <context>
+    <name>TaAbruptEnd</name>
+    <message>
+        <source>%1: the display ended, and the program with it.</source>
+        <translation>%1: Die Anzeige wurde beendet und mit ihr das Programm.</translation>
+    </message>
+    <message>
+        <source>Finished and kept: %1.</source>
+        <translation>Fertig geschrieben und behalten: %1.</translation>
+    </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>Nicht fertig geschrieben: %1.</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored.</source>
+        <translation>Die Einstellungen dieser Sitzung konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The settings of this session stay in %1, which the next start offers.</source>
+        <translation>Die Einstellungen dieser Sitzung bleiben in %1, das der nächste Start anbietet.</translation>
+    </message>
+</context>
+<context>
     <name>TaAppMenuBar</name>
     <message>
         <source>File</source>
@@ -472,14 +479,14 @@ Die beiden Kontrollkästchen sind standardmäßig deaktiviert.</translation>
     </message>
     <message>
         <source>The last %1 session was not properely closed. Do you want to use settings from the last succesful session? If &apos;No&apos; is selected, then the session will use the recent settings.</source>
-        <translation>Die letzte %1-Sitzung wurde nicht ordnungsgemäß beendet. Möchten Sie die Einstellungen der letzten erfolgreichen Sitzung verwenden? Bei &apos;Nein&apos; verwendet die Sitzung die zuletzt verwendeten Einstellungen.</translation>
+        <translation>Die letzte %1-Sitzung wurde nicht ordnungsgemäß beendet. Möchten Sie die Einstellungen der letzten erfolgreichen Sitzung verwenden? Bei „Nein“ verwendet die Sitzung die zuletzt verwendeten Einstellungen.</translation>
     </message>
     <message>
         <source>Current settings wil be overwritten by values from the chosen profile!
 If you want to preserve them, then press &apos;Cancel&apos;
 and store in a new profile.</source>
         <translation>Die aktuellen Einstellungen werden durch die Werte des gewählten Profils überschrieben!
-Wenn Sie sie behalten möchten, drücken Sie &apos;Abbrechen&apos;
+Wenn Sie sie behalten möchten, drücken Sie „Abbrechen“
 und speichern Sie sie in einem neuen Profil.</translation>
     </message>
     <message>
@@ -496,15 +503,15 @@ und speichern Sie sie in einem neuen Profil.</translation>
     </message>
     <message>
         <source>A profile name cannot hold &quot;/&quot; or &quot;\&quot;.</source>
-        <translation>Ein Profilname darf weder &quot;/&quot; noch &quot;\&quot; enthalten.</translation>
+        <translation>Ein Profilname darf weder „/“ noch „\“ enthalten.</translation>
     </message>
     <message>
         <source>A profile name cannot start with a dot or hold &quot;..&quot;.</source>
-        <translation>Ein Profilname darf nicht mit einem Punkt beginnen oder &quot;..&quot; enthalten.</translation>
+        <translation>Ein Profilname darf nicht mit einem Punkt beginnen oder „..“ enthalten.</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; belongs to the settings of this session; please choose another name.</source>
-        <translation>Der Name &quot;%1&quot; gehört zu den Einstellungen dieser Sitzung; bitte wählen Sie einen anderen Namen.</translation>
+        <translation>Der Name „%1“ gehört zu den Einstellungen dieser Sitzung; bitte wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>Couldn&apos;t overwrite protected profile!</source>
@@ -686,18 +693,18 @@ Behaltene Einzelbilder: %2 von %3 in %4</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number and was not taken. Type one from %2 to %3.</source>
-        <translation>&quot;%1&quot; ist keine ganze Zahl und wurde nicht übernommen. Geben Sie eine von %2 bis %3 ein.</translation>
+        <translation>„%1“ ist keine ganze Zahl und wurde nicht übernommen. Geben Sie eine von %2 bis %3 ein.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.</source>
-        <translation>&quot;%1&quot; ist keine Zahl mit höchstens %2 Nachkommastellen und wurde nicht übernommen. Geben Sie eine von %3 bis %4 ein.</translation>
+        <translation>„%1“ ist keine Zahl mit höchstens %2 Nachkommastellen und wurde nicht übernommen. Geben Sie eine von %3 bis %4 ein.</translation>
     </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>
     <message>
         <source>Camera &quot;%1&quot; is not connected. It becomes active as soon as it is found.</source>
-        <translation>Kamera &quot;%1&quot; ist nicht verbunden. Sie wird aktiv, sobald sie gefunden wird.</translation>
+        <translation>Kamera „%1“ ist nicht verbunden. Sie wird aktiv, sobald sie gefunden wird.</translation>
     </message>
     <message>
         <source>Cannot start live video</source>
@@ -715,11 +722,11 @@ Behaltene Einzelbilder: %2 von %3 in %4</translation>
 <context>
     <name>TaFileDialogTexts</name>
     <message numerus="yes">
-        <source>%n byte(s)</source>
+        <source>%n&#xa0;byte(s)</source>
         <comment>size of a file in Qt&apos;s file dialog</comment>
         <translation>
-            <numerusform>%n Byte</numerusform>
-            <numerusform>%n Byte</numerusform>
+            <numerusform>%n&#xa0;Byte</numerusform>
+            <numerusform>%n&#xa0;Byte</numerusform>
         </translation>
     </message>
 </context>
@@ -913,8 +920,8 @@ Alle Messungen und Anmerkungen gehen verloren</translation>
         <translation>Wiederholen</translation>
     </message>
     <message>
-        <source>1 px = %1 µm</source>
-        <translation>1 px = %1 µm</translation>
+        <source>1&#xa0;px = %1&#xa0;µm</source>
+        <translation>1&#xa0;px = %1&#xa0;µm</translation>
     </message>
     <message>
         <source>Not calibrated</source>
@@ -1052,16 +1059,12 @@ Alle Messungen und Anmerkungen gehen verloren</translation>
 <context>
     <name>TaSingleInstanceGuard</name>
     <message>
-        <source>Cannot create the data folder %1</source>
-        <translation>Der Datenordner %1 kann nicht angelegt werden</translation>
+        <source>Cannot create the data folder %1: %2</source>
+        <translation>Der Datenordner %1 kann nicht angelegt werden: %2</translation>
     </message>
     <message>
-        <source>Cannot open the data folder %1: %2</source>
-        <translation>Der Datenordner %1 kann nicht geöffnet werden: %2</translation>
-    </message>
-    <message>
-        <source>Cannot lock the data folder %1: %2</source>
-        <translation>Der Datenordner %1 kann nicht gesperrt werden: %2</translation>
+        <source>Cannot lock the data folder %1 (%2), nor the file %3 in it (%4)</source>
+        <translation>Weder der Datenordner %1 (%2) noch die Datei %3 darin (%4) kann gesperrt werden</translation>
     </message>
 </context>
 <context>
@@ -1122,6 +1125,10 @@ Alle Messungen und Anmerkungen gehen verloren</translation>
         <source>Timeout reached while trying to push image into the save queue</source>
         <translation>Zeitüberschreitung beim Einreihen des Bildes in die Speicherwarteschlange</translation>
     </message>
+    <message>
+        <source>the stills being saved</source>
+        <translation>die Einzelbilder, die gerade gespeichert werden</translation>
+    </message>
 </context>
 <context>
     <name>TaSnapshotMode</name>
@@ -1143,6 +1150,13 @@ Alle Messungen und Anmerkungen gehen verloren</translation>
     <message>
         <source>%1 is not shown.</source>
         <translation>%1 wird nicht angezeigt.</translation>
+    </message>
+</context>
+<context>
+    <name>TaStillBurnIn</name>
+    <message>
+        <source>Burn measurements into the still</source>
+        <translation>Messungen in das Einzelbild einbrennen</translation>
     </message>
 </context>
 <context>
@@ -1311,6 +1325,14 @@ Es blieb keine Videodatei erhalten.</translation>
         <source>Cannot write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 ist eine Datei, kein Ordner</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1: %2</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>ZuGsManipLine</name>
@@ -1341,12 +1363,12 @@ Es blieb keine Videodatei erhalten.</translation>
 <context>
     <name>ZuImage</name>
     <message>
-        <source>Image size %1 x %2 is outside 0 to %3 pixels per side</source>
-        <translation>Bildgröße %1 x %2 liegt außerhalb von 0 bis %3 Pixeln je Seite</translation>
+        <source>Image size %1 x %2 is outside 0 to %3&#xa0;pixels per side</source>
+        <translation>Bildgröße %1 x %2 liegt außerhalb von 0 bis %3&#xa0;Pixeln je Seite</translation>
     </message>
     <message>
-        <source>Image of %1 x %2 pixels would need %3 bytes, more than the limit of %4</source>
-        <translation>Ein Bild von %1 x %2 Pixeln bräuchte %3 Bytes, mehr als die Grenze von %4</translation>
+        <source>Image of %1 x %2&#xa0;pixels would need %3&#xa0;bytes, more than the limit of %4</source>
+        <translation>Ein Bild von %1 x %2&#xa0;Pixeln bräuchte %3&#xa0;Bytes, mehr als die Grenze von %4</translation>
     </message>
 </context>
 <context>
@@ -1376,8 +1398,8 @@ Es blieb keine Videodatei erhalten.</translation>
         <translation>Nicht unterstützter Pixeldatentyp %1 in der Bilddatei</translation>
     </message>
     <message>
-        <source>its %1 x %2 pixels (%3 pixels) exceed the %4 pixels an image file may have</source>
-        <translation>seine %1 x %2 Pixel (%3 Pixel) übersteigen die %4 Pixel, die eine Bilddatei haben darf</translation>
+        <source>its %1 x %2&#xa0;pixels (%3&#xa0;pixels) exceed the %4&#xa0;pixels an image file may have</source>
+        <translation>seine %1 x %2&#xa0;Pixel (%3&#xa0;Pixel) übersteigen die %4&#xa0;Pixel, die eine Bilddatei haben darf</translation>
     </message>
     <message>
         <source>Cannot convert a %1-bit image</source>
@@ -1402,6 +1424,18 @@ Es blieb keine Videodatei erhalten.</translation>
     <message>
         <source>The format of %1 (%2) cannot be read</source>
         <translation>Das Format von %1 (%2) kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>its %1 x %2&#xa0;pixels take %3&#xa0;bytes, more than the %4&#xa0;bytes an image file may take</source>
+        <translation>seine %1 x %2&#xa0;Pixel belegen %3&#xa0;Bytes, mehr als die %4&#xa0;Bytes, die eine Bilddatei belegen darf</translation>
+    </message>
+    <message>
+        <source>reading its %1 x %2&#xa0;pixels takes %3&#xa0;bytes of memory at once, more than the %4&#xa0;bytes a read of an image file may take</source>
+        <translation>das Lesen seiner %1 x %2&#xa0;Pixel belegt %3&#xa0;Bytes Speicher auf einmal, mehr als die %4&#xa0;Bytes, die das Lesen einer Bilddatei belegen darf</translation>
+    </message>
+    <message>
+        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;bytes that its rows need</source>
+        <translation>%1 wird abgelehnt: seine komprimierten Pixel entpacken sich zu mehr als den %2&#xa0;Bytes, die seine Zeilen brauchen</translation>
     </message>
 </context>
 <context>
@@ -1429,8 +1463,8 @@ Es blieb keine Videodatei erhalten.</translation>
 <context>
     <name>ZuProfileSettings</name>
     <message>
-        <source>%1 holds more than %2 bytes</source>
-        <translation>%1 enthält mehr als %2 Bytes</translation>
+        <source>%1 holds more than %2&#xa0;bytes</source>
+        <translation>%1 enthält mehr als %2&#xa0;Bytes</translation>
     </message>
     <message>
         <source>%1 is refused: it holds %2</source>
@@ -1546,26 +1580,16 @@ Es blieb keine Videodatei erhalten.</translation>
         <translation> läuft bereits!!!</translation>
     </message>
     <message>
-        <source>
-
-******************* Session started: </source>
-        <translation>
-
-******************* Sitzung gestartet: </translation>
-    </message>
-    <message>
-        <source>------------------- Session finished: </source>
-        <translation>------------------- Sitzung beendet: </translation>
-    </message>
-    <message>
         <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.
-%2</source>
+%2.</source>
         <translation>%1 startet nicht: Es kann nicht sicherstellen, dass kein anderes %1 zur selben Zeit seinen Datenordner verwendet.
-%2</translation>
+%2.</translation>
     </message>
     <message>
-        <source>The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
-        <translation>Das Programm läuft, aber die Einstellungen dieser Sitzung können nicht gespeichert und nichts kann protokolliert werden.</translation>
+        <source>%1.
+The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
+        <translation>%1.
+Das Programm läuft, aber die Einstellungen dieser Sitzung können nicht gespeichert und nichts kann protokolliert werden.</translation>
     </message>
 </context>
 </TS>

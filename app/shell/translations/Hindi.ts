@@ -4,28 +4,12 @@
 <context>
     <name>BoundedFile</name>
     <message>
-        <source>Cannot open %1: %2</source>
-        <translation>%1 खोला नहीं जा सकता: %2</translation>
+        <source>%1 holds %2&#xa0;bytes, more than the %3 allowed</source>
+        <translation>%1 में %2&#xa0;बाइट हैं, अनुमत %3 से अधिक</translation>
     </message>
     <message>
-        <source>%1 holds %2 bytes, more than the %3 allowed</source>
-        <translation>%1 में %2 बाइट हैं, अनुमत %3 से अधिक</translation>
-    </message>
-    <message>
-        <source>Cannot read %1: %2</source>
-        <translation>%1 पढ़ा नहीं जा सकता: %2</translation>
-    </message>
-    <message>
-        <source>%1 is larger than the %2 bytes allowed</source>
-        <translation>%1 अनुमत %2 बाइट से बड़ा है</translation>
-    </message>
-    <message>
-        <source>Cannot create the folder %1</source>
-        <translation>फ़ोल्डर %1 बनाया नहीं जा सकता</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>%1 लिखा नहीं जा सकता: %2</translation>
+        <source>%1 is larger than the %2&#xa0;bytes allowed</source>
+        <translation>%1 अनुमत %2&#xa0;बाइट से बड़ा है</translation>
     </message>
 </context>
 <context>
@@ -40,7 +24,7 @@
     </message>
     <message>
         <source>an escaped &quot;@&quot; at byte %1</source>
-        <translation>बाइट %1 पर एस्केप किया गया &quot;@&quot;</translation>
+        <translation>बाइट %1 पर एस्केप किया गया “@”</translation>
     </message>
     <message>
         <source>a variant value of type %1 at byte %2, which settings do not hold</source>
@@ -83,7 +67,7 @@ Image format: the file type of the stills and its options.
 The two check boxes are off by default.</source>
         <translation>स्थान: वह फ़ोल्डर जिसमें स्थिर चित्र सहेजे जाते हैं; इसे ब्राउज़ से चुनें।
 
-फ़ाइल नाम: अधिकतम तीन भाग, आपके दिए क्रम में जोड़े जाते हैं: बारकोड या QR-कोड फ़ील्ड, अक्षर-और-अंक फ़ील्ड, और तीन अंकों की प्रारंभ संख्या वाला नाम फ़ील्ड। क्रम 0 किसी भाग को छोड़ देता है; 1 से 3 उसे पहला से तीसरा भाग बनाते हैं। नाम की सामग्री बदलने पर प्रारंभ संख्या फिर से 001 हो जाती है। भाग अपने आप &quot;_&quot; से जोड़े जाते हैं। जो विशेष वर्ण फ़ाइल नाम में नहीं हो सकते, उन्हें &quot;_&quot; से बदल दिया जाता है और इसकी सूचना दी जाती है।
+फ़ाइल नाम: अधिकतम तीन भाग, आपके दिए क्रम में जोड़े जाते हैं: बारकोड या QR-कोड फ़ील्ड, अक्षर-और-अंक फ़ील्ड, और तीन अंकों की प्रारंभ संख्या वाला नाम फ़ील्ड। क्रम 0 किसी भाग को छोड़ देता है; 1 से 3 उसे पहला से तीसरा भाग बनाते हैं। नाम की सामग्री बदलने पर प्रारंभ संख्या फिर से 001 हो जाती है। भाग अपने आप “_” से जोड़े जाते हैं। जो विशेष वर्ण फ़ाइल नाम में नहीं हो सकते, उन्हें “_” से बदल दिया जाता है और इसकी सूचना दी जाती है।
 
 छवि फ़ॉर्मेट: स्थिर चित्रों का फ़ाइल प्रकार और उसके विकल्प।
 
@@ -265,15 +249,15 @@ The two check boxes are off by default.</source>
     </message>
     <message>
         <source>the colour name &quot;%1&quot; is not an identifier</source>
-        <translation>रंग का नाम &quot;%1&quot; पहचानकर्ता नहीं है</translation>
+        <translation>रंग का नाम “%1” पहचानकर्ता नहीं है</translation>
     </message>
     <message>
         <source>the colour &quot;%1&quot; is defined twice</source>
-        <translation>रंग &quot;%1&quot; दो बार परिभाषित है</translation>
+        <translation>रंग “%1” दो बार परिभाषित है</translation>
     </message>
     <message>
         <source>&quot;%1&quot; of &quot;%2&quot; is not a colour</source>
-        <translation>&quot;%2&quot; का &quot;%1&quot; कोई रंग नहीं है</translation>
+        <translation>“%2” का “%1” कोई रंग नहीं है</translation>
     </message>
     <message>
         <source>more than %1 colours</source>
@@ -282,6 +266,29 @@ The two check boxes are off by default.</source>
     <message>
         <source>it defines no colours</source>
         <translation>यह कोई रंग परिभाषित नहीं करता</translation>
+    </message>
+</context>
+<context>
+    <name>TaAbruptEnd</name>
+    <message>
+        <source>%1: the display ended, and the program with it.</source>
+        <translation>%1: डिस्प्ले समाप्त हो गया, और उसके साथ प्रोग्राम भी।</translation>
+    </message>
+    <message>
+        <source>Finished and kept: %1.</source>
+        <translation>पूरा करके रखा गया: %1।</translation>
+    </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>पूरा नहीं हुआ: %1।</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored.</source>
+        <translation>इस सत्र की सेटिंग्स सहेजी नहीं जा सकीं।</translation>
+    </message>
+    <message>
+        <source>The settings of this session stay in %1, which the next start offers.</source>
+        <translation>इस सत्र की सेटिंग्स %1 में रहती हैं, जिन्हें अगली बार शुरू करने पर प्रस्तुत किया जाता है।</translation>
     </message>
 </context>
 <context>
@@ -468,7 +475,7 @@ The two check boxes are off by default.</source>
     </message>
     <message>
         <source>The last %1 session was not properely closed. Do you want to use settings from the last succesful session? If &apos;No&apos; is selected, then the session will use the recent settings.</source>
-        <translation>पिछला %1 सत्र ठीक से बंद नहीं हुआ था। क्या आप पिछले सफल सत्र की सेटिंग्स का उपयोग करना चाहते हैं? &apos;नहीं&apos; चुनने पर सत्र हाल की सेटिंग्स का उपयोग करेगा।</translation>
+        <translation>पिछला %1 सत्र ठीक से बंद नहीं हुआ था। क्या आप पिछले सफल सत्र की सेटिंग्स का उपयोग करना चाहते हैं? “नहीं” चुनने पर सत्र हाल की सेटिंग्स का उपयोग करेगा।</translation>
     </message>
     <message>
         <source>Overwriting settings</source>
@@ -479,7 +486,7 @@ The two check boxes are off by default.</source>
 If you want to preserve them, then press &apos;Cancel&apos;
 and store in a new profile.</source>
         <translation>वर्तमान सेटिंग्स चुनी गई प्रोफ़ाइल के मानों से अधिलेखित हो जाएँगी!
-यदि आप उन्हें बचाना चाहते हैं, तो &apos;रद्द करें&apos; दबाएँ
+यदि आप उन्हें बचाना चाहते हैं, तो “रद्द करें” दबाएँ
 और उन्हें नई प्रोफ़ाइल में संग्रहीत करें।</translation>
     </message>
     <message>
@@ -496,15 +503,15 @@ and store in a new profile.</source>
     </message>
     <message>
         <source>A profile name cannot hold &quot;/&quot; or &quot;\&quot;.</source>
-        <translation>प्रोफ़ाइल नाम में &quot;/&quot; या &quot;\&quot; नहीं हो सकता।</translation>
+        <translation>प्रोफ़ाइल नाम में “/” या “\” नहीं हो सकता।</translation>
     </message>
     <message>
         <source>A profile name cannot start with a dot or hold &quot;..&quot;.</source>
-        <translation>प्रोफ़ाइल नाम बिंदु से शुरू नहीं हो सकता और उसमें &quot;..&quot; नहीं हो सकता।</translation>
+        <translation>प्रोफ़ाइल नाम बिंदु से शुरू नहीं हो सकता और उसमें “..” नहीं हो सकता।</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; belongs to the settings of this session; please choose another name.</source>
-        <translation>नाम &quot;%1&quot; इस सत्र की सेटिंग्स का है; कृपया कोई दूसरा नाम चुनें।</translation>
+        <translation>नाम “%1” इस सत्र की सेटिंग्स का है; कृपया कोई दूसरा नाम चुनें।</translation>
     </message>
     <message>
         <source>Couldn&apos;t overwrite protected profile!</source>
@@ -686,18 +693,18 @@ Stills kept: %2 of %3 in %4</source>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number and was not taken. Type one from %2 to %3.</source>
-        <translation>&quot;%1&quot; पूर्ण संख्या नहीं है और स्वीकार नहीं किया गया। %2 से %3 तक की कोई संख्या लिखें।</translation>
+        <translation>“%1” पूर्ण संख्या नहीं है और स्वीकार नहीं किया गया। %2 से %3 तक की कोई संख्या लिखें।</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.</source>
-        <translation>&quot;%1&quot; अधिकतम %2 दशमलव स्थानों वाली संख्या नहीं है और स्वीकार नहीं किया गया। %3 से %4 तक की कोई संख्या लिखें।</translation>
+        <translation>“%1” अधिकतम %2 दशमलव स्थानों वाली संख्या नहीं है और स्वीकार नहीं किया गया। %3 से %4 तक की कोई संख्या लिखें।</translation>
     </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>
     <message>
         <source>Camera &quot;%1&quot; is not connected. It becomes active as soon as it is found.</source>
-        <translation>कैमरा &quot;%1&quot; कनेक्ट नहीं है। मिलते ही यह सक्रिय हो जाएगा।</translation>
+        <translation>कैमरा “%1” कनेक्ट नहीं है। मिलते ही यह सक्रिय हो जाएगा।</translation>
     </message>
     <message>
         <source>Cannot start live video</source>
@@ -715,11 +722,11 @@ Stills kept: %2 of %3 in %4</source>
 <context>
     <name>TaFileDialogTexts</name>
     <message numerus="yes">
-        <source>%n byte(s)</source>
+        <source>%n&#xa0;byte(s)</source>
         <comment>size of a file in Qt&apos;s file dialog</comment>
         <translation>
-            <numerusform>%n बाइट</numerusform>
-            <numerusform>%n बाइट</numerusform>
+            <numerusform>%n&#xa0;बाइट</numerusform>
+            <numerusform>%n&#xa0;बाइट</numerusform>
         </translation>
     </message>
 </context>
@@ -913,8 +920,8 @@ All existing measurements and annotations will be lost</source>
         <translation>फिर से करें</translation>
     </message>
     <message>
-        <source>1 px = %1 µm</source>
-        <translation>1 px = %1 µm</translation>
+        <source>1&#xa0;px = %1&#xa0;µm</source>
+        <translation>1&#xa0;px = %1&#xa0;µm</translation>
     </message>
     <message>
         <source>Not calibrated</source>
@@ -1052,16 +1059,12 @@ All existing measurements and annotations will be lost</source>
 <context>
     <name>TaSingleInstanceGuard</name>
     <message>
-        <source>Cannot create the data folder %1</source>
-        <translation>डेटा फ़ोल्डर %1 बनाया नहीं जा सकता</translation>
+        <source>Cannot create the data folder %1: %2</source>
+        <translation>डेटा फ़ोल्डर %1 बनाया नहीं जा सकता: %2</translation>
     </message>
     <message>
-        <source>Cannot open the data folder %1: %2</source>
-        <translation>डेटा फ़ोल्डर %1 खोला नहीं जा सकता: %2</translation>
-    </message>
-    <message>
-        <source>Cannot lock the data folder %1: %2</source>
-        <translation>डेटा फ़ोल्डर %1 लॉक नहीं किया जा सकता: %2</translation>
+        <source>Cannot lock the data folder %1 (%2), nor the file %3 in it (%4)</source>
+        <translation>डेटा फ़ोल्डर %1 (%2) लॉक नहीं किया जा सकता, न ही उसमें फ़ाइल %3 (%4)</translation>
     </message>
 </context>
 <context>
@@ -1122,6 +1125,10 @@ All existing measurements and annotations will be lost</source>
         <source>Timeout reached while trying to push image into the save queue</source>
         <translation>छवि को सहेजने की कतार में डालते समय टाइमआउट हो गया</translation>
     </message>
+    <message>
+        <source>the stills being saved</source>
+        <translation>सहेजी जा रही स्थिर छवियाँ</translation>
+    </message>
 </context>
 <context>
     <name>TaSnapshotMode</name>
@@ -1146,10 +1153,17 @@ All existing measurements and annotations will be lost</source>
     </message>
 </context>
 <context>
+    <name>TaStillBurnIn</name>
+    <message>
+        <source>Burn measurements into the still</source>
+        <translation>माप को स्थिर चित्र में अंकित करें</translation>
+    </message>
+</context>
+<context>
     <name>TaStyleChoice</name>
     <message>
         <source>No theme of the style %1 can be read, so the tool buttons are drawn without their pictures. The theme &quot;%2&quot; was refused: %3</source>
-        <translation>शैली %1 की कोई भी थीम पढ़ी नहीं जा सकती, इसलिए टूल बटन अपने चित्रों के बिना दिखाए जाते हैं। थीम &quot;%2&quot; अस्वीकार कर दी गई: %3</translation>
+        <translation>शैली %1 की कोई भी थीम पढ़ी नहीं जा सकती, इसलिए टूल बटन अपने चित्रों के बिना दिखाए जाते हैं। थीम “%2” अस्वीकार कर दी गई: %3</translation>
     </message>
     <message>
         <source>The styles folder %1 doesn&apos;t exist or contains no styles</source>
@@ -1157,7 +1171,7 @@ All existing measurements and annotations will be lost</source>
     </message>
     <message>
         <source>The &apos;themes&apos; folder for the selected style: %1 doesn&apos;t exist or contains no themes</source>
-        <translation>चुनी गई शैली %1 का &apos;themes&apos; फ़ोल्डर मौजूद नहीं है या उसमें कोई थीम नहीं है</translation>
+        <translation>चुनी गई शैली %1 का “themes” फ़ोल्डर मौजूद नहीं है या उसमें कोई थीम नहीं है</translation>
     </message>
 </context>
 <context>
@@ -1311,6 +1325,14 @@ No video file was kept.</source>
         <source>Cannot write %1: %2</source>
         <translation>%1 लिखी नहीं जा सकती: %2</translation>
     </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 एक फ़ाइल है, फ़ोल्डर नहीं</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1: %2</source>
+        <translation>फ़ोल्डर %1 बनाया नहीं जा सकता: %2</translation>
+    </message>
 </context>
 <context>
     <name>ZuGsManipLine</name>
@@ -1341,12 +1363,12 @@ No video file was kept.</source>
 <context>
     <name>ZuImage</name>
     <message>
-        <source>Image size %1 x %2 is outside 0 to %3 pixels per side</source>
-        <translation>छवि का आकार %1 x %2 प्रति भुजा 0 से %3 पिक्सेल की सीमा से बाहर है</translation>
+        <source>Image size %1 x %2 is outside 0 to %3&#xa0;pixels per side</source>
+        <translation>छवि का आकार %1 x %2 प्रति भुजा 0 से %3&#xa0;पिक्सेल की सीमा से बाहर है</translation>
     </message>
     <message>
-        <source>Image of %1 x %2 pixels would need %3 bytes, more than the limit of %4</source>
-        <translation>%1 x %2 पिक्सेल की छवि को %3 बाइट चाहिए होंगे, जो %4 की सीमा से अधिक है</translation>
+        <source>Image of %1 x %2&#xa0;pixels would need %3&#xa0;bytes, more than the limit of %4</source>
+        <translation>%1 x %2&#xa0;पिक्सेल की छवि को %3&#xa0;बाइट चाहिए होंगे, जो %4 की सीमा से अधिक है</translation>
     </message>
 </context>
 <context>
@@ -1376,8 +1398,8 @@ No video file was kept.</source>
         <translation>छवि फ़ाइल में असमर्थित नमूना प्रकार %1</translation>
     </message>
     <message>
-        <source>its %1 x %2 pixels (%3 pixels) exceed the %4 pixels an image file may have</source>
-        <translation>इसके %1 x %2 पिक्सेल (%3 पिक्सेल) किसी छवि फ़ाइल के लिए अनुमत %4 पिक्सेल से अधिक हैं</translation>
+        <source>its %1 x %2&#xa0;pixels (%3&#xa0;pixels) exceed the %4&#xa0;pixels an image file may have</source>
+        <translation>इसके %1 x %2&#xa0;पिक्सेल (%3&#xa0;पिक्सेल) किसी छवि फ़ाइल के लिए अनुमत %4&#xa0;पिक्सेल से अधिक हैं</translation>
     </message>
     <message>
         <source>Cannot convert a %1-bit image</source>
@@ -1402,6 +1424,18 @@ No video file was kept.</source>
     <message>
         <source>The format of %1 (%2) cannot be read</source>
         <translation>%1 (%2) का प्रारूप पढ़ा नहीं जा सकता</translation>
+    </message>
+    <message>
+        <source>its %1 x %2&#xa0;pixels take %3&#xa0;bytes, more than the %4&#xa0;bytes an image file may take</source>
+        <translation>इसके %1 x %2&#xa0;पिक्सेल %3&#xa0;बाइट लेते हैं, जो किसी छवि फ़ाइल के लिए अनुमत %4&#xa0;बाइट से अधिक है</translation>
+    </message>
+    <message>
+        <source>reading its %1 x %2&#xa0;pixels takes %3&#xa0;bytes of memory at once, more than the %4&#xa0;bytes a read of an image file may take</source>
+        <translation>इसके %1 x %2&#xa0;पिक्सेल पढ़ने में एक साथ %3&#xa0;बाइट मेमोरी लगती है, जो किसी छवि फ़ाइल को पढ़ने के लिए अनुमत %4&#xa0;बाइट से अधिक है</translation>
+    </message>
+    <message>
+        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;bytes that its rows need</source>
+        <translation>%1 अस्वीकृत है: इसके संपीड़ित पिक्सेल खोलने पर इसकी पंक्तियों को चाहिए %2&#xa0;बाइट से अधिक हो जाते हैं</translation>
     </message>
 </context>
 <context>
@@ -1429,8 +1463,8 @@ No video file was kept.</source>
 <context>
     <name>ZuProfileSettings</name>
     <message>
-        <source>%1 holds more than %2 bytes</source>
-        <translation>%1 में %2 बाइट से अधिक हैं</translation>
+        <source>%1 holds more than %2&#xa0;bytes</source>
+        <translation>%1 में %2&#xa0;बाइट से अधिक हैं</translation>
     </message>
     <message>
         <source>%1 is refused: it holds %2</source>
@@ -1442,7 +1476,7 @@ No video file was kept.</source>
     </message>
     <message>
         <source>no line of the form &quot;[group]&quot; or &quot;key=value&quot;</source>
-        <translation>इसमें &quot;[group]&quot; या &quot;key=value&quot; रूप की कोई पंक्ति नहीं है</translation>
+        <translation>इसमें “[group]” या “key=value” रूप की कोई पंक्ति नहीं है</translation>
     </message>
     <message>
         <source>%1 is not a settings profile (an INI file): it holds %2</source>
@@ -1501,7 +1535,7 @@ No video file was kept.</source>
     </message>
     <message>
         <source>&quot;%1...&quot; (a name of %2 characters)</source>
-        <translation>&quot;%1...&quot; (%2 अक्षरों का नाम)</translation>
+        <translation>“%1...” (%2 अक्षरों का नाम)</translation>
     </message>
     <message>
         <source>%1 is refused: it declares the encoding %2 (XML is read in UTF-8, US-ASCII or ISO-8859-1, or in UTF-16 with a byte-order mark, and only in the encoding its bytes are written in)</source>
@@ -1538,14 +1572,6 @@ No video file was kept.</source>
         <translation> पहले से चल रहा है!!!</translation>
     </message>
     <message>
-        <source>
-
-******************* Session started: </source>
-        <translation>
-
-******************* सत्र शुरू: </translation>
-    </message>
-    <message>
         <source>Error!</source>
         <translation>त्रुटि!</translation>
     </message>
@@ -1554,18 +1580,16 @@ No video file was kept.</source>
         <translation>मुख्य विंडो बनाई जा रही है...</translation>
     </message>
     <message>
-        <source>------------------- Session finished: </source>
-        <translation>------------------- सत्र समाप्त: </translation>
-    </message>
-    <message>
         <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.
-%2</source>
+%2.</source>
         <translation>%1 प्रारंभ नहीं होता: यह सुनिश्चित नहीं कर सकता कि कोई अन्य %1 उसी समय इसके डेटा फ़ोल्डर का उपयोग न करे।
-%2</translation>
+%2।</translation>
     </message>
     <message>
-        <source>The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
-        <translation>प्रोग्राम चलता है, लेकिन इस सत्र की सेटिंग्स सहेजी नहीं जा सकतीं और लॉग में कुछ भी नहीं लिखा जा सकता।</translation>
+        <source>%1.
+The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
+        <translation>%1।
+प्रोग्राम चलता है, लेकिन इस सत्र की सेटिंग्स सहेजी नहीं जा सकतीं और लॉग में कुछ भी नहीं लिखा जा सकता।</translation>
     </message>
 </context>
 </TS>

@@ -4,28 +4,12 @@
 <context>
     <name>BoundedFile</name>
     <message>
-        <source>Cannot open %1: %2</source>
-        <translation>Impossibile aprire %1: %2</translation>
+        <source>%1 holds %2&#xa0;bytes, more than the %3 allowed</source>
+        <translation>%1 contiene %2&#xa0;byte, più dei %3 consentiti</translation>
     </message>
     <message>
-        <source>%1 holds %2 bytes, more than the %3 allowed</source>
-        <translation>%1 contiene %2 byte, più dei %3 consentiti</translation>
-    </message>
-    <message>
-        <source>Cannot read %1: %2</source>
-        <translation>Impossibile leggere %1: %2</translation>
-    </message>
-    <message>
-        <source>%1 is larger than the %2 bytes allowed</source>
-        <translation>%1 supera i %2 byte consentiti</translation>
-    </message>
-    <message>
-        <source>Cannot create the folder %1</source>
-        <translation>Impossibile creare la cartella %1</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>Impossibile scrivere %1: %2</translation>
+        <source>%1 is larger than the %2&#xa0;bytes allowed</source>
+        <translation>%1 supera i %2&#xa0;byte consentiti</translation>
     </message>
 </context>
 <context>
@@ -40,7 +24,7 @@
     </message>
     <message>
         <source>an escaped &quot;@&quot; at byte %1</source>
-        <translation>una &quot;@&quot; con escape al byte %1</translation>
+        <translation>una «@» con escape al byte %1</translation>
     </message>
     <message>
         <source>a variant value of type %1 at byte %2, which settings do not hold</source>
@@ -83,7 +67,7 @@ Image format: the file type of the stills and its options.
 The two check boxes are off by default.</source>
         <translation>Posizione: la cartella in cui vengono salvate le immagini fisse; sceglila con Sfoglia.
 
-Nome file: fino a tre parti unite nell&apos;ordine indicato: il campo codice a barre o codice QR, il campo lettere e numeri e il campo nome con il suo numero iniziale a tre cifre. L&apos;ordine 0 esclude una parte; da 1 a 3 la rendono la prima, la seconda o la terza parte. Il numero iniziale torna a 001 quando il contenuto del nome cambia. Le parti vengono unite automaticamente con &quot;_&quot;. I caratteri speciali non ammessi in un nome file vengono sostituiti da &quot;_&quot; e segnalati.
+Nome file: fino a tre parti unite nell&apos;ordine indicato: il campo codice a barre o codice QR, il campo lettere e numeri e il campo nome con il suo numero iniziale a tre cifre. L&apos;ordine 0 esclude una parte; da 1 a 3 la rendono la prima, la seconda o la terza parte. Il numero iniziale torna a 001 quando il contenuto del nome cambia. Le parti vengono unite automaticamente con «_». I caratteri speciali non ammessi in un nome file vengono sostituiti da «_» e segnalati.
 
 Formato immagine: il tipo di file delle immagini fisse e le sue opzioni.
 
@@ -265,15 +249,15 @@ Le due caselle di controllo sono disattivate per impostazione predefinita.</tran
     </message>
     <message>
         <source>the colour name &quot;%1&quot; is not an identifier</source>
-        <translation>il nome di colore &quot;%1&quot; non è un identificatore</translation>
+        <translation>il nome di colore «%1» non è un identificatore</translation>
     </message>
     <message>
         <source>the colour &quot;%1&quot; is defined twice</source>
-        <translation>il colore &quot;%1&quot; è definito due volte</translation>
+        <translation>il colore «%1» è definito due volte</translation>
     </message>
     <message>
         <source>&quot;%1&quot; of &quot;%2&quot; is not a colour</source>
-        <translation>&quot;%1&quot; di &quot;%2&quot; non è un colore</translation>
+        <translation>«%1» di «%2» non è un colore</translation>
     </message>
     <message>
         <source>more than %1 colours</source>
@@ -282,6 +266,29 @@ Le due caselle di controllo sono disattivate per impostazione predefinita.</tran
     <message>
         <source>it defines no colours</source>
         <translation>non definisce alcun colore</translation>
+    </message>
+</context>
+<context>
+    <name>TaAbruptEnd</name>
+    <message>
+        <source>%1: the display ended, and the program with it.</source>
+        <translation>%1: lo schermo è terminato e con esso il programma.</translation>
+    </message>
+    <message>
+        <source>Finished and kept: %1.</source>
+        <translation>Completato e conservato: %1.</translation>
+    </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>Non completato: %1.</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored.</source>
+        <translation>Non è stato possibile salvare le impostazioni di questa sessione.</translation>
+    </message>
+    <message>
+        <source>The settings of this session stay in %1, which the next start offers.</source>
+        <translation>Le impostazioni di questa sessione restano in %1, che il prossimo avvio propone.</translation>
     </message>
 </context>
 <context>
@@ -468,7 +475,7 @@ Le due caselle di controllo sono disattivate per impostazione predefinita.</tran
     </message>
     <message>
         <source>The last %1 session was not properely closed. Do you want to use settings from the last succesful session? If &apos;No&apos; is selected, then the session will use the recent settings.</source>
-        <translation>L&apos;ultima sessione di %1 non è stata chiusa correttamente. Vuoi usare le impostazioni dell&apos;ultima sessione riuscita? Se scegli &apos;No&apos;, la sessione userà le impostazioni più recenti.</translation>
+        <translation>L&apos;ultima sessione di %1 non è stata chiusa correttamente. Vuoi usare le impostazioni dell&apos;ultima sessione riuscita? Se scegli «No», la sessione userà le impostazioni più recenti.</translation>
     </message>
     <message>
         <source>Overwriting settings</source>
@@ -479,7 +486,7 @@ Le due caselle di controllo sono disattivate per impostazione predefinita.</tran
 If you want to preserve them, then press &apos;Cancel&apos;
 and store in a new profile.</source>
         <translation>Le impostazioni attuali verranno sovrascritte dai valori del profilo scelto!
-Per conservarle, premi &apos;Annulla&apos;
+Per conservarle, premi «Annulla»
 e salvale in un nuovo profilo.</translation>
     </message>
     <message>
@@ -496,15 +503,15 @@ e salvale in un nuovo profilo.</translation>
     </message>
     <message>
         <source>A profile name cannot hold &quot;/&quot; or &quot;\&quot;.</source>
-        <translation>Un nome di profilo non può contenere &quot;/&quot; o &quot;\&quot;.</translation>
+        <translation>Un nome di profilo non può contenere «/» o «\».</translation>
     </message>
     <message>
         <source>A profile name cannot start with a dot or hold &quot;..&quot;.</source>
-        <translation>Un nome di profilo non può iniziare con un punto né contenere &quot;..&quot;.</translation>
+        <translation>Un nome di profilo non può iniziare con un punto né contenere «..».</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; belongs to the settings of this session; please choose another name.</source>
-        <translation>Il nome &quot;%1&quot; appartiene alle impostazioni di questa sessione; scegli un altro nome.</translation>
+        <translation>Il nome «%1» appartiene alle impostazioni di questa sessione; scegli un altro nome.</translation>
     </message>
     <message>
         <source>Couldn&apos;t overwrite protected profile!</source>
@@ -686,18 +693,18 @@ Immagini fisse conservate: %2 di %3 in %4</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number and was not taken. Type one from %2 to %3.</source>
-        <translation>&quot;%1&quot; non è un numero intero e non è stato accettato. Digitarne uno da %2 a %3.</translation>
+        <translation>«%1» non è un numero intero e non è stato accettato. Digitarne uno da %2 a %3.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.</source>
-        <translation>&quot;%1&quot; non è un numero con al massimo %2 decimali e non è stato accettato. Digitarne uno da %3 a %4.</translation>
+        <translation>«%1» non è un numero con al massimo %2 decimali e non è stato accettato. Digitarne uno da %3 a %4.</translation>
     </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>
     <message>
         <source>Camera &quot;%1&quot; is not connected. It becomes active as soon as it is found.</source>
-        <translation>La telecamera &quot;%1&quot; non è collegata. Diventa attiva appena viene trovata.</translation>
+        <translation>La telecamera «%1» non è collegata. Diventa attiva appena viene trovata.</translation>
     </message>
     <message>
         <source>Cannot start live video</source>
@@ -715,11 +722,11 @@ Immagini fisse conservate: %2 di %3 in %4</translation>
 <context>
     <name>TaFileDialogTexts</name>
     <message numerus="yes">
-        <source>%n byte(s)</source>
+        <source>%n&#xa0;byte(s)</source>
         <comment>size of a file in Qt&apos;s file dialog</comment>
         <translation>
-            <numerusform>%n byte</numerusform>
-            <numerusform>%n byte</numerusform>
+            <numerusform>%n&#xa0;byte</numerusform>
+            <numerusform>%n&#xa0;byte</numerusform>
         </translation>
     </message>
 </context>
@@ -913,8 +920,8 @@ Tutte le misure e le annotazioni esistenti andranno perse</translation>
         <translation>Ripeti</translation>
     </message>
     <message>
-        <source>1 px = %1 µm</source>
-        <translation>1 px = %1 µm</translation>
+        <source>1&#xa0;px = %1&#xa0;µm</source>
+        <translation>1&#xa0;px = %1&#xa0;µm</translation>
     </message>
     <message>
         <source>Not calibrated</source>
@@ -1052,16 +1059,12 @@ Tutte le misure e le annotazioni esistenti andranno perse</translation>
 <context>
     <name>TaSingleInstanceGuard</name>
     <message>
-        <source>Cannot create the data folder %1</source>
-        <translation>Impossibile creare la cartella dei dati %1</translation>
+        <source>Cannot create the data folder %1: %2</source>
+        <translation>Impossibile creare la cartella dei dati %1: %2</translation>
     </message>
     <message>
-        <source>Cannot open the data folder %1: %2</source>
-        <translation>Impossibile aprire la cartella dei dati %1: %2</translation>
-    </message>
-    <message>
-        <source>Cannot lock the data folder %1: %2</source>
-        <translation>Impossibile bloccare la cartella dei dati %1: %2</translation>
+        <source>Cannot lock the data folder %1 (%2), nor the file %3 in it (%4)</source>
+        <translation>Impossibile bloccare la cartella dei dati %1 (%2) o il file %3 al suo interno (%4)</translation>
     </message>
 </context>
 <context>
@@ -1122,6 +1125,10 @@ Tutte le misure e le annotazioni esistenti andranno perse</translation>
         <source>Timeout reached while trying to push image into the save queue</source>
         <translation>Timeout durante l&apos;inserimento dell&apos;immagine nella coda di salvataggio</translation>
     </message>
+    <message>
+        <source>the stills being saved</source>
+        <translation>le immagini in corso di salvataggio</translation>
+    </message>
 </context>
 <context>
     <name>TaSnapshotMode</name>
@@ -1146,6 +1153,13 @@ Tutte le misure e le annotazioni esistenti andranno perse</translation>
     </message>
 </context>
 <context>
+    <name>TaStillBurnIn</name>
+    <message>
+        <source>Burn measurements into the still</source>
+        <translation>Imprimi le misure nell&apos;immagine fissa</translation>
+    </message>
+</context>
+<context>
     <name>TaStyleChoice</name>
     <message>
         <source>No theme of the style %1 can be read, so the tool buttons are drawn without their pictures. The theme &quot;%2&quot; was refused: %3</source>
@@ -1157,7 +1171,7 @@ Tutte le misure e le annotazioni esistenti andranno perse</translation>
     </message>
     <message>
         <source>The &apos;themes&apos; folder for the selected style: %1 doesn&apos;t exist or contains no themes</source>
-        <translation>La cartella &quot;themes&quot; dello stile scelto %1 non esiste o non contiene temi</translation>
+        <translation>La cartella «themes» dello stile scelto %1 non esiste o non contiene temi</translation>
     </message>
 </context>
 <context>
@@ -1311,6 +1325,14 @@ Nessun file video è stato conservato.</translation>
         <source>Cannot write %1: %2</source>
         <translation>Impossibile scrivere %1: %2</translation>
     </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 è un file, non una cartella</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1: %2</source>
+        <translation>Impossibile creare la cartella %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ZuGsManipLine</name>
@@ -1341,12 +1363,12 @@ Nessun file video è stato conservato.</translation>
 <context>
     <name>ZuImage</name>
     <message>
-        <source>Image size %1 x %2 is outside 0 to %3 pixels per side</source>
-        <translation>La dimensione dell&apos;immagine %1 x %2 è fuori dall&apos;intervallo da 0 a %3 pixel per lato</translation>
+        <source>Image size %1 x %2 is outside 0 to %3&#xa0;pixels per side</source>
+        <translation>La dimensione dell&apos;immagine %1 x %2 è fuori dall&apos;intervallo da 0 a %3&#xa0;pixel per lato</translation>
     </message>
     <message>
-        <source>Image of %1 x %2 pixels would need %3 bytes, more than the limit of %4</source>
-        <translation>Un&apos;immagine di %1 x %2 pixel richiederebbe %3 byte, più del limite di %4</translation>
+        <source>Image of %1 x %2&#xa0;pixels would need %3&#xa0;bytes, more than the limit of %4</source>
+        <translation>Un&apos;immagine di %1 x %2&#xa0;pixel richiederebbe %3&#xa0;byte, più del limite di %4</translation>
     </message>
 </context>
 <context>
@@ -1376,8 +1398,8 @@ Nessun file video è stato conservato.</translation>
         <translation>Tipo di campione %1 non supportato nel file immagine</translation>
     </message>
     <message>
-        <source>its %1 x %2 pixels (%3 pixels) exceed the %4 pixels an image file may have</source>
-        <translation>i suoi %1 x %2 pixel (%3 pixel) superano i %4 pixel che un file immagine può avere</translation>
+        <source>its %1 x %2&#xa0;pixels (%3&#xa0;pixels) exceed the %4&#xa0;pixels an image file may have</source>
+        <translation>i suoi %1 x %2&#xa0;pixel (%3&#xa0;pixel) superano i %4&#xa0;pixel che un file immagine può avere</translation>
     </message>
     <message>
         <source>Cannot convert a %1-bit image</source>
@@ -1402,6 +1424,18 @@ Nessun file video è stato conservato.</translation>
     <message>
         <source>The format of %1 (%2) cannot be read</source>
         <translation>Il formato di %1 (%2) non può essere letto</translation>
+    </message>
+    <message>
+        <source>its %1 x %2&#xa0;pixels take %3&#xa0;bytes, more than the %4&#xa0;bytes an image file may take</source>
+        <translation>i suoi %1 x %2&#xa0;pixel occupano %3&#xa0;byte, più dei %4&#xa0;byte che un file immagine può occupare</translation>
+    </message>
+    <message>
+        <source>reading its %1 x %2&#xa0;pixels takes %3&#xa0;bytes of memory at once, more than the %4&#xa0;bytes a read of an image file may take</source>
+        <translation>la lettura dei suoi %1 x %2&#xa0;pixel occupa %3&#xa0;byte di memoria alla volta, più dei %4&#xa0;byte che la lettura di un file immagine può occupare</translation>
+    </message>
+    <message>
+        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;bytes that its rows need</source>
+        <translation>%1 è rifiutato: i suoi pixel compressi si decomprimono in più dei %2&#xa0;byte che servono alle sue righe</translation>
     </message>
 </context>
 <context>
@@ -1429,8 +1463,8 @@ Nessun file video è stato conservato.</translation>
 <context>
     <name>ZuProfileSettings</name>
     <message>
-        <source>%1 holds more than %2 bytes</source>
-        <translation>%1 contiene più di %2 byte</translation>
+        <source>%1 holds more than %2&#xa0;bytes</source>
+        <translation>%1 contiene più di %2&#xa0;byte</translation>
     </message>
     <message>
         <source>%1 is refused: it holds %2</source>
@@ -1442,7 +1476,7 @@ Nessun file video è stato conservato.</translation>
     </message>
     <message>
         <source>no line of the form &quot;[group]&quot; or &quot;key=value&quot;</source>
-        <translation>non contiene alcuna riga della forma &quot;[group]&quot; o &quot;key=value&quot;</translation>
+        <translation>non contiene alcuna riga della forma «[group]» o «key=value»</translation>
     </message>
     <message>
         <source>%1 is not a settings profile (an INI file): it holds %2</source>
@@ -1501,7 +1535,7 @@ Nessun file video è stato conservato.</translation>
     </message>
     <message>
         <source>&quot;%1...&quot; (a name of %2 characters)</source>
-        <translation>&quot;%1...&quot; (un nome di %2 caratteri)</translation>
+        <translation>«%1...» (un nome di %2 caratteri)</translation>
     </message>
     <message>
         <source>%1 is refused: it declares the encoding %2 (XML is read in UTF-8, US-ASCII or ISO-8859-1, or in UTF-16 with a byte-order mark, and only in the encoding its bytes are written in)</source>
@@ -1538,14 +1572,6 @@ Nessun file video è stato conservato.</translation>
         <translation> è già in esecuzione!!!</translation>
     </message>
     <message>
-        <source>
-
-******************* Session started: </source>
-        <translation>
-
-******************* Sessione avviata: </translation>
-    </message>
-    <message>
         <source>Error!</source>
         <translation>Errore!</translation>
     </message>
@@ -1554,18 +1580,16 @@ Nessun file video è stato conservato.</translation>
         <translation>Creazione della finestra principale...</translation>
     </message>
     <message>
-        <source>------------------- Session finished: </source>
-        <translation>------------------- Sessione terminata: </translation>
-    </message>
-    <message>
         <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.
-%2</source>
+%2.</source>
         <translation>%1 non si avvia: non può garantire che nessun altro %1 usi la sua cartella dei dati nello stesso momento.
-%2</translation>
+%2.</translation>
     </message>
     <message>
-        <source>The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
-        <translation>Il programma funziona, ma le impostazioni di questa sessione non possono essere salvate e non è possibile scrivere nel log.</translation>
+        <source>%1.
+The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
+        <translation>%1.
+Il programma funziona, ma le impostazioni di questa sessione non possono essere salvate e non è possibile scrivere nel log.</translation>
     </message>
 </context>
 </TS>

@@ -4,28 +4,12 @@
 <context>
     <name>BoundedFile</name>
     <message>
-        <source>Cannot open %1: %2</source>
-        <translation>%1 を開けません: %2</translation>
+        <source>%1 holds %2&#xa0;bytes, more than the %3 allowed</source>
+        <translation>%1 は %2&#xa0;バイトあり、許容される %3 を超えています</translation>
     </message>
     <message>
-        <source>%1 holds %2 bytes, more than the %3 allowed</source>
-        <translation>%1 は %2 バイトあり、許容される %3 を超えています</translation>
-    </message>
-    <message>
-        <source>Cannot read %1: %2</source>
-        <translation>%1 を読み込めません: %2</translation>
-    </message>
-    <message>
-        <source>%1 is larger than the %2 bytes allowed</source>
-        <translation>%1 は許容される %2 バイトを超えています</translation>
-    </message>
-    <message>
-        <source>Cannot create the folder %1</source>
-        <translation>フォルダー %1 を作成できません</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>%1 に書き込めません: %2</translation>
+        <source>%1 is larger than the %2&#xa0;bytes allowed</source>
+        <translation>%1 は許容される %2&#xa0;バイトを超えています</translation>
     </message>
 </context>
 <context>
@@ -83,7 +67,7 @@ Image format: the file type of the stills and its options.
 The two check boxes are off by default.</source>
         <translation>保存先: 静止画を保存するフォルダーです。[参照] で選択します。
 
-ファイル名: 指定した順序で結合される最大 3 つの部分です。バーコード/QR コード欄、英数字欄、および 3 桁の開始番号付きの名前欄があります。順序 0 はその部分を使用しません。1～3 はその部分を 1～3 番目にします。名前の内容が変わると、開始番号は 001 に戻ります。各部分は自動的に &quot;_&quot; で結合されます。ファイル名に使用できない特殊文字は &quot;_&quot; に置き換えられ、通知されます。
+ファイル名: 指定した順序で結合される最大 3 つの部分です。バーコード/QR コード欄、英数字欄、および 3 桁の開始番号付きの名前欄があります。順序 0 はその部分を使用しません。1～3 はその部分を 1～3 番目にします。名前の内容が変わると、開始番号は 001 に戻ります。各部分は自動的に「_」で結合されます。ファイル名に使用できない特殊文字は「_」に置き換えられ、通知されます。
 
 画像形式: 静止画のファイル形式とそのオプションです。
 
@@ -226,7 +210,7 @@ The two check boxes are off by default.</source>
     </message>
     <message>
         <source>Interval must be greater than expTime!</source>
-        <translation>間隔は露出時間より長くする必要があります！</translation>
+        <translation>間隔は露光時間より長くする必要があります！</translation>
     </message>
     <message>
         <source>Duration too low or ImageCount too high!</source>
@@ -282,6 +266,29 @@ The two check boxes are off by default.</source>
     <message>
         <source>it defines no colours</source>
         <translation>色が定義されていません</translation>
+    </message>
+</context>
+<context>
+    <name>TaAbruptEnd</name>
+    <message>
+        <source>%1: the display ended, and the program with it.</source>
+        <translation>%1: ディスプレイが終了したため、プログラムも終了しました。</translation>
+    </message>
+    <message>
+        <source>Finished and kept: %1.</source>
+        <translation>書き終えて保存しました: %1。</translation>
+    </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>書き終えられませんでした: %1。</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored.</source>
+        <translation>このセッションの設定を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>The settings of this session stay in %1, which the next start offers.</source>
+        <translation>このセッションの設定は %1 に残り、次回の起動時に提示されます。</translation>
     </message>
 </context>
 <context>
@@ -496,15 +503,15 @@ and store in a new profile.</source>
     </message>
     <message>
         <source>A profile name cannot hold &quot;/&quot; or &quot;\&quot;.</source>
-        <translation>プロファイル名に &quot;/&quot; または &quot;\&quot; は使用できません。</translation>
+        <translation>プロファイル名に「/」または「\」は使用できません。</translation>
     </message>
     <message>
         <source>A profile name cannot start with a dot or hold &quot;..&quot;.</source>
-        <translation>プロファイル名の先頭をドットにしたり、&quot;..&quot; を含めたりすることはできません。</translation>
+        <translation>プロファイル名の先頭をドットにしたり、「..」を含めたりすることはできません。</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; belongs to the settings of this session; please choose another name.</source>
-        <translation>名前 &quot;%1&quot; はこのセッションの設定に使用されています。別の名前を選択してください。</translation>
+        <translation>名前「%1」はこのセッションの設定に使用されています。別の名前を選択してください。</translation>
     </message>
     <message>
         <source>Couldn&apos;t overwrite protected profile!</source>
@@ -539,7 +546,7 @@ and store in a new profile.</source>
     </message>
     <message>
         <source>Have you changed the lens? If so, make sure the proper objective calibration is selected.</source>
-        <translation>レンズを交換しましたか？ 交換した場合は、正しい対物レンズのキャリブレーションが選択されていることを確認してください。</translation>
+        <translation>レンズを交換しましたか？ 交換した場合は、正しい対物レンズの校正が選択されていることを確認してください。</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -548,7 +555,7 @@ and store in a new profile.</source>
     <message>
         <source>Make sure, that the correct calibration has been selected.
 Proceed?</source>
-        <translation>正しいキャリブレーションが選択されていることを確認してください。
+        <translation>正しい校正が選択されていることを確認してください。
 続行しますか？</translation>
     </message>
     <message>
@@ -558,13 +565,13 @@ Proceed?</source>
     <message>
         <source>Calibration will be used.
 </source>
-        <translation>キャリブレーションが使用されます。
+        <translation>校正が使用されます。
 </translation>
     </message>
     <message>
         <source>You have set the calibration to: %1.
 </source>
-        <translation>キャリブレーションを %1 に設定しました。
+        <translation>校正を %1 に設定しました。
 </translation>
     </message>
     <message>
@@ -686,18 +693,18 @@ Stills kept: %2 of %3 in %4</source>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number and was not taken. Type one from %2 to %3.</source>
-        <translation>&quot;%1&quot; は整数ではないため、受け付けられませんでした。%2 ～ %3 の整数を入力してください。</translation>
+        <translation>「%1」は整数ではないため、受け付けられませんでした。%2 ～ %3 の整数を入力してください。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.</source>
-        <translation>&quot;%1&quot; は小数点以下 %2 桁以内の数値ではないため、受け付けられませんでした。%3 ～ %4 の数値を入力してください。</translation>
+        <translation>「%1」は小数点以下 %2 桁以内の数値ではないため、受け付けられませんでした。%3 ～ %4 の数値を入力してください。</translation>
     </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>
     <message>
         <source>Camera &quot;%1&quot; is not connected. It becomes active as soon as it is found.</source>
-        <translation>カメラ &quot;%1&quot; は接続されていません。見つかり次第アクティブになります。</translation>
+        <translation>カメラ「%1」は接続されていません。見つかり次第アクティブになります。</translation>
     </message>
     <message>
         <source>Cannot start live video</source>
@@ -715,10 +722,10 @@ Stills kept: %2 of %3 in %4</source>
 <context>
     <name>TaFileDialogTexts</name>
     <message numerus="yes">
-        <source>%n byte(s)</source>
+        <source>%n&#xa0;byte(s)</source>
         <comment>size of a file in Qt&apos;s file dialog</comment>
         <translation>
-            <numerusform>%n バイト</numerusform>
+            <numerusform>%n&#xa0;バイト</numerusform>
         </translation>
     </message>
 </context>
@@ -912,12 +919,12 @@ All existing measurements and annotations will be lost</source>
         <translation>やり直し</translation>
     </message>
     <message>
-        <source>1 px = %1 µm</source>
-        <translation>1 px = %1 µm</translation>
+        <source>1&#xa0;px = %1&#xa0;µm</source>
+        <translation>1&#xa0;px = %1&#xa0;µm</translation>
     </message>
     <message>
         <source>Not calibrated</source>
-        <translation>未キャリブレーション</translation>
+        <translation>未校正</translation>
     </message>
 </context>
 <context>
@@ -1051,16 +1058,12 @@ All existing measurements and annotations will be lost</source>
 <context>
     <name>TaSingleInstanceGuard</name>
     <message>
-        <source>Cannot create the data folder %1</source>
-        <translation>データフォルダー %1 を作成できません</translation>
+        <source>Cannot create the data folder %1: %2</source>
+        <translation>データフォルダー %1 を作成できません: %2</translation>
     </message>
     <message>
-        <source>Cannot open the data folder %1: %2</source>
-        <translation>データフォルダー %1 を開けません: %2</translation>
-    </message>
-    <message>
-        <source>Cannot lock the data folder %1: %2</source>
-        <translation>データフォルダー %1 をロックできません: %2</translation>
+        <source>Cannot lock the data folder %1 (%2), nor the file %3 in it (%4)</source>
+        <translation>データフォルダー %1 (%2) もその中のファイル %3 (%4) もロックできません</translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1124,10 @@ All existing measurements and annotations will be lost</source>
         <source>Timeout reached while trying to push image into the save queue</source>
         <translation>画像を保存キューに追加しようとしてタイムアウトしました</translation>
     </message>
+    <message>
+        <source>the stills being saved</source>
+        <translation>保存中の静止画</translation>
+    </message>
 </context>
 <context>
     <name>TaSnapshotMode</name>
@@ -1142,6 +1149,13 @@ All existing measurements and annotations will be lost</source>
     <message>
         <source>%1 is not shown.</source>
         <translation>%1 は表示されません。</translation>
+    </message>
+</context>
+<context>
+    <name>TaStillBurnIn</name>
+    <message>
+        <source>Burn measurements into the still</source>
+        <translation>計測を静止画に焼き込む</translation>
     </message>
 </context>
 <context>
@@ -1310,6 +1324,14 @@ No video file was kept.</source>
         <source>Cannot write %1: %2</source>
         <translation>%1 に書き込めません: %2</translation>
     </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 はファイルであり、フォルダーではありません</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1: %2</source>
+        <translation>フォルダー %1 を作成できません: %2</translation>
+    </message>
 </context>
 <context>
     <name>ZuGsManipLine</name>
@@ -1340,12 +1362,12 @@ No video file was kept.</source>
 <context>
     <name>ZuImage</name>
     <message>
-        <source>Image size %1 x %2 is outside 0 to %3 pixels per side</source>
-        <translation>画像サイズ %1 x %2 が 1 辺あたり 0 ～ %3 ピクセルの範囲外です</translation>
+        <source>Image size %1 x %2 is outside 0 to %3&#xa0;pixels per side</source>
+        <translation>画像サイズ %1 x %2 が 1 辺あたり 0 ～ %3&#xa0;ピクセルの範囲外です</translation>
     </message>
     <message>
-        <source>Image of %1 x %2 pixels would need %3 bytes, more than the limit of %4</source>
-        <translation>%1 x %2 ピクセルの画像には %3 バイトが必要で、上限の %4 を超えます</translation>
+        <source>Image of %1 x %2&#xa0;pixels would need %3&#xa0;bytes, more than the limit of %4</source>
+        <translation>%1 x %2&#xa0;ピクセルの画像には %3&#xa0;バイトが必要で、上限の %4 を超えます</translation>
     </message>
 </context>
 <context>
@@ -1375,8 +1397,8 @@ No video file was kept.</source>
         <translation>画像ファイル内のサンプル型 %1 はサポートされていません</translation>
     </message>
     <message>
-        <source>its %1 x %2 pixels (%3 pixels) exceed the %4 pixels an image file may have</source>
-        <translation>%1 x %2 ピクセル (%3 ピクセル) が、画像ファイルに許される %4 ピクセルを超えています</translation>
+        <source>its %1 x %2&#xa0;pixels (%3&#xa0;pixels) exceed the %4&#xa0;pixels an image file may have</source>
+        <translation>%1 x %2&#xa0;ピクセル (%3&#xa0;ピクセル) が、画像ファイルに許される %4&#xa0;ピクセルを超えています</translation>
     </message>
     <message>
         <source>Cannot convert a %1-bit image</source>
@@ -1401,6 +1423,18 @@ No video file was kept.</source>
     <message>
         <source>The format of %1 (%2) cannot be read</source>
         <translation>%1 の形式 (%2) は読み込めません</translation>
+    </message>
+    <message>
+        <source>its %1 x %2&#xa0;pixels take %3&#xa0;bytes, more than the %4&#xa0;bytes an image file may take</source>
+        <translation>%1 x %2&#xa0;ピクセルが %3&#xa0;バイトを占め、画像ファイルに許される %4&#xa0;バイトを超えています</translation>
+    </message>
+    <message>
+        <source>reading its %1 x %2&#xa0;pixels takes %3&#xa0;bytes of memory at once, more than the %4&#xa0;bytes a read of an image file may take</source>
+        <translation>%1 x %2&#xa0;ピクセルの読み込みに一度に %3&#xa0;バイトのメモリを要し、画像ファイルの読み込みに許される %4&#xa0;バイトを超えています</translation>
+    </message>
+    <message>
+        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;bytes that its rows need</source>
+        <translation>%1 は拒否されました: 圧縮されたピクセルを展開すると、行に必要な %2&#xa0;バイトを超えます</translation>
     </message>
 </context>
 <context>
@@ -1428,8 +1462,8 @@ No video file was kept.</source>
 <context>
     <name>ZuProfileSettings</name>
     <message>
-        <source>%1 holds more than %2 bytes</source>
-        <translation>%1 は %2 バイトを超えています</translation>
+        <source>%1 holds more than %2&#xa0;bytes</source>
+        <translation>%1 は %2&#xa0;バイトを超えています</translation>
     </message>
     <message>
         <source>%1 is refused: it holds %2</source>
@@ -1537,14 +1571,6 @@ No video file was kept.</source>
         <translation> は既に実行中です！！！</translation>
     </message>
     <message>
-        <source>
-
-******************* Session started: </source>
-        <translation>
-
-******************* セッション開始： </translation>
-    </message>
-    <message>
         <source>Error!</source>
         <translation>エラー！</translation>
     </message>
@@ -1553,18 +1579,16 @@ No video file was kept.</source>
         <translation>メインウィンドウを作成しています...</translation>
     </message>
     <message>
-        <source>------------------- Session finished: </source>
-        <translation>------------------- セッション終了： </translation>
-    </message>
-    <message>
         <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.
-%2</source>
+%2.</source>
         <translation>%1 は起動しません: 別の %1 が同時にデータフォルダーを使用していないことを確認できません。
-%2</translation>
+%2。</translation>
     </message>
     <message>
-        <source>The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
-        <translation>プログラムは動作しますが、このセッションの設定は保存できず、ログも書き込めません。</translation>
+        <source>%1.
+The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
+        <translation>%1。
+プログラムは動作しますが、このセッションの設定は保存できず、ログも書き込めません。</translation>
     </message>
 </context>
 </TS>

@@ -4,28 +4,12 @@
 <context>
     <name>BoundedFile</name>
     <message>
-        <source>Cannot open %1: %2</source>
-        <translation>%1을(를) 열 수 없습니다: %2</translation>
-    </message>
-    <message>
-        <source>%1 holds %2 bytes, more than the %3 allowed</source>
+        <source>%1 holds %2&#xa0;bytes, more than the %3 allowed</source>
         <translation>%1은(는) %2바이트로 허용된 %3바이트를 넘습니다</translation>
     </message>
     <message>
-        <source>Cannot read %1: %2</source>
-        <translation>%1을(를) 읽을 수 없습니다: %2</translation>
-    </message>
-    <message>
-        <source>%1 is larger than the %2 bytes allowed</source>
+        <source>%1 is larger than the %2&#xa0;bytes allowed</source>
         <translation>%1이(가) 허용된 %2바이트보다 큽니다</translation>
-    </message>
-    <message>
-        <source>Cannot create the folder %1</source>
-        <translation>폴더 %1을(를) 만들 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>%1에 쓸 수 없습니다: %2</translation>
     </message>
 </context>
 <context>
@@ -40,7 +24,7 @@
     </message>
     <message>
         <source>an escaped &quot;@&quot; at byte %1</source>
-        <translation>바이트 %1에 이스케이프된 &quot;@&quot;</translation>
+        <translation>바이트 %1에 이스케이프된 “@”</translation>
     </message>
     <message>
         <source>a variant value of type %1 at byte %2, which settings do not hold</source>
@@ -83,7 +67,7 @@ Image format: the file type of the stills and its options.
 The two check boxes are off by default.</source>
         <translation>위치: 정지 이미지가 저장되는 폴더입니다. [찾아보기]로 선택합니다.
 
-파일 이름: 지정한 순서대로 결합되는 최대 세 부분입니다. 바코드 또는 QR 코드 필드, 문자와 숫자 필드, 세 자리 시작 번호가 붙는 이름 필드가 있습니다. 순서 0은 해당 부분을 제외하고, 1~3은 해당 부분을 첫 번째~세 번째 부분으로 만듭니다. 이름 내용이 바뀌면 시작 번호는 001로 돌아갑니다. 각 부분은 자동으로 &quot;_&quot;로 결합됩니다. 파일 이름에 사용할 수 없는 특수 문자는 &quot;_&quot;로 바뀌며 보고됩니다.
+파일 이름: 지정한 순서대로 결합되는 최대 세 부분입니다. 바코드 또는 QR 코드 필드, 문자와 숫자 필드, 세 자리 시작 번호가 붙는 이름 필드가 있습니다. 순서 0은 해당 부분을 제외하고, 1~3은 해당 부분을 첫 번째~세 번째 부분으로 만듭니다. 이름 내용이 바뀌면 시작 번호는 001로 돌아갑니다. 각 부분은 자동으로 “_”로 결합됩니다. 파일 이름에 사용할 수 없는 특수 문자는 “_”로 바뀌며 보고됩니다.
 
 이미지 형식: 정지 이미지의 파일 형식과 해당 옵션입니다.
 
@@ -265,15 +249,15 @@ The two check boxes are off by default.</source>
     </message>
     <message>
         <source>the colour name &quot;%1&quot; is not an identifier</source>
-        <translation>색 이름 &quot;%1&quot;은(는) 식별자가 아닙니다</translation>
+        <translation>색 이름 “%1”은(는) 식별자가 아닙니다</translation>
     </message>
     <message>
         <source>the colour &quot;%1&quot; is defined twice</source>
-        <translation>색 &quot;%1&quot;이(가) 두 번 정의되어 있습니다</translation>
+        <translation>색 “%1”이(가) 두 번 정의되어 있습니다</translation>
     </message>
     <message>
         <source>&quot;%1&quot; of &quot;%2&quot; is not a colour</source>
-        <translation>&quot;%2&quot;의 &quot;%1&quot;은(는) 색이 아닙니다</translation>
+        <translation>“%2”의 “%1”은(는) 색이 아닙니다</translation>
     </message>
     <message>
         <source>more than %1 colours</source>
@@ -282,6 +266,29 @@ The two check boxes are off by default.</source>
     <message>
         <source>it defines no colours</source>
         <translation>정의된 색이 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>TaAbruptEnd</name>
+    <message>
+        <source>%1: the display ended, and the program with it.</source>
+        <translation>%1: 디스플레이가 종료되어 프로그램도 함께 종료되었습니다.</translation>
+    </message>
+    <message>
+        <source>Finished and kept: %1.</source>
+        <translation>완료하여 보관함: %1.</translation>
+    </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>완료하지 못함: %1.</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored.</source>
+        <translation>이 세션의 설정을 저장할 수 없었습니다.</translation>
+    </message>
+    <message>
+        <source>The settings of this session stay in %1, which the next start offers.</source>
+        <translation>이 세션의 설정은 %1에 남아 있으며 다음 시작 때 제안됩니다.</translation>
     </message>
 </context>
 <context>
@@ -468,7 +475,7 @@ The two check boxes are off by default.</source>
     </message>
     <message>
         <source>The last %1 session was not properely closed. Do you want to use settings from the last succesful session? If &apos;No&apos; is selected, then the session will use the recent settings.</source>
-        <translation>마지막 %1 세션이 제대로 종료되지 않았습니다. 마지막으로 정상 종료된 세션의 설정을 사용하시겠습니까? &apos;아니요&apos;를 선택하면 최근 설정이 사용됩니다.</translation>
+        <translation>마지막 %1 세션이 제대로 종료되지 않았습니다. 마지막으로 정상 종료된 세션의 설정을 사용하시겠습니까? “아니요”를 선택하면 최근 설정이 사용됩니다.</translation>
     </message>
     <message>
         <source>Overwriting settings</source>
@@ -479,7 +486,7 @@ The two check boxes are off by default.</source>
 If you want to preserve them, then press &apos;Cancel&apos;
 and store in a new profile.</source>
         <translation>현재 설정을 선택한 프로필의 값으로 덮어씁니다!
-현재 설정을 유지하려면 &apos;취소&apos;를 누르고
+현재 설정을 유지하려면 “취소”를 누르고
 새 프로필에 저장하십시오.</translation>
     </message>
     <message>
@@ -496,15 +503,15 @@ and store in a new profile.</source>
     </message>
     <message>
         <source>A profile name cannot hold &quot;/&quot; or &quot;\&quot;.</source>
-        <translation>프로필 이름에는 &quot;/&quot; 또는 &quot;\&quot;를 사용할 수 없습니다.</translation>
+        <translation>프로필 이름에는 “/” 또는 “\”를 사용할 수 없습니다.</translation>
     </message>
     <message>
         <source>A profile name cannot start with a dot or hold &quot;..&quot;.</source>
-        <translation>프로필 이름은 점으로 시작하거나 &quot;..&quot;를 포함할 수 없습니다.</translation>
+        <translation>프로필 이름은 점으로 시작하거나 “..”를 포함할 수 없습니다.</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; belongs to the settings of this session; please choose another name.</source>
-        <translation>&quot;%1&quot; 이름은 이 세션의 설정에 사용됩니다. 다른 이름을 선택하십시오.</translation>
+        <translation>“%1” 이름은 이 세션의 설정에 사용됩니다. 다른 이름을 선택하십시오.</translation>
     </message>
     <message>
         <source>Couldn&apos;t overwrite protected profile!</source>
@@ -539,7 +546,7 @@ and store in a new profile.</source>
     </message>
     <message>
         <source>Have you changed the lens? If so, make sure the proper objective calibration is selected.</source>
-        <translation>렌즈를 바꾸셨습니까? 그렇다면 올바른 대물렌즈 캘리브레이션이 선택되어 있는지 확인하십시오.</translation>
+        <translation>렌즈를 바꾸셨습니까? 그렇다면 올바른 대물렌즈 교정이 선택되어 있는지 확인하십시오.</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -548,7 +555,7 @@ and store in a new profile.</source>
     <message>
         <source>Make sure, that the correct calibration has been selected.
 Proceed?</source>
-        <translation>올바른 캘리브레이션이 선택되었는지 확인하십시오.
+        <translation>올바른 교정이 선택되었는지 확인하십시오.
 계속하시겠습니까?</translation>
     </message>
     <message>
@@ -558,13 +565,13 @@ Proceed?</source>
     <message>
         <source>Calibration will be used.
 </source>
-        <translation>캘리브레이션이 사용됩니다.
+        <translation>교정이 사용됩니다.
 </translation>
     </message>
     <message>
         <source>You have set the calibration to: %1.
 </source>
-        <translation>캘리브레이션을 %1(으)로 설정했습니다.
+        <translation>교정을 %1(으)로 설정했습니다.
 </translation>
     </message>
     <message>
@@ -686,18 +693,18 @@ Stills kept: %2 of %3 in %4</source>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number and was not taken. Type one from %2 to %3.</source>
-        <translation>&quot;%1&quot;은(는) 정수가 아니어서 적용되지 않았습니다. %2 ~ %3 사이의 정수를 입력하십시오.</translation>
+        <translation>“%1”은(는) 정수가 아니어서 적용되지 않았습니다. %2 ~ %3 사이의 정수를 입력하십시오.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.</source>
-        <translation>&quot;%1&quot;은(는) 소수점 이하 %2자리 이내의 숫자가 아니어서 적용되지 않았습니다. %3 ~ %4 사이의 숫자를 입력하십시오.</translation>
+        <translation>“%1”은(는) 소수점 이하 %2자리 이내의 숫자가 아니어서 적용되지 않았습니다. %3 ~ %4 사이의 숫자를 입력하십시오.</translation>
     </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>
     <message>
         <source>Camera &quot;%1&quot; is not connected. It becomes active as soon as it is found.</source>
-        <translation>카메라 &quot;%1&quot;이(가) 연결되어 있지 않습니다. 발견되는 즉시 활성화됩니다.</translation>
+        <translation>카메라 “%1”이(가) 연결되어 있지 않습니다. 발견되는 즉시 활성화됩니다.</translation>
     </message>
     <message>
         <source>Cannot start live video</source>
@@ -715,7 +722,7 @@ Stills kept: %2 of %3 in %4</source>
 <context>
     <name>TaFileDialogTexts</name>
     <message numerus="yes">
-        <source>%n byte(s)</source>
+        <source>%n&#xa0;byte(s)</source>
         <comment>size of a file in Qt&apos;s file dialog</comment>
         <translation>
             <numerusform>%n바이트</numerusform>
@@ -912,12 +919,12 @@ All existing measurements and annotations will be lost</source>
         <translation>다시 실행</translation>
     </message>
     <message>
-        <source>1 px = %1 µm</source>
-        <translation>1 px = %1 µm</translation>
+        <source>1&#xa0;px = %1&#xa0;µm</source>
+        <translation>1&#xa0;px = %1&#xa0;µm</translation>
     </message>
     <message>
         <source>Not calibrated</source>
-        <translation>캘리브레이션 안 됨</translation>
+        <translation>교정 안 됨</translation>
     </message>
 </context>
 <context>
@@ -1051,16 +1058,12 @@ All existing measurements and annotations will be lost</source>
 <context>
     <name>TaSingleInstanceGuard</name>
     <message>
-        <source>Cannot create the data folder %1</source>
-        <translation>데이터 폴더 %1을(를) 만들 수 없습니다</translation>
+        <source>Cannot create the data folder %1: %2</source>
+        <translation>데이터 폴더 %1을(를) 만들 수 없습니다: %2</translation>
     </message>
     <message>
-        <source>Cannot open the data folder %1: %2</source>
-        <translation>데이터 폴더 %1을(를) 열 수 없습니다: %2</translation>
-    </message>
-    <message>
-        <source>Cannot lock the data folder %1: %2</source>
-        <translation>데이터 폴더 %1을(를) 잠글 수 없습니다: %2</translation>
+        <source>Cannot lock the data folder %1 (%2), nor the file %3 in it (%4)</source>
+        <translation>데이터 폴더 %1(%2)도, 그 안의 파일 %3(%4)도 잠글 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1124,10 @@ All existing measurements and annotations will be lost</source>
         <source>Timeout reached while trying to push image into the save queue</source>
         <translation>저장 대기열에 이미지를 넣는 중 시간이 초과되었습니다</translation>
     </message>
+    <message>
+        <source>the stills being saved</source>
+        <translation>저장 중인 정지 영상</translation>
+    </message>
 </context>
 <context>
     <name>TaSnapshotMode</name>
@@ -1145,10 +1152,17 @@ All existing measurements and annotations will be lost</source>
     </message>
 </context>
 <context>
+    <name>TaStillBurnIn</name>
+    <message>
+        <source>Burn measurements into the still</source>
+        <translation>측정을 정지 이미지에 새겨 넣기</translation>
+    </message>
+</context>
+<context>
     <name>TaStyleChoice</name>
     <message>
         <source>No theme of the style %1 can be read, so the tool buttons are drawn without their pictures. The theme &quot;%2&quot; was refused: %3</source>
-        <translation>스타일 %1의 테마를 읽을 수 없어 도구 버튼이 그림 없이 그려집니다. 테마 &quot;%2&quot;이(가) 거부되었습니다: %3</translation>
+        <translation>스타일 %1의 테마를 읽을 수 없어 도구 버튼이 그림 없이 그려집니다. 테마 “%2”이(가) 거부되었습니다: %3</translation>
     </message>
     <message>
         <source>The styles folder %1 doesn&apos;t exist or contains no styles</source>
@@ -1156,7 +1170,7 @@ All existing measurements and annotations will be lost</source>
     </message>
     <message>
         <source>The &apos;themes&apos; folder for the selected style: %1 doesn&apos;t exist or contains no themes</source>
-        <translation>선택한 스타일 %1의 &apos;themes&apos; 폴더가 없거나 테마가 들어 있지 않습니다</translation>
+        <translation>선택한 스타일 %1의 “themes” 폴더가 없거나 테마가 들어 있지 않습니다</translation>
     </message>
 </context>
 <context>
@@ -1310,6 +1324,14 @@ No video file was kept.</source>
         <source>Cannot write %1: %2</source>
         <translation>%1에 쓸 수 없습니다: %2</translation>
     </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1은(는) 폴더가 아니라 파일입니다</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1: %2</source>
+        <translation>폴더 %1을(를) 만들 수 없습니다: %2</translation>
+    </message>
 </context>
 <context>
     <name>ZuGsManipLine</name>
@@ -1340,12 +1362,12 @@ No video file was kept.</source>
 <context>
     <name>ZuImage</name>
     <message>
-        <source>Image size %1 x %2 is outside 0 to %3 pixels per side</source>
-        <translation>이미지 크기 %1 x %2이(가) 한 변당 0~%3 픽셀 범위를 벗어납니다</translation>
+        <source>Image size %1 x %2 is outside 0 to %3&#xa0;pixels per side</source>
+        <translation>이미지 크기 %1 x %2이(가) 한 변당 0~%3&#xa0;픽셀 범위를 벗어납니다</translation>
     </message>
     <message>
-        <source>Image of %1 x %2 pixels would need %3 bytes, more than the limit of %4</source>
-        <translation>%1 x %2 픽셀 이미지에는 %3바이트가 필요하며, 이는 한도 %4를 초과합니다</translation>
+        <source>Image of %1 x %2&#xa0;pixels would need %3&#xa0;bytes, more than the limit of %4</source>
+        <translation>%1 x %2&#xa0;픽셀 이미지에는 %3바이트가 필요하며, 이는 한도 %4를 초과합니다</translation>
     </message>
 </context>
 <context>
@@ -1375,8 +1397,8 @@ No video file was kept.</source>
         <translation>이미지 파일의 샘플 형식 %1은(는) 지원되지 않습니다</translation>
     </message>
     <message>
-        <source>its %1 x %2 pixels (%3 pixels) exceed the %4 pixels an image file may have</source>
-        <translation>%1 x %2 픽셀(%3 픽셀)이 이미지 파일에 허용되는 %4 픽셀을 초과합니다</translation>
+        <source>its %1 x %2&#xa0;pixels (%3&#xa0;pixels) exceed the %4&#xa0;pixels an image file may have</source>
+        <translation>%1 x %2&#xa0;픽셀(%3&#xa0;픽셀)이 이미지 파일에 허용되는 %4&#xa0;픽셀을 초과합니다</translation>
     </message>
     <message>
         <source>Cannot convert a %1-bit image</source>
@@ -1401,6 +1423,18 @@ No video file was kept.</source>
     <message>
         <source>The format of %1 (%2) cannot be read</source>
         <translation>%1의 형식(%2)을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>its %1 x %2&#xa0;pixels take %3&#xa0;bytes, more than the %4&#xa0;bytes an image file may take</source>
+        <translation>%1 x %2&#xa0;픽셀이 %3바이트를 차지하여 이미지 파일에 허용되는 %4바이트를 초과합니다</translation>
+    </message>
+    <message>
+        <source>reading its %1 x %2&#xa0;pixels takes %3&#xa0;bytes of memory at once, more than the %4&#xa0;bytes a read of an image file may take</source>
+        <translation>%1 x %2&#xa0;픽셀을 읽는 데 한 번에 %3바이트의 메모리가 필요하여 이미지 파일 읽기에 허용되는 %4바이트를 초과합니다</translation>
+    </message>
+    <message>
+        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;bytes that its rows need</source>
+        <translation>%1이(가) 거부되었습니다: 압축된 픽셀의 압축을 풀면 행에 필요한 %2바이트를 초과합니다</translation>
     </message>
 </context>
 <context>
@@ -1428,7 +1462,7 @@ No video file was kept.</source>
 <context>
     <name>ZuProfileSettings</name>
     <message>
-        <source>%1 holds more than %2 bytes</source>
+        <source>%1 holds more than %2&#xa0;bytes</source>
         <translation>%1의 크기가 %2바이트를 넘습니다</translation>
     </message>
     <message>
@@ -1441,7 +1475,7 @@ No video file was kept.</source>
     </message>
     <message>
         <source>no line of the form &quot;[group]&quot; or &quot;key=value&quot;</source>
-        <translation>&quot;[group]&quot; 또는 &quot;key=value&quot; 형식의 줄이 없습니다</translation>
+        <translation>“[group]” 또는 “key=value” 형식의 줄이 없습니다</translation>
     </message>
     <message>
         <source>%1 is not a settings profile (an INI file): it holds %2</source>
@@ -1500,7 +1534,7 @@ No video file was kept.</source>
     </message>
     <message>
         <source>&quot;%1...&quot; (a name of %2 characters)</source>
-        <translation>&quot;%1...&quot; (%2자 이름)</translation>
+        <translation>“%1...” (%2자 이름)</translation>
     </message>
     <message>
         <source>%1 is refused: it declares the encoding %2 (XML is read in UTF-8, US-ASCII or ISO-8859-1, or in UTF-16 with a byte-order mark, and only in the encoding its bytes are written in)</source>
@@ -1537,14 +1571,6 @@ No video file was kept.</source>
         <translation> 이(가) 이미 실행 중입니다!!!</translation>
     </message>
     <message>
-        <source>
-
-******************* Session started: </source>
-        <translation>
-
-******************* 세션 시작: </translation>
-    </message>
-    <message>
         <source>Error!</source>
         <translation>오류!</translation>
     </message>
@@ -1553,18 +1579,16 @@ No video file was kept.</source>
         <translation>주 창 만드는 중...</translation>
     </message>
     <message>
-        <source>------------------- Session finished: </source>
-        <translation>------------------- 세션 종료: </translation>
-    </message>
-    <message>
         <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.
-%2</source>
+%2.</source>
         <translation>%1을(를) 시작하지 않습니다: 다른 %1이(가) 동시에 데이터 폴더를 사용하지 않는다는 것을 확인할 수 없습니다.
-%2</translation>
+%2.</translation>
     </message>
     <message>
-        <source>The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
-        <translation>프로그램은 실행되지만 이 세션의 설정을 저장할 수 없고 로그도 기록할 수 없습니다.</translation>
+        <source>%1.
+The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
+        <translation>%1.
+프로그램은 실행되지만 이 세션의 설정을 저장할 수 없고 로그도 기록할 수 없습니다.</translation>
     </message>
 </context>
 </TS>

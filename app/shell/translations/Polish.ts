@@ -4,28 +4,12 @@
 <context>
     <name>BoundedFile</name>
     <message>
-        <source>Cannot open %1: %2</source>
-        <translation>Nie można otworzyć %1: %2</translation>
+        <source>%1 holds %2&#xa0;bytes, more than the %3 allowed</source>
+        <translation>%1 zawiera %2&#xa0;B, więcej niż dozwolone %3</translation>
     </message>
     <message>
-        <source>%1 holds %2 bytes, more than the %3 allowed</source>
-        <translation>%1 zawiera %2 B, więcej niż dozwolone %3</translation>
-    </message>
-    <message>
-        <source>Cannot read %1: %2</source>
-        <translation>Nie można odczytać %1: %2</translation>
-    </message>
-    <message>
-        <source>%1 is larger than the %2 bytes allowed</source>
-        <translation>%1 jest większy niż dozwolone %2 B</translation>
-    </message>
-    <message>
-        <source>Cannot create the folder %1</source>
-        <translation>Nie można utworzyć folderu %1</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>Nie można zapisać %1: %2</translation>
+        <source>%1 is larger than the %2&#xa0;bytes allowed</source>
+        <translation>%1 jest większy niż dozwolone %2&#xa0;B</translation>
     </message>
 </context>
 <context>
@@ -83,7 +67,7 @@ Image format: the file type of the stills and its options.
 The two check boxes are off by default.</source>
         <translation>Lokalizacja: folder, w którym zapisywane są zdjęcia; wybierz go przyciskiem Przeglądaj.
 
-Nazwa pliku: maksymalnie trzy części połączone w podanej kolejności: pole kodu kreskowego lub kodu QR, pole liter i cyfr oraz pole nazwy z trzycyfrowym numerem początkowym. Kolejność 0 pomija część; 1 do 3 czynią ją pierwszą do trzeciej częścią. Numer początkowy wraca do 001, gdy zmienia się treść nazwy. Części są łączone automatycznie znakiem &quot;_&quot;. Znaki specjalne niedozwolone w nazwie pliku są zastępowane znakiem &quot;_&quot; i zgłaszane.
+Nazwa pliku: maksymalnie trzy części połączone w podanej kolejności: pole kodu kreskowego lub kodu QR, pole liter i cyfr oraz pole nazwy z trzycyfrowym numerem początkowym. Kolejność 0 pomija część; 1 do 3 czynią ją pierwszą do trzeciej częścią. Numer początkowy wraca do 001, gdy zmienia się treść nazwy. Części są łączone automatycznie znakiem „_”. Znaki specjalne niedozwolone w nazwie pliku są zastępowane znakiem „_” i zgłaszane.
 
 Format obrazu: typ pliku zdjęć i jego opcje.
 
@@ -285,6 +269,29 @@ Oba pola wyboru są domyślnie wyłączone.</translation>
     </message>
 </context>
 <context>
+    <name>TaAbruptEnd</name>
+    <message>
+        <source>%1: the display ended, and the program with it.</source>
+        <translation>%1: ekran przestał działać, a wraz z nim program.</translation>
+    </message>
+    <message>
+        <source>Finished and kept: %1.</source>
+        <translation>Dokończono i zachowano: %1.</translation>
+    </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>Nie dokończono: %1.</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored.</source>
+        <translation>Nie udało się zapisać ustawień tej sesji.</translation>
+    </message>
+    <message>
+        <source>The settings of this session stay in %1, which the next start offers.</source>
+        <translation>Ustawienia tej sesji pozostają w %1, które zaproponuje następne uruchomienie.</translation>
+    </message>
+</context>
+<context>
     <name>TaAppMenuBar</name>
     <message>
         <source>View</source>
@@ -468,7 +475,7 @@ Oba pola wyboru są domyślnie wyłączone.</translation>
     </message>
     <message>
         <source>The last %1 session was not properely closed. Do you want to use settings from the last succesful session? If &apos;No&apos; is selected, then the session will use the recent settings.</source>
-        <translation>Ostatnia sesja %1 nie została prawidłowo zamknięta. Czy użyć ustawień z ostatniej udanej sesji? Jeśli wybierzesz &apos;Nie&apos;, sesja użyje najnowszych ustawień.</translation>
+        <translation>Ostatnia sesja %1 nie została prawidłowo zamknięta. Czy użyć ustawień z ostatniej udanej sesji? Jeśli wybierzesz „Nie”, sesja użyje najnowszych ustawień.</translation>
     </message>
     <message>
         <source>Overwriting settings</source>
@@ -479,7 +486,7 @@ Oba pola wyboru są domyślnie wyłączone.</translation>
 If you want to preserve them, then press &apos;Cancel&apos;
 and store in a new profile.</source>
         <translation>Bieżące ustawienia zostaną nadpisane wartościami z wybranego profilu!
-Aby je zachować, naciśnij &apos;Anuluj&apos;
+Aby je zachować, naciśnij „Anuluj”
 i zapisz je w nowym profilu.</translation>
     </message>
     <message>
@@ -496,15 +503,15 @@ i zapisz je w nowym profilu.</translation>
     </message>
     <message>
         <source>A profile name cannot hold &quot;/&quot; or &quot;\&quot;.</source>
-        <translation>Nazwa profilu nie może zawierać &quot;/&quot; ani &quot;\&quot;.</translation>
+        <translation>Nazwa profilu nie może zawierać „/” ani „\”.</translation>
     </message>
     <message>
         <source>A profile name cannot start with a dot or hold &quot;..&quot;.</source>
-        <translation>Nazwa profilu nie może zaczynać się od kropki ani zawierać &quot;..&quot;.</translation>
+        <translation>Nazwa profilu nie może zaczynać się od kropki ani zawierać „..”.</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; belongs to the settings of this session; please choose another name.</source>
-        <translation>Nazwa &quot;%1&quot; należy do ustawień tej sesji; wybierz inną nazwę.</translation>
+        <translation>Nazwa „%1” należy do ustawień tej sesji; wybierz inną nazwę.</translation>
     </message>
     <message>
         <source>Couldn&apos;t overwrite protected profile!</source>
@@ -686,18 +693,18 @@ Zachowane zdjęcia: %2 z %3 w %4</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number and was not taken. Type one from %2 to %3.</source>
-        <translation>&quot;%1&quot; nie jest liczbą całkowitą i nie został przyjęty. Wpisz liczbę od %2 do %3.</translation>
+        <translation>„%1” nie jest liczbą całkowitą i nie został przyjęty. Wpisz liczbę od %2 do %3.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.</source>
-        <translation>&quot;%1&quot; nie jest liczbą o co najwyżej %2 miejscach po przecinku i nie został przyjęty. Wpisz liczbę od %3 do %4.</translation>
+        <translation>„%1” nie jest liczbą o co najwyżej %2 miejscach po przecinku i nie został przyjęty. Wpisz liczbę od %3 do %4.</translation>
     </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>
     <message>
         <source>Camera &quot;%1&quot; is not connected. It becomes active as soon as it is found.</source>
-        <translation>Kamera &quot;%1&quot; nie jest podłączona. Stanie się aktywna, gdy tylko zostanie znaleziona.</translation>
+        <translation>Kamera „%1” nie jest podłączona. Stanie się aktywna, gdy tylko zostanie znaleziona.</translation>
     </message>
     <message>
         <source>Cannot start live video</source>
@@ -715,12 +722,12 @@ Zachowane zdjęcia: %2 z %3 w %4</translation>
 <context>
     <name>TaFileDialogTexts</name>
     <message numerus="yes">
-        <source>%n byte(s)</source>
+        <source>%n&#xa0;byte(s)</source>
         <comment>size of a file in Qt&apos;s file dialog</comment>
         <translation>
-            <numerusform>%n bajt</numerusform>
-            <numerusform>%n bajty</numerusform>
-            <numerusform>%n bajtów</numerusform>
+            <numerusform>%n&#xa0;bajt</numerusform>
+            <numerusform>%n&#xa0;bajty</numerusform>
+            <numerusform>%n&#xa0;bajtów</numerusform>
         </translation>
     </message>
 </context>
@@ -914,8 +921,8 @@ Wszystkie istniejące pomiary i adnotacje zostaną utracone</translation>
         <translation>Ponów</translation>
     </message>
     <message>
-        <source>1 px = %1 µm</source>
-        <translation>1 px = %1 µm</translation>
+        <source>1&#xa0;px = %1&#xa0;µm</source>
+        <translation>1&#xa0;px = %1&#xa0;µm</translation>
     </message>
     <message>
         <source>Not calibrated</source>
@@ -1053,16 +1060,12 @@ Wszystkie istniejące pomiary i adnotacje zostaną utracone</translation>
 <context>
     <name>TaSingleInstanceGuard</name>
     <message>
-        <source>Cannot create the data folder %1</source>
-        <translation>Nie można utworzyć folderu danych %1</translation>
+        <source>Cannot create the data folder %1: %2</source>
+        <translation>Nie można utworzyć folderu danych %1: %2</translation>
     </message>
     <message>
-        <source>Cannot open the data folder %1: %2</source>
-        <translation>Nie można otworzyć folderu danych %1: %2</translation>
-    </message>
-    <message>
-        <source>Cannot lock the data folder %1: %2</source>
-        <translation>Nie można zablokować folderu danych %1: %2</translation>
+        <source>Cannot lock the data folder %1 (%2), nor the file %3 in it (%4)</source>
+        <translation>Nie można zablokować folderu danych %1 (%2) ani znajdującego się w nim pliku %3 (%4)</translation>
     </message>
 </context>
 <context>
@@ -1123,6 +1126,10 @@ Wszystkie istniejące pomiary i adnotacje zostaną utracone</translation>
         <source>Timeout reached while trying to push image into the save queue</source>
         <translation>Przekroczono limit czasu podczas dodawania obrazu do kolejki zapisu</translation>
     </message>
+    <message>
+        <source>the stills being saved</source>
+        <translation>zapisywane właśnie zdjęcia</translation>
+    </message>
 </context>
 <context>
     <name>TaSnapshotMode</name>
@@ -1144,6 +1151,13 @@ Wszystkie istniejące pomiary i adnotacje zostaną utracone</translation>
     <message>
         <source>%1 is not shown.</source>
         <translation>Plik %1 nie jest wyświetlany.</translation>
+    </message>
+</context>
+<context>
+    <name>TaStillBurnIn</name>
+    <message>
+        <source>Burn measurements into the still</source>
+        <translation>Wtop pomiary w zdjęcie</translation>
     </message>
 </context>
 <context>
@@ -1312,6 +1326,14 @@ Nie zachowano żadnego pliku wideo.</translation>
         <source>Cannot write %1: %2</source>
         <translation>Nie można zapisać %1: %2</translation>
     </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 jest plikiem, a nie folderem</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1: %2</source>
+        <translation>Nie można utworzyć folderu %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ZuGsManipLine</name>
@@ -1342,11 +1364,11 @@ Nie zachowano żadnego pliku wideo.</translation>
 <context>
     <name>ZuImage</name>
     <message>
-        <source>Image size %1 x %2 is outside 0 to %3 pixels per side</source>
+        <source>Image size %1 x %2 is outside 0 to %3&#xa0;pixels per side</source>
         <translation>Rozmiar obrazu %1 x %2 wykracza poza zakres od 0 do %3 na bok (w pikselach)</translation>
     </message>
     <message>
-        <source>Image of %1 x %2 pixels would need %3 bytes, more than the limit of %4</source>
+        <source>Image of %1 x %2&#xa0;pixels would need %3&#xa0;bytes, more than the limit of %4</source>
         <translation>Obraz o wymiarach %1 x %2 wymagałby bajtów w liczbie %3, więcej niż limit %4</translation>
     </message>
 </context>
@@ -1377,7 +1399,7 @@ Nie zachowano żadnego pliku wideo.</translation>
         <translation>Nieobsługiwany typ próbek %1 w pliku obrazu</translation>
     </message>
     <message>
-        <source>its %1 x %2 pixels (%3 pixels) exceed the %4 pixels an image file may have</source>
+        <source>its %1 x %2&#xa0;pixels (%3&#xa0;pixels) exceed the %4&#xa0;pixels an image file may have</source>
         <translation>jego wymiary %1 x %2 (łącznie pikseli: %3) przekraczają liczbę pikseli, jaką może mieć plik obrazu: %4</translation>
     </message>
     <message>
@@ -1403,6 +1425,18 @@ Nie zachowano żadnego pliku wideo.</translation>
     <message>
         <source>The format of %1 (%2) cannot be read</source>
         <translation>Nie można odczytać formatu pliku %1 (%2)</translation>
+    </message>
+    <message>
+        <source>its %1 x %2&#xa0;pixels take %3&#xa0;bytes, more than the %4&#xa0;bytes an image file may take</source>
+        <translation>jego piksele (%1 x %2) zajmują %3&#xa0;bajtów, więcej niż %4&#xa0;bajtów, które może zajmować plik obrazu</translation>
+    </message>
+    <message>
+        <source>reading its %1 x %2&#xa0;pixels takes %3&#xa0;bytes of memory at once, more than the %4&#xa0;bytes a read of an image file may take</source>
+        <translation>odczyt jego pikseli (%1 x %2) zajmuje naraz %3&#xa0;bajtów pamięci, więcej niż %4&#xa0;bajtów, które może zajmować odczyt pliku obrazu</translation>
+    </message>
+    <message>
+        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;bytes that its rows need</source>
+        <translation>Plik %1 odrzucono: jego skompresowane piksele rozpakowują się do więcej niż %2&#xa0;bajtów potrzebnych jego wierszom</translation>
     </message>
 </context>
 <context>
@@ -1430,8 +1464,8 @@ Nie zachowano żadnego pliku wideo.</translation>
 <context>
     <name>ZuProfileSettings</name>
     <message>
-        <source>%1 holds more than %2 bytes</source>
-        <translation>Plik %1 zawiera więcej niż %2 bajtów</translation>
+        <source>%1 holds more than %2&#xa0;bytes</source>
+        <translation>Plik %1 zawiera więcej niż %2&#xa0;bajtów</translation>
     </message>
     <message>
         <source>%1 is refused: it holds %2</source>
@@ -1539,14 +1573,6 @@ Nie zachowano żadnego pliku wideo.</translation>
         <translation> – aplikacja już działa!!!</translation>
     </message>
     <message>
-        <source>
-
-******************* Session started: </source>
-        <translation>
-
-******************* Sesja rozpoczęta: </translation>
-    </message>
-    <message>
         <source>Error!</source>
         <translation>Błąd!</translation>
     </message>
@@ -1555,18 +1581,16 @@ Nie zachowano żadnego pliku wideo.</translation>
         <translation>Tworzenie okna głównego...</translation>
     </message>
     <message>
-        <source>------------------- Session finished: </source>
-        <translation>------------------- Sesja zakończona: </translation>
-    </message>
-    <message>
         <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.
-%2</source>
+%2.</source>
         <translation>%1 nie uruchamia się: nie może zapewnić, że żaden inny %1 nie używa jednocześnie jego folderu danych.
-%2</translation>
+%2.</translation>
     </message>
     <message>
-        <source>The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
-        <translation>Program działa, ale ustawień tej sesji nie można zapisać i nic nie może trafić do dziennika.</translation>
+        <source>%1.
+The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
+        <translation>%1.
+Program działa, ale ustawień tej sesji nie można zapisać i nic nie może trafić do dziennika.</translation>
     </message>
 </context>
 </TS>

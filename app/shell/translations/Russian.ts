@@ -4,28 +4,12 @@
 <context>
     <name>BoundedFile</name>
     <message>
-        <source>Cannot open %1: %2</source>
-        <translation>Невозможно открыть %1: %2</translation>
+        <source>%1 holds %2&#xa0;bytes, more than the %3 allowed</source>
+        <translation>%1 содержит %2&#xa0;байт, больше допустимых %3</translation>
     </message>
     <message>
-        <source>%1 holds %2 bytes, more than the %3 allowed</source>
-        <translation>%1 содержит %2 байт, больше допустимых %3</translation>
-    </message>
-    <message>
-        <source>Cannot read %1: %2</source>
-        <translation>Невозможно прочитать %1: %2</translation>
-    </message>
-    <message>
-        <source>%1 is larger than the %2 bytes allowed</source>
-        <translation>%1 больше допустимых %2 байт</translation>
-    </message>
-    <message>
-        <source>Cannot create the folder %1</source>
-        <translation>Невозможно создать папку %1</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>Невозможно записать %1: %2</translation>
+        <source>%1 is larger than the %2&#xa0;bytes allowed</source>
+        <translation>%1 больше допустимых %2&#xa0;байт</translation>
     </message>
 </context>
 <context>
@@ -282,6 +266,29 @@ The two check boxes are off by default.</source>
     <message>
         <source>it defines no colours</source>
         <translation>в ней не определено ни одного цвета</translation>
+    </message>
+</context>
+<context>
+    <name>TaAbruptEnd</name>
+    <message>
+        <source>%1: the display ended, and the program with it.</source>
+        <translation>%1: экран перестал работать, а вместе с ним и программа.</translation>
+    </message>
+    <message>
+        <source>Finished and kept: %1.</source>
+        <translation>Завершено и сохранено: %1.</translation>
+    </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>Не завершено: %1.</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored.</source>
+        <translation>Не удалось сохранить настройки этого сеанса.</translation>
+    </message>
+    <message>
+        <source>The settings of this session stay in %1, which the next start offers.</source>
+        <translation>Настройки этого сеанса остаются в %1; следующий запуск предложит их.</translation>
     </message>
 </context>
 <context>
@@ -686,18 +693,18 @@ Stills kept: %2 of %3 in %4</source>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number and was not taken. Type one from %2 to %3.</source>
-        <translation>&quot;%1&quot; не является целым числом и не принято. Введите число от %2 до %3.</translation>
+        <translation>«%1» не является целым числом и не принято. Введите число от %2 до %3.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.</source>
-        <translation>&quot;%1&quot; не является числом не более чем с %2 знаками после запятой и не принято. Введите число от %3 до %4.</translation>
+        <translation>«%1» не является числом не более чем с %2 знаками после запятой и не принято. Введите число от %3 до %4.</translation>
     </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>
     <message>
         <source>Camera &quot;%1&quot; is not connected. It becomes active as soon as it is found.</source>
-        <translation>Камера &quot;%1&quot; не подключена. Она станет активной, как только будет найдена.</translation>
+        <translation>Камера «%1» не подключена. Она станет активной, как только будет найдена.</translation>
     </message>
     <message>
         <source>Cannot start live video</source>
@@ -715,12 +722,12 @@ Stills kept: %2 of %3 in %4</source>
 <context>
     <name>TaFileDialogTexts</name>
     <message numerus="yes">
-        <source>%n byte(s)</source>
+        <source>%n&#xa0;byte(s)</source>
         <comment>size of a file in Qt&apos;s file dialog</comment>
         <translation>
-            <numerusform>%n байт</numerusform>
-            <numerusform>%n байта</numerusform>
-            <numerusform>%n байт</numerusform>
+            <numerusform>%n&#xa0;байт</numerusform>
+            <numerusform>%n&#xa0;байта</numerusform>
+            <numerusform>%n&#xa0;байт</numerusform>
         </translation>
     </message>
 </context>
@@ -914,8 +921,8 @@ All existing measurements and annotations will be lost</source>
         <translation>Повторить</translation>
     </message>
     <message>
-        <source>1 px = %1 µm</source>
-        <translation>1 px = %1 µm</translation>
+        <source>1&#xa0;px = %1&#xa0;µm</source>
+        <translation>1&#xa0;px = %1&#xa0;µm</translation>
     </message>
     <message>
         <source>Not calibrated</source>
@@ -1053,16 +1060,12 @@ All existing measurements and annotations will be lost</source>
 <context>
     <name>TaSingleInstanceGuard</name>
     <message>
-        <source>Cannot create the data folder %1</source>
-        <translation>Невозможно создать папку данных %1</translation>
+        <source>Cannot create the data folder %1: %2</source>
+        <translation>Не удалось создать папку данных %1: %2</translation>
     </message>
     <message>
-        <source>Cannot open the data folder %1: %2</source>
-        <translation>Невозможно открыть папку данных %1: %2</translation>
-    </message>
-    <message>
-        <source>Cannot lock the data folder %1: %2</source>
-        <translation>Невозможно заблокировать папку данных %1: %2</translation>
+        <source>Cannot lock the data folder %1 (%2), nor the file %3 in it (%4)</source>
+        <translation>Не удалось заблокировать ни папку данных %1 (%2), ни файл %3 в ней (%4)</translation>
     </message>
 </context>
 <context>
@@ -1123,6 +1126,10 @@ All existing measurements and annotations will be lost</source>
         <source>Timeout reached while trying to push image into the save queue</source>
         <translation>Истекло время ожидания при помещении изображения в очередь сохранения</translation>
     </message>
+    <message>
+        <source>the stills being saved</source>
+        <translation>сохраняемые снимки</translation>
+    </message>
 </context>
 <context>
     <name>TaSnapshotMode</name>
@@ -1144,6 +1151,13 @@ All existing measurements and annotations will be lost</source>
     <message>
         <source>%1 is not shown.</source>
         <translation>Файл %1 не показан.</translation>
+    </message>
+</context>
+<context>
+    <name>TaStillBurnIn</name>
+    <message>
+        <source>Burn measurements into the still</source>
+        <translation>Впечатать измерения в снимок</translation>
     </message>
 </context>
 <context>
@@ -1312,6 +1326,14 @@ No video file was kept.</source>
         <source>Cannot write %1: %2</source>
         <translation>Не удалось записать %1: %2</translation>
     </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 — это файл, а не папка</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1: %2</source>
+        <translation>Не удалось создать папку %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ZuGsManipLine</name>
@@ -1342,12 +1364,12 @@ No video file was kept.</source>
 <context>
     <name>ZuImage</name>
     <message>
-        <source>Image size %1 x %2 is outside 0 to %3 pixels per side</source>
-        <translation>Размер изображения %1 x %2 выходит за пределы от 0 до %3 пикселей на сторону</translation>
+        <source>Image size %1 x %2 is outside 0 to %3&#xa0;pixels per side</source>
+        <translation>Размер изображения %1 x %2 выходит за пределы от 0 до %3&#xa0;пикселей на сторону</translation>
     </message>
     <message>
-        <source>Image of %1 x %2 pixels would need %3 bytes, more than the limit of %4</source>
-        <translation>Изображению %1 x %2 пикселей потребовалось бы байт: %3, больше предела %4</translation>
+        <source>Image of %1 x %2&#xa0;pixels would need %3&#xa0;bytes, more than the limit of %4</source>
+        <translation>Изображению %1 x %2&#xa0;пикселей потребовалось бы байт: %3, больше предела %4</translation>
     </message>
 </context>
 <context>
@@ -1377,7 +1399,7 @@ No video file was kept.</source>
         <translation>Неподдерживаемый тип отсчётов %1 в файле изображения</translation>
     </message>
     <message>
-        <source>its %1 x %2 pixels (%3 pixels) exceed the %4 pixels an image file may have</source>
+        <source>its %1 x %2&#xa0;pixels (%3&#xa0;pixels) exceed the %4&#xa0;pixels an image file may have</source>
         <translation>его размер %1 x %2 (всего пикселей: %3) превышает допустимое для файла изображения число пикселей: %4</translation>
     </message>
     <message>
@@ -1403,6 +1425,18 @@ No video file was kept.</source>
     <message>
         <source>The format of %1 (%2) cannot be read</source>
         <translation>Формат файла %1 (%2) не может быть прочитан</translation>
+    </message>
+    <message>
+        <source>its %1 x %2&#xa0;pixels take %3&#xa0;bytes, more than the %4&#xa0;bytes an image file may take</source>
+        <translation>его пиксели (%1 x %2) занимают %3&#xa0;байт, больше допустимых для файла изображения %4&#xa0;байт</translation>
+    </message>
+    <message>
+        <source>reading its %1 x %2&#xa0;pixels takes %3&#xa0;bytes of memory at once, more than the %4&#xa0;bytes a read of an image file may take</source>
+        <translation>чтение его пикселей (%1 x %2) занимает сразу %3&#xa0;байт памяти, больше допустимых для чтения файла изображения %4&#xa0;байт</translation>
+    </message>
+    <message>
+        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;bytes that its rows need</source>
+        <translation>Файл %1 отклонён: его сжатые пиксели распаковываются больше чем в %2&#xa0;байт, нужных его строкам</translation>
     </message>
 </context>
 <context>
@@ -1430,8 +1464,8 @@ No video file was kept.</source>
 <context>
     <name>ZuProfileSettings</name>
     <message>
-        <source>%1 holds more than %2 bytes</source>
-        <translation>Файл %1 содержит более %2 байт</translation>
+        <source>%1 holds more than %2&#xa0;bytes</source>
+        <translation>Файл %1 содержит более %2&#xa0;байт</translation>
     </message>
     <message>
         <source>%1 is refused: it holds %2</source>
@@ -1539,14 +1573,6 @@ No video file was kept.</source>
         <translation> уже работает!!!</translation>
     </message>
     <message>
-        <source>
-
-******************* Session started: </source>
-        <translation>
-
-******************* Сеанс начат: </translation>
-    </message>
-    <message>
         <source>Error!</source>
         <translation>Ошибка!</translation>
     </message>
@@ -1555,18 +1581,16 @@ No video file was kept.</source>
         <translation>Создание главного окна...</translation>
     </message>
     <message>
-        <source>------------------- Session finished: </source>
-        <translation>------------------- Сеанс завершён: </translation>
-    </message>
-    <message>
         <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.
-%2</source>
+%2.</source>
         <translation>%1 не запускается: невозможно убедиться, что никакой другой %1 не использует его папку данных в то же время.
-%2</translation>
+%2.</translation>
     </message>
     <message>
-        <source>The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
-        <translation>Программа работает, но настройки этого сеанса не могут быть сохранены, и ничего не может быть записано в журнал.</translation>
+        <source>%1.
+The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
+        <translation>%1.
+Программа работает, но настройки этого сеанса не могут быть сохранены, и ничего не может быть записано в журнал.</translation>
     </message>
 </context>
 </TS>

@@ -4,28 +4,12 @@
 <context>
     <name>BoundedFile</name>
     <message>
-        <source>Cannot open %1: %2</source>
-        <translation>%1 nemožno otvoriť: %2</translation>
+        <source>%1 holds %2&#xa0;bytes, more than the %3 allowed</source>
+        <translation>%1 obsahuje %2&#xa0;B, viac než povolených %3</translation>
     </message>
     <message>
-        <source>%1 holds %2 bytes, more than the %3 allowed</source>
-        <translation>%1 obsahuje %2 B, viac než povolených %3</translation>
-    </message>
-    <message>
-        <source>Cannot read %1: %2</source>
-        <translation>%1 nemožno prečítať: %2</translation>
-    </message>
-    <message>
-        <source>%1 is larger than the %2 bytes allowed</source>
-        <translation>%1 je väčší než povolených %2 B</translation>
-    </message>
-    <message>
-        <source>Cannot create the folder %1</source>
-        <translation>Priečinok %1 nemožno vytvoriť</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>%1 nemožno zapísať: %2</translation>
+        <source>%1 is larger than the %2&#xa0;bytes allowed</source>
+        <translation>%1 je väčší než povolených %2&#xa0;B</translation>
     </message>
 </context>
 <context>
@@ -282,6 +266,29 @@ Obe začiarkavacie políčka sú predvolene vypnuté.</translation>
     <message>
         <source>it defines no colours</source>
         <translation>nedefinuje žiadne farby</translation>
+    </message>
+</context>
+<context>
+    <name>TaAbruptEnd</name>
+    <message>
+        <source>%1: the display ended, and the program with it.</source>
+        <translation>%1: obrazovka skončila a s ňou aj program.</translation>
+    </message>
+    <message>
+        <source>Finished and kept: %1.</source>
+        <translation>Dokončené a zachované: %1.</translation>
+    </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>Nedokončené: %1.</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored.</source>
+        <translation>Nastavenia tejto relácie sa nepodarilo uložiť.</translation>
+    </message>
+    <message>
+        <source>The settings of this session stay in %1, which the next start offers.</source>
+        <translation>Nastavenia tejto relácie zostávajú v %1, ktorý ponúkne ďalšie spustenie.</translation>
     </message>
 </context>
 <context>
@@ -686,18 +693,18 @@ Ponechané snímky: %2 z %3 v %4</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number and was not taken. Type one from %2 to %3.</source>
-        <translation>&quot;%1&quot; nie je celé číslo a nebolo prijaté. Zadajte číslo od %2 do %3.</translation>
+        <translation>„%1“ nie je celé číslo a nebolo prijaté. Zadajte číslo od %2 do %3.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.</source>
-        <translation>&quot;%1&quot; nie je číslo s najviac %2 desatinnými miestami a nebolo prijaté. Zadajte číslo od %3 do %4.</translation>
+        <translation>„%1“ nie je číslo s najviac %2 desatinnými miestami a nebolo prijaté. Zadajte číslo od %3 do %4.</translation>
     </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>
     <message>
         <source>Camera &quot;%1&quot; is not connected. It becomes active as soon as it is found.</source>
-        <translation>Kamera &quot;%1&quot; nie je pripojená. Stane sa aktívnou hneď, ako sa nájde.</translation>
+        <translation>Kamera „%1“ nie je pripojená. Stane sa aktívnou hneď, ako sa nájde.</translation>
     </message>
     <message>
         <source>Cannot start live video</source>
@@ -715,12 +722,12 @@ Ponechané snímky: %2 z %3 v %4</translation>
 <context>
     <name>TaFileDialogTexts</name>
     <message numerus="yes">
-        <source>%n byte(s)</source>
+        <source>%n&#xa0;byte(s)</source>
         <comment>size of a file in Qt&apos;s file dialog</comment>
         <translation>
-            <numerusform>%n bajt</numerusform>
-            <numerusform>%n bajty</numerusform>
-            <numerusform>%n bajtov</numerusform>
+            <numerusform>%n&#xa0;bajt</numerusform>
+            <numerusform>%n&#xa0;bajty</numerusform>
+            <numerusform>%n&#xa0;bajtov</numerusform>
         </translation>
     </message>
 </context>
@@ -914,8 +921,8 @@ Všetky existujúce merania a poznámky sa stratia</translation>
         <translation>Znova</translation>
     </message>
     <message>
-        <source>1 px = %1 µm</source>
-        <translation>1 px = %1 µm</translation>
+        <source>1&#xa0;px = %1&#xa0;µm</source>
+        <translation>1&#xa0;px = %1&#xa0;µm</translation>
     </message>
     <message>
         <source>Not calibrated</source>
@@ -1053,16 +1060,12 @@ Všetky existujúce merania a poznámky sa stratia</translation>
 <context>
     <name>TaSingleInstanceGuard</name>
     <message>
-        <source>Cannot create the data folder %1</source>
-        <translation>Priečinok údajov %1 nemožno vytvoriť</translation>
+        <source>Cannot create the data folder %1: %2</source>
+        <translation>Priečinok údajov %1 sa nedá vytvoriť: %2</translation>
     </message>
     <message>
-        <source>Cannot open the data folder %1: %2</source>
-        <translation>Priečinok údajov %1 nemožno otvoriť: %2</translation>
-    </message>
-    <message>
-        <source>Cannot lock the data folder %1: %2</source>
-        <translation>Priečinok údajov %1 nemožno uzamknúť: %2</translation>
+        <source>Cannot lock the data folder %1 (%2), nor the file %3 in it (%4)</source>
+        <translation>Nedá sa zamknúť priečinok údajov %1 (%2) ani súbor %3 v ňom (%4)</translation>
     </message>
 </context>
 <context>
@@ -1123,6 +1126,10 @@ Všetky existujúce merania a poznámky sa stratia</translation>
         <source>Timeout reached while trying to push image into the save queue</source>
         <translation>Pri vkladaní obrazu do frontu ukladania vypršal časový limit</translation>
     </message>
+    <message>
+        <source>the stills being saved</source>
+        <translation>práve ukladané snímky</translation>
+    </message>
 </context>
 <context>
     <name>TaSnapshotMode</name>
@@ -1144,6 +1151,13 @@ Všetky existujúce merania a poznámky sa stratia</translation>
     <message>
         <source>%1 is not shown.</source>
         <translation>Súbor %1 sa nezobrazí.</translation>
+    </message>
+</context>
+<context>
+    <name>TaStillBurnIn</name>
+    <message>
+        <source>Burn measurements into the still</source>
+        <translation>Vpáliť merania do snímky</translation>
     </message>
 </context>
 <context>
@@ -1312,6 +1326,14 @@ Nezostal žiadny videosúbor.</translation>
         <source>Cannot write %1: %2</source>
         <translation>Súbor %1 sa nedá zapísať: %2</translation>
     </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 je súbor, nie priečinok</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1: %2</source>
+        <translation>Priečinok %1 sa nedá vytvoriť: %2</translation>
+    </message>
 </context>
 <context>
     <name>ZuGsManipLine</name>
@@ -1342,12 +1364,12 @@ Nezostal žiadny videosúbor.</translation>
 <context>
     <name>ZuImage</name>
     <message>
-        <source>Image size %1 x %2 is outside 0 to %3 pixels per side</source>
-        <translation>Veľkosť obrázka %1 x %2 je mimo rozsahu 0 až %3 pixelov na stranu</translation>
+        <source>Image size %1 x %2 is outside 0 to %3&#xa0;pixels per side</source>
+        <translation>Veľkosť obrázka %1 x %2 je mimo rozsahu 0 až %3&#xa0;pixelov na stranu</translation>
     </message>
     <message>
-        <source>Image of %1 x %2 pixels would need %3 bytes, more than the limit of %4</source>
-        <translation>Obrázok %1 x %2 pixelov by potreboval bajtov: %3, viac ako limit %4</translation>
+        <source>Image of %1 x %2&#xa0;pixels would need %3&#xa0;bytes, more than the limit of %4</source>
+        <translation>Obrázok %1 x %2&#xa0;pixelov by potreboval bajtov: %3, viac ako limit %4</translation>
     </message>
 </context>
 <context>
@@ -1377,7 +1399,7 @@ Nezostal žiadny videosúbor.</translation>
         <translation>Nepodporovaný typ vzoriek %1 v súbore obrázka</translation>
     </message>
     <message>
-        <source>its %1 x %2 pixels (%3 pixels) exceed the %4 pixels an image file may have</source>
+        <source>its %1 x %2&#xa0;pixels (%3&#xa0;pixels) exceed the %4&#xa0;pixels an image file may have</source>
         <translation>jeho rozmer %1 x %2 (spolu pixelov: %3) prekračuje počet pixelov, ktorý smie mať súbor obrázka: %4</translation>
     </message>
     <message>
@@ -1403,6 +1425,18 @@ Nezostal žiadny videosúbor.</translation>
     <message>
         <source>The format of %1 (%2) cannot be read</source>
         <translation>Formát súboru %1 (%2) sa nedá prečítať</translation>
+    </message>
+    <message>
+        <source>its %1 x %2&#xa0;pixels take %3&#xa0;bytes, more than the %4&#xa0;bytes an image file may take</source>
+        <translation>jeho pixely (%1 x %2) zaberajú %3&#xa0;bajtov, viac ako %4&#xa0;bajtov, ktoré smie zaberať súbor obrázka</translation>
+    </message>
+    <message>
+        <source>reading its %1 x %2&#xa0;pixels takes %3&#xa0;bytes of memory at once, more than the %4&#xa0;bytes a read of an image file may take</source>
+        <translation>čítanie jeho pixelov (%1 x %2) zaberá naraz %3&#xa0;bajtov pamäte, viac ako %4&#xa0;bajtov, ktoré smie zaberať čítanie súboru obrázka</translation>
+    </message>
+    <message>
+        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;bytes that its rows need</source>
+        <translation>Súbor %1 je odmietnutý: jeho komprimované pixely sa rozbalia na viac ako %2&#xa0;bajtov, ktoré potrebujú jeho riadky</translation>
     </message>
 </context>
 <context>
@@ -1430,8 +1464,8 @@ Nezostal žiadny videosúbor.</translation>
 <context>
     <name>ZuProfileSettings</name>
     <message>
-        <source>%1 holds more than %2 bytes</source>
-        <translation>Súbor %1 obsahuje viac ako %2 bajtov</translation>
+        <source>%1 holds more than %2&#xa0;bytes</source>
+        <translation>Súbor %1 obsahuje viac ako %2&#xa0;bajtov</translation>
     </message>
     <message>
         <source>%1 is refused: it holds %2</source>
@@ -1539,14 +1573,6 @@ Nezostal žiadny videosúbor.</translation>
         <translation> už beží!!!</translation>
     </message>
     <message>
-        <source>
-
-******************* Session started: </source>
-        <translation>
-
-******************* Relácia spustená: </translation>
-    </message>
-    <message>
         <source>Error!</source>
         <translation>Chyba!</translation>
     </message>
@@ -1555,18 +1581,16 @@ Nezostal žiadny videosúbor.</translation>
         <translation>Vytvára sa hlavné okno...</translation>
     </message>
     <message>
-        <source>------------------- Session finished: </source>
-        <translation>------------------- Relácia ukončená: </translation>
-    </message>
-    <message>
         <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.
-%2</source>
+%2.</source>
         <translation>%1 sa nespustí: nemôže zaistiť, aby jeho priečinok údajov zároveň nepoužíval žiadny iný %1.
-%2</translation>
+%2.</translation>
     </message>
     <message>
-        <source>The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
-        <translation>Program beží, ale nastavenia tejto relácie nemožno uložiť a do denníka nemožno nič zapísať.</translation>
+        <source>%1.
+The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
+        <translation>%1.
+Program beží, ale nastavenia tejto relácie nemožno uložiť a do denníka nemožno nič zapísať.</translation>
     </message>
 </context>
 </TS>

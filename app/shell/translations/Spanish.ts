@@ -4,28 +4,12 @@
 <context>
     <name>BoundedFile</name>
     <message>
-        <source>Cannot open %1: %2</source>
-        <translation>No se puede abrir %1: %2</translation>
+        <source>%1 holds %2&#xa0;bytes, more than the %3 allowed</source>
+        <translation>%1 contiene %2&#xa0;bytes, más de los %3 permitidos</translation>
     </message>
     <message>
-        <source>%1 holds %2 bytes, more than the %3 allowed</source>
-        <translation>%1 contiene %2 bytes, más de los %3 permitidos</translation>
-    </message>
-    <message>
-        <source>Cannot read %1: %2</source>
-        <translation>No se puede leer %1: %2</translation>
-    </message>
-    <message>
-        <source>%1 is larger than the %2 bytes allowed</source>
-        <translation>%1 supera los %2 bytes permitidos</translation>
-    </message>
-    <message>
-        <source>Cannot create the folder %1</source>
-        <translation>No se puede crear la carpeta %1</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>No se puede escribir %1: %2</translation>
+        <source>%1 is larger than the %2&#xa0;bytes allowed</source>
+        <translation>%1 supera los %2&#xa0;bytes permitidos</translation>
     </message>
 </context>
 <context>
@@ -83,7 +67,7 @@ Image format: the file type of the stills and its options.
 The two check boxes are off by default.</source>
         <translation>Ubicación: la carpeta en la que se guardan las imágenes fijas; elíjala con Examinar.
 
-Nombre de archivo: hasta tres partes unidas en el orden que indique: el campo de código de barras o código QR, el campo de letras y números, y el campo de nombre con su número inicial de tres cifras. El orden 0 omite una parte; de 1 a 3 la convierten en la primera a la tercera parte. El número inicial vuelve a 001 cuando cambia el contenido del nombre. Las partes se unen automáticamente con &quot;_&quot;. Los caracteres especiales no permitidos en un nombre de archivo se sustituyen por &quot;_&quot; y se notifican.
+Nombre de archivo: hasta tres partes unidas en el orden que indique: el campo de código de barras o código QR, el campo de letras y números, y el campo de nombre con su número inicial de tres cifras. El orden 0 omite una parte; de 1 a 3 la convierten en la primera a la tercera parte. El número inicial vuelve a 001 cuando cambia el contenido del nombre. Las partes se unen automáticamente con «_». Los caracteres especiales no permitidos en un nombre de archivo se sustituyen por «_» y se notifican.
 
 Formato de imagen: el tipo de archivo de las imágenes fijas y sus opciones.
 
@@ -285,6 +269,29 @@ Las dos casillas están desactivadas de forma predeterminada.</translation>
     </message>
 </context>
 <context>
+    <name>TaAbruptEnd</name>
+    <message>
+        <source>%1: the display ended, and the program with it.</source>
+        <translation>%1: la pantalla terminó, y el programa con ella.</translation>
+    </message>
+    <message>
+        <source>Finished and kept: %1.</source>
+        <translation>Terminado y conservado: %1.</translation>
+    </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>No terminado: %1.</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored.</source>
+        <translation>No se pudo guardar la configuración de esta sesión.</translation>
+    </message>
+    <message>
+        <source>The settings of this session stay in %1, which the next start offers.</source>
+        <translation>La configuración de esta sesión queda en %1, que el próximo inicio ofrece.</translation>
+    </message>
+</context>
+<context>
     <name>TaAppMenuBar</name>
     <message>
         <source>View</source>
@@ -468,7 +475,7 @@ Las dos casillas están desactivadas de forma predeterminada.</translation>
     </message>
     <message>
         <source>The last %1 session was not properely closed. Do you want to use settings from the last succesful session? If &apos;No&apos; is selected, then the session will use the recent settings.</source>
-        <translation>La última sesión de %1 no se cerró correctamente. ¿Desea usar la configuración de la última sesión correcta? Si elige &apos;No&apos;, la sesión usará la configuración más reciente.</translation>
+        <translation>La última sesión de %1 no se cerró correctamente. ¿Desea usar la configuración de la última sesión correcta? Si elige «No», la sesión usará la configuración más reciente.</translation>
     </message>
     <message>
         <source>Overwriting settings</source>
@@ -479,7 +486,7 @@ Las dos casillas están desactivadas de forma predeterminada.</translation>
 If you want to preserve them, then press &apos;Cancel&apos;
 and store in a new profile.</source>
         <translation>¡La configuración actual se sobrescribirá con los valores del perfil elegido!
-Si desea conservarla, pulse &apos;Cancelar&apos;
+Si desea conservarla, pulse «Cancelar»
 y guárdela en un perfil nuevo.</translation>
     </message>
     <message>
@@ -496,15 +503,15 @@ y guárdela en un perfil nuevo.</translation>
     </message>
     <message>
         <source>A profile name cannot hold &quot;/&quot; or &quot;\&quot;.</source>
-        <translation>Un nombre de perfil no puede contener &quot;/&quot; ni &quot;\&quot;.</translation>
+        <translation>Un nombre de perfil no puede contener «/» ni «\».</translation>
     </message>
     <message>
         <source>A profile name cannot start with a dot or hold &quot;..&quot;.</source>
-        <translation>Un nombre de perfil no puede empezar por un punto ni contener &quot;..&quot;.</translation>
+        <translation>Un nombre de perfil no puede empezar por un punto ni contener «..».</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; belongs to the settings of this session; please choose another name.</source>
-        <translation>El nombre &quot;%1&quot; pertenece a la configuración de esta sesión; elija otro nombre.</translation>
+        <translation>El nombre «%1» pertenece a la configuración de esta sesión; elija otro nombre.</translation>
     </message>
     <message>
         <source>Couldn&apos;t overwrite protected profile!</source>
@@ -686,18 +693,18 @@ Imágenes fijas conservadas: %2 de %3 en %4</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number and was not taken. Type one from %2 to %3.</source>
-        <translation>&quot;%1&quot; no es un número entero y no se ha aceptado. Escriba uno de %2 a %3.</translation>
+        <translation>«%1» no es un número entero y no se ha aceptado. Escriba uno de %2 a %3.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.</source>
-        <translation>&quot;%1&quot; no es un número con %2 decimales como máximo y no se ha aceptado. Escriba uno de %3 a %4.</translation>
+        <translation>«%1» no es un número con %2 decimales como máximo y no se ha aceptado. Escriba uno de %3 a %4.</translation>
     </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>
     <message>
         <source>Camera &quot;%1&quot; is not connected. It becomes active as soon as it is found.</source>
-        <translation>La cámara &quot;%1&quot; no está conectada. Se activará en cuanto se encuentre.</translation>
+        <translation>La cámara «%1» no está conectada. Se activará en cuanto se encuentre.</translation>
     </message>
     <message>
         <source>Cannot start live video</source>
@@ -715,11 +722,11 @@ Imágenes fijas conservadas: %2 de %3 en %4</translation>
 <context>
     <name>TaFileDialogTexts</name>
     <message numerus="yes">
-        <source>%n byte(s)</source>
+        <source>%n&#xa0;byte(s)</source>
         <comment>size of a file in Qt&apos;s file dialog</comment>
         <translation>
-            <numerusform>%n byte</numerusform>
-            <numerusform>%n bytes</numerusform>
+            <numerusform>%n&#xa0;byte</numerusform>
+            <numerusform>%n&#xa0;bytes</numerusform>
         </translation>
     </message>
 </context>
@@ -913,8 +920,8 @@ Se perderán todas las mediciones y anotaciones existentes</translation>
         <translation>Rehacer</translation>
     </message>
     <message>
-        <source>1 px = %1 µm</source>
-        <translation>1 px = %1 µm</translation>
+        <source>1&#xa0;px = %1&#xa0;µm</source>
+        <translation>1&#xa0;px = %1&#xa0;µm</translation>
     </message>
     <message>
         <source>Not calibrated</source>
@@ -1052,16 +1059,12 @@ Se perderán todas las mediciones y anotaciones existentes</translation>
 <context>
     <name>TaSingleInstanceGuard</name>
     <message>
-        <source>Cannot create the data folder %1</source>
-        <translation>No se puede crear la carpeta de datos %1</translation>
+        <source>Cannot create the data folder %1: %2</source>
+        <translation>No se puede crear la carpeta de datos %1: %2</translation>
     </message>
     <message>
-        <source>Cannot open the data folder %1: %2</source>
-        <translation>No se puede abrir la carpeta de datos %1: %2</translation>
-    </message>
-    <message>
-        <source>Cannot lock the data folder %1: %2</source>
-        <translation>No se puede bloquear la carpeta de datos %1: %2</translation>
+        <source>Cannot lock the data folder %1 (%2), nor the file %3 in it (%4)</source>
+        <translation>No se puede bloquear la carpeta de datos %1 (%2) ni el archivo %3 que contiene (%4)</translation>
     </message>
 </context>
 <context>
@@ -1122,6 +1125,10 @@ Se perderán todas las mediciones y anotaciones existentes</translation>
         <source>Timeout reached while trying to push image into the save queue</source>
         <translation>Tiempo de espera agotado al añadir la imagen a la cola de guardado</translation>
     </message>
+    <message>
+        <source>the stills being saved</source>
+        <translation>las imágenes fijas que se están guardando</translation>
+    </message>
 </context>
 <context>
     <name>TaSnapshotMode</name>
@@ -1143,6 +1150,13 @@ Se perderán todas las mediciones y anotaciones existentes</translation>
     <message>
         <source>%1 is not shown.</source>
         <translation>%1 no se muestra.</translation>
+    </message>
+</context>
+<context>
+    <name>TaStillBurnIn</name>
+    <message>
+        <source>Burn measurements into the still</source>
+        <translation>Incrustar las mediciones en la imagen fija</translation>
     </message>
 </context>
 <context>
@@ -1311,6 +1325,14 @@ No se conservó ningún archivo de vídeo.</translation>
         <source>Cannot write %1: %2</source>
         <translation>No se puede escribir %1: %2</translation>
     </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 es un archivo, no una carpeta</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1: %2</source>
+        <translation>No se puede crear la carpeta %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ZuGsManipLine</name>
@@ -1341,12 +1363,12 @@ No se conservó ningún archivo de vídeo.</translation>
 <context>
     <name>ZuImage</name>
     <message>
-        <source>Image size %1 x %2 is outside 0 to %3 pixels per side</source>
-        <translation>El tamaño de imagen %1 x %2 está fuera del intervalo de 0 a %3 píxeles por lado</translation>
+        <source>Image size %1 x %2 is outside 0 to %3&#xa0;pixels per side</source>
+        <translation>El tamaño de imagen %1 x %2 está fuera del intervalo de 0 a %3&#xa0;píxeles por lado</translation>
     </message>
     <message>
-        <source>Image of %1 x %2 pixels would need %3 bytes, more than the limit of %4</source>
-        <translation>Una imagen de %1 x %2 píxeles necesitaría %3 bytes, más que el límite de %4</translation>
+        <source>Image of %1 x %2&#xa0;pixels would need %3&#xa0;bytes, more than the limit of %4</source>
+        <translation>Una imagen de %1 x %2&#xa0;píxeles necesitaría %3&#xa0;bytes, más que el límite de %4</translation>
     </message>
 </context>
 <context>
@@ -1376,8 +1398,8 @@ No se conservó ningún archivo de vídeo.</translation>
         <translation>Tipo de muestra %1 no admitido en el archivo de imagen</translation>
     </message>
     <message>
-        <source>its %1 x %2 pixels (%3 pixels) exceed the %4 pixels an image file may have</source>
-        <translation>sus %1 x %2 píxeles (%3 píxeles) superan los %4 píxeles que puede tener un archivo de imagen</translation>
+        <source>its %1 x %2&#xa0;pixels (%3&#xa0;pixels) exceed the %4&#xa0;pixels an image file may have</source>
+        <translation>sus %1 x %2&#xa0;píxeles (%3&#xa0;píxeles) superan los %4&#xa0;píxeles que puede tener un archivo de imagen</translation>
     </message>
     <message>
         <source>Cannot convert a %1-bit image</source>
@@ -1402,6 +1424,18 @@ No se conservó ningún archivo de vídeo.</translation>
     <message>
         <source>The format of %1 (%2) cannot be read</source>
         <translation>El formato de %1 (%2) no se puede leer</translation>
+    </message>
+    <message>
+        <source>its %1 x %2&#xa0;pixels take %3&#xa0;bytes, more than the %4&#xa0;bytes an image file may take</source>
+        <translation>sus %1 x %2&#xa0;píxeles ocupan %3&#xa0;bytes, más que los %4&#xa0;bytes que puede ocupar un archivo de imagen</translation>
+    </message>
+    <message>
+        <source>reading its %1 x %2&#xa0;pixels takes %3&#xa0;bytes of memory at once, more than the %4&#xa0;bytes a read of an image file may take</source>
+        <translation>la lectura de sus %1 x %2&#xa0;píxeles ocupa %3&#xa0;bytes de memoria a la vez, más que los %4&#xa0;bytes que puede ocupar la lectura de un archivo de imagen</translation>
+    </message>
+    <message>
+        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;bytes that its rows need</source>
+        <translation>%1 se rechaza: sus píxeles comprimidos se descomprimen en más de los %2&#xa0;bytes que necesitan sus filas</translation>
     </message>
 </context>
 <context>
@@ -1429,8 +1463,8 @@ No se conservó ningún archivo de vídeo.</translation>
 <context>
     <name>ZuProfileSettings</name>
     <message>
-        <source>%1 holds more than %2 bytes</source>
-        <translation>%1 contiene más de %2 bytes</translation>
+        <source>%1 holds more than %2&#xa0;bytes</source>
+        <translation>%1 contiene más de %2&#xa0;bytes</translation>
     </message>
     <message>
         <source>%1 is refused: it holds %2</source>
@@ -1538,14 +1572,6 @@ No se conservó ningún archivo de vídeo.</translation>
         <translation> ya está en ejecución.</translation>
     </message>
     <message>
-        <source>
-
-******************* Session started: </source>
-        <translation>
-
-******************* Sesión iniciada: </translation>
-    </message>
-    <message>
         <source>Error!</source>
         <translation>¡Error!</translation>
     </message>
@@ -1554,18 +1580,16 @@ No se conservó ningún archivo de vídeo.</translation>
         <translation>Creando ventana principal...</translation>
     </message>
     <message>
-        <source>------------------- Session finished: </source>
-        <translation>------------------- Sesión finalizada: </translation>
-    </message>
-    <message>
         <source>%1 does not start: it cannot make sure that no other %1 uses its data folder at the same time.
-%2</source>
+%2.</source>
         <translation>%1 no se inicia: no puede asegurar que ningún otro %1 use su carpeta de datos al mismo tiempo.
-%2</translation>
+%2.</translation>
     </message>
     <message>
-        <source>The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
-        <translation>El programa funciona, pero la configuración de esta sesión no se puede guardar y no se puede escribir nada en el registro.</translation>
+        <source>%1.
+The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
+        <translation>%1.
+El programa funciona, pero la configuración de esta sesión no se puede guardar y no se puede escribir nada en el registro.</translation>
     </message>
 </context>
 </TS>

@@ -23,4 +23,12 @@ BASALT_EXPORT QString whyUnreadable(const QString& path);
 BASALT_EXPORT QString cannotRead(const QString& path, const QString& why);
 BASALT_EXPORT QString cannotWrite(const QString& path, const QString& why);
 
+// Makes the folder with every missing folder above it. Empty when the folder is there now;
+// otherwise why it is not, from the step that failed: a folder above it that cannot be written
+// ("access is denied", "the disk is read-only"), or a file of one of those names in the way. A
+// write into a folder that was never made would only say that it does not exist.
+BASALT_EXPORT QString makeFolder(const QString& path);
+// "Cannot create the folder <path>: <why>".
+BASALT_EXPORT QString cannotCreateFolder(const QString& path, const QString& why);
+
 } // namespace ZuFileError

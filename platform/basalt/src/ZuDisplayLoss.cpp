@@ -1,5 +1,6 @@
 #include "ZuDisplayLoss.h"
 
+#include <QLoggingCategory>
 #include <QString>
 #include <QtGlobal>
 
@@ -11,6 +12,10 @@
 namespace {
 
 QtMessageHandler g_previous = nullptr;
+QLoggingCategory::CategoryFilter g_previousFilter = nullptr;
+// What the logging rules (QT_LOGGING_RULES, qtlogging.ini, setFilterRules) say of the warnings of
+// the category "default", which the watch keeps switched on for itself.
+std::atomic<bool> g_defaultWarningsWanted {true};
 // Set once, before any thread can report; never freed: it may be needed to the last moment.
 std::function<void()>* g_lastWords = nullptr;
 std::atomic<bool> g_lost {false};
@@ -24,6 +29,30 @@ bool isLossReport(QtMsgType type, const QString& message)
     return type == QtWarningMsg && message.startsWith(QLatin1String("The X11 connection broke"));
 }
 
+bool isDefaultCategory(const char* name)
+{
+    return name && qstrcmp(name, "default") == 0;
+}
+
+// Qt reports the broken connection with a plain qWarning (category "default") and ends the process
+// right after it: a rule that silences those warnings would keep the report from every message
+// handler, and Qt's exit() would run. So the warnings of "default" always reach the handler, and
+// the handler passes on only those the rules let through.
+void keepDefaultWarningsHeard(QLoggingCategory* category)
+{
+    if (g_previousFilter)
+        g_previousFilter(category);
+    if (!isDefaultCategory(category->categoryName()))
+        return;
+    g_defaultWarningsWanted = category->isWarningEnabled();
+    category->setEnabled(QtWarningMsg, true);
+}
+
+bool silencedByTheRules(QtMsgType type, const QMessageLogContext& context)
+{
+    return type == QtWarningMsg && isDefaultCategory(context.category) && !g_defaultWarningsWanted;
+}
+
 [[noreturn]] void endNow()
 {
     std::fflush(nullptr);
@@ -32,7 +61,7 @@ bool isLossReport(QtMsgType type, const QString& message)
 
 void watchingHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (g_previous)
+    if (g_previous && !silencedByTheRules(type, context))
         g_previous(type, context, message);
     if (!isLossReport(type, message))
         return;
@@ -58,6 +87,7 @@ void ZuDisplayLoss::watch(std::function<void()> lastWords)
         return;
     g_lastWords = new std::function<void()>(std::move(lastWords));
     g_previous = qInstallMessageHandler(watchingHandler);
+    g_previousFilter = QLoggingCategory::installFilter(keepDefaultWarningsHeard);
 }
 
 bool ZuDisplayLoss::isLost()

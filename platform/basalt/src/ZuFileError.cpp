@@ -3,7 +3,10 @@
 #include "ZuDisplayText.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStringList>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -70,4 +73,55 @@ QString ZuFileError::cannotRead(const QString& path, const QString& why)
 QString ZuFileError::cannotWrite(const QString& path, const QString& why)
 {
     return QCoreApplication::translate("ZuFileError", "Cannot write %1: %2").arg(ZuDisplayText::path(path), why);
+}
+
+namespace {
+
+// Why an entry that is not a folder stands where a folder is wanted.
+QString inTheWay(const QString& entry)
+{
+    return QCoreApplication::translate("ZuFileError", "%1 is a file, not a folder").arg(ZuDisplayText::path(entry));
+}
+
+} // namespace
+
+QString ZuFileError::makeFolder(const QString& path)
+{
+    const QString target = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    // From the folder itself upwards to the first entry that is there; then down again, making
+    // each missing one.
+    QStringList missing;
+    QString at = target;
+    struct stat info;
+    while (::stat(QFile::encodeName(at).constData(), &info) != 0) {
+        // A file above it makes the path no folder's: it is found on the way up.
+        if (errno != ENOENT && errno != ENOTDIR)
+            return reason(errno);
+        missing.prepend(at);
+        const QString parent = QFileInfo(at).path();
+        if (parent == at)
+            return reason(ENOENT);
+        at = parent;
+    }
+    if (!S_ISDIR(info.st_mode))
+        return inTheWay(at);
+    for (const QString& folder : qAsConst(missing)) {
+        if (::mkdir(QFile::encodeName(folder).constData(), 0777) == 0)
+            continue;
+        const int failed = errno;
+        // Made meanwhile by somebody else, which is as good; a file made meanwhile is in the way.
+        if (failed == EEXIST && ::stat(QFile::encodeName(folder).constData(), &info) == 0) {
+            if (S_ISDIR(info.st_mode))
+                continue;
+            return inTheWay(folder);
+        }
+        // A link to nothing where the folder belongs: mkdir says it exists, stat that it does not.
+        return reason(failed == EEXIST ? ENOENT : failed);
+    }
+    return QString();
+}
+
+QString ZuFileError::cannotCreateFolder(const QString& path, const QString& why)
+{
+    return QCoreApplication::translate("ZuFileError", "Cannot create the folder %1: %2").arg(ZuDisplayText::path(path), why);
 }

@@ -30,6 +30,8 @@ int runOnTheDisplay(int argc, char** argv)
         std::fflush(stdout);
     });
     QGuiApplication application(argc, argv);
+    // What the logging rules say of ordinary warnings still holds under the watch.
+    qWarning("an ordinary warning");
     std::atomic<quint64> rounds {0};
     std::thread worker([&rounds] {
         for (;;)
@@ -48,15 +50,33 @@ class TestZuDisplayLoss : public QObject
     Q_OBJECT
 
 private slots:
+    void theEndOfTheDisplayEndsTheProgramAtOnce_data()
+    {
+        QTest::addColumn<QString>("loggingRules");
+        QTest::addColumn<bool>("warningsShown");
+        QTest::newRow("no rules") << QString() << true;
+        // Common ways to quiet Qt: they silence the very warning Qt reports the broken connection with.
+        QTest::newRow("default warnings off") << QStringLiteral("default.warning=false") << false;
+        QTest::newRow("every warning off") << QStringLiteral("*.warning=false") << false;
+    }
+
     // The X server goes away under a running program whose threads work: the program's last words
-    // run and it ends with the watch's exit code, with no destructor run under those threads.
+    // run and it ends with the watch's exit code, with no destructor run under those threads,
+    // whatever the logging rules let through.
     void theEndOfTheDisplayEndsTheProgramAtOnce()
     {
+        QFETCH(QString, loggingRules);
+        QFETCH(bool, warningsShown);
         PrivateDisplay display;
         if (!display.start(30000))
             QSKIP(qPrintable(QStringLiteral("no X server of the test's own: ") + display.why()));
         QProcess program;
-        program.setProcessEnvironment(display.environment(QProcessEnvironment::systemEnvironment()));
+        QProcessEnvironment environment = display.environment(QProcessEnvironment::systemEnvironment());
+        environment.remove(QStringLiteral("QT_LOGGING_RULES"));
+        environment.remove(QStringLiteral("QT_FATAL_WARNINGS"));
+        if (!loggingRules.isEmpty())
+            environment.insert(QStringLiteral("QT_LOGGING_RULES"), loggingRules);
+        program.setProcessEnvironment(environment);
         program.setProcessChannelMode(QProcess::MergedChannels);
         program.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--on-the-display")});
         QVERIFY(program.waitForStarted(30000));
@@ -71,7 +91,8 @@ private slots:
         output += QString::fromLocal8Bit(program.readAll());
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), ZuDisplayLoss::kExitCode);
-        QVERIFY2(output.contains(QStringLiteral("The X11 connection broke")), qPrintable(output));
+        QCOMPARE(output.contains(QStringLiteral("The X11 connection broke")), warningsShown);
+        QCOMPARE(output.contains(QStringLiteral("an ordinary warning")), warningsShown);
         QVERIFY2(output.contains(QStringLiteral("last words")), qPrintable(output));
         QVERIFY2(!output.contains(QStringLiteral("static objects destroyed")), qPrintable(output));
     }

@@ -1,8 +1,9 @@
 #include "ZuMetadata.h"
 
+#include "XmlNames.h"
+#include "ZuDisplayText.h"
 #include "ZuMediaInfo.h"
 #include "ZuSignalCenter.h"
-#include "XmlNames.h"
 #include "ZuXmlReader.h"
 
 const QString ZuMetadata::kXmpMetaNamespace = QStringLiteral("adobe:ns:meta/");
@@ -95,7 +96,7 @@ QDomElement ZuMetadata::getCommonElement(QDomDocument& document, bool create)
 ZuAppStatus ZuMetadata::getXMPDocumentFromString(const QString& text, QDomDocument& document, const QString& origin)
 {
     const QString source = QStringLiteral("ZuMetadata::getXMPDocumentFromString");
-    const QString shown = origin.isEmpty() ? QStringLiteral("XMP text") : QStringLiteral("The XMP packet of %1").arg(origin);
+    const QString shown = origin.isEmpty() ? QStringLiteral("XMP text") : QStringLiteral("The XMP packet of %1").arg(ZuDisplayText::path(origin));
     if (text.size() > kMaxXMPTextLength)
         return ZuAppStatus(ZuAppStatus::Error, -1,
                            QStringLiteral("%1 of %2 characters exceeds the limit of %3")

@@ -42,7 +42,9 @@ QString translated(const char* text, const QString& path)
 
 QString tooLarge(const QString& path)
 {
-    return QCoreApplication::translate("ZuProfileSettings", "%1 holds more than %2 bytes")
+    // The no-break space ends its literal: the translation tool would read the hex digit after it as
+    // part of the escape.
+    return QCoreApplication::translate("ZuProfileSettings", "%1 holds more than %2\u00A0" "bytes")
         .arg(ZuDisplayText::path(path), QString::number(ZuProfileSettings::kMaxFileBytes));
 }
 

@@ -4,6 +4,7 @@
 #include "BenchMemory.h"
 #include "LogCapture.h"
 #include "ZUKernelImage.h"
+#include "ZuDisplayText.h"
 #include "ZuGsEditor.h"
 #include "ZuImage.h"
 #include "ZuImageFile.h"
@@ -249,7 +250,7 @@ private slots:
         QCOMPARE(refusal.getMessage(),
                  QStringLiteral("The metadata of %1 is refused; the image is read without it").arg(path));
         QVERIFY2(refusal.getCause().getMessage().startsWith(
-                     QStringLiteral("The XMP packet of %1 is refused: too deeply nested document").arg(path)),
+                     QStringLiteral("The XMP packet of %1 is refused: too deeply nested document").arg(ZuDisplayText::path(path))),
                  qPrintable(refusal.fullStatusMsg()));
     }
 

@@ -1,16 +1,17 @@
 #include "ZuXmlReader.h"
 
 #include "XmlMarkupCount.h"
+#include "XmlWideTexts.h"
 
 #include <QDomDocument>
-#include <QElapsedTimer>
 #include <QTextCodec>
 #include <QtTest>
-#include <ctime>
 
 #include <algorithm>
 
 namespace {
+
+using namespace XmlWideTexts;
 
 const QString kOrigin = QStringLiteral("/data/probe.xml");
 
@@ -23,77 +24,11 @@ QString nested(int depth, bool closed = true)
     return text;
 }
 
-// One element with count attributes, each value given.
-QString element(int count, const QString& value = QStringLiteral("v"))
-{
-    QString text = QStringLiteral("<e");
-    for (int i = 0; i < count; ++i)
-        text += QStringLiteral(" a%1=\"%2\"").arg(i).arg(value);
-    return text + QStringLiteral("/>");
-}
-
-// A root holding count copies of inner.
-QString rootOf(const QString& inner, int count)
-{
-    return QStringLiteral("<r>") + inner.repeated(count) + QStringLiteral("</r>");
-}
-
-// Elements whose attributes cost the parser's check for a name given twice the most that the
-// bounds allow, with names of nameLength characters that differ only at their end (those the
-// parser compares to the last one): one element at the bound of one element or, inAll, as many
-// of them as the bound in all allows and one more with the rest; with more, extra attributes
-// beyond it in the last element.
-QString atTheComparisonBound(int nameLength, int more, bool inAll)
-{
-    // What the count takes a comparison with an attribute ` <name>=""` for.
-    const qint64 perComparison = 1 + nameLength + XmlMarkupCount::kCharactersPerComparison;
-    const auto cost = [perComparison](qint64 attributes) { return attributes * (attributes - 1) / 2 * perComparison; };
-    const auto elementOf = [nameLength](int attributes) {
-        QString text = QStringLiteral("<e");
-        for (int i = 0; i < attributes; ++i)
-            text += QStringLiteral(" n%1=\"\"").arg(i, nameLength - 1, 10, QLatin1Char('a'));
-        return text + QStringLiteral("/>");
-    };
-    int attributes = ZuXmlReader::kMaxAttributesPerElement;
-    while (cost(attributes) > ZuXmlReader::kMaxComparedCharacters)
-        --attributes;
-    if (!inAll)
-        return QStringLiteral("<r>") + elementOf(attributes + more) + QStringLiteral("</r>");
-    const qint64 bound = ZuXmlReader::kMaxComparedCharactersInAll;
-    const int elements = int(qMin<qint64>(bound / cost(attributes), ZuXmlReader::kMaxAttributes / attributes));
-    int rest = 1;
-    while (cost(rest + 1) <= bound - elements * cost(attributes))
-        ++rest;
-    return QStringLiteral("<r>") + elementOf(attributes).repeated(elements) + elementOf(rest + more)
-           + QStringLiteral("</r>");
-}
-
 // The text in an encoding, with or without its byte-order mark.
 QByteArray encoded(const char* codecName, const QString& text, bool marked)
 {
     QTextCodec::ConverterState state(marked ? QTextCodec::DefaultConversion : QTextCodec::IgnoreHeader);
     return QTextCodec::codecForName(codecName)->fromUnicode(text.constData(), text.size(), &state);
-}
-
-qint64 threadCpuNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
-
-// The fastest of three runs, in nanoseconds of this thread's processor time: the machine is
-// shared, and a busy one stretches the wall clock of one run and not of the other.
-template<typename Work>
-qint64 fastestNs(Work work)
-{
-    qint64 fastest = std::numeric_limits<qint64>::max();
-    for (int run = 0; run < 3; ++run) {
-        const qint64 start = threadCpuNs();
-        work();
-        fastest = std::min(fastest, threadCpuNs() - start);
-    }
-    return fastest;
 }
 
 } // namespace
@@ -193,39 +128,25 @@ private slots:
 
     // The streaming parser compares every attribute of an element with every other one: 40,000
     // attributes took 3.4 s to check where the DOM is built in 44 ms, and 150,000 a minute. The
-    // check stays within a small multiple of the DOM's time, also for the widest texts it passes
-    // under every bound together: the most attributes per element and in all, and the most
-    // comparisons of their names, short or long (the parser compares names of the same length to
-    // their first difference).
-    void checkTakesNoLongerThanTheDom_data()
+    // widest texts that pass under every bound together (the most attributes per element and in
+    // all, the most comparisons of their names, short or long, the most nodes) are read: the
+    // comparisons counted for them stay within the bounds that keep the check near the DOM's time.
+    // How near is measured by bench_xml_reader, beside the DOM, in the same run: a test on a shared
+    // computer compares work, not times.
+    void widestTextsUnderTheBoundsAreRead_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::newRow("40,000 attributes in one element") << element(40000);
-        QTest::newRow("the most attributes of one element") << element(ZuXmlReader::kMaxAttributesPerElement);
-        QTest::newRow("the most attributes in all")
-            << rootOf(element(16), ZuXmlReader::kMaxAttributes / 16);
-        // The parser takes names of up to 4096 characters.
-        for (const int nameLength : {5, 100, 1000, 4000})
-            QTest::newRow(qPrintable(QStringLiteral("the most comparisons, names of %1 characters").arg(nameLength)))
-                << atTheComparisonBound(nameLength, 0, true);
-        QTest::newRow("the most nodes, nested to the bound")
-            << QStringLiteral("<a>").repeated(ZuXmlReader::kMaxDepth - 2)
-                   + rootOf(QStringLiteral("<a/>"), ZuXmlReader::kMaxNodes - ZuXmlReader::kMaxDepth)
-                   + QStringLiteral("</a>").repeated(ZuXmlReader::kMaxDepth - 2);
+        const QList<XmlWideTexts::Text> texts = XmlWideTexts::underEveryBound();
+        for (const XmlWideTexts::Text& wide : texts)
+            QTest::newRow(qPrintable(wide.name)) << wide.text;
     }
 
-    void checkTakesNoLongerThanTheDom()
+    void widestTextsUnderTheBoundsAreRead()
     {
         QFETCH(QString, text);
-        const qint64 checkNs = fastestNs([&text] { ZuXmlReader::check(text, kOrigin); });
-        const qint64 domNs = fastestNs([&text] {
-            QDomDocument document;
-            document.setContent(text);
-        });
-        const ZuXmlReader::Result checked = ZuXmlReader::check(text, kOrigin);
-        qInfo("%s: %d characters %s in %.1f ms, built into a DOM in %.1f ms", QTest::currentDataTag(), text.size(),
-              checked.isRead() ? "read" : qPrintable(checked.message), checkNs / 1e6, domNs / 1e6);
-        QVERIFY2(checkNs <= 3 * domNs + 20'000'000, qPrintable(QString::number(checkNs / 1e6)));
+        // The check counts every bound before the streaming parser runs: a text that is read was
+        // counted within all of them.
+        QVERIFY(ZuXmlReader::check(text, kOrigin).isRead());
     }
 
     // A malformed text reports where the parser stopped, for messages that name the line.
@@ -339,20 +260,14 @@ private slots:
         QFETCH(QByteArray, data);
         QFETCH(int, outcome);
         QFETCH(QString, messagePart);
-        QElapsedTimer timer;
-        timer.start();
         QString text;
         const ZuXmlReader::Result checked = ZuXmlReader::check(data, kOrigin, &text);
-        const qint64 elapsedMs = timer.elapsed();
-        qInfo("%s: %d bytes judged in %lld ms", QTest::currentDataTag(), data.size(), elapsedMs);
         QCOMPARE(int(checked.outcome), outcome);
         QVERIFY2(checked.message.contains(messagePart), qPrintable(checked.message));
         QVERIFY2(checked.status(QString()).getMessage().contains(messagePart), qPrintable(checked.message));
         QCOMPARE(text.isEmpty(), !checked.isRead());
         if (checked.isRead())
             QVERIFY(ZuXmlReader::check(text, kOrigin).isRead());
-        // Refused before anything is parsed: a generous bound for a loaded machine.
-        QVERIFY2(elapsedMs < 500, qPrintable(QString::number(elapsedMs)));
     }
 
     // A declared name is the file's to choose: one of 10 KB was copied whole into the message,

@@ -39,6 +39,7 @@ public:
     double valueFromText(const QString& text) const override;
 
 protected:
+    StepEnabled stepEnabled() const override;
     bool event(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;

@@ -14,7 +14,9 @@ struct TaFieldFormat;
 //
 // A field that drives a device (setDrivesDevice) sends exactly the number typed and shown in it
 // when it is confirmed, or nothing: any other entry is kept as typed, refused with a message beside
-// the field when it is confirmed or left, and nothing is emitted while it is being typed.
+// the field when it is confirmed or left, and nothing is emitted while it is being typed. From the
+// operator's first click the field is his: the device's reports wait for the end of his entry,
+// and a box or another window taking the focus confirms nothing (TaDeviceEntry).
 class PANELOQ_EXPORT TaCustomSpinBox : public QSpinBox
 {
     Q_OBJECT
@@ -27,8 +29,8 @@ public:
     bool drivesDevice() const;
     // The message of the entry refused last, while it is shown; empty otherwise.
     QString refusal() const;
-    // Shows a value the device reports, with the signals blocked; while the operator is typing a
-    // new one the value is kept and shown when his entry ends without being taken. True when shown.
+    // Shows a value the device reports, with the signals blocked; while the operator is in the
+    // field the value is kept and shown when his entry ends without being taken. True when shown.
     bool showDeviceValue(int value);
     // The operator has changed the entry of a field that drives a device and not yet confirmed it.
     bool isBeingEdited() const;
@@ -38,6 +40,7 @@ public:
     void stepBy(int steps) override;
 
 protected:
+    StepEnabled stepEnabled() const override;
     int valueFromText(const QString& text) const override;
     void wheelEvent(QWheelEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;

@@ -2,9 +2,10 @@
 
 #include "QtAdvancedStylesheet.h"
 #include "ZuAtomicFile.h"
+#include "ZuDisplayText.h"
+#include "ZuFileError.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -14,14 +15,17 @@ ZuAppStatus BoundedFile::read(const QString& path, qint64 maxBytes, QByteArray& 
 {
     data.clear();
     QFile file(path);
+    // The reasons in the program's language: the file's own texts are English.
     if (!file.open(QIODevice::ReadOnly))
         return ZuAppStatus(ZuAppStatus::Error, FileUnreadable,
-            QCoreApplication::translate("BoundedFile", "Cannot open %1: %2").arg(path, file.errorString()), source);
+                           ZuFileError::cannotRead(path, ZuFileError::whyUnreadable(path)), source);
     const qint64 size = file.size();
+    // The no-break space ends its literal: the translation tool would read the hex digit after it as
+    // part of the escape.
     if (size > maxBytes)
         return ZuAppStatus(ZuAppStatus::Error, FileUnreadable,
-            QCoreApplication::translate("BoundedFile", "%1 holds %2 bytes, more than the %3 allowed")
-                .arg(path)
+            QCoreApplication::translate("BoundedFile", "%1 holds %2\u00A0" "bytes, more than the %3 allowed")
+                .arg(ZuDisplayText::path(path))
                 .arg(size)
                 .arg(maxBytes),
             source);
@@ -29,12 +33,12 @@ ZuAppStatus BoundedFile::read(const QString& path, qint64 maxBytes, QByteArray& 
     data = file.read(maxBytes + 1);
     if (file.error() != QFileDevice::NoError)
         return ZuAppStatus(ZuAppStatus::Error, FileUnreadable,
-            QCoreApplication::translate("BoundedFile", "Cannot read %1: %2").arg(path, file.errorString()), source);
+                           ZuFileError::cannotRead(path, ZuFileError::whyUnreadable(path)), source);
     if (data.size() > maxBytes) {
         data.clear();
         return ZuAppStatus(ZuAppStatus::Error, FileUnreadable,
-            QCoreApplication::translate("BoundedFile", "%1 is larger than the %2 bytes allowed")
-                .arg(path)
+            QCoreApplication::translate("BoundedFile", "%1 is larger than the %2\u00A0" "bytes allowed")
+                .arg(ZuDisplayText::path(path))
                 .arg(maxBytes),
             source);
     }
@@ -43,14 +47,14 @@ ZuAppStatus BoundedFile::read(const QString& path, qint64 maxBytes, QByteArray& 
 
 ZuAppStatus BoundedFile::writeAtomically(const QString& path, const QByteArray& data, const QString& source)
 {
-    const QFileInfo info(path);
-    if (!QDir().mkpath(info.absolutePath()))
-        return ZuAppStatus(ZuAppStatus::Error, FileNotWritten,
-            QCoreApplication::translate("BoundedFile", "Cannot create the folder %1").arg(info.absolutePath()), source);
+    const QString folder = QFileInfo(path).absolutePath();
+    const QString notMade = ZuFileError::makeFolder(folder);
+    if (!notMade.isEmpty())
+        return ZuAppStatus(ZuAppStatus::Error, FileNotWritten, ZuFileError::cannotCreateFolder(folder, notMade), source);
+    // The file's error text names the file and the reason already.
     ZuAtomicFile file(path);
     if (!file.open() || file.write(data) != data.size() || !file.commit())
-        return ZuAppStatus(ZuAppStatus::Error, FileNotWritten,
-            QCoreApplication::translate("BoundedFile", "Cannot write %1: %2").arg(path, file.errorString()), source);
+        return ZuAppStatus(ZuAppStatus::Error, FileNotWritten, file.errorString(), source);
     return ZuAppStatus();
 }
 

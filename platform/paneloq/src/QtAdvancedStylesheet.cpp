@@ -6,6 +6,7 @@
 #include "StyleTheme.h"
 #include "SvgIconRenderer.h"
 #include "TemplateProcessor.h"
+#include "ZuDisplayText.h"
 #include "ZuXmlReader.h"
 
 #include <QApplication>
@@ -140,13 +141,13 @@ public:
                 logged(ZuAppStatus(ZuAppStatus::Error, IconInvalid, checked.status(source).getMessage(), source));
             return checked.isRead();
         };
-        if (!passes(ZuXmlReader::check(data, path, &result.text)))
+        if (!passes(ZuXmlReader::check(data, ZuDisplayText::path(path), &result.text)))
             return result;
         result.themed = TemplateProcessor::hasPlaceholders(result.text);
         if (result.themed) {
             const StyleTheme& theme = QtAdvancedStylesheet::getInstance()->d->theme;
             result.text = substitute(result.text, theme.variablesForButtonState(buttonState), path, source);
-            if (!passes(ZuXmlReader::check(result.text, path)))
+            if (!passes(ZuXmlReader::check(result.text, ZuDisplayText::path(path))))
                 return result;
         }
         result.ok = true;

@@ -2,6 +2,7 @@
 
 #include "BoundedFile.h"
 #include "QtAdvancedStylesheet.h"
+#include "ZuDisplayText.h"
 #include "ZuXmlReader.h"
 
 #include <QDir>
@@ -44,7 +45,7 @@ ZuAppStatus StyleFolder::open(const QString& stylesDirPath, const QString& name,
     if (status.isError())
         return status;
     QString text;
-    const ZuXmlReader::Result checked = ZuXmlReader::check(data, descriptionPath, &text);
+    const ZuXmlReader::Result checked = ZuXmlReader::check(data, ZuDisplayText::path(descriptionPath), &text);
     if (!checked.isRead())
         return ZuAppStatus(ZuAppStatus::Warning, StyleDescriptionInvalid, checked.status(kFolderSource).getMessage(),
                            kFolderSource);

@@ -2,6 +2,7 @@
 
 #include "BoundedFile.h"
 #include "QtAdvancedStylesheet.h"
+#include "ZuDisplayText.h"
 #include "ZuXmlReader.h"
 
 #include <QColor>
@@ -51,8 +52,8 @@ const PaletteRole kPaletteRoles[] = {
 ZuAppStatus invalid(const QString& path, const QString& reason, qint64 line = 0)
 {
     const QString message = line > 0
-        ? QCoreApplication::translate("StyleTheme", "Theme %1 is invalid: %2 (line %3)").arg(path, reason).arg(line)
-        : QCoreApplication::translate("StyleTheme", "Theme %1 is invalid: %2").arg(path, reason);
+        ? QCoreApplication::translate("StyleTheme", "Theme %1 is invalid: %2 (line %3)").arg(ZuDisplayText::path(path), reason).arg(line)
+        : QCoreApplication::translate("StyleTheme", "Theme %1 is invalid: %2").arg(ZuDisplayText::path(path), reason);
     return ZuAppStatus(ZuAppStatus::Error, ThemeInvalid, message, kThemeSource);
 }
 
@@ -73,7 +74,7 @@ ZuAppStatus StyleTheme::load(const QString& path, StyleTheme& theme)
 
     // The text that was checked is read, never the bytes again.
     QString text;
-    const ZuXmlReader::Result checked = ZuXmlReader::check(data, path, &text);
+    const ZuXmlReader::Result checked = ZuXmlReader::check(data, ZuDisplayText::path(path), &text);
     if (!checked.isRead())
         return ZuAppStatus(ZuAppStatus::Error, ThemeInvalid, checked.status(kThemeSource).getMessage(), kThemeSource);
 

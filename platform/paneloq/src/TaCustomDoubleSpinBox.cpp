@@ -89,6 +89,11 @@ double TaCustomDoubleSpinBox::valueFromText(const QString& text) const
     return m_deviceEntry->valueOf(text).value_or(value());
 }
 
+QAbstractSpinBox::StepEnabled TaCustomDoubleSpinBox::stepEnabled() const
+{
+    return m_deviceEntry->stepEnabled(QDoubleSpinBox::stepEnabled());
+}
+
 void TaCustomDoubleSpinBox::stepBy(int steps)
 {
     m_deviceEntry->step([this, steps] { QDoubleSpinBox::stepBy(steps); });
@@ -115,7 +120,7 @@ void TaCustomDoubleSpinBox::wheelEvent(QWheelEvent* event)
 void TaCustomDoubleSpinBox::focusInEvent(QFocusEvent* event)
 {
     QDoubleSpinBox::focusInEvent(event);
-    SpinBoxBehaviour::selectTextLater(this, event);
+    SpinBoxBehaviour::selectTextLater(this, event, m_deviceEntry->enter(event));
 }
 
 void TaCustomDoubleSpinBox::focusOutEvent(QFocusEvent* event)

@@ -70,6 +70,11 @@ int TaCustomSpinBox::valueFromText(const QString& text) const
     return number ? int(qRound64(*number)) : value();
 }
 
+QAbstractSpinBox::StepEnabled TaCustomSpinBox::stepEnabled() const
+{
+    return m_deviceEntry->stepEnabled(QSpinBox::stepEnabled());
+}
+
 void TaCustomSpinBox::stepBy(int steps)
 {
     m_deviceEntry->step([this, steps] { QSpinBox::stepBy(steps); });
@@ -84,7 +89,7 @@ void TaCustomSpinBox::wheelEvent(QWheelEvent* event)
 void TaCustomSpinBox::focusInEvent(QFocusEvent* event)
 {
     QSpinBox::focusInEvent(event);
-    SpinBoxBehaviour::selectTextLater(this, event);
+    SpinBoxBehaviour::selectTextLater(this, event, m_deviceEntry->enter(event));
 }
 
 void TaCustomSpinBox::focusOutEvent(QFocusEvent* event)

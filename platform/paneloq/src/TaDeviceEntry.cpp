@@ -1,19 +1,28 @@
 #include "TaDeviceEntry.h"
 
+#include "SpinBoxBehaviour.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeySequence>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTextEdit>
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -25,14 +34,15 @@ constexpr int kNoticeGap = 2;
 // A longer entry is quoted by its beginning: the message stays a few lines under a narrow field.
 constexpr int kQuotedChars = 24;
 
-// The widgets an operator clicks or types into.
-bool isControl(const QWidget* widget)
+// The widgets an operator clicks or types into, and those he reads: a caption, a read-out, an
+// LED, another notice.
+bool isControlOrText(const QWidget* widget)
 {
     return qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QAbstractSlider*>(widget)
         || qobject_cast<const QAbstractSpinBox*>(widget) || qobject_cast<const QComboBox*>(widget)
         || qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTextEdit*>(widget)
         || qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QAbstractItemView*>(widget)
-        || qobject_cast<const QTabBar*>(widget);
+        || qobject_cast<const QTabBar*>(widget) || qobject_cast<const QLabel*>(widget);
 }
 
 // The part of the widget its ancestors leave to be seen, in the window's coordinates.
@@ -42,6 +52,17 @@ QRect shownRect(const QWidget* widget, const QWidget* window)
     for (const QWidget* parent = widget->parentWidget(); parent && parent != window; parent = parent->parentWidget())
         rect &= QRect(parent->mapTo(window, QPoint(0, 0)), parent->size());
     return rect;
+}
+
+// The column of tools the field stands in (a dock of the main window), in the window's
+// coordinates; empty when it stands in none.
+QRect columnOf(const QWidget* field, const QWidget* window)
+{
+    for (const QWidget* parent = field->parentWidget(); parent && parent != window; parent = parent->parentWidget()) {
+        if (qobject_cast<const QDockWidget*>(parent))
+            return shownRect(parent, window);
+    }
+    return QRect();
 }
 
 // A digit's value: the locale's own digits and 0 to 9 alike; -1 for anything else.
@@ -118,14 +139,16 @@ bool TaEntryNotice::eventFilter(QObject* watched, QEvent* event)
 }
 
 // Under the field, above it, left or right of it: the first of these places inside the window
-// that covers no control; where each covers one, the place that covers least. Beside the field the
-// notice may be wider (and so lower): it lies over the room beside the panel, and moves on sideways
-// past the controls it would cover there (the strip that folds the tool column, say).
+// that covers no control, caption or read-out; where each covers one, the place that covers least.
+// Beside the field the notice may be wider (and so lower): it lies over the room beside the
+// panel, out of the field's column of tools whichever way the language writes, and moves on
+// sideways past what it would cover there (the strip that folds the tool column, say).
 void TaEntryNotice::place()
 {
     ensurePolished();
     const QWidget* window = parentWidget();
     const QRect field = shownRect(m_field, window);
+    const QRect column = columnOf(m_field, window);
     const auto sized = [this, window](int width) {
         width = qMin(width, window->width());
         return QSize(width, heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height());
@@ -150,9 +173,10 @@ void TaEntryNotice::place()
     QRect best;
     qint64 leastCovered = -1;
     for (const Place& place : places) {
+        const QRect avoided = place.sideways != 0 ? column : QRect();
         QRect rect = inWindow(place.rect);
         QRect covering;
-        qint64 covered = coveredArea(rect, &covering);
+        qint64 covered = coveredArea(rect, avoided, &covering);
         for (int shift = 0; covered > 0 && place.sideways != 0 && shift < kMaxSideShifts; ++shift) {
             QRect moved = rect;
             moved.moveLeft(place.sideways < 0 ? covering.left() - rect.width() - kNoticeGap
@@ -161,7 +185,7 @@ void TaEntryNotice::place()
             if (moved == rect)
                 break;
             rect = moved;
-            covered = coveredArea(rect, &covering);
+            covered = coveredArea(rect, avoided, &covering);
         }
         if (leastCovered < 0 || covered < leastCovered) {
             best = rect;
@@ -173,26 +197,59 @@ void TaEntryNotice::place()
     setGeometry(best);
 }
 
-qint64 TaEntryNotice::coveredArea(const QRect& rect, QRect* covering) const
+qint64 TaEntryNotice::coveredArea(const QRect& rect, const QRect& avoided, QRect* covering) const
 {
     const QWidget* window = parentWidget();
     qint64 covered = 0;
     QRect controls;
-    for (const QWidget* widget : window->findChildren<QWidget*>()) {
-        if (widget == this || !widget->isVisible()
-            || !(isControl(widget) || qobject_cast<const TaEntryNotice*>(widget)))
-            continue;
-        const QRect shown = shownRect(widget, window);
+    const auto cover = [&rect, &covered, &controls](const QRect& shown) {
         const QRect overlap = rect & shown;
         if (overlap.isEmpty())
-            continue;
+            return;
         covered += qint64(overlap.width()) * overlap.height();
         controls |= shown;
+    };
+    for (const QWidget* widget : window->findChildren<QWidget*>()) {
+        if (widget != this && widget->isVisible() && isControlOrText(widget))
+            cover(shownRect(widget, window));
     }
+    if (!avoided.isEmpty())
+        cover(avoided);
     if (covering)
         *covering = controls;
     return covered;
 }
+
+// Tells the entry what the operator does with the mouse in the field, and when the program takes
+// the field away from him.
+class TaDeviceEntry::Watcher : public QObject
+{
+public:
+    explicit Watcher(TaDeviceEntry& entry) : m_entry(entry) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_entry.m_edit) {
+            if (event->type() == QEvent::MouseButtonPress)
+                m_entry.mousePressed(static_cast<QMouseEvent*>(event)->button());
+            else if (event->type() == QEvent::MouseButtonRelease) {
+                if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton)
+                    return m_entry.middleReleased();
+                m_entry.mouseReleased();
+            }
+            return false;
+        }
+        if (event->type() == QEvent::InputMethod && !static_cast<QInputMethodEvent*>(event)->commitString().isEmpty())
+            m_entry.inputMethodCommits();
+        else if (event->type() == QEvent::EnabledChange || event->type() == QEvent::Hide)
+            m_entry.dropKeptEntry();
+        return false;
+    }
+
+private:
+    TaDeviceEntry& m_entry;
+};
 
 TaDeviceEntry::TaDeviceEntry(QAbstractSpinBox* field, QLineEdit* edit, FormatOf format, ValueSetter showValue,
                              Announce announce)
@@ -201,8 +258,11 @@ TaDeviceEntry::TaDeviceEntry(QAbstractSpinBox* field, QLineEdit* edit, FormatOf 
     , m_format(std::move(format))
     , m_showValue(std::move(showValue))
     , m_announce(std::move(announce))
+    , m_watcher(std::make_unique<Watcher>(*this))
 {
     QObject::connect(m_edit, &QLineEdit::textEdited, m_field, [this] { change(value()); });
+    m_edit->installEventFilter(m_watcher.get());
+    m_field->installEventFilter(m_watcher.get());
 }
 
 // The notice lives in the window, not in the field: it goes with the field.
@@ -214,6 +274,8 @@ TaDeviceEntry::~TaDeviceEntry()
 void TaDeviceEntry::setOn(bool on)
 {
     m_on = on;
+    m_entered = m_entered && on;
+    m_fresh = m_fresh && on;
     // A device gets the number once it is whole, not each digit on the way to it.
     m_field->setKeyboardTracking(!on);
     if (on && !m_notice) {
@@ -280,11 +342,117 @@ bool TaDeviceEntry::isAcceptable() const
     return valueOf(m_field->text()).has_value();
 }
 
+bool TaDeviceEntry::enter(const QFocusEvent* event)
+{
+    if (!m_on)
+        return false;
+    if (SpinBoxBehaviour::operatorStaysIn(event->reason()))
+        return m_entered;
+    // An entry kept through a change of window goes on when the operator comes back to it.
+    const bool goesOn = m_entered;
+    if (!m_entered)
+        begin();
+    m_enteringPress = event->reason() == Qt::MouseFocusReason;
+    return goesOn;
+}
+
+void TaDeviceEntry::begin()
+{
+    m_entered = true;
+    m_fresh = true;
+}
+
+void TaDeviceEntry::replaceShownNumber()
+{
+    if (!m_fresh)
+        return;
+    m_fresh = false;
+    m_field->selectAll();
+}
+
+void TaDeviceEntry::mousePressed(Qt::MouseButton button)
+{
+    if (!m_on)
+        return;
+    const bool entering = std::exchange(m_enteringPress, false);
+    // After Return the field keeps the focus and follows the device again: a click into it enters
+    // it anew, wherever it leaves the cursor. A later click places the cursor where he wants it.
+    if (!m_entered)
+        begin();
+    else if (!entering && button == Qt::LeftButton)
+        m_fresh = false;
+    // The field's context menu pastes or deletes over the number, not into it.
+    if (button == Qt::RightButton && m_fresh)
+        m_field->selectAll();
+}
+
+// The middle button pastes the selection of the X11 clipboard where it was pressed; the line edit
+// drops its selection first. Into a fresh entry it pastes over the number instead.
+bool TaDeviceEntry::middleReleased()
+{
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!m_on || !m_entered || !m_fresh || !clipboard->supportsSelection() || m_edit->isReadOnly())
+        return false;
+    replaceShownNumber();
+    m_edit->insert(clipboard->text(QClipboard::Selection));
+    return true;
+}
+
+void TaDeviceEntry::inputMethodCommits()
+{
+    if (m_on && m_entered)
+        replaceShownNumber();
+}
+
+// The click that entered the field shows what the first change does: it selects the number, as
+// entering with Tab does. A part the operator selected by dragging is his to replace.
+void TaDeviceEntry::mouseReleased()
+{
+    if (!m_on || !m_entered || !m_fresh)
+        return;
+    const TaFieldFormat format = m_format();
+    if (!m_edit->hasSelectedText())
+        m_field->selectAll();
+    else if (m_edit->selectionStart() > format.prefix.size()
+             || m_edit->selectionEnd() < m_edit->text().size() - format.suffix.size())
+        m_fresh = false;
+}
+
 void TaDeviceEntry::keyPress(QKeyEvent* event, const std::function<void()>& plain)
 {
-    const bool confirms = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (!m_on || !confirms) {
+    if (!m_on) {
         plain();
+        return;
+    }
+    m_enteringPress = false;
+    const int key = event->key();
+    const bool confirms = key == Qt::Key_Return || key == Qt::Key_Enter;
+    const bool movesCursor = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Home || key == Qt::Key_End;
+    const bool steps = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+    const bool edits = (!event->text().isEmpty() && event->text().at(0).isPrint()) || key == Qt::Key_Backspace
+        || key == Qt::Key_Delete || event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut)
+        || event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo);
+    // Any other key (a modifier alone, Escape) leaves the field as it is.
+    if (!confirms && !movesCursor && !steps && !edits) {
+        plain();
+        return;
+    }
+    // A key in a field that kept the focus after the last entry begins the next one.
+    if (!m_entered)
+        begin();
+    if (!confirms) {
+        // A cursor the operator moves himself edits the number shown; a key that changes a fresh
+        // entry (a digit, a sign, Backspace, a paste) replaces it. A step starts from it.
+        if (movesCursor)
+            m_fresh = false;
+        else if (edits)
+            replaceShownNumber();
+        plain();
+        return;
+    }
+    // Nothing typed, and the device moved meanwhile: the number shown is no longer where it is.
+    if (!m_changed && m_heldValue) {
+        endWithoutTaking(plain);
         return;
     }
     if (!isAcceptable()) {
@@ -303,9 +471,16 @@ void TaDeviceEntry::leave(QFocusEvent* event, const std::function<void()>& plain
         plain();
         return;
     }
-    // The spin box would take or drop the entry half typed, before the menu's paste completes it.
-    if (event->reason() == Qt::PopupFocusReason)
+    m_enteringPress = false;
+    // The spin box would take or drop the entry half typed: before a menu's paste completes it,
+    // or while a box of the program or another window has the focus, which confirms nothing.
+    if (SpinBoxBehaviour::operatorStaysIn(event->reason()))
         return;
+    // The program disabling or hiding the field moves the focus on: the operator confirmed nothing.
+    if (!m_field->isEnabled() || !m_field->isVisible()) {
+        endWithoutTaking(plain);
+        return;
+    }
     if (m_changed && isAcceptable()) {
         take(plain);
         return;
@@ -313,6 +488,21 @@ void TaDeviceEntry::leave(QFocusEvent* event, const std::function<void()>& plain
     if (m_changed)
         refuse();
     endWithoutTaking(plain);
+}
+
+void TaDeviceEntry::dropKeptEntry()
+{
+    if (!m_on || !m_entered || m_field->hasFocus() || (m_field->isEnabled() && m_field->isVisible()))
+        return;
+    const std::optional<double> shown = m_heldValue ? m_heldValue : valueBeforeEntry();
+    m_changed = false;
+    m_entered = false;
+    m_fresh = false;
+    m_heldValue.reset();
+    if (shown) {
+        const QSignalBlocker blocker(m_field);
+        m_showValue(*shown);
+    }
 }
 
 // Without keyboard tracking the spin box emits a value only when it differs from the one it held
@@ -323,21 +513,35 @@ void TaDeviceEntry::take(const std::function<void()>& plain)
     const QVariant before = value();
     const bool deviceMoved = m_heldValue && before == m_valueAtStart;
     m_changed = false;
+    m_entered = false;
+    m_fresh = false;
     m_heldValue.reset();
     plain();
     if (deviceMoved && value() == before)
         m_announce();
 }
 
+// The field shows where the device is: its report held meanwhile, else the value before the entry
+// (the spin box's own handling may have read an entry of the range into its value).
 void TaDeviceEntry::endWithoutTaking(const std::function<void()>& plain)
 {
     // The spin box would emit editingFinished, which a position field sends as a new target.
     const QSignalBlocker blocker(m_field);
+    const std::optional<double> shown = m_heldValue ? m_heldValue : valueBeforeEntry();
     plain();
     m_changed = false;
-    if (m_heldValue)
-        m_showValue(*m_heldValue);
+    m_entered = false;
+    m_fresh = false;
     m_heldValue.reset();
+    if (shown)
+        m_showValue(*shown);
+}
+
+std::optional<double> TaDeviceEntry::valueBeforeEntry() const
+{
+    bool ok = false;
+    const double before = m_valueAtStart.toDouble(&ok);
+    return m_changed && ok ? std::optional<double>(before) : std::nullopt;
 }
 
 void TaDeviceEntry::step(const std::function<void()>& plain)
@@ -346,6 +550,8 @@ void TaDeviceEntry::step(const std::function<void()>& plain)
         plain();
         return;
     }
+    if (!m_entered)
+        begin();
     // The spin box would step from the value before the entry and so drop it without a word.
     if (m_changed && !isAcceptable()) {
         refuse();
@@ -358,11 +564,21 @@ void TaDeviceEntry::step(const std::function<void()>& plain)
         change(valueBefore);
 }
 
+QAbstractSpinBox::StepEnabled TaDeviceEntry::stepEnabled(QAbstractSpinBox::StepEnabled plain) const
+{
+    if (m_on && m_changed && !isAcceptable())
+        return QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    return plain;
+}
+
 void TaDeviceEntry::change(const QVariant& valueBefore)
 {
+    if (!m_entered)
+        begin();
     if (!m_changed)
         m_valueAtStart = valueBefore;
     m_changed = true;
+    m_fresh = false;
 }
 
 QVariant TaDeviceEntry::value() const
@@ -392,12 +608,11 @@ void TaDeviceEntry::refuse()
 
 bool TaDeviceEntry::showDeviceValue(double value)
 {
-    if (isBeingEdited()) {
+    if (m_on && m_entered) {
         m_heldValue = value;
         return false;
     }
-    // A field entered and not yet typed into keeps its whole text selected: typing then replaces
-    // the number shown, as on entering, instead of adding digits to a reported one.
+    // A field that kept the focus after an entry keeps its whole number selected, as it was left.
     const TaFieldFormat format = m_format();
     const bool wholeSelected = m_field->hasFocus() && m_edit->hasSelectedText()
         && m_edit->selectionStart() <= format.prefix.size()
@@ -411,7 +626,7 @@ bool TaDeviceEntry::showDeviceValue(double value)
 
 bool TaDeviceEntry::isBeingEdited() const
 {
-    return m_on && m_field->hasFocus() && m_changed;
+    return m_on && m_entered && m_changed;
 }
 
 QString TaDeviceEntry::refusal() const

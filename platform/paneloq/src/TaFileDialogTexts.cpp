@@ -181,9 +181,10 @@ QString TaFileDialogTexts::shownDetail(const QModelIndex& index, const QString& 
 QString TaFileDialogTexts::shownSize(qint64 bytes, const QString& language)
 {
     // The count takes the plural form its number asks for ("2 байта", "455 байт", "479 bajtów"),
-    // which Qt's one word for every count ("2 байты", "479 bajty") misses.
+    // which Qt's one word for every count ("2 байты", "479 bajty") misses. The no-break space ends
+    // its literal: the translation tool would read the hex digit after it as part of the escape.
     if (bytes < kBytesWithUnitSymbol)
-        return tr("%n byte(s)", "size of a file in Qt's file dialog", int(bytes));
+        return tr("%n\u00A0" "byte(s)", "size of a file in Qt's file dialog", int(bytes));
     return ZuLanguageNumbers::withWesternDigits(ZuLanguageNumbers::locale(language).formattedDataSize(bytes),
                                                 ZuLanguageNumbers::decimalSign(language));
 }

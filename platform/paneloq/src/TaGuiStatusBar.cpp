@@ -117,7 +117,7 @@ bool TaGuiStatusBar::addDescToImage(ZuImage* image) const
 void TaGuiStatusBar::slotMediaLoaded()
 {
     const QSizeF umPerPixel = ZuKernelData::getInstance()->getMediaInfo().getUmPerPixel();
-    m_scaleLabel->setText(umPerPixel.width() > 0.0 ? tr("1 px = %1 \u00b5m").arg(ZuLanguageNumbers::written(QString::number(umPerPixel.width(), 'g', 4)))
+    m_scaleLabel->setText(umPerPixel.width() > 0.0 ? tr("1\u00A0px = %1\u00A0\u00b5m").arg(ZuLanguageNumbers::written(QString::number(umPerPixel.width(), 'g', 4)))
                                                    : tr("Not calibrated"));
 }
 

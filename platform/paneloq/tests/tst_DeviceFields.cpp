@@ -5,7 +5,12 @@
 #include "TaCustomSpinBox.h"
 
 #include <QApplication>
+#include <QDockWidget>
+#include <QGridLayout>
 #include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QSlider>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -59,6 +64,62 @@ struct FieldWindow
     QAbstractSpinBox* field;
     TaCustomSpinBox* other;
     FieldOperator user{field};
+};
+
+// A main window as the program's: an image area, and beside it a column of tools (a dock) whose
+// panel has a picture at its top, then a caption over the field under test, a slider beside it
+// and another caption and field under it.
+struct DockedFieldWindow
+{
+    explicit DockedFieldWindow(Qt::LayoutDirection direction)
+        : window(std::make_unique<QMainWindow>())
+        , field(new TaCustomSpinBox)
+    {
+        window->setLayoutDirection(direction);
+        auto* imageArea = new QWidget;
+        imageArea->setMinimumSize(640, 480);
+        window->setCentralWidget(imageArea);
+        dock = new QDockWidget(window.get());
+        dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+        auto* panel = new QWidget;
+        auto* layout = new QGridLayout(panel);
+        auto* picture = new QWidget;
+        picture->setFixedSize(140, 140);
+        layout->addWidget(picture, 0, 0, 1, 2);
+        layout->addWidget(new QLabel(QStringLiteral("Rows")), 1, 0, 1, 2);
+        layout->addWidget(new QSlider(Qt::Horizontal), 2, 0);
+        layout->addWidget(field, 2, 1);
+        layout->addWidget(new QLabel(QStringLiteral("Columns")), 3, 0, 1, 2);
+        layout->addWidget(new QSlider(Qt::Horizontal), 4, 0);
+        layout->addWidget(new TaCustomSpinBox, 4, 1);
+        layout->setRowStretch(5, 1);
+        field->setRange(1, 49);
+        field->setDrivesDevice(true);
+        dock->setWidget(panel);
+        window->addDockWidget(Qt::RightDockWidgetArea, dock);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+    }
+
+    // What the visible notice covers of the window's controls and captions, by class and text.
+    QStringList covered() const
+    {
+        QStringList found;
+        const QLabel* notice = window->findChild<QLabel*>(QStringLiteral("theEntryNotice"));
+        for (const QWidget* widget : window->findChildren<QWidget*>()) {
+            const bool controlOrCaption = qobject_cast<const QAbstractSpinBox*>(widget)
+                || qobject_cast<const QAbstractSlider*>(widget) || qobject_cast<const QLabel*>(widget);
+            if (widget != notice && controlOrCaption && widget->isVisible()
+                && notice->geometry().intersects(QRect(widget->mapTo(window.get(), QPoint()), widget->size())))
+                found << QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ')
+                             + (qobject_cast<const QLabel*>(widget) ? qobject_cast<const QLabel*>(widget)->text() : QString());
+        }
+        return found;
+    }
+
+    std::unique_ptr<QMainWindow> window;
+    QDockWidget* dock = nullptr;
+    TaCustomSpinBox* field;
 };
 
 QString refusalOf(const QAbstractSpinBox* field)
@@ -358,6 +419,44 @@ private slots:
             << QStringList{"type:12", "popup", "keys:5", "key:Return"} << "125" << QList<int>{125} << 1 << none;
         QTest::newRow("a popup on a sign, a report meanwhile")
             << QStringList{"type:-", "popup", "report:3000", "keys:5", "key:Return"} << "-5" << QList<int>{-5} << 1 << none;
+        // From the operator's first click the field is his: after Return it keeps the focus and
+        // follows the device, and a click into it, wherever it leaves the cursor, makes the next
+        // digit the whole entry; the reports wait for the end of the entry.
+        QTest::newRow("a click into the field after Return, reports before and after it")
+            << QStringList{"type:0", "key:Return", "report:1266", "click", "report:1158", "keys:4", "key:Return"} << "4"
+            << QList<int>{0, 4} << 2 << none;
+        QTest::newRow("a click into the field, a report, another digit")
+            << QStringList{"type:0", "key:Return", "report:1603", "click", "report:1500", "keys:0", "key:Return"} << "0"
+            << QList<int>{0, 0} << 2 << none;
+        QTest::newRow("a key into the field after Return, a report before it")
+            << QStringList{"type:0", "key:Return", "report:5365", "keys:5", "key:Return"} << "5" << QList<int>{0, 5} << 2
+            << none;
+        QTest::newRow("a click, a report, the entry left unchanged")
+            << QStringList{"type:0", "key:Return", "click", "report:5365", "key:Tab"} << "5365" << QList<int>{0} << 1 << none;
+        // Return on an entry not changed while the device moved sends nothing: the number shown is
+        // no longer where the device is, and the field shows where it is.
+        QTest::newRow("Return after a report, nothing typed")
+            << QStringList{"click", "report:3000", "key:Return"} << "3000" << QList<int>() << 0 << none;
+        // A box of the program taking the focus confirms nothing: the entry waits, the reports
+        // held, and goes on when the operator is back.
+        QTest::newRow("a box comes up mid-entry")
+            << QStringList{"type:6", "box", "report:3000", "back", "keys:000", "key:Return"} << "6000" << QList<int>{6000}
+            << 1 << none;
+        QTest::newRow("a box comes up mid-entry, the entry left after")
+            << QStringList{"type:6", "box", "report:3000", "back", "key:Tab"} << "6" << QList<int>{6} << 1 << none;
+        QTest::newRow("a box comes up before typing")
+            << QStringList{"click", "box", "report:3000", "back", "keys:7", "key:Return"} << "7" << QList<int>{7} << 1 << none;
+        // Arrows, page keys and the wheel on an entry the field cannot take say why, at the end of
+        // the range as well.
+        QTest::newRow("Up on an entry past the travel's end, the field at that end")
+            << QStringList{"type:50000", "key:Return", "type:60000", "key:Up"} << "60000" << QList<int>{50000} << 1
+            << outside.arg("60000");
+        QTest::newRow("PageDown on a decimal, the field at the other end")
+            << QStringList{"type:-50000", "key:Return", "type:-4999.5", "key:PageDown"} << "-4999.5" << QList<int>{-50000}
+            << 1 << notWhole.arg("-4999.5");
+        QTest::newRow("the wheel on an entry past the travel's end, the field at that end")
+            << QStringList{"type:50000", "key:Return", "type:60000", "wheel:up"} << "60000" << QList<int>{50000} << 1
+            << outside.arg("60000");
         // Leaving a field without a new number sends nothing.
         QTest::newRow("entering and leaving")
             << QStringList{"key:Tab"} << "100" << QList<int>() << 0 << none;
@@ -411,6 +510,52 @@ private slots:
         QCOMPARE(refusalOf(fixture.field), QString());
         QCOMPARE(fixture.field->text(), QStringLiteral("10"));
         QCOMPARE(valueChanges.count(), 0);
+    }
+
+    // In a main window the notice covers no caption or control of the panel (a caption above the
+    // field is no free room) and lies beside the column of tools, over the image area, in either
+    // direction of writing: in a right-to-left language the column's edge is not at its side.
+    void aNoticeStaysOutOfTheToolColumn_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("left to right") << Qt::LeftToRight;
+        QTest::newRow("right to left") << Qt::RightToLeft;
+    }
+    void aNoticeStaysOutOfTheToolColumn()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        DockedFieldWindow fixture(direction);
+        FieldOperator user(fixture.field);
+        QVERIFY(user.focus());
+        user.type(QStringLiteral("100"));
+        QTest::keyClick(fixture.field, Qt::Key_Return);
+        QCOMPARE(fixture.field->refusal(), QStringLiteral("100 is outside the range 1 to 49 and was not taken."));
+        auto* notice = fixture.window->findChild<QLabel*>(QStringLiteral("theEntryNotice"));
+        QVERIFY(notice && notice->isVisible());
+        QCOMPARE(fixture.covered(), QStringList());
+        const QRect column(fixture.dock->mapTo(fixture.window.get(), QPoint()), fixture.dock->size());
+        QVERIFY2(!notice->geometry().intersects(column),
+                 qPrintable(QStringLiteral("notice %1,%2 %3x%4 over the column from x %5 to %6")
+                                .arg(notice->x()).arg(notice->y()).arg(notice->width()).arg(notice->height())
+                                .arg(column.left()).arg(column.right())));
+    }
+
+    // A click where the notice is drawn reaches the control beneath it: the notice is only read.
+    void aClickOnTheNoticeReachesTheControlBeneath()
+    {
+        FieldWindow fixture(makeField(QStringLiteral("int"), 0, 100, 10, 0, QString()));
+        QVERIFY(fixture.focus());
+        fixture.type(QStringLiteral("150"));
+        QTest::keyClick(fixture.field, Qt::Key_Return);
+        auto* notice = fixture.window->findChild<QLabel*>(QStringLiteral("theEntryNotice"));
+        QVERIFY(notice && notice->isVisible());
+        auto* beneath = new QPushButton(QStringLiteral("Beneath"), fixture.window.get());
+        beneath->setGeometry(notice->geometry());
+        beneath->show();
+        notice->raise();
+        QSignalSpy clicked(beneath, &QPushButton::clicked);
+        QTest::mouseClick(fixture.window->windowHandle(), Qt::LeftButton, Qt::NoModifier, notice->geometry().center());
+        QCOMPARE(clicked.count(), 1);
     }
 
     // Return on a refused entry is used up by the field: a dialog's default button does not act.

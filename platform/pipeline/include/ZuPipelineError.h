@@ -26,5 +26,7 @@ enum Code : int {
     // A wait for the outcome ended before the outcome came (the program is closing and left its
     // event loops); the request was withdrawn.
     Interrupted = 10,
+    // A node that shows a window was asked of a server that has no screen to show it on.
+    NoScreen = 11,
 };
 } // namespace ZuPipelineError

@@ -300,16 +300,15 @@ void tst_ZuControlConnection::peerThatStoppedAnsweringIsWaitedForOnce()
     QTest::qWait(100);
 
     QCOMPARE(client.call(QStringLiteral("hang"), {}, 300).getCode(), int(ZuPipelineError::Timeout));
-    QElapsedTimer clock;
-    clock.start();
     const ZuAppStatus next = client.call(QStringLiteral("echo"), {}, 60000);
     if (heartbeats) {
         QVERIFY2(next.isOk(), qPrintable(next.fullStatusMsg()));
         QCOMPARE(received, QStringList({QStringLiteral("hang"), QStringLiteral("echo")}));
         return;
     }
+    // Not asked at all, rather than waited for until its own time-out.
     QCOMPARE(next.getCode(), int(ZuPipelineError::Timeout));
-    QVERIFY2(clock.elapsed() < 60000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(next.getMessage().contains(QStringLiteral("not asked")), qPrintable(next.getMessage()));
     QVERIFY(client.isConnected());
     QTest::qWait(50);
     QCOMPARE(received, QStringList({QStringLiteral("hang")}));
@@ -605,10 +604,9 @@ void tst_ZuControlConnection::tricklingPeerIsDropped()
             socket.write(next.mid(sent++, 1));
     });
     drip.start(50);
-    QElapsedTimer clock;
-    clock.start();
-    QTRY_COMPARE_WITH_TIMEOUT(reasons.size(), 1, 5000);
-    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    // Dropped by its silence, long before the message could complete (a minute at this pace).
+    QTRY_COMPARE_WITH_TIMEOUT(reasons.size(), 1, 30000);
+    QVERIFY2(sent < next.size(), qPrintable(QString::number(sent)));
     QCOMPARE(reasons.first().getCode(), int(ZuPipelineError::Timeout));
     QVERIFY2(reasons.first().getMessage().contains(reason), qPrintable(reasons.first().getMessage()));
     QTRY_COMPARE(socket.state(), QAbstractSocket::UnconnectedState);
@@ -673,10 +671,8 @@ void tst_ZuControlConnection::callLeftByTheEventLoopsIsWithdrawn()
 
     // A close of the program ends every event loop while the call waits.
     QTimer::singleShot(100, [] { QCoreApplication::exit(0); });
-    QElapsedTimer clock;
-    clock.start();
+    // Interrupted, not timed out: the call ended with the loops, not at its own time-out.
     const ZuAppStatus status = client->call(QStringLiteral("shot"), {}, 60000);
-    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(status.getCode(), int(ZuPipelineError::Interrupted));
     QVERIFY(status.isError());
     QCOMPARE(client->pendingRequestCount(), 0);

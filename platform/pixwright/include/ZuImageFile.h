@@ -48,9 +48,11 @@ struct ZuImageFileInfo
 // no temporary behind.
 //
 // Files come from anywhere, and a few megabytes of compressed zeros can claim gigabytes of
-// pixels. A file is read with its size checked against kMaxPixels and ZuImage's limits before
-// any pixel memory is taken, and the decoder's bitmap then becomes the image without a copy; a
-// malformed or truncated file is an error, never a half image.
+// pixels. A file is read with its size checked against kMaxPixels, kMaxImageBytes, kMaxReadBytes
+// and ZuImage's limits before any pixel memory is taken, and the decoder's bitmap then becomes
+// the image without a copy; a malformed or truncated file is an error, never a half image. The
+// decoder sees only the picture itself: what a file holds besides (thumbnails, further directories,
+// EXIF) is left out of what it reads, since it would decode it with none of these checks.
 //
 // Thread-safe: every call works on its own file and bitmap.
 class PIXWRIGHT_EXPORT ZuImageFile
@@ -63,6 +65,21 @@ public:
     // 300,000,000 pixels and hands larger ones to tiled big images, so no image file of this
     // system is larger; one of 8-bit colour at this size takes 900 MB.
     static constexpr qint64 kMaxPixels = 300'000'000;
+    // The most bytes the pixels of an image read from a file may take: those of an 8-bit colour
+    // image at kMaxPixels. A 16000 x 16000 PNG of 16-bit colour and alpha, within the pixels, took
+    // 2 GB from a file of 2 MB.
+    static constexpr qint64 kMaxImageBytes = 3 * kMaxPixels;
+    // The most memory a read may hold at once: the decoder's bitmap with, beside it, the decoder's
+    // own buffers of the whole image (the coefficients of a JPEG in more than one scan, a TIFF's
+    // strip or colour raster) or the image the bitmap is converted to (a palette or packed
+    // bitmap). Room for the working buffers of a file at the bounds, not for a second copy of it:
+    // a progressive colour JPEG holds 6 bytes per pixel of coefficients beside its bitmap's 3.
+    static constexpr qint64 kMaxReadBytes = 1'000'000'000;
+    // How far a PNG's compressed pixels may inflate beyond what its rows need (encoders write
+    // exactly that); data beyond it refuses the file, and is never inflated. The decoder inflates
+    // its pixels to the end of their stream, whatever its rows took of it: a 1 x 1 PNG whose
+    // stream went on with 16 GB of zeros (16.7 MB in the file) cost 46 s.
+    static constexpr int kPngDataSlackBytes = 1 << 16;
     // The longest XMP packet taken from a file. The record of a still, with the camera's
     // settings, is a few KB, so this leaves room for a few hundred times that. A still saved in
     // service mode also carries the camera's service files, which the program never reads back: a
@@ -116,9 +133,11 @@ public:
     // reduced to 8 bits elsewhere; formats without alpha (JPEG) drop the fourth channel.
     static ZuAppStatus save(const ZuImage& image, const QString& path, const SaveOptions& options = SaveOptions());
     // Replaces image by the file's pixels (grey, RGB or RGBA, 8 or 16 bits as stored; palette
-    // images become RGB or RGBA), filling info when given. A file of more than kMaxPixels pixels
-    // is refused before it is decoded, with a message that names it and its size. On failure
-    // image is left untouched.
+    // images become RGB or RGBA), filling info when given. A file of more than kMaxPixels pixels,
+    // or whose pixels or read take more than kMaxImageBytes or kMaxReadBytes, is refused before it
+    // is decoded, with a message that names it and its size. A JPEG whose decoder found its coded
+    // data cut short or corrupt is refused with the decoder's words. On failure image is left
+    // untouched.
     static ZuAppStatus load(const QString& path, ZuImage& image, Info* info = nullptr);
     // The same, reduced while it is decoded where the format allows it (JPEG: to 1/2, 1/4 or 1/8,
     // the smallest whose longer side still holds minSide pixels); other formats come whole.

@@ -139,7 +139,7 @@ ZuAppStatus FreeImageBitmap::checkSize(quint32 width, quint32 height, qint64 max
     if (pixels > quint64(maxPixels))
         // The count in full: rounded to MPix, one pixel over the budget reads as none.
         return failure(QCoreApplication::translate("ZuImageFile",
-                                                   "its %1 x %2 pixels (%3 pixels) exceed the %4 pixels an image "
+                                                   "its %1 x %2\u00A0pixels (%3\u00A0pixels) exceed the %4\u00A0pixels an image "
                                                    "file may have")
                            .arg(width)
                            .arg(height)
@@ -173,6 +173,50 @@ ZuAppStatus FreeImageBitmap::checkHeader(FIBITMAP* header, qint64 maxPixels)
                                                       channels, bitDepth);
     if (status.isError())
         return ZuAppStatus(ZuAppStatus::Error, -1, status.getMessage(), QStringLiteral("ZuImageFile::load"));
+    return ZuAppStatus();
+}
+
+FreeImageBitmap::Footprint FreeImageBitmap::footprintOf(FIBITMAP* header, quint64 decoderBufferBytes)
+{
+    const quint64 pixels = quint64(FreeImage_GetWidth(header)) * FreeImage_GetHeight(header);
+    const quint64 bitmapBytes = (pixels * FreeImage_GetBPP(header) + 7) / 8;
+    const FREE_IMAGE_TYPE type = FreeImage_GetImageType(header);
+    const unsigned bpp = FreeImage_GetBPP(header);
+    Footprint footprint;
+    if (type != FIT_BITMAP) {
+        footprint.imageBytes = bitmapBytes;
+        footprint.readBytes = bitmapBytes + decoderBufferBytes;
+        return footprint;
+    }
+    const bool converted = !isPlainGrey(header) && bpp != 24 && bpp != 32;
+    const int channels = isPlainGrey(header) ? 1 : (bpp == 24 || (bpp != 32 && !FreeImage_IsTransparent(header)) ? 3 : 4);
+    footprint.imageBytes = pixels * quint64(channels);
+    footprint.readBytes = bitmapBytes + qMax(decoderBufferBytes, converted ? footprint.imageBytes : 0);
+    return footprint;
+}
+
+ZuAppStatus FreeImageBitmap::checkFootprint(quint32 width, quint32 height, const Footprint& footprint,
+                                            qint64 maxImageBytes, qint64 maxReadBytes)
+{
+    // A no-break space before "bytes" ends its literal: the translation tool would read the hex
+    // digit after it as part of the escape.
+    if (footprint.imageBytes > quint64(maxImageBytes))
+        return failure(QCoreApplication::translate("ZuImageFile",
+                                                   "its %1 x %2\u00A0pixels take %3\u00A0" "bytes, more than the "
+                                                   "%4\u00A0" "bytes an image file may take")
+                           .arg(width)
+                           .arg(height)
+                           .arg(groupedCount(footprint.imageBytes), groupedCount(quint64(maxImageBytes))),
+                       "ZuImageFile::load");
+    if (footprint.readBytes > quint64(maxReadBytes))
+        return failure(QCoreApplication::translate("ZuImageFile",
+                                                   "reading its %1 x %2\u00A0pixels takes %3\u00A0" "bytes of memory at "
+                                                   "once, more than the %4\u00A0" "bytes a read of an image file "
+                                                   "may take")
+                           .arg(width)
+                           .arg(height)
+                           .arg(groupedCount(footprint.readBytes), groupedCount(quint64(maxReadBytes))),
+                       "ZuImageFile::load");
     return ZuAppStatus();
 }
 

@@ -33,6 +33,20 @@ public:
     // Checks a header-only bitmap: at most maxPixels pixels, which must fit an image within
     // ZuImage's limits, counted as the widest image it may become.
     static ZuAppStatus checkHeader(FIBITMAP* header, qint64 maxPixels);
+    // What reading a file takes in memory, from its header-only bitmap: the image's pixels as the
+    // program will hold them, and what is held at once at the peak of the read, the decoder's
+    // bitmap and beside it the decoder's own buffers (decoderBufferBytes) while it decodes or,
+    // afterwards, the image the bitmap is converted to.
+    struct Footprint
+    {
+        quint64 imageBytes = 0;
+        quint64 readBytes = 0;
+    };
+    static Footprint footprintOf(FIBITMAP* header, quint64 decoderBufferBytes);
+    // Checks the footprint of an image of that size: its pixels at most maxImageBytes, the read at
+    // most maxReadBytes.
+    static ZuAppStatus checkFootprint(quint32 width, quint32 height, const Footprint& footprint, qint64 maxImageBytes,
+                                      qint64 maxReadBytes);
     // The bitmap as an image that takes its pixel memory over (converted where it lies); a
     // palette bitmap is converted to colour first and freed at once. The bitmap's metadata is
     // dropped: read it before. On failure the image is left as it was.

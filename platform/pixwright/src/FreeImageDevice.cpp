@@ -4,31 +4,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <mutex>
-
-namespace {
-
-thread_local QString lastFreeImageMessage;
-
-void DLL_CALLCONV recordMessage(FREE_IMAGE_FORMAT format, const char* message)
-{
-    const char* formatName = format != FIF_UNKNOWN ? FreeImage_GetFormatFromFIF(format) : nullptr;
-    lastFreeImageMessage = formatName ? QStringLiteral("%1: %2").arg(QLatin1String(formatName), QString::fromUtf8(message))
-                                      : QString::fromUtf8(message);
-}
-
-void installMessageHook()
-{
-    static std::once_flag installed;
-    std::call_once(installed, [] { FreeImage_SetOutputMessage(recordMessage); });
-}
-
-} // namespace
 
 FreeImageDevice::FreeImageDevice(QIODevice* device)
     : m_device(device)
 {
-    installMessageHook();
     m_io.read_proc = readProc;
     m_io.write_proc = writeProc;
     m_io.seek_proc = seekProc;
@@ -106,17 +85,6 @@ qint64 FreeImageDevice::fromDevice(qint64 position) const
 qint64 FreeImageDevice::visibleSize() const
 {
     return fromDevice(m_device->size());
-}
-
-void FreeImageDevice::clearLastMessage()
-{
-    installMessageHook();
-    lastFreeImageMessage.clear();
-}
-
-QString FreeImageDevice::lastMessage()
-{
-    return lastFreeImageMessage;
 }
 
 unsigned DLL_CALLCONV FreeImageDevice::readProc(void* buffer, unsigned size, unsigned count, fi_handle handle)

@@ -2,7 +2,6 @@
 
 #include <FreeImage.h>
 #include <QByteArray>
-#include <QString>
 #include <QVector>
 
 class QIODevice;
@@ -35,11 +34,6 @@ public:
     void replace(qint64 start, const QByteArray& bytes);
     bool ranOutOfData() const { return m_ranOutOfData; }
     bool writeFailed() const { return m_writeFailed; }
-
-    // FreeImage's last message on this thread, and a start without one; FreeImage reports
-    // through one process-wide hook, installed on first use.
-    static void clearLastMessage();
-    static QString lastMessage();
 
 private:
     static unsigned DLL_CALLCONV readProc(void* buffer, unsigned size, unsigned count, fi_handle handle);

@@ -15,6 +15,10 @@ constexpr int kStartOfScan = 0xDA;
 constexpr int kComment = 0xFE;
 constexpr int kFirstApplication = 0xE0;
 constexpr int kLastApplication = 0xEF;
+// The decoder reads an EXIF block from any of these but the XMP packet, its directories and the
+// thumbnail it may hold included, which it decodes as a JPEG of its own with none of the checks
+// here: a 2000 x 2000 thumbnail of 2,988 scans cost 30 s. The program reads nothing of it.
+constexpr int kExifOrXmp = kFirstApplication + 1;
 
 // Markers the decoder reads no length after: restarts, the start of the image, and every code
 // below the frame markers (TEM and the reserved ones). Outside a scan it refuses the reserved
@@ -24,6 +28,43 @@ constexpr int kLastApplication = 0xEF;
 bool isStandalone(int marker)
 {
     return marker < kStartOfFrame || (marker >= kFirstRestart && marker <= kStartOfImage);
+}
+
+// The start of frame markers: every code from C0 to CF but DHT (C4), JPG (C8) and DAC (CC).
+bool isFrame(int marker)
+{
+    return marker >= kStartOfFrame && marker <= kStartOfFrame + 15 && marker != 0xC4 && marker != 0xC8
+           && marker != 0xCC;
+}
+
+bool isProgressive(int marker)
+{
+    return marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
+}
+
+// The frame header's fields after its length: precision, height, width, components, and for each
+// component its identifier, sampling factors and table.
+JpegMarkerSegments::Frame frameOf(int marker, const QByteArray& header)
+{
+    JpegMarkerSegments::Frame frame;
+    if (header.size() < 6)
+        return frame;
+    const auto byte = [&header](int at) { return int(uchar(header.at(at))); };
+    frame.height = quint32(byte(1) << 8 | byte(2));
+    frame.width = quint32(byte(3) << 8 | byte(4));
+    frame.progressive = isProgressive(marker);
+    for (int component = 0; component < byte(5) && 6 + 3 * component + 2 < header.size(); ++component) {
+        const int factors = byte(6 + 3 * component + 1);
+        frame.sampling.append({factors >> 4, factors & 0x0F});
+    }
+    return frame;
+}
+
+quint64 blocksAlong(quint64 samples, int factor, int most)
+{
+    // The decoder's blocks of the component, rounded up to whole groups of its sampling factor.
+    const quint64 blocks = (samples * quint64(factor) + quint64(most) * 8 - 1) / (quint64(most) * 8);
+    return (blocks + quint64(factor) - 1) / quint64(factor) * quint64(factor);
 }
 
 bool isSaved(int marker)
@@ -41,7 +82,7 @@ Kind kindOf(int marker, const QByteArray& start)
         return Kind::Jfif;
     if (marker == kFirstApplication + 14 && start.startsWith("Adobe"))
         return Kind::Adobe;
-    if (marker == kFirstApplication + 1 && start.startsWith(QByteArray("http://ns.adobe.com/xap/1.0/\0", 29)))
+    if (marker == kExifOrXmp && start.startsWith(QByteArray("http://ns.adobe.com/xap/1.0/\0", 29)))
         return Kind::Xmp;
     return Kind::Other;
 }
@@ -100,12 +141,15 @@ JpegMarkerSegments JpegMarkerSegments::scan(QIODevice* device, const Bounds& bou
             return found;
         if (marker == kStartOfScan)
             ++found.scans;
+        if (isFrame(marker) && found.frame.sampling.isEmpty())
+            found.frame = frameOf(marker, reader.read(qMin(length - 2, 6 + 3 * 255)));
         if (isSaved(marker)) {
             const Kind kind = kindOf(marker, reader.read(qMin(length - 2, 29)));
             const bool firstOfKind = kind != Kind::Other && !seen[int(kind)];
             if (firstOfKind) {
                 seen[int(kind)] = true;
-            } else if (keptSegments < bounds.segments && keptBytes + length + 2 <= bounds.bytes) {
+            } else if (marker != kExifOrXmp && keptSegments < bounds.segments
+                       && keptBytes + length + 2 <= bounds.bytes) {
                 ++keptSegments;
                 keptBytes += length + 2;
             } else {
@@ -118,4 +162,24 @@ JpegMarkerSegments JpegMarkerSegments::scan(QIODevice* device, const Bounds& bou
         }
         reader.skip(end - reader.position());
     }
+}
+
+quint64 JpegMarkerSegments::coefficientBytes() const
+{
+    if (scans <= 1 && !frame.progressive)
+        return 0;
+    int mostAcross = 1;
+    int mostDown = 1;
+    for (const auto& factors : frame.sampling) {
+        mostAcross = qMax(mostAcross, factors.first);
+        mostDown = qMax(mostDown, factors.second);
+    }
+    quint64 bytes = 0;
+    for (const auto& factors : frame.sampling) {
+        if (factors.first < 1 || factors.second < 1)
+            continue;
+        bytes += blocksAlong(frame.width, factors.first, mostAcross) * blocksAlong(frame.height, factors.second, mostDown)
+                 * 128;
+    }
+    return bytes;
 }

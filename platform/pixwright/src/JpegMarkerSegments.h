@@ -2,6 +2,7 @@
 
 #include "FileStretches.h"
 
+#include <QPair>
 #include <QVector>
 #include <QtGlobal>
 
@@ -39,8 +40,10 @@ public:
 
     // Walks the JPEG on device from its start (the position is left anywhere). The first JFIF and
     // Adobe segments (the decoder reads its pixels by them) and the first XMP packet are kept
-    // wherever they lie; of the other comment and application segments, those in file order
-    // within the bounds. A device that holds no JPEG, or stops early, hides nothing further.
+    // wherever they lie; the other segments of the XMP packet's marker (APP1), where the decoder
+    // finds EXIF and the thumbnail within it, never; of the other comment and application
+    // segments, those in file order within the bounds. A device that holds no JPEG, or stops
+    // early, hides nothing further.
     static JpegMarkerSegments scan(QIODevice* device, const Bounds& bounds);
 
     // In the order of the file, stretches that touch taken as one.
@@ -52,4 +55,20 @@ public:
     int scans = 0;
     // The hidden segments lie in more stretches than the bound: the file is to be refused.
     bool scattered = false;
+
+    // The image as the first frame header declares it: its size, whether it is progressive, and
+    // each component's horizontal and vertical sampling factors.
+    struct Frame
+    {
+        quint32 width = 0;
+        quint32 height = 0;
+        bool progressive = false;
+        QVector<QPair<int, int>> sampling;
+    };
+    Frame frame;
+    // What the decoder holds of the image's coefficients while it reads a file whose pixels come in
+    // more than one scan: all of them, 128 bytes for every block of 8 x 8 samples of each component
+    // (a progressive colour file at full sampling, 6 bytes per pixel, beside the 3 of its bitmap).
+    // 0 for a file of one scan, which the decoder reads a few rows of blocks at a time.
+    quint64 coefficientBytes() const;
 };

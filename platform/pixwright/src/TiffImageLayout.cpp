@@ -2,6 +2,7 @@
 
 #include "TiffFirstDirectory.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -16,6 +17,11 @@ constexpr quint64 kTileLength = 323;
 constexpr quint64 kImageDepth = 32997;
 constexpr quint64 kTileDepth = 32998;
 constexpr quint64 kSeparatePlanes = 2;
+constexpr quint64 kCompression = 259;
+constexpr quint64 kPhotometric = 262;
+constexpr quint64 kUncompressed = 1;
+// YCbCr, CIE L*a*b*, ICC L*a*b*, ITU L*a*b*.
+constexpr quint64 kColourRasterPhotometrics[] = {6, 8, 9, 10};
 // The decoder's numbers of the image are 32 bits wide; a strip of the most rows holds the whole
 // image.
 constexpr quint64 kMost32 = 0xFFFFFFFF;
@@ -58,13 +64,22 @@ bool TiffImageLayout::find(QIODevice* device, const TiffFirstDirectory& director
     const quint64 tileDepth = number(kTileDepth, 0);
     quint64 perPlane = 0;
     if (tileWidth != 0 || tileLength != 0 || tileDepth != 0) {
-        perPlane = saturatedProduct(saturatedProduct(piecesAlong(layout.width, qMax<quint64>(1, tileWidth)),
-                                                     piecesAlong(layout.height, qMax<quint64>(1, tileLength))),
+        const quint64 across = piecesAlong(layout.width, qMax<quint64>(1, tileWidth));
+        perPlane = saturatedProduct(saturatedProduct(across, piecesAlong(layout.height, qMax<quint64>(1, tileLength))),
                                     piecesAlong(number(kImageDepth, 1), qMax<quint64>(1, tileDepth)));
+        layout.rowsReadAtOnce = qMax<quint64>(1, tileLength);
+        layout.rowWidth = saturatedProduct(across, qMax<quint64>(1, tileWidth));
     } else {
         const quint64 rowsPerStrip = number(kRowsPerStrip, kMost32);
         perPlane = rowsPerStrip >= kMost32 ? 1 : piecesAlong(layout.height, rowsPerStrip);
+        const bool rowByRow = perPlane == 1 && number(kCompression, kUncompressed) == kUncompressed;
+        layout.rowsReadAtOnce = rowByRow ? 0 : qMin<quint64>(rowsPerStrip, layout.height);
+        layout.rowWidth = layout.width;
     }
     layout.pieces = saturatedProduct(perPlane, planes);
+    const quint64 photometric = number(kPhotometric, 0);
+    layout.throughColourRaster = std::find(std::begin(kColourRasterPhotometrics), std::end(kColourRasterPhotometrics),
+                                           photometric)
+                                 != std::end(kColourRasterPhotometrics);
     return true;
 }

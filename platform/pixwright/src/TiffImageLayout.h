@@ -26,4 +26,12 @@ public:
     // Whether a number of them was to be read from within the directory, where the decoder may
     // find another: the file is then refused, whatever the result.
     bool withinDirectory = false;
+    // The rows, each rowWidth pixels wide, that the decoder reads into a buffer of their own at
+    // once beside the bitmap: a strip, or a row of tiles. 0 for a single uncompressed strip, which
+    // the TIFF library reads a few rows at a time.
+    quint64 rowsReadAtOnce = 0;
+    quint64 rowWidth = 0;
+    // Whether the decoder reads the image through a raster of 4 bytes per pixel beside the bitmap,
+    // as it does for YCbCr and CIE L*a*b* samples.
+    bool throughColourRaster = false;
 };

@@ -158,16 +158,18 @@ ZuAppStatus ZuImage::checkGeometry(int width, int height, int channelNum, int bi
     if (width < 0 || height < 0 || width > kMaxSidePx || height > kMaxSidePx)
         return ZuAppStatus(ZuAppStatus::Error, -1,
                            QCoreApplication::translate("ZuImage",
-                                                       "Image size %1 x %2 is outside 0 to %3 pixels per side")
+                                                       "Image size %1 x %2 is outside 0 to %3\u00A0pixels per side")
                                .arg(width).arg(height).arg(kMaxSidePx),
                            source);
     const qint64 rowBytes = qint64(width) * channelNum * (bitDepth / 8);
     const qint64 alignment = rowAlignment > 1 ? rowAlignment : 1;
     const qint64 stepBytes = (rowBytes + alignment - 1) / alignment * alignment;
+    // The no-break space ends its literal: the translation tool would read the hex digit after it as
+    // part of the escape.
     if (stepBytes * height > kMaxByteSize)
         return ZuAppStatus(ZuAppStatus::Error, -1,
                            QCoreApplication::translate("ZuImage",
-                                                       "Image of %1 x %2 pixels would need %3 bytes, more than the "
+                                                       "Image of %1 x %2\u00A0pixels would need %3\u00A0" "bytes, more than the "
                                                        "limit of %4")
                                .arg(width).arg(height).arg(stepBytes * height).arg(kMaxByteSize),
                            source);

@@ -1,13 +1,16 @@
 #include "ZuImageFile.h"
 
+#include "DecoderMessages.h"
 #include "FreeImageBitmap.h"
 #include "FreeImageDevice.h"
 #include "JpegMarkerSegments.h"
+#include "PngImageData.h"
 #include "PngTextChunks.h"
 #include "TiffFirstDirectory.h"
 #include "TiffImageLayout.h"
-#include "TiffLongEntries.h"
+#include "TiffLeftOutEntries.h"
 #include "ZuAtomicFile.h"
+#include "ZuDisplayText.h"
 #include "ZuFileError.h"
 #include "ZuImage.h"
 
@@ -40,7 +43,7 @@ bool isAcceptedForReading(FREE_IMAGE_FORMAT format)
 
 QString withFreeImageMessage(const QString& message)
 {
-    const QString detail = FreeImageDevice::lastMessage();
+    const QString detail = DecoderMessages::last();
     return detail.isEmpty() ? message : QStringLiteral("%1 (%2)").arg(message, detail);
 }
 
@@ -71,37 +74,53 @@ struct Precheck
     bool xmpUncounted = false;
     // Why the file is refused before the decoder reads it; empty when it is not.
     QString refusal;
+    // The size and footprint were judged from the file, and the decoder is not to read the header
+    // apart: a JPEG's decoder reads every scan of a progressive file to give its header alone.
+    bool judged = false;
+    // What a TIFF's decoder holds beside its bitmap while it decodes: rows read at once (a strip or
+    // a row of tiles), and a raster of 4 bytes per pixel (YCbCr or L*a*b* samples).
+    quint64 rowsReadAtOnce = 0;
+    quint64 rowWidth = 0;
+    bool colourRaster = false;
+
+    // Those bytes, for the image the header-only bitmap tells.
+    quint64 decoderBufferBytes(FIBITMAP* header) const
+    {
+        const quint64 rowBytes = (rowWidth * FreeImage_GetBPP(header) + 7) / 8;
+        const quint64 raster = colourRaster ? quint64(FreeImage_GetWidth(header)) * FreeImage_GetHeight(header) * 4 : 0;
+        return rowsReadAtOnce * rowBytes + raster;
+    }
 };
 
 QString scatteredRefusal(const QString& path)
 {
     return QCoreApplication::translate("ZuImageFile", "%1 is refused: the metadata to be passed over lies in more "
                                                       "than %2 places apart")
-        .arg(path)
+        .arg(ZuDisplayText::path(path))
         .arg(ZuImageFile::kMaxHiddenStretches);
 }
 
 // "<file> is refused: <reason>", the reason given in the program's language already.
 QString refusal(const QString& path, const QString& reason)
 {
-    return QCoreApplication::translate("ZuImageFile", "%1 is refused: %2").arg(path, reason);
+    return QCoreApplication::translate("ZuImageFile", "%1 is refused: %2").arg(ZuDisplayText::path(path), reason);
 }
 
 QString malformedOrTruncated(const QString& path)
 {
-    return QCoreApplication::translate("ZuImageFile", "%1 is malformed or truncated").arg(path);
+    return QCoreApplication::translate("ZuImageFile", "%1 is malformed or truncated").arg(ZuDisplayText::path(path));
 }
 
 // "<file> is refused: ..." for a count found beyond its bound; text is translated.
 QString countRefusal(const char* text, const QString& path, quint64 count, int bound)
 {
-    return QCoreApplication::translate("ZuImageFile", text).arg(path).arg(count).arg(bound);
+    return QCoreApplication::translate("ZuImageFile", text).arg(ZuDisplayText::path(path)).arg(count).arg(bound);
 }
 
 // "<file> is malformed: ..."; text is translated.
 QString malformedRefusal(const char* text, const QString& path)
 {
-    return QCoreApplication::translate("ZuImageFile", text).arg(path);
+    return QCoreApplication::translate("ZuImageFile", text).arg(ZuDisplayText::path(path));
 }
 
 template<typename Ranges>
@@ -127,8 +146,19 @@ Precheck checkPng(const QString& path, QFile& file, FreeImageDevice& device)
     device.hide(pairsOf(text.hidden));
     checked.xmpBytes = text.hiddenXmpBytes;
     checked.xmpUncounted = text.xmpUncounted;
-    if (text.scattered)
+    if (text.scattered) {
         checked.refusal = scatteredRefusal(path);
+        return checked;
+    }
+    const PngImageData data =
+        PngImageData::check(&file, ZuImageFile::kPngDataSlackBytes, quint64(ZuImageFile::kMaxReadBytes));
+    // The no-break space ends its literal: the translation tool would read the hex digit after it
+    // as part of the escape.
+    if (data.overlong)
+        checked.refusal = QCoreApplication::translate("ZuImageFile", "%1 is refused: its compressed pixels inflate to "
+                                                                     "more than the %2\u00A0" "bytes that its rows need")
+                              .arg(ZuDisplayText::path(path))
+                              .arg(data.neededBytes);
     return checked;
 }
 
@@ -141,12 +171,32 @@ Precheck checkJpeg(const QString& path, QFile& file, FreeImageDevice& device)
     bounds.hiddenStretches = ZuImageFile::kMaxHiddenStretches;
     const JpegMarkerSegments segments = JpegMarkerSegments::scan(&file, bounds);
     device.hide(pairsOf(segments.hidden));
-    if (segments.scattered)
+    if (segments.scattered) {
         checked.refusal = scatteredRefusal(path);
-    else if (segments.scans > ZuImageFile::kMaxJpegScans)
+        return checked;
+    }
+    if (segments.scans > ZuImageFile::kMaxJpegScans) {
         checked.refusal = countRefusal(QT_TRANSLATE_NOOP("ZuImageFile", "%1 is refused: its pixels come in %2 scans, "
                                                                         "more than the %3 that a JPEG file may have"),
                                        path, quint64(segments.scans), ZuImageFile::kMaxJpegScans);
+        return checked;
+    }
+    // A file without a frame header has no pixels: the decoder refuses it.
+    const JpegMarkerSegments::Frame& frame = segments.frame;
+    checked.judged = !frame.sampling.isEmpty();
+    if (!checked.judged)
+        return checked;
+    ZuAppStatus fits = FreeImageBitmap::checkSize(frame.width, frame.height, ZuImageFile::kMaxPixels);
+    if (fits.isOk()) {
+        // The decoder gives grey or colour: four components (CMYK) are made colour row by row.
+        FreeImageBitmap::Footprint footprint;
+        footprint.imageBytes = quint64(frame.width) * frame.height * (frame.sampling.size() == 1 ? 1 : 3);
+        footprint.readBytes = footprint.imageBytes + segments.coefficientBytes();
+        fits = FreeImageBitmap::checkFootprint(frame.width, frame.height, footprint, ZuImageFile::kMaxImageBytes,
+                                               ZuImageFile::kMaxReadBytes);
+    }
+    if (fits.isError())
+        checked.refusal = refusal(path, fits.getMessage());
     return checked;
 }
 
@@ -177,6 +227,9 @@ Precheck checkTiff(const QString& path, QFile& file, FreeImageDevice& device)
             checked.refusal = refusal(path, fits.getMessage());
             return checked;
         }
+        checked.rowsReadAtOnce = layout.rowsReadAtOnce;
+        checked.rowWidth = layout.rowWidth;
+        checked.colourRaster = layout.throughColourRaster;
         if (layout.pieces > quint64(ZuImageFile::kMaxTiffStrips)) {
             checked.refusal = countRefusal(QT_TRANSLATE_NOOP("ZuImageFile", "%1 is refused: its pixels lie in %2 "
                                                                             "strips or tiles, more than the %3 that "
@@ -185,12 +238,12 @@ Precheck checkTiff(const QString& path, QFile& file, FreeImageDevice& device)
             return checked;
         }
     }
-    TiffLongEntries::Bounds bounds;
+    TiffLeftOutEntries::Bounds bounds;
     bounds.packetBytes = ZuImageFile::kMaxXmpPacketBytes;
     bounds.entryBytes = ZuImageFile::kMaxTiffEntryBytes;
     bounds.entryBytesInAll = ZuImageFile::kMaxTiffEntryBytesInAll;
-    const TiffLongEntries entries = TiffLongEntries::find(directory, bounds);
-    for (const TiffLongEntries::Rewrite& rewrite : entries.rewrites)
+    const TiffLeftOutEntries entries = TiffLeftOutEntries::find(directory, bounds);
+    for (const TiffLeftOutEntries::Rewrite& rewrite : entries.rewrites)
         device.replace(rewrite.offset, rewrite.bytes);
     checked.xmpBytes = entries.packetBytes;
     return checked;
@@ -265,7 +318,7 @@ ZuAppStatus ZuImageFile::writeBitmap(FIBITMAP* bitmap, const QString& path, int 
     if (!file.open())
         return ZuAppStatus(ZuAppStatus::Error, -1, file.errorString(), source);
     FreeImageDevice device(&file);
-    FreeImageDevice::clearLastMessage();
+    DecoderMessages::clear();
     const bool encoded = FreeImage_SaveToHandle(FREE_IMAGE_FORMAT(format), bitmap, device.io(), device.handle(), saveFlags);
     if (!encoded || device.writeFailed() || file.hasFailed()) {
         const QString message =
@@ -319,12 +372,12 @@ ZuAppStatus ZuImageFile::loadWithReduction(const QString& path, ZuImage& image, 
     if (!file.open(QIODevice::ReadOnly))
         return loadFailure(ZuFileError::cannotRead(path, ZuFileError::whyUnreadable(path)));
     FreeImageDevice device(&file);
-    FreeImageDevice::clearLastMessage();
+    DecoderMessages::clear();
 
     const FREE_IMAGE_FORMAT format = FreeImage_GetFileTypeFromHandle(device.io(), device.handle(), 0);
     if (format == FIF_UNKNOWN)
         return loadFailure(
-            QCoreApplication::translate("ZuImageFile", "%1 is not an image file of a known format").arg(path));
+            QCoreApplication::translate("ZuImageFile", "%1 is not an image file of a known format").arg(ZuDisplayText::path(path)));
     const Precheck checked = precheck(format, path, file, device);
     if (!checked.refusal.isEmpty())
         return loadFailure(checked.refusal);
@@ -332,16 +385,21 @@ ZuAppStatus ZuImageFile::loadWithReduction(const QString& path, ZuImage& image, 
     // allocates the pixels.
     if (!isAcceptedForReading(format) || !FreeImage_FIFSupportsNoPixels(format))
         return loadFailure(QCoreApplication::translate("ZuImageFile", "The format of %1 (%2) cannot be read")
-                               .arg(path, QLatin1String(FreeImage_GetFormatFromFIF(format))));
+                               .arg(ZuDisplayText::path(path), QLatin1String(FreeImage_GetFormatFromFIF(format))));
 
-    {
+    if (!checked.judged) {
         device.rewind();
         // Freed before the pixels come: it holds the file's metadata as well.
         const FreeImageBitmap header(
             FreeImage_LoadFromHandle(format, device.io(), device.handle(), loadFlags(format) | FIF_LOAD_NOPIXELS));
         if (!header || device.ranOutOfData())
             return loadFailure(malformedOrTruncated(path));
-        const ZuAppStatus fits = FreeImageBitmap::checkHeader(header.get(), kMaxPixels);
+        ZuAppStatus fits = FreeImageBitmap::checkHeader(header.get(), kMaxPixels);
+        if (fits.isOk())
+            fits = FreeImageBitmap::checkFootprint(
+                FreeImage_GetWidth(header.get()), FreeImage_GetHeight(header.get()),
+                FreeImageBitmap::footprintOf(header.get(), checked.decoderBufferBytes(header.get())), kMaxImageBytes,
+                kMaxReadBytes);
         if (fits.isError())
             return loadFailure(refusal(path, fits.getMessage()));
     }
@@ -349,9 +407,16 @@ ZuAppStatus ZuImageFile::loadWithReduction(const QString& path, ZuImage& image, 
     device.rewind();
     // FreeImage's JPEG decoder takes the size it may reduce to in the flags' upper half.
     const int flags = loadFlags(format) | (format == FIF_JPEG && reducedSide > 0 ? reducedSide << 16 : 0);
+    const DecoderMessages::StopAtCorruptJpegData stopAtCorruptData;
     FreeImageBitmap bitmap(FreeImage_LoadFromHandle(format, device.io(), device.handle(), flags));
     if (!bitmap || !FreeImage_HasPixels(bitmap.get()) || device.ranOutOfData())
         return loadFailure(malformedOrTruncated(path));
+    // Where the JPEG decoder was not stopped, it filled in what it could not decode and reported
+    // success.
+    const QString corrupt = DecoderMessages::corruptJpegData();
+    if (!corrupt.isEmpty())
+        return ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("%1 (%2)").arg(malformedOrTruncated(path), corrupt),
+                           QStringLiteral("ZuImageFile::load"));
 
     Info found;
     found.format = int(format);

@@ -1,6 +1,8 @@
+#include "ZuDisplayText.h"
 #include "ZuImageFile.h"
 
 #include "BenchMemory.h"
+#include "support/ImageFileFixtures.h"
 #include "ZuImage.h"
 
 #include <QFile>
@@ -8,37 +10,15 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
-#include <array>
-#include <ctime>
 #include <zlib.h>
 
 // Image files come from anywhere. A file is sized from its header before it is decoded and
 // refused above ZuImageFile::kMaxPixels, so that a few megabytes of compressed zeros cannot take
 // gigabytes; and a file that is read becomes its image without a second copy of its pixels.
 
+using namespace ImageFileFixtures;
+
 namespace {
-
-void appendChunk(QByteArray& png, const char* type, const QByteArray& data)
-{
-    const QByteArray typed = QByteArray(type, 4) + data;
-    quint32 length = qToBigEndian(quint32(data.size()));
-    png.append(reinterpret_cast<const char*>(&length), 4);
-    png.append(typed);
-    quint32 crc = qToBigEndian(quint32(crc32(0, reinterpret_cast<const Bytef*>(typed.constData()), uInt(typed.size()))));
-    png.append(reinterpret_cast<const char*>(&crc), 4);
-}
-
-QByteArray pngStart(quint32 width, quint32 height, quint8 colourType)
-{
-    QByteArray png("\x89PNG\r\n\x1a\n", 8);
-    QByteArray header(13, '\0');
-    qToBigEndian(width, header.data());
-    qToBigEndian(height, header.data() + 4);
-    header[8] = 8;
-    header[9] = char(colourType);
-    appendChunk(png, "IHDR", header);
-    return png;
-}
 
 // A PNG whose header claims the size and whose pixels are a few bytes only.
 QByteArray pngHeaderOnly(quint32 width, quint32 height)
@@ -49,12 +29,21 @@ QByteArray pngHeaderOnly(quint32 width, quint32 height)
     return png;
 }
 
-// A whole PNG of 8-bit samples (colour type 0 grey, 2 colour), every one zero: each row a filter
-// byte and its samples, all zeros, compressed as they come so that no buffer holds them all.
-QByteArray zeroPng(quint32 width, quint32 height, quint8 colourType)
+// Samples per pixel of a PNG's colour types: grey, colour, grey and alpha, colour and alpha.
+int pngSamples(quint8 colourType)
 {
-    QByteArray png = pngStart(width, height, colourType);
-    const qint64 rawBytes = qint64(height) * (1 + qint64(width) * (colourType == 2 ? 3 : 1));
+    return colourType == 2 ? 3 : colourType == 4 ? 2 : colourType == 6 ? 4 : 1;
+}
+
+// A whole PNG (colour type 0 grey, 2 colour, 4 grey and alpha, 6 colour and alpha) of 8- or 16-bit
+// samples, every one zero: each row a filter byte and its samples, all zeros, and after the rows
+// `beyondRows` more zero bytes in the same stream, compressed as they come so that no buffer holds
+// them all.
+QByteArray zeroPng(quint32 width, quint32 height, quint8 colourType, quint8 bitDepth = 8, qint64 beyondRows = 0)
+{
+    QByteArray png = pngStart(width, height, colourType, bitDepth);
+    const qint64 rawBytes =
+        qint64(height) * (1 + qint64(width) * pngSamples(colourType) * (bitDepth / 8)) + beyondRows;
     z_stream stream{};
     deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15, 9, Z_RLE);
     const QByteArray zeros(1 << 20, '\0');
@@ -111,44 +100,6 @@ QByteArray pngWithLongComments(int chunks)
     appendChunk(png, "IDAT", qCompress(QByteArray(3 * (1 + 4 * 3), '\0')).mid(4));
     appendChunk(png, "IEND", QByteArray());
     return png;
-}
-
-using TiffEntry = std::array<quint32, 4>;
-
-// Where what a TIFF directory of that many entries points to starts, right after it.
-quint32 tiffDataStart(int entries)
-{
-    return 8 + 2 + entries * 12 + 4;
-}
-
-// A directory of a classic little-endian TIFF: its count, its entries (tag, type, count, value or
-// offset) sorted, and no next directory.
-QByteArray tiffDirectory(QVector<TiffEntry> entries)
-{
-    std::sort(entries.begin(), entries.end());
-    QByteArray directory;
-    const auto append16 = [&directory](quint32 value) {
-        directory += char(value & 0xFF);
-        directory += char(value >> 8);
-    };
-    const auto append32 = [&append16](quint32 value) { append16(value & 0xFFFF); append16(value >> 16); };
-    append16(quint32(entries.size()));
-    for (const TiffEntry& entry : entries) {
-        append16(entry[0]);
-        append16(entry[1]);
-        append32(entry[2]);
-        // A single SHORT stands in the entry's first two bytes.
-        append32(entry[1] == 3 && entry[2] == 1 ? entry[3] & 0xFFFF : entry[3]);
-    }
-    append32(0);
-    return directory;
-}
-
-// The header and first directory of a classic little-endian TIFF, the data its entries point to to
-// follow at tiffDataStart.
-QByteArray tiffHead(const QVector<TiffEntry>& entries)
-{
-    return QByteArray("II*\0\x08\0\0\0", 8) + tiffDirectory(entries);
 }
 
 // A stretch of a file made at test time: its block repeated up to that many bytes.
@@ -270,6 +221,46 @@ QByteArray savedJpeg(const QString& scratch, int flags)
     return saved.open(QIODevice::ReadOnly) ? saved.readAll() : QByteArray();
 }
 
+// FreeImage's flag for a JPEG at full colour sampling (4:4:4).
+constexpr int kJpegFullSampling = 0x10000;
+
+// The bytes of a 16 x 8 colour JPEG saved with the flags given.
+QByteArray savedColourJpeg(const QString& scratch, int flags)
+{
+    ZuImageSaveOptions options;
+    options.saveFlags = flags;
+    if (ZuImageFile::save(ZuImage(16, 8, 3, ZuImage::Depth8), scratch, options).isError())
+        return QByteArray();
+    QFile saved(scratch);
+    return saved.open(QIODevice::ReadOnly) ? saved.readAll() : QByteArray();
+}
+
+// The JPEG with the size in its frame header changed to the one given: its coded data no longer
+// fits, which matters only to a file that is decoded.
+QByteArray withFrameSize(QByteArray jpeg, quint16 width, quint16 height)
+{
+    for (const char* frame : {"\xFF\xC0", "\xFF\xC2"}) {
+        const int at = jpeg.indexOf(QByteArray(frame, 2));
+        if (at >= 0) {
+            qToBigEndian(height, jpeg.data() + at + 5);
+            qToBigEndian(width, jpeg.data() + at + 7);
+            return jpeg;
+        }
+    }
+    return QByteArray();
+}
+
+// An uncompressed TIFF of YCbCr samples, halved both ways, in one strip, with the size given and a
+// few bytes of pixels.
+QByteArray ycbcrTiff(quint32 width, quint32 height)
+{
+    const quint32 bitsAt = tiffDataStart(10);
+    return tiffHead({{256, 4, 1, width}, {257, 4, 1, height}, {258, 3, 3, bitsAt}, {259, 3, 1, 1}, {262, 3, 1, 6},
+                     {273, 4, 1, bitsAt + 6}, {277, 3, 1, 3}, {278, 4, 1, height}, {279, 4, 1, 12},
+                     {530, 3, 2, 0x00020002}})
+           + QByteArray("\x08\0\x08\0\x08\0", 6) + QByteArray(12, char(0x80));
+}
+
 // Comments as many as fill the 64 KB (less the two bytes of a length) that a length of FF FF spans.
 QByteArray commentsSpannedByLengthFFFF(int comments)
 {
@@ -352,11 +343,7 @@ QByteArray jpegWithComments(const QString& scratch, int comments, CommentPlace p
 // until it has that many.
 QByteArray jpegOfScans(const QString& scratch, int scans)
 {
-    const QByteArray jpeg = savedJpeg(scratch, kJpegProgressive);
-    const int lastScan = jpeg.lastIndexOf(QByteArray("\xFF\xDA", 2));
-    const int saved = jpeg.count(QByteArray("\xFF\xDA", 2));
-    return jpeg.left(jpeg.size() - 2) + jpeg.mid(lastScan, jpeg.size() - 2 - lastScan).repeated(scans - saved)
-           + jpeg.right(2);
+    return withLastScanRepeated(savedJpeg(scratch, kJpegProgressive), scans);
 }
 
 // How the text chunks of a PNG lie: one after another; each followed by a chunk the decoder reads
@@ -417,14 +404,6 @@ QByteArray editorSizedPacket()
     for (int attribute = 0; attribute < 300; ++attribute)
         packet += " xmp:Property" + QByteArray::number(attribute) + "=\"value of the property\"";
     return packet + "/></rdf:RDF></x:xmpmeta>";
-}
-
-// CPU time of the calling thread in ms: what a load costs, however busy the machine is.
-double threadCpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
 // The process's peak resident memory since the last reset, in bytes; -1 where Linux says nothing.
@@ -505,13 +484,7 @@ class TestImageFileBudget : public QObject
 private:
     QTemporaryDir m_dir;
 
-    QString write(const QString& name, const QByteArray& bytes)
-    {
-        QFile file(m_dir.filePath(name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            return QString();
-        return file.fileName();
-    }
+    QString write(const QString& name, const QByteArray& bytes) { return writtenFile(m_dir.filePath(name), bytes); }
 
 private slots:
     void initTestCase() { QVERIFY(m_dir.isValid()); }
@@ -520,10 +493,12 @@ private slots:
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("size");
-        QTest::newRow("26000 x 26000") << pngHeaderOnly(26000, 26000) << "26000 x 26000 pixels (676,000,000 pixels)";
+        QTest::newRow("26000 x 26000")
+            << pngHeaderOnly(26000, 26000) << QStringLiteral("26000 x 26000\u00A0pixels (676,000,000\u00A0pixels)");
         QTest::newRow("one pixel over the budget on each side")
-            << pngHeaderOnly(17321, 17321) << "17321 x 17321 pixels (300,017,041 pixels)";
-        QTest::newRow("a long strip") << pngHeaderOnly(200000, 1600) << "200000 x 1600 pixels (320,000,000 pixels)";
+            << pngHeaderOnly(17321, 17321) << QStringLiteral("17321 x 17321\u00A0pixels (300,017,041\u00A0pixels)");
+        QTest::newRow("a long strip")
+            << pngHeaderOnly(200000, 1600) << QStringLiteral("200000 x 1600\u00A0pixels (320,000,000\u00A0pixels)");
     }
 
     void refusedFromTheHeader()
@@ -535,8 +510,8 @@ private slots:
         const ZuAppStatus status = ZuImageFile::load(path, image);
         QVERIFY(status.isError());
         QCOMPARE(status.getSource(), QStringLiteral("ZuImageFile::load"));
-        const QString expected = QStringLiteral("%1 is refused: its %2 exceed the 300,000,000 pixels an image file may have")
-                                     .arg(path, size);
+        const QString expected = QStringLiteral("%1 is refused: its %2 exceed the 300,000,000\u00A0pixels an image file may have")
+                                     .arg(ZuDisplayText::path(path), size);
         QCOMPARE(status.getMessage(), expected);
         QCOMPARE(image.getSize(), QSize(3, 2));
     }
@@ -557,11 +532,121 @@ private slots:
               bomb.size() / 1e6, growth / 1e6, load.before / 1e6, ZuImageFile::kMaxPixels / 1000000,
               ZuImageFile::kMaxPixels * 3 / 1000000);
         QVERIFY2(status.isError(), qPrintable(status.getMessage()));
-        QVERIFY2(status.getMessage().startsWith(path + QStringLiteral(" is refused: its 26000 x 26000 pixels")),
+        QVERIFY2(status.getMessage().startsWith(ZuDisplayText::path(path) + QStringLiteral(" is refused: its 26000 x 26000\u00A0pixels")),
                  qPrintable(status.getMessage()));
         QVERIFY(image.isNull());
         if (load.measurable)
             QVERIFY2(growth < (qint64(32) << 20), qPrintable(QString::number(growth >> 20)));
+    }
+
+    // The decoder inflated a PNG's pixels to the end of their stream, whatever its rows took of it:
+    // a 1 x 1 grey PNG whose stream went on with a gigabyte of zeros (1 MB) cost 3 s of CPU and
+    // read as its one pixel. Data beyond what the rows need and the slack refuses the file, and is
+    // never inflated; data within the slack, and files as encoders write them, are read.
+    void pngDataBeyondItsRowsIsRefused_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("colourType");
+        QTest::addColumn<int>("bitDepth");
+        QTest::addColumn<qint64>("beyondRows");
+        QTest::addColumn<qint64>("neededBytes");
+        const qint64 slack = ZuImageFile::kPngDataSlackBytes;
+        QTest::newRow("1 x 1 grey, 256 MiB of zeros beyond its row") << QSize(1, 1) << 0 << 8 << (qint64(256) << 20) << 2LL;
+        QTest::newRow("1 x 1 grey, one byte beyond the slack") << QSize(1, 1) << 0 << 8 << slack + 1 << 2LL;
+        QTest::newRow("1 x 1 grey, the slack beyond its row") << QSize(1, 1) << 0 << 8 << slack << -1LL;
+        QTest::newRow("1 x 1 grey, as encoders write it") << QSize(1, 1) << 0 << 8 << 0LL << -1LL;
+        QTest::newRow("1000 x 700 16-bit colour and alpha, one byte beyond the slack")
+            << QSize(1000, 700) << 6 << 16 << slack + 1 << 700LL * (1 + 8000);
+        QTest::newRow("1000 x 700 16-bit colour and alpha, as encoders write it")
+            << QSize(1000, 700) << 6 << 16 << 0LL << -1LL;
+    }
+
+    void pngDataBeyondItsRowsIsRefused()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, colourType);
+        QFETCH(int, bitDepth);
+        QFETCH(qint64, beyondRows);
+        QFETCH(qint64, neededBytes);
+        const QByteArray png = zeroPng(quint32(size.width()), quint32(size.height()), quint8(colourType),
+                                       quint8(bitDepth), beyondRows);
+        const QString path = write(QStringLiteral("beyond-rows.png"), png);
+        QVERIFY(!path.isEmpty());
+        ZuImage image;
+        const MeasuredLoad load = measuredLoad(path, image);
+        qInfo("A PNG of %.2f MB whose pixels go on %lld bytes beyond its rows: %.1f ms of CPU (budget 100 ms)",
+              png.size() / 1e6, beyondRows, load.cpuMs);
+        if (neededBytes < 0) {
+            QVERIFY2(load.status.isOk(), qPrintable(load.status.getMessage()));
+            QCOMPARE(image.getSize(), size);
+        } else {
+            QCOMPARE(load.status.getMessage(),
+                     QStringLiteral("%1 is refused: its compressed pixels inflate to more than the %2\u00A0bytes that its "
+                                    "rows need")
+                         .arg(ZuDisplayText::path(path))
+                         .arg(neededBytes));
+            QVERIFY(image.isNull());
+            // A generous bound for a loaded machine: 0.8 s for 256 MiB while they were inflated.
+            QVERIFY2(load.cpuMs < 100, qPrintable(QString::number(load.cpuMs)));
+        }
+    }
+
+    // The pixel bound let through images whose pixels take far more than an 8-bit colour image at
+    // the bound: a 16000 x 16000 PNG of 16-bit colour and alpha (2 MB of zeros) took 2 GB. The
+    // bytes are bounded as well, counted from the header before anything is decoded: the image's
+    // own, and at the peak of the read its bitmap with what the decoder holds beside it (a
+    // progressive JPEG's coefficients, a TIFF's colour raster) or the image it is converted to (a
+    // palette).
+    void bytesAreBoundedLikePixels_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("16000 x 16000 PNG of 16-bit colour and alpha")
+            << zeroPng(16000, 16000, 6, 16) << "png"
+            << "its 16000 x 16000\u00A0pixels take 2,048,000,000\u00A0bytes, more than the 900,000,000\u00A0bytes an "
+               "image file may take";
+        // The image's 900,000,000 bytes beside its palette bitmap of 225,000,000.
+        QByteArray palette = pngStart(15000, 15000, 3);
+        appendChunk(palette, "PLTE", QByteArray(6, char(0x80)));
+        appendChunk(palette, "tRNS", QByteArray(1, char(0x80)));
+        appendChunk(palette, "IDAT", QByteArray("\x78\x9c\x03\x00\x00\x00\x00\x01", 8));
+        appendChunk(palette, "IEND", QByteArray());
+        QTest::newRow("15000 x 15000 PNG of a palette with alpha")
+            << palette << "png"
+            << "reading its 15000 x 15000\u00A0pixels takes 1,125,000,000\u00A0bytes of memory at once, more than the "
+               "1,000,000,000\u00A0bytes a read of an image file may take";
+        // 864,000,000 bytes of coefficients beside the bitmap's 432,000,000.
+        QTest::newRow("12000 x 12000 progressive colour JPEG")
+            << withFrameSize(savedColourJpeg(m_dir.filePath(QStringLiteral("colour.jpg")),
+                                             kJpegProgressive | kJpegFullSampling),
+                             12000, 12000)
+            << "jpg"
+            << "reading its 12000 x 12000\u00A0pixels takes 1,296,000,000\u00A0bytes of memory at once, more than the "
+               "1,000,000,000\u00A0bytes a read of an image file may take";
+        // A raster of 1,024,000,000 bytes beside the bitmap's 768,000,000.
+        QTest::newRow("16000 x 16000 YCbCr TIFF")
+            << ycbcrTiff(16000, 16000) << "tif"
+            << "reading its 16000 x 16000\u00A0pixels takes 1,792,000,000\u00A0bytes of memory at once, more than the "
+               "1,000,000,000\u00A0bytes a read of an image file may take";
+    }
+
+    void bytesAreBoundedLikePixels()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, suffix);
+        QFETCH(QString, refusal);
+        QVERIFY(!file.isEmpty());
+        const QString path = write(QStringLiteral("deep.") + suffix, file);
+        QVERIFY(!path.isEmpty());
+        ZuImage image;
+        const MeasuredLoad load = measuredLoad(path, image);
+        qInfo("%s: peak resident memory %.1f MB above the %.1f MB before (budget 32 MB)", qPrintable(suffix),
+              load.growth / 1e6, load.before / 1e6);
+        QCOMPARE(load.status.getMessage(), ZuDisplayText::path(path) + QStringLiteral(" is refused: ") + refusal);
+        QVERIFY(image.isNull());
+        if (load.measurable)
+            QVERIFY2(load.growth < (qint64(32) << 20), qPrintable(QString::number(load.growth >> 20)));
     }
 
     // Counting the text of a PNG inflates each compressed chunk as far as the text left allows,
@@ -673,7 +758,10 @@ private slots:
             QByteArray("\xFF\xFE\x00\x01", 4));
         row("50,000 comments after an application segment of length 0", 50000, CommentPlace::AtTheStart,
             QByteArray("\xFF\xE1\x00\x00", 4));
-        row("60,000 comments behind a reserved marker in scans with restarts", 60000, CommentPlace::InRestartScans);
+        // Without its coded data the picture is refused, once the decoder has read the comments.
+        QTest::newRow("60,000 comments behind a reserved marker in scans with restarts")
+            << 60000 << int(CommentPlace::InRestartScans) << QByteArray()
+            << QStringLiteral("is malformed or truncated (JPEG: Corrupt JPEG data: premature end of data segment)");
         row("40,342 comments behind fill bytes before comments cut out", 40342, CommentPlace::BehindFillBytes);
     }
 
@@ -698,7 +786,7 @@ private slots:
             QCOMPARE(image.getSize(), QSize(16, 8));
             QCOMPARE(load.info.xmpPacket, kSmallPacket);
         } else {
-            QCOMPARE(load.status.getMessage(), path + QLatin1Char(' ') + refusal);
+            QCOMPARE(load.status.getMessage(), ZuDisplayText::path(path) + QLatin1Char(' ') + refusal);
             QVERIFY(image.isNull());
         }
         // A generous bound for a loaded machine: 42 s with the decoder's list.
@@ -739,7 +827,7 @@ private slots:
             QCOMPARE(load.status.getMessage(),
                      QStringLiteral("%1 is refused: its pixels come in %2 scans, more than the 32 that a JPEG file may "
                                     "have")
-                         .arg(path)
+                         .arg(ZuDisplayText::path(path))
                          .arg(scans));
             QVERIFY(image.isNull());
         }
@@ -760,7 +848,7 @@ private slots:
         QTest::addColumn<QString>("refusal");
         QTest::newRow("1 x 2,000,000, a strip per row")
             << QVector<TiffEntry>{{256, 4, 1, 1}, {257, 4, 1, 2000000}, {277, 3, 1, 1}, {278, 4, 1, 1}} << 2000000
-            << false << "Image size 1 x 2000000 is outside 0 to 262144 pixels per side";
+            << false << QStringLiteral("Image size 1 x 2000000 is outside 0 to 262144\u00A0pixels per side");
         QTest::newRow("16 x 16 tiles of a 16 x 16 image 1,000,000 deep")
             << QVector<TiffEntry>{{256, 4, 1, 16}, {257, 4, 1, 16}, {277, 3, 1, 1}, {322, 4, 1, 16}, {323, 4, 1, 16},
                                   {32997, 4, 1, 1000000}}
@@ -783,7 +871,7 @@ private slots:
         ZuImage image;
         const MeasuredLoad load = measuredLoadOfMadeFile(
             path, image, QStringLiteral("tables of %1 strips or tiles (budget 100 ms, 16 MB)").arg(pieces));
-        QCOMPARE(load.status.getMessage(), path + QStringLiteral(" is refused: ") + refusal);
+        QCOMPARE(load.status.getMessage(), ZuDisplayText::path(path) + QStringLiteral(" is refused: ") + refusal);
         QVERIFY(image.isNull());
         // A generous bound for a loaded machine: 1 to 4 s while the tables were read.
         const QString beyond = beyondBudget(load, 100, 16);
@@ -807,7 +895,7 @@ private slots:
         const QString path = write(QStringLiteral("directory-in-header.tif"), file);
         ZuImage image;
         const ZuAppStatus status = ZuImageFile::load(path, image);
-        QCOMPARE(status.getMessage(), path + QStringLiteral(" is malformed: its first directory starts within its header"));
+        QCOMPARE(status.getMessage(), ZuDisplayText::path(path) + QStringLiteral(" is malformed: its first directory starts within its header"));
         QVERIFY(image.isNull());
     }
 
@@ -819,7 +907,7 @@ private slots:
         const QString path = write(QStringLiteral("size-in-directory.tif"), tiffHeightWithinTheDirectory());
         ZuImage image;
         const ZuAppStatus status = ZuImageFile::load(path, image);
-        QCOMPARE(status.getMessage(), path + QStringLiteral(" is malformed: a size of its image lies within its first "
+        QCOMPARE(status.getMessage(), ZuDisplayText::path(path) + QStringLiteral(" is malformed: a size of its image lies within its first "
                                                             "directory"));
         QVERIFY(image.isNull());
     }

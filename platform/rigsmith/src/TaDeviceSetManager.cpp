@@ -7,10 +7,12 @@
 #include "TaLiveVideoReceiver.h"
 #include "TaObjectiveTable.h"
 #include "ZuAppSettings.h"
+#include "ZuCloseRequest.h"
 #include "ZuDeviceDirector.h"
 #include "ZuImage.h"
 #include "ZuPhotoDevice.h"
 #include "ZuPhotoDeviceDriver.h"
+#include "ZuSignalCenter.h"
 #include "iZuExclusiveDeviceControler.h"
 
 #include <QMetaMethod>
@@ -34,6 +36,21 @@ ZuAppStatus error(const QString& message, const char* source)
 
 const QString TaDeviceSetManager::kKeyDeviceSets = QStringLiteral("DeviceSets");
 
+namespace {
+
+// From the program's announced close on (one manager per process): a camera lost now is not
+// sought again, and an awaited set is no longer awaited. The close's waits run events, and a set
+// activated there would start live video inside the close.
+bool s_closing = false;
+
+// Announced on the bus, or asked for from outside (ZuCloseRequest).
+bool programCloses()
+{
+    return s_closing || ZuCloseRequest::isRequested();
+}
+
+} // namespace
+
 TaDeviceSetManager::TaDeviceSetManager()
     : m_objectives(std::make_unique<TaObjectiveTable>()), m_control(std::make_unique<TaExclusiveControl>()),
       m_liveReceiver(new TaLiveVideoReceiver(this)), m_liveMedia(std::make_unique<TaLiveMediaPresenter>()),
@@ -43,6 +60,11 @@ TaDeviceSetManager::TaDeviceSetManager()
     connect(m_stateNotifier, &TaCameraStateNotifier::signalPermanentStateChanged, this,
             &TaDeviceSetManager::signalCameraStatePermanentlyChanged);
     ZuAppSettings::declareRules(TaDeviceSetStore::settingRules());
+    s_closing = false;
+    connect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalAppAboutToClose, this, [this] {
+        s_closing = true;
+        stopAwaiting();
+    });
 }
 
 TaDeviceSetManager::~TaDeviceSetManager()
@@ -231,7 +253,7 @@ void TaDeviceSetManager::stopAwaiting()
 
 void TaDeviceSetManager::slotCamerasChanged()
 {
-    if (m_camera || m_awaitedSetName.isEmpty() || !cameraForSet(m_awaitedSetName))
+    if (m_camera || m_awaitedSetName.isEmpty() || programCloses() || !cameraForSet(m_awaitedSetName))
         return;
     // A copy: activation ends the wait, and the name with it.
     const QString name = m_awaitedSetName;
@@ -253,6 +275,8 @@ void TaDeviceSetManager::slotCameraDisconnected()
     const ZuAppStatus status = deactivateDeviceSet();
     if (!status.isOk())
         status.logStatus();
+    if (programCloses())
+        return;
     awaitDeviceSet(name);
     // A camera whose driver still lists it after its loss (a camera server still heard, which ended
     // the session of a program held longer than the server waits) never appears again, so it is

@@ -493,6 +493,29 @@ private slots:
         QTRY_VERIFY(liveOn(QStringLiteral("Fake B")));
     }
 
+    // A camera lost while the program closes (announced on the bus, whose handlers wait for their
+    // work and run events meanwhile) is not sought again: nothing activates it inside the close.
+    void cameraLostDuringTheCloseIsNotSoughtAgain()
+    {
+        QVERIFY(manager()->activateDeviceSet(QStringLiteral("Fake B")).isOk());
+        QVERIFY(manager()->startLiveVideo(true).isOk());
+        QSignalSpy modified(manager(), &TaDeviceSetManager::signalDeviceSetModified);
+        const QMetaObject::Connection closing =
+            connect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalAppAboutToClose, this, [] {
+                emit fakeDriver()->signalPhotoDeviceDisconnected(FakeCameraDriver::kDeviceB);
+                // The close's wait: events run until the camera's loss has been handled and long
+                // after, as a writer that finishes its file takes its time.
+                QTRY_COMPARE(manager()->getActiveCamera(), nullptr);
+                QTest::qWait(50);
+            });
+        emit ZuSignalCenter::getInstance()->signalAppAboutToClose();
+        disconnect(closing);
+        QCOMPARE(flagsOf(modified), QList<int>{TaDeviceSetManager::DeviceSetDeactivated});
+        QCOMPARE(manager()->getActiveCamera(), nullptr);
+        QVERIFY(manager()->getAwaitedDeviceSetName().isEmpty());
+        QCOMPARE(fakeDriver()->activeDevice(), -1);
+    }
+
     void missingCameraIsAwaited_data()
     {
         QTest::addColumn<QString>("setName");

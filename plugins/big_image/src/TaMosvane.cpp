@@ -139,7 +139,7 @@ bool TaMosvane::loadBigImage(const QString& path)
     // The pyramid is checked before the current medium goes: a description the image could not
     // show must not replace what is open.
     TaBigImageDescription description;
-    if (!TaBigImageDescription::parse(text, path, 3, layout.bitsPerChannel, source, description).isOk())
+    if (!TaBigImageDescription::parse(text, ZuDisplayText::path(path), 3, layout.bitsPerChannel, source, description).isOk())
         return false;
     const QSize size = record.getParameter(ZuMediaInfo::ParamImageSize).toSize();
     std::unique_ptr<TaMosvaneKernelImage> image;
@@ -289,7 +289,7 @@ void TaMosvane::slotMediaLoadIcon(QString aName, ZuImage** anImage, int aWidth, 
     }
     QDomDocument document;
     const ZuAppStatus parsed = TaMosvaneMedia::parseDocument(
-        text, path, tr("Cannot read .msvi metadata. DOM error in line "), source, document);
+        text, ZuDisplayText::path(path), tr("Cannot read .msvi metadata. DOM error in line "), source, document);
     if (!parsed.isOk()) {
         anError = parsed;
         return;

@@ -7,6 +7,7 @@
 #include "TaPyramidBuilder.h"
 #include "ZuAppSettings.h"
 #include "ZuCloseRequest.h"
+#include "ZuDisplayText.h"
 #include "ZuGsEditor.h"
 #include "ZuImageFilterPipe.h"
 #include "ZuImageTools.h"
@@ -297,7 +298,7 @@ void TaMosvaneKernelImage::update(const QString& text, bool isFile, bool refresh
         QString descriptionText;
         if (!TaBigImageDescription::readText(text, descriptionText, QStringLiteral("TaMosvaneKernelImage::update"))
                  .isOk()
-            || !readDescription(descriptionText, text))
+            || !readDescription(descriptionText, ZuDisplayText::path(text)))
             return;
         TaTilePyramid pyramid = m_pyramid;
         pyramid.tileFolder = TaBigImageDescription::resolveTileFolder(pyramid.tileFolder, text, pyramid.imageName);

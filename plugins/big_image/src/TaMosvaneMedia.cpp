@@ -1,5 +1,6 @@
 #include "TaMosvaneMedia.h"
 
+#include "ZuDisplayText.h"
 #include "ZuMetadata.h"
 #include "ZuXmlReader.h"
 
@@ -91,7 +92,7 @@ ZuAppStatus readMediaRecord(const QString& text, const QString& path, ZuMediaInf
     if (!status.isOk()) {
         QDomDocument document;
         const ZuAppStatus parsed = parseDocument(
-            text, path, QCoreApplication::translate("TaMosvane", "Cannot read .msvi metadata. DOM error in line "),
+            text, ZuDisplayText::path(path), QCoreApplication::translate("TaMosvane", "Cannot read .msvi metadata. DOM error in line "),
             kSource, document);
         if (!parsed.isOk())
             return parsed;

@@ -5,6 +5,7 @@
 #include "TaMosvaneKernelImage.h"
 #include "TaMosvanePlugin.h"
 #include "ZuAtomicFile.h"
+#include "ZuDisplayText.h"
 #include "ZuImageFile.h"
 #include "ZuImageTools.h"
 #include "ZuKernelData.h"
@@ -263,7 +264,7 @@ private slots:
         QVERIFY(writeFile(path, description));
         showStill();
         const QString stillId = kernel()->getMediaInfo().getId();
-        const QString refusal = path + QStringLiteral(" is refused: too deeply nested document");
+        const QString refusal = ZuDisplayText::path(path) + QStringLiteral(" is refused: too deeply nested document");
 
         LogLines log;
         ZuAppStatus status;

@@ -246,7 +246,7 @@ void DvGuiPlineExposure::showExposureTime(double timeMs)
     else
         number = QString::number(whole);
     // In the decimal sign of the program's language, as the field beside it.
-    theTLAutoExpTime->setText(tr("%1 ms").arg(ZuLanguageNumbers::written(number)));
+    theTLAutoExpTime->setText(tr("%1\u00A0ms").arg(ZuLanguageNumbers::written(number)));
 }
 
 void DvGuiPlineExposure::showEvent(QShowEvent* event)

@@ -7,6 +7,7 @@
 #include "DvGuiPlineExposure.h"
 #include "DvImgDispatcher.h"
 #include "DvParamChangeRule.h"
+#include "DvRecordingFile.h"
 #include "DvRemotePipelineHolder.h"
 #include "DvResolutionLists.h"
 #include "PrefCameraPage.h"
@@ -44,6 +45,10 @@ constexpr int kIntValueParam = 13;
 
 const QString kFpsParam = QStringLiteral("fps");
 const QString kFullscreenParam = QStringLiteral("Fullscreen");
+// The display node's "Window": what its window on the server's screen does.
+constexpr int kDisplayWindowParam = 4;
+constexpr int kDisplayWindowNoScreen = 2;
+constexpr int kDisplayWindowEnded = 3;
 const QString kStillSizesParam = QStringLiteral("S_sizes");
 const QString kFullStillSizesParam = QStringLiteral("FS_sizes");
 const QString kVideoSizesParam = QStringLiteral("V_sizes");
@@ -393,14 +398,10 @@ ZuAppStatus DvPlineCamera::setupRemotePipeline()
                 }
                 break;
             case ZuNodeProxy::Display:
-                if (!displayWanted)
-                    continue;
-                status = pipeline->createNode(nodeClass->getClassId(), m_displayNode);
-                if (status.isOk()) {
-                    if (const std::shared_ptr<ZuRemoteNode> display = m_displayNode.lock())
-                        display->setNodeParameter(kFullscreenParam, true, 0);
-                }
-                break;
+                // A server that does not show the picture still serves the camera.
+                if (displayWanted)
+                    createDisplayNode(*pipeline, nodeClass->getClassId());
+                continue;
             default:
                 continue;
             }
@@ -422,15 +423,78 @@ ZuAppStatus DvPlineCamera::setupRemotePipeline()
     return status;
 }
 
-ZuAppStatus DvPlineCamera::streamRefused(const ZuAppStatus& cause) const
+bool DvPlineCamera::createDisplayNode(ZuRemotePipeline& pipeline, const QUuid& classId)
+{
+    const ZuAppStatus created = pipeline.createNode(classId, m_displayNode);
+    if (created.isError()) {
+        const ZuAppStatus refused = displayRefused(created);
+        refused.logStatus();
+        if (m_operatorNotice.isOk())
+            m_operatorNotice = refused;
+        return false;
+    }
+    if (const std::shared_ptr<ZuRemoteNode> display = m_displayNode.lock()) {
+        connect(display.get(), &ZuPipelineNode::signalParamChanged, this, &DvPlineCamera::slotDisplayParamChanged);
+        display->setNodeParameter(kFullscreenParam, true, 0);
+    }
+    return true;
+}
+
+QString DvPlineCamera::serverAddress() const
 {
     const std::shared_ptr<ZuRemotePipeline> pipeline = remotePipeline();
-    const QString server = pipeline ? pipeline->getHostAddress().toString() : QString();
+    return pipeline ? pipeline->getHostAddress().toString() : QString();
+}
+
+ZuAppStatus DvPlineCamera::displayRefused(const ZuAppStatus& cause) const
+{
+    ZuAppStatus reason = cause;
+    bool noScreen = cause.getCode() == ZuPipelineError::NoScreen;
+    while (reason.hasCause() && reason.getCause().isError()) {
+        reason = reason.getCause();
+        noScreen = noScreen || reason.getCode() == ZuPipelineError::NoScreen;
+    }
+    const QString text = noScreen
+        ? tr("The camera server %1 has no screen to show the picture on: it was started without a desktop session. "
+             "The picture is shown here only.")
+              .arg(serverAddress())
+        : tr("The camera server %1 does not show the picture on its screen: %2").arg(serverAddress(), reason.getMessage());
+    ZuAppStatus status(ZuAppStatus::Error, 0, text, QStringLiteral("DvPlineCamera::createDisplayNode"), cause);
+    status.setPreferredDestination(ZuAppStatus::DestLogFile);
+    return status;
+}
+
+void DvPlineCamera::slotDisplayParamChanged(int aParamId, QVariant aVal)
+{
+    if (aParamId != kDisplayWindowParam)
+        return;
+    QString text;
+    switch (aVal.toInt()) {
+    case kDisplayWindowNoScreen:
+        text = tr("The camera server %1 cannot open its screen to show the picture there. The server's log says why.")
+                   .arg(serverAddress());
+        break;
+    case kDisplayWindowEnded:
+        text = tr("The screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.")
+                   .arg(serverAddress());
+        break;
+    default:
+        return;
+    }
+    ZuAppStatus notice(ZuAppStatus::Warning, 0, text, QStringLiteral("DvPlineCamera::slotDisplayParamChanged"));
+    notice.setPreferredDestination(ZuAppStatus::DestDialog | ZuAppStatus::DestLogFile);
+    // Not inside the notification's own dispatch: the box runs an event loop of its own.
+    QMetaObject::invokeMethod(
+        this, [notice] { notice.logStatus(); }, Qt::QueuedConnection);
+}
+
+ZuAppStatus DvPlineCamera::streamRefused(const ZuAppStatus& cause) const
+{
     ZuAppStatus status(ZuAppStatus::Error, 0,
                        tr("The camera server %1 sends its live image to another desktop program: one program at a "
                           "time receives it. Close the network camera in the other program, then choose this camera "
                           "again under Device Configuration.")
-                           .arg(server),
+                           .arg(serverAddress()),
                        QStringLiteral("DvPlineCamera::setupRemotePipeline"), cause);
     status.setPreferredDestination(ZuAppStatus::DestLogFile);
     return status;
@@ -787,11 +851,9 @@ void DvPlineCamera::slotRemoteDisplayState(int aState)
         if (nodeClass->getNodeSubtype() != ZuNodeProxy::Display)
             continue;
         if (m_preferencesPage && m_preferencesPage->theRemoteDisplayChB->isChecked()
-            && pipeline->createNode(nodeClass->getClassId(), m_displayNode).isOk()) {
-            if (const std::shared_ptr<ZuRemoteNode> display = m_displayNode.lock())
-                display->setNodeParameter(kFullscreenParam, true, 0);
+            && createDisplayNode(*pipeline, nodeClass->getClassId()))
             pipeline->connectNodes(m_cameraNode, m_displayNode);
-        }
+        tellOperatorLater();
         return;
     }
 }

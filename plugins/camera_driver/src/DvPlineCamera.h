@@ -14,11 +14,13 @@
 #include <memory>
 
 class DvImgDispatcher;
+class DvRecordingFile;
 class DvRemotePipelineHolder;
 class PrefCameraPage;
 class ZuPipelineNode;
 class ZuRemoteNode;
 class ZuRemotePipeline;
+class ZuPendingWrite;
 class iZuVideoWriter;
 
 // The camera driver of the network camera: every camera server that discovery hears is one
@@ -36,6 +38,7 @@ class iZuVideoWriter;
 // signal bus offers for the file, startVideoRecording opens and starts it and lets the image
 // dispatcher feed it the live frames, and stopping live video ends the feed, then finishes the
 // file on the global thread pool while this thread waits in an event loop without user input.
+// A program that has to end at once (its screen gone) finishes the file too (DvRecordingFile).
 //
 // Created by the driver plug-in, owned by the device library; GUI thread. The pipeline library's
 // signals reach it queued when they are raised elsewhere.
@@ -127,6 +130,8 @@ public slots:
     void slotQualitySelected(int aQuality);
     // State of the page's remote display check box: adds or removes the server's display node.
     void slotRemoteDisplayState(int aState);
+    // The display node's reports: its window could not be opened, or its screen ended.
+    void slotDisplayParamChanged(int aParamId, QVariant aVal);
     // Forgets a cached page that is being destroyed.
     void slotGuiDestroyed(QObject* gui);
     void slotVideoWriterInThreadPoolFinished();
@@ -163,6 +168,12 @@ private:
     // Logged with the server's reason as cause, and told in a box of the main window (translated)
     // once the activation has returned (tellOperatorLater).
     ZuAppStatus streamRefused(const ZuAppStatus& cause) const;
+    // Creates the server's display node of that class and switches it to full screen. A refusal
+    // is no failure of the camera, which works on: it is logged, with the server's reason as
+    // cause, and told in a box (translated) once the operation has returned (tellOperatorLater).
+    bool createDisplayNode(ZuRemotePipeline& pipeline, const QUuid& classId);
+    ZuAppStatus displayRefused(const ZuAppStatus& cause) const;
+    QString serverAddress() const;
     // Posts the box of m_operatorNotice, if any, to the event loop.
     void tellOperatorLater();
 
@@ -216,4 +227,7 @@ private:
     float m_recordingFrameRate = 0.0f;
     QFutureWatcher<ZuAppStatus>* m_writerWatcher = nullptr;
     std::atomic<bool> m_writerBusy{false};
+    // The running recording's file, and its completion should the program have to end at once.
+    std::shared_ptr<DvRecordingFile> m_recordingFile;
+    std::unique_ptr<ZuPendingWrite> m_pendingRecording;
 };

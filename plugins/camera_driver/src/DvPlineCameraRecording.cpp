@@ -2,6 +2,7 @@
 #include "DvPlineCamera.h"
 
 #include "DvImgDispatcher.h"
+#include "DvRecordingFile.h"
 #include "DvRecordingRate.h"
 #include "ZuAppSettings.h"
 #include "ZuMediaInfo.h"
@@ -79,6 +80,9 @@ bool DvPlineCamera::startVideoRecording(int device)
         m_recordingMode = 0;
         return false;
     }
+    m_recordingFile = std::make_shared<DvRecordingFile>(m_videoWriter, m_renderFile);
+    m_pendingRecording = std::make_unique<ZuPendingWrite>(
+        m_renderFile, DvRecordingFile::completion(m_recordingFile, m_dispatcher));
     // The feed runs from the first frame that sees the transfer bit.
     m_dispatcher->setRecordingFeed({1, m_videoWriter, m_recordingFrameRate});
     setState(device, state | CamStateTransfer);
@@ -145,7 +149,9 @@ bool DvPlineCamera::finishRecording()
 ZuAppStatus DvPlineCamera::finishVideoWriterInThreadPool()
 {
     ZuAppStatus status;
-    if (m_videoWriter)
+    if (m_recordingFile)
+        status = m_recordingFile->finish();
+    else if (m_videoWriter)
         status = m_videoWriter->finish(0);
     m_writerBusy.exchange(false);
     return status;
@@ -160,6 +166,8 @@ void DvPlineCamera::slotVideoWriterInThreadPoolFinished()
     const ZuAppStatus status = watcher->result();
     if (!status.isOk())
         status.logStatus();
+    m_pendingRecording.reset();
+    m_recordingFile.reset();
     m_videoWriter.reset();
     m_writerWatcher = nullptr;
     // Its finished signal is still being delivered.

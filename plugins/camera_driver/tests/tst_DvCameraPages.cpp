@@ -324,9 +324,9 @@ private slots:
         QTest::addColumn<double>("timeMs");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("decimals");
-        QTest::newRow("below 10") << 5.1234 << "5.12 ms" << 2;
-        QTest::newRow("below 100") << 25.0 << "25.0 ms" << 1;
-        QTest::newRow("from 100") << 150.0 << "150 ms" << 0;
+        QTest::newRow("below 10") << 5.1234 << "5.12\u00A0ms" << 2;
+        QTest::newRow("below 100") << 25.0 << "25.0\u00A0ms" << 1;
+        QTest::newRow("from 100") << 150.0 << "150\u00A0ms" << 0;
     }
     void exposureTimeTexts()
     {

@@ -18,6 +18,7 @@
 #include "ZuRemotePipeline.h"
 #include "ZuAppSettings.h"
 #include "ZuMediaInfo.h"
+#include "ZuPendingWrite.h"
 #include "ZuSignalCenter.h"
 #include "iZuVideoWriter.h"
 
@@ -80,6 +81,7 @@ public:
     std::atomic<qint64> lastDurationUs{0};
     std::atomic<bool> finishing{false};
     std::atomic<bool> finished{false};
+    std::atomic<int> finishes{0};
     std::atomic<int> framesWhileFinishing{0};
 
     ZuAppStatus open(const QString& aFile, const QSize& aSize, const QPair<int, int>& aRate, quint64 aBitRate,
@@ -101,6 +103,7 @@ public:
     ZuAppStatus finish(int) override
     {
         finishing = true;
+        ++finishes;
         QThread::msleep(finishMs);
         finished = true;
         return ZuAppStatus();
@@ -644,6 +647,44 @@ private slots:
         m_camera->setPreferencesPage(nullptr);
     }
 
+    // A server without a screen refuses the remote display: the camera works all the same, and the
+    // operator is told why in a box (the camera server's reason, in the program's language). A
+    // screen that ends under a shown display is told too.
+    void remoteDisplayWithoutAScreenIsTold()
+    {
+        NoDiscovery discovery;
+        PrefCameraPage page(nullptr, nullptr, &discovery);
+        m_camera->setPreferencesPage(&page);
+        const auto restore = qScopeGuard([&] {
+            m_camera->setPreferencesPage(nullptr);
+            m_displayServer.sendAndWaitRead("screen back");
+        });
+        QVERIFY(m_displayServer.sendAndWaitRead("no screen"));
+        page.theRemoteDisplayChB->setChecked(true);
+        if (m_camera->getActiveDevice() == kDisplayCamera)
+            QVERIFY(m_camera->activateDevice(kDisplayCamera, false));
+        LogCapture log;
+        activate(kDisplayCamera);
+        QCOMPARE(m_camera->getActiveDevice(), kDisplayCamera);
+        QVERIFY(m_camera->getDisplayNode().expired());
+        QVERIFY(!m_camera->getCameraNode().expired());
+        const QStringList told{QStringLiteral("127.0.0.3"), QStringLiteral("has no screen to show the picture on")};
+        QTRY_COMPARE_WITH_TIMEOUT(log.linesWith(told).size(), 2, kFoundMs);
+
+        // The box of the check box's own request likewise; then a screen, and its end.
+        page.theRemoteDisplayChB->setChecked(false);
+        page.theRemoteDisplayChB->setChecked(true);
+        QTRY_COMPARE_WITH_TIMEOUT(log.linesWith(told).size(), 4, kFoundMs);
+        QVERIFY(m_displayServer.sendAndWaitRead("screen back"));
+        page.theRemoteDisplayChB->setChecked(false);
+        page.theRemoteDisplayChB->setChecked(true);
+        QVERIFY(!m_camera->getDisplayNode().expired());
+        QVERIFY(m_displayServer.sendAndWaitRead("screen ended"));
+        QTRY_VERIFY_WITH_TIMEOUT(!log.linesWith({QStringLiteral("The screen of the camera server 127.0.0.3 ended")}).isEmpty(),
+                                 kFoundMs);
+        QCOMPARE(m_camera->getActiveDevice(), kDisplayCamera);
+    }
+
     // Restarting discovery reports every server lost for a moment: the active camera's table
     // stays, the other device's goes.
     void enumerationKeepsTheActiveDevice()
@@ -831,6 +872,25 @@ private slots:
         QVERIFY(!m_camera->getVideoWriter());
         QCOMPARE(states.size(), 1);
         QCOMPARE(states.first().first().toInt(), 0);
+    }
+
+    // The program ends at once (its screen gone) while the camera records: the recording's file is
+    // finished on the completion's own thread, after the feed has stopped, and named as kept;
+    // stopping live video afterwards finishes nothing twice. Once per process, as the end is.
+    void theProgramsAbruptEndFinishesTheRecording()
+    {
+        const std::shared_ptr<NotingWriter> writer = prepareRecording(10.0, 0.0, 0.0f);
+        QVERIFY(writer);
+        QVERIFY(m_camera->startVideoRecording(kCamera));
+        QTRY_VERIFY_WITH_TIMEOUT(writer->frames >= 2, kFramesMs);
+        const ZuPendingWrite::Outcome outcome = ZuPendingWrite::completeAll(kBusyFramesMs);
+        QCOMPARE(outcome.kept, QStringList{QStringLiteral("/tmp/clip.mkv")});
+        QVERIFY(outcome.lost.isEmpty());
+        QVERIFY(writer->finished);
+        QCOMPARE(writer->framesWhileFinishing.load(), 0);
+        QVERIFY(m_camera->setLiveVideo(kCamera, false, nullptr, nullptr));
+        QCOMPARE(writer->finishes.load(), 1);
+        QCOMPARE(state(), 0);
     }
 
     // A writer that cannot open fails the start, which says why and leaves live video as it was.

@@ -117,8 +117,8 @@
 <context>
     <name>DvGuiPlineExposure</name>
     <message>
-        <source>%1 ms</source>
-        <translation>%1 مللي ث</translation>
+        <source>%1&#xa0;ms</source>
+        <translation>%1&#xa0;مللي ث</translation>
     </message>
 </context>
 <context>
@@ -207,7 +207,7 @@
     <name>DvPlineCamera</name>
     <message>
         <source>The camera server %1 sends its live image to another desktop program: one program at a time receives it. Close the network camera in the other program, then choose this camera again under Device Configuration.</source>
-        <translation>يرسل خادم الكاميرا %1 صورته الحية بالفعل إلى برنامج سطح مكتب آخر، ولا يستقبلها إلا برنامج واحد في كل مرة. أغلق كاميرا الشبكة في البرنامج الآخر، ثم اختر هذه الكاميرا مرة أخرى في «تكوين الأجهزة».</translation>
+        <translation>يرسل خادم الكاميرا %1 صورته المباشرة بالفعل إلى برنامج سطح مكتب آخر، ولا يستقبلها إلا برنامج واحد في كل مرة. أغلق كاميرا الشبكة في البرنامج الآخر، ثم اختر هذه الكاميرا مرة أخرى في «تكوين الأجهزة».</translation>
     </message>
     <message>
         <source>Cannot stop live video</source>
@@ -224,6 +224,22 @@
     <message>
         <source>The camera refused the still</source>
         <translation>رفضت الكاميرا التقاط الصورة الثابتة</translation>
+    </message>
+    <message>
+        <source>The camera server %1 has no screen to show the picture on: it was started without a desktop session. The picture is shown here only.</source>
+        <translation>لا يملك خادم الكاميرا %1 شاشة يعرض عليها الصورة: فقد شُغّل دون جلسة سطح مكتب. تُعرض الصورة هنا فقط.</translation>
+    </message>
+    <message>
+        <source>The camera server %1 does not show the picture on its screen: %2</source>
+        <translation>لا يعرض خادم الكاميرا %1 الصورة على شاشته: %2</translation>
+    </message>
+    <message>
+        <source>The camera server %1 cannot open its screen to show the picture there. The server&apos;s log says why.</source>
+        <translation>لا يستطيع خادم الكاميرا %1 فتح شاشته لعرض الصورة عليها. يذكر سجل الخادم السبب.</translation>
+    </message>
+    <message>
+        <source>The screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
+        <translation>انتهت شاشة خادم الكاميرا %1: لم تعد الصورة تُعرض هناك. تواصل الكاميرا العمل.</translation>
     </message>
 </context>
 <context>

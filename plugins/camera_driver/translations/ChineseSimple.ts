@@ -117,8 +117,8 @@
 <context>
     <name>DvGuiPlineExposure</name>
     <message>
-        <source>%1 ms</source>
-        <translation>%1 毫秒</translation>
+        <source>%1&#xa0;ms</source>
+        <translation>%1&#xa0;毫秒</translation>
     </message>
 </context>
 <context>
@@ -224,6 +224,22 @@
     <message>
         <source>The camera refused the still</source>
         <translation>相机拒绝拍摄静态图像</translation>
+    </message>
+    <message>
+        <source>The camera server %1 has no screen to show the picture on: it was started without a desktop session. The picture is shown here only.</source>
+        <translation>相机服务器 %1 没有可显示图像的屏幕：它是在没有桌面会话的情况下启动的。图像只在此处显示。</translation>
+    </message>
+    <message>
+        <source>The camera server %1 does not show the picture on its screen: %2</source>
+        <translation>相机服务器 %1 不在其屏幕上显示图像：%2</translation>
+    </message>
+    <message>
+        <source>The camera server %1 cannot open its screen to show the picture there. The server&apos;s log says why.</source>
+        <translation>相机服务器 %1 无法打开其屏幕来显示图像。原因见服务器日志。</translation>
+    </message>
+    <message>
+        <source>The screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
+        <translation>相机服务器 %1 的屏幕已结束：图像不再在那里显示。相机继续工作。</translation>
     </message>
 </context>
 <context>

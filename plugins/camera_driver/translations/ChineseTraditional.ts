@@ -117,8 +117,8 @@
 <context>
     <name>DvGuiPlineExposure</name>
     <message>
-        <source>%1 ms</source>
-        <translation>%1 毫秒</translation>
+        <source>%1&#xa0;ms</source>
+        <translation>%1&#xa0;毫秒</translation>
     </message>
 </context>
 <context>
@@ -224,6 +224,22 @@
     <message>
         <source>The camera refused the still</source>
         <translation>相機拒絕拍攝靜態影像</translation>
+    </message>
+    <message>
+        <source>The camera server %1 has no screen to show the picture on: it was started without a desktop session. The picture is shown here only.</source>
+        <translation>相機伺服器 %1 沒有可顯示影像的螢幕：它是在沒有桌面工作階段的情況下啟動的。影像只在此處顯示。</translation>
+    </message>
+    <message>
+        <source>The camera server %1 does not show the picture on its screen: %2</source>
+        <translation>相機伺服器 %1 不在其螢幕上顯示影像：%2</translation>
+    </message>
+    <message>
+        <source>The camera server %1 cannot open its screen to show the picture there. The server&apos;s log says why.</source>
+        <translation>相機伺服器 %1 無法開啟其螢幕來顯示影像。原因請見伺服器記錄。</translation>
+    </message>
+    <message>
+        <source>The screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
+        <translation>相機伺服器 %1 的螢幕已結束：影像不再在那裡顯示。相機繼續運作。</translation>
     </message>
 </context>
 <context>

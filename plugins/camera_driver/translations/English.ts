@@ -117,8 +117,8 @@
 <context>
     <name>DvGuiPlineExposure</name>
     <message>
-        <source>%1 ms</source>
-        <translation>%1 ms</translation>
+        <source>%1&#xa0;ms</source>
+        <translation>%1&#xa0;ms</translation>
     </message>
 </context>
 <context>
@@ -224,6 +224,22 @@
     <message>
         <source>The camera refused the still</source>
         <translation>The camera refused the still</translation>
+    </message>
+    <message>
+        <source>The camera server %1 has no screen to show the picture on: it was started without a desktop session. The picture is shown here only.</source>
+        <translation>The camera server %1 has no screen to show the picture on: it was started without a desktop session. The picture is shown here only.</translation>
+    </message>
+    <message>
+        <source>The camera server %1 does not show the picture on its screen: %2</source>
+        <translation>The camera server %1 does not show the picture on its screen: %2</translation>
+    </message>
+    <message>
+        <source>The camera server %1 cannot open its screen to show the picture there. The server&apos;s log says why.</source>
+        <translation>The camera server %1 cannot open its screen to show the picture there. The server&apos;s log says why.</translation>
+    </message>
+    <message>
+        <source>The screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
+        <translation>The screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</translation>
     </message>
 </context>
 <context>

@@ -117,8 +117,8 @@
 <context>
     <name>DvGuiPlineExposure</name>
     <message>
-        <source>%1 ms</source>
-        <translation>%1 ms</translation>
+        <source>%1&#xa0;ms</source>
+        <translation>%1&#xa0;ms</translation>
     </message>
 </context>
 <context>
@@ -207,7 +207,7 @@
     <name>DvPlineCamera</name>
     <message>
         <source>The camera server %1 sends its live image to another desktop program: one program at a time receives it. Close the network camera in the other program, then choose this camera again under Device Configuration.</source>
-        <translation>Le serveur de caméra %1 envoie déjà son image en direct à un autre programme de bureau : un seul programme à la fois la reçoit. Fermez la caméra réseau dans l&apos;autre programme, puis choisissez de nouveau cette caméra dans « Configuration des appareils ».</translation>
+        <translation>Le serveur de caméra %1 envoie déjà son image en direct à un autre programme de bureau : un seul programme à la fois la reçoit. Fermez la caméra réseau dans l&apos;autre programme, puis choisissez de nouveau cette caméra dans «&#xa0;Configuration des appareils&#xa0;».</translation>
     </message>
     <message>
         <source>Cannot stop live video</source>
@@ -224,6 +224,22 @@
     <message>
         <source>The camera refused the still</source>
         <translation>La caméra a refusé l&apos;image fixe</translation>
+    </message>
+    <message>
+        <source>The camera server %1 has no screen to show the picture on: it was started without a desktop session. The picture is shown here only.</source>
+        <translation>Le serveur de caméra %1 n&apos;a pas d&apos;écran pour afficher l&apos;image : il a été démarré sans session de bureau. L&apos;image n&apos;est affichée qu&apos;ici.</translation>
+    </message>
+    <message>
+        <source>The camera server %1 does not show the picture on its screen: %2</source>
+        <translation>Le serveur de caméra %1 n&apos;affiche pas l&apos;image sur son écran : %2</translation>
+    </message>
+    <message>
+        <source>The camera server %1 cannot open its screen to show the picture there. The server&apos;s log says why.</source>
+        <translation>Le serveur de caméra %1 ne peut pas ouvrir son écran pour y afficher l&apos;image. Le journal du serveur en donne la raison.</translation>
+    </message>
+    <message>
+        <source>The screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
+        <translation>L&apos;écran du serveur de caméra %1 a pris fin : l&apos;image n&apos;y est plus affichée. La caméra continue de fonctionner.</translation>
     </message>
 </context>
 <context>

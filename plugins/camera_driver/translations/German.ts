@@ -117,8 +117,8 @@
 <context>
     <name>DvGuiPlineExposure</name>
     <message>
-        <source>%1 ms</source>
-        <translation>%1 ms</translation>
+        <source>%1&#xa0;ms</source>
+        <translation>%1&#xa0;ms</translation>
     </message>
 </context>
 <context>
@@ -224,6 +224,22 @@
     <message>
         <source>The camera refused the still</source>
         <translation>Die Kamera hat das Einzelbild abgelehnt</translation>
+    </message>
+    <message>
+        <source>The camera server %1 has no screen to show the picture on: it was started without a desktop session. The picture is shown here only.</source>
+        <translation>Der Kameraserver %1 hat keinen Bildschirm, auf dem er das Bild zeigen könnte: Er wurde ohne Desktopsitzung gestartet. Das Bild wird nur hier gezeigt.</translation>
+    </message>
+    <message>
+        <source>The camera server %1 does not show the picture on its screen: %2</source>
+        <translation>Der Kameraserver %1 zeigt das Bild nicht auf seinem Bildschirm: %2</translation>
+    </message>
+    <message>
+        <source>The camera server %1 cannot open its screen to show the picture there. The server&apos;s log says why.</source>
+        <translation>Der Kameraserver %1 kann seinen Bildschirm nicht öffnen, um das Bild dort zu zeigen. Das Protokoll des Servers nennt den Grund.</translation>
+    </message>
+    <message>
+        <source>The screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
+        <translation>Der Bildschirm des Kameraservers %1 wurde beendet: Das Bild wird dort nicht mehr gezeigt. Die Kamera arbeitet weiter.</translation>
     </message>
 </context>
 <context>

@@ -117,8 +117,8 @@
 <context>
     <name>DvGuiPlineExposure</name>
     <message>
-        <source>%1 ms</source>
-        <translation>%1 मि.से.</translation>
+        <source>%1&#xa0;ms</source>
+        <translation>%1&#xa0;मि.से.</translation>
     </message>
 </context>
 <context>
@@ -207,7 +207,7 @@
     <name>DvPlineCamera</name>
     <message>
         <source>The camera server %1 sends its live image to another desktop program: one program at a time receives it. Close the network camera in the other program, then choose this camera again under Device Configuration.</source>
-        <translation>कैमरा सर्वर %1 अपनी लाइव छवि पहले से किसी अन्य डेस्कटॉप प्रोग्राम को भेज रहा है: एक समय में केवल एक प्रोग्राम उसे प्राप्त करता है। दूसरे प्रोग्राम में नेटवर्क कैमरा बंद करें, फिर &quot;डिवाइस कॉन्फ़िगरेशन&quot; में इस कैमरे को फिर से चुनें।</translation>
+        <translation>कैमरा सर्वर %1 अपनी लाइव छवि पहले से किसी अन्य डेस्कटॉप प्रोग्राम को भेज रहा है: एक समय में केवल एक प्रोग्राम उसे प्राप्त करता है। दूसरे प्रोग्राम में नेटवर्क कैमरा बंद करें, फिर “डिवाइस कॉन्फ़िगरेशन” में इस कैमरे को फिर से चुनें।</translation>
     </message>
     <message>
         <source>Cannot stop live video</source>
@@ -224,6 +224,22 @@
     <message>
         <source>The camera refused the still</source>
         <translation>कैमरे ने स्थिर चित्र लेने से मना कर दिया</translation>
+    </message>
+    <message>
+        <source>The camera server %1 has no screen to show the picture on: it was started without a desktop session. The picture is shown here only.</source>
+        <translation>कैमरा सर्वर %1 के पास छवि दिखाने के लिए कोई स्क्रीन नहीं है: उसे बिना डेस्कटॉप सत्र के शुरू किया गया था। छवि केवल यहाँ दिखाई जाती है।</translation>
+    </message>
+    <message>
+        <source>The camera server %1 does not show the picture on its screen: %2</source>
+        <translation>कैमरा सर्वर %1 अपनी स्क्रीन पर छवि नहीं दिखाता: %2</translation>
+    </message>
+    <message>
+        <source>The camera server %1 cannot open its screen to show the picture there. The server&apos;s log says why.</source>
+        <translation>कैमरा सर्वर %1 छवि दिखाने के लिए अपनी स्क्रीन नहीं खोल सकता। कारण सर्वर के लॉग में है।</translation>
+    </message>
+    <message>
+        <source>The screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
+        <translation>कैमरा सर्वर %1 की स्क्रीन समाप्त हो गई: छवि अब वहाँ नहीं दिखाई जाती। कैमरा काम करता रहता है।</translation>
     </message>
 </context>
 <context>

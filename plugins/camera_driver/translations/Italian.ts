@@ -117,8 +117,8 @@
 <context>
     <name>DvGuiPlineExposure</name>
     <message>
-        <source>%1 ms</source>
-        <translation>%1 ms</translation>
+        <source>%1&#xa0;ms</source>
+        <translation>%1&#xa0;ms</translation>
     </message>
 </context>
 <context>
@@ -224,6 +224,22 @@
     <message>
         <source>The camera refused the still</source>
         <translation>La telecamera ha rifiutato l&apos;immagine fissa</translation>
+    </message>
+    <message>
+        <source>The camera server %1 has no screen to show the picture on: it was started without a desktop session. The picture is shown here only.</source>
+        <translation>Il server della telecamera %1 non ha uno schermo su cui mostrare l&apos;immagine: è stato avviato senza una sessione desktop. L&apos;immagine è mostrata solo qui.</translation>
+    </message>
+    <message>
+        <source>The camera server %1 does not show the picture on its screen: %2</source>
+        <translation>Il server della telecamera %1 non mostra l&apos;immagine sul suo schermo: %2</translation>
+    </message>
+    <message>
+        <source>The camera server %1 cannot open its screen to show the picture there. The server&apos;s log says why.</source>
+        <translation>Il server della telecamera %1 non riesce ad aprire il suo schermo per mostrarvi l&apos;immagine. Il log del server ne indica il motivo.</translation>
+    </message>
+    <message>
+        <source>The screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
+        <translation>Lo schermo del server della telecamera %1 è terminato: l&apos;immagine non vi è più mostrata. La telecamera continua a funzionare.</translation>
     </message>
 </context>
 <context>

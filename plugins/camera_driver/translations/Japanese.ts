@@ -117,8 +117,8 @@
 <context>
     <name>DvGuiPlineExposure</name>
     <message>
-        <source>%1 ms</source>
-        <translation>%1 ミリ秒</translation>
+        <source>%1&#xa0;ms</source>
+        <translation>%1&#xa0;ミリ秒</translation>
     </message>
 </context>
 <context>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Auto Exposure</source>
-        <translation>自動露出</translation>
+        <translation>自動露光</translation>
     </message>
     <message>
         <source>Expert</source>
@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Expert Exposure</source>
-        <translation>露出（エキスパートモード）</translation>
+        <translation>露光（エキスパートモード）</translation>
     </message>
     <message>
         <source>Intensity</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Auto Exposure Time</source>
-        <translation>自動露出時間</translation>
+        <translation>自動露光時間</translation>
     </message>
     <message>
         <source>Ocular view</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Expert Exposure Time</source>
-        <translation>露出時間（エキスパートモード）</translation>
+        <translation>露光時間（エキスパートモード）</translation>
     </message>
     <message>
         <source>Gain</source>
@@ -224,6 +224,22 @@
     <message>
         <source>The camera refused the still</source>
         <translation>カメラが静止画の撮影を拒否しました</translation>
+    </message>
+    <message>
+        <source>The camera server %1 has no screen to show the picture on: it was started without a desktop session. The picture is shown here only.</source>
+        <translation>カメラサーバー %1 には画像を表示する画面がありません。デスクトップセッションなしで起動されました。画像はここにだけ表示されます。</translation>
+    </message>
+    <message>
+        <source>The camera server %1 does not show the picture on its screen: %2</source>
+        <translation>カメラサーバー %1 は自身の画面に画像を表示しません: %2</translation>
+    </message>
+    <message>
+        <source>The camera server %1 cannot open its screen to show the picture there. The server&apos;s log says why.</source>
+        <translation>カメラサーバー %1 は画像を表示するための画面を開けません。理由はサーバーのログにあります。</translation>
+    </message>
+    <message>
+        <source>The screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
+        <translation>カメラサーバー %1 の画面が終了しました。画像はもうそこには表示されません。カメラは引き続き動作します。</translation>
     </message>
 </context>
 <context>

@@ -117,8 +117,8 @@
 <context>
     <name>DvGuiPlineExposure</name>
     <message>
-        <source>%1 ms</source>
-        <translation>%1 밀리초</translation>
+        <source>%1&#xa0;ms</source>
+        <translation>%1&#xa0;밀리초</translation>
     </message>
 </context>
 <context>
@@ -207,7 +207,7 @@
     <name>DvPlineCamera</name>
     <message>
         <source>The camera server %1 sends its live image to another desktop program: one program at a time receives it. Close the network camera in the other program, then choose this camera again under Device Configuration.</source>
-        <translation>카메라 서버 %1이(가) 이미 다른 데스크톱 프로그램에 라이브 영상을 보내고 있습니다. 한 번에 한 프로그램만 받을 수 있습니다. 다른 프로그램에서 네트워크 카메라를 닫은 다음 &apos;장치 구성&apos;에서 이 카메라를 다시 선택하십시오.</translation>
+        <translation>카메라 서버 %1이(가) 이미 다른 데스크톱 프로그램에 라이브 영상을 보내고 있습니다. 한 번에 한 프로그램만 받을 수 있습니다. 다른 프로그램에서 네트워크 카메라를 닫은 다음 “장치 구성”에서 이 카메라를 다시 선택하십시오.</translation>
     </message>
     <message>
         <source>Cannot stop live video</source>
@@ -224,6 +224,22 @@
     <message>
         <source>The camera refused the still</source>
         <translation>카메라가 정지 이미지 촬영을 거부했습니다</translation>
+    </message>
+    <message>
+        <source>The camera server %1 has no screen to show the picture on: it was started without a desktop session. The picture is shown here only.</source>
+        <translation>카메라 서버 %1에는 영상을 표시할 화면이 없습니다. 데스크톱 세션 없이 시작되었습니다. 영상은 여기에만 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>The camera server %1 does not show the picture on its screen: %2</source>
+        <translation>카메라 서버 %1은(는) 자신의 화면에 영상을 표시하지 않습니다: %2</translation>
+    </message>
+    <message>
+        <source>The camera server %1 cannot open its screen to show the picture there. The server&apos;s log says why.</source>
+        <translation>카메라 서버 %1이(가) 영상을 표시할 화면을 열 수 없습니다. 이유는 서버 로그에 있습니다.</translation>
+    </message>
+    <message>
+        <source>The screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
+        <translation>카메라 서버 %1의 화면이 종료되었습니다. 영상은 더 이상 그곳에 표시되지 않습니다. 카메라는 계속 작동합니다.</translation>
     </message>
 </context>
 <context>

@@ -117,8 +117,8 @@
 <context>
     <name>DvGuiPlineExposure</name>
     <message>
-        <source>%1 ms</source>
-        <translation>%1 ms</translation>
+        <source>%1&#xa0;ms</source>
+        <translation>%1&#xa0;ms</translation>
     </message>
 </context>
 <context>
@@ -224,6 +224,22 @@
     <message>
         <source>The camera refused the still</source>
         <translation>Kamera odmówiła wykonania zdjęcia</translation>
+    </message>
+    <message>
+        <source>The camera server %1 has no screen to show the picture on: it was started without a desktop session. The picture is shown here only.</source>
+        <translation>Serwer kamery %1 nie ma ekranu, na którym mógłby pokazać obraz: uruchomiono go bez sesji pulpitu. Obraz jest pokazywany tylko tutaj.</translation>
+    </message>
+    <message>
+        <source>The camera server %1 does not show the picture on its screen: %2</source>
+        <translation>Serwer kamery %1 nie pokazuje obrazu na swoim ekranie: %2</translation>
+    </message>
+    <message>
+        <source>The camera server %1 cannot open its screen to show the picture there. The server&apos;s log says why.</source>
+        <translation>Serwer kamery %1 nie może otworzyć swojego ekranu, aby pokazać na nim obraz. Przyczynę podaje dziennik serwera.</translation>
+    </message>
+    <message>
+        <source>The screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
+        <translation>Ekran serwera kamery %1 przestał działać: obraz nie jest już tam pokazywany. Kamera działa dalej.</translation>
     </message>
 </context>
 <context>

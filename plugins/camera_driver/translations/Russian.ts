@@ -117,8 +117,8 @@
 <context>
     <name>DvGuiPlineExposure</name>
     <message>
-        <source>%1 ms</source>
-        <translation>%1 мс</translation>
+        <source>%1&#xa0;ms</source>
+        <translation>%1&#xa0;мс</translation>
     </message>
 </context>
 <context>
@@ -224,6 +224,22 @@
     <message>
         <source>The camera refused the still</source>
         <translation>Камера отказалась делать снимок</translation>
+    </message>
+    <message>
+        <source>The camera server %1 has no screen to show the picture on: it was started without a desktop session. The picture is shown here only.</source>
+        <translation>У сервера камеры %1 нет экрана, на котором можно показать изображение: он запущен без сеанса рабочего стола. Изображение показывается только здесь.</translation>
+    </message>
+    <message>
+        <source>The camera server %1 does not show the picture on its screen: %2</source>
+        <translation>Сервер камеры %1 не показывает изображение на своём экране: %2</translation>
+    </message>
+    <message>
+        <source>The camera server %1 cannot open its screen to show the picture there. The server&apos;s log says why.</source>
+        <translation>Сервер камеры %1 не может открыть свой экран, чтобы показать на нём изображение. Причина указана в журнале сервера.</translation>
+    </message>
+    <message>
+        <source>The screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
+        <translation>Экран сервера камеры %1 перестал работать: изображение там больше не показывается. Камера продолжает работать.</translation>
     </message>
 </context>
 <context>

@@ -117,8 +117,8 @@
 <context>
     <name>DvGuiPlineExposure</name>
     <message>
-        <source>%1 ms</source>
-        <translation>%1 ms</translation>
+        <source>%1&#xa0;ms</source>
+        <translation>%1&#xa0;ms</translation>
     </message>
 </context>
 <context>
@@ -224,6 +224,22 @@
     <message>
         <source>The camera refused the still</source>
         <translation>Kamera snímku odmietla</translation>
+    </message>
+    <message>
+        <source>The camera server %1 has no screen to show the picture on: it was started without a desktop session. The picture is shown here only.</source>
+        <translation>Kamerový server %1 nemá obrazovku, na ktorej by ukázal obraz: bol spustený bez relácie pracovnej plochy. Obraz sa zobrazuje iba tu.</translation>
+    </message>
+    <message>
+        <source>The camera server %1 does not show the picture on its screen: %2</source>
+        <translation>Kamerový server %1 nezobrazuje obraz na svojej obrazovke: %2</translation>
+    </message>
+    <message>
+        <source>The camera server %1 cannot open its screen to show the picture there. The server&apos;s log says why.</source>
+        <translation>Kamerový server %1 nemôže otvoriť svoju obrazovku, aby na nej zobrazil obraz. Dôvod uvádza denník servera.</translation>
+    </message>
+    <message>
+        <source>The screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
+        <translation>Obrazovka kamerového servera %1 skončila: obraz sa tam už nezobrazuje. Kamera pracuje ďalej.</translation>
     </message>
 </context>
 <context>

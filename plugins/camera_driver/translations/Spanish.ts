@@ -117,8 +117,8 @@
 <context>
     <name>DvGuiPlineExposure</name>
     <message>
-        <source>%1 ms</source>
-        <translation>%1 ms</translation>
+        <source>%1&#xa0;ms</source>
+        <translation>%1&#xa0;ms</translation>
     </message>
 </context>
 <context>
@@ -207,7 +207,7 @@
     <name>DvPlineCamera</name>
     <message>
         <source>The camera server %1 sends its live image to another desktop program: one program at a time receives it. Close the network camera in the other program, then choose this camera again under Device Configuration.</source>
-        <translation>El servidor de cámara %1 ya envía su imagen en directo a otro programa de escritorio: solo un programa a la vez la recibe. Cierre la cámara de red en el otro programa y vuelva a elegir esta cámara en «Configuración de dispositivos».</translation>
+        <translation>El servidor de cámara %1 ya envía su imagen en vivo a otro programa de escritorio: solo un programa a la vez la recibe. Cierre la cámara de red en el otro programa y vuelva a elegir esta cámara en «Configuración de dispositivos».</translation>
     </message>
     <message>
         <source>Cannot stop live video</source>
@@ -224,6 +224,22 @@
     <message>
         <source>The camera refused the still</source>
         <translation>La cámara rechazó la imagen fija</translation>
+    </message>
+    <message>
+        <source>The camera server %1 has no screen to show the picture on: it was started without a desktop session. The picture is shown here only.</source>
+        <translation>El servidor de cámara %1 no tiene pantalla en la que mostrar la imagen: se inició sin una sesión de escritorio. La imagen solo se muestra aquí.</translation>
+    </message>
+    <message>
+        <source>The camera server %1 does not show the picture on its screen: %2</source>
+        <translation>El servidor de cámara %1 no muestra la imagen en su pantalla: %2</translation>
+    </message>
+    <message>
+        <source>The camera server %1 cannot open its screen to show the picture there. The server&apos;s log says why.</source>
+        <translation>El servidor de cámara %1 no puede abrir su pantalla para mostrar allí la imagen. El registro del servidor indica el motivo.</translation>
+    </message>
+    <message>
+        <source>The screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
+        <translation>La pantalla del servidor de cámara %1 terminó: la imagen ya no se muestra allí. La cámara sigue funcionando.</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,7 @@
 #include <QDir>
 #include <QSemaphore>
 #include <QSignalSpy>
+#include <QAction>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QtTest>
@@ -237,6 +238,16 @@ private:
         for (const QPointF& place : places)
             click(place);
         return showsLiveImage();
+    }
+
+    // The tip of the status bar's Undo or Redo button: the step it takes back or brings back.
+    QString stepTip(const QString& button) const
+    {
+        for (const QToolButton* stepButton : m_window->findChildren<QToolButton*>()) {
+            if (stepButton->defaultAction() && stepButton->defaultAction()->text() == button)
+                return stepButton->defaultAction()->toolTip();
+        }
+        return QString();
     }
 
     static QString waitForStill()
@@ -518,6 +529,43 @@ private slots:
         QVERIFY(backToLiveView());
     }
 
+    // The counter begun on the live picture is burned into the still by the program, which is a
+    // step of the undo stack: its tip says so, and not "Change object" as if it were one of the
+    // operator's marks. Undone, the burned marks are marks again over their own picture (the
+    // counting is unchanged); redone, they are burned again; the next undo takes back the last
+    // mark put.
+    void theFirstUndoAfterTheStillSaysWhatItTakesBack()
+    {
+        TaGsManipCounter* counter = countOnLiveView();
+        QVERIFY(counter);
+        for (const QPointF& place : {at(0.2, 0.25), at(0.5, 0.25)})
+            click(place);
+        QVERIFY(clickWhileTheStillIsOnItsWay({at(0.2, 0.7), at(0.5, 0.7), at(0.8, 0.7)}));
+        QVERIFY(!waitForStill().isEmpty());
+        const QStringList counted{"Counter1: 2 pcs, 40 %", "Counter2: 3 pcs, 60 %"};
+        QCOMPARE(counterStatisticsRows(counter), counted);
+        const QList<QPointF> onTheStill = placesOf(shownMarks(counter));
+        QCOMPARE(onTheStill.size(), 3);
+        const QString burnIn = QStringLiteral("Burn measurements into the still");
+        QCOMPARE(stepTip(QStringLiteral("Undo")), QStringLiteral("Undo: ") + burnIn);
+
+        TaZuGsView* view = m_window->getGsView();
+        view->setFocus();
+        QTRY_VERIFY(view->hasFocus());
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(stepTip(QStringLiteral("Redo")), QStringLiteral("Redo: ") + burnIn);
+        QCOMPARE(shownMarks(counter).size(), 5);
+        QCOMPARE(counterStatisticsRows(counter), counted);
+        QTest::keySequence(view, QKeySequence(Qt::CTRL + Qt::Key_Y));
+        QCOMPARE(stepTip(QStringLiteral("Undo")), QStringLiteral("Undo: ") + burnIn);
+        QCOMPARE(placesOf(shownMarks(counter)), onTheStill);
+
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(counterStatisticsRows(counter), QStringList({"Counter1: 2 pcs, 50 %", "Counter2: 2 pcs, 50 %"}));
+        QVERIFY(backToLiveView());
+    }
+
     // Marks carried onto a still of twice the live picture's size, and the still gets no file.
     // Back on the live picture the marks are where they were put, and an undo and a redo there
     // move no other mark. The next still burns them in at its own size, not at twice that.
@@ -527,7 +575,7 @@ private slots:
         QTest::addColumn<bool>("writeFails");
         QTest::newRow("save dialog cancelled") << 0 << false;
         QTest::newRow("no name to save under") << 3 << false;
-        QTest::newRow("write failed before going back to live") << 1 << true;
+        QTest::newRow("write failed, live view back by itself") << 1 << true;
     }
 
     void marksOfAStillWithoutAFileStayWhereTheyWerePut()
@@ -544,10 +592,10 @@ private slots:
         const QList<QPointF> places = placesOf(shownMarks(counter));
         QCOMPARE(places.size(), 3);
         QTRY_VERIFY_WITH_TIMEOUT(m_mediaKinds.contains(ZuMediaInfo::MediaCameraStill), kWaitMs);
+        // A still whose file could not be written gives way to live view at once, with its marks.
         if (writeFails) {
             QTRY_VERIFY_WITH_TIMEOUT(written.count() == 1, kWaitMs);
             QVERIFY(!written.first().at(1).toBool());
-            m_window->getLiveButton()->click();
         }
         QTRY_VERIFY_WITH_TIMEOUT(isLive() && showsLiveImage(), kWaitMs);
         const auto shownWhere = [&places, counter](int count) {

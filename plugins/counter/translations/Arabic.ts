@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>The counters are kept. The setting &quot;%1&quot; of the group &quot;%2&quot; set to true deletes them without asking.</source>
-        <translation>أُبقي على العدادات. إذا عُيّن الإعداد &quot;%1&quot; في المجموعة &quot;%2&quot; على true فإنه يحذفها دون سؤال.</translation>
+        <translation>أُبقي على العدادات. إذا عُيّن الإعداد «%1» في المجموعة «%2» على true فإنه يحذفها دون سؤال.</translation>
     </message>
 </context>
 <context>

@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>The counters are kept. The setting &quot;%1&quot; of the group &quot;%2&quot; set to true deletes them without asking.</source>
-        <translation>Les compteurs sont conservés. Le paramètre « %1 » du groupe « %2 » réglé sur true les supprime sans confirmation.</translation>
+        <translation>Les compteurs sont conservés. Le paramètre «&#xa0;%1&#xa0;» du groupe «&#xa0;%2&#xa0;» réglé sur true les supprime sans confirmation.</translation>
     </message>
 </context>
 <context>

@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>The counters are kept. The setting &quot;%1&quot; of the group &quot;%2&quot; set to true deletes them without asking.</source>
-        <translation>Die Zähler bleiben erhalten. Die Einstellung &quot;%1&quot; der Gruppe &quot;%2&quot; auf true gesetzt löscht sie ohne Rückfrage.</translation>
+        <translation>Die Zähler bleiben erhalten. Die Einstellung „%1“ der Gruppe „%2“ auf true gesetzt löscht sie ohne Rückfrage.</translation>
     </message>
 </context>
 <context>

@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>The counters are kept. The setting &quot;%1&quot; of the group &quot;%2&quot; set to true deletes them without asking.</source>
-        <translation>काउंटर रखे गए हैं। समूह &quot;%2&quot; की सेटिंग &quot;%1&quot; को true करने पर वे बिना पूछे हटा दिए जाते हैं।</translation>
+        <translation>काउंटर रखे गए हैं। समूह “%2” की सेटिंग “%1” को true करने पर वे बिना पूछे हटा दिए जाते हैं।</translation>
     </message>
 </context>
 <context>

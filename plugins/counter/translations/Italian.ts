@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>The counters are kept. The setting &quot;%1&quot; of the group &quot;%2&quot; set to true deletes them without asking.</source>
-        <translation>I contatori vengono mantenuti. L&apos;impostazione &quot;%1&quot; del gruppo &quot;%2&quot; impostata su true li elimina senza chiedere.</translation>
+        <translation>I contatori vengono mantenuti. L&apos;impostazione «%1» del gruppo «%2» impostata su true li elimina senza chiedere.</translation>
     </message>
 </context>
 <context>

@@ -84,7 +84,7 @@
     <message>
         <source>Calibration changed. Existing counters will no longer be adequate for the grid.
  Delete the counters?</source>
-        <translation>キャリブレーションが変更されました。既存のカウンターはグリッドに適合しなくなります。
+        <translation>校正が変更されました。既存のカウンターはグリッドに適合しなくなります。
  カウンターを削除しますか？</translation>
     </message>
     <message>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>The counters are kept. The setting &quot;%1&quot; of the group &quot;%2&quot; set to true deletes them without asking.</source>
-        <translation>カウンターは保持されます。グループ &quot;%2&quot; の設定 &quot;%1&quot; を true にすると、確認なしで削除されます。</translation>
+        <translation>カウンターは保持されます。グループ「%2」の設定「%1」を true にすると、確認なしで削除されます。</translation>
     </message>
 </context>
 <context>

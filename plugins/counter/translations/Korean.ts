@@ -84,7 +84,7 @@
     <message>
         <source>Calibration changed. Existing counters will no longer be adequate for the grid.
  Delete the counters?</source>
-        <translation>캘리브레이션이 변경되었습니다. 기존 카운터는 더 이상 그리드에 맞지 않습니다.
+        <translation>교정이 변경되었습니다. 기존 카운터는 더 이상 그리드에 맞지 않습니다.
  카운터를 삭제하시겠습니까?</translation>
     </message>
     <message>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>The counters are kept. The setting &quot;%1&quot; of the group &quot;%2&quot; set to true deletes them without asking.</source>
-        <translation>카운터가 유지됩니다. &quot;%2&quot; 그룹의 &quot;%1&quot; 설정을 true로 하면 묻지 않고 삭제됩니다.</translation>
+        <translation>카운터가 유지됩니다. “%2” 그룹의 “%1” 설정을 true로 하면 묻지 않고 삭제됩니다.</translation>
     </message>
 </context>
 <context>

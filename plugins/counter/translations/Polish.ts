@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>The counters are kept. The setting &quot;%1&quot; of the group &quot;%2&quot; set to true deletes them without asking.</source>
-        <translation>Liczniki zostają zachowane. Ustawienie &quot;%1&quot; w grupie &quot;%2&quot; o wartości true usuwa je bez pytania.</translation>
+        <translation>Liczniki zostają zachowane. Ustawienie „%1” w grupie „%2” o wartości true usuwa je bez pytania.</translation>
     </message>
 </context>
 <context>

@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>The counters are kept. The setting &quot;%1&quot; of the group &quot;%2&quot; set to true deletes them without asking.</source>
-        <translation>Los contadores se conservan. El ajuste &quot;%1&quot; del grupo &quot;%2&quot; con valor true los elimina sin preguntar.</translation>
+        <translation>Los contadores se conservan. El ajuste «%1» del grupo «%2» con valor true los elimina sin preguntar.</translation>
     </message>
 </context>
 <context>

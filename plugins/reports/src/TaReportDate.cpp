@@ -23,11 +23,13 @@ const char* yearMonthDay(const QString& language)
 }
 
 // The languages that write the day as an ordinal number, with a full stop ("17. Dez. 2026",
-// "17. dec 2026"), do so in their locale's long date form ("d. MMMM yyyy").
-bool dayWithFullStop(const QLocale& locale)
+// "17. dec 2026"), do so in their locale's long date form ("d. MMMM yyyy"), and write the day as
+// that form does: "7. Dez. 2026", not "07.". The width of the day there ("d" or "dd"); 0 for the
+// other languages.
+int ordinalDayWidth(const QLocale& locale)
 {
-    static const QRegularExpression ordinalDay(QStringLiteral("\\bd{1,2}\\."));
-    return locale.dateFormat(QLocale::LongFormat).contains(ordinalDay);
+    static const QRegularExpression ordinalDay(QStringLiteral("\\b(d{1,2})\\."));
+    return int(ordinalDay.match(locale.dateFormat(QLocale::LongFormat)).capturedLength(1));
 }
 
 } // namespace
@@ -39,8 +41,9 @@ QString TaReportDate::text(const QDate& date, const QString& language)
     if (const char* form = yearMonthDay(language))
         return QString::fromUtf8(form).arg(date.year()).arg(date.month()).arg(date.day());
     const QLocale locale = ZuLanguageNumbers::locale(language);
-    const QString text = (dayWithFullStop(locale) ? QStringLiteral("%1. %2 %3") : QStringLiteral("%1 %2 %3"))
-                             .arg(date.day(), 2, 10, QLatin1Char('0'))
+    const int ordinalWidth = ordinalDayWidth(locale);
+    const QString text = (ordinalWidth > 0 ? QStringLiteral("%1. %2 %3") : QStringLiteral("%1 %2 %3"))
+                             .arg(date.day(), ordinalWidth > 0 ? ordinalWidth : 2, 10, QLatin1Char('0'))
                              .arg(locale.monthName(date.month(), QLocale::ShortFormat))
                              .arg(date.year());
     if (locale.textDirection() != Qt::RightToLeft)

@@ -210,10 +210,10 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("expected");
         QTest::newRow("English") << "English" << "05 Dec 2025";
-        QTest::newRow("German, the day with a full stop") << "German" << "05. Dez. 2025";
+        QTest::newRow("German, the day with a full stop, no leading zero") << "German" << "5. Dez. 2025";
         QTest::newRow("French") << "French" << "05 déc. 2025";
         QTest::newRow("Russian") << "Russian" << "05 дек. 2025";
-        QTest::newRow("Slovakian, the day with a full stop") << "Slovakian" << "05. dec 2025";
+        QTest::newRow("Slovakian, the day with a full stop, no leading zero") << "Slovakian" << "5. dec 2025";
         QTest::newRow("Polish") << "Polish" << "05 gru 2025";
         QTest::newRow("Arabic, Western digits, right-to-left marks")
             << "Arabic" << QString(QChar(0x200F)) + "05 ديسمبر 2025" + QChar(0x200F);

@@ -15,14 +15,23 @@ SimVideoRecorder::SimVideoRecorder(std::shared_ptr<iZuVideoWriter> writer, const
     , m_file(file)
     , m_framesPerSecond(framesPerSecond > 0.0 ? framesPerSecond : 25.0)
     , m_frameUs(qint64(1000000.0 / m_framesPerSecond))
+    , m_pendingWrite(file, [this](qint64) {
+        ZuPendingWrite::Outcome outcome;
+        const ZuAppStatus finished = finish();
+        // Frames dropped on the way leave a complete file all the same.
+        if (m_fileComplete)
+            outcome.kept << m_file;
+        else
+            outcome.lost << ZuPendingWrite::lostFile(m_file, finished);
+        return outcome;
+    })
 {
     m_thread = std::thread([this] { run(); });
 }
 
 SimVideoRecorder::~SimVideoRecorder()
 {
-    if (m_thread.joinable())
-        finish();
+    finish();
 }
 
 bool SimVideoRecorder::offerLive(const ZuImage& frame, qint64 captureUs)
@@ -82,14 +91,24 @@ void SimVideoRecorder::run()
 
 ZuAppStatus SimVideoRecorder::finish()
 {
-    if (!m_thread.joinable())
-        return ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("The recording of %1 was finished before").arg(m_file),
-                           QString::fromLatin1(kVideoRecorderSource));
+    const std::lock_guard<std::mutex> lock(m_finishMutex);
+    if (!m_finished) {
+        m_finishStatus = finishOnce();
+        m_finished = true;
+    }
+    return m_finishStatus;
+}
+
+ZuAppStatus SimVideoRecorder::finishOnce()
+{
     m_finishing = true;
-    // The null entry comes after every frame queued: the thread writes them all, then ends.
+    // The null entry comes after every frame queued: the thread writes them all, then ends. A
+    // frame offered after it (an end that came from elsewhere than the producer) is not taken.
     m_queue.push(nullptr, -1);
+    m_queue.blockPush(true);
     m_thread.join();
     const ZuAppStatus finished = m_writer->finish(0);
+    m_fileComplete = m_writeFailure.isOk() && finished.isOk();
     if (!m_writeFailure.isOk())
         return ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("The recording of %1 failed").arg(m_file),
                            QString::fromLatin1(kVideoRecorderSource), m_writeFailure);

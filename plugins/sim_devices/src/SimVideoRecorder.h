@@ -2,11 +2,13 @@
 
 #include "ZuAppStatus.h"
 #include "ZuImage.h"
+#include "ZuPendingWrite.h"
 #include "ZuProConQueue.h"
 
 #include <QString>
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 class iZuVideoWriter;
@@ -18,9 +20,12 @@ class iZuVideoWriter;
 // Live recordings (offerLive) sample the live frames at the recording's frame rate and never
 // hold the camera up: a frame that finds the queue full is dropped and counted. Background
 // recordings (offerInOrder) wait for room, as their frames are not live. finish() (on any
-// thread but the producer's, once the producer has stopped offering) writes what is queued,
-// completes the file and reports dropped frames and writer failures: a recording that lost
-// frames is never reported as complete.
+// thread but the producer's) writes what is queued, completes the file and reports dropped
+// frames and writer failures: a recording that lost frames is never reported as complete.
+//
+// A recording needs no screen: when the program has to end at once (ZuPendingWrite), the file is
+// completed with the frames taken so far, as when the camera's own end finishes it. Whoever
+// finishes first does the work; every later finish() waits for it and gets its outcome.
 class SimVideoRecorder
 {
 public:
@@ -52,6 +57,7 @@ private:
     };
 
     void run();
+    ZuAppStatus finishOnce();
 
     std::shared_ptr<iZuVideoWriter> m_writer;
     QString m_file;
@@ -65,4 +71,11 @@ private:
     std::atomic<bool> m_finishing{false};
     ZuAppStatus m_writeFailure;
     std::thread m_thread;
+    std::mutex m_finishMutex;
+    bool m_finished = false;
+    ZuAppStatus m_finishStatus;
+    // The file is complete under its name (frames may have been dropped on the way).
+    bool m_fileComplete = false;
+    // Last: it goes first, before anything its completion uses.
+    ZuPendingWrite m_pendingWrite;
 };

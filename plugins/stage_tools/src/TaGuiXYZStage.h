@@ -239,7 +239,4 @@ private:
     int m_calibrationTimeOutMs = kCalibrationTimeOutMs;
     // Why the running calibration failed, for the operator and the log.
     QString m_calibrationFailure;
-    // Where the stage stood before the calibration's next move, as its driver told; nothing when
-    // it did not tell.
-    std::optional<QPoint> m_calibrationStageAt;
 };

@@ -40,11 +40,12 @@ QString secondsText(int ms)
     return QLocale().toString(double(ms) / 1000.0);
 }
 
-// A move as the operator reads it: its axis and signed distance, "X +50 \u00b5m".
+// A move as the operator reads it: its axis and signed distance, "X +50 \u00b5m", the unit held to
+// its number by a no-break space as in every message.
 QString moveText(const TaStageCalibration::Move& move)
 {
     const int distanceUm = move.distanceUm();
-    return QStringLiteral("%1 %2%3 \u00b5m")
+    return QStringLiteral("%1 %2%3\u00A0\u00b5m")
         .arg(move.onX() ? QStringLiteral("X") : QStringLiteral("Y"), distanceUm > 0 ? QStringLiteral("+") : QString(),
              QLocale().toString(distanceUm));
 }
@@ -150,7 +151,6 @@ bool TaGuiXYZStage::canCalibrateFromHere()
         return failCalibration(xyDriveGone(), source);
     const std::optional<QPoint> position =
         TaStageValues::xyPointOf(m_xyDriver->getParamValue(ZuAccessoryDriver::AccParamXYPos));
-    m_calibrationStageAt = position;
     const QPair<QVariant, QVariant>& travel = m_xyDriver->getParamMinMax(ZuAccessoryDriver::AccParamXYPos);
     const std::optional<QPoint> minimum = TaStageValues::xyPointOf(travel.first);
     const std::optional<QPoint> maximum = TaStageValues::xyPointOf(travel.second);
@@ -158,19 +158,42 @@ bool TaGuiXYZStage::canCalibrateFromHere()
     // still fails the run.
     if (!position || !minimum || !maximum)
         return true;
-    const std::optional<TaStageCalibration::Overrun> overrun =
-        TaStageCalibration::overrun(*position, *minimum, *maximum);
-    if (!overrun)
+    const QList<TaStageCalibration::Overrun> overruns = TaStageCalibration::overruns(*position, *minimum, *maximum);
+    if (overruns.isEmpty())
         return true;
-    const QString axis = overrun->xAxis ? QStringLiteral("X") : QStringLiteral("Y");
+    const auto awayUm = [](const TaStageCalibration::Overrun& overrun) {
+        return std::abs(overrun.reachedUm - overrun.travelEndUm);
+    };
+    if (overruns.size() == 1) {
+        const TaStageCalibration::Overrun& overrun = overruns.first();
+        const QString axis = overrun.xAxis ? QStringLiteral("X") : QStringLiteral("Y");
+        return failCalibration(
+            tr("The stage stands at %1 = %2\u00A0\u00b5m. The calibration would move it to %3\u00A0\u00b5m, beyond "
+               "the end of its travel at %4\u00A0\u00b5m. Move the stage at least %5\u00A0\u00b5m away from that end "
+               "and calibrate again.")
+                .arg(axis)
+                .arg(overrun.standsAtUm)
+                .arg(overrun.reachedUm)
+                .arg(overrun.travelEndUm)
+                .arg(awayUm(overrun)),
+            source);
+    }
+    // Both axes: the operator moves the stage once, away from both ends.
+    const TaStageCalibration::Overrun& x = overruns.at(0).xAxis ? overruns.at(0) : overruns.at(1);
+    const TaStageCalibration::Overrun& y = overruns.at(0).xAxis ? overruns.at(1) : overruns.at(0);
     return failCalibration(
-        tr("The stage stands at %1 = %2 \u00b5m. The calibration would move it to %3 \u00b5m, beyond the end of "
-           "its travel at %4 \u00b5m. Move the stage at least %5 \u00b5m away from that end and calibrate again.")
-            .arg(axis)
-            .arg(overrun->standsAtUm)
-            .arg(overrun->reachedUm)
-            .arg(overrun->travelEndUm)
-            .arg(std::abs(overrun->reachedUm - overrun->travelEndUm)),
+        tr("The stage stands at X = %1\u00A0\u00b5m, Y = %2\u00A0\u00b5m. The calibration would move it to "
+           "X = %3\u00A0\u00b5m and Y = %4\u00A0\u00b5m, beyond the ends of its travel at X = %5\u00A0\u00b5m and "
+           "Y = %6\u00A0\u00b5m. Move the stage at least %7\u00A0\u00b5m away from the end in X and at "
+           "least %8\u00A0\u00b5m away from the end in Y and calibrate again.")
+            .arg(x.standsAtUm)
+            .arg(y.standsAtUm)
+            .arg(x.reachedUm)
+            .arg(y.reachedUm)
+            .arg(x.travelEndUm)
+            .arg(y.travelEndUm)
+            .arg(awayUm(x))
+            .arg(awayUm(y)),
         source);
 }
 
@@ -184,7 +207,7 @@ std::unique_ptr<ZuImage> TaGuiXYZStage::cutTemplate(const QRect& templateArea)
     }
     std::unique_ptr<ZuImage> templateImage = cutOut(*frame, templateArea);
     if (!templateImage)
-        failCalibration(tr("The pattern could not be taken from the middle of the live image of %1 pixels.")
+        failCalibration(tr("The pattern could not be taken from the middle of the live image of %1\u00A0pixels.")
                             .arg(sizeText(frame->getSize())),
                         source);
     return templateImage;
@@ -198,8 +221,8 @@ bool TaGuiXYZStage::measureAllShifts(const ZuImage& templateImage, QPoint templa
         if (!measureShift(templateImage, templatePos, QVariantList{move.dxUm, move.dyUm}, shift))
             return false;
         if (!TaStageCalibration::isLargeEnough(shift))
-            return failCalibration(tr("After the stage's move of %1 the live image moved by only %2 pixels; at least "
-                                      "%3 pixels are needed.")
+            return failCalibration(tr("After the stage's move of %1 the live image moved by only %2\u00A0pixels; at least "
+                                      "%3\u00A0pixels are needed.")
                                        .arg(moveText(move))
                                        .arg(std::max(std::abs(shift.width()), std::abs(shift.height())))
                                        .arg(TaStageCalibration::kMinShiftPx),
@@ -232,7 +255,7 @@ bool TaGuiXYZStage::measureShift(const ZuImage& templateImage, const QPoint& tem
         TaStageCalibration::searchStrip(frame->getSize(), templateImage.getSize(), templatePos, stageMove);
     std::unique_ptr<ZuImage> stripImage = cutOut(*frame, strip);
     if (!stripImage)
-        return failCalibration(tr("After the stage's move of %1 the pattern's search area leaves the live image of %2 pixels.")
+        return failCalibration(tr("After the stage's move of %1 the pattern's search area leaves the live image of %2\u00A0pixels.")
                                    .arg(moveText(stageMove), sizeText(frame->getSize())),
                                source);
     frame.reset();
@@ -258,6 +281,12 @@ bool TaGuiXYZStage::moveAndWaitForRest(const TaStageCalibration::Move& move)
     const char* source = "TaGuiXYZStage::measureShift";
     if (!m_xyDriver)
         return failCalibration(xyDriveGone(), source);
+    // Each move is measured from where the stage stands right before it, as its driver tells.
+    const std::optional<QPoint> from =
+        TaStageValues::xyPointOf(m_xyDriver->getParamValue(ZuAccessoryDriver::AccParamXYPos));
+    if (!from)
+        return failCalibration(
+            tr("The stage did not tell where it stood before its move of %1.").arg(moveText(move)), source);
     TaStageRestWait rest(m_xyDriver);
     const ZuAppStatus sent = m_xyDriver->setParamValue(ZuAccessoryDriver::AccParamXYRel, QVariantList{move.dxUm, move.dyUm});
     // A refused move is never reported as finished: waiting for it would only delay the failure.
@@ -268,10 +297,10 @@ bool TaGuiXYZStage::moveAndWaitForRest(const TaStageCalibration::Move& move)
         break;
     case TaStageRestWait::Outcome::MoveNotFinished:
         return failCalibration(
-            tr("The stage did not report the end of its move within %1 s.").arg(secondsText(m_calibrationTimeOutMs)),
+            tr("The stage did not report the end of its move within %1\u00A0s.").arg(secondsText(m_calibrationTimeOutMs)),
             source);
     case TaStageRestWait::Outcome::NoFrameAtRest:
-        return failCalibration(tr("The camera showed no live image of the stage at rest within %1 s.")
+        return failCalibration(tr("The camera showed no live image of the stage at rest within %1\u00A0s.")
                                    .arg(secondsText(m_calibrationTimeOutMs)),
                                source);
     case TaStageRestWait::Outcome::DriveGone:
@@ -285,21 +314,18 @@ bool TaGuiXYZStage::moveAndWaitForRest(const TaStageCalibration::Move& move)
     if (!m_xyDriver)
         return failCalibration(xyDriveGone(), source);
     const QPoint at = rest.finishedAt();
-    const std::optional<QPoint> from = std::exchange(m_calibrationStageAt, at);
     if (rest.finishedBroken())
-        return failCalibration(tr("The stage's move of %1 was broken off at X = %2 \u00b5m, Y = %3 \u00b5m.")
+        return failCalibration(tr("The stage's move of %1 was broken off at X = %2\u00A0\u00b5m, Y = %3\u00A0\u00b5m.")
                                    .arg(moveText(move))
                                    .arg(at.x())
                                    .arg(at.y()),
                                source);
     // A stage stopped short (at the end of its travel, say) would make the image shift tell a
     // wrong scale.
-    if (!from)
-        return true;
     const qint64 coveredUm = TaStageCalibration::distanceCoveredUm(*from, at, move);
     if (TaStageCalibration::coversTheMove(coveredUm, move, m_xyDriver->getPosTolerance()))
         return true;
-    return failCalibration(tr("The stage's move of %1 covered %2 \u00b5m and ended at X = %3 \u00b5m, Y = %4 \u00b5m.")
+    return failCalibration(tr("The stage's move of %1 covered %2\u00A0\u00b5m and ended at X = %3\u00A0\u00b5m, Y = %4\u00A0\u00b5m.")
                                .arg(moveText(move))
                                .arg(coveredUm)
                                .arg(at.x())

@@ -8,8 +8,8 @@ const std::array<TaStageCalibration::Move, 4>& TaStageCalibration::moves()
     return table;
 }
 
-std::optional<TaStageCalibration::Overrun> TaStageCalibration::overrun(const QPoint& position, const QPoint& minimum,
-                                                                      const QPoint& maximum)
+QList<TaStageCalibration::Overrun> TaStageCalibration::overruns(const QPoint& position, const QPoint& minimum,
+                                                                const QPoint& maximum)
 {
     // An axis that stands outside its own travel counts in other coordinates than the travel
     // describes (a reversed Prior axis counts its positions the other way round): its travel
@@ -19,19 +19,25 @@ std::optional<TaStageCalibration::Overrun> TaStageCalibration::overrun(const QPo
     // In 64 bits: a stage that reports a position near the end of int reaches beyond it.
     qint64 x = position.x();
     qint64 y = position.y();
+    QList<Overrun> found;
+    bool xFound = false;
+    bool yFound = false;
     for (const Move& move : moves()) {
         x += move.dxUm;
         y += move.dyUm;
         const bool xAxis = move.onX();
-        if (!(xAxis ? xKnown : yKnown))
+        bool& axisFound = xAxis ? xFound : yFound;
+        if (!(xAxis ? xKnown : yKnown) || axisFound)
             continue;
         const qint64 reached = xAxis ? x : y;
         const qint64 low = xAxis ? minimum.x() : minimum.y();
         const qint64 high = xAxis ? maximum.x() : maximum.y();
-        if (reached < low || reached > high)
-            return Overrun{xAxis, xAxis ? position.x() : position.y(), reached, reached > high ? high : low};
+        if (reached < low || reached > high) {
+            found << Overrun{xAxis, xAxis ? position.x() : position.y(), reached, reached > high ? high : low};
+            axisFound = true;
+        }
     }
-    return std::nullopt;
+    return found;
 }
 
 qint64 TaStageCalibration::distanceCoveredUm(const QPoint& from, const QPoint& to, const Move& move)

@@ -44,9 +44,10 @@ struct Overrun
     qint64 reachedUm = 0;
     qint64 travelEndUm = 0;
 };
-// Nothing when the whole run stays within the travel from minimum to maximum, or the axis it
-// would leave stands outside that travel already (its positions then count otherwise).
-std::optional<Overrun> overrun(const QPoint& position, const QPoint& minimum, const QPoint& maximum);
+// The first overrun of each axis, in the order of the moves (Y moves first); empty when the whole
+// run stays within the travel from minimum to maximum. An axis that stands outside that travel
+// already is not judged by it (its positions then count otherwise).
+QList<Overrun> overruns(const QPoint& position, const QPoint& minimum, const QPoint& maximum);
 // How far the stage went along the move's axis between the two places, whichever way it counts
 // (a reversed axis counts its positions the other way).
 qint64 distanceCoveredUm(const QPoint& from, const QPoint& to, const Move& move);

@@ -319,9 +319,9 @@ private slots:
         const QString seconds = QLocale().toString(0.5);
         QTest::newRow("a refused move") << "refused" << "The stage refused the move: Refused by the script";
         QTest::newRow("no end of the move reported")
-            << "no end" << QStringLiteral("The stage did not report the end of its move within %1 s.").arg(seconds);
+            << "no end" << QStringLiteral("The stage did not report the end of its move within %1\u00A0s.").arg(seconds);
         QTest::newRow("no frame after the move")
-            << "no frames" << QStringLiteral("The camera showed no live image of the stage at rest within %1 s.").arg(seconds);
+            << "no frames" << QStringLiteral("The camera showed no live image of the stage at rest within %1\u00A0s.").arg(seconds);
     }
     void whatNeverComesFailsTheRunWithItsReason()
     {
@@ -411,23 +411,23 @@ private slots:
         const QString driveGone = QStringLiteral("The XY stage is switched off or no longer connected.");
         QTest::newRow("a shift of 4 px for 50 um")
             << "4 px"
-            << QStringLiteral("After the stage's move of X +50 \u00b5m the live image moved by only 4 pixels; at least "
-                              "5 pixels are needed.");
+            << QStringLiteral("After the stage's move of X +50\u00A0\u00b5m the live image moved by only 4\u00A0pixels; at least "
+                              "5\u00A0pixels are needed.");
         QTest::newRow("no image") << "no image" << "The camera gave no live image to take the pattern from.";
         QTest::newRow("a featureless view")
             << "flat"
-            << QStringLiteral("After the stage's move of Y +40 \u00b5m the pattern was not found in the live image "
+            << QStringLiteral("After the stage's move of Y +40\u00A0\u00b5m the pattern was not found in the live image "
                               "(match %1, at least %2 is needed). The specimen may show too little structure or be "
                               "out of focus.")
                    .arg(QLocale().toString(0.0, 'f', 2), QLocale().toString(0.2, 'f', 2));
         QTest::newRow("the template leaves the frame")
             << "small frame"
-            << QStringLiteral("The pattern could not be taken from the middle of the live image of 960 \u00d7 540 "
+            << QStringLiteral("The pattern could not be taken from the middle of the live image of 960 \u00d7 540\u00A0"
                               "pixels.");
         QTest::newRow("the search column leaves a narrowed frame")
             << "narrowed"
-            << QStringLiteral("After the stage's move of Y +40 \u00b5m the pattern's search area leaves the live image "
-                              "of 1060 \u00d7 1080 pixels.");
+            << QStringLiteral("After the stage's move of Y +40\u00A0\u00b5m the pattern's search area leaves the live image "
+                              "of 1060 \u00d7 1080\u00A0pixels.");
         QTest::newRow("the XY drive is switched off during a wait") << "switched off" << driveGone;
         QTest::newRow("the XY driver is destroyed during a wait") << "destroyed" << driveGone;
         QTest::newRow("the program closes during a wait") << "closing" << QString();
@@ -493,50 +493,73 @@ private slots:
     }
 
     // A stage near the end of its travel: a run whose moves would pass it says so before the
-    // stage moves at all. A stage that stops short of where it was sent (its real end before the
-    // one its driver describes) or whose move is broken off fails the run at that move, instead
-    // of a scale measured from a move that was not made.
+    // stage moves at all, naming each axis that would pass its end. A stage that stops short of
+    // where it was sent (its real end before the one its driver describes) or whose move is broken
+    // off fails the run at that move, instead of a scale measured from a move that was not made.
+    // Each move is measured from where the driver says the stage stands right before it: a driver
+    // that says nothing there fails the run before the move is sent, since the move could not be
+    // checked.
     void whereTheStageCannotGoFailsTheRunWithItsReason_data()
     {
         QTest::addColumn<QPoint>("standsAt");
         // Where X stops; the end the driver describes when 0.
         QTest::addColumn<int>("xTravelEndUm");
+        QTest::addColumn<int>("yTravelEndUm");
         QTest::addColumn<int>("brokenMove");
+        // The driver tells where the stage stands before the run.
+        QTest::addColumn<bool>("positionTold");
         QTest::addColumn<QString>("reason");
         QTest::addColumn<int>("movesSent");
         const int described = 0;
         QTest::newRow("at X 4995 of 5000")
-            << QPoint(4995, 0) << described << 0
-            << QStringLiteral("The stage stands at X = 4995 \u00b5m. The calibration would move it to 5045 \u00b5m, "
-                              "beyond the end of its travel at 5000 \u00b5m. Move the stage at least 45 \u00b5m away "
+            << QPoint(4995, 0) << described << described << 0 << true
+            << QStringLiteral("The stage stands at X = 4995\u00A0\u00b5m. The calibration would move it to 5045\u00A0\u00b5m, "
+                              "beyond the end of its travel at 5000\u00A0\u00b5m. Move the stage at least 45\u00A0\u00b5m away "
                               "from that end and calibrate again.")
             << 0;
         QTest::newRow("at Y 4980 of 5000")
-            << QPoint(-100, 4980) << described << 0
-            << QStringLiteral("The stage stands at Y = 4980 \u00b5m. The calibration would move it to 5020 \u00b5m, "
-                              "beyond the end of its travel at 5000 \u00b5m. Move the stage at least 20 \u00b5m away "
+            << QPoint(-100, 4980) << described << described << 0 << true
+            << QStringLiteral("The stage stands at Y = 4980\u00A0\u00b5m. The calibration would move it to 5020\u00A0\u00b5m, "
+                              "beyond the end of its travel at 5000\u00A0\u00b5m. Move the stage at least 20\u00A0\u00b5m away "
                               "from that end and calibrate again.")
             << 0;
+        QTest::newRow("at X 4995 and Y 4980 of 5000")
+            << QPoint(4995, 4980) << described << described << 0 << true
+            << QStringLiteral("The stage stands at X = 4995\u00A0\u00b5m, Y = 4980\u00A0\u00b5m. The calibration "
+                              "would move it to X = 5045\u00A0\u00b5m and Y = 5020\u00A0\u00b5m, beyond the ends of "
+                              "its travel at X = 5000\u00A0\u00b5m and Y = 5000\u00A0\u00b5m. Move the stage at least "
+                              "45\u00A0\u00b5m away from the end in X and at least 20\u00A0\u00b5m away from the end "
+                              "in Y and calibrate again.")
+            << 0;
         QTest::newRow("X ends at 4970, before its described end")
-            << QPoint(4940, 0) << 4970 << 0
-            << QStringLiteral("The stage's move of X +50 \u00b5m covered 30 \u00b5m and ended at X = 4970 \u00b5m, "
-                              "Y = 0 \u00b5m.")
+            << QPoint(4940, 0) << 4970 << described << 0 << true
+            << QStringLiteral("The stage's move of X +50\u00A0\u00b5m covered 30\u00A0\u00b5m and ended at X = 4970\u00A0\u00b5m, "
+                              "Y = 0\u00A0\u00b5m.")
             << 3;
         QTest::newRow("a move broken off")
-            << QPoint(0, 0) << described << 2
-            << QStringLiteral("The stage's move of Y -40 \u00b5m was broken off at X = 0 \u00b5m, Y = 0 \u00b5m.") << 2;
+            << QPoint(0, 0) << described << described << 2 << true
+            << QStringLiteral("The stage's move of Y -40\u00A0\u00b5m was broken off at X = 0\u00A0\u00b5m, Y = 0\u00A0\u00b5m.") << 2;
+        QTest::newRow("no place told before the first move, which would end short")
+            << QPoint(0, 0) << described << 30 << 0 << false
+            << QStringLiteral("The stage did not tell where it stood before its move of Y +40\u00A0\u00b5m.") << 0;
     }
     void whereTheStageCannotGoFailsTheRunWithItsReason()
     {
         QFETCH(QPoint, standsAt);
         QFETCH(int, xTravelEndUm);
+        QFETCH(int, yTravelEndUm);
         QFETCH(int, brokenMove);
+        QFETCH(bool, positionTold);
         QFETCH(QString, reason);
         QFETCH(int, movesSent);
         m_stage.position = {standsAt.x(), standsAt.y()};
         startLive();
         if (xTravelEndUm != 0)
             m_world->travelMaxUm.setX(xTravelEndUm);
+        if (yTravelEndUm != 0)
+            m_world->travelMaxUm.setY(yTravelEndUm);
+        if (!positionTold)
+            xy()->setReported(ZuAccessoryDriver::AccParamXYPos, QVariant());
         m_world->brokenMove = brokenMove;
         calibrate();
         verifyFailedWith(reason);
@@ -548,47 +571,45 @@ private slots:
         QCOMPARE(xy()->getOptionalModifiers(), QVector<double>({1.0, 1.0, 1.0, 1.0}));
     }
 
-    // The run fits the travel up to its very ends; beyond them the first move that passes one is
-    // named, counted without overflow. An axis that stands outside its travel already counts its
-    // positions otherwise (a reversed Prior axis: the other way round) and is not judged by it.
+    // The run fits the travel up to its very ends; beyond them the first move that passes each
+    // axis's end is named, in the order of the moves, counted without overflow. An axis that
+    // stands outside its travel already counts its positions otherwise (a reversed Prior axis: the
+    // other way round) and is not judged by it.
     void theRunFitsTheTravelUpToItsEnds_data()
     {
         QTest::addColumn<QPoint>("standsAt");
         QTest::addColumn<QPoint>("maximum");
-        QTest::addColumn<bool>("fits");
-        QTest::addColumn<bool>("xAxis");
-        QTest::addColumn<qint64>("reachedUm");
+        // Each overrun as "axis reached end".
+        QTest::addColumn<QStringList>("overruns");
         const QPoint travelEnd(5000, 5000);
         const int intEnd = std::numeric_limits<int>::max();
-        QTest::newRow("50 um before the X end") << QPoint(4950, 0) << travelEnd << true << false << qint64(0);
-        QTest::newRow("49 um before the X end") << QPoint(4951, 0) << travelEnd << false << true << qint64(5001);
-        QTest::newRow("40 um before the Y end") << QPoint(0, 4960) << travelEnd << true << false << qint64(0);
-        QTest::newRow("39 um before the Y end") << QPoint(0, 4961) << travelEnd << false << false << qint64(5001);
-        QTest::newRow("at the lower ends") << QPoint(-5000, -5000) << travelEnd << true << false << qint64(0);
-        QTest::newRow("X counted otherwise, Y near its end") << QPoint(-6000, 4961) << travelEnd << false << false
-                                                             << qint64(5001);
-        QTest::newRow("X counted otherwise, Y inside") << QPoint(-6000, 0) << travelEnd << true << false << qint64(0);
-        QTest::newRow("at the end of int") << QPoint(0, intEnd) << QPoint(intEnd, intEnd) << false << false
-                                           << qint64(intEnd) + 40;
+        QTest::newRow("50 um before the X end") << QPoint(4950, 0) << travelEnd << QStringList();
+        QTest::newRow("49 um before the X end") << QPoint(4951, 0) << travelEnd << QStringList{"X 5001 5000"};
+        QTest::newRow("40 um before the Y end") << QPoint(0, 4960) << travelEnd << QStringList();
+        QTest::newRow("39 um before the Y end") << QPoint(0, 4961) << travelEnd << QStringList{"Y 5001 5000"};
+        QTest::newRow("before both ends") << QPoint(4951, 4961) << travelEnd << QStringList{"Y 5001 5000", "X 5001 5000"};
+        QTest::newRow("at the lower ends") << QPoint(-5000, -5000) << travelEnd << QStringList();
+        QTest::newRow("X counted otherwise, Y near its end") << QPoint(-6000, 4961) << travelEnd
+                                                             << QStringList{"Y 5001 5000"};
+        QTest::newRow("X counted otherwise, Y inside") << QPoint(-6000, 0) << travelEnd << QStringList();
+        QTest::newRow("at the end of int") << QPoint(0, intEnd) << QPoint(intEnd, intEnd)
+                                           << QStringList{QStringLiteral("Y %1 %2").arg(qint64(intEnd) + 40).arg(intEnd)};
     }
     void theRunFitsTheTravelUpToItsEnds()
     {
         QFETCH(QPoint, standsAt);
         QFETCH(QPoint, maximum);
-        QFETCH(bool, fits);
-        QFETCH(bool, xAxis);
-        QFETCH(qint64, reachedUm);
+        QFETCH(QStringList, overruns);
         const QPoint minimum(-5000, -5000);
-        const std::optional<TaStageCalibration::Overrun> overrun =
-            TaStageCalibration::overrun(standsAt, minimum, maximum);
-        QCOMPARE(!overrun.has_value(), fits);
-        if (fits)
-            return;
-        QCOMPARE(overrun->xAxis, xAxis);
-        QCOMPARE(overrun->standsAtUm, qint64(xAxis ? standsAt.x() : standsAt.y()));
-        QCOMPARE(overrun->reachedUm, reachedUm);
-        const qint64 low = xAxis ? minimum.x() : minimum.y();
-        QCOMPARE(overrun->travelEndUm, reachedUm < low ? low : qint64(xAxis ? maximum.x() : maximum.y()));
+        QStringList found;
+        for (const TaStageCalibration::Overrun& overrun : TaStageCalibration::overruns(standsAt, minimum, maximum)) {
+            QCOMPARE(overrun.standsAtUm, qint64(overrun.xAxis ? standsAt.x() : standsAt.y()));
+            found << QStringLiteral("%1 %2 %3")
+                         .arg(overrun.xAxis ? QStringLiteral("X") : QStringLiteral("Y"))
+                         .arg(overrun.reachedUm)
+                         .arg(overrun.travelEndUm);
+        }
+        QCOMPARE(found, overruns);
     }
 
     // The click does nothing unless the camera shows live video without a transfer running.

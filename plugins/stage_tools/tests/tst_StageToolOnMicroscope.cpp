@@ -623,9 +623,9 @@ private slots:
         QSignalSpy moves(xy, &ZuXYDriver::signalXYPosition);
         m_panel.part<QPushButton>("thePBCalibrate")->click();
 
-        const QString reason = QStringLiteral("The stage stands at X = %1 \u00b5m. The calibration would move it to %2 "
-                                              "\u00b5m, beyond the end of its travel at %3 \u00b5m. Move the stage at "
-                                              "least 45 \u00b5m away from that end and calibrate again.")
+        const QString reason = QStringLiteral("The stage stands at X = %1\u00A0\u00b5m. The calibration would move it to %2\u00A0"
+                                              "\u00b5m, beyond the end of its travel at %3\u00A0\u00b5m. Move the stage at "
+                                              "least 45\u00A0\u00b5m away from that end and calibrate again.")
                                    .arg(standsAt.x())
                                    .arg(standsAt.x() + 50)
                                    .arg(xEnd);

@@ -632,6 +632,32 @@ private slots:
             << "theSbYPos" << QStringList{"type:4000", "report:100,3000", "key:Return"} << QStringList{"set 204 [100,4000]"}
             << "4000";
         QTest::newRow("Z: entered and left") << "theSbZPos" << QStringList{"key:Tab"} << QStringList() << "300";
+        // The stage driven back to 0 from 3000: while it moves, the operator clicks into the field,
+        // which kept the focus after his Return and shows each report, and types one digit.
+        // Wherever the click left the cursor, that digit is the whole entry: 4, 0 or 5, never
+        // 41158, 01603 or 5365.
+        const QStringList backFrom3000{"type:3000", "key:Return", "report:3000,200", "type:0", "key:Return"};
+        const QStringList backToZero{"set 204 [3000,200]", "set 204 [0,200]"};
+        QTest::newRow("X: a click while the stage moves back, then 4")
+            << "theSbXPos" << backFrom3000 + QStringList{"report:1266,200", "click", "report:1158,200", "keys:4", "key:Return"}
+            << backToZero + QStringList{"set 204 [4,200]"} << "4";
+        QTest::newRow("X: a click while the stage moves back, then 0")
+            << "theSbXPos" << backFrom3000 + QStringList{"report:1650,200", "click", "report:1603,200", "keys:0", "key:Return"}
+            << backToZero + QStringList{"set 204 [0,200]"} << "0";
+        QTest::newRow("X: a click while the stage moves back, then 5")
+            << "theSbXPos" << backFrom3000 + QStringList{"report:5400,200", "click", "report:5365,200", "keys:5", "key:Return"}
+            << backToZero + QStringList{"set 204 [5,200]"} << "5";
+        QTest::newRow("Z: a click while Z moves, then 7")
+            << "theSbZPos" << QStringList{"type:3000", "key:Return", "report:1266", "click", "report:1158", "keys:7", "key:Return"}
+            << QStringList{"set 214 3000", "set 214 7"} << "7";
+        // A warning box of the program over the panel while a number is being typed: nothing
+        // reaches the stage, and the entry goes on where it stood when the operator is back.
+        QTest::newRow("X: a box comes up on the way to 6000")
+            << "theSbXPos" << QStringList{"type:6", "box", "report:150,200", "back", "keys:000", "key:Return"}
+            << QStringList{"set 204 [6000,200]"} << "6000";
+        QTest::newRow("Y: a box comes up, the entry left after it")
+            << "theSbYPos" << QStringList{"type:6", "box", "report:100,250", "back", "key:Tab"}
+            << QStringList{"set 204 [100,6]"} << "6";
         QTest::newRow("Z: a move reported while a decimal is typed")
             << "theSbZPos" << QStringList{"type:50.5", "report:250", "key:Return", "report:260", "key:Tab"} << QStringList()
             << "260";

@@ -84,52 +84,60 @@ Redefine calibration for the selected objective?</source>
         <translation>رفضت المنصة الحركة: %1</translation>
     </message>
     <message>
-        <source>The stage did not report the end of its move within %1 s.</source>
-        <translation>لم تُبلغ المنصة عن انتهاء حركتها خلال %1 ث.</translation>
+        <source>The stage did not report the end of its move within %1&#xa0;s.</source>
+        <translation>لم تُبلغ المنصة عن انتهاء حركتها خلال %1&#xa0;ث.</translation>
     </message>
     <message>
-        <source>The camera showed no live image of the stage at rest within %1 s.</source>
-        <translation>لم تعرض الكاميرا أي صورة مباشرة للمنصة وهي متوقفة خلال %1 ث.</translation>
+        <source>The camera showed no live image of the stage at rest within %1&#xa0;s.</source>
+        <translation>لم تعرض الكاميرا أي صورة مباشرة للمنصة وهي متوقفة خلال %1&#xa0;ث.</translation>
     </message>
     <message>
         <source>The XY stage is switched off or no longer connected.</source>
         <translation>منصة XY متوقفة عن التشغيل أو لم تعد متصلة.</translation>
     </message>
     <message>
-        <source>The stage stands at %1 = %2 µm. The calibration would move it to %3 µm, beyond the end of its travel at %4 µm. Move the stage at least %5 µm away from that end and calibrate again.</source>
-        <translation>تقف المنصة عند %1 = %2 µm. ستحرّكها المعايرة إلى %3 µm، أي بعد نهاية مسارها عند %4 µm. أبعد المنصة عن تلك النهاية بمقدار %5 µm على الأقل ثم أعد المعايرة.</translation>
+        <source>The stage stands at %1 = %2&#xa0;µm. The calibration would move it to %3&#xa0;µm, beyond the end of its travel at %4&#xa0;µm. Move the stage at least %5&#xa0;µm away from that end and calibrate again.</source>
+        <translation>تقف المنصة عند %1 = %2&#xa0;µm. ستحرّكها المعايرة إلى %3 µm، أي بعد نهاية مسارها عند %4&#xa0;µm. أبعد المنصة عن تلك النهاية بمقدار %5&#xa0;µm على الأقل ثم أعد المعايرة.</translation>
     </message>
     <message>
         <source>The camera gave no live image to take the pattern from.</source>
         <translation>لم تقدّم الكاميرا أي صورة مباشرة يؤخذ منها النمط.</translation>
     </message>
     <message>
-        <source>The pattern could not be taken from the middle of the live image of %1 pixels.</source>
-        <translation>تعذّر أخذ النمط من وسط الصورة المباشرة ذات %1 بكسل.</translation>
+        <source>The pattern could not be taken from the middle of the live image of %1&#xa0;pixels.</source>
+        <translation>تعذّر أخذ النمط من وسط الصورة المباشرة ذات %1&#xa0;بكسل.</translation>
     </message>
     <message>
-        <source>After the stage&apos;s move of %1 the live image moved by only %2 pixels; at least %3 pixels are needed.</source>
-        <translation>بعد حركة المنصة بمقدار %1 تحرّكت الصورة المباشرة %2 بكسل فقط؛ يلزم %3 بكسل على الأقل.</translation>
+        <source>After the stage&apos;s move of %1 the live image moved by only %2&#xa0;pixels; at least %3&#xa0;pixels are needed.</source>
+        <translation>بعد حركة المنصة بمقدار %1 تحرّكت الصورة المباشرة %2&#xa0;بكسل فقط؛ يلزم %3&#xa0;بكسل على الأقل.</translation>
     </message>
     <message>
         <source>The camera gave no live image after the stage&apos;s move of %1.</source>
         <translation>لم تقدّم الكاميرا أي صورة مباشرة بعد حركة المنصة بمقدار %1.</translation>
     </message>
     <message>
-        <source>After the stage&apos;s move of %1 the pattern&apos;s search area leaves the live image of %2 pixels.</source>
-        <translation>بعد حركة المنصة بمقدار %1 تخرج منطقة البحث عن النمط من الصورة المباشرة ذات %2 بكسل.</translation>
+        <source>After the stage&apos;s move of %1 the pattern&apos;s search area leaves the live image of %2&#xa0;pixels.</source>
+        <translation>بعد حركة المنصة بمقدار %1 تخرج منطقة البحث عن النمط من الصورة المباشرة ذات %2&#xa0;بكسل.</translation>
     </message>
     <message>
         <source>After the stage&apos;s move of %1 the pattern was not found in the live image (match %2, at least %3 is needed). The specimen may show too little structure or be out of focus.</source>
         <translation>بعد حركة المنصة بمقدار %1 لم يُعثر على النمط في الصورة المباشرة (التطابق %2، ويلزم %3 على الأقل). ربما تُظهر العينة بنية قليلة جدًا أو ليست في التركيز البؤري.</translation>
     </message>
     <message>
-        <source>The stage&apos;s move of %1 was broken off at X = %2 µm, Y = %3 µm.</source>
-        <translation>توقفت حركة المنصة بمقدار %1 عند X = %2 µm، Y = %3 µm.</translation>
+        <source>The stage&apos;s move of %1 was broken off at X = %2&#xa0;µm, Y = %3&#xa0;µm.</source>
+        <translation>توقفت حركة المنصة بمقدار %1 عند X = %2 µm، Y = %3&#xa0;µm.</translation>
     </message>
     <message>
-        <source>The stage&apos;s move of %1 covered %2 µm and ended at X = %3 µm, Y = %4 µm.</source>
-        <translation>قطعت حركة المنصة بمقدار %1 مسافة %2 µm وانتهت عند X = %3 µm، Y = %4 µm.</translation>
+        <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X = %3&#xa0;µm, Y = %4&#xa0;µm.</source>
+        <translation>قطعت حركة المنصة بمقدار %1 مسافة %2&#xa0;µm وانتهت عند X = %3 µm، Y = %4&#xa0;µm.</translation>
+    </message>
+    <message>
+        <source>The stage stands at X = %1&#xa0;µm, Y = %2&#xa0;µm. The calibration would move it to X = %3&#xa0;µm and Y = %4&#xa0;µm, beyond the ends of its travel at X = %5&#xa0;µm and Y = %6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>
+        <translation>تقف المنصة عند X = %1&#xa0;µm، Y = %2&#xa0;µm. ستحرّكها المعايرة إلى X = %3&#xa0;µm وY = %4&#xa0;µm، أي بعد نهايتي مسارها عند X = %5&#xa0;µm وY = %6&#xa0;µm. أبعد المنصة عن النهاية في X بمقدار %7&#xa0;µm على الأقل وعن النهاية في Y بمقدار %8&#xa0;µm على الأقل ثم أعد المعايرة.</translation>
+    </message>
+    <message>
+        <source>The stage did not tell where it stood before its move of %1.</source>
+        <translation>لم تُبلغ المنصة عن موضعها قبل حركتها بمقدار %1.</translation>
     </message>
 </context>
 <context>
@@ -248,7 +256,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Go to predefined position 1. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation>الانتقال إلى الموضع المحدد مسبقًا 1. لتحديد الموضع، اضغط الزر &quot;S&quot; ثم هذا الزر.</translation>
+        <translation>الانتقال إلى الموضع المحدد مسبقًا 1. لتحديد الموضع، اضغط الزر «S» ثم هذا الزر.</translation>
     </message>
     <message>
         <source>2</source>
@@ -260,7 +268,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Go to predefined position 2. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation>الانتقال إلى الموضع المحدد مسبقًا 2. لتحديد الموضع، اضغط الزر &quot;S&quot; ثم هذا الزر.</translation>
+        <translation>الانتقال إلى الموضع المحدد مسبقًا 2. لتحديد الموضع، اضغط الزر «S» ثم هذا الزر.</translation>
     </message>
     <message>
         <source>3</source>
@@ -272,7 +280,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Go to predefined position 3. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation>الانتقال إلى الموضع المحدد مسبقًا 3. لتحديد الموضع، اضغط الزر &quot;S&quot; ثم هذا الزر.</translation>
+        <translation>الانتقال إلى الموضع المحدد مسبقًا 3. لتحديد الموضع، اضغط الزر «S» ثم هذا الزر.</translation>
     </message>
     <message>
         <source>C</source>

@@ -84,52 +84,60 @@ Redefine calibration for the selected objective?</source>
         <translation>载物台拒绝了移动：%1</translation>
     </message>
     <message>
-        <source>The stage did not report the end of its move within %1 s.</source>
-        <translation>载物台未在 %1 秒内报告移动结束。</translation>
+        <source>The stage did not report the end of its move within %1&#xa0;s.</source>
+        <translation>载物台未在 %1&#xa0;秒内报告移动结束。</translation>
     </message>
     <message>
-        <source>The camera showed no live image of the stage at rest within %1 s.</source>
-        <translation>相机未在 %1 秒内显示载物台静止后的实时图像。</translation>
+        <source>The camera showed no live image of the stage at rest within %1&#xa0;s.</source>
+        <translation>相机未在 %1&#xa0;秒内显示载物台静止后的实时图像。</translation>
     </message>
     <message>
         <source>The XY stage is switched off or no longer connected.</source>
         <translation>XY 载物台已关闭或已断开连接。</translation>
     </message>
     <message>
-        <source>The stage stands at %1 = %2 µm. The calibration would move it to %3 µm, beyond the end of its travel at %4 µm. Move the stage at least %5 µm away from that end and calibrate again.</source>
-        <translation>载物台位于 %1 = %2 µm。校准会将其移动到 %3 µm，超出其行程终点 %4 µm。请将载物台从该终点移开至少 %5 µm，然后重新校准。</translation>
+        <source>The stage stands at %1 = %2&#xa0;µm. The calibration would move it to %3&#xa0;µm, beyond the end of its travel at %4&#xa0;µm. Move the stage at least %5&#xa0;µm away from that end and calibrate again.</source>
+        <translation>载物台位于 %1 = %2&#xa0;µm。校准会将其移动到 %3&#xa0;µm，超出其行程终点 %4&#xa0;µm。请将载物台从该终点移开至少 %5&#xa0;µm，然后重新校准。</translation>
     </message>
     <message>
         <source>The camera gave no live image to take the pattern from.</source>
         <translation>相机未提供可从中取得图样的实时图像。</translation>
     </message>
     <message>
-        <source>The pattern could not be taken from the middle of the live image of %1 pixels.</source>
-        <translation>无法从 %1 像素实时图像的中央取得图样。</translation>
+        <source>The pattern could not be taken from the middle of the live image of %1&#xa0;pixels.</source>
+        <translation>无法从 %1&#xa0;像素实时图像的中央取得图样。</translation>
     </message>
     <message>
-        <source>After the stage&apos;s move of %1 the live image moved by only %2 pixels; at least %3 pixels are needed.</source>
-        <translation>载物台移动 %1 后，实时图像仅移动了 %2 像素；至少需要 %3 像素。</translation>
+        <source>After the stage&apos;s move of %1 the live image moved by only %2&#xa0;pixels; at least %3&#xa0;pixels are needed.</source>
+        <translation>载物台移动 %1 后，实时图像仅移动了 %2&#xa0;像素；至少需要 %3&#xa0;像素。</translation>
     </message>
     <message>
         <source>The camera gave no live image after the stage&apos;s move of %1.</source>
         <translation>载物台移动 %1 后，相机未提供实时图像。</translation>
     </message>
     <message>
-        <source>After the stage&apos;s move of %1 the pattern&apos;s search area leaves the live image of %2 pixels.</source>
-        <translation>载物台移动 %1 后，图样的搜索区域超出了 %2 像素的实时图像。</translation>
+        <source>After the stage&apos;s move of %1 the pattern&apos;s search area leaves the live image of %2&#xa0;pixels.</source>
+        <translation>载物台移动 %1 后，图样的搜索区域超出了 %2&#xa0;像素的实时图像。</translation>
     </message>
     <message>
         <source>After the stage&apos;s move of %1 the pattern was not found in the live image (match %2, at least %3 is needed). The specimen may show too little structure or be out of focus.</source>
         <translation>载物台移动 %1 后，未在实时图像中找到图样（匹配度 %2，至少需要 %3）。标本可能结构太少或未对焦。</translation>
     </message>
     <message>
-        <source>The stage&apos;s move of %1 was broken off at X = %2 µm, Y = %3 µm.</source>
-        <translation>载物台移动 %1 在 X = %2 µm、Y = %3 µm 处被中断。</translation>
+        <source>The stage&apos;s move of %1 was broken off at X = %2&#xa0;µm, Y = %3&#xa0;µm.</source>
+        <translation>载物台移动 %1 在 X = %2&#xa0;µm、Y = %3&#xa0;µm 处被中断。</translation>
     </message>
     <message>
-        <source>The stage&apos;s move of %1 covered %2 µm and ended at X = %3 µm, Y = %4 µm.</source>
-        <translation>载物台移动 %1 实际移动了 %2 µm，结束于 X = %3 µm、Y = %4 µm。</translation>
+        <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X = %3&#xa0;µm, Y = %4&#xa0;µm.</source>
+        <translation>载物台移动 %1 实际移动了 %2&#xa0;µm，结束于 X = %3&#xa0;µm、Y = %4&#xa0;µm。</translation>
+    </message>
+    <message>
+        <source>The stage stands at X = %1&#xa0;µm, Y = %2&#xa0;µm. The calibration would move it to X = %3&#xa0;µm and Y = %4&#xa0;µm, beyond the ends of its travel at X = %5&#xa0;µm and Y = %6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>
+        <translation>载物台位于 X = %1&#xa0;µm、Y = %2&#xa0;µm。校准会将其移动到 X = %3&#xa0;µm 和 Y = %4&#xa0;µm，超出其行程终点 X = %5&#xa0;µm 和 Y = %6&#xa0;µm。请将载物台在 X 方向从终点移开至少 %7&#xa0;µm，在 Y 方向从终点移开至少 %8&#xa0;µm，然后重新校准。</translation>
+    </message>
+    <message>
+        <source>The stage did not tell where it stood before its move of %1.</source>
+        <translation>载物台在移动 %1 之前未报告其位置。</translation>
     </message>
 </context>
 <context>

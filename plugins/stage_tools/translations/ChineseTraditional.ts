@@ -84,52 +84,60 @@ Redefine calibration for the selected objective?</source>
         <translation>載物台拒絕了移動：%1</translation>
     </message>
     <message>
-        <source>The stage did not report the end of its move within %1 s.</source>
-        <translation>載物台未在 %1 秒內回報移動結束。</translation>
+        <source>The stage did not report the end of its move within %1&#xa0;s.</source>
+        <translation>載物台未在 %1&#xa0;秒內回報移動結束。</translation>
     </message>
     <message>
-        <source>The camera showed no live image of the stage at rest within %1 s.</source>
-        <translation>相機未在 %1 秒內顯示載物台靜止後的即時影像。</translation>
+        <source>The camera showed no live image of the stage at rest within %1&#xa0;s.</source>
+        <translation>相機未在 %1&#xa0;秒內顯示載物台靜止後的即時影像。</translation>
     </message>
     <message>
         <source>The XY stage is switched off or no longer connected.</source>
         <translation>XY 載物台已關閉或已中斷連線。</translation>
     </message>
     <message>
-        <source>The stage stands at %1 = %2 µm. The calibration would move it to %3 µm, beyond the end of its travel at %4 µm. Move the stage at least %5 µm away from that end and calibrate again.</source>
-        <translation>載物台位於 %1 = %2 µm。校正會將其移動到 %3 µm，超出其行程終點 %4 µm。請將載物台從該終點移開至少 %5 µm，然後重新校正。</translation>
+        <source>The stage stands at %1 = %2&#xa0;µm. The calibration would move it to %3&#xa0;µm, beyond the end of its travel at %4&#xa0;µm. Move the stage at least %5&#xa0;µm away from that end and calibrate again.</source>
+        <translation>載物台位於 %1 = %2&#xa0;µm。校正會將其移動到 %3&#xa0;µm，超出其行程終點 %4&#xa0;µm。請將載物台從該終點移開至少 %5&#xa0;µm，然後重新校正。</translation>
     </message>
     <message>
         <source>The camera gave no live image to take the pattern from.</source>
         <translation>相機未提供可從中取得圖樣的即時影像。</translation>
     </message>
     <message>
-        <source>The pattern could not be taken from the middle of the live image of %1 pixels.</source>
-        <translation>無法從 %1 像素即時影像的中央取得圖樣。</translation>
+        <source>The pattern could not be taken from the middle of the live image of %1&#xa0;pixels.</source>
+        <translation>無法從 %1&#xa0;像素即時影像的中央取得圖樣。</translation>
     </message>
     <message>
-        <source>After the stage&apos;s move of %1 the live image moved by only %2 pixels; at least %3 pixels are needed.</source>
-        <translation>載物台移動 %1 後，即時影像僅移動了 %2 像素；至少需要 %3 像素。</translation>
+        <source>After the stage&apos;s move of %1 the live image moved by only %2&#xa0;pixels; at least %3&#xa0;pixels are needed.</source>
+        <translation>載物台移動 %1 後，即時影像僅移動了 %2&#xa0;像素；至少需要 %3&#xa0;像素。</translation>
     </message>
     <message>
         <source>The camera gave no live image after the stage&apos;s move of %1.</source>
         <translation>載物台移動 %1 後，相機未提供即時影像。</translation>
     </message>
     <message>
-        <source>After the stage&apos;s move of %1 the pattern&apos;s search area leaves the live image of %2 pixels.</source>
-        <translation>載物台移動 %1 後，圖樣的搜尋區域超出了 %2 像素的即時影像。</translation>
+        <source>After the stage&apos;s move of %1 the pattern&apos;s search area leaves the live image of %2&#xa0;pixels.</source>
+        <translation>載物台移動 %1 後，圖樣的搜尋區域超出了 %2&#xa0;像素的即時影像。</translation>
     </message>
     <message>
         <source>After the stage&apos;s move of %1 the pattern was not found in the live image (match %2, at least %3 is needed). The specimen may show too little structure or be out of focus.</source>
         <translation>載物台移動 %1 後，未在即時影像中找到圖樣（相符度 %2，至少需要 %3）。標本可能結構太少或未對焦。</translation>
     </message>
     <message>
-        <source>The stage&apos;s move of %1 was broken off at X = %2 µm, Y = %3 µm.</source>
-        <translation>載物台移動 %1 在 X = %2 µm、Y = %3 µm 處被中斷。</translation>
+        <source>The stage&apos;s move of %1 was broken off at X = %2&#xa0;µm, Y = %3&#xa0;µm.</source>
+        <translation>載物台移動 %1 在 X = %2&#xa0;µm、Y = %3&#xa0;µm 處被中斷。</translation>
     </message>
     <message>
-        <source>The stage&apos;s move of %1 covered %2 µm and ended at X = %3 µm, Y = %4 µm.</source>
-        <translation>載物台移動 %1 實際移動了 %2 µm，結束於 X = %3 µm、Y = %4 µm。</translation>
+        <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X = %3&#xa0;µm, Y = %4&#xa0;µm.</source>
+        <translation>載物台移動 %1 實際移動了 %2&#xa0;µm，結束於 X = %3&#xa0;µm、Y = %4&#xa0;µm。</translation>
+    </message>
+    <message>
+        <source>The stage stands at X = %1&#xa0;µm, Y = %2&#xa0;µm. The calibration would move it to X = %3&#xa0;µm and Y = %4&#xa0;µm, beyond the ends of its travel at X = %5&#xa0;µm and Y = %6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>
+        <translation>載物台位於 X = %1&#xa0;µm、Y = %2&#xa0;µm。校正會將其移動到 X = %3&#xa0;µm 和 Y = %4&#xa0;µm，超出其行程終點 X = %5&#xa0;µm 和 Y = %6&#xa0;µm。請將載物台在 X 方向從終點移開至少 %7&#xa0;µm，在 Y 方向從終點移開至少 %8&#xa0;µm，然後重新校正。</translation>
+    </message>
+    <message>
+        <source>The stage did not tell where it stood before its move of %1.</source>
+        <translation>載物台在移動 %1 之前未回報其位置。</translation>
     </message>
 </context>
 <context>

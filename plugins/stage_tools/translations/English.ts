@@ -84,52 +84,60 @@ Redefine calibration for the selected objective?</translation>
         <translation>The stage refused the move: %1</translation>
     </message>
     <message>
-        <source>The stage did not report the end of its move within %1 s.</source>
-        <translation>The stage did not report the end of its move within %1 s.</translation>
+        <source>The stage did not report the end of its move within %1&#xa0;s.</source>
+        <translation>The stage did not report the end of its move within %1&#xa0;s.</translation>
     </message>
     <message>
-        <source>The camera showed no live image of the stage at rest within %1 s.</source>
-        <translation>The camera showed no live image of the stage at rest within %1 s.</translation>
+        <source>The camera showed no live image of the stage at rest within %1&#xa0;s.</source>
+        <translation>The camera showed no live image of the stage at rest within %1&#xa0;s.</translation>
     </message>
     <message>
         <source>The XY stage is switched off or no longer connected.</source>
         <translation>The XY stage is switched off or no longer connected.</translation>
     </message>
     <message>
-        <source>The stage stands at %1 = %2 µm. The calibration would move it to %3 µm, beyond the end of its travel at %4 µm. Move the stage at least %5 µm away from that end and calibrate again.</source>
-        <translation>The stage stands at %1 = %2 µm. The calibration would move it to %3 µm, beyond the end of its travel at %4 µm. Move the stage at least %5 µm away from that end and calibrate again.</translation>
+        <source>The stage stands at %1 = %2&#xa0;µm. The calibration would move it to %3&#xa0;µm, beyond the end of its travel at %4&#xa0;µm. Move the stage at least %5&#xa0;µm away from that end and calibrate again.</source>
+        <translation>The stage stands at %1 = %2&#xa0;µm. The calibration would move it to %3&#xa0;µm, beyond the end of its travel at %4&#xa0;µm. Move the stage at least %5&#xa0;µm away from that end and calibrate again.</translation>
     </message>
     <message>
         <source>The camera gave no live image to take the pattern from.</source>
         <translation>The camera gave no live image to take the pattern from.</translation>
     </message>
     <message>
-        <source>The pattern could not be taken from the middle of the live image of %1 pixels.</source>
-        <translation>The pattern could not be taken from the middle of the live image of %1 pixels.</translation>
+        <source>The pattern could not be taken from the middle of the live image of %1&#xa0;pixels.</source>
+        <translation>The pattern could not be taken from the middle of the live image of %1&#xa0;pixels.</translation>
     </message>
     <message>
-        <source>After the stage&apos;s move of %1 the live image moved by only %2 pixels; at least %3 pixels are needed.</source>
-        <translation>After the stage&apos;s move of %1 the live image moved by only %2 pixels; at least %3 pixels are needed.</translation>
+        <source>After the stage&apos;s move of %1 the live image moved by only %2&#xa0;pixels; at least %3&#xa0;pixels are needed.</source>
+        <translation>After the stage&apos;s move of %1 the live image moved by only %2&#xa0;pixels; at least %3&#xa0;pixels are needed.</translation>
     </message>
     <message>
         <source>The camera gave no live image after the stage&apos;s move of %1.</source>
         <translation>The camera gave no live image after the stage&apos;s move of %1.</translation>
     </message>
     <message>
-        <source>After the stage&apos;s move of %1 the pattern&apos;s search area leaves the live image of %2 pixels.</source>
-        <translation>After the stage&apos;s move of %1 the pattern&apos;s search area leaves the live image of %2 pixels.</translation>
+        <source>After the stage&apos;s move of %1 the pattern&apos;s search area leaves the live image of %2&#xa0;pixels.</source>
+        <translation>After the stage&apos;s move of %1 the pattern&apos;s search area leaves the live image of %2&#xa0;pixels.</translation>
     </message>
     <message>
         <source>After the stage&apos;s move of %1 the pattern was not found in the live image (match %2, at least %3 is needed). The specimen may show too little structure or be out of focus.</source>
         <translation>After the stage&apos;s move of %1 the pattern was not found in the live image (match %2, at least %3 is needed). The specimen may show too little structure or be out of focus.</translation>
     </message>
     <message>
-        <source>The stage&apos;s move of %1 was broken off at X = %2 µm, Y = %3 µm.</source>
-        <translation>The stage&apos;s move of %1 was broken off at X = %2 µm, Y = %3 µm.</translation>
+        <source>The stage&apos;s move of %1 was broken off at X = %2&#xa0;µm, Y = %3&#xa0;µm.</source>
+        <translation>The stage&apos;s move of %1 was broken off at X = %2&#xa0;µm, Y = %3&#xa0;µm.</translation>
     </message>
     <message>
-        <source>The stage&apos;s move of %1 covered %2 µm and ended at X = %3 µm, Y = %4 µm.</source>
-        <translation>The stage&apos;s move of %1 covered %2 µm and ended at X = %3 µm, Y = %4 µm.</translation>
+        <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X = %3&#xa0;µm, Y = %4&#xa0;µm.</source>
+        <translation>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X = %3&#xa0;µm, Y = %4&#xa0;µm.</translation>
+    </message>
+    <message>
+        <source>The stage stands at X = %1&#xa0;µm, Y = %2&#xa0;µm. The calibration would move it to X = %3&#xa0;µm and Y = %4&#xa0;µm, beyond the ends of its travel at X = %5&#xa0;µm and Y = %6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>
+        <translation>The stage stands at X = %1&#xa0;µm, Y = %2&#xa0;µm. The calibration would move it to X = %3&#xa0;µm and Y = %4&#xa0;µm, beyond the ends of its travel at X = %5&#xa0;µm and Y = %6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</translation>
+    </message>
+    <message>
+        <source>The stage did not tell where it stood before its move of %1.</source>
+        <translation>The stage did not tell where it stood before its move of %1.</translation>
     </message>
 </context>
 <context>

@@ -84,52 +84,60 @@ Redéfinir l&apos;étalonnage de l&apos;objectif sélectionné ?</translation>
         <translation>La platine a refusé le déplacement : %1</translation>
     </message>
     <message>
-        <source>The stage did not report the end of its move within %1 s.</source>
-        <translation>La platine n&apos;a pas signalé la fin de son déplacement dans les %1 s.</translation>
+        <source>The stage did not report the end of its move within %1&#xa0;s.</source>
+        <translation>La platine n&apos;a pas signalé la fin de son déplacement dans les %1&#xa0;s.</translation>
     </message>
     <message>
-        <source>The camera showed no live image of the stage at rest within %1 s.</source>
-        <translation>La caméra n&apos;a montré aucune image en direct de la platine à l&apos;arrêt dans les %1 s.</translation>
+        <source>The camera showed no live image of the stage at rest within %1&#xa0;s.</source>
+        <translation>La caméra n&apos;a montré aucune image en direct de la platine à l&apos;arrêt dans les %1&#xa0;s.</translation>
     </message>
     <message>
         <source>The XY stage is switched off or no longer connected.</source>
         <translation>La platine XY est éteinte ou n&apos;est plus connectée.</translation>
     </message>
     <message>
-        <source>The stage stands at %1 = %2 µm. The calibration would move it to %3 µm, beyond the end of its travel at %4 µm. Move the stage at least %5 µm away from that end and calibrate again.</source>
-        <translation>La platine est à %1 = %2 µm. L&apos;étalonnage la déplacerait à %3 µm, au-delà de la fin de sa course à %4 µm. Éloignez la platine d&apos;au moins %5 µm de cette extrémité et relancez l&apos;étalonnage.</translation>
+        <source>The stage stands at %1 = %2&#xa0;µm. The calibration would move it to %3&#xa0;µm, beyond the end of its travel at %4&#xa0;µm. Move the stage at least %5&#xa0;µm away from that end and calibrate again.</source>
+        <translation>La platine est à %1 = %2&#xa0;µm. L&apos;étalonnage la déplacerait à %3&#xa0;µm, au-delà de la fin de sa course à %4&#xa0;µm. Éloignez la platine d&apos;au moins %5&#xa0;µm de cette extrémité et relancez l&apos;étalonnage.</translation>
     </message>
     <message>
         <source>The camera gave no live image to take the pattern from.</source>
         <translation>La caméra n&apos;a fourni aucune image en direct où prendre le motif.</translation>
     </message>
     <message>
-        <source>The pattern could not be taken from the middle of the live image of %1 pixels.</source>
-        <translation>Le motif n&apos;a pas pu être pris au centre de l&apos;image en direct de %1 pixels.</translation>
+        <source>The pattern could not be taken from the middle of the live image of %1&#xa0;pixels.</source>
+        <translation>Le motif n&apos;a pas pu être pris au centre de l&apos;image en direct de %1&#xa0;pixels.</translation>
     </message>
     <message>
-        <source>After the stage&apos;s move of %1 the live image moved by only %2 pixels; at least %3 pixels are needed.</source>
-        <translation>Après le déplacement de la platine de %1, l&apos;image en direct ne s&apos;est déplacée que de %2 pixels ; il en faut au moins %3.</translation>
+        <source>After the stage&apos;s move of %1 the live image moved by only %2&#xa0;pixels; at least %3&#xa0;pixels are needed.</source>
+        <translation>Après le déplacement de la platine de %1, l&apos;image en direct ne s&apos;est déplacée que de %2&#xa0;pixels ; il en faut au moins %3.</translation>
     </message>
     <message>
         <source>The camera gave no live image after the stage&apos;s move of %1.</source>
         <translation>La caméra n&apos;a fourni aucune image en direct après le déplacement de la platine de %1.</translation>
     </message>
     <message>
-        <source>After the stage&apos;s move of %1 the pattern&apos;s search area leaves the live image of %2 pixels.</source>
-        <translation>Après le déplacement de la platine de %1, la zone de recherche du motif sort de l&apos;image en direct de %2 pixels.</translation>
+        <source>After the stage&apos;s move of %1 the pattern&apos;s search area leaves the live image of %2&#xa0;pixels.</source>
+        <translation>Après le déplacement de la platine de %1, la zone de recherche du motif sort de l&apos;image en direct de %2&#xa0;pixels.</translation>
     </message>
     <message>
         <source>After the stage&apos;s move of %1 the pattern was not found in the live image (match %2, at least %3 is needed). The specimen may show too little structure or be out of focus.</source>
         <translation>Après le déplacement de la platine de %1, le motif n&apos;a pas été trouvé dans l&apos;image en direct (correspondance %2, au moins %3 requis). L&apos;échantillon montre peut-être trop peu de structure ou n&apos;est pas net.</translation>
     </message>
     <message>
-        <source>The stage&apos;s move of %1 was broken off at X = %2 µm, Y = %3 µm.</source>
-        <translation>Le déplacement de la platine de %1 a été interrompu à X = %2 µm, Y = %3 µm.</translation>
+        <source>The stage&apos;s move of %1 was broken off at X = %2&#xa0;µm, Y = %3&#xa0;µm.</source>
+        <translation>Le déplacement de la platine de %1 a été interrompu à X = %2&#xa0;µm, Y = %3&#xa0;µm.</translation>
     </message>
     <message>
-        <source>The stage&apos;s move of %1 covered %2 µm and ended at X = %3 µm, Y = %4 µm.</source>
-        <translation>Le déplacement de la platine de %1 a parcouru %2 µm et s&apos;est arrêté à X = %3 µm, Y = %4 µm.</translation>
+        <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X = %3&#xa0;µm, Y = %4&#xa0;µm.</source>
+        <translation>Le déplacement de la platine de %1 a parcouru %2&#xa0;µm et s&apos;est arrêté à X = %3&#xa0;µm, Y = %4&#xa0;µm.</translation>
+    </message>
+    <message>
+        <source>The stage stands at X = %1&#xa0;µm, Y = %2&#xa0;µm. The calibration would move it to X = %3&#xa0;µm and Y = %4&#xa0;µm, beyond the ends of its travel at X = %5&#xa0;µm and Y = %6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>
+        <translation>La platine est à X = %1&#xa0;µm, Y = %2&#xa0;µm. L&apos;étalonnage la déplacerait à X = %3&#xa0;µm et Y = %4&#xa0;µm, au-delà des extrémités de sa course à X = %5&#xa0;µm et Y = %6&#xa0;µm. Éloignez la platine d&apos;au moins %7&#xa0;µm de l&apos;extrémité en X et d&apos;au moins %8&#xa0;µm de l&apos;extrémité en Y, puis relancez l&apos;étalonnage.</translation>
+    </message>
+    <message>
+        <source>The stage did not tell where it stood before its move of %1.</source>
+        <translation>La platine n&apos;a pas indiqué où elle se trouvait avant son déplacement de %1.</translation>
     </message>
 </context>
 <context>
@@ -248,7 +256,7 @@ Redéfinir l&apos;étalonnage de l&apos;objectif sélectionné ?</translation>
     </message>
     <message>
         <source>Go to predefined position 1. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation>Va à la position prédéfinie 1. Pour définir la position, appuyez sur le bouton « S » puis sur ce bouton.</translation>
+        <translation>Va à la position prédéfinie 1. Pour définir la position, appuyez sur le bouton «&#xa0;S&#xa0;» puis sur ce bouton.</translation>
     </message>
     <message>
         <source>2</source>
@@ -260,7 +268,7 @@ Redéfinir l&apos;étalonnage de l&apos;objectif sélectionné ?</translation>
     </message>
     <message>
         <source>Go to predefined position 2. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation>Va à la position prédéfinie 2. Pour définir la position, appuyez sur le bouton « S » puis sur ce bouton.</translation>
+        <translation>Va à la position prédéfinie 2. Pour définir la position, appuyez sur le bouton «&#xa0;S&#xa0;» puis sur ce bouton.</translation>
     </message>
     <message>
         <source>3</source>
@@ -272,7 +280,7 @@ Redéfinir l&apos;étalonnage de l&apos;objectif sélectionné ?</translation>
     </message>
     <message>
         <source>Go to predefined position 3. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation>Va à la position prédéfinie 3. Pour définir la position, appuyez sur le bouton « S » puis sur ce bouton.</translation>
+        <translation>Va à la position prédéfinie 3. Pour définir la position, appuyez sur le bouton «&#xa0;S&#xa0;» puis sur ce bouton.</translation>
     </message>
     <message>
         <source>C</source>

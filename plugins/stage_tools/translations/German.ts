@@ -84,52 +84,60 @@ Kalibrierung für das gewählte Objektiv neu festlegen?</translation>
         <translation>Der Tisch hat die Bewegung abgelehnt: %1</translation>
     </message>
     <message>
-        <source>The stage did not report the end of its move within %1 s.</source>
-        <translation>Der Tisch hat das Ende seiner Bewegung nicht innerhalb von %1 s gemeldet.</translation>
+        <source>The stage did not report the end of its move within %1&#xa0;s.</source>
+        <translation>Der Tisch hat das Ende seiner Bewegung nicht innerhalb von %1&#xa0;s gemeldet.</translation>
     </message>
     <message>
-        <source>The camera showed no live image of the stage at rest within %1 s.</source>
-        <translation>Die Kamera hat innerhalb von %1 s kein Live-Bild des stehenden Tisches gezeigt.</translation>
+        <source>The camera showed no live image of the stage at rest within %1&#xa0;s.</source>
+        <translation>Die Kamera hat innerhalb von %1&#xa0;s kein Live-Bild des stehenden Tisches gezeigt.</translation>
     </message>
     <message>
         <source>The XY stage is switched off or no longer connected.</source>
         <translation>Der XY-Tisch ist ausgeschaltet oder nicht mehr verbunden.</translation>
     </message>
     <message>
-        <source>The stage stands at %1 = %2 µm. The calibration would move it to %3 µm, beyond the end of its travel at %4 µm. Move the stage at least %5 µm away from that end and calibrate again.</source>
-        <translation>Der Tisch steht bei %1 = %2 µm. Die Kalibrierung würde ihn nach %3 µm fahren, über das Ende seines Verfahrwegs bei %4 µm hinaus. Fahren Sie den Tisch mindestens %5 µm von diesem Ende weg und kalibrieren Sie erneut.</translation>
+        <source>The stage stands at %1 = %2&#xa0;µm. The calibration would move it to %3&#xa0;µm, beyond the end of its travel at %4&#xa0;µm. Move the stage at least %5&#xa0;µm away from that end and calibrate again.</source>
+        <translation>Der Tisch steht bei %1 = %2&#xa0;µm. Die Kalibrierung würde ihn nach %3&#xa0;µm fahren, über das Ende seines Verfahrwegs bei %4&#xa0;µm hinaus. Fahren Sie den Tisch mindestens %5&#xa0;µm von diesem Ende weg und kalibrieren Sie erneut.</translation>
     </message>
     <message>
         <source>The camera gave no live image to take the pattern from.</source>
         <translation>Die Kamera hat kein Live-Bild geliefert, aus dem das Muster genommen werden kann.</translation>
     </message>
     <message>
-        <source>The pattern could not be taken from the middle of the live image of %1 pixels.</source>
-        <translation>Das Muster konnte nicht aus der Mitte des Live-Bilds von %1 Pixeln genommen werden.</translation>
+        <source>The pattern could not be taken from the middle of the live image of %1&#xa0;pixels.</source>
+        <translation>Das Muster konnte nicht aus der Mitte des Live-Bilds von %1&#xa0;Pixeln genommen werden.</translation>
     </message>
     <message>
-        <source>After the stage&apos;s move of %1 the live image moved by only %2 pixels; at least %3 pixels are needed.</source>
-        <translation>Nach der Tischbewegung um %1 hat sich das Live-Bild nur um %2 Pixel verschoben; mindestens %3 Pixel sind nötig.</translation>
+        <source>After the stage&apos;s move of %1 the live image moved by only %2&#xa0;pixels; at least %3&#xa0;pixels are needed.</source>
+        <translation>Nach der Tischbewegung um %1 hat sich das Live-Bild nur um %2&#xa0;Pixel verschoben; mindestens %3&#xa0;Pixel sind nötig.</translation>
     </message>
     <message>
         <source>The camera gave no live image after the stage&apos;s move of %1.</source>
         <translation>Die Kamera hat nach der Tischbewegung um %1 kein Live-Bild geliefert.</translation>
     </message>
     <message>
-        <source>After the stage&apos;s move of %1 the pattern&apos;s search area leaves the live image of %2 pixels.</source>
-        <translation>Nach der Tischbewegung um %1 reicht der Suchbereich des Musters über das Live-Bild von %2 Pixeln hinaus.</translation>
+        <source>After the stage&apos;s move of %1 the pattern&apos;s search area leaves the live image of %2&#xa0;pixels.</source>
+        <translation>Nach der Tischbewegung um %1 reicht der Suchbereich des Musters über das Live-Bild von %2&#xa0;Pixeln hinaus.</translation>
     </message>
     <message>
         <source>After the stage&apos;s move of %1 the pattern was not found in the live image (match %2, at least %3 is needed). The specimen may show too little structure or be out of focus.</source>
         <translation>Nach der Tischbewegung um %1 wurde das Muster im Live-Bild nicht gefunden (Übereinstimmung %2, mindestens %3 nötig). Das Präparat zeigt vielleicht zu wenig Struktur oder ist nicht scharf.</translation>
     </message>
     <message>
-        <source>The stage&apos;s move of %1 was broken off at X = %2 µm, Y = %3 µm.</source>
-        <translation>Die Tischbewegung um %1 wurde bei X = %2 µm, Y = %3 µm abgebrochen.</translation>
+        <source>The stage&apos;s move of %1 was broken off at X = %2&#xa0;µm, Y = %3&#xa0;µm.</source>
+        <translation>Die Tischbewegung um %1 wurde bei X = %2&#xa0;µm, Y = %3&#xa0;µm abgebrochen.</translation>
     </message>
     <message>
-        <source>The stage&apos;s move of %1 covered %2 µm and ended at X = %3 µm, Y = %4 µm.</source>
-        <translation>Die Tischbewegung um %1 hat %2 µm zurückgelegt und endete bei X = %3 µm, Y = %4 µm.</translation>
+        <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X = %3&#xa0;µm, Y = %4&#xa0;µm.</source>
+        <translation>Die Tischbewegung um %1 hat %2&#xa0;µm zurückgelegt und endete bei X = %3&#xa0;µm, Y = %4&#xa0;µm.</translation>
+    </message>
+    <message>
+        <source>The stage stands at X = %1&#xa0;µm, Y = %2&#xa0;µm. The calibration would move it to X = %3&#xa0;µm and Y = %4&#xa0;µm, beyond the ends of its travel at X = %5&#xa0;µm and Y = %6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>
+        <translation>Der Tisch steht bei X = %1&#xa0;µm, Y = %2&#xa0;µm. Die Kalibrierung würde ihn nach X = %3&#xa0;µm und Y = %4&#xa0;µm fahren, über die Enden seines Verfahrwegs bei X = %5&#xa0;µm und Y = %6&#xa0;µm hinaus. Fahren Sie den Tisch mindestens %7&#xa0;µm vom Ende in X und mindestens %8&#xa0;µm vom Ende in Y weg und kalibrieren Sie erneut.</translation>
+    </message>
+    <message>
+        <source>The stage did not tell where it stood before its move of %1.</source>
+        <translation>Der Tisch hat vor seiner Bewegung um %1 nicht gemeldet, wo er stand.</translation>
     </message>
 </context>
 <context>
@@ -252,15 +260,15 @@ Kalibrierung für das gewählte Objektiv neu festlegen?</translation>
     </message>
     <message>
         <source>Go to predefined position 1. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation>Fährt die gespeicherte Position 1 an. Zum Speichern erst &apos;S&apos; und dann diese Taste drücken.</translation>
+        <translation>Fährt die gespeicherte Position 1 an. Zum Speichern erst „S“ und dann diese Taste drücken.</translation>
     </message>
     <message>
         <source>Go to predefined position 2. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation>Fährt die gespeicherte Position 2 an. Zum Speichern erst &apos;S&apos; und dann diese Taste drücken.</translation>
+        <translation>Fährt die gespeicherte Position 2 an. Zum Speichern erst „S“ und dann diese Taste drücken.</translation>
     </message>
     <message>
         <source>Go to predefined position 3. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation>Fährt die gespeicherte Position 3 an. Zum Speichern erst &apos;S&apos; und dann diese Taste drücken.</translation>
+        <translation>Fährt die gespeicherte Position 3 an. Zum Speichern erst „S“ und dann diese Taste drücken.</translation>
     </message>
     <message>
         <source>Go to center position</source>

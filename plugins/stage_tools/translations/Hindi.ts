@@ -84,52 +84,60 @@ Redefine calibration for the selected objective?</source>
         <translation>स्टेज ने गति अस्वीकार कर दी: %1</translation>
     </message>
     <message>
-        <source>The stage did not report the end of its move within %1 s.</source>
-        <translation>स्टेज ने %1 से. के भीतर अपनी गति के अंत की सूचना नहीं दी।</translation>
+        <source>The stage did not report the end of its move within %1&#xa0;s.</source>
+        <translation>स्टेज ने %1&#xa0;से. के भीतर अपनी गति के अंत की सूचना नहीं दी।</translation>
     </message>
     <message>
-        <source>The camera showed no live image of the stage at rest within %1 s.</source>
-        <translation>कैमरे ने %1 से. के भीतर रुके हुए स्टेज की कोई लाइव छवि नहीं दिखाई।</translation>
+        <source>The camera showed no live image of the stage at rest within %1&#xa0;s.</source>
+        <translation>कैमरे ने %1&#xa0;से. के भीतर रुके हुए स्टेज की कोई लाइव छवि नहीं दिखाई।</translation>
     </message>
     <message>
         <source>The XY stage is switched off or no longer connected.</source>
         <translation>XY स्टेज बंद है या अब जुड़ा नहीं है।</translation>
     </message>
     <message>
-        <source>The stage stands at %1 = %2 µm. The calibration would move it to %3 µm, beyond the end of its travel at %4 µm. Move the stage at least %5 µm away from that end and calibrate again.</source>
-        <translation>स्टेज %1 = %2 µm पर है। कैलिब्रेशन इसे %3 µm तक ले जाएगा, जो %4 µm पर इसकी यात्रा के छोर से आगे है। स्टेज को उस छोर से कम से कम %5 µm दूर ले जाएँ और फिर से कैलिब्रेट करें।</translation>
+        <source>The stage stands at %1 = %2&#xa0;µm. The calibration would move it to %3&#xa0;µm, beyond the end of its travel at %4&#xa0;µm. Move the stage at least %5&#xa0;µm away from that end and calibrate again.</source>
+        <translation>स्टेज %1 = %2&#xa0;µm पर है। कैलिब्रेशन इसे %3&#xa0;µm तक ले जाएगा, जो %4&#xa0;µm पर इसकी यात्रा के छोर से आगे है। स्टेज को उस छोर से कम से कम %5&#xa0;µm दूर ले जाएँ और फिर से कैलिब्रेट करें।</translation>
     </message>
     <message>
         <source>The camera gave no live image to take the pattern from.</source>
         <translation>कैमरे ने कोई लाइव छवि नहीं दी जिससे पैटर्न लिया जा सके।</translation>
     </message>
     <message>
-        <source>The pattern could not be taken from the middle of the live image of %1 pixels.</source>
-        <translation>%1 पिक्सेल की लाइव छवि के बीच से पैटर्न नहीं लिया जा सका।</translation>
+        <source>The pattern could not be taken from the middle of the live image of %1&#xa0;pixels.</source>
+        <translation>%1&#xa0;पिक्सेल की लाइव छवि के बीच से पैटर्न नहीं लिया जा सका।</translation>
     </message>
     <message>
-        <source>After the stage&apos;s move of %1 the live image moved by only %2 pixels; at least %3 pixels are needed.</source>
-        <translation>स्टेज की %1 की गति के बाद लाइव छवि केवल %2 पिक्सेल खिसकी; कम से कम %3 पिक्सेल चाहिए।</translation>
+        <source>After the stage&apos;s move of %1 the live image moved by only %2&#xa0;pixels; at least %3&#xa0;pixels are needed.</source>
+        <translation>स्टेज की %1 की गति के बाद लाइव छवि केवल %2&#xa0;पिक्सेल खिसकी; कम से कम %3&#xa0;पिक्सेल चाहिए।</translation>
     </message>
     <message>
         <source>The camera gave no live image after the stage&apos;s move of %1.</source>
         <translation>स्टेज की %1 की गति के बाद कैमरे ने कोई लाइव छवि नहीं दी।</translation>
     </message>
     <message>
-        <source>After the stage&apos;s move of %1 the pattern&apos;s search area leaves the live image of %2 pixels.</source>
-        <translation>स्टेज की %1 की गति के बाद पैटर्न का खोज क्षेत्र %2 पिक्सेल की लाइव छवि से बाहर जाता है।</translation>
+        <source>After the stage&apos;s move of %1 the pattern&apos;s search area leaves the live image of %2&#xa0;pixels.</source>
+        <translation>स्टेज की %1 की गति के बाद पैटर्न का खोज क्षेत्र %2&#xa0;पिक्सेल की लाइव छवि से बाहर जाता है।</translation>
     </message>
     <message>
         <source>After the stage&apos;s move of %1 the pattern was not found in the live image (match %2, at least %3 is needed). The specimen may show too little structure or be out of focus.</source>
         <translation>स्टेज की %1 की गति के बाद लाइव छवि में पैटर्न नहीं मिला (मिलान %2, कम से कम %3 चाहिए)। नमूने में शायद बहुत कम संरचना है या वह फ़ोकस में नहीं है।</translation>
     </message>
     <message>
-        <source>The stage&apos;s move of %1 was broken off at X = %2 µm, Y = %3 µm.</source>
-        <translation>स्टेज की %1 की गति X = %2 µm, Y = %3 µm पर रोक दी गई।</translation>
+        <source>The stage&apos;s move of %1 was broken off at X = %2&#xa0;µm, Y = %3&#xa0;µm.</source>
+        <translation>स्टेज की %1 की गति X = %2&#xa0;µm, Y = %3&#xa0;µm पर रोक दी गई।</translation>
     </message>
     <message>
-        <source>The stage&apos;s move of %1 covered %2 µm and ended at X = %3 µm, Y = %4 µm.</source>
-        <translation>स्टेज की %1 की गति ने %2 µm तय किए और X = %3 µm, Y = %4 µm पर समाप्त हुई।</translation>
+        <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X = %3&#xa0;µm, Y = %4&#xa0;µm.</source>
+        <translation>स्टेज की %1 की गति ने %2&#xa0;µm तय किए और X = %3&#xa0;µm, Y = %4&#xa0;µm पर समाप्त हुई।</translation>
+    </message>
+    <message>
+        <source>The stage stands at X = %1&#xa0;µm, Y = %2&#xa0;µm. The calibration would move it to X = %3&#xa0;µm and Y = %4&#xa0;µm, beyond the ends of its travel at X = %5&#xa0;µm and Y = %6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>
+        <translation>स्टेज X = %1&#xa0;µm, Y = %2&#xa0;µm पर है। कैलिब्रेशन इसे X = %3&#xa0;µm और Y = %4&#xa0;µm तक ले जाएगा, जो X = %5&#xa0;µm और Y = %6&#xa0;µm पर इसकी यात्रा के छोरों से आगे है। स्टेज को X में छोर से कम से कम %7&#xa0;µm और Y में छोर से कम से कम %8&#xa0;µm दूर ले जाएँ और फिर से कैलिब्रेट करें।</translation>
+    </message>
+    <message>
+        <source>The stage did not tell where it stood before its move of %1.</source>
+        <translation>स्टेज ने %1 की गति से पहले नहीं बताया कि वह कहाँ था।</translation>
     </message>
 </context>
 <context>
@@ -248,7 +256,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Go to predefined position 1. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation>पूर्वनिर्धारित स्थिति 1 पर जाएँ। स्थिति निर्धारित करने के लिए &apos;S&apos; बटन दबाएँ और फिर यह बटन।</translation>
+        <translation>पूर्वनिर्धारित स्थिति 1 पर जाएँ। स्थिति निर्धारित करने के लिए “S” बटन दबाएँ और फिर यह बटन।</translation>
     </message>
     <message>
         <source>2</source>
@@ -260,7 +268,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Go to predefined position 2. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation>पूर्वनिर्धारित स्थिति 2 पर जाएँ। स्थिति निर्धारित करने के लिए &apos;S&apos; बटन दबाएँ और फिर यह बटन।</translation>
+        <translation>पूर्वनिर्धारित स्थिति 2 पर जाएँ। स्थिति निर्धारित करने के लिए “S” बटन दबाएँ और फिर यह बटन।</translation>
     </message>
     <message>
         <source>3</source>
@@ -272,7 +280,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Go to predefined position 3. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation>पूर्वनिर्धारित स्थिति 3 पर जाएँ। स्थिति निर्धारित करने के लिए &apos;S&apos; बटन दबाएँ और फिर यह बटन।</translation>
+        <translation>पूर्वनिर्धारित स्थिति 3 पर जाएँ। स्थिति निर्धारित करने के लिए “S” बटन दबाएँ और फिर यह बटन।</translation>
     </message>
     <message>
         <source>C</source>

@@ -84,52 +84,60 @@ Ridefinire la calibrazione per l’obiettivo selezionato?</translation>
         <translation>Il tavolino ha rifiutato lo spostamento: %1</translation>
     </message>
     <message>
-        <source>The stage did not report the end of its move within %1 s.</source>
-        <translation>Il tavolino non ha segnalato la fine dello spostamento entro %1 s.</translation>
+        <source>The stage did not report the end of its move within %1&#xa0;s.</source>
+        <translation>Il tavolino non ha segnalato la fine dello spostamento entro %1&#xa0;s.</translation>
     </message>
     <message>
-        <source>The camera showed no live image of the stage at rest within %1 s.</source>
-        <translation>La telecamera non ha mostrato alcuna immagine live del tavolino fermo entro %1 s.</translation>
+        <source>The camera showed no live image of the stage at rest within %1&#xa0;s.</source>
+        <translation>La telecamera non ha mostrato alcuna immagine live del tavolino fermo entro %1&#xa0;s.</translation>
     </message>
     <message>
         <source>The XY stage is switched off or no longer connected.</source>
         <translation>Il tavolino XY è spento o non è più collegato.</translation>
     </message>
     <message>
-        <source>The stage stands at %1 = %2 µm. The calibration would move it to %3 µm, beyond the end of its travel at %4 µm. Move the stage at least %5 µm away from that end and calibrate again.</source>
-        <translation>Il tavolino si trova a %1 = %2 µm. La calibrazione lo sposterebbe a %3 µm, oltre la fine della sua corsa a %4 µm. Allontanare il tavolino di almeno %5 µm da quell&apos;estremità e ripetere la calibrazione.</translation>
+        <source>The stage stands at %1 = %2&#xa0;µm. The calibration would move it to %3&#xa0;µm, beyond the end of its travel at %4&#xa0;µm. Move the stage at least %5&#xa0;µm away from that end and calibrate again.</source>
+        <translation>Il tavolino si trova a %1 = %2&#xa0;µm. La calibrazione lo sposterebbe a %3&#xa0;µm, oltre la fine della sua corsa a %4&#xa0;µm. Allontanare il tavolino di almeno %5&#xa0;µm da quell&apos;estremità e ripetere la calibrazione.</translation>
     </message>
     <message>
         <source>The camera gave no live image to take the pattern from.</source>
         <translation>La telecamera non ha fornito alcuna immagine live da cui prendere il modello.</translation>
     </message>
     <message>
-        <source>The pattern could not be taken from the middle of the live image of %1 pixels.</source>
-        <translation>Non è stato possibile prendere il modello dal centro dell&apos;immagine live di %1 pixel.</translation>
+        <source>The pattern could not be taken from the middle of the live image of %1&#xa0;pixels.</source>
+        <translation>Non è stato possibile prendere il modello dal centro dell&apos;immagine live di %1&#xa0;pixel.</translation>
     </message>
     <message>
-        <source>After the stage&apos;s move of %1 the live image moved by only %2 pixels; at least %3 pixels are needed.</source>
-        <translation>Dopo lo spostamento del tavolino di %1 l&apos;immagine live si è spostata solo di %2 pixel; ne servono almeno %3.</translation>
+        <source>After the stage&apos;s move of %1 the live image moved by only %2&#xa0;pixels; at least %3&#xa0;pixels are needed.</source>
+        <translation>Dopo lo spostamento del tavolino di %1 l&apos;immagine live si è spostata solo di %2&#xa0;pixel; ne servono almeno %3.</translation>
     </message>
     <message>
         <source>The camera gave no live image after the stage&apos;s move of %1.</source>
         <translation>La telecamera non ha fornito alcuna immagine live dopo lo spostamento del tavolino di %1.</translation>
     </message>
     <message>
-        <source>After the stage&apos;s move of %1 the pattern&apos;s search area leaves the live image of %2 pixels.</source>
-        <translation>Dopo lo spostamento del tavolino di %1 l&apos;area di ricerca del modello esce dall&apos;immagine live di %2 pixel.</translation>
+        <source>After the stage&apos;s move of %1 the pattern&apos;s search area leaves the live image of %2&#xa0;pixels.</source>
+        <translation>Dopo lo spostamento del tavolino di %1 l&apos;area di ricerca del modello esce dall&apos;immagine live di %2&#xa0;pixel.</translation>
     </message>
     <message>
         <source>After the stage&apos;s move of %1 the pattern was not found in the live image (match %2, at least %3 is needed). The specimen may show too little structure or be out of focus.</source>
         <translation>Dopo lo spostamento del tavolino di %1 il modello non è stato trovato nell&apos;immagine live (corrispondenza %2, ne serve almeno %3). Forse il campione mostra troppo poca struttura o non è a fuoco.</translation>
     </message>
     <message>
-        <source>The stage&apos;s move of %1 was broken off at X = %2 µm, Y = %3 µm.</source>
-        <translation>Lo spostamento del tavolino di %1 è stato interrotto a X = %2 µm, Y = %3 µm.</translation>
+        <source>The stage&apos;s move of %1 was broken off at X = %2&#xa0;µm, Y = %3&#xa0;µm.</source>
+        <translation>Lo spostamento del tavolino di %1 è stato interrotto a X = %2&#xa0;µm, Y = %3&#xa0;µm.</translation>
     </message>
     <message>
-        <source>The stage&apos;s move of %1 covered %2 µm and ended at X = %3 µm, Y = %4 µm.</source>
-        <translation>Lo spostamento del tavolino di %1 ha percorso %2 µm e si è concluso a X = %3 µm, Y = %4 µm.</translation>
+        <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X = %3&#xa0;µm, Y = %4&#xa0;µm.</source>
+        <translation>Lo spostamento del tavolino di %1 ha percorso %2&#xa0;µm e si è concluso a X = %3&#xa0;µm, Y = %4&#xa0;µm.</translation>
+    </message>
+    <message>
+        <source>The stage stands at X = %1&#xa0;µm, Y = %2&#xa0;µm. The calibration would move it to X = %3&#xa0;µm and Y = %4&#xa0;µm, beyond the ends of its travel at X = %5&#xa0;µm and Y = %6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>
+        <translation>Il tavolino si trova a X = %1&#xa0;µm, Y = %2&#xa0;µm. La calibrazione lo sposterebbe a X = %3&#xa0;µm e Y = %4&#xa0;µm, oltre le estremità della sua corsa a X = %5&#xa0;µm e Y = %6&#xa0;µm. Allontanare il tavolino di almeno %7&#xa0;µm dall&apos;estremità in X e di almeno %8&#xa0;µm dall&apos;estremità in Y e ripetere la calibrazione.</translation>
+    </message>
+    <message>
+        <source>The stage did not tell where it stood before its move of %1.</source>
+        <translation>Il tavolino non ha indicato dove si trovava prima dello spostamento di %1.</translation>
     </message>
 </context>
 <context>
@@ -252,15 +260,15 @@ Ridefinire la calibrazione per l’obiettivo selezionato?</translation>
     </message>
     <message>
         <source>Go to predefined position 1. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation>Va alla posizione memorizzata 1. Per definirla premere &apos;S&apos; e poi questo pulsante.</translation>
+        <translation>Va alla posizione memorizzata 1. Per definirla premere «S» e poi questo pulsante.</translation>
     </message>
     <message>
         <source>Go to predefined position 2. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation>Va alla posizione memorizzata 2. Per definirla premere &apos;S&apos; e poi questo pulsante.</translation>
+        <translation>Va alla posizione memorizzata 2. Per definirla premere «S» e poi questo pulsante.</translation>
     </message>
     <message>
         <source>Go to predefined position 3. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation>Va alla posizione memorizzata 3. Per definirla premere &apos;S&apos; e poi questo pulsante.</translation>
+        <translation>Va alla posizione memorizzata 3. Per definirla premere «S» e poi questo pulsante.</translation>
     </message>
     <message>
         <source>Go to center position</source>

@@ -5,13 +5,13 @@
     <name>TaCalibSelDialogUi</name>
     <message>
         <source>Calibration successful</source>
-        <translation>キャリブレーション成功</translation>
+        <translation>校正成功</translation>
     </message>
     <message>
         <source>Stage calibration finished.
 Redefine calibration for the selected objective?</source>
-        <translation>ステージのキャリブレーションが完了しました。
-選択した対物レンズのキャリブレーションを再定義しますか？</translation>
+        <translation>ステージの校正が完了しました。
+選択した対物レンズの校正を再定義しますか？</translation>
     </message>
 </context>
 <context>
@@ -65,11 +65,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Calibration failed</source>
-        <translation>キャリブレーションに失敗しました</translation>
+        <translation>校正に失敗しました</translation>
     </message>
     <message>
         <source>Couldn&apos;t set calibration</source>
-        <translation>キャリブレーションを設定できませんでした</translation>
+        <translation>校正を設定できませんでした</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -84,52 +84,60 @@ Redefine calibration for the selected objective?</source>
         <translation>ステージが移動を拒否しました: %1</translation>
     </message>
     <message>
-        <source>The stage did not report the end of its move within %1 s.</source>
-        <translation>ステージが %1 秒以内に移動の終了を報告しませんでした。</translation>
+        <source>The stage did not report the end of its move within %1&#xa0;s.</source>
+        <translation>ステージが %1&#xa0;秒以内に移動の終了を報告しませんでした。</translation>
     </message>
     <message>
-        <source>The camera showed no live image of the stage at rest within %1 s.</source>
-        <translation>カメラが %1 秒以内に停止したステージのライブ画像を表示しませんでした。</translation>
+        <source>The camera showed no live image of the stage at rest within %1&#xa0;s.</source>
+        <translation>カメラが %1&#xa0;秒以内に停止したステージのライブ画像を表示しませんでした。</translation>
     </message>
     <message>
         <source>The XY stage is switched off or no longer connected.</source>
         <translation>XY ステージの電源が切れているか、接続されていません。</translation>
     </message>
     <message>
-        <source>The stage stands at %1 = %2 µm. The calibration would move it to %3 µm, beyond the end of its travel at %4 µm. Move the stage at least %5 µm away from that end and calibrate again.</source>
-        <translation>ステージは %1 = %2 µm にあります。キャリブレーションではステージが %3 µm まで移動し、%4 µm にある移動範囲の端を越えてしまいます。ステージをその端から %5 µm 以上離してから、もう一度キャリブレーションしてください。</translation>
+        <source>The stage stands at %1 = %2&#xa0;µm. The calibration would move it to %3&#xa0;µm, beyond the end of its travel at %4&#xa0;µm. Move the stage at least %5&#xa0;µm away from that end and calibrate again.</source>
+        <translation>ステージは %1 = %2&#xa0;µm にあります。校正ではステージが %3&#xa0;µm まで移動し、%4&#xa0;µm にある移動範囲の端を越えてしまいます。ステージをその端から %5&#xa0;µm 以上離してから、もう一度校正してください。</translation>
     </message>
     <message>
         <source>The camera gave no live image to take the pattern from.</source>
         <translation>パターンを取得するためのライブ画像がカメラから得られませんでした。</translation>
     </message>
     <message>
-        <source>The pattern could not be taken from the middle of the live image of %1 pixels.</source>
-        <translation>%1 ピクセルのライブ画像の中央からパターンを取得できませんでした。</translation>
+        <source>The pattern could not be taken from the middle of the live image of %1&#xa0;pixels.</source>
+        <translation>%1&#xa0;ピクセルのライブ画像の中央からパターンを取得できませんでした。</translation>
     </message>
     <message>
-        <source>After the stage&apos;s move of %1 the live image moved by only %2 pixels; at least %3 pixels are needed.</source>
-        <translation>ステージを %1 移動した後、ライブ画像は %2 ピクセルしか動きませんでした。少なくとも %3 ピクセル必要です。</translation>
+        <source>After the stage&apos;s move of %1 the live image moved by only %2&#xa0;pixels; at least %3&#xa0;pixels are needed.</source>
+        <translation>ステージを %1 移動した後、ライブ画像は %2&#xa0;ピクセルしか動きませんでした。少なくとも %3&#xa0;ピクセル必要です。</translation>
     </message>
     <message>
         <source>The camera gave no live image after the stage&apos;s move of %1.</source>
         <translation>ステージを %1 移動した後、カメラからライブ画像が得られませんでした。</translation>
     </message>
     <message>
-        <source>After the stage&apos;s move of %1 the pattern&apos;s search area leaves the live image of %2 pixels.</source>
-        <translation>ステージを %1 移動した後、パターンの検索範囲が %2 ピクセルのライブ画像からはみ出します。</translation>
+        <source>After the stage&apos;s move of %1 the pattern&apos;s search area leaves the live image of %2&#xa0;pixels.</source>
+        <translation>ステージを %1 移動した後、パターンの検索範囲が %2&#xa0;ピクセルのライブ画像からはみ出します。</translation>
     </message>
     <message>
         <source>After the stage&apos;s move of %1 the pattern was not found in the live image (match %2, at least %3 is needed). The specimen may show too little structure or be out of focus.</source>
         <translation>ステージを %1 移動した後、ライブ画像でパターンが見つかりませんでした (一致度 %2、%3 以上が必要)。標本の構造が少なすぎるか、フォーカスが合っていない可能性があります。</translation>
     </message>
     <message>
-        <source>The stage&apos;s move of %1 was broken off at X = %2 µm, Y = %3 µm.</source>
-        <translation>ステージの %1 の移動は X = %2 µm、Y = %3 µm で中断されました。</translation>
+        <source>The stage&apos;s move of %1 was broken off at X = %2&#xa0;µm, Y = %3&#xa0;µm.</source>
+        <translation>ステージの %1 の移動は X = %2&#xa0;µm、Y = %3&#xa0;µm で中断されました。</translation>
     </message>
     <message>
-        <source>The stage&apos;s move of %1 covered %2 µm and ended at X = %3 µm, Y = %4 µm.</source>
-        <translation>ステージの %1 の移動は %2 µm 進み、X = %3 µm、Y = %4 µm で終了しました。</translation>
+        <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X = %3&#xa0;µm, Y = %4&#xa0;µm.</source>
+        <translation>ステージの %1 の移動は %2&#xa0;µm 進み、X = %3&#xa0;µm、Y = %4&#xa0;µm で終了しました。</translation>
+    </message>
+    <message>
+        <source>The stage stands at X = %1&#xa0;µm, Y = %2&#xa0;µm. The calibration would move it to X = %3&#xa0;µm and Y = %4&#xa0;µm, beyond the ends of its travel at X = %5&#xa0;µm and Y = %6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>
+        <translation>ステージは X = %1&#xa0;µm、Y = %2&#xa0;µm にあります。校正ではステージが X = %3&#xa0;µm、Y = %4&#xa0;µm まで移動し、X = %5&#xa0;µm と Y = %6&#xa0;µm にある移動範囲の端を越えてしまいます。ステージを X の端から %7&#xa0;µm 以上、Y の端から %8&#xa0;µm 以上離してから、もう一度校正してください。</translation>
+    </message>
+    <message>
+        <source>The stage did not tell where it stood before its move of %1.</source>
+        <translation>ステージは %1 の移動の前に位置を報告しませんでした。</translation>
     </message>
 </context>
 <context>
@@ -208,11 +216,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Create calibration</source>
-        <translation>キャリブレーションを作成</translation>
+        <translation>校正を作成</translation>
     </message>
     <message>
         <source>Creates new lens calibration using the XY stage.</source>
-        <translation>XY ステージを使用して、新しい対物レンズのキャリブレーションを作成します。</translation>
+        <translation>XY ステージを使用して、新しい対物レンズの校正を作成します。</translation>
     </message>
     <message>
         <source>Z</source>

@@ -5,13 +5,13 @@
     <name>TaCalibSelDialogUi</name>
     <message>
         <source>Calibration successful</source>
-        <translation>캘리브레이션 성공</translation>
+        <translation>교정 성공</translation>
     </message>
     <message>
         <source>Stage calibration finished.
 Redefine calibration for the selected objective?</source>
-        <translation>스테이지 캘리브레이션이 완료되었습니다.
-선택한 대물렌즈의 캘리브레이션을 다시 정의하시겠습니까?</translation>
+        <translation>스테이지 교정이 완료되었습니다.
+선택한 대물렌즈의 교정을 다시 정의하시겠습니까?</translation>
     </message>
 </context>
 <context>
@@ -65,11 +65,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Calibration failed</source>
-        <translation>캘리브레이션 실패</translation>
+        <translation>교정 실패</translation>
     </message>
     <message>
         <source>Couldn&apos;t set calibration</source>
-        <translation>캘리브레이션을 설정할 수 없습니다</translation>
+        <translation>교정을 설정할 수 없습니다</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -84,11 +84,11 @@ Redefine calibration for the selected objective?</source>
         <translation>스테이지가 이동을 거부했습니다: %1</translation>
     </message>
     <message>
-        <source>The stage did not report the end of its move within %1 s.</source>
+        <source>The stage did not report the end of its move within %1&#xa0;s.</source>
         <translation>스테이지가 %1초 안에 이동 종료를 보고하지 않았습니다.</translation>
     </message>
     <message>
-        <source>The camera showed no live image of the stage at rest within %1 s.</source>
+        <source>The camera showed no live image of the stage at rest within %1&#xa0;s.</source>
         <translation>카메라가 %1초 안에 정지한 스테이지의 라이브 영상을 표시하지 않았습니다.</translation>
     </message>
     <message>
@@ -96,40 +96,48 @@ Redefine calibration for the selected objective?</source>
         <translation>XY 스테이지가 꺼져 있거나 더 이상 연결되어 있지 않습니다.</translation>
     </message>
     <message>
-        <source>The stage stands at %1 = %2 µm. The calibration would move it to %3 µm, beyond the end of its travel at %4 µm. Move the stage at least %5 µm away from that end and calibrate again.</source>
-        <translation>스테이지가 %1 = %2 µm에 있습니다. 캘리브레이션을 하면 스테이지가 %3 µm로 이동하여 %4 µm에 있는 이동 범위의 끝을 넘게 됩니다. 스테이지를 그 끝에서 %5 µm 이상 떨어뜨린 후 다시 캘리브레이션하십시오.</translation>
+        <source>The stage stands at %1 = %2&#xa0;µm. The calibration would move it to %3&#xa0;µm, beyond the end of its travel at %4&#xa0;µm. Move the stage at least %5&#xa0;µm away from that end and calibrate again.</source>
+        <translation>스테이지가 %1 = %2&#xa0;µm에 있습니다. 교정을 하면 스테이지가 %3&#xa0;µm로 이동하여 %4&#xa0;µm에 있는 이동 범위의 끝을 넘게 됩니다. 스테이지를 그 끝에서 %5&#xa0;µm 이상 떨어뜨린 후 다시 교정하십시오.</translation>
     </message>
     <message>
         <source>The camera gave no live image to take the pattern from.</source>
         <translation>카메라가 패턴을 가져올 라이브 영상을 제공하지 않았습니다.</translation>
     </message>
     <message>
-        <source>The pattern could not be taken from the middle of the live image of %1 pixels.</source>
-        <translation>%1 픽셀 라이브 영상의 가운데에서 패턴을 가져올 수 없습니다.</translation>
+        <source>The pattern could not be taken from the middle of the live image of %1&#xa0;pixels.</source>
+        <translation>%1&#xa0;픽셀 라이브 영상의 가운데에서 패턴을 가져올 수 없습니다.</translation>
     </message>
     <message>
-        <source>After the stage&apos;s move of %1 the live image moved by only %2 pixels; at least %3 pixels are needed.</source>
-        <translation>스테이지를 %1 이동한 후 라이브 영상이 %2 픽셀만 움직였습니다. 최소 %3 픽셀이 필요합니다.</translation>
+        <source>After the stage&apos;s move of %1 the live image moved by only %2&#xa0;pixels; at least %3&#xa0;pixels are needed.</source>
+        <translation>스테이지를 %1 이동한 후 라이브 영상이 %2&#xa0;픽셀만 움직였습니다. 최소 %3&#xa0;픽셀이 필요합니다.</translation>
     </message>
     <message>
         <source>The camera gave no live image after the stage&apos;s move of %1.</source>
         <translation>스테이지를 %1 이동한 후 카메라가 라이브 영상을 제공하지 않았습니다.</translation>
     </message>
     <message>
-        <source>After the stage&apos;s move of %1 the pattern&apos;s search area leaves the live image of %2 pixels.</source>
-        <translation>스테이지를 %1 이동한 후 패턴의 검색 영역이 %2 픽셀 라이브 영상을 벗어납니다.</translation>
+        <source>After the stage&apos;s move of %1 the pattern&apos;s search area leaves the live image of %2&#xa0;pixels.</source>
+        <translation>스테이지를 %1 이동한 후 패턴의 검색 영역이 %2&#xa0;픽셀 라이브 영상을 벗어납니다.</translation>
     </message>
     <message>
         <source>After the stage&apos;s move of %1 the pattern was not found in the live image (match %2, at least %3 is needed). The specimen may show too little structure or be out of focus.</source>
         <translation>스테이지를 %1 이동한 후 라이브 영상에서 패턴을 찾지 못했습니다(일치도 %2, 최소 %3 필요). 표본의 구조가 너무 적거나 초점이 맞지 않았을 수 있습니다.</translation>
     </message>
     <message>
-        <source>The stage&apos;s move of %1 was broken off at X = %2 µm, Y = %3 µm.</source>
-        <translation>스테이지의 %1 이동이 X = %2 µm, Y = %3 µm에서 중단되었습니다.</translation>
+        <source>The stage&apos;s move of %1 was broken off at X = %2&#xa0;µm, Y = %3&#xa0;µm.</source>
+        <translation>스테이지의 %1 이동이 X = %2&#xa0;µm, Y = %3&#xa0;µm에서 중단되었습니다.</translation>
     </message>
     <message>
-        <source>The stage&apos;s move of %1 covered %2 µm and ended at X = %3 µm, Y = %4 µm.</source>
-        <translation>스테이지의 %1 이동은 %2 µm를 움직여 X = %3 µm, Y = %4 µm에서 끝났습니다.</translation>
+        <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X = %3&#xa0;µm, Y = %4&#xa0;µm.</source>
+        <translation>스테이지의 %1 이동은 %2&#xa0;µm를 움직여 X = %3&#xa0;µm, Y = %4&#xa0;µm에서 끝났습니다.</translation>
+    </message>
+    <message>
+        <source>The stage stands at X = %1&#xa0;µm, Y = %2&#xa0;µm. The calibration would move it to X = %3&#xa0;µm and Y = %4&#xa0;µm, beyond the ends of its travel at X = %5&#xa0;µm and Y = %6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>
+        <translation>스테이지가 X = %1&#xa0;µm, Y = %2&#xa0;µm에 있습니다. 교정을 하면 스테이지가 X = %3&#xa0;µm, Y = %4&#xa0;µm로 이동하여 X = %5&#xa0;µm와 Y = %6&#xa0;µm에 있는 이동 범위의 끝을 넘게 됩니다. 스테이지를 X의 끝에서 %7&#xa0;µm 이상, Y의 끝에서 %8&#xa0;µm 이상 떨어뜨린 후 다시 교정하십시오.</translation>
+    </message>
+    <message>
+        <source>The stage did not tell where it stood before its move of %1.</source>
+        <translation>스테이지가 %1 이동 전에 위치를 알려 주지 않았습니다.</translation>
     </message>
 </context>
 <context>
@@ -208,11 +216,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Create calibration</source>
-        <translation>캘리브레이션 만들기</translation>
+        <translation>교정 만들기</translation>
     </message>
     <message>
         <source>Creates new lens calibration using the XY stage.</source>
-        <translation>XY 스테이지를 사용하여 새 대물렌즈 캘리브레이션을 만듭니다.</translation>
+        <translation>XY 스테이지를 사용하여 새 대물렌즈 교정을 만듭니다.</translation>
     </message>
     <message>
         <source>Z</source>
@@ -248,7 +256,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Go to predefined position 1. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation>미리 정의된 위치 1로 이동합니다. 위치를 정의하려면 &apos;S&apos; 버튼을 누른 다음 이 버튼을 누르십시오.</translation>
+        <translation>미리 정의된 위치 1로 이동합니다. 위치를 정의하려면 “S” 버튼을 누른 다음 이 버튼을 누르십시오.</translation>
     </message>
     <message>
         <source>2</source>
@@ -260,7 +268,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Go to predefined position 2. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation>미리 정의된 위치 2로 이동합니다. 위치를 정의하려면 &apos;S&apos; 버튼을 누른 다음 이 버튼을 누르십시오.</translation>
+        <translation>미리 정의된 위치 2로 이동합니다. 위치를 정의하려면 “S” 버튼을 누른 다음 이 버튼을 누르십시오.</translation>
     </message>
     <message>
         <source>3</source>
@@ -272,7 +280,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Go to predefined position 3. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation>미리 정의된 위치 3으로 이동합니다. 위치를 정의하려면 &apos;S&apos; 버튼을 누른 다음 이 버튼을 누르십시오.</translation>
+        <translation>미리 정의된 위치 3으로 이동합니다. 위치를 정의하려면 “S” 버튼을 누른 다음 이 버튼을 누르십시오.</translation>
     </message>
     <message>
         <source>C</source>

@@ -84,52 +84,60 @@ Zdefiniować ponownie kalibrację wybranego obiektywu?</translation>
         <translation>Stolik odrzucił ruch: %1</translation>
     </message>
     <message>
-        <source>The stage did not report the end of its move within %1 s.</source>
-        <translation>Stolik nie zgłosił końca ruchu w ciągu %1 s.</translation>
+        <source>The stage did not report the end of its move within %1&#xa0;s.</source>
+        <translation>Stolik nie zgłosił końca ruchu w ciągu %1&#xa0;s.</translation>
     </message>
     <message>
-        <source>The camera showed no live image of the stage at rest within %1 s.</source>
-        <translation>Kamera nie pokazała obrazu na żywo nieruchomego stolika w ciągu %1 s.</translation>
+        <source>The camera showed no live image of the stage at rest within %1&#xa0;s.</source>
+        <translation>Kamera nie pokazała obrazu na żywo nieruchomego stolika w ciągu %1&#xa0;s.</translation>
     </message>
     <message>
         <source>The XY stage is switched off or no longer connected.</source>
         <translation>Stolik XY jest wyłączony lub nie jest już podłączony.</translation>
     </message>
     <message>
-        <source>The stage stands at %1 = %2 µm. The calibration would move it to %3 µm, beyond the end of its travel at %4 µm. Move the stage at least %5 µm away from that end and calibrate again.</source>
-        <translation>Stolik stoi w położeniu %1 = %2 µm. Kalibracja przesunęłaby go do %3 µm, poza koniec zakresu ruchu przy %4 µm. Odsuń stolik co najmniej o %5 µm od tego końca i ponów kalibrację.</translation>
+        <source>The stage stands at %1 = %2&#xa0;µm. The calibration would move it to %3&#xa0;µm, beyond the end of its travel at %4&#xa0;µm. Move the stage at least %5&#xa0;µm away from that end and calibrate again.</source>
+        <translation>Stolik stoi w położeniu %1 = %2&#xa0;µm. Kalibracja przesunęłaby go do %3&#xa0;µm, poza koniec zakresu ruchu przy %4&#xa0;µm. Odsuń stolik co najmniej o %5&#xa0;µm od tego końca i ponów kalibrację.</translation>
     </message>
     <message>
         <source>The camera gave no live image to take the pattern from.</source>
         <translation>Kamera nie dostarczyła obrazu na żywo, z którego można pobrać wzorzec.</translation>
     </message>
     <message>
-        <source>The pattern could not be taken from the middle of the live image of %1 pixels.</source>
-        <translation>Nie udało się pobrać wzorca ze środka obrazu na żywo o wymiarach %1 pikseli.</translation>
+        <source>The pattern could not be taken from the middle of the live image of %1&#xa0;pixels.</source>
+        <translation>Nie udało się pobrać wzorca ze środka obrazu na żywo o wymiarach %1&#xa0;pikseli.</translation>
     </message>
     <message>
-        <source>After the stage&apos;s move of %1 the live image moved by only %2 pixels; at least %3 pixels are needed.</source>
-        <translation>Po ruchu stolika o %1 obraz na żywo przesunął się tylko o %2 pikseli; potrzeba co najmniej %3 pikseli.</translation>
+        <source>After the stage&apos;s move of %1 the live image moved by only %2&#xa0;pixels; at least %3&#xa0;pixels are needed.</source>
+        <translation>Po ruchu stolika o %1 obraz na żywo przesunął się tylko o %2&#xa0;pikseli; potrzeba co najmniej %3&#xa0;pikseli.</translation>
     </message>
     <message>
         <source>The camera gave no live image after the stage&apos;s move of %1.</source>
         <translation>Kamera nie dostarczyła obrazu na żywo po ruchu stolika o %1.</translation>
     </message>
     <message>
-        <source>After the stage&apos;s move of %1 the pattern&apos;s search area leaves the live image of %2 pixels.</source>
-        <translation>Po ruchu stolika o %1 obszar wyszukiwania wzorca wychodzi poza obraz na żywo o wymiarach %2 pikseli.</translation>
+        <source>After the stage&apos;s move of %1 the pattern&apos;s search area leaves the live image of %2&#xa0;pixels.</source>
+        <translation>Po ruchu stolika o %1 obszar wyszukiwania wzorca wychodzi poza obraz na żywo o wymiarach %2&#xa0;pikseli.</translation>
     </message>
     <message>
         <source>After the stage&apos;s move of %1 the pattern was not found in the live image (match %2, at least %3 is needed). The specimen may show too little structure or be out of focus.</source>
         <translation>Po ruchu stolika o %1 nie znaleziono wzorca w obrazie na żywo (dopasowanie %2, potrzeba co najmniej %3). Preparat może mieć zbyt mało struktury lub być nieostry.</translation>
     </message>
     <message>
-        <source>The stage&apos;s move of %1 was broken off at X = %2 µm, Y = %3 µm.</source>
-        <translation>Ruch stolika o %1 został przerwany w położeniu X = %2 µm, Y = %3 µm.</translation>
+        <source>The stage&apos;s move of %1 was broken off at X = %2&#xa0;µm, Y = %3&#xa0;µm.</source>
+        <translation>Ruch stolika o %1 został przerwany w położeniu X = %2&#xa0;µm, Y = %3&#xa0;µm.</translation>
     </message>
     <message>
-        <source>The stage&apos;s move of %1 covered %2 µm and ended at X = %3 µm, Y = %4 µm.</source>
-        <translation>Ruch stolika o %1 pokonał %2 µm i zakończył się w położeniu X = %3 µm, Y = %4 µm.</translation>
+        <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X = %3&#xa0;µm, Y = %4&#xa0;µm.</source>
+        <translation>Ruch stolika o %1 pokonał %2&#xa0;µm i zakończył się w położeniu X = %3&#xa0;µm, Y = %4&#xa0;µm.</translation>
+    </message>
+    <message>
+        <source>The stage stands at X = %1&#xa0;µm, Y = %2&#xa0;µm. The calibration would move it to X = %3&#xa0;µm and Y = %4&#xa0;µm, beyond the ends of its travel at X = %5&#xa0;µm and Y = %6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>
+        <translation>Stolik stoi w położeniu X = %1&#xa0;µm, Y = %2&#xa0;µm. Kalibracja przesunęłaby go do X = %3&#xa0;µm i Y = %4&#xa0;µm, poza końce zakresu ruchu przy X = %5&#xa0;µm i Y = %6&#xa0;µm. Odsuń stolik co najmniej o %7&#xa0;µm od końca w X i co najmniej o %8&#xa0;µm od końca w Y i ponów kalibrację.</translation>
+    </message>
+    <message>
+        <source>The stage did not tell where it stood before its move of %1.</source>
+        <translation>Stolik nie podał, gdzie stał przed ruchem o %1.</translation>
     </message>
 </context>
 <context>
@@ -252,15 +260,15 @@ Zdefiniować ponownie kalibrację wybranego obiektywu?</translation>
     </message>
     <message>
         <source>Go to predefined position 1. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation>Przechodzi do zapisanej pozycji 1. Aby ją zapisać, naciśnij &apos;S&apos;, a potem ten przycisk.</translation>
+        <translation>Przechodzi do zapisanej pozycji 1. Aby ją zapisać, naciśnij „S”, a potem ten przycisk.</translation>
     </message>
     <message>
         <source>Go to predefined position 2. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation>Przechodzi do zapisanej pozycji 2. Aby ją zapisać, naciśnij &apos;S&apos;, a potem ten przycisk.</translation>
+        <translation>Przechodzi do zapisanej pozycji 2. Aby ją zapisać, naciśnij „S”, a potem ten przycisk.</translation>
     </message>
     <message>
         <source>Go to predefined position 3. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation>Przechodzi do zapisanej pozycji 3. Aby ją zapisać, naciśnij &apos;S&apos;, a potem ten przycisk.</translation>
+        <translation>Przechodzi do zapisanej pozycji 3. Aby ją zapisać, naciśnij „S”, a potem ten przycisk.</translation>
     </message>
     <message>
         <source>Go to center position</source>

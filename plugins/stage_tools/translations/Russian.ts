@@ -84,31 +84,31 @@ Redefine calibration for the selected objective?</source>
         <translation>Столик отклонил перемещение: %1</translation>
     </message>
     <message>
-        <source>The stage did not report the end of its move within %1 s.</source>
-        <translation>Столик не сообщил о завершении перемещения в течение %1 с.</translation>
+        <source>The stage did not report the end of its move within %1&#xa0;s.</source>
+        <translation>Столик не сообщил о завершении перемещения в течение %1&#xa0;с.</translation>
     </message>
     <message>
-        <source>The camera showed no live image of the stage at rest within %1 s.</source>
-        <translation>Камера не показала живое изображение неподвижного столика в течение %1 с.</translation>
+        <source>The camera showed no live image of the stage at rest within %1&#xa0;s.</source>
+        <translation>Камера не показала живое изображение неподвижного столика в течение %1&#xa0;с.</translation>
     </message>
     <message>
         <source>The XY stage is switched off or no longer connected.</source>
         <translation>XY-столик выключен или больше не подключён.</translation>
     </message>
     <message>
-        <source>The stage stands at %1 = %2 µm. The calibration would move it to %3 µm, beyond the end of its travel at %4 µm. Move the stage at least %5 µm away from that end and calibrate again.</source>
-        <translation>Столик находится в положении %1 = %2 µm. Калибровка переместила бы его в %3 µm, за конец его хода при %4 µm. Отведите столик от этого конца не менее чем на %5 µm и повторите калибровку.</translation>
+        <source>The stage stands at %1 = %2&#xa0;µm. The calibration would move it to %3&#xa0;µm, beyond the end of its travel at %4&#xa0;µm. Move the stage at least %5&#xa0;µm away from that end and calibrate again.</source>
+        <translation>Столик находится в положении %1 = %2&#xa0;µm. Калибровка переместила бы его в %3&#xa0;µm, за конец его хода при %4&#xa0;µm. Отведите столик от этого конца не менее чем на %5&#xa0;µm и повторите калибровку.</translation>
     </message>
     <message>
         <source>The camera gave no live image to take the pattern from.</source>
         <translation>Камера не дала живого изображения, из которого можно взять шаблон.</translation>
     </message>
     <message>
-        <source>The pattern could not be taken from the middle of the live image of %1 pixels.</source>
-        <translation>Не удалось взять шаблон из середины живого изображения размером %1 пикселей.</translation>
+        <source>The pattern could not be taken from the middle of the live image of %1&#xa0;pixels.</source>
+        <translation>Не удалось взять шаблон из середины живого изображения размером %1&#xa0;пикселей.</translation>
     </message>
     <message>
-        <source>After the stage&apos;s move of %1 the live image moved by only %2 pixels; at least %3 pixels are needed.</source>
+        <source>After the stage&apos;s move of %1 the live image moved by only %2&#xa0;pixels; at least %3&#xa0;pixels are needed.</source>
         <translation>После перемещения столика на %1 живое изображение сдвинулось только на %2 пикс.; нужно не менее %3 пикс.</translation>
     </message>
     <message>
@@ -116,20 +116,28 @@ Redefine calibration for the selected objective?</source>
         <translation>Камера не дала живого изображения после перемещения столика на %1.</translation>
     </message>
     <message>
-        <source>After the stage&apos;s move of %1 the pattern&apos;s search area leaves the live image of %2 pixels.</source>
-        <translation>После перемещения столика на %1 область поиска шаблона выходит за пределы живого изображения размером %2 пикселей.</translation>
+        <source>After the stage&apos;s move of %1 the pattern&apos;s search area leaves the live image of %2&#xa0;pixels.</source>
+        <translation>После перемещения столика на %1 область поиска шаблона выходит за пределы живого изображения размером %2&#xa0;пикселей.</translation>
     </message>
     <message>
         <source>After the stage&apos;s move of %1 the pattern was not found in the live image (match %2, at least %3 is needed). The specimen may show too little structure or be out of focus.</source>
         <translation>После перемещения столика на %1 шаблон не найден в живом изображении (совпадение %2, нужно не менее %3). Возможно, у препарата слишком мало структуры или он не в фокусе.</translation>
     </message>
     <message>
-        <source>The stage&apos;s move of %1 was broken off at X = %2 µm, Y = %3 µm.</source>
-        <translation>Перемещение столика на %1 прервано в положении X = %2 µm, Y = %3 µm.</translation>
+        <source>The stage&apos;s move of %1 was broken off at X = %2&#xa0;µm, Y = %3&#xa0;µm.</source>
+        <translation>Перемещение столика на %1 прервано в положении X = %2&#xa0;µm, Y = %3&#xa0;µm.</translation>
     </message>
     <message>
-        <source>The stage&apos;s move of %1 covered %2 µm and ended at X = %3 µm, Y = %4 µm.</source>
-        <translation>Перемещение столика на %1 прошло %2 µm и закончилось в положении X = %3 µm, Y = %4 µm.</translation>
+        <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X = %3&#xa0;µm, Y = %4&#xa0;µm.</source>
+        <translation>Перемещение столика на %1 прошло %2&#xa0;µm и закончилось в положении X = %3&#xa0;µm, Y = %4&#xa0;µm.</translation>
+    </message>
+    <message>
+        <source>The stage stands at X = %1&#xa0;µm, Y = %2&#xa0;µm. The calibration would move it to X = %3&#xa0;µm and Y = %4&#xa0;µm, beyond the ends of its travel at X = %5&#xa0;µm and Y = %6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>
+        <translation>Столик находится в положении X = %1&#xa0;µm, Y = %2&#xa0;µm. Калибровка переместила бы его в X = %3&#xa0;µm и Y = %4&#xa0;µm, за концы его хода при X = %5&#xa0;µm и Y = %6&#xa0;µm. Отведите столик от конца по X не менее чем на %7&#xa0;µm и от конца по Y не менее чем на %8&#xa0;µm и повторите калибровку.</translation>
+    </message>
+    <message>
+        <source>The stage did not tell where it stood before its move of %1.</source>
+        <translation>Столик не сообщил, где он находился перед перемещением на %1.</translation>
     </message>
 </context>
 <context>

@@ -84,52 +84,60 @@ Znova definovať kalibráciu pre vybraný objektív?</translation>
         <translation>Stolík odmietol posun: %1</translation>
     </message>
     <message>
-        <source>The stage did not report the end of its move within %1 s.</source>
-        <translation>Stolík neohlásil koniec posunu do %1 s.</translation>
+        <source>The stage did not report the end of its move within %1&#xa0;s.</source>
+        <translation>Stolík neohlásil koniec posunu do %1&#xa0;s.</translation>
     </message>
     <message>
-        <source>The camera showed no live image of the stage at rest within %1 s.</source>
-        <translation>Kamera neukázala živý obraz stojaceho stolíka do %1 s.</translation>
+        <source>The camera showed no live image of the stage at rest within %1&#xa0;s.</source>
+        <translation>Kamera neukázala živý obraz stojaceho stolíka do %1&#xa0;s.</translation>
     </message>
     <message>
         <source>The XY stage is switched off or no longer connected.</source>
         <translation>Stolík XY je vypnutý alebo už nie je pripojený.</translation>
     </message>
     <message>
-        <source>The stage stands at %1 = %2 µm. The calibration would move it to %3 µm, beyond the end of its travel at %4 µm. Move the stage at least %5 µm away from that end and calibrate again.</source>
-        <translation>Stolík stojí na %1 = %2 µm. Kalibrácia by ho posunula na %3 µm, za koniec jeho dráhy na %4 µm. Posuňte stolík aspoň o %5 µm od tohto konca a kalibrujte znova.</translation>
+        <source>The stage stands at %1 = %2&#xa0;µm. The calibration would move it to %3&#xa0;µm, beyond the end of its travel at %4&#xa0;µm. Move the stage at least %5&#xa0;µm away from that end and calibrate again.</source>
+        <translation>Stolík stojí na %1 = %2&#xa0;µm. Kalibrácia by ho posunula na %3&#xa0;µm, za koniec jeho dráhy na %4&#xa0;µm. Posuňte stolík aspoň o %5&#xa0;µm od tohto konca a kalibrujte znova.</translation>
     </message>
     <message>
         <source>The camera gave no live image to take the pattern from.</source>
         <translation>Kamera neposkytla živý obraz, z ktorého by sa dal vziať vzor.</translation>
     </message>
     <message>
-        <source>The pattern could not be taken from the middle of the live image of %1 pixels.</source>
-        <translation>Vzor sa nepodarilo vziať zo stredu živého obrazu s rozmermi %1 pixelov.</translation>
+        <source>The pattern could not be taken from the middle of the live image of %1&#xa0;pixels.</source>
+        <translation>Vzor sa nepodarilo vziať zo stredu živého obrazu s rozmermi %1&#xa0;pixelov.</translation>
     </message>
     <message>
-        <source>After the stage&apos;s move of %1 the live image moved by only %2 pixels; at least %3 pixels are needed.</source>
-        <translation>Po posune stolíka o %1 sa živý obraz posunul len o %2 pixelov; potrebných je aspoň %3 pixelov.</translation>
+        <source>After the stage&apos;s move of %1 the live image moved by only %2&#xa0;pixels; at least %3&#xa0;pixels are needed.</source>
+        <translation>Po posune stolíka o %1 sa živý obraz posunul len o %2&#xa0;pixelov; potrebných je aspoň %3&#xa0;pixelov.</translation>
     </message>
     <message>
         <source>The camera gave no live image after the stage&apos;s move of %1.</source>
         <translation>Kamera neposkytla živý obraz po posune stolíka o %1.</translation>
     </message>
     <message>
-        <source>After the stage&apos;s move of %1 the pattern&apos;s search area leaves the live image of %2 pixels.</source>
-        <translation>Po posune stolíka o %1 oblasť hľadania vzoru presahuje živý obraz s rozmermi %2 pixelov.</translation>
+        <source>After the stage&apos;s move of %1 the pattern&apos;s search area leaves the live image of %2&#xa0;pixels.</source>
+        <translation>Po posune stolíka o %1 oblasť hľadania vzoru presahuje živý obraz s rozmermi %2&#xa0;pixelov.</translation>
     </message>
     <message>
         <source>After the stage&apos;s move of %1 the pattern was not found in the live image (match %2, at least %3 is needed). The specimen may show too little structure or be out of focus.</source>
         <translation>Po posune stolíka o %1 sa vzor v živom obraze nenašiel (zhoda %2, potrebná aspoň %3). Preparát možno má príliš málo štruktúry alebo nie je zaostrený.</translation>
     </message>
     <message>
-        <source>The stage&apos;s move of %1 was broken off at X = %2 µm, Y = %3 µm.</source>
-        <translation>Posun stolíka o %1 bol prerušený na X = %2 µm, Y = %3 µm.</translation>
+        <source>The stage&apos;s move of %1 was broken off at X = %2&#xa0;µm, Y = %3&#xa0;µm.</source>
+        <translation>Posun stolíka o %1 bol prerušený na X = %2&#xa0;µm, Y = %3&#xa0;µm.</translation>
     </message>
     <message>
-        <source>The stage&apos;s move of %1 covered %2 µm and ended at X = %3 µm, Y = %4 µm.</source>
-        <translation>Posun stolíka o %1 prešiel %2 µm a skončil na X = %3 µm, Y = %4 µm.</translation>
+        <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X = %3&#xa0;µm, Y = %4&#xa0;µm.</source>
+        <translation>Posun stolíka o %1 prešiel %2&#xa0;µm a skončil na X = %3&#xa0;µm, Y = %4&#xa0;µm.</translation>
+    </message>
+    <message>
+        <source>The stage stands at X = %1&#xa0;µm, Y = %2&#xa0;µm. The calibration would move it to X = %3&#xa0;µm and Y = %4&#xa0;µm, beyond the ends of its travel at X = %5&#xa0;µm and Y = %6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>
+        <translation>Stolík stojí na X = %1&#xa0;µm, Y = %2&#xa0;µm. Kalibrácia by ho posunula na X = %3&#xa0;µm a Y = %4&#xa0;µm, za konce jeho dráhy na X = %5&#xa0;µm a Y = %6&#xa0;µm. Posuňte stolík aspoň o %7&#xa0;µm od konca v X a aspoň o %8&#xa0;µm od konca v Y a kalibrujte znova.</translation>
+    </message>
+    <message>
+        <source>The stage did not tell where it stood before its move of %1.</source>
+        <translation>Stolík neoznámil, kde stál pred posunom o %1.</translation>
     </message>
 </context>
 <context>

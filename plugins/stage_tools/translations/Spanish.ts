@@ -84,52 +84,60 @@ Redefine calibration for the selected objective?</source>
         <translation>La platina rechazó el movimiento: %1</translation>
     </message>
     <message>
-        <source>The stage did not report the end of its move within %1 s.</source>
-        <translation>La platina no notificó el final de su movimiento en %1 s.</translation>
+        <source>The stage did not report the end of its move within %1&#xa0;s.</source>
+        <translation>La platina no notificó el final de su movimiento en %1&#xa0;s.</translation>
     </message>
     <message>
-        <source>The camera showed no live image of the stage at rest within %1 s.</source>
-        <translation>La cámara no mostró ninguna imagen en vivo de la platina detenida en %1 s.</translation>
+        <source>The camera showed no live image of the stage at rest within %1&#xa0;s.</source>
+        <translation>La cámara no mostró ninguna imagen en vivo de la platina detenida en %1&#xa0;s.</translation>
     </message>
     <message>
         <source>The XY stage is switched off or no longer connected.</source>
         <translation>La platina XY está apagada o ya no está conectada.</translation>
     </message>
     <message>
-        <source>The stage stands at %1 = %2 µm. The calibration would move it to %3 µm, beyond the end of its travel at %4 µm. Move the stage at least %5 µm away from that end and calibrate again.</source>
-        <translation>La platina está en %1 = %2 µm. La calibración la movería a %3 µm, más allá del final de su recorrido en %4 µm. Aleje la platina al menos %5 µm de ese extremo y vuelva a calibrar.</translation>
+        <source>The stage stands at %1 = %2&#xa0;µm. The calibration would move it to %3&#xa0;µm, beyond the end of its travel at %4&#xa0;µm. Move the stage at least %5&#xa0;µm away from that end and calibrate again.</source>
+        <translation>La platina está en %1 = %2&#xa0;µm. La calibración la movería a %3&#xa0;µm, más allá del final de su recorrido en %4&#xa0;µm. Aleje la platina al menos %5&#xa0;µm de ese extremo y vuelva a calibrar.</translation>
     </message>
     <message>
         <source>The camera gave no live image to take the pattern from.</source>
         <translation>La cámara no dio ninguna imagen en vivo de la que tomar el patrón.</translation>
     </message>
     <message>
-        <source>The pattern could not be taken from the middle of the live image of %1 pixels.</source>
-        <translation>No se pudo tomar el patrón del centro de la imagen en vivo de %1 píxeles.</translation>
+        <source>The pattern could not be taken from the middle of the live image of %1&#xa0;pixels.</source>
+        <translation>No se pudo tomar el patrón del centro de la imagen en vivo de %1&#xa0;píxeles.</translation>
     </message>
     <message>
-        <source>After the stage&apos;s move of %1 the live image moved by only %2 pixels; at least %3 pixels are needed.</source>
-        <translation>Tras el movimiento de la platina de %1 la imagen en vivo solo se desplazó %2 píxeles; se necesitan al menos %3 píxeles.</translation>
+        <source>After the stage&apos;s move of %1 the live image moved by only %2&#xa0;pixels; at least %3&#xa0;pixels are needed.</source>
+        <translation>Tras el movimiento de la platina de %1 la imagen en vivo solo se desplazó %2&#xa0;píxeles; se necesitan al menos %3&#xa0;píxeles.</translation>
     </message>
     <message>
         <source>The camera gave no live image after the stage&apos;s move of %1.</source>
         <translation>La cámara no dio ninguna imagen en vivo tras el movimiento de la platina de %1.</translation>
     </message>
     <message>
-        <source>After the stage&apos;s move of %1 the pattern&apos;s search area leaves the live image of %2 pixels.</source>
-        <translation>Tras el movimiento de la platina de %1 el área de búsqueda del patrón sale de la imagen en vivo de %2 píxeles.</translation>
+        <source>After the stage&apos;s move of %1 the pattern&apos;s search area leaves the live image of %2&#xa0;pixels.</source>
+        <translation>Tras el movimiento de la platina de %1 el área de búsqueda del patrón sale de la imagen en vivo de %2&#xa0;píxeles.</translation>
     </message>
     <message>
         <source>After the stage&apos;s move of %1 the pattern was not found in the live image (match %2, at least %3 is needed). The specimen may show too little structure or be out of focus.</source>
         <translation>Tras el movimiento de la platina de %1 no se encontró el patrón en la imagen en vivo (coincidencia %2, se necesita al menos %3). Puede que la muestra tenga muy poca estructura o esté desenfocada.</translation>
     </message>
     <message>
-        <source>The stage&apos;s move of %1 was broken off at X = %2 µm, Y = %3 µm.</source>
-        <translation>El movimiento de la platina de %1 se interrumpió en X = %2 µm, Y = %3 µm.</translation>
+        <source>The stage&apos;s move of %1 was broken off at X = %2&#xa0;µm, Y = %3&#xa0;µm.</source>
+        <translation>El movimiento de la platina de %1 se interrumpió en X = %2&#xa0;µm, Y = %3&#xa0;µm.</translation>
     </message>
     <message>
-        <source>The stage&apos;s move of %1 covered %2 µm and ended at X = %3 µm, Y = %4 µm.</source>
-        <translation>El movimiento de la platina de %1 recorrió %2 µm y terminó en X = %3 µm, Y = %4 µm.</translation>
+        <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X = %3&#xa0;µm, Y = %4&#xa0;µm.</source>
+        <translation>El movimiento de la platina de %1 recorrió %2&#xa0;µm y terminó en X = %3&#xa0;µm, Y = %4&#xa0;µm.</translation>
+    </message>
+    <message>
+        <source>The stage stands at X = %1&#xa0;µm, Y = %2&#xa0;µm. The calibration would move it to X = %3&#xa0;µm and Y = %4&#xa0;µm, beyond the ends of its travel at X = %5&#xa0;µm and Y = %6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>
+        <translation>La platina está en X = %1&#xa0;µm, Y = %2&#xa0;µm. La calibración la movería a X = %3&#xa0;µm e Y = %4&#xa0;µm, más allá de los extremos de su recorrido en X = %5&#xa0;µm e Y = %6&#xa0;µm. Aleje la platina al menos %7&#xa0;µm del extremo en X y al menos %8&#xa0;µm del extremo en Y y vuelva a calibrar.</translation>
+    </message>
+    <message>
+        <source>The stage did not tell where it stood before its move of %1.</source>
+        <translation>La platina no indicó dónde estaba antes de su movimiento de %1.</translation>
     </message>
 </context>
 <context>
@@ -248,7 +256,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Go to predefined position 1. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation>Va a la posición predefinida 1. Para definir la posición, pulse el botón &apos;S&apos; y luego este botón.</translation>
+        <translation>Va a la posición predefinida 1. Para definir la posición, pulse el botón «S» y luego este botón.</translation>
     </message>
     <message>
         <source>2</source>
@@ -260,7 +268,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Go to predefined position 2. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation>Va a la posición predefinida 2. Para definir la posición, pulse el botón &apos;S&apos; y luego este botón.</translation>
+        <translation>Va a la posición predefinida 2. Para definir la posición, pulse el botón «S» y luego este botón.</translation>
     </message>
     <message>
         <source>3</source>
@@ -272,7 +280,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Go to predefined position 3. To define the position, press &apos;S&apos; button and then this button.</source>
-        <translation>Va a la posición predefinida 3. Para definir la posición, pulse el botón &apos;S&apos; y luego este botón.</translation>
+        <translation>Va a la posición predefinida 3. Para definir la posición, pulse el botón «S» y luego este botón.</translation>
     </message>
     <message>
         <source>C</source>

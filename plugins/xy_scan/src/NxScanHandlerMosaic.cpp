@@ -68,7 +68,7 @@ ZuAppStatus NxScanHandler::prepareMosaic()
     if (!handled || !image) {
         delete image;
         return ZuAppStatus(ZuAppStatus::Error, 0,
-                           tr("Too big image (above %1 MPix) requested. Cannot create").arg(kMaxPlainMosaicPixels / 1000000),
+                           tr("Too big image (above %1\u00A0MPix) requested. Cannot create").arg(kMaxPlainMosaicPixels / 1000000),
                            QStringLiteral("NxScanHandler::runScan"));
     }
     m_bigMosaic = image;
@@ -86,7 +86,7 @@ ZuAppStatus NxScanHandler::allocatePlainMosaic(const QSize& size)
         m_plainMosaic = std::make_unique<ZuImage>(size.width(), size.height(), 3, ZuImage::Depth8, nullptr, 4);
     } catch (const ZuAppStatus& refused) {
         return ZuAppStatus(ZuAppStatus::Error, 0,
-                           tr("Cannot create the mosaic image of %1 x %2 pixels: %3")
+                           tr("Cannot create the mosaic image of %1 x %2\u00A0pixels: %3")
                                .arg(size.width())
                                .arg(size.height())
                                .arg(refused.getMessage()),

@@ -19,6 +19,8 @@
 #include "ZuSignalCenter.h"
 #include "ZuXYDriver.h"
 
+#include <QDockWidget>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -35,6 +37,31 @@ public:
 
 private:
     QToolButton* m_liveButton;
+};
+
+// As the program's main window: an image area, and the tools in a column (a dock) beside it.
+class DockedToolsWindow : public LiveButtonWindow
+{
+public:
+    DockedToolsWindow()
+    {
+        auto* imageArea = new QWidget;
+        imageArea->setMinimumSize(640, 480);
+        setCentralWidget(imageArea);
+        m_dock = new QDockWidget(this);
+        m_dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+        auto* column = new QWidget;
+        m_tools = new QVBoxLayout(column);
+        m_tools->addStretch(1);
+        m_dock->setWidget(column);
+        addDockWidget(Qt::RightDockWidgetArea, m_dock);
+    }
+    QVBoxLayout* getToolsLayout() override { return m_tools; }
+    QRect column() const { return QRect(m_dock->mapTo(this, QPoint()), m_dock->size()); }
+
+private:
+    QDockWidget* m_dock;
+    QVBoxLayout* m_tools;
 };
 
 } // namespace
@@ -189,6 +216,55 @@ private slots:
         QCOMPARE(box->cleanText(), keys);
         QCOMPARE(box->refusal(), taken ? QString()
                                        : refusal.arg(keys, QString::number(box->minimum()), QString::number(box->maximum())));
+    }
+
+    // In the program's window the refusal of a count or margin covers no caption ("Rows" above
+    // its field) nor control of the panel, and lies over the image area beside the column of
+    // tools, whichever way the language writes.
+    void aRefusalCoversNoCaptionNorControl_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        for (const char* field : {"theSbRows", "theSbCols", "theSbMargins"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, left to right").arg(field))) << field << Qt::LeftToRight;
+            QTest::newRow(qPrintable(QStringLiteral("%1, right to left").arg(field))) << field << Qt::RightToLeft;
+        }
+    }
+    void aRefusalCoversNoCaptionNorControl()
+    {
+        QFETCH(QString, field);
+        QFETCH(Qt::LayoutDirection, direction);
+        m_window.reset();
+        auto* docked = new DockedToolsWindow;
+        m_window.reset(docked);
+        m_window->setLayoutDirection(direction);
+        m_panel = new TaGuiAutomationXY(m_window.get());
+        activate();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QApplication::setActiveWindow(m_window.get());
+        auto* box = m_panel->findChild<TaCustomDoubleSpinBox*>(field);
+        QVERIFY(box && box->isVisible());
+        box->setFocus();
+        QTRY_VERIFY_WITH_TIMEOUT(box->hasFocus(), 60000);
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("1000"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY(!box->refusal().isEmpty());
+
+        const auto* notice = m_window->findChild<QLabel*>(QStringLiteral("theEntryNotice"));
+        QVERIFY(notice && notice->isVisible());
+        QStringList covered;
+        for (const QWidget* widget : m_window->findChildren<QWidget*>()) {
+            const bool controlOrCaption = qobject_cast<const QAbstractSpinBox*>(widget)
+                || qobject_cast<const QAbstractSlider*>(widget) || qobject_cast<const QAbstractButton*>(widget)
+                || qobject_cast<const QLabel*>(widget) || qobject_cast<const TaGuiStagePreview*>(widget);
+            if (widget != notice && controlOrCaption && widget->isVisible()
+                && notice->geometry().intersects(QRect(widget->mapTo(m_window.get(), QPoint()), widget->size())))
+                covered << widget->objectName();
+        }
+        QCOMPARE(covered, QStringList());
+        QVERIFY(!notice->geometry().intersects(docked->column()));
     }
 
     // A count or margin typed past its range stays in its field as typed, beside its refusal: the

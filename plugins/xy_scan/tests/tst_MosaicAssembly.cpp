@@ -152,7 +152,7 @@ private slots:
             return;
         }
         QVERIFY(status.isError());
-        QCOMPARE(status.getMessage(), QStringLiteral("Too big image (above 300 MPix) requested. Cannot create"));
+        QCOMPARE(status.getMessage(), QStringLiteral("Too big image (above 300\u00A0MPix) requested. Cannot create"));
         QCOMPARE(unanswered.runScan().getMessage(), status.getMessage());
         QCOMPARE(unanswered.commandsLeft(), 0);
         answer = true;

@@ -619,7 +619,7 @@ private slots:
 
         const ZuAppStatus status = handler->runScan();
         QVERIFY(status.isError());
-        QVERIFY2(status.getMessage().startsWith(QStringLiteral("Cannot create the mosaic image of %1 x %2 pixels: ")
+        QVERIFY2(status.getMessage().startsWith(QStringLiteral("Cannot create the mosaic image of %1 x %2\u00A0pixels: ")
                                                     .arg(mosaic.width())
                                                     .arg(mosaic.height())),
                  qPrintable(status.getMessage()));

@@ -28,12 +28,12 @@
         <translation>لقطة صورة</translation>
     </message>
     <message>
-        <source>Too big image (above %1 MPix) requested. Cannot create</source>
-        <translation>طُلبت صورة كبيرة جدًا (أكثر من %1 MPix). يتعذر إنشاؤها</translation>
+        <source>Too big image (above %1&#xa0;MPix) requested. Cannot create</source>
+        <translation>طُلبت صورة كبيرة جدًا (أكثر من %1&#xa0;MPix). يتعذر إنشاؤها</translation>
     </message>
     <message>
-        <source>Cannot create the mosaic image of %1 x %2 pixels: %3</source>
-        <translation>تعذّر إنشاء صورة الفسيفساء بحجم %1 x %2 بكسل: %3</translation>
+        <source>Cannot create the mosaic image of %1 x %2&#xa0;pixels: %3</source>
+        <translation>تعذّر إنشاء صورة الفسيفساء بحجم %1 x %2&#xa0;بكسل: %3</translation>
     </message>
 </context>
 <context>
@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Command: &apos;%0&apos; returned error. Repeat the command?</source>
-        <translation>الأمر: &apos;%0&apos; أعاد خطأ. هل تريد تكرار الأمر؟</translation>
+        <translation>الأمر: «%0» أعاد خطأ. هل تريد تكرار الأمر؟</translation>
     </message>
 </context>
 <context>

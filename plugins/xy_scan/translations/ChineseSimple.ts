@@ -28,12 +28,12 @@
         <translation>图像快照</translation>
     </message>
     <message>
-        <source>Too big image (above %1 MPix) requested. Cannot create</source>
-        <translation>请求的图像过大（超过 %1 MPix）。无法创建</translation>
+        <source>Too big image (above %1&#xa0;MPix) requested. Cannot create</source>
+        <translation>请求的图像过大（超过 %1&#xa0;MPix）。无法创建</translation>
     </message>
     <message>
-        <source>Cannot create the mosaic image of %1 x %2 pixels: %3</source>
-        <translation>无法创建 %1 x %2 像素的拼接图像：%3</translation>
+        <source>Cannot create the mosaic image of %1 x %2&#xa0;pixels: %3</source>
+        <translation>无法创建 %1 x %2&#xa0;像素的拼接图像：%3</translation>
     </message>
 </context>
 <context>

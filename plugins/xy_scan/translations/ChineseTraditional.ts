@@ -28,12 +28,12 @@
         <translation>影像快照</translation>
     </message>
     <message>
-        <source>Too big image (above %1 MPix) requested. Cannot create</source>
-        <translation>要求的影像過大（超過 %1 MPix）。無法建立</translation>
+        <source>Too big image (above %1&#xa0;MPix) requested. Cannot create</source>
+        <translation>要求的影像過大（超過 %1&#xa0;MPix）。無法建立</translation>
     </message>
     <message>
-        <source>Cannot create the mosaic image of %1 x %2 pixels: %3</source>
-        <translation>無法建立 %1 x %2 像素的拼接影像：%3</translation>
+        <source>Cannot create the mosaic image of %1 x %2&#xa0;pixels: %3</source>
+        <translation>無法建立 %1 x %2&#xa0;像素的拼接影像：%3</translation>
     </message>
 </context>
 <context>

@@ -28,12 +28,12 @@
         <translation>Image snapshot</translation>
     </message>
     <message>
-        <source>Too big image (above %1 MPix) requested. Cannot create</source>
-        <translation>Too big image (above %1 MPix) requested. Cannot create</translation>
+        <source>Too big image (above %1&#xa0;MPix) requested. Cannot create</source>
+        <translation>Too big image (above %1&#xa0;MPix) requested. Cannot create</translation>
     </message>
     <message>
-        <source>Cannot create the mosaic image of %1 x %2 pixels: %3</source>
-        <translation>Cannot create the mosaic image of %1 x %2 pixels: %3</translation>
+        <source>Cannot create the mosaic image of %1 x %2&#xa0;pixels: %3</source>
+        <translation>Cannot create the mosaic image of %1 x %2&#xa0;pixels: %3</translation>
     </message>
 </context>
 <context>

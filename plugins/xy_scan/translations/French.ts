@@ -28,12 +28,12 @@
         <translation>Capture d&apos;image</translation>
     </message>
     <message>
-        <source>Too big image (above %1 MPix) requested. Cannot create</source>
-        <translation>Image demandée trop grande (plus de %1 MPix). Création impossible</translation>
+        <source>Too big image (above %1&#xa0;MPix) requested. Cannot create</source>
+        <translation>Image demandée trop grande (plus de %1&#xa0;MPix). Création impossible</translation>
     </message>
     <message>
-        <source>Cannot create the mosaic image of %1 x %2 pixels: %3</source>
-        <translation>Impossible de créer l’image mosaïque de %1 x %2 pixels : %3</translation>
+        <source>Cannot create the mosaic image of %1 x %2&#xa0;pixels: %3</source>
+        <translation>Impossible de créer l’image mosaïque de %1 x %2&#xa0;pixels : %3</translation>
     </message>
 </context>
 <context>
@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Command: &apos;%0&apos; returned error. Repeat the command?</source>
-        <translation>La commande « %0 » a renvoyé une erreur. Répéter la commande ?</translation>
+        <translation>La commande «&#xa0;%0&#xa0;» a renvoyé une erreur. Répéter la commande ?</translation>
     </message>
 </context>
 <context>

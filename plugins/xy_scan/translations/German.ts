@@ -28,12 +28,12 @@
         <translation>Schnappschuss</translation>
     </message>
     <message>
-        <source>Too big image (above %1 MPix) requested. Cannot create</source>
-        <translation>Angefordertes Bild zu groß (über %1 MPix). Erstellen nicht möglich</translation>
+        <source>Too big image (above %1&#xa0;MPix) requested. Cannot create</source>
+        <translation>Angefordertes Bild zu groß (über %1&#xa0;MPix). Erstellen nicht möglich</translation>
     </message>
     <message>
-        <source>Cannot create the mosaic image of %1 x %2 pixels: %3</source>
-        <translation>Das Mosaikbild mit %1 x %2 Pixeln kann nicht erstellt werden: %3</translation>
+        <source>Cannot create the mosaic image of %1 x %2&#xa0;pixels: %3</source>
+        <translation>Das Mosaikbild mit %1 x %2&#xa0;Pixeln kann nicht erstellt werden: %3</translation>
     </message>
 </context>
 <context>
@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Command: &apos;%0&apos; returned error. Repeat the command?</source>
-        <translation>Befehl &apos;%0&apos; hat einen Fehler gemeldet. Befehl wiederholen?</translation>
+        <translation>Befehl „%0“ hat einen Fehler gemeldet. Befehl wiederholen?</translation>
     </message>
 </context>
 <context>

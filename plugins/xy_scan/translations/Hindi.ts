@@ -28,12 +28,12 @@
         <translation>छवि स्नैपशॉट</translation>
     </message>
     <message>
-        <source>Too big image (above %1 MPix) requested. Cannot create</source>
-        <translation>बहुत बड़ी छवि (%1 MPix से अधिक) का अनुरोध किया गया। नहीं बनाई जा सकती</translation>
+        <source>Too big image (above %1&#xa0;MPix) requested. Cannot create</source>
+        <translation>बहुत बड़ी छवि (%1&#xa0;MPix से अधिक) का अनुरोध किया गया। नहीं बनाई जा सकती</translation>
     </message>
     <message>
-        <source>Cannot create the mosaic image of %1 x %2 pixels: %3</source>
-        <translation>%1 x %2 पिक्सेल की मोज़ेक छवि नहीं बनाई जा सकती: %3</translation>
+        <source>Cannot create the mosaic image of %1 x %2&#xa0;pixels: %3</source>
+        <translation>%1 x %2&#xa0;पिक्सेल की मोज़ेक छवि नहीं बनाई जा सकती: %3</translation>
     </message>
 </context>
 <context>
@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Command: &apos;%0&apos; returned error. Repeat the command?</source>
-        <translation>कमांड: &apos;%0&apos; ने त्रुटि लौटाई। कमांड दोहराएँ?</translation>
+        <translation>कमांड: “%0” ने त्रुटि लौटाई। कमांड दोहराएँ?</translation>
     </message>
 </context>
 <context>

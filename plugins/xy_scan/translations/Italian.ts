@@ -28,12 +28,12 @@
         <translation>Istantanea</translation>
     </message>
     <message>
-        <source>Too big image (above %1 MPix) requested. Cannot create</source>
-        <translation>Immagine richiesta troppo grande (oltre %1 MPix). Impossibile crearla</translation>
+        <source>Too big image (above %1&#xa0;MPix) requested. Cannot create</source>
+        <translation>Immagine richiesta troppo grande (oltre %1&#xa0;MPix). Impossibile crearla</translation>
     </message>
     <message>
-        <source>Cannot create the mosaic image of %1 x %2 pixels: %3</source>
-        <translation>Impossibile creare l’immagine mosaico di %1 x %2 pixel: %3</translation>
+        <source>Cannot create the mosaic image of %1 x %2&#xa0;pixels: %3</source>
+        <translation>Impossibile creare l’immagine mosaico di %1 x %2&#xa0;pixel: %3</translation>
     </message>
 </context>
 <context>
@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Command: &apos;%0&apos; returned error. Repeat the command?</source>
-        <translation>Il comando &apos;%0&apos; ha restituito un errore. Ripetere il comando?</translation>
+        <translation>Il comando «%0» ha restituito un errore. Ripetere il comando?</translation>
     </message>
 </context>
 <context>

@@ -28,12 +28,12 @@
         <translation>画像スナップショット</translation>
     </message>
     <message>
-        <source>Too big image (above %1 MPix) requested. Cannot create</source>
-        <translation>要求された画像が大きすぎます (%1 MPix 超)。作成できません</translation>
+        <source>Too big image (above %1&#xa0;MPix) requested. Cannot create</source>
+        <translation>要求された画像が大きすぎます (%1&#xa0;MPix 超)。作成できません</translation>
     </message>
     <message>
-        <source>Cannot create the mosaic image of %1 x %2 pixels: %3</source>
-        <translation>%1 x %2 ピクセルのモザイク画像を作成できません: %3</translation>
+        <source>Cannot create the mosaic image of %1 x %2&#xa0;pixels: %3</source>
+        <translation>%1 x %2&#xa0;ピクセルのモザイク画像を作成できません: %3</translation>
     </message>
 </context>
 <context>
@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>Current objective %0 not calibrated. Select calibrated objective or calibrate.</source>
-        <translation>現在の対物レンズ %0 はキャリブレーションされていません。キャリブレーション済みの対物レンズを選択するか、キャリブレーションを行ってください。</translation>
+        <translation>現在の対物レンズ %0 は校正されていません。校正済みの対物レンズを選択するか、校正を行ってください。</translation>
     </message>
     <message>
         <source>Not activated</source>
@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Command: &apos;%0&apos; returned error. Repeat the command?</source>
-        <translation>コマンド &apos;%0&apos; がエラーを返しました。コマンドを再実行しますか？</translation>
+        <translation>コマンド「%0」がエラーを返しました。コマンドを再実行しますか？</translation>
     </message>
 </context>
 <context>

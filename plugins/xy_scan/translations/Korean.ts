@@ -28,12 +28,12 @@
         <translation>이미지 스냅샷</translation>
     </message>
     <message>
-        <source>Too big image (above %1 MPix) requested. Cannot create</source>
-        <translation>요청한 이미지가 너무 큽니다(%1 MPix 초과). 만들 수 없습니다</translation>
+        <source>Too big image (above %1&#xa0;MPix) requested. Cannot create</source>
+        <translation>요청한 이미지가 너무 큽니다(%1&#xa0;MPix 초과). 만들 수 없습니다</translation>
     </message>
     <message>
-        <source>Cannot create the mosaic image of %1 x %2 pixels: %3</source>
-        <translation>%1 x %2 픽셀 모자이크 이미지를 만들 수 없습니다: %3</translation>
+        <source>Cannot create the mosaic image of %1 x %2&#xa0;pixels: %3</source>
+        <translation>%1 x %2&#xa0;픽셀 모자이크 이미지를 만들 수 없습니다: %3</translation>
     </message>
 </context>
 <context>
@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>Current objective %0 not calibrated. Select calibrated objective or calibrate.</source>
-        <translation>현재 대물렌즈 %0은(는) 캘리브레이션되지 않았습니다. 캘리브레이션된 대물렌즈를 선택하거나 캘리브레이션하십시오.</translation>
+        <translation>현재 대물렌즈 %0은(는) 교정되지 않았습니다. 교정된 대물렌즈를 선택하거나 교정하십시오.</translation>
     </message>
     <message>
         <source>Not activated</source>
@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Command: &apos;%0&apos; returned error. Repeat the command?</source>
-        <translation>명령 &apos;%0&apos;에서 오류가 반환되었습니다. 명령을 다시 실행하시겠습니까?</translation>
+        <translation>명령 “%0”에서 오류가 반환되었습니다. 명령을 다시 실행하시겠습니까?</translation>
     </message>
 </context>
 <context>

@@ -28,12 +28,12 @@
         <translation>Ujęcie</translation>
     </message>
     <message>
-        <source>Too big image (above %1 MPix) requested. Cannot create</source>
-        <translation>Żądany obraz jest zbyt duży (ponad %1 MPix). Nie można go utworzyć</translation>
+        <source>Too big image (above %1&#xa0;MPix) requested. Cannot create</source>
+        <translation>Żądany obraz jest zbyt duży (ponad %1&#xa0;MPix). Nie można go utworzyć</translation>
     </message>
     <message>
-        <source>Cannot create the mosaic image of %1 x %2 pixels: %3</source>
-        <translation>Nie można utworzyć obrazu mozaiki o rozmiarze %1 x %2 pikseli: %3</translation>
+        <source>Cannot create the mosaic image of %1 x %2&#xa0;pixels: %3</source>
+        <translation>Nie można utworzyć obrazu mozaiki o rozmiarze %1 x %2&#xa0;pikseli: %3</translation>
     </message>
 </context>
 <context>
@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Command: &apos;%0&apos; returned error. Repeat the command?</source>
-        <translation>Polecenie &apos;%0&apos; zwróciło błąd. Powtórzyć polecenie?</translation>
+        <translation>Polecenie „%0” zwróciło błąd. Powtórzyć polecenie?</translation>
     </message>
 </context>
 <context>

@@ -28,12 +28,12 @@
         <translation>Снимок изображения</translation>
     </message>
     <message>
-        <source>Too big image (above %1 MPix) requested. Cannot create</source>
-        <translation>Запрошено слишком большое изображение (более %1 MPix). Создание невозможно</translation>
+        <source>Too big image (above %1&#xa0;MPix) requested. Cannot create</source>
+        <translation>Запрошено слишком большое изображение (более %1&#xa0;MPix). Создание невозможно</translation>
     </message>
     <message>
-        <source>Cannot create the mosaic image of %1 x %2 pixels: %3</source>
-        <translation>Невозможно создать изображение мозаики размером %1 x %2 пикселей: %3</translation>
+        <source>Cannot create the mosaic image of %1 x %2&#xa0;pixels: %3</source>
+        <translation>Невозможно создать изображение мозаики размером %1 x %2&#xa0;пикселей: %3</translation>
     </message>
 </context>
 <context>

@@ -28,12 +28,12 @@
         <translation>Snímka obrazu</translation>
     </message>
     <message>
-        <source>Too big image (above %1 MPix) requested. Cannot create</source>
-        <translation>Požadovaný obraz je príliš veľký (viac ako %1 MPix). Nedá sa vytvoriť</translation>
+        <source>Too big image (above %1&#xa0;MPix) requested. Cannot create</source>
+        <translation>Požadovaný obraz je príliš veľký (viac ako %1&#xa0;MPix). Nedá sa vytvoriť</translation>
     </message>
     <message>
-        <source>Cannot create the mosaic image of %1 x %2 pixels: %3</source>
-        <translation>Nie je možné vytvoriť obraz mozaiky s rozmerom %1 x %2 pixelov: %3</translation>
+        <source>Cannot create the mosaic image of %1 x %2&#xa0;pixels: %3</source>
+        <translation>Nie je možné vytvoriť obraz mozaiky s rozmerom %1 x %2&#xa0;pixelov: %3</translation>
     </message>
 </context>
 <context>

@@ -28,12 +28,12 @@
         <translation>Instantánea</translation>
     </message>
     <message>
-        <source>Too big image (above %1 MPix) requested. Cannot create</source>
-        <translation>Imagen solicitada demasiado grande (más de %1 MPix). No se puede crear</translation>
+        <source>Too big image (above %1&#xa0;MPix) requested. Cannot create</source>
+        <translation>Imagen solicitada demasiado grande (más de %1&#xa0;MPix). No se puede crear</translation>
     </message>
     <message>
-        <source>Cannot create the mosaic image of %1 x %2 pixels: %3</source>
-        <translation>No se puede crear la imagen de mosaico de %1 x %2 píxeles: %3</translation>
+        <source>Cannot create the mosaic image of %1 x %2&#xa0;pixels: %3</source>
+        <translation>No se puede crear la imagen de mosaico de %1 x %2&#xa0;píxeles: %3</translation>
     </message>
 </context>
 <context>
@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Command: &apos;%0&apos; returned error. Repeat the command?</source>
-        <translation>El comando &apos;%0&apos; devolvió un error. ¿Repetir el comando?</translation>
+        <translation>El comando «%0» devolvió un error. ¿Repetir el comando?</translation>
     </message>
 </context>
 <context>

@@ -273,6 +273,35 @@ private slots:
         QVERIFY(!text.contains(QStringLiteral("${")));
     }
 
+    // The values of one measurement are listed with the language's own separator: the
+    // rectangle's area and perimeter on one line.
+    void listsMeasuredValuesInTheLanguagesMarks_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("separator");
+        QTest::newRow("German") << "German" << ", ";
+        QTest::newRow("Arabic") << "Arabic" << QString::fromUtf8("،");
+        QTest::newRow("Japanese") << "Japanese" << QString::fromUtf8("、");
+        QTest::newRow("ChineseTraditional") << "ChineseTraditional" << QString::fromUtf8("、");
+    }
+
+    void listsMeasuredValuesInTheLanguagesMarks()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, separator);
+        const QString pdf = m_folder.filePath(language + QStringLiteral(".pdf"));
+        const Run print = runReportTool({pdf, QStringLiteral("--language"), language});
+        QVERIFY2(print.exitCode == 0, qPrintable(print.output + print.errors));
+        const QString text = runProgram(tool("pdftotext"), {pdf, QStringLiteral("-")}).output;
+        QString rectangle;
+        for (const QString& line : text.split('\n'))
+            if (line.contains(QString::fromUtf8("µm²")))
+                rectangle = line;
+        QVERIFY2(rectangle.contains(separator), qPrintable(rectangle));
+        if (separator != QLatin1String(", "))
+            QVERIFY2(!rectangle.contains(QLatin1Char(',')), qPrintable(rectangle));
+    }
+
     // A language without a translation is refused before anything is printed.
     void refusesAnUnknownLanguage()
     {

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>The still was taken through the device set of the simulated camera and calibrated with the objective&apos;s scale. A line and a rectangle were drawn in the image editor; the report block above shows the same picture turned by a quarter and without them.</source>
-        <translation>静止画はシミュレーションカメラのデバイスセットで撮影し、対物レンズのスケールでキャリブレーションしました。画像エディターで直線と矩形を描きました。上のレポートブロックは、同じ画像を90度回転し、それらを除いて表示しています。</translation>
+        <translation>静止画はシミュレーションカメラのデバイスセットで撮影し、対物レンズのスケールで校正しました。画像エディターで直線と矩形を描きました。上のレポートブロックは、同じ画像を90度回転し、それらを除いて表示しています。</translation>
     </message>
     <message>
         <source>Every block is laid out on A4 pages at the template&apos;s page width; a block that does not fit below the one before it starts the next page.</source>
@@ -62,6 +62,16 @@
     <message>
         <source>Inspection report</source>
         <translation>検査レポート</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>an object and its measured values</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between two measured values of one object</comment>
+        <translation>、</translation>
     </message>
 </context>
 </TS>

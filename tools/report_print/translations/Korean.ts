@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>The still was taken through the device set of the simulated camera and calibrated with the objective&apos;s scale. A line and a rectangle were drawn in the image editor; the report block above shows the same picture turned by a quarter and without them.</source>
-        <translation>정지 이미지는 시뮬레이션 카메라의 장치 세트로 촬영했고 대물렌즈의 축척으로 캘리브레이션했습니다. 이미지 편집기에서 선 하나와 사각형 하나를 그렸습니다. 위의 보고서 블록은 같은 이미지를 90도 돌리고 그것들을 뺀 모습을 보여 줍니다.</translation>
+        <translation>정지 이미지는 시뮬레이션 카메라의 장치 세트로 촬영했고 대물렌즈의 축척으로 교정했습니다. 이미지 편집기에서 선 하나와 사각형 하나를 그렸습니다. 위의 보고서 블록은 같은 이미지를 90도 돌리고 그것들을 뺀 모습을 보여 줍니다.</translation>
     </message>
     <message>
         <source>Every block is laid out on A4 pages at the template&apos;s page width; a block that does not fit below the one before it starts the next page.</source>
@@ -62,6 +62,16 @@
     <message>
         <source>Inspection report</source>
         <translation>검사 보고서</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>an object and its measured values</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between two measured values of one object</comment>
+        <translation>, </translation>
     </message>
 </context>
 </TS>

@@ -63,5 +63,15 @@
         <source>Inspection report</source>
         <translation>Správa o kontrole</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>an object and its measured values</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between two measured values of one object</comment>
+        <translation>, </translation>
+    </message>
 </context>
 </TS>

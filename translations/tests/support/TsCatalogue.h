@@ -126,6 +126,30 @@ inline QStringList placeholders(const QString& text)
     return found;
 }
 
+// Where a number and the unit after it are parted by a plain space, at which a line may break
+// ("в течение 2 / с."): each number with its unit as found. A number is a placeholder ("%1",
+// "%n") or written out ("1 px"); the units are those the messages write, in every language's
+// script. A no-break space (U+00A0) keeps them together, as in the fields' suffixes.
+inline QStringList unitsParted(const QString& text)
+{
+    static const QRegularExpression parted(
+        QStringLiteral("(?:%L?\\d{1,2}|%n|(?<![\\w.,%-])\\d+) "
+                       "(?:(?:µm|mm|nm|ms|s|px|MPix|MB|KB|GB|B|bytes|Bytes|byte\\(s\\)|byte|Byte|octets|octet|"
+                       "bajtów|bajtov|bajty|bajt|pixels|pixel|Pixeln|Pixel|pixelov|pikseli|píxeles|"
+                       "мкм|мс|с|байта|байтов|байт|пикселей|пикселя|пиксель|"
+                       "ث|مللي ث|بكسل|بايتًا|بايتات|بايت|से\\.|मि\\.से\\.|पिक्सेल|बाइट)"
+                       // A letter of the same script would make the unit part of a longer word;
+                       // Korean particles join a unit ("µm에").
+                       "(?![A-Za-z0-9\\x{00C0}-\\x{024F}\\x{0400}-\\x{04FF}\\x{0900}-\\x{097F}\\x{0600}-\\x{06FF}])"
+                       // Chinese, Japanese and Korean units: the next sign is never part of them.
+                       "|ミリ秒|毫秒|秒|ピクセル|像素|バイト|字节|位元組|밀리초|픽셀|바이트)"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    QStringList found;
+    for (auto it = parted.globalMatch(text); it.hasNext();)
+        found << it.next().captured();
+    return found;
+}
+
 // Keyboard shortcuts: a single "&" before a character ("&&" is a literal ampersand, "&amp;"-like
 // entities of rich text are no shortcut).
 inline int shortcuts(const QString& text)

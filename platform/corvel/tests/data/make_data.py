@@ -136,6 +136,39 @@ def jpeg_scans(scans):
     return JPEG[:scan] + JPEG[scan:-2] * scans + JPEG[-2:]
 
 
+def exif_with_thumbnail(thumbnail):
+    """An EXIF block whose second directory (IFD1) gives the thumbnail as JPEG data."""
+    thumbnail_directory = 8 + 2 + 12 + 4
+    thumbnail_at = thumbnail_directory + 2 + 3 * 12 + 4
+    return (b'Exif\0\0II*\0' + struct.pack('<IH', 8, 1) + struct.pack('<HHII', 0x112, 3, 1, 1)
+            + struct.pack('<IH', thumbnail_directory, 3) + struct.pack('<HHII', 0x103, 3, 1, 6)
+            + struct.pack('<HHII', 0x201, 4, 1, thumbnail_at) + struct.pack('<HHII', 0x202, 4, 1, len(thumbnail))
+            + struct.pack('<I', 0) + thumbnail)
+
+
+def photoshop_thumbnail(jpeg, side):
+    """Photoshop's image resources with the thumbnail resource (1036): a header, then JPEG data."""
+    row = (side * 24 + 31) // 32 * 4
+    data = struct.pack('>IIIIIIHH', 1, side, side, row, row * side, len(jpeg), 24, 1) + jpeg
+    resource = b'8BIM' + struct.pack('>H', 0x040C) + b'\0\0' + struct.pack('>I', len(data)) + data
+    return resource + (b'\0' if len(resource) % 2 else b'')
+
+
+def grey_tiff_with(extra, data):
+    """A 2 x 2 grey uncompressed TIFF with further entries; an entry's value 0 stands for where the
+    data given lies, after the pixels."""
+    count = 8 + len(extra)
+    pixels_at = 8 + 2 + 12 * count + 4
+    entries = [(256, 3, 1, 2), (257, 3, 1, 2), (258, 3, 1, 8), (259, 3, 1, 1), (262, 3, 1, 1), (273, 4, 1, pixels_at),
+               (277, 3, 1, 1), (279, 4, 1, 4)] + [(tag, kind, number, value or pixels_at + 4)
+                                                  for tag, kind, number, value in extra]
+    directory = struct.pack('<H', count)
+    for tag, kind, number, value in sorted(entries):
+        packed = struct.pack('<HH', value, 0) if kind == 3 and number == 1 else struct.pack('<I', value)
+        directory += struct.pack('<HHI', tag, kind, number) + packed
+    return b'II*\0' + struct.pack('<I', 8) + directory + struct.pack('<I', 0) + b'\x80' * 4 + data
+
+
 def animation_with_comments(frames):
     """An animated PNG: its still image, then that many frames, each with a comment."""
     frame = chunk(b'fcTL', bytes(26)) + chunk(b'fdAT', bytes(4) + zlib.compress(b'\0' * 13)) + chunk(b'tEXt', b'c\0x')
@@ -309,6 +342,28 @@ def main():
     write('fuzz/still/png-many-empty-packets', image + empty_text_chunks(1000, b'iTXt', b'XML:com.adobe.xmp\0\0\0\0\0'))
     write('fuzz/still/png-animation-with-comments', image + animation_with_comments(400))
     write('fuzz/still/png-editor-xmp-after-long-comment', image + editor_packet_after_long_comment())
+    # Pictures a file holds besides its own, which the decoder is not to decode: an EXIF thumbnail
+    # and a Photoshop thumbnail of 40 scans, and a SubIFD of 1 x 2,000,000 pixels in a strip per
+    # row whose tables the file does not hold.
+    thumbnail = jpeg_scans(40)
+    exif = exif_with_thumbnail(thumbnail)
+    write('fuzz/still/jpeg-exif-thumbnail-of-40-scans',
+          image + JPEG[:2] + b'\xff\xe1' + struct.pack('>H', len(exif) + 2) + exif + JPEG[2:])
+    resources = photoshop_thumbnail(thumbnail, 4)
+    write('fuzz/still/tiff-photoshop-thumbnail-of-40-scans', image + grey_tiff_with([(34377, 7, len(resources), 0)],
+                                                                                     resources))
+    sub_at = 8 + 2 + 12 * 9 + 4 + 4
+    sub = struct.pack('<H', 8) + b''.join(struct.pack('<HHII', *entry) for entry in [
+        (256, 4, 1, 1), (257, 4, 1, 2000000), (258, 3, 1, 8), (259, 3, 1, 1), (262, 3, 1, 1),
+        (273, 4, 2000000, sub_at + 2 + 8 * 12 + 4), (278, 4, 1, 1), (279, 4, 2000000, sub_at)]) + struct.pack('<I', 0)
+    write('fuzz/still/tiff-subifd-strip-per-row-claims-2000000', image + grey_tiff_with([(330, 13, 1, 0)], sub))
+    # A 1 x 1 grey PNG whose pixels go on with 1 MiB of zeros; a 16000 x 16000 PNG of 16-bit colour
+    # and alpha (2 GB); a JPEG cut into its scan and closed.
+    write('fuzz/still/png-data-beyond-rows', image + png(1, 1, 0, [b'\0' * (1 << 20)]))
+    write('fuzz/still/png-16000-colour-alpha-16-bit', image + png(16000, 16000, 6, [], bit_depth=16))
+    scan = JPEG.index(b'\xff\xda')
+    write('fuzz/still/jpeg-cut-in-scan', image + JPEG[:scan + 2 + struct.unpack('>H', JPEG[scan + 2:scan + 4])[0] + 4]
+          + b'\xff\xd9')
     write('fuzz/still/xmp-editor', packet + editor_packet().encode('utf-8'))
     write('fuzz/still/xmp-record', packet + record.encode('utf-8'))
     write('fuzz/still/xmp-foreign', packet + FOREIGN_PACKET.encode('utf-8'))

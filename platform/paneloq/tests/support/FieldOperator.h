@@ -5,8 +5,11 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMap>
+#include <QMessageBox>
 #include <QWheelEvent>
 #include <QtTest>
+
+#include <memory>
 
 // What an operator does to a panel's field, step by step, as the keyboard, the clipboard and the
 // mouse wheel give it to the field:
@@ -17,7 +20,11 @@
 //   "key:NAME"    Return, Tab, Up, Down, PageUp or PageDown to the widget that has the focus;
 //   "wheel:up"    one notch of the wheel over the field ("wheel:down" the other way);
 //   "popup"       a popup (the field's context menu) opens and closes unused;
-//   "enter"       puts the focus into the field again.
+//   "enter"       puts the focus into the field again;
+//   "click"       a press and release of the left button into the middle of the field's text,
+//                 whether or not it has the focus;
+//   "box"         a message box of the program comes up over the field's window and takes the
+//                 focus ("back" closes it, and the window is active again).
 // A step it does not know is the caller's (a report of the device, say): run() answers false.
 class FieldOperator
 {
@@ -73,6 +80,34 @@ public:
         QCoreApplication::processEvents();
     }
 
+    // Where the operator clicks: into the text, between its digits.
+    void click()
+    {
+        QLineEdit* edit = m_field->findChild<QLineEdit*>();
+        QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->rect().center());
+    }
+
+    // As the program's warnings come: modal over the field's window, which loses the focus to it.
+    bool raiseBox()
+    {
+        m_box = std::make_unique<QMessageBox>(QMessageBox::Warning, QStringLiteral("Warning"),
+                                              QStringLiteral("Something happened."), QMessageBox::Ok, m_field->window());
+        m_box->setWindowModality(Qt::WindowModal);
+        m_box->show();
+        QApplication::setActiveWindow(m_box.get());
+        return QTest::qWaitFor([this] { return m_box->isActiveWindow() && !m_field->hasFocus(); }, 60000);
+    }
+
+    bool closeBox()
+    {
+        if (!m_box)
+            return false;
+        m_box->accept();
+        m_box.reset();
+        QApplication::setActiveWindow(m_field->window());
+        return QTest::qWaitFor([this] { return m_field->hasFocus(); }, 60000);
+    }
+
     // Runs one step; false for a step that is not the operator's.
     bool run(const QString& step)
     {
@@ -97,6 +132,12 @@ public:
             popup();
         else if (what == QLatin1String("enter"))
             return focus();
+        else if (what == QLatin1String("click"))
+            click();
+        else if (what == QLatin1String("box"))
+            return raiseBox();
+        else if (what == QLatin1String("back"))
+            return closeBox();
         else
             return false;
         return true;
@@ -104,4 +145,5 @@ public:
 
 private:
     QAbstractSpinBox* m_field;
+    std::unique_ptr<QMessageBox> m_box;
 };

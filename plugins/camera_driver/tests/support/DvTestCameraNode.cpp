@@ -2,6 +2,7 @@
 
 #include "ZuImage.h"
 #include "ZuMediaInfo.h"
+#include "ZuPipelineError.h"
 
 #include <QSet>
 #include <QSize>
@@ -196,6 +197,14 @@ ZuAppStatus DvTestCameraNode::setNodeParamInternal(std::weak_ptr<DeviceParamDesc
     return status;
 }
 
+namespace {
+
+constexpr int kDisplayWindow = 4;
+std::atomic<bool> s_screen{true};
+DvTestDisplayNode* s_liveDisplay = nullptr;
+
+} // namespace
+
 DvTestDisplayNode::DvTestDisplayNode(DvTestTeller tell)
     : ZuPipelineNode(DisplayNode, Display, true, kClassId, QStringLiteral("Test display")), m_tell(std::move(tell))
 {
@@ -203,14 +212,36 @@ DvTestDisplayNode::DvTestDisplayNode(DvTestTeller tell)
     auto fullscreen = std::make_shared<DeviceParamDescr>(0, QStringLiteral("Fullscreen"), QVariant::Bool, false, 0);
     fullscreen->setValueDirect(false);
     addParam(fullscreen);
+    auto window = std::make_shared<DeviceParamDescr>(kDisplayWindow, QStringLiteral("Window"), QVariant::Int, 1, 0);
+    window->setValueDirect(1);
+    addParam(window);
+    s_liveDisplay = this;
     if (m_tell)
         m_tell("display created");
 }
 
 DvTestDisplayNode::~DvTestDisplayNode()
 {
+    if (s_liveDisplay == this)
+        s_liveDisplay = nullptr;
     if (m_tell)
         m_tell("display gone");
+}
+
+void DvTestDisplayNode::setScreen(bool screen)
+{
+    s_screen = screen;
+}
+
+bool DvTestDisplayNode::hasScreen()
+{
+    return s_screen;
+}
+
+void DvTestDisplayNode::endScreen()
+{
+    if (s_liveDisplay)
+        s_liveDisplay->reportParam(kDisplayWindow, 3);
 }
 
 ZuAppStatus DvTestDisplayNode::setNodeParamInternal(std::weak_ptr<DeviceParamDescr> parameter, const QVariant& value)
@@ -240,6 +271,12 @@ DvTestCameraPlugin::DvTestCameraPlugin(bool cameraFails, std::function<void(int,
 ZuAppStatus DvTestCameraPlugin::createNodeInstance(QUuid classId, std::shared_ptr<ZuPipelineNode>& node)
 {
     if (classId == DvTestDisplayNode::kClassId) {
+        if (!DvTestDisplayNode::hasScreen())
+            return ZuAppStatus(ZuAppStatus::Error, 0, QStringLiteral("Test display ctor exception"),
+                               QStringLiteral("DvTestCameraPlugin::createNodeInstance"),
+                               ZuAppStatus(ZuAppStatus::Error, ZuPipelineError::NoScreen,
+                                           QStringLiteral("The test server has no screen"),
+                                           QStringLiteral("DvTestDisplayNode::DvTestDisplayNode")));
         node = std::make_shared<DvTestDisplayNode>(m_tell);
         return ZuAppStatus();
     }

@@ -58,8 +58,9 @@ private:
     bool m_recordSent = false;
 };
 
-// A display node (subtype 2) with a "Fullscreen" switch; tells "display created", "display
-// gone" and "display fullscreen <value>".
+// A display node (subtype 2) with a "Fullscreen" switch and the "Window" it reports (4: 1 shown,
+// 3 its screen ended); tells "display created", "display gone" and "display fullscreen <value>".
+// A server "without a screen" refuses it as the camera server does (cause code NoScreen).
 class DvTestDisplayNode : public ZuPipelineNode
 {
     Q_OBJECT
@@ -71,6 +72,12 @@ public:
 
     ZuAppStatus setNodeParamInternal(std::weak_ptr<DeviceParamDescr> parameter, const QVariant& value) override;
     ZuAppStatus setImageDataInternal(std::shared_ptr<ZuImage> image, std::shared_ptr<ZuMediaInfo> info) override;
+
+    // Whether the server has a screen for a display node (the default).
+    static void setScreen(bool screen);
+    static bool hasScreen();
+    // The screen of the display node that lives ends: it reports "Window" 3.
+    static void endScreen();
 
 private:
     DvTestTeller m_tell;

@@ -5,8 +5,10 @@
 // what the test nodes tell ("command <cmd>", "display created", ...). On its standard input it
 // answers the line "nodes" with "nodes <count>"; "stills off" and "stills on" switch the stills
 // of "shot", "<command>s refused" and "<command>s allowed" ("stops refused", "shots allowed") the
-// failure of that command. "--silence <ms>" ends a session whose client has been silent that long
-// (a program held past it), instead of after the pipeline's ten seconds.
+// failure of that command; "no screen" and "screen back" whether the server has a screen for a
+// display node, "screen ended" the end of the screen of the display node that lives.
+// "--silence <ms>" ends a session whose client has been silent that long (a program held past
+// it), instead of after the pipeline's ten seconds.
 //   dv_test_server <address> <discovery port or 0> [--camera-fails] [--display] [--silence <ms>]
 
 #include "DvTestCameraNode.h"
@@ -70,6 +72,10 @@ int main(int argc, char** argv)
             DvTestCameraNode::setStillsSent(command.trimmed() == "stills on");
         else if (refusal)
             DvTestCameraNode::setRefused(QString::fromLatin1(words.first().chopped(1)), words.last() == "refused");
+        else if (command.trimmed() == "no screen" || command.trimmed() == "screen back")
+            DvTestDisplayNode::setScreen(command.trimmed() == "screen back");
+        else if (command.trimmed() == "screen ended")
+            DvTestDisplayNode::endScreen();
     });
     return app.exec();
 }

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Exposure</source>
-        <translation>露出</translation>
+        <translation>露光</translation>
     </message>
 </context>
 <context>

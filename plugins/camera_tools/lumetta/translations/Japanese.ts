@@ -5,7 +5,7 @@
     <name>TaCameraPageToolPlugin</name>
     <message>
         <source>Exposure</source>
-        <translation>露出</translation>
+        <translation>露光</translation>
     </message>
     <message>
         <source>Color</source>

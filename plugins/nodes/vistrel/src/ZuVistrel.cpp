@@ -8,10 +8,8 @@
 #include "ZuImage.h"
 #include "ZuKernelData.h"
 #include "ZuMediaInfo.h"
-#include "ZuPipelineError.h"
 #include "ZuSignalCenter.h"
 #include "ZuVistrelOverlay.h"
-#include "ZuVistrelWindowBounds.h"
 #include "ZurGsManipMain.h"
 #include "ZurGsView.h"
 
@@ -23,24 +21,13 @@
 #include <QThread>
 #include <chrono>
 
-const QUuid ZuVistrel::kClassId{QStringLiteral("{2D5ED8CE-E53A-47E2-95D3-367C1E555BAB}")};
-const QRect ZuVistrel::kInitialGeometry(100, 100, 640, 480);
-
 namespace {
-
-// The one display node of the process (GUI thread).
-ZuVistrel* s_display = nullptr;
 
 const QSize kBlackFrameSize(640, 480);
 const QString kZero = QStringLiteral("0");
 
 const QList<Qt::GestureType> kGestures{Qt::TapGesture, Qt::TapAndHoldGesture, Qt::PanGesture, Qt::PinchGesture,
                                        Qt::SwipeGesture};
-
-ZuAppStatus failure(const QString& message, const QString& source)
-{
-    return ZuAppStatus(ZuAppStatus::Error, 0, message, source);
-}
 
 // The size of the black picture shown in place of a missing frame: the size of the pending
 // record's image when it is one a frame of the stream could have, else 640 x 480.
@@ -65,15 +52,12 @@ qint64 ZuVistrel::monotonicUs()
 }
 
 ZuVistrel::ZuVistrel()
-    : ZuPipelineNode(DisplayNode, Display, true, kClassId, classDescription()), m_clock(&ZuVistrel::monotonicUs)
+    : ZuVistrelNode(QStringLiteral("ZuVistrel::ZuVistrel")), m_clock(&ZuVistrel::monotonicUs)
 {
-    const QString source = QStringLiteral("ZuVistrel::ZuVistrel");
-    if (s_display)
-        throw failure(QStringLiteral("This process shows a display node already: it has one image editor"), source);
     ZuGsEditor* editor = ZuGsEditor::getInstance();
     if (editor->scene() || editor->getEditorWindow())
-        throw failure(QStringLiteral("The image editor of this process belongs to a window already"), source);
-    setName(classDescription());
+        throw ZuAppStatus(ZuAppStatus::Error, 0, QStringLiteral("The image editor of this process belongs to a window already"),
+                          QStringLiteral("ZuVistrel::ZuVistrel"));
     // The one step that may fail comes first, before anything has been taken.
     auto kernelImage = std::make_unique<ZUKernelImage>(kBlackFrameSize.width(), kBlackFrameSize.height(), 3,
                                                        ZuImage::Depth8);
@@ -108,14 +92,11 @@ ZuVistrel::ZuVistrel()
 
     m_frameRateLabel = makeVistrelOverlay(editor->getEditorWindow(), QPointF(10, 30));
     m_latencyLabel = makeVistrelOverlay(editor->getEditorWindow(), QPointF(10, 45));
-    addParameters();
-    s_display = this;
+    addParameters(WindowShown);
 }
 
 ZuVistrel::~ZuVistrel()
 {
-    if (s_display == this)
-        s_display = nullptr;
     delete m_frameRateLabel;
     delete m_latencyLabel;
     delete m_window;
@@ -129,21 +110,6 @@ ZuVistrel::~ZuVistrel()
             m_scene->removeItem(editor);
     }
     m_pendingRecord.reset();
-}
-
-void ZuVistrel::addParameters()
-{
-    const QRect& geometry = kInitialGeometry;
-    addParam(std::make_shared<DeviceParamDescr>(ParamPosition, QStringLiteral("Position"), int(QMetaType::QPoint),
-                                                geometry.topLeft(), 0));
-    addParam(std::make_shared<DeviceParamDescr>(ParamSize, QStringLiteral("Size"), int(QMetaType::QPoint),
-                                                QPoint(geometry.width(), geometry.height()), 0));
-    addParam(std::make_shared<DeviceParamDescr>(ParamFullscreen, QStringLiteral("Fullscreen"), int(QMetaType::Bool),
-                                                false, 0));
-    addParam(std::make_shared<DeviceParamDescr>(ParamZoom, QStringLiteral("Zoom"), int(QMetaType::Double), 1.0,
-                                                DeviceParamDescr::MinMax(0.0, 2.0), 0));
-    for (const std::shared_ptr<DeviceParamDescr>& parameter : paramTable())
-        parameter->setValueDirect(parameter->getDefault());
 }
 
 QString ZuVistrel::frameRateText() const
@@ -164,51 +130,21 @@ QRect ZuVistrel::screenGeometry() const
     return screen ? screen->geometry() : QRect();
 }
 
-ZuAppStatus ZuVistrel::setControlData(const QJsonObject& message)
-{
-    const QString source = QStringLiteral("ZuVistrel::setControlData");
-    QList<int> ids;
-    QList<QVariant> values;
-    const ZuAppStatus read = getParamsFromJson(message, ids, values);
-    if (!read.isOk())
-        return controlDataFailure(message, source, read);
-    for (int i = 0; i < ids.size(); ++i) {
-        const ZuAppStatus status = setNodeParameter(ids.at(i), values.at(i));
-        if (status.isError())
-            return ZuAppStatus(ZuAppStatus::Error, 0, QStringLiteral("Setting parameter failed."), source, status);
-    }
-    return ZuAppStatus();
-}
-
 ZuAppStatus ZuVistrel::setNodeParamInternal(std::weak_ptr<DeviceParamDescr> parameter, const QVariant& value)
 {
     const QString source = QStringLiteral("ZuVistrel::setNodeParamInternal");
-    const std::shared_ptr<DeviceParamDescr> descriptor = parameter.lock();
+    ZuAppStatus status;
+    const std::shared_ptr<DeviceParamDescr> descriptor = checkedParameter(parameter, value, source, status);
     if (!descriptor)
-        return ZuAppStatus(ZuAppStatus::Error, ZuPipelineError::Refused, QStringLiteral("No such parameter"), source);
-    const ZuAppStatus valid = descriptor->checkValue(value);
-    if (valid.isError())
-        return valid;
-    QVariant taken = value;
-    const QRect screen = screenGeometry();
+        return status;
+    const QVariant taken = fittedValue(descriptor->getId(), value, m_window->size(), screenGeometry());
     switch (descriptor->getId()) {
-    case ParamPosition: {
-        QPoint position = value.toPoint();
-        if (!screen.isEmpty())
-            position = ZuVistrelWindowBounds::position(position, m_window->size(), screen);
-        m_window->move(position);
-        taken = position;
+    case ParamPosition:
+        m_window->move(taken.toPoint());
         break;
-    }
-    case ParamSize: {
-        const QPoint wanted = value.toPoint();
-        QSize size(wanted.x(), wanted.y());
-        if (!screen.isEmpty())
-            size = ZuVistrelWindowBounds::size(size, screen);
-        m_window->resize(size);
-        taken = QPoint(size.width(), size.height());
+    case ParamSize:
+        m_window->resize(taken.toPoint().x(), taken.toPoint().y());
         break;
-    }
     case ParamFullscreen:
         if (value.toBool())
             m_window->showFullScreen();
@@ -224,8 +160,7 @@ ZuAppStatus ZuVistrel::setNodeParamInternal(std::weak_ptr<DeviceParamDescr> para
         break;
     }
     default:
-        return ZuAppStatus(ZuAppStatus::Error, 0,
-                           QStringLiteral("Parameter '%1' not known.").arg(descriptor->getName()), source);
+        return notTaken(*descriptor, source);
     }
     return descriptor->setValue(taken);
 }

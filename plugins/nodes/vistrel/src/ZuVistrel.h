@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ZuPipelineNode.h"
 #include "ZuVistrelFrameSlot.h"
+#include "ZuVistrelNode.h"
 #include "ZuVistrelRateMeter.h"
 
 #include <QSize>
@@ -15,10 +15,10 @@ class QGraphicsSimpleTextItem;
 class ZurGsManipMain;
 class ZurGsView;
 
-// The display node: a sink of the camera server's pipeline that shows the frames it receives in
-// a window of its own (640 x 480 at (100, 100), or full screen), through the process's image
-// editor, with the zoom, the measured frame rate ("fps:") and the latency of each frame ("lat:")
-// written over the picture.
+// The display node that shows its window in this process: a sink of the pipeline that shows the
+// frames it receives in a window of its own (640 x 480 at (100, 100), or full screen), through
+// the process's image editor, with the zoom, the measured frame rate ("fps:") and the latency of
+// each frame ("lat:") written over the picture. Its "Window" reads "shown" from the start.
 //
 // One per process: it takes the process's editor, the kernel's current image and the editor's
 // manipulator for its life. Its creation fails (ZuAppStatus thrown) while another display node
@@ -31,24 +31,14 @@ class ZurGsView;
 //
 // Latency: the frames' time stamps are microseconds of this computer's monotonic clock (as the
 // microscope node and the stream set them); the latency is that clock now minus the stamp.
-class ZuVistrel : public ZuPipelineNode
+class ZuVistrel : public ZuVistrelNode
 {
     Q_OBJECT
 
 public:
-    enum Param { ParamPosition = 0, ParamSize = 1, ParamFullscreen = 2, ParamZoom = 3 };
-
-    static const QUuid kClassId;
-    static QString classDescription() { return QStringLiteral("ZuGsEditor display window node"); }
-    // The window before any parameter moved it.
-    static const QRect kInitialGeometry;
-
     ZuVistrel();
     ~ZuVistrel() override;
 
-    // A sink: it hands frames to nobody.
-    int getMaxConnectedNodes() override { return 0; }
-    ZuAppStatus setControlData(const QJsonObject& message) override;
     ZuAppStatus setNodeParamInternal(std::weak_ptr<DeviceParamDescr> parameter, const QVariant& value) override;
     ZuAppStatus setImageDataInternal(std::shared_ptr<ZuImage> image, std::shared_ptr<ZuMediaInfo> media) override;
 
@@ -67,7 +57,6 @@ public:
     static qint64 monotonicUs();
 
 private:
-    void addParameters();
     // GUI thread: shows what waits in the slot.
     void showWaiting();
     void showFrame(const std::shared_ptr<ZuImage>& image, const std::shared_ptr<ZuMediaInfo>& media);

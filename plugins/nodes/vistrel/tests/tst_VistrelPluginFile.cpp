@@ -36,7 +36,7 @@ void TestVistrelPluginFile::loadsAndMakesItsNode()
     {
         const auto created = node.lock();
         QVERIFY(created);
-        QCOMPARE(created->getNodeParameters(), QList<int>({0, 1, 2, 3}));
+        QCOMPARE(created->getNodeParameters(), QList<int>({0, 1, 2, 3, 4}));
         QVERIFY(created->setNodeParameter(QStringLiteral("Fullscreen"), true).isOk());
     }
     pipeline->resetPipeline();

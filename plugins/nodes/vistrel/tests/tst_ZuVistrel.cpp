@@ -66,6 +66,9 @@ private slots:
         QCOMPARE(value.toPoint(), QPoint(640, 480));
         QVERIFY(m_fixture->node->getNodeParameter(QStringLiteral("Zoom"), value).isOk());
         QCOMPARE(value.toDouble(), 1.0);
+        // The window is this process's: it shows from the start.
+        QVERIFY(m_fixture->node->getNodeParameter(QStringLiteral("Window"), value).isOk());
+        QCOMPARE(value.toInt(), int(ZuVistrelNode::WindowShown));
     }
 
     void parameters_data()
@@ -91,6 +94,7 @@ private slots:
             << 0 << QVariant(QPoint(90000, -700)) << true << QPoint(desk.right() + 1 - 64, desk.top()) << kWindow
             << QVariant(QPoint(desk.right() + 1 - 64, desk.top()));
         QTest::newRow("an unknown id") << 7 << QVariant(1) << false << unmoved << kWindow << QVariant();
+        QTest::newRow("\"Window\" is the node's report") << 4 << QVariant(3) << false << unmoved << kWindow << QVariant();
     }
 
     void parameters()

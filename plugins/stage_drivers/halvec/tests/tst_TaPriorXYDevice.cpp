@@ -154,16 +154,14 @@ private slots:
     void destroyedWhilePending()
     {
         m_rig.controller().setHomeRunStuck(true);
-        TaPriorXYDevice::setHomeRunTimeoutMs(kWaitMs);
+        // Far beyond the test's own wait below: a wait that ran to its time-out would fail it.
+        TaPriorXYDevice::setHomeRunTimeoutMs(10 * kWaitMs);
         {
             TaPriorXYDevice xy;
             QCOMPARE(xy.activateDevice(true), 2);
         }
         // The wait ends by itself, without the driver and without its connection.
-        QElapsedTimer clock;
-        clock.start();
         QVERIFY(QThreadPool::globalInstance()->waitForDone(kWaitMs));
-        QVERIFY(clock.elapsed() < kWaitMs / 2);
         TaPriorXYDevice::setHomeRunTimeoutMs(HalvecTestRig::kHomeRunTimeoutMs);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

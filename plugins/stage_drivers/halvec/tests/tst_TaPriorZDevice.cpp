@@ -301,12 +301,10 @@ private slots:
         TaPriorZDevice::setWaitTimeoutMs(kWaitMs);
         TaPriorZDevice z;
         QTimer::singleShot(100, [] { ZuCloseRequest::request(); });
-        QElapsedTimer clock;
-        clock.start();
         const int result = z.activateDevice(true);
         TaPriorZDevice::setWaitTimeoutMs(HalvecTestRig::kZWaitTimeoutMs);
+        // Ended by the close, not by the wait's time-out (which finds no upper stop, below).
         QCOMPARE(result, 1);
-        QVERIFY(clock.elapsed() < kWaitMs / 2);
         QVERIFY(!stage().isBusy(SimAxis::Z));
         QVERIFY(!z.isDeviceActivated());
         QCOMPARE(m_rig.logWith(QStringLiteral("No upper Z stop detected.")).size(), 0);

@@ -1,4 +1,4 @@
-#include "TiffLongEntries.h"
+#include "TiffLeftOutEntries.h"
 
 #include "TiffFirstDirectory.h"
 
@@ -11,13 +11,15 @@ constexpr quint64 kXmpTag = 700;
 // The strip and tile tables: the decoder reads as many of their values as the image has strips or
 // tiles, a count checked before it reads the file.
 constexpr quint64 kLayoutTags[] = {273, 279, 324, 325};
+// SubIFDs, Photoshop's image resources, the EXIF, GPS and interoperability directories.
+constexpr quint64 kLeadingOnTags[] = {330, 34377, 34665, 34853, 40965};
 constexpr quint64 kMaxBytes = quint64(std::numeric_limits<qint64>::max());
 
 // Judges the entries of a directory in their order, spending one budget.
 class EntryJudge
 {
 public:
-    EntryJudge(const TiffFirstDirectory& directory, const TiffLongEntries::Bounds& bounds, TiffLongEntries& found)
+    EntryJudge(const TiffFirstDirectory& directory, const TiffLeftOutEntries::Bounds& bounds, TiffLeftOutEntries& found)
         : m_directory(directory), m_layout(directory.layout()), m_bounds(bounds), m_found(found)
     {
     }
@@ -52,6 +54,8 @@ public:
 private:
     bool keeps(const TiffFirstDirectory::Entry& entry)
     {
+        if (std::find(std::begin(kLeadingOnTags), std::end(kLeadingOnTags), entry.tag) != std::end(kLeadingOnTags))
+            return false;
         const quint64 valueBytes = qMax<quint64>(1, TiffFirstDirectory::typeBytes(entry.type));
         const quint64 bytes = entry.count > kMaxBytes / valueBytes ? kMaxBytes : entry.count * valueBytes;
         if (bytes <= quint64(m_layout.inlineWidth))
@@ -72,16 +76,16 @@ private:
 
     const TiffFirstDirectory& m_directory;
     const TiffFirstDirectory::Layout& m_layout;
-    const TiffLongEntries::Bounds& m_bounds;
-    TiffLongEntries& m_found;
+    const TiffLeftOutEntries::Bounds& m_bounds;
+    TiffLeftOutEntries& m_found;
     qint64 m_spent = 0;
 };
 
 } // namespace
 
-TiffLongEntries TiffLongEntries::find(const TiffFirstDirectory& directory, const Bounds& bounds)
+TiffLeftOutEntries TiffLeftOutEntries::find(const TiffFirstDirectory& directory, const Bounds& bounds)
 {
-    TiffLongEntries found;
+    TiffLeftOutEntries found;
     EntryJudge(directory, bounds, found).judge();
     return found;
 }

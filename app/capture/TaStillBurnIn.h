@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+
+class QUndoStack;
+class ZuGsObject;
+
+// The measurements drawn into a still stay with it as objects of the still, hidden behind their
+// picture: their default parameter 4 ("burned") is set. That change is one step of the undo stack,
+// named for what it does, so that the operator's first undo after a still says what it takes back
+// (the measurements come back as objects over the picture) instead of posing as a change of one of
+// his marks. GUI thread only; runs no events, so no step of the operator's falls into it.
+class TaStillBurnIn
+{
+    Q_DECLARE_TR_FUNCTIONS(TaStillBurnIn)
+
+public:
+    // The step's name, as the undo tips show it.
+    static QString stepName();
+    // Marks the objects burned through their manipulators, as one step when any of them changes;
+    // no step when each was burned already (into an earlier still) or has no kernel object.
+    static void mark(const QList<ZuGsObject*>& objects, QUndoStack* undoStack);
+};

@@ -1,0 +1,148 @@
+// A still through the live button on the simulated microscope while the data folder, where the
+// stills go by default, cannot be written (as on a read-only mount or an immutable folder): the
+// operator hears the true reason, live view comes back without a press of the live button, and no
+// file is written or named as written.
+#include "SimProgramEnvironment.h"
+#include "TaDeviceSetManager.h"
+#include "TaGuiMainWindow.h"
+#include "TaQuestionBox.h"
+#include "UnwritableFolder.h"
+#include "ZuAppSettings.h"
+#include "ZuDisplayText.h"
+#include "ZuFileError.h"
+#include "ZuKernelData.h"
+#include "ZuMediaInfo.h"
+
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <cerrno>
+#include <mutex>
+
+namespace {
+
+TaDeviceSetManager* manager()
+{
+    return TaDeviceSetManager::getInstance();
+}
+
+ZuKernelData* kernel()
+{
+    return ZuKernelData::getInstance();
+}
+
+bool liveViewRuns()
+{
+    return (manager()->getCameraParam(4).toInt() & 1)
+           && kernel()->getMediaInfo().getMediaKind() == ZuMediaInfo::MediaLiveFrame;
+}
+
+} // namespace
+
+class TestStillOnUnwritableFolder : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dataDir;
+    QTemporaryDir m_noTools;
+    TaGuiMainWindow* m_window = nullptr;
+    std::mutex m_mutex;
+    // Every box the operator was shown: the capture's own and the log's.
+    QStringList m_boxes;
+    QStringList m_logged;
+
+    QStringList boxes()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_boxes;
+    }
+
+    QString imagesFolder() const { return m_dataDir.filePath("Images"); }
+
+private slots:
+    void initTestCase()
+    {
+        setUpSimProgramEnvironment(m_dataDir.path(), m_noTools.path());
+        // The profile lies outside the data folder, which the test makes unwritable.
+        ZuAppSettings::setProfile(new QSettings(m_noTools.filePath("profile.ini"), QSettings::IniFormat));
+        // Longer than any wait below: live view that comes back did not wait for the review's end.
+        ZuAppSettings::setValue("ST_RevDuration", 60);
+        ZuAppSettings::setValue("ST_ShowImage", true);
+        ZuAppSettings::setValue("ST_AutoSave", 1);
+        ZuAppStatus::setLogCB([this](ZuAppStatus status) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_logged << status.fullStatusMsg();
+            if (status.getPreferredDestination() & ZuAppStatus::DestDialog)
+                m_boxes << status.shortStatusMsg();
+        });
+        TaQuestionBox::setAnswerer([this](const TaQuestionBox::Question& question) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_boxes << question.title + ": " + question.text;
+            return QMessageBox::Ok;
+        });
+        m_window = new TaGuiMainWindow(nullptr, nullptr, Qt::Window);
+        m_window->resize(1280, 800);
+        m_window->show();
+        QVERIFY(manager()->getActiveCamera());
+        QTRY_VERIFY_WITH_TIMEOUT(liveViewRuns(), 20000);
+    }
+
+    void cleanupTestCase()
+    {
+        m_window->close();
+        delete m_window;
+    }
+
+    // The media folder not made yet in a data folder that cannot be written, or made once and
+    // unwritable now. Either way the reason is what keeps the file from being written, never "does
+    // not exist"; the still goes and live view runs again at once.
+    void stillThatCannotBeWritten_data()
+    {
+        QTest::addColumn<bool>("mediaFolderThere");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("media folder not made yet")
+            << false << QString("Cannot create the folder %1: ").arg(ZuDisplayText::path(imagesFolder()));
+        // The file's path, isolated whole, begins with the folder's.
+        QTest::newRow("media folder unwritable")
+            << true << QString("Cannot write %1%2/Image_").arg(QChar(0x2066)).arg(imagesFolder());
+    }
+    void stillThatCannotBeWritten()
+    {
+        QFETCH(bool, mediaFolderThere);
+        QFETCH(QString, expected);
+        if (mediaFolderThere)
+            QVERIFY(QDir().mkpath(imagesFolder()));
+        else
+            QDir(imagesFolder()).removeRecursively();
+        const UnwritableFolder unwritable(mediaFolderThere ? imagesFolder() : m_dataDir.path());
+        if (!unwritable.isHeld())
+            QSKIP("this computer cannot keep a folder from being written (chattr is missing or refused)");
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_boxes.clear();
+            m_logged.clear();
+        }
+        QVERIFY(liveViewRuns());
+
+        m_window->getLiveButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!boxes().isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(liveViewRuns(), 20000);
+
+        const QStringList shown = boxes();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.first().contains(expected), qPrintable(shown.first()));
+        const QString denied = ZuFileError::reason(EACCES);
+        QVERIFY2(shown.first().contains(denied), qPrintable(shown.first()));
+        QVERIFY2(!shown.first().contains(ZuFileError::reason(ENOENT)), qPrintable(shown.first()));
+        // Nothing was written, and nothing said otherwise.
+        QVERIFY(QDir(imagesFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const QString& line : qAsConst(m_logged))
+            QVERIFY2(!line.contains("saved as") && !line.contains(ZuFileError::reason(ENOENT)), qPrintable(line));
+    }
+};
+
+QTEST_MAIN(TestStillOnUnwritableFolder)
+#include "tst_StillOnUnwritableFolder.moc"
