@@ -239,11 +239,9 @@ inline QString checkLabel(const QLabel* label)
     const QString text = label->buddy() ? shownText(label->text()) : label->text();
     if (label->wordWrap())
         return wrappedCut(label, text, label->font(), room, label->heightForWidth(label->width()), label->height());
-    QFont font = label->font();
-    // A caption that shrinks to fit is drawn down to three fifths of its size.
-    if (auto* shadow = qobject_cast<const QShadowLabel*>(label); shadow && shadow->shrinksToFit())
-        font.setPointSizeF(QFontInfo(label->font()).pointSizeF() * 0.6);
-    return inkCut(label, text, font, room, label->alignment());
+    // A caption that shrinks to fit is drawn in a smaller font where its row is narrow.
+    const auto* shadow = qobject_cast<const QShadowLabel*>(label);
+    return inkCut(label, text, shadow ? shadow->shownFont() : label->font(), room, label->alignment());
 }
 
 // The title, with the room the style keeps before and after it, lies within the box.
