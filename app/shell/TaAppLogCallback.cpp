@@ -2,6 +2,7 @@
 
 #include "TaAppGlobals.h"
 #include "TaLogFile.h"
+#include "ZuCloseRequest.h"
 #include "ZuDisplayLoss.h"
 
 #include <QApplication>
@@ -50,11 +51,16 @@ void showStatusMessageBox(const ZuAppStatus& status, QWidget* parent)
 void appLogCallback(ZuAppStatus status)
 {
     const int destinations = status.getPreferredDestination();
-    if (destinations == ZuAppStatus::DestNone || (destinations & ZuAppStatus::DestLogFile) || noGuiMode)
+    // A closing program answers its boxes at once (TaCloseCoordinator): what a box would have said
+    // goes to the log and standard error instead, so that it is not lost unseen.
+    const bool boxUnseen = (destinations & ZuAppStatus::DestDialog) && ZuCloseRequest::isRequested();
+    if (destinations == ZuAppStatus::DestNone || (destinations & ZuAppStatus::DestLogFile) || noGuiMode || boxUnseen)
         TaLogFile::appendLine(TaLogFile::defaultPath(), TaLogFile::fileLine(status, QTime::currentTime()));
 
-    if (destinations & ZuAppStatus::DestConsole)
+    if ((destinations & ZuAppStatus::DestConsole) || boxUnseen)
         TaLogFile::writeConsole(TaLogFile::consoleLine(status));
+    if (boxUnseen)
+        return;
 
     // Without a display nothing can be shown: the program's last words go to the file alone.
     if (noGuiMode || ZuDisplayLoss::isLost())

@@ -83,6 +83,15 @@ int runScenario(int argc, char** argv, const QString& trigger, const QString& bo
             }
         });
     }
+    // The close itself raises a box (a recording that lost frames is reported as live video stops)
+    // after the main loop has returned, when nobody may be there to answer it.
+    const bool boxOfTheClose = box == QLatin1String("of the close");
+    if (boxOfTheClose) {
+        QTimer::singleShot(0, window, [&] {
+            triggered = true;
+            std::raise(SIGTERM);
+        });
+    }
     QTimer watcher;
     QObject::connect(&watcher, &QTimer::timeout, [&] {
         if (triggered || !boxIsOpen(box))
@@ -96,13 +105,16 @@ int runScenario(int argc, char** argv, const QString& trigger, const QString& bo
             window->close();
     });
     watcher.start(20);
-    if (box != QLatin1String("wait"))
+    if (box != QLatin1String("wait") && !boxOfTheClose)
         QTimer::singleShot(0, window, [window] { window->getLiveButton()->click(); });
     // A program that never closes fails the case instead of holding the test.
     QTimer::singleShot(60000, [] { std::_Exit(3); });
 
     const int result = ZuCloseRequest::isRequested() ? 0 : application.exec();
     watcher.stop();
+    // Answered at once, or the watch above fails the case.
+    if (boxOfTheClose)
+        QMessageBox::critical(window, QStringLiteral("Error!"), QStringLiteral("Frames were lost"));
     TaCloseCoordinator::finishRequestedClose(window);
     delete window;
     TaProfileStore::storeSessionAtExit();
@@ -129,6 +141,7 @@ private slots:
         QTest::newRow("window closed under the failed-still box") << "close" << "failed";
         QTest::newRow("window closed under a wait that handles events") << "close" << "wait";
         QTest::newRow("SIGTERM under a wait that handles events") << "sigterm" << "wait";
+        QTest::newRow("SIGTERM, then a box of the close") << "sigterm" << "of the close";
     }
     void closeWhileTheBoxIsOpen()
     {

@@ -1,5 +1,6 @@
 #include "ZuImageFile.h"
 
+#include "ZuDisplayText.h"
 #include "ZuImage.h"
 #include "support/ImageFileFixtures.h"
 #include "support/ImagePattern.h"
@@ -174,10 +175,10 @@ private slots:
         QVERIFY(!path.isEmpty());
         ZuImage image(3, 2, 3, ZuImage::Depth8);
         const ZuAppStatus status = ZuImageFile::load(path, image);
-        QCOMPARE(status.getMessage(), path + QLatin1Char(' ') + refusal);
+        QCOMPARE(status.getMessage(), ZuDisplayText::path(path) + QLatin1Char(' ') + refusal);
         QCOMPARE(image.getSize(), QSize(3, 2));
         ZuImage reduced;
-        QCOMPARE(ZuImageFile::loadReduced(path, reduced, 100).getMessage(), path + QLatin1Char(' ') + refusal);
+        QCOMPARE(ZuImageFile::loadReduced(path, reduced, 100).getMessage(), ZuDisplayText::path(path) + QLatin1Char(' ') + refusal);
     }
 
     void writersFilesRead_data()
