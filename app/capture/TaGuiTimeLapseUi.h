@@ -2,6 +2,7 @@
 
 #include "QShadowLabel.h"
 #include "TaCustomSpinBox.h"
+#include "TaWrappingLabel.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -213,10 +214,12 @@ private:
         grid->addWidget(time, 1, 0, 2, 7);
     }
 
+    // A caption breaks into lines where the language's words are wider than the value leaves them
+    // ("Tempo rimanente" beside "00:00:00:000"), so that neither the caption nor the value is cut.
     static QLabel* infoRow(QGridLayout* grid, int at, const char* name, QLabel*& value, const char* valueName,
                            const char* initial)
     {
-        auto* label = new QLabel;
+        auto* label = new TaWrappingLabel;
         label->setObjectName(QString::fromLatin1(name));
         value = new QLabel(QString::fromLatin1(initial));
         value->setObjectName(QString::fromLatin1(valueName));

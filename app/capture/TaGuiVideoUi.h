@@ -27,6 +27,7 @@ public:
         verticalLayout->setContentsMargins(6, 6, 6, 6);
         gridLayout = new QGridLayout;
         gridLayout->setObjectName(QStringLiteral("gridLayout"));
+        gridLayout->setHorizontalSpacing(kCaptionSpacing);
         timeLeftLbl = label(form, "timeLeftLbl");
         timeLeftValLbl = label(form, "timeLeftValLbl");
         timeLeftValLbl->setText(QStringLiteral("00:00:00:000"));
@@ -36,6 +37,10 @@ public:
         verticalLayout->addLayout(gridLayout);
         gridLayout_2 = new QGridLayout;
         gridLayout_2->setObjectName(QStringLiteral("gridLayout_2"));
+        // The panel's narrow width holds a long caption ("Risoluzione:") beside the widest size
+        // ("1920 x 1080") only with little room between them: the style's spacing would cut the
+        // size's last digit.
+        gridLayout_2->setHorizontalSpacing(kCaptionSpacing);
         resolutionLbl = label(form, "resolutionLbl");
         resolutionValLbl = label(form, "resolutionValLbl");
         resolutionValLbl->setText(QStringLiteral("0 x 0"));
@@ -52,6 +57,8 @@ public:
     }
 
 private:
+    static constexpr int kCaptionSpacing = 2;
+
     static QLabel* label(QWidget* form, const char* name)
     {
         auto* created = new QLabel(form);

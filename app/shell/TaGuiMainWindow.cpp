@@ -20,6 +20,7 @@
 #include "TaGuiTitleBarStrip.h"
 #include "TaGuiToolBar.h"
 #include "TaMainWindowEvents.h"
+#include "TaProgramLook.h"
 #include "TaProgramTranslator.h"
 #include "TaProgressIndicator.h"
 #include "TaQtTranslations.h"
@@ -84,7 +85,7 @@ TaGuiMainWindow::TaGuiMainWindow(QSplashScreen* splash, QWidget* parent, Qt::Win
     , m_splash(splash)
 {
     showSplashMessage(tr("Loading language translations..."));
-    QApplication::setFont(TaAppLook::instance().applicationFont());
+    TaProgramLook::applyApplicationFont();
     initOrvantaTranslationResources();
     m_translator = new TaProgramTranslator;
     m_translator->setLanguage(TaQtTranslations::configuredLanguage());

@@ -4,7 +4,6 @@
 #include "TaAbruptEnd.h"
 #include "TaAppGlobals.h"
 #include "TaAppLogCallback.h"
-#include "TaAppLook.h"
 #include "TaCaptureSettings.h"
 #include "TaCloseCoordinator.h"
 #include "TaCommandLineOptions.h"
@@ -15,6 +14,7 @@
 #include "TaGuiTitleBarStrip.h"
 #include "TaLogFile.h"
 #include "TaProfileStore.h"
+#include "TaProgramLook.h"
 #include "TaProgramTranslator.h"
 #include "TaQtTranslations.h"
 #include "TaShellSettingRules.h"
@@ -321,7 +321,7 @@ int orvantaMain(int argc, char** argv)
     // The main window takes the splash screen and deletes it at the end of its start-up.
     auto* mainWindow = new TaGuiMainWindow(splash.release(), nullptr, Qt::Window);
     mainWindowInstance = mainWindow;
-    mainWindow->setFont(TaAppLook::instance().font());
+    TaProgramLook::applyMainWindowFont(mainWindow);
     mainWindow->setWindowTitle(ZuAppSettings::getProgramName());
     const bool serviceModeAtStart = ZuAppSettings::value(QStringLiteral("ServiceMode"), false).toBool();
 

@@ -1,7 +1,9 @@
 #include "TaScreenshotSession.h"
 
 #include "TaDeviceSetManager.h"
+#include "TaDisplayScaling.h"
 #include "TaFileDialogTexts.h"
+#include "TaProgramLook.h"
 #include "TaProgramTranslator.h"
 #include "TaQtTranslations.h"
 #include "TaQuestionBox.h"
@@ -158,6 +160,32 @@ QStringList TaScreenshotSession::summary() const
     return lines;
 }
 
+void TaScreenshotSession::scaleDisplayAsTheProgram()
+{
+    TaDisplayScaling::apply(0);
+}
+
+bool TaScreenshotSession::applyProgramLook(const QString& theme)
+{
+    if (!QCoreApplication::testAttribute(Qt::AA_EnableHighDpiScaling)) {
+        fail(QStringLiteral("The display is not scaled as the program scales it (scaleDisplayAsTheProgram)"));
+        return false;
+    }
+    auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!application) {
+        fail(QStringLiteral("No application object for the program's look"));
+        return false;
+    }
+    const ZuAppStatus status = TaProgramLook::apply(*application, QStringLiteral(ORVANTA_STYLES_DIR),
+                                                    QStringLiteral("Windows"), theme);
+    if (status.isError() || status.getCategory() == ZuAppStatus::Warning) {
+        fail(QStringLiteral("The program's look (theme %1): %2").arg(theme, status.fullStatusMsg()));
+        return false;
+    }
+    m_programLook = true;
+    return true;
+}
+
 void TaScreenshotSession::settle(int ms)
 {
     QElapsedTimer clock;
@@ -226,6 +254,10 @@ bool TaScreenshotSession::shoot(QWidget* widget, const QString& name, int settle
 {
     if (!widget) {
         fail(name + QStringLiteral(": no widget to shoot"));
+        return false;
+    }
+    if (!m_programLook) {
+        fail(name + QStringLiteral(": drawn without the program's look (applyProgramLook)"));
         return false;
     }
     if (!widget->isVisible())

@@ -38,6 +38,12 @@ class TaProgramTranslator;
 class TaScreenshotSession
 {
 public:
+    // The display scaling of a program on a new profile (Qt's automatic scaling for the screen), as
+    // the program decides it before its application object exists: every shots program calls it
+    // first thing, so that fonts and windows have the program's sizes on the screen. Before the
+    // QApplication.
+    static void scaleDisplayAsTheProgram();
+
     TaScreenshotSession(const QString& module, const QStringList& arguments);
     ~TaScreenshotSession();
 
@@ -49,6 +55,16 @@ public:
     // "English" unless the command line names another "GEN_Language" value.
     QString language() const { return m_language; }
     QString dataFolder() const { return m_dataFolder; }
+
+    // The program's look, through the path the program takes (TaProgramLook): its display scaling
+    // (scaleDisplayAsTheProgram, before the application), its style "Windows" in the theme given
+    // ("dark", the new profile's, or "light"), its style sheet and application font. Every shots program applies it before it builds a window, and gives the windows that
+    // hold tool panels or a header as the main window does the main window's font
+    // (TaProgramLook::applyMainWindowFont): a shot then draws each word in the font and room the
+    // operator sees, and a word too wide for its button is cut in the shot as on the screen. A
+    // widget shot without it fails; a shot of the screen may show another program's window (the
+    // camera server's display), which has a look of its own.
+    bool applyProgramLook(const QString& theme);
 
     // Shows the widget when it is hidden, lets layouts, timers and paint events run for settleMs,
     // grabs it and writes "<module>-<name>.png". False, with the reason on standard error, when
@@ -109,6 +125,7 @@ private:
     QString m_outputFolder;
     QString m_language = QStringLiteral("English");
     QString m_dataFolder;
+    bool m_programLook = false;
     class QTemporaryDir* m_ownDataFolder = nullptr;
     std::unique_ptr<TaProgramTranslator> m_programTranslator;
     QStringList m_failures;

@@ -4,15 +4,16 @@
 #include "TaDeviceSetManager.h"
 #include "TaGuiMainWindow.h"
 #include "TaPanelNotice.h"
+#include "TaProgramLook.h"
 #include "TaQuestionBox.h"
 #include "TaScreenshotSession.h"
-#include "TaStyleChoice.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 
 int main(int argc, char** argv)
 {
+    TaScreenshotSession::scaleDisplayAsTheProgram();
     QApplication app(argc, argv);
     TaScreenshotSession session(QStringLiteral("camera_wait"), app.arguments());
     if (!session.isValid())
@@ -22,11 +23,11 @@ int main(int argc, char** argv)
     ZuAppSettings::setValue(QStringLiteral("GEN_Language"), session.language());
     // An earlier session chose the camera of a camera server, which no network driver hears here.
     ZuAppSettings::setValue(QStringLiteral("Active_device_set"), QStringLiteral("NetworkCam:192.168.10.20"));
-    TaStyleChoice::choose(QStringLiteral(ORVANTA_STYLES_DIR), QStringLiteral("Windows"), QStringLiteral("light"))
-        .applyTo(app);
+    session.applyProgramLook(QStringLiteral("light"));
     TaQuestionBox::setAnswerer([](const TaQuestionBox::Question&) { return QMessageBox::No; });
 
     auto* window = new TaGuiMainWindow(nullptr, nullptr, Qt::Window);
+    TaProgramLook::applyMainWindowFont(window);
     window->setGeometry(80, 60, 1400, 860);
     window->show();
     auto* notice = window->findChild<TaPanelNotice*>(QStringLiteral("theCameraNotice"));

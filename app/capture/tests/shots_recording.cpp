@@ -3,10 +3,10 @@
 // question before a series, the video panel and main window while a video records, the question
 // when the program is closed during a recording, and the question before a video replaces a file.
 #include "SimProgramEnvironment.h"
-#include "TaAppStyle.h"
 #include "TaCameraHandler.h"
 #include "TaDeviceSetManager.h"
 #include "TaGuiMainWindow.h"
+#include "TaProgramLook.h"
 #include "TaQuestionBox.h"
 #include "TaScreenshotSession.h"
 #include "TaToolBase.h"
@@ -18,7 +18,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -41,6 +40,7 @@ bool liveShown(TaGuiMainWindow& window)
 
 int main(int argc, char** argv)
 {
+    TaScreenshotSession::scaleDisplayAsTheProgram();
     QApplication application(argc, argv);
     TaScreenshotSession session(QStringLiteral("recording"), application.arguments());
     if (!session.isValid())
@@ -50,10 +50,7 @@ int main(int argc, char** argv)
     ZuAppSettings::setValue(QStringLiteral("GEN_Language"), session.language());
     ZuAppSettings::setValue(QStringLiteral("ST_VideoFormat"), QStringLiteral("mp4"));
     ZuAppSettings::setValue(QStringLiteral("MediaPath"), session.dataFolder() + QStringLiteral("/media"));
-    application.setStyle(new TaAppStyle(QStyleFactory::create(QStringLiteral("fusion"))));
-    acss::QtAdvancedStylesheet::getInstance()->setCurrentTheme(QStringLiteral("dark"));
-    acss::QtAdvancedStylesheet::getInstance()->updateStylesheet(false, false);
-    application.setStyleSheet(acss::getStylesheet());
+    session.applyProgramLook(QStringLiteral("dark"));
     TaQuestionBox::setAnswerer([](const TaQuestionBox::Question&) { return QMessageBox::Ok; });
     // The clip-export plug-in's answer: the program records mp4 files.
     QObject::connect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalGetVideoRecordExtensions,
@@ -63,6 +60,7 @@ int main(int argc, char** argv)
                      });
 
     TaGuiMainWindow window(nullptr, nullptr, Qt::Window);
+    TaProgramLook::applyMainWindowFont(&window);
     window.resize(1600, 1000);
     window.show();
     emit ZuSignalCenter::getInstance()->signalPluginsLoaded();

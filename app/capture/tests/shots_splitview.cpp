@@ -6,6 +6,7 @@
 #include "TaDeviceSetManager.h"
 #include "TaGuiHeaderWindow.h"
 #include "TaGuiMainWindow.h"
+#include "TaProgramLook.h"
 #include "TaZuGsManipZoom.h"
 #include "TaQuestionBox.h"
 #include "TaScreenshotSession.h"
@@ -24,6 +25,7 @@
 
 int main(int argc, char** argv)
 {
+    TaScreenshotSession::scaleDisplayAsTheProgram();
     QApplication app(argc, argv);
     TaScreenshotSession session(QStringLiteral("splitview"), app.arguments());
     if (!session.isValid())
@@ -31,9 +33,11 @@ int main(int argc, char** argv)
     QTemporaryDir noTools;
     setUpSimProgramEnvironment(session.dataFolder(), noTools.path());
     ZuAppSettings::setValue(QStringLiteral("GEN_Language"), session.language());
+    session.applyProgramLook(QStringLiteral("dark"));
     TaQuestionBox::setAnswerer([](const TaQuestionBox::Question&) { return QMessageBox::No; });
 
     auto* window = new TaGuiMainWindow(nullptr, nullptr, Qt::Window);
+    TaProgramLook::applyMainWindowFont(window);
     window->setGeometry(80, 60, 1500, 860);
     window->show();
     if (!session.requireLiveImage(QStringLiteral("split view"))) {

@@ -9,9 +9,9 @@
 #include "TaGuiMainWindow.h"
 #include "TaGuiTitleBarStrip.h"
 #include "TaGuiToolBar.h"
+#include "TaProgramLook.h"
 #include "TaQuestionBox.h"
 #include "TaScreenshotSession.h"
-#include "TaStyleChoice.h"
 #include "ZuGsEditor.h"
 #include "ZuGsManipLine.h"
 #include "ZuGsManipRect.h"
@@ -27,6 +27,7 @@
 
 int main(int argc, char** argv)
 {
+    TaScreenshotSession::scaleDisplayAsTheProgram();
     QApplication app(argc, argv);
     TaScreenshotSession session(QStringLiteral("window"), app.arguments());
     if (!session.isValid())
@@ -35,11 +36,11 @@ int main(int argc, char** argv)
     setUpSimProgramEnvironment(session.dataFolder(), noTools.path());
     ZuAppSettings::setValue(QStringLiteral("GEN_Language"), session.language());
     // Styled as the program styles itself: the title strip's menus take their height from it.
-    TaStyleChoice::choose(QStringLiteral(ORVANTA_STYLES_DIR), QStringLiteral("Windows"), QStringLiteral("light"))
-        .applyTo(app);
+    session.applyProgramLook(QStringLiteral("light"));
     TaQuestionBox::setAnswerer([](const TaQuestionBox::Question&) { return QMessageBox::No; });
 
     auto* window = new TaGuiMainWindow(nullptr, nullptr, Qt::Window);
+    TaProgramLook::applyMainWindowFont(window);
     TaGuiTitleBarStrip::makeFrameless(window);
     auto* strip = new TaGuiTitleBarStrip(QRect(80, 60, 1400, 860), false);
     TaGuiTitleBarStrip::makeFrameless(strip);

@@ -13,9 +13,9 @@
 #include "TaGuiMainWindow.h"
 #include "TaGuiTitleBarStrip.h"
 #include "TaProfileStore.h"
+#include "TaProgramLook.h"
 #include "TaQtTranslations.h"
 #include "TaScreenshotSession.h"
-#include "TaStyleChoice.h"
 #include "TaToolBase.h"
 #include "TaToolPluginLoader.h"
 #include "ZuAppSettings.h"
@@ -49,7 +49,7 @@ bool isLive()
 }
 
 // The program's folders, profile, language and look, as its start-up sets them.
-void setUpLikeTheProgram(QApplication& application, const QString& language)
+void setUpLikeTheProgram(TaScreenshotSession& session)
 {
     qputenv("ORVANTA_DEVICE_PLUGIN_PATH", ORVANTA_DRIVER_PLUGIN_DIR);
     TaToolPluginLoader::setPluginFolder(QStringLiteral(ORVANTA_TOOL_PLUGIN_DIR));
@@ -57,13 +57,11 @@ void setUpLikeTheProgram(QApplication& application, const QString& language)
                               QStringLiteral("PELMORA ORVANTA"), false);
     QDir().mkpath(TaProfileStore::profilesFolder());
     TaProfileStore::replaceWorkingProfile(QString(), false);
-    ZuAppSettings::setValue(QStringLiteral("GEN_Language"), language);
+    ZuAppSettings::setValue(QStringLiteral("GEN_Language"), session.language());
     // A still stays on screen long enough to be shot.
     ZuAppSettings::setValue(QStringLiteral("ST_RevDuration"), 60);
 
-    const TaStyleChoice style = TaStyleChoice::choose(QStringLiteral(ORVANTA_STYLES_DIR), QStringLiteral("Windows"),
-                                                      QStringLiteral("light"));
-    style.applyTo(application);
+    session.applyProgramLook(QStringLiteral("light"));
     installQtTranslators();
 }
 
@@ -322,13 +320,15 @@ void shootFinishedMosaic(TaScreenshotSession& session, QWidget* shown, TaGuiMain
 
 int main(int argc, char** argv)
 {
+    TaScreenshotSession::scaleDisplayAsTheProgram();
     QApplication application(argc, argv);
     TaScreenshotSession session(QStringLiteral("shell"), application.arguments());
     if (!session.isValid())
         return 2;
-    setUpLikeTheProgram(application, session.language());
+    setUpLikeTheProgram(session);
 
     auto* window = new TaGuiMainWindow(nullptr, nullptr, Qt::Window);
+    TaProgramLook::applyMainWindowFont(window);
     TaGuiTitleBarStrip::makeFrameless(window);
     auto* strip = new TaGuiTitleBarStrip(QRect(100, 60, 1600, 950), false);
     TaGuiTitleBarStrip::makeFrameless(strip);

@@ -26,6 +26,9 @@ public:
     // three fifths of its size) rather than losing its end: a caption that shares its narrow row
     // with a value. A tool panel's title wraps instead (below).
     void setShrinkToFit(bool shrink);
+    // The font the text is drawn in at the label's present width: the label's own, or the smaller
+    // one a caption that shrinks to fit takes.
+    QFont shownFont() const;
 
     // A title with word wrap (setWordWrap) keeps its font and breaks into lines where its row is
     // narrower than the text: at its blanks, hyphens and soft hyphens, and inside a word only

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr qreal kSmallestFontScale = 0.6;
+constexpr qreal kShrinkStep = 0.02;
 
 // Lays a wrapped text out in lines of the given width: at blanks, hyphens and soft hyphens where
 // it can, inside a word only where one word alone is wider than a line. Returns the lines' height.
@@ -182,6 +183,33 @@ QRect QShadowLabel::textRect(const QFont& font) const
     return contentsRect().adjusted(margin(), margin(), -margin(), -margin()) - inkOverhang(font);
 }
 
+QFont QShadowLabel::shownFont() const
+{
+    const QFont full = font();
+    if (!m_shrinkToFit || wordWrap() || !isPlainText())
+        return full;
+    const int room = textRect(full).width();
+    const qreal textWidth = QFontMetricsF(full).horizontalAdvance(text());
+    if (room <= 0 || textWidth <= room)
+        return full;
+    const auto scaled = [&full](qreal scale) {
+        QFont smaller = full;
+        if (full.pointSizeF() > 0)
+            smaller.setPointSizeF(full.pointSizeF() * scale);
+        else
+            smaller.setPixelSize(std::max(1, int(full.pixelSize() * scale)));
+        return smaller;
+    };
+    // A font scaled to the room is not always as narrow as the scale promises (its letters are
+    // fitted to whole pixels): smaller by steps until the text is no wider than the room.
+    for (qreal scale = std::max(kSmallestFontScale, room / textWidth);; scale -= kShrinkStep) {
+        scale = std::max(kSmallestFontScale, scale);
+        const QFont smaller = scaled(scale);
+        if (scale <= kSmallestFontScale || QFontMetricsF(smaller).horizontalAdvance(text()) <= room)
+            return smaller;
+    }
+}
+
 void QShadowLabel::drawText(QPainter& painter, const QRect& rect, const QColor& color) const
 {
     painter.setPen(color);
@@ -211,17 +239,8 @@ void QShadowLabel::paintEvent(QPaintEvent* event)
     }
     QPainter painter(this);
     drawFrame(&painter);
-    QFont shown = font();
-    const int textWidth = fontMetrics().horizontalAdvance(text());
-    const int room = textRect(shown).width();
-    if (m_shrinkToFit && !wordWrap() && textWidth > room && room > 0) {
-        const qreal scale = std::max(kSmallestFontScale, qreal(room) / textWidth);
-        if (shown.pointSizeF() > 0)
-            shown.setPointSizeF(shown.pointSizeF() * scale);
-        else
-            shown.setPixelSize(std::max(1, int(shown.pixelSize() * scale)));
-        painter.setFont(shown);
-    }
+    const QFont shown = shownFont();
+    painter.setFont(shown);
     // The text keeps clear of the label's edges by as much as its first and last letters reach past
     // their advance, so that no stroke is cut off: an Arabic title starts at the right edge.
     const QRect rect = textRect(shown);

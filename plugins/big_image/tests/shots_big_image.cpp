@@ -10,6 +10,7 @@
 #include "TaGuiMainWindow.h"
 #include "TaMosvaneKernelImage.h"
 #include "TaMosvanePlugin.h"
+#include "TaProgramLook.h"
 #include "TaQuestionBox.h"
 #include "TaScreenshotSession.h"
 #include "TaZuGsManipZoom.h"
@@ -49,6 +50,7 @@ void shootComposedView(TaScreenshotSession& session, QWidget* window, const QStr
 
 int main(int argc, char** argv)
 {
+    TaScreenshotSession::scaleDisplayAsTheProgram();
     QApplication app(argc, argv);
     TaScreenshotSession session(QStringLiteral("big_image"), app.arguments());
     if (!session.isValid())
@@ -56,6 +58,7 @@ int main(int argc, char** argv)
     QTemporaryDir noTools;
     setUpSimProgramEnvironment(session.dataFolder(), noTools.path());
     ZuAppSettings::setValue(QStringLiteral("GEN_Language"), session.language());
+    session.applyProgramLook(QStringLiteral("dark"));
     TaQuestionBox::setAnswerer([](const TaQuestionBox::Question&) { return QMessageBox::No; });
 
     // The image on disk, as a finished scan leaves it.
@@ -75,6 +78,7 @@ int main(int argc, char** argv)
     auto* plugin = new TaMosvanePlugin;
     TaToolPluginLoader::registerInstance(plugin);
     auto* window = new TaGuiMainWindow(nullptr, nullptr, Qt::Window);
+    TaProgramLook::applyMainWindowFont(window);
     window->setGeometry(80, 60, 1400, 860);
     window->show();
     // The camera's live image is the medium at first; it stops before the file is opened.

@@ -18,10 +18,10 @@
 #include "TaCameraHandler.h"
 #include "TaGuiMainWindow.h"
 #include "TaProfileStore.h"
+#include "TaProgramLook.h"
 #include "VideoMode.h"
 #include "ZuSignalCenter.h"
 #include "TaScreenshotSession.h"
-#include "TaStyleChoice.h"
 #include "TaToolBase.h"
 #include "TaToolPluginLoader.h"
 #include "ZuGsEditor.h"
@@ -134,6 +134,7 @@ void shootSecondProgram(TaScreenshotSession& session, TaGuiMainWindow* window)
 
 int main(int argc, char** argv)
 {
+    TaScreenshotSession::scaleDisplayAsTheProgram();
     QApplication application(argc, argv);
     TaScreenshotSession session(QStringLiteral("camera_driver"), application.arguments());
     if (!session.isValid())
@@ -147,9 +148,7 @@ int main(int argc, char** argv)
     ZuAppSettings::setValue(QStringLiteral("GEN_Language"), session.language());
 
     // Styled as the program styles itself.
-    const TaStyleChoice style = TaStyleChoice::choose(QStringLiteral(ORVANTA_STYLES_DIR), QStringLiteral("Windows"),
-                                                      QStringLiteral("light"));
-    style.applyTo(application);
+    session.applyProgramLook(QStringLiteral("light"));
 
     // The network camera chosen last time, found on the loopback network.
     ZuAppSettings::setValue(QStringLiteral("Active_device_set"), kCameraName);
@@ -181,6 +180,7 @@ int main(int argc, char** argv)
         QFile::copy(QString::fromLatin1(file), tools.filePath(QFileInfo(QString::fromLatin1(file)).fileName()));
     TaToolPluginLoader::setPluginFolder(tools.path());
     auto* window = new TaGuiMainWindow(nullptr, nullptr, Qt::Window);
+    TaProgramLook::applyMainWindowFont(window);
     window->resize(1280, 800);
     window->show();
     if (session.requireLiveImage(QStringLiteral("main-window-network-camera"), liveOnTheNetworkCamera))

@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>Noise Reduction</source>
-        <translation>Réduction du bruit</translation>
+        <translation>Débruitage</translation>
     </message>
     <message>
         <source>off</source>

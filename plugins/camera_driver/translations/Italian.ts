@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>Noise Reduction</source>
-        <translation>Riduzione rumore</translation>
+        <translation>Riduz. rumore</translation>
     </message>
     <message>
         <source>off</source>

@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>Noise Reduction</source>
-        <translation>Reducción de ruido</translation>
+        <translation>Reducir ruido</translation>
     </message>
     <message>
         <source>off</source>

@@ -1,8 +1,6 @@
 // Screenshots of the clip export: the "Video Export" dialog that an export request for an mp4
 // file opens on a video medium, the export's progress dialog while the frames are written, and the
 // warning of an export that failed.
-#include "QtAdvancedStylesheet.h"
-#include "TaAppStyle.h"
 #include "TaGuiClipExport.h"
 #include "TaKliperon.h"
 #include "TaQuestionBox.h"
@@ -17,7 +15,6 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
-#include <QStyleFactory>
 #include <QUndoStack>
 
 namespace {
@@ -60,6 +57,7 @@ QProgressDialog* shownProgress()
 
 int main(int argc, char** argv)
 {
+    TaScreenshotSession::scaleDisplayAsTheProgram();
     QApplication application(argc, argv);
     TaScreenshotSession session(QStringLiteral("clip_export"), application.arguments());
     if (!session.isValid())
@@ -68,13 +66,7 @@ int main(int argc, char** argv)
                               QStringLiteral("PELMORA ORVANTA"), false);
     ZuAppSettings::setProfile(new QSettings(session.dataFolder() + QStringLiteral("/current.ini"), QSettings::IniFormat));
     ZuAppSettings::setValue(QStringLiteral("GEN_Language"), session.language());
-    acss::QtAdvancedStylesheet* styles = acss::QtAdvancedStylesheet::getInstance();
-    styles->setStylesDirPath(QStringLiteral(ORVANTA_STYLES_DIR));
-    styles->setCurrentStyle(QStringLiteral("WindowsStyle"));
-    styles->setCurrentTheme(QStringLiteral("dark"));
-    styles->updateStylesheet(false, false);
-    application.setStyle(new TaAppStyle(QStyleFactory::create(QStringLiteral("fusion"))));
-    application.setStyleSheet(acss::getStylesheet());
+    session.applyProgramLook(QStringLiteral("dark"));
 
     QUndoStack undoStack;
     TaKliperon plugin;

@@ -8,6 +8,7 @@
 #include "TaGsManipCounter.h"
 #include "TaGuiChBoxDialog.h"
 #include "TaGuiMainWindow.h"
+#include "TaProgramLook.h"
 #include "TaQuestionBox.h"
 #include "TaScreenshotSession.h"
 #include "TaTallisk.h"
@@ -74,6 +75,7 @@ void shootCounting(TaScreenshotSession& session, TaGuiMainWindow* window, TaTall
 
 int main(int argc, char** argv)
 {
+    TaScreenshotSession::scaleDisplayAsTheProgram();
     QApplication app(argc, argv);
     TaScreenshotSession session(QStringLiteral("counter"), app.arguments());
     if (!session.isValid())
@@ -83,11 +85,13 @@ int main(int argc, char** argv)
     ZuAppSettings::setValue(QStringLiteral("GEN_Language"), session.language());
     ZuAppSettings::setValue(QStringLiteral("ST_ShowImage"), true);
     ZuAppSettings::setValue(QStringLiteral("ST_RevDuration"), 0);
+    session.applyProgramLook(QStringLiteral("dark"));
     TaQuestionBox::setAnswerer([](const TaQuestionBox::Question&) { return QMessageBox::No; });
 
     auto* plugin = new TaTallisk;
     TaToolPluginLoader::registerInstance(plugin);
     auto* window = new TaGuiMainWindow(nullptr, nullptr, Qt::Window);
+    TaProgramLook::applyMainWindowFont(window);
     window->resize(1400, 860);
     window->show();
     shootCounting(session, window, plugin);

@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Use grid</source>
-        <translation>Utiliser la grille</translation>
+        <translation>Par grille</translation>
     </message>
     <message>
         <source>Uses grid to separate counters</source>

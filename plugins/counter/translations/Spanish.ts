@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Use grid</source>
-        <translation>Usar cuadrícula</translation>
+        <translation>Por cuadrícula</translation>
     </message>
     <message>
         <source>Uses grid to separate counters</source>

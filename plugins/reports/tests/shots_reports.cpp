@@ -2,7 +2,6 @@
 // add-link and add-image dialogs, a text block with its options pane, the title bar, the picture
 // blocks' options panes, a printed page, the template editor empty and with each block type
 // selected, the "Statistics tools" panel and its "Select Template File" dialog.
-#include "QtAdvancedStylesheet.h"
 #include "TaCameraImageNodeCfg.h"
 #include "TaCameraImageWidget.h"
 #include "TaEditorToolsList.h"
@@ -10,6 +9,7 @@
 #include "TaImageNodeFactory.h"
 #include "TaImageWidget.h"
 #include "TaPageSectionsCfg.h"
+#include "TaProgramLook.h"
 #include "TaReportNode.h"
 #include "TaReportKernelData.h"
 #include "TaReportPagedView.h"
@@ -46,6 +46,7 @@
 
 int main(int argc, char** argv)
 {
+    TaScreenshotSession::scaleDisplayAsTheProgram();
     QApplication app(argc, argv);
     TaScreenshotSession session(QStringLiteral("reports"), app.arguments());
     if (!session.isValid())
@@ -54,10 +55,7 @@ int main(int argc, char** argv)
                               QStringLiteral("PELMORA ORVANTA"), false);
     ZuAppSettings::setProfile(new QSettings(session.dataFolder() + QStringLiteral("/current.ini"), QSettings::IniFormat));
     installToolLanguage(session.language());
-    acss::QtAdvancedStylesheet* style = acss::QtAdvancedStylesheet::getInstance();
-    style->setStylesDirPath(QStringLiteral(ORVANTA_STYLES_DIR));
-    style->setCurrentStyle(QStringLiteral("Windows"));
-    style->updateStylesheet(true, true);
+    session.applyProgramLook(QStringLiteral("light"));
 
     TaAddLinkDialog link;
     link.form().titleInput->setText(QStringLiteral("Sample sheet"));
@@ -228,6 +226,7 @@ int main(int argc, char** argv)
     ZuAppSettings::setValue(Tabulor::kCurrentTemplateKey, recent.first());
     ZuAppSettings::endGroup();
     TaGuiMainWindowBase mainWindow;
+    TaProgramLook::applyMainWindowFont(&mainWindow);
     Tabulor plugin;
     plugin.createTool(Tabulor::kToolName, &mainWindow, nullptr);
     plugin.tool()->setAnimated(false);

@@ -2,7 +2,6 @@
 // statistics table, the counter pie, the min/median/max box and the trend, each block's options
 // pane, and a table in the light theme; the statistics window with each of its four blocks, in the
 // dark and in the light theme, and frameless as the program shows it (first opened, then a table).
-#include "QtAdvancedStylesheet.h"
 #include "StatisticsTestSupport.h"
 #include "TaScreenshotSession.h"
 #include "TaStatisticSubTable.h"
@@ -84,6 +83,7 @@ void shootPane(TaScreenshotSession& session, TaBaseDisplayWidget* display, const
 
 int main(int argc, char** argv)
 {
+    TaScreenshotSession::scaleDisplayAsTheProgram();
     QApplication app(argc, argv);
     TaScreenshotSession session(QStringLiteral("statistic_blocks"), app.arguments());
     if (!session.isValid())
@@ -96,10 +96,7 @@ int main(int argc, char** argv)
     initTalliskResources();
     static ZuPluginTranslator counterTranslation(QStringLiteral(":/counter/"));
     counterTranslation.update();
-    acss::QtAdvancedStylesheet* style = acss::QtAdvancedStylesheet::getInstance();
-    style->setStylesDirPath(QStringLiteral(ORVANTA_STYLES_DIR));
-    style->setCurrentStyle(QStringLiteral("Windows"));
-    style->updateStylesheet(true, true);
+    session.applyProgramLook(QStringLiteral("light"));
 
     StatisticsFixture fixture;
     fixture.source.setRows(sampleRows());

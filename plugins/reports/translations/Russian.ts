@@ -71,7 +71,7 @@
     </message>
     <message>
         <source>Min / Median / Max Box</source>
-        <translation>Диаграмма мин. / медиана / макс.</translation>
+        <translation>Диаграмма размаха</translation>
     </message>
     <message>
         <source>Trend</source>
@@ -319,7 +319,7 @@
     <name>TaStatisticsMinMedMaxBoxWidget</name>
     <message>
         <source>Min / Median / Max Box</source>
-        <translation>Диаграмма мин. / медиана / макс.</translation>
+        <translation>Диаграмма размаха</translation>
     </message>
 </context>
 <context>

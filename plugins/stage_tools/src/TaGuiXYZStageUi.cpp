@@ -79,21 +79,24 @@ TaCustomSpinBox* field(QWidget* parent, const char* name)
     return box;
 }
 
-QPushButton* positionButton(QWidget* parent, const char* name)
-{
-    QPushButton* button = named(new QPushButton(parent), name);
-    button->setMinimumSize(QSize(24, 24));
-    return button;
-}
-
-// Two of these share a row of the narrow tool panel: the style's wide side padding would leave
-// their text no room, so they keep only a little.
-QPushButton* rowButton(QWidget* parent, const char* name)
+// A button of the narrow tool panel, two to a row or smaller: the style's wide side padding would
+// leave its text no room (the style draws a text only inside its padding), so it keeps a little.
+QPushButton* narrowButton(QWidget* parent, const char* name)
 {
     QPushButton* button = named(new QPushButton(parent), name);
     button->setStyleSheet(QStringLiteral("QPushButton { padding-left: 2px; padding-right: 2px; }"));
     return button;
 }
+
+// Five of these share a row with a spacer: at their 24 pixels a letter such as "S" would keep
+// only its middle between the style's paddings.
+QPushButton* positionButton(QWidget* parent, const char* name)
+{
+    QPushButton* button = narrowButton(parent, name);
+    button->setMinimumSize(QSize(24, 24));
+    return button;
+}
+
 
 QToolButton* stopButton(QWidget* parent, const char* name)
 {
@@ -129,12 +132,12 @@ void TaGuiXYZStageUi::setupUi(QWidget* panel)
     verticalLayout->setSpacing(4);
     verticalLayout->setContentsMargins(4, 4, 4, 4);
     horizontalLayout = row(verticalLayout, "horizontalLayout");
-    thePbBasic = rowButton(panel, "thePbBasic");
+    thePbBasic = narrowButton(panel, "thePbBasic");
     thePbBasic->setCheckable(true);
     thePbBasic->setChecked(true);
     thePbBasic->setAutoExclusive(true);
     horizontalLayout->addWidget(thePbBasic);
-    thePbExpert = rowButton(panel, "thePbExpert");
+    thePbExpert = narrowButton(panel, "thePbExpert");
     thePbExpert->setCheckable(true);
     thePbExpert->setAutoExclusive(true);
     horizontalLayout->addWidget(thePbExpert);
@@ -181,9 +184,9 @@ void TaGuiXYZStageUi::setupBasicPage()
     theSLYSpeed = speedSlider(groupBox_2, "theSLYSpeed");
     verticalLayout_3->addWidget(theSLYSpeed);
     horizontalLayout_4 = row(verticalLayout_3, "horizontalLayout_4");
-    thePBHomeXY = rowButton(groupBox_2, "thePBHomeXY");
+    thePBHomeXY = narrowButton(groupBox_2, "thePBHomeXY");
     horizontalLayout_4->addWidget(thePBHomeXY);
-    thePBCalibrate = rowButton(groupBox_2, "thePBCalibrate");
+    thePBCalibrate = narrowButton(groupBox_2, "thePBCalibrate");
     horizontalLayout_4->addWidget(thePBCalibrate);
     verticalLayout_2->addWidget(groupBox_2);
 
@@ -290,7 +293,7 @@ void TaGuiXYZStageUi::setupExpertPage()
     theTbStopXYe = stopButton(groupBox, "theTbStopXYe");
     horizontalLayout_14->addWidget(theTbStopXYe);
     // The words of a home run are long in some languages: the button takes the row beside the lamps.
-    thePbHomeXYAdv = rowButton(groupBox, "thePbHomeXYAdv");
+    thePbHomeXYAdv = narrowButton(groupBox, "thePbHomeXYAdv");
     thePbHomeXYAdv->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     horizontalLayout_14->addWidget(thePbHomeXYAdv);
     verticalLayout_5->addWidget(groupBox);
@@ -322,7 +325,7 @@ void TaGuiXYZStageUi::setupExpertPage()
     theTbStopZe = stopButton(groupBox_3, "theTbStopZe");
     horizontalLayout_18->addWidget(theTbStopZe);
     // The words of a home run are long in some languages: the button takes the row beside the lamps.
-    thePbHomeZAdv = rowButton(groupBox_3, "thePbHomeZAdv");
+    thePbHomeZAdv = narrowButton(groupBox_3, "thePbHomeZAdv");
     thePbHomeZAdv->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     horizontalLayout_18->addWidget(thePbHomeZAdv);
     verticalLayout_5->addWidget(groupBox_3);

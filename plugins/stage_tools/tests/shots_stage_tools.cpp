@@ -3,11 +3,11 @@
 // stage moves and after a break, the basic page with a stored position marked "current", the
 // dialog that ends a calibration and the box of a failed one, both pages with the widest numbers
 // they show, and the illumination panel.
-#include "QtAdvancedStylesheet.h"
 #include "SimDevicePlugin.h"
 #include "SimStage.h"
 #include "TaDeviceSetManager.h"
 #include "TaGuiMainWindowBase.h"
+#include "TaProgramLook.h"
 #include "TaScreenshotSession.h"
 #include "TaStagora.h"
 #include "TaToolBase.h"
@@ -84,6 +84,7 @@ void typeKeys(QWidget* field, const QString& digits)
 
 int main(int argc, char** argv)
 {
+    TaScreenshotSession::scaleDisplayAsTheProgram();
     QApplication application(argc, argv);
     TaScreenshotSession session(QStringLiteral("stage_tools"), application.arguments());
     if (!session.isValid())
@@ -92,17 +93,14 @@ int main(int argc, char** argv)
                               QStringLiteral("PELMORA ORVANTA"), false);
     ZuAppSettings::setProfile(new QSettings(session.dataFolder() + QStringLiteral("/current.ini"), QSettings::IniFormat));
     ZuAppSettings::setValue(QStringLiteral("GEN_Language"), session.language());
-    acss::QtAdvancedStylesheet* styles = acss::QtAdvancedStylesheet::getInstance();
-    styles->setStylesDirPath(QStringLiteral(ORVANTA_STYLES_DIR));
-    styles->setCurrentStyle(QStringLiteral("Windows"));
-    styles->setCurrentTheme(QStringLiteral("dark"));
-    styles->updateStylesheet(false, false);
-    application.setStyleSheet(acss::getStylesheet());
+    session.applyProgramLook(QStringLiteral("dark"));
 
     SimDevicePlugin devices;
     ZuDeviceDirector::registerPlugin(&devices);
     ZuDeviceDirector::getInstance()->createPhotoDevices();
+    // The tools' panels in the main window's font, as the program's tool area shows them.
     ToolAreaWindow window;
+    TaProgramLook::applyMainWindowFont(&window);
     TaStagora plugin;
     plugin.createTool(TaStagora::kXYZStageName, &window, nullptr);
     plugin.createTool(TaStagora::kIlluminationName, &window, nullptr);

@@ -181,6 +181,7 @@ private slots:
         z()->finish(kFarthest, false);
         for (TaCustomSpinBox* velocity : {p->theSbXVel, p->theSbYVel, p->theSbZVel})
             velocity->setValue(ZuAccessoryDriver::kMaxStagePositionUm);
+        m_rig.window->setFont(ProgramLook::mainWindowFont());
         QVERIFY(m_rig.showPanel());
         const QString farthest = QString::number(kFarthest);
 

@@ -212,7 +212,7 @@ Redéfinir l&apos;étalonnage de l&apos;objectif sélectionné ?</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation>Étalonner</translation>
+        <translation>Étalon.</translation>
     </message>
     <message>
         <source>Create calibration</source>

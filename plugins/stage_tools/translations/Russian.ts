@@ -148,7 +148,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>Basic</source>
-        <translation>Базовый</translation>
+        <translation>Базов.</translation>
     </message>
     <message>
         <source>Basic mode</source>

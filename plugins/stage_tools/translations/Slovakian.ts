@@ -61,7 +61,7 @@ Znova definovať kalibráciu pre vybraný objektív?</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation>Referencia</translation>
+        <translation>Počiatok</translation>
     </message>
     <message>
         <source>Calibration failed</source>
@@ -200,7 +200,7 @@ Znova definovať kalibráciu pre vybraný objektív?</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation>Referencia</translation>
+        <translation>Počiatok</translation>
     </message>
     <message>
         <source>Reset XY</source>

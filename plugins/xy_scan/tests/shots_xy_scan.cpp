@@ -4,13 +4,13 @@
 // the live button with its "rec" and "stop" icons.
 #include "NxScanHandler.h"
 #include "NxScanvel.h"
-#include "QtAdvancedStylesheet.h"
 #include "SimDevicePlugin.h"
 #include "TaCustomDoubleSpinBox.h"
 #include "TaDeviceSetManager.h"
 #include "TaGuiAutomationXY.h"
 #include "TaGuiMainWindowBase.h"
 #include "TaGuiStagePreview.h"
+#include "TaProgramLook.h"
 #include "TaScreenshotSession.h"
 #include "TaToolBase.h"
 #include "ZuAppSettings.h"
@@ -56,6 +56,7 @@ class OtherCameraHolder : public iZuExclusiveDeviceControler
 
 int main(int argc, char** argv)
 {
+    TaScreenshotSession::scaleDisplayAsTheProgram();
     QApplication application(argc, argv);
     TaScreenshotSession session(QStringLiteral("xy_scan"), application.arguments());
     if (!session.isValid())
@@ -64,12 +65,7 @@ int main(int argc, char** argv)
                               QStringLiteral("PELMORA ORVANTA"), false);
     ZuAppSettings::setProfile(new QSettings(session.dataFolder() + QStringLiteral("/current.ini"), QSettings::IniFormat));
     ZuAppSettings::setValue(QStringLiteral("GEN_Language"), session.language());
-    acss::QtAdvancedStylesheet* styles = acss::QtAdvancedStylesheet::getInstance();
-    styles->setStylesDirPath(QStringLiteral(ORVANTA_STYLES_DIR));
-    styles->setCurrentStyle(QStringLiteral("Windows"));
-    styles->setCurrentTheme(QStringLiteral("dark"));
-    styles->updateStylesheet(false, false);
-    application.setStyleSheet(acss::getStylesheet());
+    session.applyProgramLook(QStringLiteral("dark"));
 
     SimDevicePlugin devices;
     ZuDeviceDirector::registerPlugin(&devices);
@@ -85,9 +81,7 @@ int main(int argc, char** argv)
     }
     // The tool's panel with its title row, as the tool area shows it: in the main window's font.
     QWidget* shown = panel->window();
-    QFont mainWindowFont(QStringLiteral("Segoe UI"));
-    mainWindowFont.setPixelSize(16);
-    shown->setFont(mainWindowFont);
+    TaProgramLook::applyMainWindowFont(shown);
     session.shoot(shown, QStringLiteral("stage-not-activated"));
 
     TaDeviceSetManager* manager = TaDeviceSetManager::getInstance();

@@ -2,7 +2,9 @@
 // its safe button and fails the run, at once, instead of waiting for ever; a question a shot asks
 // for is shown and shot as before. A state that comes late is waited for; one that never comes
 // fails the run at the safety bound, named; and a run that leaves out shots of its module's list
-// fails and names each, as it does a shot the list lacks.
+// fails and names each, as it does a shot the list lacks. A widget is shot in the program's look.
+#include "TaAppLook.h"
+#include "TaProgramLook.h"
 #include "TaQuestionBox.h"
 #include "TaScreenshotSession.h"
 
@@ -86,6 +88,7 @@ private slots:
     void askedQuestionIsShot()
     {
         TaScreenshotSession session(QStringLiteral("test"), arguments());
+        QVERIFY(session.applyProgramLook(QStringLiteral("dark")));
         QVERIFY(session.shootModal(QStringLiteral("repeat-question"), [] {
             TaQuestionBox::ask(question(QMessageBox::Yes | QMessageBox::Cancel));
         }));
@@ -141,6 +144,7 @@ private slots:
     void missingShotsAreNamed()
     {
         TaScreenshotSession session(QStringLiteral("counter"), arguments());
+        QVERIFY(session.applyProgramLook(QStringLiteral("dark")));
         QWidget panel;
         panel.resize(120, 80);
         QVERIFY(session.shoot(&panel, QStringLiteral("panel"), 0));
@@ -167,10 +171,32 @@ private slots:
                  qPrintable(session.failures().value(0)));
     }
 
+    // A shot is drawn in the program's look, its font and style sheet, or it fails: a word that
+    // does not fit the program's button would fit in a smaller font.
+    void shotsDrawInTheProgramsLook()
+    {
+        QTemporaryDir out;
+        TaScreenshotSession session(QStringLiteral("counter"), {QStringLiteral("shots_test"), out.path()});
+        QWidget panel;
+        panel.resize(120, 80);
+        QVERIFY(!session.shoot(&panel, QStringLiteral("still-with-two-counters"), 0));
+        QVERIFY2(session.failures().value(0).contains(QStringLiteral("applyProgramLook")),
+                 qPrintable(session.failures().value(0)));
+        QVERIFY(!QFileInfo::exists(out.filePath(QStringLiteral("counter-still-with-two-counters.png"))));
+
+        QVERIFY(session.applyProgramLook(QStringLiteral("dark")));
+        QCOMPARE(QApplication::font().family(), TaAppLook::instance().applicationFont().family());
+        QVERIFY(!qApp->styleSheet().isEmpty());
+        TaProgramLook::applyMainWindowFont(&panel);
+        QCOMPARE(panel.font().pixelSize(), TaAppLook::instance().font().pixelSize());
+        QVERIFY(session.shoot(&panel, QStringLiteral("still-with-two-counters"), 0));
+    }
+
     // A shots program that answers its questions itself keeps its answerer, also across a shot.
     void ownAnswererIsKept()
     {
         TaScreenshotSession session(QStringLiteral("test"), arguments());
+        QVERIFY(session.applyProgramLook(QStringLiteral("light")));
         TaQuestionBox::setAnswerer([](const TaQuestionBox::Question&) { return QMessageBox::Yes; });
         QVERIFY(session.shootModal(QStringLiteral("message"), [] {
             QMessageBox box(QMessageBox::Information, QStringLiteral("Info"), QStringLiteral("Shown"), QMessageBox::Ok);
@@ -182,5 +208,12 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestScreenshotSession)
+int main(int argc, char** argv)
+{
+    // As every shots program starts.
+    TaScreenshotSession::scaleDisplayAsTheProgram();
+    QApplication application(argc, argv);
+    TestScreenshotSession test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_ScreenshotSession.moc"

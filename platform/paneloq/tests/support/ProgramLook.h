@@ -1,6 +1,7 @@
 #pragma once
 
-#include "QtAdvancedStylesheet.h"
+#include "TaAppLook.h"
+#include "TaProgramLook.h"
 
 #include <QApplication>
 #include <QFont>
@@ -9,9 +10,11 @@
 #include <QTranslator>
 #include <QWidget>
 
-// The program's look, for tests that measure what the operator sees: the style "Windows" in its
-// dark theme, a deliverable's translation into one of the program's languages with that
-// language's layout direction, and the main window's font. Undone when it goes.
+// The program's look, for tests that measure what the operator sees, taken where the program
+// takes it (TaProgramLook, so a test links orvanta_program_look): the style "Windows" in its dark
+// theme with the application font, a deliverable's translation into one of the program's
+// languages with that language's layout direction, and the main window's font. Undone when it
+// goes, but for the fonts.
 class ProgramLook
 {
 public:
@@ -23,22 +26,12 @@ public:
     }
 
     // The font of the main window, in which the tool panels are shown.
-    static QFont mainWindowFont()
-    {
-        QFont font(QStringLiteral("Segoe UI"));
-        font.setPixelSize(16);
-        return font;
-    }
+    static QFont mainWindowFont() { return TaAppLook::instance().font(); }
 
     // The translation is "<resourcePrefix>/<language>.qm".
     ProgramLook(const QString& stylesDir, const QString& resourcePrefix, const QString& language)
     {
-        acss::QtAdvancedStylesheet* styles = acss::QtAdvancedStylesheet::getInstance();
-        styles->setStylesDirPath(stylesDir);
-        m_styled = !styles->setCurrentStyle(QStringLiteral("Windows")).isError();
-        styles->setCurrentTheme(QStringLiteral("dark"));
-        styles->updateStylesheet(false, false);
-        qApp->setStyleSheet(acss::getStylesheet());
+        m_styled = TaProgramLook::apply(*qApp, stylesDir, QStringLiteral("Windows"), QStringLiteral("dark")).isOk();
         m_translated = m_translation.load(QStringLiteral("%1/%2.qm").arg(resourcePrefix, language));
         QCoreApplication::installTranslator(&m_translation);
         QGuiApplication::setLayoutDirection(language == QLatin1String("Arabic") ? Qt::RightToLeft : Qt::LeftToRight);

@@ -26,6 +26,7 @@ QString logText(const QString& dataFolder)
 
 int main(int argc, char* argv[])
 {
+    TaScreenshotSession::scaleDisplayAsTheProgram();
     QApplication app(argc, argv);
     TaScreenshotSession session(QStringLiteral("vistrel"), app.arguments());
     if (!session.isValid())

@@ -4,6 +4,13 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFontInfo>
+
+namespace {
+
+constexpr qreal kMessageScale = 0.75;
+
+} // namespace
 
 void TaPriorPortDialogUi::setupUi(QDialog* dialog)
 {
@@ -23,6 +30,12 @@ void TaPriorPortDialogUi::setupUi(QDialog* dialog)
     theLbMessage->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::MinimumExpanding);
     // The dialog cannot grow, so a message longer than its width has to wrap rather than run off the edge.
     theLbMessage->setWordWrap(true);
+    // Nor can it grow downwards: in the program's own type the two sentences take four lines and
+    // more, of which three fit above the port; three quarters of that size hold them in every
+    // language.
+    QFont message = theLbMessage->font();
+    message.setPointSizeF(QFontInfo(message).pointSizeF() * kMessageScale);
+    theLbMessage->setFont(message);
     verticalLayout->addWidget(theLbMessage);
 
     horizontalLayout = new QHBoxLayout();

@@ -110,13 +110,17 @@ int TaPriorScanDevice::readStoredPort()
     return port;
 }
 
+QString TaPriorScanDevice::portMessage(int failedPort)
+{
+    return tr("Prior scan device not found on port %1.\nPlease try another port or abort connection.").arg(failedPort);
+}
+
 bool TaPriorScanDevice::askForPort(int failedPort, int& nextPort)
 {
     QDialog dialog;
     TaPriorPortDialogUi ui;
     ui.setupUi(&dialog);
-    ui.theLbMessage->setText(
-        tr("Prior scan device not found on port %1.\nPlease try another port or abort connection.").arg(failedPort));
+    ui.theLbMessage->setText(portMessage(failedPort));
     ui.theSbPort->setValue(failedPort + 1);
     dialog.setWindowTitle(tr("Prior scan device not found"));
     const int result = TaQuestionBox::execDialog(

@@ -35,6 +35,8 @@ public:
     // What the Prior drivers' settings may hold: the port and the focus drive's pitch (outside
     // their ranges the defaults apply), the axes' reversal and the focus drive's stored heights.
     static QList<ZuSettingRule> settingRules();
+    // What the port question tells of a port the controller was not found on.
+    static QString portMessage(int failedPort);
 
     // The shared connection, made now when there is none; null when none could be made.
     static TaPriorScanDevice* getInstance();

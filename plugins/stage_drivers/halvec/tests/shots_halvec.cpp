@@ -41,6 +41,7 @@ std::unique_ptr<ZuAccessoryDriver> createDriver(TaHalvecPlugin& plugin, const QS
 
 int main(int argc, char* argv[])
 {
+    TaScreenshotSession::scaleDisplayAsTheProgram();
     QApplication app(argc, argv);
     TaScreenshotSession session(QStringLiteral("halvec"), app.arguments());
     if (!session.isValid())
@@ -49,6 +50,7 @@ int main(int argc, char* argv[])
     ZuAppSettings::setProfile(
         new QSettings(session.dataFolder() + QStringLiteral("/current.ini"), QSettings::IniFormat));
     ZuAppSettings::setValue(QStringLiteral("GEN_Language"), session.language());
+    session.applyProgramLook(QStringLiteral("dark"));
     SimStageChoice::choose(SimStageChoice::Controller::Prior);
     SimPriorController& controller = SimPriorController::instance();
     TaHalvecPlugin plugin;

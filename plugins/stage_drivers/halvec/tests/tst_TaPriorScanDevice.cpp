@@ -1,15 +1,21 @@
 #include "HalvecTestRig.h"
 #include "SimStageChoice.h"
 #include "TaControllerAbsence.h"
+#include "TaDisplayScaling.h"
+#include "TaHalvecResources.h"
 #include "TaPriorPortDialogUi.h"
 #include "TaPriorScanDevice.h"
 #include "TaPriorXYDevice.h"
 #include "TaPriorZDevice.h"
+#include "TaProgramLook.h"
+#include "TextFit.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTranslator>
 #include <QtTest>
 
 // A driver as the poll timer sees it.
@@ -268,31 +274,42 @@ private slots:
 
     void portDialogMessageStaysInside_data()
     {
-        QTest::addColumn<QString>("message");
-        QTest::newRow("English") << QStringLiteral(
-            "Prior scan device not found on port 12.\nPlease try another port or abort connection.");
-        // A translation's second line is wider than the dialog, which cannot grow.
-        QTest::newRow("longer than the dialog") << QStringLiteral(
-            "Prior-Scanger\u00e4t an Port 12 nicht gefunden.\n"
-            "Bitte versuchen Sie einen anderen Port oder brechen Sie die Verbindung ab.");
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"English", "German", "French", "Italian", "Polish", "Russian", "Slovakian",
+                                     "Spanish", "Hindi", "Japanese", "Korean", "Arabic", "ChineseSimple",
+                                     "ChineseTraditional"})
+            QTest::newRow(language) << QString::fromLatin1(language);
     }
 
+    // In the program's font, the whole message stands in the dialog's fixed size: no line wider
+    // than the label, no line below its bottom.
     void portDialogMessageStaysInside()
     {
-        QFETCH(QString, message);
+        QFETCH(QString, language);
+        initHalvecResources();
+        QTranslator translation;
+        QVERIFY(translation.load(QStringLiteral(":/halvec/%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translation);
+        TaProgramLook::applyApplicationFont();
         QDialog dialog;
         TaPriorPortDialogUi ui;
         ui.setupUi(&dialog);
-        ui.theLbMessage->setText(message);
+        // The widest port the dialog names.
+        ui.theLbMessage->setText(TaPriorScanDevice::portMessage(TaPriorScanDevice::kMaxPort));
+        QCoreApplication::removeTranslator(&translation);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        // Laid out as the label paints it, no line of the message is wider than the label.
-        const int room = ui.theLbMessage->contentsRect().width();
-        const int flags = ui.theLbMessage->wordWrap() ? int(Qt::TextWordWrap) : 0;
-        const int needed = ui.theLbMessage->fontMetrics().boundingRect(QRect(0, 0, room, 10000), flags, message).width();
-        QVERIFY2(needed <= room, qPrintable(QStringLiteral("%1 > %2").arg(needed).arg(room)));
+        const QStringList cuts = TextFit::cutTexts(&dialog);
+        QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(QLatin1Char('\n'))));
     }
 };
 
-QTEST_MAIN(TestTaPriorScanDevice)
+int main(int argc, char** argv)
+{
+    // Scaled as the program scales its display, so that the dialog's fonts have its sizes.
+    TaDisplayScaling::apply(0);
+    QApplication application(argc, argv);
+    TestTaPriorScanDevice test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_TaPriorScanDevice.moc"
