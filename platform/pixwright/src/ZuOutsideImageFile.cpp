@@ -1,0 +1,218 @@
+#include "ZuOutsideImageFile.h"
+
+#include "ZuDisplayText.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+
+#include <csignal>
+
+namespace {
+
+const char kProgramName[] = "OrvantaImageDecoder";
+const QString kSource = QStringLiteral("ZuOutsideImageFile::load");
+// How often a synchronous read looks at its stop flag.
+constexpr int kStopPollMs = 50;
+
+QString scaleText(double scale)
+{
+    return QString::number(qBound(1e-9, scale, 1.0), 'g', 17);
+}
+
+} // namespace
+
+ZuOutsideImageFile::ZuOutsideImageFile(QObject* parent) : QObject(parent)
+{
+}
+
+ZuOutsideImageFile::~ZuOutsideImageFile()
+{
+    endProcess();
+}
+
+namespace {
+
+QString& decoderProgramSet()
+{
+    static QString path;
+    return path;
+}
+
+QMutex& decoderProgramMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+} // namespace
+
+void ZuOutsideImageFile::setDecoderProgram(const QString& path)
+{
+    const QMutexLocker lock(&decoderProgramMutex());
+    decoderProgramSet() = path;
+}
+
+QString ZuOutsideImageFile::decoderProgram()
+{
+    {
+        const QMutexLocker lock(&decoderProgramMutex());
+        if (!decoderProgramSet().isEmpty())
+            return decoderProgramSet();
+    }
+    const QDir here(QCoreApplication::applicationDirPath());
+    const QString beside = here.filePath(QLatin1String(kProgramName));
+    if (QFileInfo(beside).isExecutable())
+        return beside;
+    return QDir::cleanPath(here.filePath(QStringLiteral("../bin/") + QLatin1String(kProgramName)));
+}
+
+void ZuOutsideImageFile::start(const QString& path, const ZuImageDecodeBudget& budget)
+{
+    endProcess();
+    m_path = path;
+    m_status = ZuAppStatus();
+    m_image = ZuImage();
+    m_info = ZuImageFileInfo();
+    m_reply = std::make_unique<ZuImageDecoderReply>();
+    m_process = new QProcess(this);
+    // Its complaints are in its answer; what it writes besides is not for the terminal.
+    m_process->setProcessChannelMode(QProcess::SeparateChannels);
+    m_process->setStandardErrorFile(QProcess::nullDevice());
+    m_process->setStandardInputFile(QProcess::nullDevice());
+    connect(m_process, &QProcess::readyReadStandardOutput, this, &ZuOutsideImageFile::readAnswer);
+    connect(m_process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+            &ZuOutsideImageFile::processEnded);
+    connect(m_process, &QProcess::errorOccurred, this, &ZuOutsideImageFile::processFailed);
+    m_process->start(decoderProgram(),
+                     {path, scaleText(budget.cpuScale), scaleText(budget.memoryScale)}, QIODevice::ReadOnly);
+}
+
+void ZuOutsideImageFile::cancel()
+{
+    endProcess();
+}
+
+void ZuOutsideImageFile::endProcess()
+{
+    if (!m_process)
+        return;
+    QProcess* process = m_process;
+    m_process = nullptr;
+    process->disconnect(this);
+    if (process->state() != QProcess::NotRunning) {
+        process->kill();
+        // Killed, it ends at once; its answer is not waited for.
+        process->waitForFinished(-1);
+    }
+    process->deleteLater();
+    m_reply.reset();
+}
+
+void ZuOutsideImageFile::readAnswer()
+{
+    if (!m_process || !m_reply)
+        return;
+    // Read as it comes, so that the process's buffer never holds more than the pipe did.
+    char chunk[1 << 16];
+    while (m_process->bytesAvailable() > 0) {
+        const qint64 got = m_process->read(chunk, sizeof chunk);
+        if (got <= 0)
+            break;
+        if (!m_reply->feed(chunk, got)) {
+            finish(refusedFor(QCoreApplication::translate("ZuOutsideImageFile",
+                                                          "its decoder answered beyond the image it declared")));
+            return;
+        }
+    }
+}
+
+ZuAppStatus ZuOutsideImageFile::refusedFor(const QString& reason) const
+{
+    return ZuAppStatus(ZuAppStatus::Error, -1,
+                       QCoreApplication::translate("ZuOutsideImageFile", "%1 is refused: %2")
+                           .arg(ZuDisplayText::path(m_path), reason),
+                       kSource);
+}
+
+void ZuOutsideImageFile::processEnded(int exitCode, QProcess::ExitStatus exitStatus)
+{
+    readAnswer();
+    if (!m_process)
+        return;
+    // A process that ended by a signal has its number as exit code.
+    if (exitStatus == QProcess::CrashExit && (exitCode == SIGXCPU || exitCode == SIGKILL)) {
+        finish(refusedFor(QCoreApplication::translate(
+            "ZuOutsideImageFile", "it took more processor time than an image of its size needs")));
+        return;
+    }
+    if (exitStatus == QProcess::CrashExit) {
+        finish(refusedFor(QCoreApplication::translate("ZuOutsideImageFile", "its decoder ended abnormally")));
+        return;
+    }
+    switch (m_reply->outcome()) {
+    case ZuImageDecoderReply::Image:
+        m_image = m_reply->takeImage();
+        m_info = m_reply->info();
+        finish(ZuAppStatus());
+        return;
+    case ZuImageDecoderReply::Refused:
+        finish(ZuAppStatus(ZuAppStatus::Error, -1, m_reply->refusal(), kSource));
+        return;
+    case ZuImageDecoderReply::OverMemory:
+        finish(refusedFor(
+            QCoreApplication::translate("ZuOutsideImageFile", "it took more memory than an image of its size needs")));
+        return;
+    default:
+        finish(refusedFor(QCoreApplication::translate("ZuOutsideImageFile", "its decoder ended abnormally")));
+    }
+}
+
+void ZuOutsideImageFile::processFailed(QProcess::ProcessError error)
+{
+    if (!m_process || error != QProcess::FailedToStart)
+        return;
+    finish(ZuAppStatus(ZuAppStatus::Error, -1,
+                       QCoreApplication::translate("ZuOutsideImageFile",
+                                                   "%1 cannot be read: the image decoder %2 cannot be started")
+                           .arg(ZuDisplayText::path(m_path), ZuDisplayText::path(decoderProgram())),
+                       kSource));
+}
+
+void ZuOutsideImageFile::finish(const ZuAppStatus& status)
+{
+    endProcess();
+    m_status = status;
+    emit finished();
+}
+
+ZuAppStatus ZuOutsideImageFile::load(const QString& path, ZuImage& image, ZuImageFileInfo* info,
+                                     const ZuImageDecodeBudget& budget, const std::atomic_bool* stop)
+{
+    ZuOutsideImageFile reader;
+    bool done = false;
+    connect(&reader, &ZuOutsideImageFile::finished, &reader, [&done] { done = true; });
+    reader.start(path, budget);
+    // The process's signals come from within its waits, on this thread, without an event loop.
+    while (!done) {
+        if (stop && stop->load()) {
+            reader.cancel();
+            return ZuAppStatus(ZuAppStatus::Error, -1,
+                               QCoreApplication::translate("ZuOutsideImageFile", "Reading %1 was cancelled")
+                                   .arg(ZuDisplayText::path(path)),
+                               kSource);
+        }
+        if (reader.m_process && !reader.m_process->waitForReadyRead(kStopPollMs)
+            && reader.m_process && reader.m_process->state() == QProcess::NotRunning)
+            reader.m_process->waitForFinished(kStopPollMs);
+    }
+    if (reader.status().isError())
+        return reader.status();
+    ZuImage loaded = reader.takeImage();
+    image.swapData(loaded);
+    if (info)
+        *info = reader.info();
+    return ZuAppStatus();
+}
