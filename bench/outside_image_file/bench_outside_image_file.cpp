@@ -119,20 +119,39 @@ int main(int argc, char** argv)
     QTemporaryDir scratch(argc > 1 ? QString::fromLocal8Bit(argv[1]) + QStringLiteral("/outside-XXXXXX")
                                    : QString());
     const QString dir = scratch.path();
-    // 9 working bytes per pixel (3 of pixels, 6 of coefficients) up to 1e9 bytes.
-    make(QStringLiteral("progressive colour JPEG, 10,500 x 10,500"), dir + "/p.jpg", 10500, 10500, 3,
+    // The first-pass scan of most bytes sent again until the file has 32 scans: each copy is
+    // decoded over the whole image, as an encoder's script of many scans would have it.
+    const auto in32Scans = [](const QByteArray& jpeg) {
+        const QByteArray startOfScan("\xFF\xDA", 2);
+        int largest = -1;
+        int largestBytes = 0;
+        for (int at = jpeg.indexOf(startOfScan); at >= 0;) {
+            const int next = jpeg.indexOf(startOfScan, at + 2);
+            const int components = uchar(jpeg[at + 4]);
+            const int successive = uchar(jpeg[at + 5 + 2 * components + 2]);
+            // Up to the next scan or the tables before it: a progressive file's tables are
+            // written for each scan.
+            const int tables = jpeg.indexOf(QByteArray("\xFF\xC4", 2), at + 2);
+            const int end = next < 0 ? jpeg.size() - 2 : (tables >= 0 && tables < next ? tables : next);
+            const int bytes = end - at;
+            if ((successive >> 4) == 0 && bytes > largestBytes) {
+                largest = at;
+                largestBytes = bytes;
+            }
+            at = next;
+        }
+        const QByteArray scan = jpeg.mid(largest, largestBytes);
+        return jpeg.left(largest + largestBytes) + scan.repeated(ZuImageFile::kMaxJpegScans - jpeg.count(startOfScan))
+               + jpeg.mid(largest + largestBytes);
+    };
+    // 6 working bytes per pixel of 4:2:0 colour (3 of pixels, 3 of coefficients) up to 1e9 bytes,
+    // 3 of grey.
+    make(QStringLiteral("progressive colour JPEG, 12,800 x 12,800"), dir + "/p.jpg", 12800, 12800, 3,
          ZuImage::Depth8, kJpegProgressive | kJpegQuality);
-    make(QStringLiteral("the same in 32 scans"), dir + "/p32.jpg", 10500, 10500, 3, ZuImage::Depth8,
-         kJpegProgressive | kJpegQuality, [](const QByteArray& jpeg) {
-             // The first scans sent again up to 32: each is decoded over the whole image.
-             const QByteArray startOfScan("\xFF\xDA", 2);
-             const int first = jpeg.indexOf(startOfScan);
-             const int second = jpeg.indexOf(startOfScan, first + 2);
-             QByteArray more;
-             for (int scans = jpeg.count(startOfScan); scans < ZuImageFile::kMaxJpegScans; ++scans)
-                 more += jpeg.mid(first, second - first);
-             return jpeg.left(second) + more + jpeg.mid(second);
-         });
+    make(QStringLiteral("the same in 32 scans"), dir + "/p32.jpg", 12800, 12800, 3, ZuImage::Depth8,
+         kJpegProgressive | kJpegQuality, in32Scans);
+    make(QStringLiteral("progressive grey JPEG, 17,320 x 17,320, 32 scans"), dir + "/g32.jpg", 17320, 17320, 1,
+         ZuImage::Depth8, kJpegProgressive | kJpegQuality, in32Scans);
     make(QStringLiteral("baseline grey JPEG, 17,320 x 17,320"), dir + "/b.jpg", 17320, 17320, 1, ZuImage::Depth8,
          kJpegQuality);
     make(QStringLiteral("baseline colour JPEG, 10,000 x 10,000"), dir + "/c.jpg", 10000, 10000, 3, ZuImage::Depth8,

@@ -41,6 +41,12 @@ public:
                             const ZuImageDecodeBudget& budget = ZuImageDecodeBudget(),
                             const std::atomic_bool* stop = nullptr);
 
+    // The same for a caller that needs the answer at once: on the application's thread it waits in
+    // a local event loop with the wait cursor shown, so that the window goes on (callers re-check
+    // what they hold after it); the application's quitting ends that wait and the read at once
+    // (then an Error). Elsewhere as load().
+    static ZuAppStatus loadWaiting(const QString& path, ZuImage& image, ZuImageFileInfo* info = nullptr);
+
     // Starts reading path, cancelling a read under way (whose finished() then never comes).
     void start(const QString& path, const ZuImageDecodeBudget& budget = ZuImageDecodeBudget());
     // Ends the read under way at once; finished() does not come for it.

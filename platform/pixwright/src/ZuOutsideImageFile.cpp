@@ -3,7 +3,11 @@
 #include "ZuDisplayText.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDir>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QThread>
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
@@ -26,6 +30,9 @@ QString scaleText(double scale)
 
 ZuOutsideImageFile::ZuOutsideImageFile(QObject* parent) : QObject(parent)
 {
+    // The program ends within a moment of being asked, whatever a file makes its decoder do.
+    if (QCoreApplication* application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, this, &ZuOutsideImageFile::cancel);
 }
 
 ZuOutsideImageFile::~ZuOutsideImageFile()
@@ -188,6 +195,64 @@ void ZuOutsideImageFile::finish(const ZuAppStatus& status)
     emit finished();
 }
 
+namespace {
+
+// The wait cursor while the application waits for a file, where it has a cursor.
+class WaitCursor
+{
+public:
+    WaitCursor() : m_shown(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
+    {
+        if (m_shown)
+            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    }
+    ~WaitCursor()
+    {
+        if (m_shown)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+
+private:
+    bool m_shown;
+};
+
+ZuAppStatus cancelled(const QString& path)
+{
+    return ZuAppStatus(ZuAppStatus::Error, -1,
+                       QCoreApplication::translate("ZuOutsideImageFile", "Reading %1 was cancelled")
+                           .arg(ZuDisplayText::path(path)),
+                       kSource);
+}
+
+} // namespace
+
+ZuAppStatus ZuOutsideImageFile::loadWaiting(const QString& path, ZuImage& image, ZuImageFileInfo* info)
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() != application->thread())
+        return load(path, image, info);
+    ZuOutsideImageFile reader;
+    QEventLoop wait;
+    connect(&reader, &ZuOutsideImageFile::finished, &wait, &QEventLoop::quit);
+    const WaitCursor cursor;
+    reader.start(path);
+    // Returns at once when the application is quitting, and when it quits meanwhile.
+    wait.exec();
+    if (reader.isRunning()) {
+        reader.cancel();
+        return cancelled(path);
+    }
+    if (reader.status().isError())
+        return reader.status();
+    ZuImage loaded = reader.takeImage();
+    image.swapData(loaded);
+    if (info)
+        *info = reader.info();
+    return ZuAppStatus();
+}
+
 ZuAppStatus ZuOutsideImageFile::load(const QString& path, ZuImage& image, ZuImageFileInfo* info,
                                      const ZuImageDecodeBudget& budget, const std::atomic_bool* stop)
 {
@@ -199,10 +264,7 @@ ZuAppStatus ZuOutsideImageFile::load(const QString& path, ZuImage& image, ZuImag
     while (!done) {
         if (stop && stop->load()) {
             reader.cancel();
-            return ZuAppStatus(ZuAppStatus::Error, -1,
-                               QCoreApplication::translate("ZuOutsideImageFile", "Reading %1 was cancelled")
-                                   .arg(ZuDisplayText::path(path)),
-                               kSource);
+            return cancelled(path);
         }
         if (reader.m_process && !reader.m_process->waitForReadyRead(kStopPollMs)
             && reader.m_process && reader.m_process->state() == QProcess::NotRunning)

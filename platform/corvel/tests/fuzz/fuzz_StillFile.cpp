@@ -38,7 +38,7 @@ QString pngWithPacket(const QByteArray& packet)
 
 bool readStill(const QString& path, ZuImage& image, ZuMediaInfo& info)
 {
-    if (!ZuStillFileReader::read(path, image, info).isOk())
+    if (!ZuStillFileReader::readInProcess(path, image, info).isOk())
         return false;
     ZU_FUZZ_REQUIRE(!image.isNull());
     ZU_FUZZ_REQUIRE(qint64(image.getWidth()) * image.getHeight() <= ZuImageFile::kMaxPixels);
