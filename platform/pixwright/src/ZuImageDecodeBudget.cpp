@@ -4,13 +4,15 @@
 
 namespace {
 
-// Measured on a 4-core x86-64 (2.6 GHz) beside no load, with the decoder process of this library
-// (README.md, "Files from outside"): the slowest ordinary files per working byte are progressive
-// colour JPEGs of 32 scans, about 14 ns of CPU per working byte (a 10,500 x 10,500 file of 0.99 GB
-// working bytes took 13.6 s); a baseline JPEG takes about 3 ns, a PNG of 16-bit colour 2 ns. Four
-// times the slowest, so that a slower processor or a busier cache refuses no ordinary file, and a
-// base for starting the process and reading a small file's header and metadata.
-constexpr double kCpuNsPerReadByte = 56.0;
+// Measured with bench_outside_image_file (README.md, "Files from outside", gives the figures and
+// the machine): the slowest ordinary files per working byte are PNGs of 16-bit colour and alpha,
+// about 20 ns of CPU per working byte (17.7 s for 0.9 GB), then grey PNGs (17 ns) and progressive
+// colour JPEGs in 32 scans (9 ns); a progressive grey JPEG of 32 scans with fine detail in every
+// one, made by another writer, took 38 ns on a busy computer (33 s for 0.87 GB). Twice that, so
+// that a slower or busier processor (whose shared caches stretch CPU time too) refuses no
+// ordinary file, and a base for starting the process and reading a small file's header and
+// metadata. The largest image a file may declare thus gets 82 s.
+constexpr double kCpuNsPerReadByte = 80.0;
 constexpr qint64 kBaseCpuMilliseconds = 2000;
 
 // The process's libraries, heap and text metadata take about 110 MB of address space before the
