@@ -3,9 +3,10 @@
 // output (ZuImageDecoderReply; README.md, "Files from outside"). Started by ZuOutsideImageFile, one
 // process per file, so that whatever the decoder does with a file ends with this process.
 //
-//   OrvantaImageDecoder <file> [<cpu scale> <memory scale>]
+//   OrvantaImageDecoder <file> [<cpu scale> <memory scale>] < translation
 //
-// Past its processor time the process ends by SIGXCPU; past its memory an allocation fails and it
+// Its standard input holds the program's translation (a .qm file's bytes; empty for none), in which
+// its refusals are given. Past its processor time the process ends by SIGXCPU; past its memory an allocation fails and it
 // answers 'M'. Exit status 0 whenever it answered, 2 for wrong arguments.
 
 #include "ZuImageDecodeBudget.h"
@@ -14,7 +15,10 @@
 #include "ZuImageFile.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QFile>
 #include <QString>
+#include <QTranslator>
 
 #include <atomic>
 #include <cerrno>
@@ -169,6 +173,15 @@ int main(int argc, char** argv)
     limitProcessorTime(budget.cpuMilliseconds(ZuImageDecodeBudget::largest()));
     limitMemory(budget.memoryBytes(ZuImageDecodeBudget::largest()));
     std::signal(SIGPIPE, SIG_IGN);
+    QCoreApplication application(argc, argv);
+    QFile input;
+    QByteArray translation;
+    if (input.open(stdin, QIODevice::ReadOnly))
+        translation = input.read(ZuImageDecoderReply::kMaxTranslationBytes);
+    QTranslator translator;
+    if (!translation.isEmpty()
+        && translator.load(reinterpret_cast<const uchar*>(translation.constData()), translation.size()))
+        QCoreApplication::installTranslator(&translator);
     if (!writeAll(ZuImageDecoderReply::magic()))
         return 1;
 

@@ -29,6 +29,8 @@ class PIXWRIGHT_EXPORT ZuImageDecoderReply
 public:
     static constexpr char kMagic[] = "ORVIMGD1";
     static constexpr int kMaxRefusalBytes = 1 << 16;
+    // The longest translation the decoder takes on its standard input.
+    static constexpr int kMaxTranslationBytes = 32 << 20;
 
     enum Outcome { Pending, Image, Refused, OverMemory, Malformed };
 

@@ -63,6 +63,9 @@ public:
     static QString decoderProgram();
     // Another decoder program (a test's stand-in that answers wrongly); empty restores the own.
     static void setDecoderProgram(const QString& path);
+    // The program's translation (a .qm file, a resource too), handed to each decoder on its
+    // standard input, so that its refusals come in the program's language; empty for none.
+    static void setTranslation(const QString& qmPath);
 
 signals:
     void finished();

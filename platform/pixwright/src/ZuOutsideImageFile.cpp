@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QThread>
+#include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
@@ -54,12 +55,37 @@ QMutex& decoderProgramMutex()
     return mutex;
 }
 
+QString& translationSet()
+{
+    static QString path;
+    return path;
+}
+
+QByteArray translationBytes()
+{
+    QString path;
+    {
+        const QMutexLocker lock(&decoderProgramMutex());
+        path = translationSet();
+    }
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly) || file.size() > ZuImageDecoderReply::kMaxTranslationBytes)
+        return QByteArray();
+    return file.readAll();
+}
+
 } // namespace
 
 void ZuOutsideImageFile::setDecoderProgram(const QString& path)
 {
     const QMutexLocker lock(&decoderProgramMutex());
     decoderProgramSet() = path;
+}
+
+void ZuOutsideImageFile::setTranslation(const QString& qmPath)
+{
+    const QMutexLocker lock(&decoderProgramMutex());
+    translationSet() = qmPath;
 }
 
 QString ZuOutsideImageFile::decoderProgram()
@@ -88,13 +114,15 @@ void ZuOutsideImageFile::start(const QString& path, const ZuImageDecodeBudget& b
     // Its complaints are in its answer; what it writes besides is not for the terminal.
     m_process->setProcessChannelMode(QProcess::SeparateChannels);
     m_process->setStandardErrorFile(QProcess::nullDevice());
-    m_process->setStandardInputFile(QProcess::nullDevice());
     connect(m_process, &QProcess::readyReadStandardOutput, this, &ZuOutsideImageFile::readAnswer);
     connect(m_process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
             &ZuOutsideImageFile::processEnded);
     connect(m_process, &QProcess::errorOccurred, this, &ZuOutsideImageFile::processFailed);
     m_process->start(decoderProgram(),
-                     {path, scaleText(budget.cpuScale), scaleText(budget.memoryScale)}, QIODevice::ReadOnly);
+                     {path, scaleText(budget.cpuScale), scaleText(budget.memoryScale)}, QIODevice::ReadWrite);
+    // Taken by the process as it starts; what a stand-in leaves unread goes with it.
+    m_process->write(translationBytes());
+    m_process->closeWriteChannel();
 }
 
 void ZuOutsideImageFile::cancel()
