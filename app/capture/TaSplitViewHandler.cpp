@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QSplitter>
 #include <QToolButton>
 #include <QtMath>
@@ -498,7 +499,7 @@ void TaSplitViewHandler::slotLeftClosePressed()
 
 void TaSplitViewHandler::slotRightClosePressed()
 {
-    if (!m_secWindow->isVisible() || m_secFilePath.isEmpty())
+    if (!m_secWindow->isVisible() || m_secFilePath.isEmpty() || m_makingCurrent)
         return;
     bool handled = false;
     ZuAppStatus status;
@@ -506,9 +507,17 @@ void TaSplitViewHandler::slotRightClosePressed()
     // The file is read again as the main medium: the shown copy goes first, or a still near the
     // pixel budget takes twice its size for a moment.
     secondaryEditor()->setImage(nullptr);
+    // The file is read in a process of its own while the window goes on: a second press meanwhile
+    // is passed over, and the handler may be gone when the read ends (the program ending).
+    m_makingCurrent = true;
+    const QPointer<TaSplitViewHandler> alive(this);
     emit ZuSignalCenter::getInstance()->signalMediaLoadRequest(path, true, handled, status);
+    if (!alive)
+        return;
+    m_makingCurrent = false;
     showRefusal(status);
-    toggleSplitView();
+    if (m_secWindow->isVisible())
+        toggleSplitView();
 }
 
 QString TaSplitViewHandler::refusalReason(const ZuAppStatus& status)

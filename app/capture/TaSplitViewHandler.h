@@ -133,4 +133,5 @@ private:
     QList<QMetaObject::Connection> m_linkConnections;
     ZuOutsideImageFile* m_fileRead = nullptr;
     bool m_waitCursorShown = false;
+    bool m_makingCurrent = false;
 };
