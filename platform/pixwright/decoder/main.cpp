@@ -11,6 +11,7 @@
 
 #include "ZuImageDecodeBudget.h"
 #include "ZuImageDecoderReply.h"
+#include "ZuFileError.h"
 #include "ZuImage.h"
 #include "ZuImageFile.h"
 
@@ -27,7 +28,9 @@
 #include <ctime>
 #include <malloc.h>
 #include <new>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -89,6 +92,19 @@ void limitMemory(quint64 bytes)
 {
     if (kLimitAddressSpace)
         setLimit(RLIMIT_AS, rlim_t(bytes), rlim_t(bytes));
+}
+
+// A named pipe or device would keep the decoder waiting for ever without using any processor time:
+// only a file's bytes are read.
+bool isRegularFile(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return true; // the load names why it cannot be read
+    struct stat info;
+    const bool regular = ::fstat(fd, &info) != 0 || S_ISREG(info.st_mode) || S_ISDIR(info.st_mode);
+    ::close(fd);
+    return regular;
 }
 
 double scaleArgument(const char* text)
@@ -186,6 +202,11 @@ int main(int argc, char** argv)
         return 1;
 
     const QString path = QString::fromLocal8Bit(argv[1]);
+    if (!isRegularFile(path))
+        return writeAll(ZuImageDecoderReply::refusalRecord(ZuFileError::cannotRead(
+                   path, QCoreApplication::translate("ZuFileError", "the file cannot be read"))))
+                   ? 0
+                   : 1;
     ZuImage image;
     ZuImageFileInfo info;
     ZuAppStatus loaded;

@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <thread>
+
 // Files from outside are decoded in a process of their own under a budget of processor time and
 // memory that follows the image they declare: a file that passes every check of what is known
 // today but costs more than its budget is refused by name, as is an answer beyond what the file
@@ -120,14 +123,25 @@ private slots:
         QCOMPARE(outsideInfo.xmpPacketBytes, inProcessInfo.xmpPacketBytes);
     }
 
-    // The decoder's own refusals come through in its words; an absent file is named.
+    // The decoder's own refusals come through in its words: an absent file, a named pipe (which
+    // would have kept the decoder waiting for ever) are named.
+    void refusalsOfTheDecoderComeThrough_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("absent") << "missing.png";
+        QTest::newRow("a named pipe") << "pipe.png";
+    }
+
     void refusalsOfTheDecoderComeThrough()
     {
-        const QString missing = m_dir.filePath(QStringLiteral("missing.png"));
+        QFETCH(QString, name);
+        const QString path = m_dir.filePath(name);
+        if (name == QLatin1String("pipe.png"))
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
         ZuImage image;
-        const ZuAppStatus status = ZuOutsideImageFile::load(missing, image);
+        const ZuAppStatus status = ZuOutsideImageFile::load(path, image);
         QVERIFY(status.isError());
-        QVERIFY2(status.getMessage().contains(QLatin1String("missing.png")), qPrintable(status.getMessage()));
+        QVERIFY2(status.getMessage().contains(name), qPrintable(status.getMessage()));
         QVERIFY(image.isNull());
     }
 
