@@ -2,9 +2,10 @@
 // this system's own writer makes (a progressive colour JPEG whose working bytes come near
 // ZuImageFile::kMaxReadBytes, the same sent in 32 scans, a baseline JPEG and a grey PNG of
 // ZuImageFile::kMaxPixels, a PNG of 16-bit colour and alpha at ZuImageFile::kMaxImageBytes) and
-// reads each through ZuOutsideImageFile, printing the decoder process's CPU time and peak memory
-// beside its budget, and the wall time. A file the budget refuses is printed as such: the budget
-// must let every one of them through with a margin. Takes a few minutes and about 5 GB of memory.
+// reads each through ZuOutsideImageFile, printing the decoder process's CPU time beside its budget,
+// the largest peak memory of any decoder so far beside the file's memory budget, and the wall
+// time. A file the budget refuses is printed as such: the budget must let every one of them
+// through with a margin. Takes a few minutes and about 5 GB of memory.
 
 #include "ZuImage.h"
 #include "ZuImageDecodeBudget.h"
@@ -78,7 +79,7 @@ void measure(const QString& name, const QString& path)
     const qint64 wallMs = wall.elapsed();
     const Usage after = childrenUsage();
     std::printf("%-44s %7.1f MB file, %7.1f MB working: CPU %8.0f ms of %8lld ms budget (%4.1f %%), "
-                "peak %6.0f MB of %6.0f MB, wall %7lld ms  %s\n",
+                "peak so far %6.0f MB, budget %6.0f MB, wall %7lld ms  %s\n",
                 qPrintable(name), QFile(path).size() / 1e6, declared.readBytes / 1e6, after.cpuMs - before.cpuMs,
                 budget.cpuMilliseconds(declared), 100.0 * (after.cpuMs - before.cpuMs) / budget.cpuMilliseconds(declared),
                 after.maxRssKb / 1024.0, budget.memoryBytes(declared) / 1048576.0, wallMs,
