@@ -3,10 +3,12 @@
 // with the program at once: the program ends within moments, however long the decoder would have
 // worked, and no decoder outlives it.
 //
-// The test executable is also the program: "--run drop|current <file> <decoder>" starts it on the
-// simulated microscope with a stand-in decoder that writes its process id to "<file>.pid" and then
-// waits without end, and gives it the file once it has started. The test waits for that id (the
+// The test executable is also the program: "--run drop|current" starts it on the simulated
+// microscope with a stand-in decoder ("decoder.sh" of its data folder) that writes its process id
+// to "<file>.pid" and then waits without end, and gives it the file ("outside.png" there) once it
+// has started. The test waits for that id (the
 // read under way), sends SIGTERM, and checks that the program ended and the decoder with it.
+#include "ProgramScenario.h"
 #include "TaAppGlobals.h"
 #include "TaGuiMainWindow.h"
 #include "TaProgramMain.h"
@@ -32,9 +34,14 @@ constexpr int kStartMs = 60000;
 // never ends by itself. The bound only tells them apart.
 constexpr int kEndMs = 10000;
 
-int runProgram(const QString& scenario, const QString& file, const QString& decoder)
+const QString kFile = QStringLiteral("outside.png");
+const QString kDecoder = QStringLiteral("decoder.sh");
+
+int runProgram(const QString& scenario)
 {
-    ZuOutsideImageFile::setDecoderProgram(decoder);
+    const QDir data(QFile::decodeName(qgetenv("ORVANTA_DATA_DIR")));
+    const QString file = data.filePath(kFile);
+    ZuOutsideImageFile::setDecoderProgram(data.filePath(kDecoder));
     QObject::connect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalAppAboutToStart, [scenario, file] {
         QTimer::singleShot(0, qApp, [scenario, file] {
             if (scenario == QLatin1String("drop")) {
@@ -83,10 +90,10 @@ private slots:
         QFETCH(QString, scenario);
         QTemporaryDir data;
         QVERIFY(data.isValid());
-        const QString file = data.filePath(QStringLiteral("outside.png"));
+        const QString file = data.filePath(kFile);
         QVERIFY(QFile(file).open(QIODevice::WriteOnly));
         const QString pidFile = file + QStringLiteral(".pid");
-        const QString decoder = data.filePath(QStringLiteral("decoder.sh"));
+        const QString decoder = data.filePath(kDecoder);
         {
             QFile script(decoder);
             QVERIFY(script.open(QIODevice::WriteOnly));
@@ -97,17 +104,11 @@ private slots:
         QVERIFY(QDir().mkpath(data.filePath(QStringLiteral("profiles"))));
 
         QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("ORVANTA_DATA_DIR"), data.path());
-        environment.insert(QStringLiteral("ORVANTA_DEVICE_PLUGIN_PATH"), QStringLiteral(ORVANTA_DRIVER_PLUGIN_DIR));
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), data.path());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        program.setProcessEnvironment(environment);
-        program.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--run"), scenario, file, decoder});
+        ProgramScenario::startInDataFolder(program, data.path(), scenario, QStringLiteral(ORVANTA_DRIVER_PLUGIN_DIR));
         QVERIFY(program.waitForStarted(kStartMs));
         // The read under way: its decoder has started.
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pidFile) || program.state() == QProcess::NotRunning, kStartMs);
-        QVERIFY2(program.state() == QProcess::Running, qPrintable(program.readAllStandardError()));
+        QVERIFY2(program.state() == QProcess::Running, program.readAll().constData());
         QFile pidText(pidFile);
         QVERIFY(pidText.open(QIODevice::ReadOnly));
         const qint64 decoderPid = pidText.readAll().trimmed().toLongLong();
@@ -119,7 +120,7 @@ private slots:
         QCOMPARE(program.exitCode(), 0);
         // Ended by the program, not left to the system's process adopting orphans.
         QVERIFY2(!processExists(decoderPid), "the decoder outlived the program");
-        const QString said = QString::fromLocal8Bit(program.readAllStandardOutput());
+        const QString said = QString::fromLocal8Bit(program.readAll());
         if (scenario == QLatin1String("current"))
             QVERIFY2(said.contains(QLatin1String("LOADED")) && said.contains(QLatin1String("cancelled")), qPrintable(said));
     }
@@ -127,11 +128,7 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    if (argc == 5 && qstrcmp(argv[1], "--run") == 0)
-        return runProgram(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
-                          QString::fromLocal8Bit(argv[4]));
-    QCoreApplication application(argc, argv);
-    TestEndDuringOutsideLoad test;
-    return QTest::qExec(&test, argc, argv);
+    return ProgramScenario::testMain<TestEndDuringOutsideLoad>(argc, argv, runProgram);
 }
+
 #include "tst_EndDuringOutsideLoad.moc"
