@@ -77,6 +77,8 @@ private:
     void finish(const ZuAppStatus& status);
     ZuAppStatus refusedFor(const QString& reason) const;
     void endProcess();
+    // After finished(): the image into image and info, or the refusal.
+    ZuAppStatus handOver(ZuImage& image, ZuImageFileInfo* info);
 
     QString m_path;
     QProcess* m_process = nullptr;

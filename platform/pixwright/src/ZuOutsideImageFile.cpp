@@ -272,13 +272,7 @@ ZuAppStatus ZuOutsideImageFile::loadWaiting(const QString& path, ZuImage& image,
         reader.cancel();
         return cancelled(path);
     }
-    if (reader.status().isError())
-        return reader.status();
-    ZuImage loaded = reader.takeImage();
-    image.swapData(loaded);
-    if (info)
-        *info = reader.info();
-    return ZuAppStatus();
+    return reader.handOver(image, info);
 }
 
 ZuAppStatus ZuOutsideImageFile::load(const QString& path, ZuImage& image, ZuImageFileInfo* info,
@@ -298,11 +292,16 @@ ZuAppStatus ZuOutsideImageFile::load(const QString& path, ZuImage& image, ZuImag
             && reader.m_process && reader.m_process->state() == QProcess::NotRunning)
             reader.m_process->waitForFinished(kStopPollMs);
     }
-    if (reader.status().isError())
-        return reader.status();
-    ZuImage loaded = reader.takeImage();
-    image.swapData(loaded);
+    return reader.handOver(image, info);
+}
+
+ZuAppStatus ZuOutsideImageFile::handOver(ZuImage& image, ZuImageFileInfo* info)
+{
+    if (m_status.isError())
+        return m_status;
+    image.swapData(m_image);
+    m_image = ZuImage();
     if (info)
-        *info = reader.info();
+        *info = m_info;
     return ZuAppStatus();
 }
