@@ -1,13 +1,21 @@
-// OrvantaImageDecoder: reads one image file from outside with ZuImageFile::load under a budget
-// of processor time and memory that follows the image the file declares, and answers on standard
-// output (ZuImageDecoderReply; README.md, "Files from outside"). Started by ZuOutsideImageFile, one
-// process per file, so that whatever the decoder does with a file ends with this process.
+// OrvantaImageDecoder: reads image files from outside with ZuImageFile::load under a budget of
+// processor time and memory that follows the image each file declares, and answers on standard
+// output (ZuImageDecoderReply; README.md, "Files from outside"). Started by ZuOutsideImageFile for
+// one file, or by ZuOutsideImageSession for many, one after another, so that whatever the decoder
+// does with a file ends with this process.
 //
 //   OrvantaImageDecoder <file> [<cpu scale> <memory scale>] < translation
+//   OrvantaImageDecoder --session [<cpu scale> <memory scale>] < requests
 //
-// Its standard input holds the program's translation (a .qm file's bytes; empty for none), in which
-// its refusals are given. Past its processor time the process ends by SIGXCPU; past its memory an allocation fails and it
-// answers 'M'. Exit status 0 whenever it answered, 2 for wrong arguments.
+// For one file its standard input holds the program's translation (a .qm file's bytes; empty for
+// none), in which its refusals are given. In a session it holds u32 length and that many bytes of
+// translation, then the requests, each u32 length and that many bytes of a file's path (its local
+// 8-bit name, at most kMaxPathBytes), integers little-endian: each file is answered in full before
+// the next request is read; the end of the input ends the session. Each file's budget counts from
+// the start of its read. Past its processor time the process ends by SIGXCPU; past its memory an
+// allocation fails and it answers 'M', after which a session ends too (what a decoder leaves behind
+// a failed allocation is not to be trusted). Exit status 0 whenever it answered (a request too long
+// ends a session like the input's end), 2 for wrong arguments.
 
 #include "ZuImageDecodeBudget.h"
 #include "ZuImageDecoderReply.h"
@@ -16,6 +24,7 @@
 #include "ZuImageFile.h"
 
 #include <QByteArray>
+#include <QtEndian>
 #include <QCoreApplication>
 #include <QFile>
 #include <QString>
@@ -62,37 +71,89 @@ void setLimit(int resource, rlim_t soft, rlim_t hard)
     ::setrlimit(resource, &limit);
 }
 
-// The kernel's limit counts whole seconds: it is the backstop, a second past the budget. The
-// budget itself is a timer on the process's own CPU clock, exact to the millisecond.
-void limitProcessorTime(qint64 milliseconds)
+qint64 processorTimeMs()
 {
-    const rlim_t seconds = rlim_t(milliseconds / 1000 + 2);
-    setLimit(RLIMIT_CPU, seconds, seconds + 1);
-    sigevent event{};
-    event.sigev_notify = SIGEV_SIGNAL;
-    event.sigev_signo = SIGXCPU;
-    timer_t timer;
-    if (::timer_create(CLOCK_PROCESS_CPUTIME_ID, &event, &timer) != 0)
-        return;
-    itimerspec due{};
-    due.it_value.tv_sec = time_t(milliseconds / 1000);
-    due.it_value.tv_nsec = long(milliseconds % 1000) * 1000000L;
-    ::timer_settime(timer, 0, &due, nullptr);
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
-// Under a sanitizer the address space holds its shadow memory: a limit on it would end the process
-// before it starts, so only processor time is limited there.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool kLimitAddressSpace = false;
+// The budget of one file, counted from the start of its read on the process's own CPU clock, exact
+// to the millisecond: a timer ends the process by SIGXCPU. The kernel's limit counts whole seconds
+// of the process's life: it is the backstop, a second or two past the budget. A session keeps the
+// hard limit open, so that the next file's soft limit can be set beyond this one's.
+class FileBudget
+{
+public:
+    FileBudget(const ZuImageDecodeBudget& budget, bool session) : m_budget(budget), m_session(session)
+    {
+        sigevent event{};
+        event.sigev_notify = SIGEV_SIGNAL;
+        event.sigev_signo = SIGXCPU;
+        m_hasTimer = ::timer_create(CLOCK_PROCESS_CPUTIME_ID, &event, &m_timer) == 0;
+        // The address space of the largest image a file may declare, which no file's limit passes.
+        limitMemory(m_budget.memoryBytes(ZuImageDecodeBudget::largest()), true);
+    }
+
+    // Until its header is read, a file has the budget of the largest image a file may declare.
+    void startFile()
+    {
+        m_startMs = processorTimeMs();
+        apply(ZuImageDecodeBudget::largest());
+    }
+    void declared(const ZuImageFileDeclared& declared) { apply(declared); }
+    // Between files: no timer, and the address space of the largest image.
+    void endFile()
+    {
+        if (m_hasTimer) {
+            const itimerspec off{};
+            ::timer_settime(m_timer, 0, &off, nullptr);
+        }
+        limitMemory(m_budget.memoryBytes(ZuImageDecodeBudget::largest()), false);
+    }
+
+private:
+    void apply(const ZuImageFileDeclared& declared)
+    {
+        limitProcessorTime(m_startMs + m_budget.cpuMilliseconds(declared));
+        limitMemory(m_budget.memoryBytes(declared), false);
+    }
+
+    void limitProcessorTime(qint64 dueMs)
+    {
+        const rlim_t seconds = rlim_t(dueMs / 1000 + 2);
+        setLimit(RLIMIT_CPU, seconds, m_session ? RLIM_INFINITY : seconds + 1);
+        if (!m_hasTimer)
+            return;
+        itimerspec due{};
+        due.it_value.tv_sec = time_t(dueMs / 1000);
+        due.it_value.tv_nsec = long(dueMs % 1000) * 1000000L;
+        ::timer_settime(m_timer, TIMER_ABSTIME, &due, nullptr);
+    }
+
+    // Under a sanitizer the address space holds its shadow memory: a limit on it would end the
+    // process before it starts, so only processor time is limited there.
+    static void limitMemory(quint64 bytes, bool hard)
+    {
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+        rlimit limit{RLIM_INFINITY, RLIM_INFINITY};
+        ::getrlimit(RLIMIT_AS, &limit);
+        if (hard)
+            limit.rlim_max = qMin(limit.rlim_max, rlim_t(bytes));
+        limit.rlim_cur = qMin(limit.rlim_max, rlim_t(bytes));
+        ::setrlimit(RLIMIT_AS, &limit);
 #else
-constexpr bool kLimitAddressSpace = true;
+        Q_UNUSED(bytes);
+        Q_UNUSED(hard);
 #endif
+    }
 
-void limitMemory(quint64 bytes)
-{
-    if (kLimitAddressSpace)
-        setLimit(RLIMIT_AS, rlim_t(bytes), rlim_t(bytes));
-}
+    const ZuImageDecodeBudget m_budget;
+    const bool m_session;
+    bool m_hasTimer = false;
+    timer_t m_timer{};
+    qint64 m_startMs = 0;
+};
 
 // A named pipe or device would keep the decoder waiting for ever without using any processor time:
 // only a file's bytes are read.
@@ -171,42 +232,25 @@ int posix_memalign(void** pointer, size_t alignment, size_t size)
 }
 #endif
 
-int main(int argc, char** argv)
-{
-    if (argc != 2 && argc != 4)
-        return 2;
-    ZuImageDecodeBudget budget;
-    if (argc == 4) {
-        budget.cpuScale = scaleArgument(argv[2]);
-        budget.memoryScale = scaleArgument(argv[3]);
-        if (budget.cpuScale < 0 || budget.memoryScale < 0)
-            return 2;
-    }
-    // One heap: each further arena would reserve 64 MB of the address space.
-    ::mallopt(M_ARENA_MAX, 1);
-    setLimit(RLIMIT_CORE, 0, 0);
-    // Until the header is read, the budget of the largest image a file may declare.
-    limitProcessorTime(budget.cpuMilliseconds(ZuImageDecodeBudget::largest()));
-    limitMemory(budget.memoryBytes(ZuImageDecodeBudget::largest()));
-    std::signal(SIGPIPE, SIG_IGN);
-    QCoreApplication application(argc, argv);
-    QFile input;
-    QByteArray translation;
-    if (input.open(stdin, QIODevice::ReadOnly))
-        translation = input.read(ZuImageDecoderReply::kMaxTranslationBytes);
-    QTranslator translator;
-    if (!translation.isEmpty()
-        && translator.load(reinterpret_cast<const uchar*>(translation.constData()), translation.size()))
-        QCoreApplication::installTranslator(&translator);
-    if (!writeAll(ZuImageDecoderReply::magic()))
-        return 1;
+namespace {
 
-    const QString path = QString::fromLocal8Bit(argv[1]);
+enum class Answered { Fully, OutOfMemory, Failed };
+
+Answered answered(bool written)
+{
+    return written ? Answered::Fully : Answered::Failed;
+}
+
+// One file's answer in full, under its own budget.
+Answered answerFile(const QString& path, FileBudget& budget)
+{
+    if (!writeAll(ZuImageDecoderReply::magic()))
+        return Answered::Failed;
     if (!isRegularFile(path))
-        return writeAll(ZuImageDecoderReply::refusalRecord(ZuFileError::cannotRead(
-                   path, QCoreApplication::translate("ZuFileError", "the file cannot be read"))))
-                   ? 0
-                   : 1;
+        return answered(writeAll(ZuImageDecoderReply::refusalRecord(ZuFileError::cannotRead(
+            path, QCoreApplication::translate("ZuFileError", "the file cannot be read")))));
+    budget.startFile();
+    allocationRefused = false;
     ZuImage image;
     ZuImageFileInfo info;
     ZuAppStatus loaded;
@@ -215,8 +259,7 @@ int main(int argc, char** argv)
             if (!writeAll(ZuImageDecoderReply::declaredRecord(declared)))
                 return ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("The answer could not be sent"),
                                    QStringLiteral("OrvantaImageDecoder"));
-            limitProcessorTime(budget.cpuMilliseconds(declared));
-            limitMemory(budget.memoryBytes(declared));
+            budget.declared(declared);
             return ZuAppStatus();
         });
     } catch (const std::bad_alloc&) {
@@ -224,16 +267,109 @@ int main(int argc, char** argv)
     } catch (const ZuAppStatus& status) {
         loaded = status;
     }
-    if (allocationRefused)
-        return writeAll(ZuImageDecoderReply::overMemoryRecord()) ? 0 : 1;
+    if (allocationRefused) {
+        image = ZuImage();
+        return writeAll(ZuImageDecoderReply::overMemoryRecord()) ? Answered::OutOfMemory : Answered::Failed;
+    }
     if (loaded.isError())
-        return writeAll(ZuImageDecoderReply::refusalRecord(loaded.getMessage())) ? 0 : 1;
+        return answered(writeAll(ZuImageDecoderReply::refusalRecord(loaded.getMessage())));
     if (!writeAll(ZuImageDecoderReply::imageHeader(image, info)))
-        return 1;
+        return Answered::Failed;
     const qint64 rowBytes = qint64(image.getWidth()) * image.getBytesPerPixel();
     for (int y = 0; y < image.getHeight(); ++y) {
         if (!writeAll(reinterpret_cast<const char*>(image.getScanLine(y)), rowBytes))
+            return Answered::Failed;
+    }
+    return Answered::Fully;
+}
+
+// Exactly size bytes of standard input; false at its end or on an error.
+bool readExactly(char* data, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t got = ::read(STDIN_FILENO, data, size_t(qMin<qint64>(size, 1 << 20)));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        data += got;
+        size -= got;
+    }
+    return true;
+}
+
+// A u32 length, then that many bytes, at most maxBytes; false at the input's end or past maxBytes.
+bool readBlock(QByteArray& block, qint64 maxBytes)
+{
+    char length[4];
+    if (!readExactly(length, sizeof length))
+        return false;
+    const quint32 size = qFromLittleEndian<quint32>(length);
+    if (size > maxBytes)
+        return false;
+    block.resize(int(size));
+    return readExactly(block.data(), size);
+}
+
+// The translation of one file's read: all of standard input.
+QByteArray wholeInput()
+{
+    QFile input;
+    if (!input.open(stdin, QIODevice::ReadOnly))
+        return QByteArray();
+    return input.read(ZuImageDecoderReply::kMaxTranslationBytes);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const bool session = argc >= 2 && qstrcmp(argv[1], "--session") == 0;
+    if (argc != 2 && argc != 4)
+        return 2;
+    ZuImageDecodeBudget scales;
+    if (argc == 4) {
+        scales.cpuScale = scaleArgument(argv[2]);
+        scales.memoryScale = scaleArgument(argv[3]);
+        if (scales.cpuScale < 0 || scales.memoryScale < 0)
+            return 2;
+    }
+    // One heap: each further arena would reserve 64 MB of the address space. A fixed threshold
+    // above which blocks are mapped of their own, so that a session's pictures go back to the
+    // system when freed instead of staying in the heap against the next file's address space.
+    ::mallopt(M_ARENA_MAX, 1);
+    ::mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    setLimit(RLIMIT_CORE, 0, 0);
+    FileBudget budget(scales, session);
+    // Starting the process counts against the first file.
+    budget.startFile();
+    std::signal(SIGPIPE, SIG_IGN);
+    QCoreApplication application(argc, argv);
+    QByteArray translation;
+    if (session) {
+        if (!readBlock(translation, ZuImageDecoderReply::kMaxTranslationBytes))
+            return 2;
+    } else {
+        translation = wholeInput();
+    }
+    QTranslator translator;
+    if (!translation.isEmpty()
+        && translator.load(reinterpret_cast<const uchar*>(translation.constData()), translation.size()))
+        QCoreApplication::installTranslator(&translator);
+    translation.clear();
+
+    if (!session)
+        return answerFile(QString::fromLocal8Bit(argv[1]), budget) == Answered::Failed ? 1 : 0;
+    QByteArray request;
+    budget.endFile();
+    while (readBlock(request, ZuImageDecoderReply::kMaxPathBytes)) {
+        const Answered result = answerFile(QFile::decodeName(request), budget);
+        if (result == Answered::Failed)
             return 1;
+        if (result == Answered::OutOfMemory)
+            return 0;
+        budget.endFile();
+        ::malloc_trim(0);
     }
     return 0;
 }

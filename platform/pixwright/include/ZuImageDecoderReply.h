@@ -24,6 +24,12 @@
 // Nothing follows the last record. The reader is fed the bytes as they come and takes memory only
 // for what the declared image allows: an image larger than declared, an overlong text or a byte
 // after the end makes the answer malformed.
+//
+// In a session (OrvantaImageDecoder --session, see ZuOutsideImageSession) the decoder's standard
+// input holds u32 length and that many bytes of the program's translation, then the requests, each
+// u32 length and that many bytes (at most kMaxPathBytes) of a file's path as the system names
+// files; each request is answered in full, in the format above, magic included, before the next is
+// read, and the end of the input ends the session.
 class PIXWRIGHT_EXPORT ZuImageDecoderReply
 {
 public:
@@ -31,6 +37,8 @@ public:
     static constexpr int kMaxRefusalBytes = 1 << 16;
     // The longest translation the decoder takes on its standard input.
     static constexpr int kMaxTranslationBytes = 32 << 20;
+    // The longest path a session's request holds.
+    static constexpr int kMaxPathBytes = 1 << 16;
 
     enum Outcome { Pending, Image, Refused, OverMemory, Malformed };
 
@@ -40,6 +48,8 @@ public:
     static QByteArray imageHeader(const ZuImage& image, const ZuImageFileInfo& info);
     static QByteArray refusalRecord(const QString& message);
     static QByteArray overMemoryRecord();
+    // A session's blocks, as the program writes them: the translation, then each file's request.
+    static QByteArray sessionBlock(const QByteArray& bytes);
 
     // Takes the next bytes of the answer; false once it is malformed (then outcome() says so).
     bool feed(const char* data, qint64 size);

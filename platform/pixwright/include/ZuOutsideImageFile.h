@@ -4,7 +4,6 @@
 #include "ZuAppStatus.h"
 #include "ZuImage.h"
 #include "ZuImageDecodeBudget.h"
-#include "ZuImageDecoderReply.h"
 #include "ZuImageFile.h"
 
 #include <QObject>
@@ -14,14 +13,17 @@
 #include <atomic>
 #include <memory>
 
+class DecoderAnswer;
+
 // Reads an image file from outside (dropped, opened, made current, a big image's source) the way
 // ZuImageFile::load does, but in a process of its own (OrvantaImageDecoder) under a budget of
 // processor time and memory that follows the image the file declares (ZuImageDecodeBudget): past
 // it the file is refused by name ("... took more processor time than an image of its size needs"),
 // as it is when the process crashes or answers beyond what the file declared. Whatever the file
 // makes the decoder do ends with that process, which ends at once when the read is cancelled or
-// this object is deleted. The program's own files (its tiles, its stills as it writes them) are
-// read in-process with ZuImageFile.
+// this object is deleted. The program's own files (the tiles it writes, its stills as it writes
+// them) are read in-process with ZuImageFile; many files one after another (a big image's tiles)
+// through ZuOutsideImageSession.
 //
 // The budget follows processor time, not the clock: a busy computer makes a read slower, never
 // refused. Asynchronous on the thread that owns the object (finished() when done), or synchronous
@@ -66,6 +68,8 @@ public:
     // The program's translation (a .qm file, a resource too), handed to each decoder on its
     // standard input, so that its refusals come in the program's language; empty for none.
     static void setTranslation(const QString& qmPath);
+    // The bytes of that translation, empty for none.
+    static QByteArray translationBytes();
 
 signals:
     void finished();
@@ -75,14 +79,13 @@ private:
     void processEnded(int exitCode, QProcess::ExitStatus exitStatus);
     void processFailed(QProcess::ProcessError error);
     void finish(const ZuAppStatus& status);
-    ZuAppStatus refusedFor(const QString& reason) const;
     void endProcess();
     // After finished(): the image into image and info, or the refusal.
     ZuAppStatus handOver(ZuImage& image, ZuImageFileInfo* info);
 
     QString m_path;
     QProcess* m_process = nullptr;
-    std::unique_ptr<ZuImageDecoderReply> m_reply;
+    std::unique_ptr<DecoderAnswer> m_answer;
     ZuAppStatus m_status;
     ZuImage m_image;
     ZuImageFileInfo m_info;

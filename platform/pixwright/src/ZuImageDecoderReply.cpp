@@ -76,6 +76,14 @@ QByteArray ZuImageDecoderReply::overMemoryRecord()
     return QByteArray(1, 'M');
 }
 
+QByteArray ZuImageDecoderReply::sessionBlock(const QByteArray& bytes)
+{
+    QByteArray block;
+    append<quint32>(block, quint32(bytes.size()));
+    block.append(bytes);
+    return block;
+}
+
 bool ZuImageDecoderReply::fail(const QString& why)
 {
     m_outcome = Malformed;

@@ -1,6 +1,6 @@
 #include "ZuOutsideImageFile.h"
 
-#include "ZuDisplayText.h"
+#include "DecoderAnswer.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -18,14 +18,6 @@
 namespace {
 
 const char kProgramName[] = "OrvantaImageDecoder";
-const QString kSource = QStringLiteral("ZuOutsideImageFile::load");
-// How often a synchronous read looks at its stop flag.
-constexpr int kStopPollMs = 50;
-
-QString scaleText(double scale)
-{
-    return QString::number(qBound(1e-9, scale, 1.0), 'g', 17);
-}
 
 } // namespace
 
@@ -61,7 +53,9 @@ QString& translationSet()
     return path;
 }
 
-QByteArray translationBytes()
+} // namespace
+
+QByteArray ZuOutsideImageFile::translationBytes()
 {
     QString path;
     {
@@ -73,8 +67,6 @@ QByteArray translationBytes()
         return QByteArray();
     return file.readAll();
 }
-
-} // namespace
 
 void ZuOutsideImageFile::setDecoderProgram(const QString& path)
 {
@@ -109,17 +101,15 @@ void ZuOutsideImageFile::start(const QString& path, const ZuImageDecodeBudget& b
     m_status = ZuAppStatus();
     m_image = ZuImage();
     m_info = ZuImageFileInfo();
-    m_reply = std::make_unique<ZuImageDecoderReply>();
+    m_answer = std::make_unique<DecoderAnswer>(path);
     m_process = new QProcess(this);
-    // Its complaints are in its answer; what it writes besides is not for the terminal.
-    m_process->setProcessChannelMode(QProcess::SeparateChannels);
-    m_process->setStandardErrorFile(QProcess::nullDevice());
+    prepareDecoderProcess(*m_process);
     connect(m_process, &QProcess::readyReadStandardOutput, this, &ZuOutsideImageFile::readAnswer);
     connect(m_process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
             &ZuOutsideImageFile::processEnded);
     connect(m_process, &QProcess::errorOccurred, this, &ZuOutsideImageFile::processFailed);
     m_process->start(decoderProgram(),
-                     {path, scaleText(budget.cpuScale), scaleText(budget.memoryScale)}, QIODevice::ReadWrite);
+                     QStringList{path} + decoderBudgetArguments(budget), QIODevice::ReadWrite);
     // Taken by the process as it starts; what a stand-in leaves unread goes with it.
     m_process->write(translationBytes());
     m_process->closeWriteChannel();
@@ -143,33 +133,13 @@ void ZuOutsideImageFile::endProcess()
         process->waitForFinished(-1);
     }
     process->deleteLater();
-    m_reply.reset();
+    m_answer.reset();
 }
 
 void ZuOutsideImageFile::readAnswer()
 {
-    if (!m_process || !m_reply)
-        return;
-    // Read as it comes, so that the process's buffer never holds more than the pipe did.
-    char chunk[1 << 16];
-    while (m_process->bytesAvailable() > 0) {
-        const qint64 got = m_process->read(chunk, sizeof chunk);
-        if (got <= 0)
-            break;
-        if (!m_reply->feed(chunk, got)) {
-            finish(refusedFor(QCoreApplication::translate("ZuOutsideImageFile",
-                                                          "its decoder answered beyond the image it declared")));
-            return;
-        }
-    }
-}
-
-ZuAppStatus ZuOutsideImageFile::refusedFor(const QString& reason) const
-{
-    return ZuAppStatus(ZuAppStatus::Error, -1,
-                       QCoreApplication::translate("ZuOutsideImageFile", "%1 is refused: %2")
-                           .arg(ZuDisplayText::path(m_path), reason),
-                       kSource);
+    if (m_process && m_answer && !m_answer->readFrom(*m_process))
+        finish(m_answer->beyondDeclared());
 }
 
 void ZuOutsideImageFile::processEnded(int exitCode, QProcess::ExitStatus exitStatus)
@@ -177,43 +147,19 @@ void ZuOutsideImageFile::processEnded(int exitCode, QProcess::ExitStatus exitSta
     readAnswer();
     if (!m_process)
         return;
-    // A process that ended by a signal has its number as exit code.
-    if (exitStatus == QProcess::CrashExit && (exitCode == SIGXCPU || exitCode == SIGKILL)) {
-        finish(refusedFor(QCoreApplication::translate(
-            "ZuOutsideImageFile", "it took more processor time than an image of its size needs")));
+    const ZuAppStatus crashed = m_answer->endedBy(exitCode, exitStatus);
+    if (crashed.isError()) {
+        finish(crashed);
         return;
     }
-    if (exitStatus == QProcess::CrashExit) {
-        finish(refusedFor(QCoreApplication::translate("ZuOutsideImageFile", "its decoder ended abnormally")));
-        return;
-    }
-    switch (m_reply->outcome()) {
-    case ZuImageDecoderReply::Image:
-        m_image = m_reply->takeImage();
-        m_info = m_reply->info();
-        finish(ZuAppStatus());
-        return;
-    case ZuImageDecoderReply::Refused:
-        finish(ZuAppStatus(ZuAppStatus::Error, -1, m_reply->refusal(), kSource));
-        return;
-    case ZuImageDecoderReply::OverMemory:
-        finish(refusedFor(
-            QCoreApplication::translate("ZuOutsideImageFile", "it took more memory than an image of its size needs")));
-        return;
-    default:
-        finish(refusedFor(QCoreApplication::translate("ZuOutsideImageFile", "its decoder ended abnormally")));
-    }
+    finish(m_answer->result(m_image, m_info));
 }
 
 void ZuOutsideImageFile::processFailed(QProcess::ProcessError error)
 {
     if (!m_process || error != QProcess::FailedToStart)
         return;
-    finish(ZuAppStatus(ZuAppStatus::Error, -1,
-                       QCoreApplication::translate("ZuOutsideImageFile",
-                                                   "%1 cannot be read: the image decoder %2 cannot be started")
-                           .arg(ZuDisplayText::path(m_path), ZuDisplayText::path(decoderProgram())),
-                       kSource));
+    finish(m_answer->notStarted(decoderProgram()));
 }
 
 void ZuOutsideImageFile::finish(const ZuAppStatus& status)
@@ -246,14 +192,6 @@ private:
     bool m_shown;
 };
 
-ZuAppStatus cancelled(const QString& path)
-{
-    return ZuAppStatus(ZuAppStatus::Error, -1,
-                       QCoreApplication::translate("ZuOutsideImageFile", "Reading %1 was cancelled")
-                           .arg(ZuDisplayText::path(path)),
-                       kSource);
-}
-
 } // namespace
 
 ZuAppStatus ZuOutsideImageFile::loadWaiting(const QString& path, ZuImage& image, ZuImageFileInfo* info)
@@ -270,7 +208,7 @@ ZuAppStatus ZuOutsideImageFile::loadWaiting(const QString& path, ZuImage& image,
     wait.exec();
     if (reader.isRunning()) {
         reader.cancel();
-        return cancelled(path);
+        return DecoderAnswer(path).cancelled();
     }
     return reader.handOver(image, info);
 }
@@ -286,11 +224,11 @@ ZuAppStatus ZuOutsideImageFile::load(const QString& path, ZuImage& image, ZuImag
     while (!done) {
         if (stop && stop->load()) {
             reader.cancel();
-            return cancelled(path);
+            return DecoderAnswer(path).cancelled();
         }
-        if (reader.m_process && !reader.m_process->waitForReadyRead(kStopPollMs)
+        if (reader.m_process && !reader.m_process->waitForReadyRead(kDecoderStopPollMs)
             && reader.m_process && reader.m_process->state() == QProcess::NotRunning)
-            reader.m_process->waitForFinished(kStopPollMs);
+            reader.m_process->waitForFinished(kDecoderStopPollMs);
     }
     return reader.handOver(image, info);
 }

@@ -1,4 +1,5 @@
 #include "ZuOutsideImageFile.h"
+#include "ZuOutsideImageSession.h"
 
 #include "ZuImage.h"
 #include "ZuImageDecoderReply.h"
@@ -9,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
 #include <sys/stat.h>
 #include <thread>
 
@@ -302,6 +304,112 @@ private slots:
         ZuOutsideImageFile::setDecoderProgram(QString());
         QVERIFY(status.isError());
         QVERIFY2(status.getMessage().contains(QLatin1String("cancelled")), qPrintable(status.getMessage()));
+    }
+
+    // A session reads many files in one decoder, each as a process of its own would; a file that
+    // ends the decoder (past its processor time, a crash) is refused by name and the next file is
+    // served by a new one.
+    void aSessionServesFileAfterFile()
+    {
+        const QString first = m_dir.filePath(QStringLiteral("s1.png"));
+        const QString second = m_dir.filePath(QStringLiteral("s2.tif"));
+        QVERIFY(ZuImageFile::save(patterned(61, 37, 3, ZuImage::Depth8), first).isOk());
+        QVERIFY(ZuImageFile::save(patterned(40, 50, 1, ZuImage::Depth16), second).isOk());
+        const QString costly = costlyJpeg(m_dir);
+        QVERIFY(!costly.isEmpty());
+        ZuImage inProcess;
+        ZuImageFileDeclared declared;
+        const double startMs = threadCpuMs();
+        QVERIFY(ZuImageFile::load(costly, inProcess, nullptr, [&declared](const ZuImageFileDeclared& found) {
+                    declared = found;
+                    return ZuAppStatus();
+                }).isOk());
+        ZuImageDecodeBudget lowered;
+        lowered.cpuScale = (threadCpuMs() - startMs) / 4 / double(ZuImageDecodeBudget().cpuMilliseconds(declared));
+
+        ZuOutsideImageSession session(lowered);
+        const auto readsAsInProcess = [&session](const QString& path) {
+            ZuImage outside;
+            ZuImage own;
+            const ZuAppStatus status = session.load(path, outside);
+            return status.isOk() && ZuImageFile::load(path, own).isOk() && samePixels(outside, own);
+        };
+        QVERIFY(readsAsInProcess(first));
+        ZuImage image;
+        ZuAppStatus status = session.load(m_dir.filePath(QStringLiteral("absent.png")), image);
+        QVERIFY2(status.isError() && status.getMessage().contains(QLatin1String("absent.png")),
+                 qPrintable(status.getMessage()));
+        QVERIFY(readsAsInProcess(second));
+        QCOMPARE(session.decodersStarted(), 1);
+
+        status = session.load(costly, image);
+        QVERIFY2(status.getMessage().contains(QLatin1String("costly.jpg"))
+                     && status.getMessage().contains(QLatin1String("more processor time than an image of its size")),
+                 qPrintable(status.getMessage()));
+        QVERIFY(readsAsInProcess(first));
+        QVERIFY(readsAsInProcess(second));
+        QCOMPARE(session.decodersStarted(), 2);
+    }
+
+    // A stand-in decoder that crashes on its first file, then is the real one.
+    void aCrashLeavesTheSessionServingTheNext()
+    {
+        const QString real = ZuOutsideImageFile::decoderProgram();
+        const QString marker = m_dir.filePath(QStringLiteral("crashed-once"));
+        const QString program = writtenFile(
+            m_dir.filePath(QStringLiteral("crashing.sh")),
+            QStringLiteral("#!/bin/sh\nif [ ! -e '%1' ]; then : > '%1'; head -c 1 >/dev/null; kill -SEGV $$; fi\n"
+                           "exec '%2' \"$@\"\n")
+                .arg(marker, real)
+                .toUtf8());
+        QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QString path = m_dir.filePath(QStringLiteral("c.png"));
+        QVERIFY(ZuImageFile::save(patterned(30, 20, 3, ZuImage::Depth8), path).isOk());
+        ZuOutsideImageFile::setDecoderProgram(program);
+        ZuOutsideImageSession session;
+        ZuImage image;
+        const ZuAppStatus crashed = session.load(path, image);
+        const ZuAppStatus next = session.load(path, image);
+        const ZuAppStatus after = session.load(path, image);
+        ZuOutsideImageFile::setDecoderProgram(QString());
+        QVERIFY2(crashed.isError() && crashed.getMessage().contains(QLatin1String("c.png"))
+                     && crashed.getMessage().contains(QLatin1String("ended abnormally")),
+                 qPrintable(crashed.getMessage()));
+        QVERIFY2(next.isOk(), qPrintable(next.getMessage()));
+        QVERIFY2(after.isOk(), qPrintable(after.getMessage()));
+        QCOMPARE(image.getSize(), QSize(30, 20));
+        QCOMPARE(session.decodersStarted(), 2);
+    }
+
+    // Stopping a session's read held by its decoder ends the decoder at once.
+    void aStoppedSessionReadEndsItsDecoder()
+    {
+        const QString marker = m_dir.filePath(QStringLiteral("held.pid"));
+        const QString program = writtenFile(
+            m_dir.filePath(QStringLiteral("holding.sh")),
+            QStringLiteral("#!/bin/sh\necho $$ > '%1.part' && mv '%1.part' '%1'\nprintf ORVIMGD1\nexec sleep 1000\n")
+                .arg(marker)
+                .toUtf8());
+        QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        ZuOutsideImageFile::setDecoderProgram(program);
+        std::atomic_bool stop{false};
+        std::atomic_bool returned{false};
+        ZuAppStatus status;
+        std::thread reader([&] {
+            ZuOutsideImageSession session;
+            ZuImage image;
+            status = session.load(m_dir.filePath(QStringLiteral("any.png")), image, nullptr, &stop);
+            returned = true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 60000);
+        QVERIFY(!returned);
+        stop = true;
+        reader.join();
+        ZuOutsideImageFile::setDecoderProgram(QString());
+        QVERIFY2(status.getMessage().contains(QLatin1String("cancelled")), qPrintable(status.getMessage()));
+        const pid_t held = pid_t(fileBytes(marker).trimmed().toInt());
+        QVERIFY(held > 0);
+        QCOMPARE(::kill(held, 0), -1);
     }
 
 private:

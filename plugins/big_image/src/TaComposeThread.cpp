@@ -2,13 +2,16 @@
 
 #include "FrameTransferEvent.h"
 #include "TaTileCaches.h"
-#include "ZuImageFile.h"
+#include "ZuOutsideImageSession.h"
 #include "ZuPixwright.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QMutexLocker>
+#include <QScopeGuard>
 #include <new>
+#include <optional>
 
 namespace {
 
@@ -46,7 +49,7 @@ void fillUnreached(ZuImage& picture, ZuImage* base, const QRect& region, const Q
 } // namespace
 
 TaComposeThread::TaComposeThread(QObject* receiver, Queue* queue, TaTileCaches* caches)
-    : m_receiver(receiver), m_queue(queue), m_caches(caches), m_loader(&TaComposeThread::loadTileFile)
+    : m_receiver(receiver), m_queue(queue), m_caches(caches)
 {
 }
 
@@ -63,7 +66,13 @@ TaComposeThread::~TaComposeThread()
 void TaComposeThread::setTileLoader(TileLoader loader)
 {
     if (!isRunning())
-        m_loader = loader ? std::move(loader) : TileLoader(&TaComposeThread::loadTileFile);
+        m_loader = std::move(loader);
+}
+
+void TaComposeThread::setDecodeBudget(const ZuImageDecodeBudget& budget)
+{
+    if (!isRunning())
+        m_decodeBudget = budget;
 }
 
 void TaComposeThread::setTimeBudgetMs(int budgetMs)
@@ -91,16 +100,12 @@ bool TaComposeThread::stopAndWait()
     return ended;
 }
 
-std::unique_ptr<ZuImage> TaComposeThread::loadTileFile(const QString& path)
-{
-    auto tile = std::make_unique<ZuImage>();
-    if (!ZuImageFile::load(path, *tile).isOk())
-        return nullptr;
-    return tile;
-}
-
 void TaComposeThread::run()
 {
+    // Created, used and ended on this thread; the stop flag ends a read under way at once.
+    ZuOutsideImageSession session(m_decodeBudget);
+    m_session = &session;
+    const auto forget = qScopeGuard([this] { m_session = nullptr; });
     Pending pending;
     while (!m_stop) {
         if (pending.empty()) {
@@ -190,13 +195,49 @@ void TaComposeThread::post(std::unique_ptr<ZuImage> picture, const TaComposeRequ
     QCoreApplication::postEvent(m_receiver, new FrameTransferEvent(data), Qt::NormalEventPriority);
 }
 
+std::unique_ptr<ZuImage> TaComposeThread::readTileFile(const QString& path)
+{
+    if (m_loader)
+        return m_loader(path);
+    const QFileInfo file(path);
+    if (m_stop || !file.exists())
+        return nullptr;
+    const FileStamp stamp{file.size(), file.lastModified()};
+    const auto refused = m_refused.constFind(path);
+    if (refused != m_refused.constEnd() && *refused == stamp)
+        return nullptr;
+    std::optional<ZuOutsideImageSession> own;
+    ZuOutsideImageSession* session = m_session ? m_session : &own.emplace(m_decodeBudget);
+    auto tile = std::make_unique<ZuImage>();
+    const ZuAppStatus read = session->load(path, *tile, nullptr, &m_stop);
+    if (read.isOk())
+        return tile;
+    if (!m_stop) {
+        logFailure(QStringLiteral("A tile not drawn"), read);
+        m_refused.insert(path, stamp);
+    }
+    return nullptr;
+}
+
 const ZuImage* TaComposeThread::fetchTile(const TaComposeRequest& request, const QString& key, int column, int row,
-                                          std::unique_ptr<ZuImage>& owned)
+                                          std::unique_ptr<ZuImage>& owned, QMutexLocker& locker, bool& stale)
 {
     if (const ZuImage* cached = m_caches->findTile(key))
         return cached;
     const TaTilePyramid& pyramid = request.pyramid;
-    owned = m_loader(pyramid.tilePath(column, row, request.level));
+    if (m_refusedGeneration != request.generation) {
+        m_refused.clear();
+        m_refusedGeneration = request.generation;
+    }
+    // The GUI thread takes the caches' mutex too: it is not held while a file is read.
+    locker.unlock();
+    owned = readTileFile(pyramid.tilePath(column, row, request.level));
+    locker.relock();
+    if (request.generation != m_caches->generation()) {
+        stale = true;
+        owned.reset();
+        return nullptr;
+    }
     // A tile of another size would not fit its place: it counts as missing.
     if (!owned || owned->isNull() || owned->getSize() != pyramid.tileSize) {
         owned.reset();
@@ -245,7 +286,11 @@ std::unique_ptr<ZuImage> TaComposeThread::compose(TaComposeRequest& request, boo
             const QPoint at(tileWidth * (column - tiles.left()), tileHeight * (row - tiles.top()));
             const QString key = TaTileCaches::key(request.level, row, column);
             std::unique_ptr<ZuImage> owned;
-            const ZuImage* tile = valid.contains(column, row) ? fetchTile(request, key, column, row, owned) : nullptr;
+            bool stale = false;
+            const ZuImage* tile =
+                valid.contains(column, row) ? fetchTile(request, key, column, row, owned, locker, stale) : nullptr;
+            if (stale)
+                return nullptr;
             if (!tile || !pixwright->paste(*tile, *picture, at).isOk())
                 fillBackground(*picture, QRect(at, pyramid.tileSize), pyramid.background);
             // Cached only now that it is drawn: a cache that refuses a tile frees it at once.

@@ -6,7 +6,7 @@
 #include "TaMosvaneMedia.h"
 #include "ZuAppSettings.h"
 #include "ZuDisplayText.h"
-#include "ZuImageFile.h"
+#include "ZuOutsideImageFile.h"
 #include "ZuImageTools.h"
 #include "ZuKernelData.h"
 #include "ZuMediaLoaders.h"
@@ -306,7 +306,8 @@ void TaMosvane::slotMediaLoadIcon(QString aName, ZuImage** anImage, int aWidth, 
         return;
     const QString tilePath = levelFolder.filePath(tiles.first());
     ZuImage tile;
-    const ZuAppStatus loaded = ZuImageFile::load(tilePath, tile);
+    // The big image may come from anywhere: its tile is a file from outside.
+    const ZuAppStatus loaded = ZuOutsideImageFile::load(tilePath, tile);
     const QSize size = TaMosvaneMedia::previewSize(tile.getSize(), aWidth);
     if (!loaded.isOk() || tile.isNull() || !size.isValid()) {
         anError.setStatus(ZuAppStatus::Error, -1,

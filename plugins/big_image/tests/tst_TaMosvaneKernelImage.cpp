@@ -1,6 +1,7 @@
 #include "TaMosvaneKernelImage.h"
 
 #include "TaAvailableScreen.h"
+#include "ZuImageFile.h"
 #include "ZuImageFilterPipe.h"
 #include "ZuKernelData.h"
 #include "support/EditorFixtures.h"
@@ -169,7 +170,10 @@ private slots:
     {
         const QString hidden = m_pyramid.tilePath(1, 1, 1);
         auto image = open(m_description, [hidden](const QString& path) {
-            return path == hidden ? nullptr : TaComposeThread::loadTileFile(path);
+            auto tile = std::make_unique<ZuImage>();
+            if (path == hidden || ZuImageFile::load(path, *tile).isError())
+                return std::unique_ptr<ZuImage>();
+            return tile;
         });
         const ZuImage& shown = *picture(*image);
         QCOMPARE(pixelColour(shown, 640, 480), kBackground);
