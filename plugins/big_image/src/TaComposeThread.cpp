@@ -213,7 +213,7 @@ std::unique_ptr<ZuImage> TaComposeThread::readTileFile(const QString& path)
     if (read.isOk())
         return tile;
     if (!m_stop) {
-        logFailure(QStringLiteral("A tile not drawn"), read);
+        logFailure(read.getMessage());
         m_refused.insert(path, stamp);
     }
     return nullptr;

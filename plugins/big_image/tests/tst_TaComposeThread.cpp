@@ -4,7 +4,11 @@
 #include "support/LogLines.h"
 #include "support/TileFixtures.h"
 
+#include "ImageFileFixtures.h"
+#include "ZuOutsideImageFile.h"
+
 #include <QtTest>
+#include <csignal>
 #include <malloc.h>
 
 namespace {
@@ -80,6 +84,57 @@ QString describe(const std::vector<PostedResults::Result>& results)
     for (const auto& result : results)
         parts << QStringLiteral("%1%2").arg(result.data.tag).arg(result.data.flags & FrameData::PartialResult ? "p" : "");
     return parts.join(QLatin1Char(' '));
+}
+
+// Two grey level-1 tiles of 2000 x 2000 side by side, as JPEG files in folder: the first a
+// baseline one of grey 90, the second a progressive one of 32 scans, which costs its decoder many
+// times more processor time for the same declared image.
+TaTilePyramid filePyramid(const QString& folder)
+{
+    TaTilePyramid pyramid;
+    pyramid.tileSize = QSize(2000, 2000);
+    pyramid.levels = 1;
+    pyramid.imageSize = QSize(4000, 2000);
+    pyramid.channels = 1;
+    pyramid.tileFolder = folder;
+    pyramid.tileName = QStringLiteral("t");
+    pyramid.tileExtension = QStringLiteral("jpg");
+    pyramid.background = kBackground;
+    return pyramid;
+}
+
+bool writeTiles(const TaTilePyramid& pyramid)
+{
+    ZuImage grey(2000, 2000, 1, ZuImage::Depth8);
+    grey.fillColor(90.0f / 255, 90.0f / 255, 90.0f / 255);
+    const QString plain = pyramid.tilePath(0, 0, 1);
+    const QString costly = pyramid.tilePath(1, 0, 1);
+    if (!QDir().mkpath(QFileInfo(plain).absolutePath()) || ZuImageFile::save(grey, plain).isError())
+        return false;
+    ZuImageSaveOptions progressive;
+    progressive.saveFlags = 0x2000;
+    if (ZuImageFile::save(grey, costly, progressive).isError())
+        return false;
+    return !ImageFileFixtures::writtenFile(
+                costly, ImageFileFixtures::withLastScanRepeated(ImageFileFixtures::fileBytes(costly),
+                                                                ZuImageFile::kMaxJpegScans))
+                .isEmpty();
+}
+
+// A quarter of the processor time the costly tile was seen to take in this process.
+ZuImageDecodeBudget quarterOfTheCostOf(const QString& path)
+{
+    ZuImage image;
+    ZuImageFileDeclared declared;
+    const double startMs = ImageFileFixtures::threadCpuMs();
+    ZuImageFile::load(path, image, nullptr, [&declared](const ZuImageFileDeclared& found) {
+        declared = found;
+        return ZuAppStatus();
+    });
+    ZuImageDecodeBudget budget;
+    budget.cpuScale =
+        (ImageFileFixtures::threadCpuMs() - startMs) / 4 / double(ZuImageDecodeBudget().cpuMilliseconds(declared));
+    return budget;
 }
 
 } // namespace
@@ -293,6 +348,65 @@ private slots:
         QTRY_COMPARE(describe(bench.posted.results), QStringLiteral("2"));
         QVERIFY2(log.contains(QStringLiteral("TaComposeThread::run: No picture of 16 tiles composed")),
                  qPrintable(log.lines().join('\n')));
+    }
+
+    // A big image may come from anywhere: a tile file that costs its decoder more processor time
+    // than its declared image allows is refused by name and shows the background, the other tiles
+    // are drawn, and the refused file is not read again.
+    void aTileBeyondItsBudgetIsRefusedByName()
+    {
+        QTemporaryDir dir;
+        Bench bench;
+        bench.pyramid = filePyramid(dir.path());
+        QVERIFY(writeTiles(bench.pyramid));
+        bench.thread.setTileLoader({});
+        const ZuImageDecodeBudget lowered = quarterOfTheCostOf(bench.pyramid.tilePath(1, 0, 1));
+        QVERIFY(lowered.cpuScale < 1.0);
+        bench.thread.setDecodeBudget(lowered);
+        LogLines log;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            auto request = bench.request(QRect(0, 0, 4000, 2000), TaComposeRequest::Auxiliary, attempt);
+            bool complete = false;
+            bench.thread.setTimeBudgetMs(600000);
+            const std::unique_ptr<ZuImage> picture = bench.thread.compose(*request, complete);
+            QVERIFY(picture && complete);
+            QCOMPARE(int(picture->getScanLine(1000)[1000]), 90);
+            QCOMPARE(int(picture->getScanLine(1000)[3000]), kBackground.red());
+        }
+        const QStringList refusals = log.lines().filter(QStringLiteral("more processor time than an image of its size"));
+        QCOMPARE(refusals.size(), 1);
+        QVERIFY2(refusals.first().contains(QFileInfo(bench.pyramid.tilePath(1, 0, 1)).fileName()),
+                 qPrintable(refusals.first()));
+    }
+
+    // Stopping the thread while a decoder holds a tile's read ends the decoder at once, and the
+    // caches stay free for the GUI thread meanwhile.
+    void aStopDuringAHeldReadEndsTheDecoder()
+    {
+        QTemporaryDir dir;
+        const QString marker = dir.filePath(QStringLiteral("held.pid"));
+        const QString program = ImageFileFixtures::writtenFile(
+            dir.filePath(QStringLiteral("holding.sh")),
+            QStringLiteral("#!/bin/sh\necho $$ > '%1.part' && mv '%1.part' '%1'\nprintf ORVIMGD1\nexec sleep 1000\n")
+                .arg(marker)
+                .toUtf8());
+        QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        Bench bench;
+        bench.pyramid = filePyramid(dir.path());
+        QVERIFY(writeTiles(bench.pyramid));
+        bench.thread.setTileLoader({});
+        ZuOutsideImageFile::setDecoderProgram(program);
+        bench.thread.startComposing();
+        bench.queueRequest(QRect(0, 0, 2000, 2000), TaComposeRequest::Auxiliary, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 60000);
+        QVERIFY(bench.caches.mutex()->tryLock());
+        bench.caches.mutex()->unlock();
+        const bool stopped = bench.thread.stopAndWait();
+        ZuOutsideImageFile::setDecoderProgram(QString());
+        QVERIFY(stopped);
+        const pid_t held = pid_t(ImageFileFixtures::fileBytes(marker).trimmed().toInt());
+        QVERIFY(held > 0);
+        QCOMPARE(::kill(held, 0), -1);
     }
 };
 
