@@ -1,6 +1,7 @@
 #include "PngImageData.h"
 
 #include "ForwardReader.h"
+#include "PngFormat.h"
 
 #include <QByteArray>
 #include <QIODevice>
@@ -11,8 +12,6 @@
 
 namespace {
 
-const QByteArray kSignature("\x89PNG\r\n\x1a\n", 8);
-constexpr quint32 kMaxChunkLength = 0x7FFFFFFF;
 constexpr int kHeaderBytes = 13;
 constexpr int kInputBlockBytes = 1 << 16;
 constexpr int kOutputBlockBytes = 1 << 18;
@@ -124,7 +123,7 @@ PngImageData PngImageData::check(QIODevice* device, quint64 slackBytes, quint64 
 {
     PngImageData found;
     ForwardReader reader(device, 0);
-    if (reader.read(kSignature.size()) != kSignature)
+    if (reader.read(PngFormat::kSignatureBytes) != PngFormat::signature())
         return found;
     char chunkHeader[8];
     if (reader.readInto(chunkHeader, 8) < 8 || qFromBigEndian<quint32>(chunkHeader) != kHeaderBytes
@@ -147,7 +146,7 @@ PngImageData PngImageData::check(QIODevice* device, quint64 slackBytes, quint64 
         if (reader.readInto(chunkHeader, 8) < 8)
             break;
         const quint32 length = qFromBigEndian<quint32>(chunkHeader);
-        if (length > kMaxChunkLength || std::memcmp(chunkHeader + 4, "IEND", 4) == 0)
+        if (length > PngFormat::kMaxChunkLength || std::memcmp(chunkHeader + 4, "IEND", 4) == 0)
             break;
         const qint64 next = reader.position() + qint64(length) + 4;
         if (std::memcmp(chunkHeader + 4, "IDAT", 4) == 0) {

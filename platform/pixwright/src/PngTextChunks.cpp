@@ -1,6 +1,7 @@
 #include "PngTextChunks.h"
 
 #include "ForwardReader.h"
+#include "PngFormat.h"
 
 #include <QByteArray>
 #include <QIODevice>
@@ -10,12 +11,9 @@
 
 namespace {
 
-const QByteArray kSignature("\x89PNG\r\n\x1a\n", 8);
 // The XMP packet's keyword with the zero that ends it.
 constexpr char kXmpKeyword[] = "XML:com.adobe.xmp";
 constexpr int kXmpKeywordBytes = sizeof(kXmpKeyword);
-// PNG caps a chunk's length at 2^31 - 1.
-constexpr quint32 kMaxChunkLength = 0x7FFFFFFF;
 // What a text chunk may hold besides its text, well beyond what writers make of it: keyword,
 // flags, language tag and translated keyword, or the framing of compressed text. A chunk longer
 // than the text left by more than this cannot fit, and is not read to be counted.
@@ -166,7 +164,7 @@ PngTextChunks PngTextChunks::scan(QIODevice* device, const Bounds& bounds)
 {
     PngTextChunks found;
     ForwardReader reader(device, 0);
-    if (reader.read(kSignature.size()) != kSignature)
+    if (reader.read(PngFormat::kSignatureBytes) != PngFormat::signature())
         return found;
     Spending packet = spendingOf(bounds.packet);
     Spending otherText = spendingOf(bounds.otherText);
@@ -178,7 +176,7 @@ PngTextChunks PngTextChunks::scan(QIODevice* device, const Bounds& bounds)
             return found;
         const quint32 length = qFromBigEndian<quint32>(header);
         const char* type = header + 4;
-        if (length > kMaxChunkLength || isType(type, "IEND"))
+        if (length > PngFormat::kMaxChunkLength || isType(type, "IEND"))
             return found;
         const qint64 next = at + 8 + qint64(length) + 4;
         bool hidden = isAnimation(type);
