@@ -2,18 +2,20 @@
 // simulated specimen, each figure beside a reference measured in the same run (medians):
 // - createActiveArea on a view change (GUI thread): panning to new tiles, zooming out and in a level,
 //   beside a memcpy of the view picture; goal: at most 5 ms;
-// - a cold compose (no tile cached: every tile read from its file) beside FreeImage loading the same
-//   tile files with the same decoder setting (JPEG_ACCURATE, as the image library reads them); goal:
-//   at most 1.3 times;
+// - a cold compose (no tile cached: every tile read from its file, through the decoder process, as
+//   the program reads a big image's tiles) beside FreeImage loading the same tile files in-process
+//   with the same decoder setting (JPEG_ACCURATE, as the image library reads them); goal: at most
+//   1.3 times; both on the clock, since the decoder process does the work;
 // - a warm compose (every tile cached) beside a memcpy of the composed picture; goal: at most 3 times.
-// Image buffers are recycled as in the program (memory pool on). Times are the processor time of
-// the measuring thread (everything measured runs on it), so that other work on the machine does
-// not count.
+// Image buffers are recycled as in the program (memory pool on). Other times are the processor time
+// of the measuring thread (everything else measured runs on it), so that other work on the machine
+// does not count.
 // Run it offscreen: QT_QPA_PLATFORM=offscreen bench/bench_big_image_view
 
 #include "SpecimenPicture.h"
 #include "TaAvailableScreen.h"
 #include "TaComposeThread.h"
+#include "ZuOutsideImageSession.h"
 #include "TaMosvaneKernelImage.h"
 #include "TaTileCaches.h"
 
@@ -50,16 +52,26 @@ double threadMs()
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
-// Median milliseconds of run(i) over kRepeats calls; prepare(i) runs untimed before each.
-double timeMs(const std::function<void(int)>& run, const std::function<void(int)>& prepare = {})
+// The clock's time, for work that another process does for the measuring thread.
+double wallMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// Median milliseconds of run(i) over kRepeats calls, on the clock given; prepare(i) runs untimed
+// before each.
+double timeMs(const std::function<void(int)>& run, const std::function<void(int)>& prepare = {},
+              double (*clock)() = threadMs)
 {
     std::vector<double> times;
     for (int i = 0; i < kRepeats; ++i) {
         if (prepare)
             prepare(i);
-        const double start = threadMs();
+        const double start = clock();
         run(i);
-        times.push_back(threadMs() - start);
+        times.push_back(clock() - start);
     }
     return median(times);
 }
@@ -138,6 +150,9 @@ int main(int argc, char** argv)
     TaTileCaches caches;
     QObject receiver;
     TaComposeThread composer(&receiver, &queue, &caches);
+    // The thread keeps one decoder process for its life; so does the benchmark.
+    ZuOutsideImageSession session{ZuImageDecodeBudget()};
+    composer.useSession(&session);
     TaComposeRequest request;
     request.sourceRect = QRect(1600, 1400, 1920, 1080);
     request.targetRect = request.sourceRect;
@@ -158,11 +173,13 @@ int main(int argc, char** argv)
         QMutexLocker lock(caches.mutex());
         caches.clear();
     };
-    const double freeImageMs = timeMs([&](int) {
-        for (const QString& path : qAsConst(paths))
-            FreeImage_Unload(FreeImage_Load(FIF_JPEG, QFile::encodeName(path).constData(), JPEG_ACCURATE));
-    });
-    const double coldMs = timeMs(compose, emptyCaches);
+    const double freeImageMs = timeMs(
+        [&](int) {
+            for (const QString& path : qAsConst(paths))
+                FreeImage_Unload(FreeImage_Load(FIF_JPEG, QFile::encodeName(path).constData(), JPEG_ACCURATE));
+        },
+        {}, wallMs);
+    const double coldMs = timeMs(compose, emptyCaches, wallMs);
     const double warmMs = timeMs(compose);
     const double pictureMemcpyMs = memcpyMs(pictureBytes);
     std::printf("%-28s %10s %12s %7s\n", QString::number(paths.size()).append(" tiles composed").toUtf8().constData(),

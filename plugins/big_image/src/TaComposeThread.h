@@ -60,6 +60,9 @@ public:
     void setTimeBudgetMs(int budgetMs);
     // The budget of each tile file's decode (tests lower it).
     void setDecodeBudget(const ZuImageDecodeBudget& budget);
+    // The decoder process that compose() reads tile files through when called outside the thread,
+    // which otherwise starts one for each file; the caller keeps it. The thread uses its own.
+    void useSession(ZuOutsideImageSession* session) { m_session = session; }
 
     // Asks the thread to stop (stop flag, a null request behind the queued ones, pushes blocked
     // meanwhile) and waits up to kStopWaitMs; a tile file being read is given up and its decoder
@@ -108,7 +111,8 @@ private:
     TileLoader m_loader;
     int m_timeBudgetMs = kTimeBudgetMs;
     ZuImageDecodeBudget m_decodeBudget;
-    // The decoder process of the thread while it runs; compose() outside the thread makes its own.
+    // The decoder process of the thread while it runs, or the one given by useSession; else
+    // compose() starts one for each file.
     ZuOutsideImageSession* m_session = nullptr;
     // Files refused, of the caches' generation m_refusedGeneration; the thread's own.
     QHash<QString, FileStamp> m_refused;
