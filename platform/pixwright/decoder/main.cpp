@@ -352,11 +352,11 @@ int main(int argc, char** argv)
     } else {
         translation = wholeInput();
     }
+    // The translator reads the bytes where they are: they live as long as it does.
     QTranslator translator;
     if (!translation.isEmpty()
         && translator.load(reinterpret_cast<const uchar*>(translation.constData()), translation.size()))
         QCoreApplication::installTranslator(&translator);
-    translation.clear();
 
     if (!session)
         return answerFile(QString::fromLocal8Bit(argv[1]), budget) == Answered::Failed ? 1 : 0;
