@@ -224,12 +224,7 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    QString language;
-    if (ProgramScenario::programRunAsked(argc, argv, language))
-        return runProgram(language);
-    QApplication application(argc, argv);
-    TestProgramLanguages test;
-    return QTest::qExec(&test, argc, argv);
+    return ProgramScenario::testMain<TestProgramLanguages>(argc, argv, runProgram);
 }
 
 #include "tst_ProgramLanguages.moc"

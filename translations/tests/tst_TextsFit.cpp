@@ -322,12 +322,7 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    QString language;
-    if (ProgramScenario::programRunAsked(argc, argv, language))
-        return runProgram(language);
-    QApplication application(argc, argv);
-    TestTextsFit test;
-    return QTest::qExec(&test, argc, argv);
+    return ProgramScenario::testMain<TestTextsFit>(argc, argv, runProgram);
 }
 
 #include "tst_TextsFit.moc"

@@ -238,12 +238,7 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    QString controller;
-    if (ProgramScenario::programRunAsked(argc, argv, controller))
-        return runProgram();
-    QApplication application(argc, argv);
-    TestReportOnMicroscope test;
-    return QTest::qExec(&test, argc, argv);
+    return ProgramScenario::testMain<TestReportOnMicroscope>(argc, argv, [](const QString&) { return runProgram(); });
 }
 
 #include "tst_ReportOnMicroscope.moc"

@@ -725,12 +725,7 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    QString controller;
-    if (ProgramScenario::programRunAsked(argc, argv, controller))
-        return runProgram(controller);
-    QApplication application(argc, argv);
-    TestStageToolOnMicroscope test;
-    return QTest::qExec(&test, argc, argv);
+    return ProgramScenario::testMain<TestStageToolOnMicroscope>(argc, argv, runProgram);
 }
 
 #include "tst_StageToolOnMicroscope.moc"

@@ -284,12 +284,7 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    QString controller;
-    if (ProgramScenario::programRunAsked(argc, argv, controller))
-        return runProgram(controller);
-    QApplication application(argc, argv);
-    TestScanOnMicroscope test;
-    return QTest::qExec(&test, argc, argv);
+    return ProgramScenario::testMain<TestScanOnMicroscope>(argc, argv, runProgram);
 }
 
 #include "tst_ScanOnMicroscope.moc"

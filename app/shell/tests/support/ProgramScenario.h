@@ -50,6 +50,19 @@ inline bool programRunAsked(int argc, char** argv, QString& controller)
     return true;
 }
 
+// The main of such a test: the program when the command line asks for it ("--run <argument>",
+// the argument handed to runProgram), else the test class's own run.
+template <class Test, class RunProgram>
+int testMain(int argc, char** argv, RunProgram runProgram)
+{
+    QString argument;
+    if (programRunAsked(argc, argv, argument))
+        return runProgram(argument);
+    QApplication application(argc, argv);
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 // In the test's process: starts this executable as the program ("--run <runArgument>") in the data
 // folder given, headless, with the driver plug-ins of the folder given.
 inline void startInDataFolder(QProcess& program, const QString& dataPath, const QString& runArgument,
