@@ -27,6 +27,7 @@
 #include <QPointer>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -360,10 +361,13 @@ private slots:
               qPrintable(reported(lines, QStringLiteral("closed in ms: "))), endedMs);
         // Counted in the log, not timed, since a busy computer stretches the close's own work: one
         // call waited out its time-out, and the session's silence ended nothing.
+        // A line of its own for each time-out; the failures it caused quote it after "<- caused by".
+        static const QRegularExpression timeOut(
+            QStringLiteral("^%1\\S+ \\w+ -?\\d+ in ZuControlConnection::sendRequest: No reply to '").arg(kLogLine));
         QStringList waitedOut;
         QStringList silences;
         for (const QString& line : qAsConst(lines)) {
-            if (line.startsWith(kLogLine) && line.contains(QStringLiteral("No reply to '")))
+            if (timeOut.match(line).hasMatch())
                 waitedOut.append(line);
             if (line.startsWith(kLogLine) && line.contains(QStringLiteral("ZuControlConnection::checkSilence")))
                 silences.append(line);

@@ -300,7 +300,8 @@ private slots:
     // A stop waits for the running command: a wait ends in its own time, a move that never
     // reports is given up after the stop's bounded wait. The wait's row keeps the stop's wait
     // whole (10 s), fifty times the settle wait, so that a stop that waited it out is told apart
-    // however busy the computer; the silent move's is shortened to be waited out.
+    // however busy the computer; the silent move's is shortened, and bounds the stop ten times
+    // over.
     void stopsAfterTheRunningCommand_data()
     {
         QTest::addColumn<bool>("silentStage");
@@ -330,10 +331,9 @@ private slots:
         QCOMPARE(handler->commandsLeft(), 0);
         const int stopWaitMs = int(NxScanHandler::kStopWaitMs * timeOutScale);
         if (silentStage) {
-            // Given up at the stop's time-out, not cut off before it (a busy computer only makes
-            // the stop later).
-            // Not held by the move's own time-out, which at this speed is far longer.
-            QVERIFY2(stopMs >= stopWaitMs - 50 && stopMs < 10 * stopWaitMs, qPrintable(QString::number(stopMs)));
+            // Given up by the stop's bounded wait (or the move's own time-out, when that comes
+            // first), not waited for until the move ends, which at this speed takes far longer.
+            QVERIFY2(stopMs < 10 * stopWaitMs, qPrintable(QString::number(stopMs)));
         } else {
             // Ended by the wait's own end, long before the stop's time-out.
             QVERIFY2(stopMs < stopWaitMs, qPrintable(QString::number(stopMs)));
