@@ -17,15 +17,19 @@
 #include "ZuImage.h"
 #include "ZuImageTools.h"
 #include "ZuKernelData.h"
+#include "ZuOutsideImageFile.h"
 #include "ZuSignalCenter.h"
 
 #include <QAction>
 #include <QFileInfo>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QGraphicsScene>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QSplitter>
 #include <QToolButton>
 #include <QtMath>
@@ -111,6 +115,11 @@ TaSplitViewHandler::TaSplitViewHandler(TaGuiMainWindowBase* mainWindow, TaZuGsVi
     connect(m_leftLink, &QToolButton::toggled, this, &TaSplitViewHandler::slotLinkToggled);
     connect(m_rightLink, &QToolButton::toggled, this, &TaSplitViewHandler::slotLinkToggled);
     connect(bus, &ZuSignalCenter::signalPluginsLoaded, this, &TaSplitViewHandler::slotPluginsLoaded);
+}
+
+TaSplitViewHandler::~TaSplitViewHandler()
+{
+    setWaitCursorShown(false);
 }
 
 TaSecPanelGsEditor* TaSplitViewHandler::secondaryEditor() const
@@ -237,6 +246,10 @@ void TaSplitViewHandler::toggleSplitView()
         uncheckLinkButtons();
         m_linked = false;
     } else {
+        // A file still being read would open the panel again when it comes.
+        if (m_fileRead)
+            m_fileRead->cancel();
+        setWaitCursorShown(false);
         m_notice->clear();
         secondaryEditor()->setImage(nullptr);
         m_secTitle->theLbTitle->setText(QString());
@@ -258,23 +271,56 @@ void TaSplitViewHandler::slotDisplayOnSecondaryView(QString aFilePath)
 {
     if (!QFileInfo::exists(aFilePath))
         return;
-    ZuAppStatus status;
-    std::unique_ptr<ZuImage> image(ZuImageTools::loadImageFile(aFilePath, status));
-    if (!image || status.isError()) {
+    // A file from anywhere: read under the budget of the image it declares, never on this thread.
+    if (!m_fileRead) {
+        m_fileRead = new ZuOutsideImageFile(this);
+        connect(m_fileRead, &ZuOutsideImageFile::finished, this, &TaSplitViewHandler::slotFileRead);
+    }
+    m_fileRead->start(aFilePath);
+    setWaitCursorShown(true);
+}
+
+QString TaSplitViewHandler::loadingFilePath() const
+{
+    return m_fileRead && m_fileRead->isRunning() ? m_fileRead->path() : QString();
+}
+
+void TaSplitViewHandler::setWaitCursorShown(bool shown)
+{
+    if (shown == m_waitCursorShown)
+        return;
+    m_waitCursorShown = shown;
+    if (shown)
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    else
+        QGuiApplication::restoreOverrideCursor();
+}
+
+void TaSplitViewHandler::slotFileRead()
+{
+    setWaitCursorShown(false);
+    const QString path = m_fileRead->path();
+    const ZuAppStatus status = m_fileRead->status();
+    if (status.isError()) {
         // Told where the operator dropped it; with the panel closed, in the status bar.
         if (m_secWindow->isVisible())
-            slotFileRefused(aFilePath, refusalReason(status));
+            slotFileRefused(path, refusalReason(status));
         else
             showRefusal(status);
         return;
     }
+    showFile(path, std::make_unique<ZuImage>(m_fileRead->takeImage()));
+}
+
+void TaSplitViewHandler::showFile(const QString& path, std::unique_ptr<ZuImage> image)
+{
     m_notice->clear();
-    m_secFilePath = aFilePath;
+    m_secFilePath = path;
     if (!m_secWindow->isVisible())
         toggleSplitView();
     const QSizeF fileSize(image->getSize());
     secondaryEditor()->setImage(image.release());
-    m_secTitle->theLbTitle->setText(QFileInfo(aFilePath).fileName());
+    m_secTitle->theLbTitle->setText(QFileInfo(path).fileName());
     const TaSplitLink link = TaSplitLink::between(mainMediaSize(), fileSize);
     m_sizeRatio = link.ratio;
     setLinkButtonsEnabled(link.linkable);
@@ -453,7 +499,7 @@ void TaSplitViewHandler::slotLeftClosePressed()
 
 void TaSplitViewHandler::slotRightClosePressed()
 {
-    if (!m_secWindow->isVisible() || m_secFilePath.isEmpty())
+    if (!m_secWindow->isVisible() || m_secFilePath.isEmpty() || m_makingCurrent)
         return;
     bool handled = false;
     ZuAppStatus status;
@@ -461,9 +507,17 @@ void TaSplitViewHandler::slotRightClosePressed()
     // The file is read again as the main medium: the shown copy goes first, or a still near the
     // pixel budget takes twice its size for a moment.
     secondaryEditor()->setImage(nullptr);
+    // The file is read in a process of its own while the window goes on: a second press meanwhile
+    // is passed over, and the handler may be gone when the read ends (the program ending).
+    m_makingCurrent = true;
+    const QPointer<TaSplitViewHandler> alive(this);
     emit ZuSignalCenter::getInstance()->signalMediaLoadRequest(path, true, handled, status);
+    if (!alive)
+        return;
+    m_makingCurrent = false;
     showRefusal(status);
-    toggleSplitView();
+    if (m_secWindow->isVisible())
+        toggleSplitView();
 }
 
 QString TaSplitViewHandler::refusalReason(const ZuAppStatus& status)

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QSizeF>
 
+#include <memory>
+
 class QAction;
 class QFrame;
 class QLabel;
@@ -19,6 +21,7 @@ class TaSecPanelManipMain;
 class TaPanelNotice;
 class TaZuGsView;
 class ZuImage;
+class ZuOutsideImageFile;
 
 // Whether two images may be shown linked (zoom and position following each other): the same
 // aspect ratio and a size ratio (main width over secondary width) between 0.1 and 10, both
@@ -50,6 +53,7 @@ public:
     static constexpr int kFragmentWaitMs = 10000;
 
     TaSplitViewHandler(TaGuiMainWindowBase* mainWindow, TaZuGsView* mainView, QUndoStack* undoStack);
+    ~TaSplitViewHandler() override;
 
     TaSecPanelGsView* secondaryView() const { return m_secView; }
     TaSecPanelManipMain* secondaryManipulator() const { return m_secManipulator; }
@@ -63,12 +67,17 @@ public:
     // part the kernel image answered; the caller owns it. Null on failure (status tells why,
     // except after a fragment that did not come in time).
     static ZuImage* getMainImage(ZuAppStatus& status, const QRect& region, double scale);
+    // The file being read for the panel, empty when none: it is read in a process of its own
+    // (ZuOutsideImageFile) while the window goes on, with the wait cursor shown; a newer file
+    // given meanwhile takes its place.
+    QString loadingFilePath() const;
 
 private slots:
     void slotMediaExportRequest(QString aFname, bool& isHandled, ZuAppStatus& anErr,
                                 ZuMediaInfo::MediaFormatQuality aQuality);
     void slotMediaLoaded();
     void slotDisplayOnSecondaryView(QString aFilePath);
+    void slotFileRead();
     void slotFileRefused(QString aFilePath, QString aReason);
     void slotLeftClosePressed();
     void slotRightClosePressed();
@@ -99,6 +108,9 @@ private:
     void moveMainToSecondary();
     TaSecPanelGsEditor* secondaryEditor() const;
     ZuAppStatus writeComposite(const QString& path);
+    // Shows a file read for the panel.
+    void showFile(const QString& path, std::unique_ptr<ZuImage> image);
+    void setWaitCursorShown(bool shown);
 
     TaGuiMainWindowBase* m_mainWindow;
     QUndoStack* m_undoStack;
@@ -119,4 +131,7 @@ private:
     QAction* m_splitAction = nullptr;
     TaPanelNotice* m_notice = nullptr;
     QList<QMetaObject::Connection> m_linkConnections;
+    ZuOutsideImageFile* m_fileRead = nullptr;
+    bool m_waitCursorShown = false;
+    bool m_makingCurrent = false;
 };

@@ -1,5 +1,7 @@
 #include "TaProgramTranslator.h"
 
+#include "ZuOutsideImageFile.h"
+
 #include <QCoreApplication>
 #include <QTranslator>
 
@@ -28,6 +30,8 @@ bool TaProgramTranslator::setLanguage(const QString& language)
     m_translator = std::move(translator);
     m_language = language;
     QCoreApplication::installTranslator(m_translator.get());
+    // Files from outside are refused by their decoder process, in the same language.
+    ZuOutsideImageFile::setTranslation(fileFor(language));
     return true;
 }
 

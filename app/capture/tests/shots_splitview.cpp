@@ -10,6 +10,7 @@
 #include "TaZuGsManipZoom.h"
 #include "TaQuestionBox.h"
 #include "TaScreenshotSession.h"
+#include "TaSplitViewHandler.h"
 #include "ZuGsEditor.h"
 #include "ZuMediaInfo.h"
 
@@ -71,6 +72,10 @@ int main(int argc, char** argv)
     if (!writeLiveImageFile(stored, 0.5))
         session.fail(QStringLiteral("No picture of the specimen in %1").arg(stored));
     emit window->signalDisplayOnSecondaryView(stored);
+    // Read in a process of its own while the window goes on.
+    auto* handler = window->findChild<TaSplitViewHandler*>();
+    while (handler && !handler->loadingFilePath().isEmpty())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     session.shoot(window, QStringLiteral("file-beside-live"), 800);
 
     if (auto* link = window->findChild<QToolButton*>(QStringLiteral("theTbLeftLink")))

@@ -69,7 +69,7 @@ private:
     void showPair(const QSize& mainSize, const QSize& fileSize)
     {
         SplitViewWindow::showMain(mainSize);
-        emit m_window->signalDisplayOnSecondaryView(file(fileSize));
+        QVERIFY(m_window->display(file(fileSize)));
         QVERIFY(splitShown());
     }
 
@@ -243,7 +243,7 @@ private slots:
         QToolButton* rightClose = m_window->findChildren<TaGuiViewTitle*>().at(1)->theTbClose;
         QVERIFY(!rightClose->isVisible()); // nothing shown yet
         const QString path = file(QSize(320, 240));
-        emit m_window->signalDisplayOnSecondaryView(path);
+        QVERIFY(m_window->display(path));
         QVERIFY(rightClose->isVisible());
         QStringList requests;
         bool shownWhileLoaded = true;
@@ -271,7 +271,7 @@ private slots:
         junk.write("not an image");
         junk.close();
         for (const QString& path : {m_dir.filePath(QStringLiteral("gone.png")), broken}) {
-            emit m_window->signalDisplayOnSecondaryView(path);
+            QVERIFY(m_window->display(path));
             QVERIFY(!splitShown());
             QVERIFY(handler()->secondaryFilePath().isEmpty());
         }
@@ -297,14 +297,14 @@ private slots:
         };
         {
             LogCapture log;
-            emit m_window->signalDisplayOnSecondaryView(broken);
+            QVERIFY(m_window->display(broken));
             QVERIFY(!splitShown());
             QVERIFY2(toldInStatusBar(log, ZuDisplayText::path(broken) + QStringLiteral(" is not an image file of a known format")),
                      log.firstText().constData());
         }
         // Shown, then spoilt before it is made the main medium.
         const QString path = file(QSize(32, 24));
-        emit m_window->signalDisplayOnSecondaryView(path);
+        QVERIFY(m_window->display(path));
         QVERIFY(splitShown());
         QFile spoilt(path);
         QVERIFY(spoilt.open(QIODevice::WriteOnly | QIODevice::Truncate));

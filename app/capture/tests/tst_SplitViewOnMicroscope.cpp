@@ -70,6 +70,7 @@ private slots:
         const QString stored = m_dataDir.filePath(QStringLiteral("specimen.png"));
         QVERIFY(writeLiveImageFile(stored, 0.5));
         emit m_window->signalDisplayOnSecondaryView(stored);
+        QVERIFY(readAll());
         auto* secondaryView = m_window->findChild<TaSecPanelGsView*>(QStringLiteral("theSecGsView"));
         TaSecPanelGsEditor* secondary = secondaryView->getEditor();
         QVERIFY(secondary->getImage());
@@ -171,6 +172,7 @@ private slots:
         const QString shown = m_dataDir.filePath(QStringLiteral("shown.png"));
         QVERIFY(writeLiveImageFile(shown, 0.25));
         emit m_window->signalDisplayOnSecondaryView(shown);
+        QVERIFY(readAll());
         QCOMPARE(handler->secondaryFilePath(), shown);
         QWidget* viewport = m_window->findChild<TaSecPanelGsView*>(QStringLiteral("theSecGsView"))->viewport();
         auto* title = m_window->findChildren<TaGuiViewTitle*>().value(0);
@@ -207,7 +209,7 @@ private slots:
 
 private:
     // A file dragged over the widget and dropped there, as a file manager does; true when taken.
-    static bool dropFile(QWidget* target, const QPoint& at, const QString& path)
+    bool dropFile(QWidget* target, const QPoint& at, const QString& path)
     {
         QMimeData mime;
         mime.setUrls({QUrl::fromLocalFile(path)});
@@ -221,7 +223,15 @@ private:
             return false;
         QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(target, &drop);
-        return drop.isAccepted();
+        return drop.isAccepted() && readAll();
+    }
+
+    // Waits until the files given to the split view were read (or refused): they are read in a
+    // process of their own while the window goes on.
+    bool readAll() const
+    {
+        const auto* handler = m_window->findChild<TaSplitViewHandler*>();
+        return QTest::qWaitFor([handler] { return handler->loadingFilePath().isEmpty(); }, 60000);
     }
 };
 

@@ -1465,6 +1465,37 @@ No video file was kept.</source>
     </message>
 </context>
 <context>
+    <name>ZuOutsideImageFile</name>
+    <message>
+        <source>its decoder answered beyond the image it declared</source>
+        <translation>أجاب مفكك ترميزها بما يتجاوز الصورة التي أعلنتها</translation>
+    </message>
+    <message>
+        <source>%1 is refused: %2</source>
+        <translation>تم رفض %1: %2</translation>
+    </message>
+    <message>
+        <source>it took more processor time than an image of its size needs</source>
+        <translation>استغرق وقت معالج أكثر مما تحتاجه صورة بحجمه</translation>
+    </message>
+    <message>
+        <source>its decoder ended abnormally</source>
+        <translation>انتهى مفكك ترميزها بشكل غير طبيعي</translation>
+    </message>
+    <message>
+        <source>it took more memory than an image of its size needs</source>
+        <translation>استهلك ذاكرة أكثر مما تحتاجه صورة بحجمه</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: the image decoder %2 cannot be started</source>
+        <translation>تعذرت قراءة %1: تعذر تشغيل مفكك ترميز الصور %2</translation>
+    </message>
+    <message>
+        <source>Reading %1 was cancelled</source>
+        <translation>أُلغيت قراءة %1</translation>
+    </message>
+</context>
+<context>
     <name>ZuProfileSettings</name>
     <message>
         <source>%1 holds more than %2&#xa0;bytes</source>

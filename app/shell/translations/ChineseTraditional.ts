@@ -1460,6 +1460,37 @@ No video file was kept.</source>
     </message>
 </context>
 <context>
+    <name>ZuOutsideImageFile</name>
+    <message>
+        <source>its decoder answered beyond the image it declared</source>
+        <translation>其解碼器的回應超出了它宣告的影像</translation>
+    </message>
+    <message>
+        <source>%1 is refused: %2</source>
+        <translation>%1 遭拒絕：%2</translation>
+    </message>
+    <message>
+        <source>it took more processor time than an image of its size needs</source>
+        <translation>它佔用的處理器時間超過了同樣大小的影像所需</translation>
+    </message>
+    <message>
+        <source>its decoder ended abnormally</source>
+        <translation>其解碼器異常結束</translation>
+    </message>
+    <message>
+        <source>it took more memory than an image of its size needs</source>
+        <translation>它佔用的記憶體超過了同樣大小的影像所需</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: the image decoder %2 cannot be started</source>
+        <translation>無法讀取 %1：無法啟動影像解碼器 %2</translation>
+    </message>
+    <message>
+        <source>Reading %1 was cancelled</source>
+        <translation>已取消讀取 %1</translation>
+    </message>
+</context>
+<context>
     <name>ZuProfileSettings</name>
     <message>
         <source>%1 holds more than %2&#xa0;bytes</source>

@@ -1461,6 +1461,37 @@ No video file was kept.</translation>
     </message>
 </context>
 <context>
+    <name>ZuOutsideImageFile</name>
+    <message>
+        <source>its decoder answered beyond the image it declared</source>
+        <translation>its decoder answered beyond the image it declared</translation>
+    </message>
+    <message>
+        <source>%1 is refused: %2</source>
+        <translation>%1 is refused: %2</translation>
+    </message>
+    <message>
+        <source>it took more processor time than an image of its size needs</source>
+        <translation>it took more processor time than an image of its size needs</translation>
+    </message>
+    <message>
+        <source>its decoder ended abnormally</source>
+        <translation>its decoder ended abnormally</translation>
+    </message>
+    <message>
+        <source>it took more memory than an image of its size needs</source>
+        <translation>it took more memory than an image of its size needs</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: the image decoder %2 cannot be started</source>
+        <translation>%1 cannot be read: the image decoder %2 cannot be started</translation>
+    </message>
+    <message>
+        <source>Reading %1 was cancelled</source>
+        <translation>Reading %1 was cancelled</translation>
+    </message>
+</context>
+<context>
     <name>ZuProfileSettings</name>
     <message>
         <source>%1 holds more than %2&#xa0;bytes</source>

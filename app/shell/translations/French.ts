@@ -1461,6 +1461,37 @@ Aucun fichier vidéo n&apos;a été conservé.</translation>
     </message>
 </context>
 <context>
+    <name>ZuOutsideImageFile</name>
+    <message>
+        <source>its decoder answered beyond the image it declared</source>
+        <translation>son décodeur a répondu au-delà de l’image qu’il a déclarée</translation>
+    </message>
+    <message>
+        <source>%1 is refused: %2</source>
+        <translation>%1 est refusé : %2</translation>
+    </message>
+    <message>
+        <source>it took more processor time than an image of its size needs</source>
+        <translation>il a demandé plus de temps processeur qu’une image de sa taille n’en nécessite</translation>
+    </message>
+    <message>
+        <source>its decoder ended abnormally</source>
+        <translation>son décodeur s’est terminé anormalement</translation>
+    </message>
+    <message>
+        <source>it took more memory than an image of its size needs</source>
+        <translation>il a demandé plus de mémoire qu’une image de sa taille n’en nécessite</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: the image decoder %2 cannot be started</source>
+        <translation>%1 ne peut pas être lu : le décodeur d’images %2 ne peut pas être lancé</translation>
+    </message>
+    <message>
+        <source>Reading %1 was cancelled</source>
+        <translation>La lecture de %1 a été annulée</translation>
+    </message>
+</context>
+<context>
     <name>ZuProfileSettings</name>
     <message>
         <source>%1 holds more than %2&#xa0;bytes</source>

@@ -1461,6 +1461,37 @@ Es blieb keine Videodatei erhalten.</translation>
     </message>
 </context>
 <context>
+    <name>ZuOutsideImageFile</name>
+    <message>
+        <source>its decoder answered beyond the image it declared</source>
+        <translation>sein Decoder antwortete über das angegebene Bild hinaus</translation>
+    </message>
+    <message>
+        <source>%1 is refused: %2</source>
+        <translation>%1 wird abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>it took more processor time than an image of its size needs</source>
+        <translation>es brauchte mehr Prozessorzeit, als ein Bild seiner Größe benötigt</translation>
+    </message>
+    <message>
+        <source>its decoder ended abnormally</source>
+        <translation>sein Decoder wurde unerwartet beendet</translation>
+    </message>
+    <message>
+        <source>it took more memory than an image of its size needs</source>
+        <translation>es brauchte mehr Speicher, als ein Bild seiner Größe benötigt</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: the image decoder %2 cannot be started</source>
+        <translation>%1 kann nicht gelesen werden: Der Bilddecoder %2 kann nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>Reading %1 was cancelled</source>
+        <translation>Das Lesen von %1 wurde abgebrochen</translation>
+    </message>
+</context>
+<context>
     <name>ZuProfileSettings</name>
     <message>
         <source>%1 holds more than %2&#xa0;bytes</source>

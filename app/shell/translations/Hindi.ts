@@ -1461,6 +1461,37 @@ No video file was kept.</source>
     </message>
 </context>
 <context>
+    <name>ZuOutsideImageFile</name>
+    <message>
+        <source>its decoder answered beyond the image it declared</source>
+        <translation>इसके डिकोडर ने घोषित छवि से अधिक उत्तर दिया</translation>
+    </message>
+    <message>
+        <source>%1 is refused: %2</source>
+        <translation>%1 अस्वीकृत है: %2</translation>
+    </message>
+    <message>
+        <source>it took more processor time than an image of its size needs</source>
+        <translation>इसने अपने आकार की छवि की आवश्यकता से अधिक प्रोसेसर समय लिया</translation>
+    </message>
+    <message>
+        <source>its decoder ended abnormally</source>
+        <translation>इसका डिकोडर असामान्य रूप से समाप्त हुआ</translation>
+    </message>
+    <message>
+        <source>it took more memory than an image of its size needs</source>
+        <translation>इसने अपने आकार की छवि की आवश्यकता से अधिक मेमोरी ली</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: the image decoder %2 cannot be started</source>
+        <translation>%1 पढ़ी नहीं जा सकती: छवि डिकोडर %2 शुरू नहीं किया जा सकता</translation>
+    </message>
+    <message>
+        <source>Reading %1 was cancelled</source>
+        <translation>%1 को पढ़ना रद्द किया गया</translation>
+    </message>
+</context>
+<context>
     <name>ZuProfileSettings</name>
     <message>
         <source>%1 holds more than %2&#xa0;bytes</source>

@@ -1461,6 +1461,37 @@ Nessun file video è stato conservato.</translation>
     </message>
 </context>
 <context>
+    <name>ZuOutsideImageFile</name>
+    <message>
+        <source>its decoder answered beyond the image it declared</source>
+        <translation>il suo decodificatore ha risposto oltre l’immagine dichiarata</translation>
+    </message>
+    <message>
+        <source>%1 is refused: %2</source>
+        <translation>%1 è rifiutato: %2</translation>
+    </message>
+    <message>
+        <source>it took more processor time than an image of its size needs</source>
+        <translation>ha richiesto più tempo di processore di quanto ne serva a un’immagine delle sue dimensioni</translation>
+    </message>
+    <message>
+        <source>its decoder ended abnormally</source>
+        <translation>il suo decodificatore è terminato in modo anomalo</translation>
+    </message>
+    <message>
+        <source>it took more memory than an image of its size needs</source>
+        <translation>ha richiesto più memoria di quanta ne serva a un’immagine delle sue dimensioni</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: the image decoder %2 cannot be started</source>
+        <translation>%1 non può essere letto: il decodificatore di immagini %2 non può essere avviato</translation>
+    </message>
+    <message>
+        <source>Reading %1 was cancelled</source>
+        <translation>La lettura di %1 è stata annullata</translation>
+    </message>
+</context>
+<context>
     <name>ZuProfileSettings</name>
     <message>
         <source>%1 holds more than %2&#xa0;bytes</source>

@@ -1460,6 +1460,37 @@ No video file was kept.</source>
     </message>
 </context>
 <context>
+    <name>ZuOutsideImageFile</name>
+    <message>
+        <source>its decoder answered beyond the image it declared</source>
+        <translation>デコーダーが宣言した画像を超えて応答しました</translation>
+    </message>
+    <message>
+        <source>%1 is refused: %2</source>
+        <translation>%1 は拒否されました: %2</translation>
+    </message>
+    <message>
+        <source>it took more processor time than an image of its size needs</source>
+        <translation>同じサイズの画像に必要な量を超えるプロセッサー時間がかかりました</translation>
+    </message>
+    <message>
+        <source>its decoder ended abnormally</source>
+        <translation>デコーダーが異常終了しました</translation>
+    </message>
+    <message>
+        <source>it took more memory than an image of its size needs</source>
+        <translation>同じサイズの画像に必要な量を超えるメモリを使いました</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: the image decoder %2 cannot be started</source>
+        <translation>%1 を読み込めません: 画像デコーダー %2 を起動できません</translation>
+    </message>
+    <message>
+        <source>Reading %1 was cancelled</source>
+        <translation>%1 の読み込みは取り消されました</translation>
+    </message>
+</context>
+<context>
     <name>ZuProfileSettings</name>
     <message>
         <source>%1 holds more than %2&#xa0;bytes</source>

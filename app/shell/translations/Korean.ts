@@ -1460,6 +1460,37 @@ No video file was kept.</source>
     </message>
 </context>
 <context>
+    <name>ZuOutsideImageFile</name>
+    <message>
+        <source>its decoder answered beyond the image it declared</source>
+        <translation>디코더가 선언한 이미지를 넘어서 응답했습니다</translation>
+    </message>
+    <message>
+        <source>%1 is refused: %2</source>
+        <translation>%1이(가) 거부되었습니다: %2</translation>
+    </message>
+    <message>
+        <source>it took more processor time than an image of its size needs</source>
+        <translation>같은 크기의 이미지에 필요한 것보다 많은 프로세서 시간이 걸렸습니다</translation>
+    </message>
+    <message>
+        <source>its decoder ended abnormally</source>
+        <translation>디코더가 비정상적으로 종료되었습니다</translation>
+    </message>
+    <message>
+        <source>it took more memory than an image of its size needs</source>
+        <translation>같은 크기의 이미지에 필요한 것보다 많은 메모리를 사용했습니다</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: the image decoder %2 cannot be started</source>
+        <translation>%1을(를) 읽을 수 없습니다: 이미지 디코더 %2을(를) 시작할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Reading %1 was cancelled</source>
+        <translation>%1 읽기가 취소되었습니다</translation>
+    </message>
+</context>
+<context>
     <name>ZuProfileSettings</name>
     <message>
         <source>%1 holds more than %2&#xa0;bytes</source>

@@ -1462,6 +1462,37 @@ Nie zachowano żadnego pliku wideo.</translation>
     </message>
 </context>
 <context>
+    <name>ZuOutsideImageFile</name>
+    <message>
+        <source>its decoder answered beyond the image it declared</source>
+        <translation>jego dekoder odpowiedział ponad zadeklarowany obraz</translation>
+    </message>
+    <message>
+        <source>%1 is refused: %2</source>
+        <translation>Plik %1 odrzucono: %2</translation>
+    </message>
+    <message>
+        <source>it took more processor time than an image of its size needs</source>
+        <translation>zajął więcej czasu procesora, niż potrzebuje obraz tej wielkości</translation>
+    </message>
+    <message>
+        <source>its decoder ended abnormally</source>
+        <translation>jego dekoder zakończył się nieprawidłowo</translation>
+    </message>
+    <message>
+        <source>it took more memory than an image of its size needs</source>
+        <translation>zajął więcej pamięci, niż potrzebuje obraz tej wielkości</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: the image decoder %2 cannot be started</source>
+        <translation>Nie można odczytać pliku %1: nie można uruchomić dekodera obrazów %2</translation>
+    </message>
+    <message>
+        <source>Reading %1 was cancelled</source>
+        <translation>Odczyt pliku %1 anulowano</translation>
+    </message>
+</context>
+<context>
     <name>ZuProfileSettings</name>
     <message>
         <source>%1 holds more than %2&#xa0;bytes</source>

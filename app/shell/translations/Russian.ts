@@ -1462,6 +1462,37 @@ No video file was kept.</source>
     </message>
 </context>
 <context>
+    <name>ZuOutsideImageFile</name>
+    <message>
+        <source>its decoder answered beyond the image it declared</source>
+        <translation>его декодер ответил сверх объявленного изображения</translation>
+    </message>
+    <message>
+        <source>%1 is refused: %2</source>
+        <translation>Файл %1 отклонён: %2</translation>
+    </message>
+    <message>
+        <source>it took more processor time than an image of its size needs</source>
+        <translation>он занял больше процессорного времени, чем нужно изображению его размера</translation>
+    </message>
+    <message>
+        <source>its decoder ended abnormally</source>
+        <translation>его декодер завершился аварийно</translation>
+    </message>
+    <message>
+        <source>it took more memory than an image of its size needs</source>
+        <translation>он занял больше памяти, чем нужно изображению его размера</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: the image decoder %2 cannot be started</source>
+        <translation>Не удаётся прочитать файл %1: не удаётся запустить декодер изображений %2</translation>
+    </message>
+    <message>
+        <source>Reading %1 was cancelled</source>
+        <translation>Чтение файла %1 отменено</translation>
+    </message>
+</context>
+<context>
     <name>ZuProfileSettings</name>
     <message>
         <source>%1 holds more than %2&#xa0;bytes</source>

@@ -1462,6 +1462,37 @@ Nezostal žiadny videosúbor.</translation>
     </message>
 </context>
 <context>
+    <name>ZuOutsideImageFile</name>
+    <message>
+        <source>its decoder answered beyond the image it declared</source>
+        <translation>jeho dekodér odpovedal nad rámec deklarovaného obrázka</translation>
+    </message>
+    <message>
+        <source>%1 is refused: %2</source>
+        <translation>Súbor %1 je odmietnutý: %2</translation>
+    </message>
+    <message>
+        <source>it took more processor time than an image of its size needs</source>
+        <translation>zabral viac času procesora, ako potrebuje obrázok jeho veľkosti</translation>
+    </message>
+    <message>
+        <source>its decoder ended abnormally</source>
+        <translation>jeho dekodér sa neočakávane ukončil</translation>
+    </message>
+    <message>
+        <source>it took more memory than an image of its size needs</source>
+        <translation>zabral viac pamäte, ako potrebuje obrázok jeho veľkosti</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: the image decoder %2 cannot be started</source>
+        <translation>Súbor %1 nemožno prečítať: dekodér obrázkov %2 nemožno spustiť</translation>
+    </message>
+    <message>
+        <source>Reading %1 was cancelled</source>
+        <translation>Čítanie súboru %1 bolo zrušené</translation>
+    </message>
+</context>
+<context>
     <name>ZuProfileSettings</name>
     <message>
         <source>%1 holds more than %2&#xa0;bytes</source>

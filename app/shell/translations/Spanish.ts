@@ -1461,6 +1461,37 @@ No se conservó ningún archivo de vídeo.</translation>
     </message>
 </context>
 <context>
+    <name>ZuOutsideImageFile</name>
+    <message>
+        <source>its decoder answered beyond the image it declared</source>
+        <translation>su decodificador respondió más allá de la imagen que declaró</translation>
+    </message>
+    <message>
+        <source>%1 is refused: %2</source>
+        <translation>%1 se rechaza: %2</translation>
+    </message>
+    <message>
+        <source>it took more processor time than an image of its size needs</source>
+        <translation>ocupó más tiempo de procesador del que necesita una imagen de su tamaño</translation>
+    </message>
+    <message>
+        <source>its decoder ended abnormally</source>
+        <translation>su decodificador terminó de forma anómala</translation>
+    </message>
+    <message>
+        <source>it took more memory than an image of its size needs</source>
+        <translation>ocupó más memoria de la que necesita una imagen de su tamaño</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: the image decoder %2 cannot be started</source>
+        <translation>No se puede leer %1: no se puede iniciar el decodificador de imágenes %2</translation>
+    </message>
+    <message>
+        <source>Reading %1 was cancelled</source>
+        <translation>Se canceló la lectura de %1</translation>
+    </message>
+</context>
+<context>
     <name>ZuProfileSettings</name>
     <message>
         <source>%1 holds more than %2&#xa0;bytes</source>

@@ -4,6 +4,7 @@
 #include "ZuImageFile.h"
 #include "ZuMediaInfo.h"
 #include "ZuMetadata.h"
+#include "ZuOutsideImageFile.h"
 
 #include <QDomDocument>
 #include <QString>
@@ -50,16 +51,32 @@ ZuMediaInfo recordOf(const QString& path, const ZuImageFileInfo& fileInfo, const
     return ZuMediaInfo::createImageInfo(image.getSize(), 1.0, QString());
 }
 
-} // namespace
-
-ZuAppStatus ZuStillFileReader::read(const QString& path, ZuImage& image, ZuMediaInfo& info)
+ZuAppStatus readWith(const QString& path, ZuImage& image, ZuMediaInfo& info,
+                     ZuAppStatus (*decode)(const QString&, ZuImage&, ZuImageFileInfo*))
 {
     ZuImage pixels;
     ZuImageFileInfo fileInfo;
-    const ZuAppStatus loaded = ZuImageFile::load(path, pixels, &fileInfo);
+    const ZuAppStatus loaded = decode(path, pixels, &fileInfo);
     if (loaded.isError())
         return loaded;
     info = recordOf(path, fileInfo, pixels);
     image.swapData(pixels);
     return ZuAppStatus();
+}
+
+ZuAppStatus decodeInProcess(const QString& path, ZuImage& image, ZuImageFileInfo* info)
+{
+    return ZuImageFile::load(path, image, info);
+}
+
+} // namespace
+
+ZuAppStatus ZuStillFileReader::read(const QString& path, ZuImage& image, ZuMediaInfo& info)
+{
+    return readWith(path, image, info, &ZuOutsideImageFile::loadWaiting);
+}
+
+ZuAppStatus ZuStillFileReader::readInProcess(const QString& path, ZuImage& image, ZuMediaInfo& info)
+{
+    return readWith(path, image, info, &decodeInProcess);
 }

@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 class ZuImage;
 struct FIBITMAP;
 
@@ -40,6 +42,19 @@ struct ZuImageFileInfo
     // The packet was left out uncounted: the XMP packets of the PNG before it had used up
     // ZuImageFile::kMaxTextInflationBytes.
     bool xmpPacketUncounted = false;
+};
+
+// The image a file declares, as its header gives it and the checks judged it, before any pixel is
+// decoded: what the work of decoding it may cost follows from it.
+struct ZuImageFileDeclared
+{
+    quint32 width = 0;
+    quint32 height = 0;
+    // The bytes of the image read and of everything the decoder holds at once while it reads it
+    // (its bitmap and working buffers); never more than ZuImageFile::kMaxImageBytes and
+    // ZuImageFile::kMaxReadBytes.
+    quint64 imageBytes = 0;
+    quint64 readBytes = 0;
 };
 
 // Image files through FreeImage: JPEG, PNG, TIFF and BMP are read; these and FreeImage's other
@@ -139,6 +154,11 @@ public:
     // data cut short or corrupt is refused with the decoder's words. On failure image is left
     // untouched.
     static ZuAppStatus load(const QString& path, ZuImage& image, Info* info = nullptr);
+    // The same, telling beforeDecoding the declared image once the checks passed it and before the
+    // decoder reads any pixel; an Error from it ends the load
+    // with that status.
+    using DeclaredHook = std::function<ZuAppStatus(const ZuImageFileDeclared&)>;
+    static ZuAppStatus load(const QString& path, ZuImage& image, Info* info, const DeclaredHook& beforeDecoding);
     // The same, reduced while it is decoded where the format allows it (JPEG: to 1/2, 1/4 or 1/8,
     // the smallest whose longer side still holds minSide pixels); other formats come whole.
     static ZuAppStatus loadReduced(const QString& path, ZuImage& image, int minSide);
@@ -155,5 +175,6 @@ public:
     static int findImageFormat(const QString& path);
 
 private:
-    static ZuAppStatus loadWithReduction(const QString& path, ZuImage& image, Info* info, int reducedSide);
+    static ZuAppStatus loadWithReduction(const QString& path, ZuImage& image, Info* info, int reducedSide,
+                                         const DeclaredHook& beforeDecoding);
 };

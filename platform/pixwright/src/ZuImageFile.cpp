@@ -77,6 +77,8 @@ struct Precheck
     // The size and footprint were judged from the file, and the decoder is not to read the header
     // apart: a JPEG's decoder reads every scan of a progressive file to give its header alone.
     bool judged = false;
+    // Where judged, the image declared.
+    ZuImageFileDeclared declared;
     // What a TIFF's decoder holds beside its bitmap while it decodes: rows read at once (a strip or
     // a row of tiles), and a raster of 4 bytes per pixel (YCbCr or L*a*b* samples).
     quint64 rowsReadAtOnce = 0;
@@ -194,6 +196,7 @@ Precheck checkJpeg(const QString& path, QFile& file, FreeImageDevice& device)
         footprint.readBytes = footprint.imageBytes + segments.coefficientBytes();
         fits = FreeImageBitmap::checkFootprint(frame.width, frame.height, footprint, ZuImageFile::kMaxImageBytes,
                                                ZuImageFile::kMaxReadBytes);
+        checked.declared = {quint32(frame.width), quint32(frame.height), footprint.imageBytes, footprint.readBytes};
     }
     if (fits.isError())
         checked.refusal = refusal(path, fits.getMessage());
@@ -358,15 +361,21 @@ ZuAppStatus ZuImageFile::save(const ZuImage& image, const QString& path, const S
 
 ZuAppStatus ZuImageFile::load(const QString& path, ZuImage& image, Info* info)
 {
-    return loadWithReduction(path, image, info, 0);
+    return loadWithReduction(path, image, info, 0, DeclaredHook());
+}
+
+ZuAppStatus ZuImageFile::load(const QString& path, ZuImage& image, Info* info, const DeclaredHook& beforeDecoding)
+{
+    return loadWithReduction(path, image, info, 0, beforeDecoding);
 }
 
 ZuAppStatus ZuImageFile::loadReduced(const QString& path, ZuImage& image, int minSide)
 {
-    return loadWithReduction(path, image, nullptr, qBound(1, minSide, 0xFFFF));
+    return loadWithReduction(path, image, nullptr, qBound(1, minSide, 0xFFFF), DeclaredHook());
 }
 
-ZuAppStatus ZuImageFile::loadWithReduction(const QString& path, ZuImage& image, Info* info, int reducedSide)
+ZuAppStatus ZuImageFile::loadWithReduction(const QString& path, ZuImage& image, Info* info, int reducedSide,
+                                           const DeclaredHook& beforeDecoding)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -387,6 +396,7 @@ ZuAppStatus ZuImageFile::loadWithReduction(const QString& path, ZuImage& image, 
         return loadFailure(QCoreApplication::translate("ZuImageFile", "The format of %1 (%2) cannot be read")
                                .arg(ZuDisplayText::path(path), QLatin1String(FreeImage_GetFormatFromFIF(format))));
 
+    ZuImageFileDeclared declared = checked.declared;
     if (!checked.judged) {
         device.rewind();
         // Freed before the pixels come: it holds the file's metadata as well.
@@ -395,13 +405,21 @@ ZuAppStatus ZuImageFile::loadWithReduction(const QString& path, ZuImage& image, 
         if (!header || device.ranOutOfData())
             return loadFailure(malformedOrTruncated(path));
         ZuAppStatus fits = FreeImageBitmap::checkHeader(header.get(), kMaxPixels);
-        if (fits.isOk())
-            fits = FreeImageBitmap::checkFootprint(
-                FreeImage_GetWidth(header.get()), FreeImage_GetHeight(header.get()),
-                FreeImageBitmap::footprintOf(header.get(), checked.decoderBufferBytes(header.get())), kMaxImageBytes,
-                kMaxReadBytes);
+        if (fits.isOk()) {
+            const FreeImageBitmap::Footprint footprint =
+                FreeImageBitmap::footprintOf(header.get(), checked.decoderBufferBytes(header.get()));
+            declared = {FreeImage_GetWidth(header.get()), FreeImage_GetHeight(header.get()), footprint.imageBytes,
+                        footprint.readBytes};
+            fits = FreeImageBitmap::checkFootprint(declared.width, declared.height, footprint, kMaxImageBytes,
+                                                   kMaxReadBytes);
+        }
         if (fits.isError())
             return loadFailure(refusal(path, fits.getMessage()));
+    }
+    if (beforeDecoding) {
+        const ZuAppStatus allowed = beforeDecoding(declared);
+        if (allowed.isError())
+            return allowed;
     }
 
     device.rewind();

@@ -60,6 +60,14 @@ public:
 
     TaSecPanelGsEditor* secondaryEditor() const { return handler->secondaryView()->getEditor(); }
 
+    // Gives the split view a file as the main window does, and waits until it was read (or
+    // refused): it is read in a process of its own while the window goes on.
+    bool display(const QString& path)
+    {
+        emit signalDisplayOnSecondaryView(path);
+        return QTest::qWaitFor([this] { return handler->loadingFilePath().isEmpty(); }, 60000);
+    }
+
     // A colour image with a different value in every pixel, so that a copy shows where it came from.
     static ZuImage* gradient(const QSize& size, int seed)
     {

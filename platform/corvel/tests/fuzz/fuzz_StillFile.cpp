@@ -2,6 +2,7 @@
 #include "ZuFuzzScratch.h"
 
 #include "ZuImage.h"
+#include "ZuImageDecodeBudget.h"
 #include "ZuImageFile.h"
 #include "ZuMediaInfo.h"
 #include "ZuStillFileReader.h"
@@ -10,11 +11,19 @@
 #include <QFile>
 #include <QSize>
 
+#include <ctime>
+
 // A still image file opened from anywhere, with its XMP packet. The first byte chooses what the
 // rest is: even, a whole image file in any format (the decoders and the pixel budget); odd, the
 // text of an XMP packet that a small PNG carries, so that mutations reach the metadata reader
 // instead of breaking the PNG's checksums. Whatever is read stays within the pixel budget, and a
 // still that carries a media record gives that record back.
+//
+// The program decodes files from outside in a process of its own under a budget of processor time
+// that follows the image they declare (ZuImageDecodeBudget); here the decode runs in this process,
+// and an input whose decode costs more than that budget (with room for the sanitizers' slowdown)
+// is a finding: the program would refuse an ordinary file, or a new way to keep the decoder busy
+// has been found.
 
 namespace {
 
@@ -36,9 +45,37 @@ QString pngWithPacket(const QByteArray& packet)
     return ZuImageFile::save(ZuImage(3, 2, 3, ZuImage::Depth8), path, options).isOk() ? path : QString();
 }
 
+// The sanitizers make the decoders this many times slower at most.
+constexpr double kSanitizerSlowdown = 4.0;
+
+double processCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// The processor time the decoder process would have for the file: the budget of the image it
+// declares, or of none when the checks refuse it before that.
+qint64 budgetMs(const QString& path)
+{
+    ZuImageFileDeclared declared;
+    ZuImage none;
+    ZuImageFile::load(path, none, nullptr, [&declared](const ZuImageFileDeclared& found) {
+        declared = found;
+        return ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("The header is all that is wanted"),
+                           QStringLiteral("fuzz_StillFile"));
+    });
+    return ZuImageDecodeBudget().cpuMilliseconds(declared);
+}
+
 bool readStill(const QString& path, ZuImage& image, ZuMediaInfo& info)
 {
-    if (!ZuStillFileReader::read(path, image, info).isOk())
+    const double allowedMs = budgetMs(path) * kSanitizerSlowdown;
+    const double startMs = processCpuMs();
+    const bool read = ZuStillFileReader::readInProcess(path, image, info).isOk();
+    ZU_FUZZ_REQUIRE(processCpuMs() - startMs <= allowedMs);
+    if (!read)
         return false;
     ZU_FUZZ_REQUIRE(!image.isNull());
     ZU_FUZZ_REQUIRE(qint64(image.getWidth()) * image.getHeight() <= ZuImageFile::kMaxPixels);

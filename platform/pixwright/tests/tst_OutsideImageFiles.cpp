@@ -1,0 +1,312 @@
+#include "ZuOutsideImageFile.h"
+
+#include "ZuImage.h"
+#include "ZuImageDecoderReply.h"
+#include "ZuImageFile.h"
+#include "support/ImageFileFixtures.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <thread>
+
+// Files from outside are decoded in a process of their own under a budget of processor time and
+// memory that follows the image they declare: a file that passes every check of what is known
+// today but costs more than its budget is refused by name, as is an answer beyond what the file
+// declared; ordinary files come through exactly as ZuImageFile reads them.
+
+using namespace ImageFileFixtures;
+
+namespace {
+
+constexpr int kJpegProgressive = 0x2000;
+const QByteArray kPacket("<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"/>");
+
+// A test image with something in every channel.
+ZuImage patterned(int width, int height, int channels, ZuImage::BitDepth depth)
+{
+    ZuImage image(width, height, channels, depth);
+    for (int y = 0; y < height; ++y) {
+        uchar* row = image.getScanLine(y);
+        for (int x = 0; x < image.getWidth() * image.getBytesPerPixel(); ++x)
+            row[x] = uchar((x * 7 + y * 13) & 0xFF);
+    }
+    return image;
+}
+
+bool samePixels(const ZuImage& a, const ZuImage& b)
+{
+    if (a.getSize() != b.getSize() || a.getChannelNum() != b.getChannelNum() || a.getBitDepth() != b.getBitDepth())
+        return false;
+    const int rowBytes = a.getWidth() * a.getBytesPerPixel();
+    for (int y = 0; y < a.getHeight(); ++y) {
+        if (memcmp(a.getScanLine(y), b.getScanLine(y), size_t(rowBytes)) != 0)
+            return false;
+    }
+    return true;
+}
+
+// A 4000 x 4000 grey progressive JPEG of 32 scans, the most a file may have: within every bound,
+// it keeps the decoder busy for about half a second of CPU.
+QString costlyJpeg(const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath(QStringLiteral("costly.jpg"));
+    ZuImageSaveOptions options;
+    options.saveFlags = kJpegProgressive;
+    if (ZuImageFile::save(ZuImage(4000, 4000, 1, ZuImage::Depth8), path, options).isError())
+        return QString();
+    return writtenFile(path, withLastScanRepeated(fileBytes(path), ZuImageFile::kMaxJpegScans));
+}
+
+QByteArray declared(quint32 width, quint32 height, quint64 bytes)
+{
+    ZuImageFileDeclared image;
+    image.width = width;
+    image.height = height;
+    image.imageBytes = bytes;
+    image.readBytes = bytes;
+    return ZuImageDecoderReply::declaredRecord(image);
+}
+
+} // namespace
+
+class TestOutsideImageFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY2(QFileInfo(ZuOutsideImageFile::decoderProgram()).isExecutable(),
+                 qPrintable(ZuOutsideImageFile::decoderProgram()));
+    }
+
+    void ordinaryFilesComeThroughAsRead_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<int>("depth");
+        QTest::newRow("PNG, 16-bit colour and alpha") << "a.png" << 4 << 16;
+        QTest::newRow("PNG, grey") << "b.png" << 1 << 8;
+        QTest::newRow("TIFF, 16-bit colour") << "c.tif" << 3 << 16;
+        QTest::newRow("JPEG, colour") << "d.jpg" << 3 << 8;
+        QTest::newRow("BMP, colour") << "e.bmp" << 3 << 8;
+    }
+
+    void ordinaryFilesComeThroughAsRead()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, channels);
+        QFETCH(int, depth);
+        const QString path = m_dir.filePath(name);
+        ZuImageSaveOptions options;
+        options.dotsPerMeterX = 4000;
+        options.dotsPerMeterY = 5000;
+        options.xmpPacket = name.endsWith(QLatin1String(".bmp")) ? QByteArray() : kPacket;
+        QVERIFY(ZuImageFile::save(patterned(333, 211, channels, ZuImage::BitDepth(depth)), path, options).isOk());
+        ZuImage inProcess;
+        ZuImageFileInfo inProcessInfo;
+        QVERIFY(ZuImageFile::load(path, inProcess, &inProcessInfo).isOk());
+
+        ZuImage outside;
+        ZuImageFileInfo outsideInfo;
+        const ZuAppStatus status = ZuOutsideImageFile::load(path, outside, &outsideInfo);
+        QVERIFY2(status.isOk(), qPrintable(status.getMessage()));
+        QVERIFY(samePixels(outside, inProcess));
+        QCOMPARE(outsideInfo.format, inProcessInfo.format);
+        QCOMPARE(outsideInfo.dotsPerMeterX, inProcessInfo.dotsPerMeterX);
+        QCOMPARE(outsideInfo.dotsPerMeterY, inProcessInfo.dotsPerMeterY);
+        QCOMPARE(outsideInfo.xmpPacket, inProcessInfo.xmpPacket);
+        QCOMPARE(outsideInfo.xmpPacketBytes, inProcessInfo.xmpPacketBytes);
+    }
+
+    // The decoder's own refusals come through in its words: an absent file, a named pipe (which
+    // would have kept the decoder waiting for ever) are named.
+    void refusalsOfTheDecoderComeThrough_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("absent") << "missing.png";
+        QTest::newRow("a named pipe") << "pipe.png";
+    }
+
+    void refusalsOfTheDecoderComeThrough()
+    {
+        QFETCH(QString, name);
+        const QString path = m_dir.filePath(name);
+        if (name == QLatin1String("pipe.png"))
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        ZuImage image;
+        const ZuAppStatus status = ZuOutsideImageFile::load(path, image);
+        QVERIFY(status.isError());
+        QVERIFY2(status.getMessage().contains(name), qPrintable(status.getMessage()));
+        QVERIFY(image.isNull());
+    }
+
+    // A file that passes today's checks but costs more processor time than the budget of its
+    // declared image is refused by name; with the whole budget it reads. The budget is lowered to a
+    // quarter of what the file was seen to cost in this process, so that neither a busy computer
+    // nor a slower build (sanitizers) changes the outcome.
+    void processorTimeBeyondTheBudgetRefusesTheFile()
+    {
+        const QString costly = costlyJpeg(m_dir);
+        QVERIFY(!costly.isEmpty());
+        ZuImage image;
+        ZuImageFileDeclared declared;
+        const double startMs = threadCpuMs();
+        QVERIFY(ZuImageFile::load(costly, image, nullptr, [&declared](const ZuImageFileDeclared& found) {
+                    declared = found;
+                    return ZuAppStatus();
+                }).isOk());
+        const double costMs = threadCpuMs() - startMs;
+        ZuImageDecodeBudget lowered;
+        lowered.cpuScale = costMs / 4 / double(ZuImageDecodeBudget().cpuMilliseconds(declared));
+        QVERIFY2(lowered.cpuScale < 1.0, qPrintable(QString::number(costMs)));
+
+        image = ZuImage();
+        ZuAppStatus status = ZuOutsideImageFile::load(costly, image, nullptr, lowered);
+        QVERIFY(status.isError());
+        QVERIFY2(status.getMessage().contains(QLatin1String("costly.jpg"))
+                     && status.getMessage().contains(QLatin1String("more processor time than an image of its size")),
+                 qPrintable(status.getMessage()));
+        QVERIFY(image.isNull());
+
+        status = ZuOutsideImageFile::load(costly, image);
+        QVERIFY2(status.isOk(), qPrintable(status.getMessage()));
+        QCOMPARE(image.getSize(), QSize(4000, 4000));
+    }
+
+    // The same for memory: a file whose decode needs more than the budget of its declared image.
+    void memoryBeyondTheBudgetRefusesTheFile()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("The sanitizer's shadow memory takes the address space that the budget limits");
+#endif
+        const QString big = m_dir.filePath(QStringLiteral("big.png"));
+        QVERIFY(ZuImageFile::save(ZuImage(4000, 4000, 4, ZuImage::Depth16), big).isOk());
+        ZuImageDecodeBudget lowered;
+        lowered.memoryScale = 0.3;
+        ZuImage image;
+        ZuAppStatus status = ZuOutsideImageFile::load(big, image, nullptr, lowered);
+        QVERIFY(status.isError());
+        QVERIFY2(status.getMessage().contains(QLatin1String("big.png"))
+                     && status.getMessage().contains(QLatin1String("more memory than an image of its size")),
+                 qPrintable(status.getMessage()));
+        status = ZuOutsideImageFile::load(big, image);
+        QVERIFY2(status.isOk(), qPrintable(status.getMessage()));
+    }
+
+    // The answer is read with every size bounded by the image the file declared, before memory is
+    // taken for it; anything beyond makes it malformed.
+    void answersBeyondTheDeclaredImageAreMalformed_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("outcome");
+        const QByteArray start = ZuImageDecoderReply::magic();
+        const ZuImage grey = patterned(2, 2, 1, ZuImage::Depth8);
+        const QByteArray pixels(4, '\x11');
+        const QByteArray image = ZuImageDecoderReply::imageHeader(grey, ZuImageFileInfo()) + pixels;
+        QTest::newRow("as declared") << start + declared(2, 2, 4) + image << int(ZuImageDecoderReply::Image);
+        QTest::newRow("a byte after the image") << start + declared(2, 2, 4) + image + "x"
+                                                << int(ZuImageDecoderReply::Malformed);
+        QTest::newRow("more pixels than declared")
+            << start + declared(2, 1, 2) + image << int(ZuImageDecoderReply::Malformed);
+        QTest::newRow("an image never declared") << start + image << int(ZuImageDecoderReply::Malformed);
+        QTest::newRow("a declared image beyond the bounds")
+            << start + declared(20000, 20000, 4) << int(ZuImageDecoderReply::Malformed);
+        QByteArray huge = ZuImageDecoderReply::imageHeader(patterned(2, 2, 4, ZuImage::Depth16), ZuImageFileInfo());
+        qToLittleEndian(quint32(16000), huge.data() + 1);
+        qToLittleEndian(quint32(16000), huge.data() + 5);
+        QTest::newRow("an image of 2 GB where 4 bytes were declared")
+            << start + declared(16000, 16000, 4) + huge << int(ZuImageDecoderReply::Malformed);
+        ZuImageFileInfo longPacket;
+        longPacket.xmpPacket = QByteArray(ZuImageFile::kMaxXmpPacketBytes + 1, 'x');
+        QTest::newRow("an XMP packet beyond its bound")
+            << start + declared(2, 2, 4) + ZuImageDecoderReply::imageHeader(grey, longPacket)
+            << int(ZuImageDecoderReply::Malformed);
+        QByteArray overlong = ZuImageDecoderReply::refusalRecord(QString());
+        qToLittleEndian(quint32(ZuImageDecoderReply::kMaxRefusalBytes + 1), overlong.data() + 1);
+        QTest::newRow("a refusal beyond its bound") << start + overlong << int(ZuImageDecoderReply::Malformed);
+        QTest::newRow("a refusal") << start + ZuImageDecoderReply::refusalRecord(QStringLiteral("no"))
+                                   << int(ZuImageDecoderReply::Refused);
+        QTest::newRow("cut short") << start + declared(2, 2, 4) + image.left(image.size() - 1)
+                                   << int(ZuImageDecoderReply::Pending);
+        QTest::newRow("another magic") << QByteArray("ORVIMGD0") << int(ZuImageDecoderReply::Malformed);
+    }
+
+    void answersBeyondTheDeclaredImageAreMalformed()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(int, outcome);
+        // Byte by byte and at once: where the pieces end changes nothing.
+        ZuImageDecoderReply whole;
+        whole.feed(answer.constData(), answer.size());
+        QCOMPARE(int(whole.outcome()), outcome);
+        ZuImageDecoderReply piecewise;
+        for (char byte : answer)
+            piecewise.feed(&byte, 1);
+        QCOMPARE(int(piecewise.outcome()), outcome);
+        if (outcome == ZuImageDecoderReply::Image)
+            QCOMPARE(whole.takeImage().getScanLine(1)[1], uchar(0x11));
+    }
+
+    // A decoder that answers more than it declared, crashes or is killed is a refusal by name.
+    void aWrongDecoderIsARefusalByName_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("more than declared")
+            << "printf 'ORVIMGD1D\\002\\0\\0\\0\\001\\0\\0\\0\\002\\0\\0\\0\\0\\0\\0\\0\\002\\0\\0\\0\\0\\0\\0\\0'; "
+               "head -c 100000000 /dev/zero"
+            << "answered beyond the image it declared";
+        QTest::newRow("crashed") << "kill -SEGV $$" << "ended abnormally";
+        QTest::newRow("no answer") << "exit 0" << "ended abnormally";
+        QTest::newRow("past its processor time") << "kill -XCPU $$" << "more processor time";
+    }
+
+    void aWrongDecoderIsARefusalByName()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, reason);
+        const QString program = writtenFile(m_dir.filePath(QStringLiteral("decoder.sh")),
+                                            "#!/bin/sh\n" + script.toUtf8() + "\n");
+        QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        ZuOutsideImageFile::setDecoderProgram(program);
+        ZuImage image;
+        const ZuAppStatus status = ZuOutsideImageFile::load(m_dir.filePath(QStringLiteral("any.png")), image);
+        ZuOutsideImageFile::setDecoderProgram(QString());
+        QVERIFY(status.isError());
+        QVERIFY2(status.getMessage().contains(QLatin1String("any.png")) && status.getMessage().contains(reason),
+                 qPrintable(status.getMessage()));
+        QVERIFY(image.isNull());
+    }
+
+    // A read cancelled through its flag ends its decoder at once, whatever it was doing.
+    void aCancelledReadEndsItsDecoder()
+    {
+        const QString program = writtenFile(m_dir.filePath(QStringLiteral("busy.sh")),
+                                            "#!/bin/sh\nprintf ORVIMGD1\nexec sleep 1000\n");
+        QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        ZuOutsideImageFile::setDecoderProgram(program);
+        std::atomic_bool stop{false};
+        ZuAppStatus status;
+        std::thread reader([&] {
+            ZuImage image;
+            status = ZuOutsideImageFile::load(m_dir.filePath(QStringLiteral("any.png")), image, nullptr,
+                                              ZuImageDecodeBudget(), &stop);
+        });
+        stop = true;
+        reader.join();
+        ZuOutsideImageFile::setDecoderProgram(QString());
+        QVERIFY(status.isError());
+        QVERIFY2(status.getMessage().contains(QLatin1String("cancelled")), qPrintable(status.getMessage()));
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QTEST_GUILESS_MAIN(TestOutsideImageFiles)
+#include "tst_OutsideImageFiles.moc"
