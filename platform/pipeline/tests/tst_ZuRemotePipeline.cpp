@@ -336,7 +336,11 @@ void tst_ZuRemotePipeline::scriptsAreBoundedAndSeeOnlyTheirNodes()
     QCOMPARE(result, QStringLiteral("1:12.5:undefined:undefined:3,-4"));
 
     QVERIFY(session.pipeline->evaluateScript(QStringLiteral("Forever"), QStringLiteral("while (true) {}")).isOk());
+    QElapsedTimer clock;
+    clock.start();
     QCOMPARE(session.pipeline->executeScript(QStringLiteral("Forever")).getCode(), int(ZuPipelineError::Timeout));
+    // Stopped at its limit, not before (a busy computer only makes it later).
+    QVERIFY2(clock.elapsed() >= 4900, qPrintable(QString::number(clock.elapsed())));
     // The engine is usable again after the interruption.
     QVERIFY(session.pipeline->executeScript(QStringLiteral("MyScript")).isOk());
 
@@ -355,27 +359,31 @@ void tst_ZuRemotePipeline::aRunningScriptHoldsUpNoSession()
     Session session;
     QVERIFY(session.open());
     QVERIFY(session.openOther());
-    QVERIFY(session.pipeline->evaluateScript(QStringLiteral("Forever"), QStringLiteral("while (true) {}")).isOk());
+    const QString id = session.source.lock()->getInstanceId().toString();
+    QVERIFY(session.source.lock()->setNodeParameter(8, 1.0, 5000).isOk());
+    // The script runs until its own session has been served, which a server held up by the
+    // script could do only after stopping it at its time limit.
+    QVERIFY(session.pipeline
+                ->evaluateScript(QStringLiteral("Waiting"),
+                                 QStringLiteral("while (pipeline.getParameter('%1', 8) != 12) {}\n"
+                                                "return 'served';")
+                                     .arg(id))
+                .isOk());
 
-    // While the script runs to its limit, the other session and the script's own are served.
-    qint64 otherMs = -1;
-    qint64 ownMs = -1;
+    // While the script runs, the other session and the script's own are served, in that order.
+    bool otherServed = false;
+    bool ownServed = false;
     QTimer::singleShot(500, this, [&] {
-        QElapsedTimer clock;
-        clock.start();
         std::weak_ptr<ZuRemoteNode> sink;
-        if (session.other->createNode(ZuTestNodes::SinkClassId, sink).isOk())
-            otherMs = clock.elapsed();
-        clock.restart();
-        if (session.source.lock()->setNodeParameter(8, 12.0, 5000).isOk())
-            ownMs = clock.elapsed();
+        otherServed = session.other->createNode(ZuTestNodes::SinkClassId, sink).isOk();
+        ownServed = otherServed && session.source.lock()->setNodeParameter(8, 12.0, 5000).isOk();
     });
-    QElapsedTimer clock;
-    clock.start();
-    QCOMPARE(session.pipeline->executeScript(QStringLiteral("Forever")).getCode(), int(ZuPipelineError::Timeout));
-    QVERIFY2(clock.elapsed() >= 4900, qPrintable(QString::number(clock.elapsed())));
-    QVERIFY2(otherMs >= 0 && otherMs < 1000, qPrintable(QString::number(otherMs)));
-    QVERIFY2(ownMs >= 0 && ownMs < 1000, qPrintable(QString::number(ownMs)));
+    QString result;
+    const ZuAppStatus ran = session.pipeline->executeScript(QStringLiteral("Waiting"), &result);
+    QVERIFY2(ran.isOk(), qPrintable(ran.getMessage()));
+    QCOMPARE(result, QStringLiteral("served"));
+    QVERIFY(otherServed);
+    QVERIFY(ownServed);
     QCOMPARE(session.server.nodeCount(), 3);
 }
 

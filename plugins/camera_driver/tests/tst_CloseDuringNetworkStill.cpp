@@ -27,6 +27,7 @@
 #include <QPointer>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -47,15 +48,11 @@ constexpr int kLiveMs = 60000;
 constexpr int kLostMs = 60000;
 // A close waits at most for the time-outs of the calls under way and of the session's silence.
 constexpr int kRunMs = 120000;
-// A close with the camera server stopped waits for it once, one call time-out (README), beside
-// its own work to the end of the process (the profile stored, the devices released, the process
-// ended): well under a second on an idle computer, a few seconds on one busy with other work, and
-// never a second call time-out, which a close that asked the stopped server again would add.
-constexpr qint64 kCallTimeoutMs = 5000;
-constexpr qint64 kStoppedServerCloseMs = 2 * kCallTimeoutMs;
 // The moments of a kill after F2, within the first second.
 const QList<int> kKillMomentsMs = {70, 161, 252, 343, 434, 525, 616, 707, 798, 889};
 const QList<int> kKillMomentsOfEveryRunMs = {70, 434, 889};
+// What the program's log said, among the lines of the run's report.
+const QString kLogLine = QStringLiteral("log: ");
 // Exit codes of the child beside the program's own.
 constexpr int kNoLiveView = 5;
 constexpr int kNoStillAsked = 6;
@@ -303,6 +300,8 @@ private:
             child.waitForFinished();
         }
         lines = readReport(reportFile);
+        for (const QString& line : readReport(data.filePath(QStringLiteral("errlog.txt"))))
+            lines.append(kLogLine + line);
         bool closed = false;
         const qint64 sigtermAtMs = reported(lines, QStringLiteral("sigterm at ms: ")).toLongLong(&closed);
         if (closed)
@@ -353,14 +352,28 @@ private slots:
         runChild(stopServer ? Action::StopServerAndSigterm : Action::Sigterm, delayMs, lines);
         if (QTest::currentTestFailed() || !stopServer)
             return;
-        // Waited for once, not until the session's silence ended it: from the SIGTERM to the end
-        // of the process, not only to the return of the program's main function.
+        // Waited for once, not until the session's silence ended it. The time from the SIGTERM to
+        // the end of the process, not only to the return of the program's main function, is said.
         bool measured = false;
         const qint64 endedMs = reported(lines, QStringLiteral("process ended in ms: ")).toLongLong(&measured);
         QVERIFY2(measured, qPrintable(lines.join(QLatin1Char('\n'))));
         qInfo("The close with the server stopped took %s ms to the return of main, %lld ms to the end of the process",
               qPrintable(reported(lines, QStringLiteral("closed in ms: "))), endedMs);
-        QVERIFY2(endedMs <= kStoppedServerCloseMs, qPrintable(QString::number(endedMs)));
+        // Counted in the log, not timed, since a busy computer stretches the close's own work: one
+        // call waited out its time-out, and the session's silence ended nothing.
+        // A line of its own for each time-out; the failures it caused quote it after "<- caused by".
+        static const QRegularExpression timeOut(
+            QStringLiteral("^%1\\S+ \\w+ -?\\d+ in ZuControlConnection::sendRequest: No reply to '").arg(kLogLine));
+        QStringList waitedOut;
+        QStringList silences;
+        for (const QString& line : qAsConst(lines)) {
+            if (timeOut.match(line).hasMatch())
+                waitedOut.append(line);
+            if (line.startsWith(kLogLine) && line.contains(QStringLiteral("ZuControlConnection::checkSilence")))
+                silences.append(line);
+        }
+        QVERIFY2(waitedOut.size() == 1 && silences.isEmpty(),
+                 qPrintable((waitedOut + silences).join(QLatin1Char('\n'))));
     }
 
     void serverKilledAfterF2_data()

@@ -341,6 +341,10 @@ private slots:
         QCOMPARE(handler->currentMode(), 2);
         QTRY_VERIFY_WITH_TIMEOUT(liveOnTheNetworkCamera(), kFramesMs);
         const QSize size = manager()->getCameraParam(kCamParamImageSize).toSize();
+        // Timed from the press as well, so that the whole recording, however long a busy computer
+        // takes to start it, lies within the time that bounds its file.
+        QElapsedTimer sincePress;
+        sincePress.start();
         m_window->getLiveButton()->click();
         QTRY_VERIFY_WITH_TIMEOUT(handler->recording()->isRecording(), kFramesMs);
         QCOMPARE(manager()->getCameraParam(ZuPhotoDeviceDriver::CamParamState).toInt(), 3);
@@ -351,7 +355,7 @@ private slots:
         recorded.start();
         const int framesBefore = m_frames;
         QTRY_VERIFY_WITH_TIMEOUT(recorded.elapsed() >= 2000 && m_frames >= framesBefore + 40, kBusyMs);
-        const double recordedSeconds = recorded.elapsed() / 1000.0;
+        const double recordedSeconds = sincePress.elapsed() / 1000.0;
         m_window->getLiveButton()->click();
         QVERIFY(!handler->recording()->isRecording());
         QVERIFY2(QFileInfo::exists(file), qPrintable(file));

@@ -158,11 +158,13 @@ private slots:
         startLive();
         const QString file = m_dir.filePath("two_seconds.mp4");
         QVERIFY(manager()->setRenderFile(file, 25, "0"_4cc).isOk());
+        // Timed from before the start, so that a start that a busy computer draws out, with frames
+        // recorded during it, is within the time that bounds them.
+        QElapsedTimer recorded;
+        recorded.start();
         QVERIFY(manager()->startVideoRecording(false).isOk());
         QCOMPARE(cameraState(), int(ZuPhotoDeviceDriver::CamStateLive | ZuPhotoDeviceDriver::CamStateTransfer));
         // Two seconds at least, and ten frames at least: a busy computer forms fewer in two seconds.
-        QElapsedTimer recorded;
-        recorded.start();
         QTRY_VERIFY_WITH_TIMEOUT(recorded.elapsed() >= 2000 && rig.camera()->runningRecording().taken >= 10, 60000);
         // Live video off ends the recording and returns once the file is complete.
         QVERIFY(manager()->startLiveVideo(false).isOk());

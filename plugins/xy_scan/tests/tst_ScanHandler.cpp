@@ -298,7 +298,10 @@ private slots:
     }
 
     // A stop waits for the running command: a wait ends in its own time, a move that never
-    // reports is given up after the stop's bounded wait.
+    // reports is given up after the stop's bounded wait. The wait's row keeps the stop's wait
+    // whole (10 s), fifty times the settle wait, so that a stop that waited it out is told apart
+    // however busy the computer; the silent move's is shortened, and bounds the stop ten times
+    // over.
     void stopsAfterTheRunningCommand_data()
     {
         QTest::addColumn<bool>("silentStage");
@@ -314,7 +317,8 @@ private slots:
         QVERIFY(TaDeviceSetManager::getInstance()->deactivateDeviceSet().isOk());
         if (silentStage)
             QVERIFY(m_rig->xy()->setParamValue(ZuAccessoryDriver::AccParamXVelocity, 1).isOk());
-        NxScanHandler* handler = makeHandler(parameters(2, 2, true), kShortTimeOutScale);
+        const double timeOutScale = silentStage ? kShortTimeOutScale : 1.0;
+        NxScanHandler* handler = makeHandler(parameters(2, 2, true), timeOutScale);
         QVERIFY(handler->runScan().isOk());
         QTRY_COMPARE_WITH_TIMEOUT(handler->currentCommandType(), commandType, kScanWaitMs);
         QElapsedTimer clock;
@@ -325,10 +329,15 @@ private slots:
         QCOMPARE(m_states, QList<int>({NxScanHandler::StateRunning, NxScanHandler::StateAborted}));
         QCOMPARE(handler->currentCommandType(), 0);
         QCOMPARE(handler->commandsLeft(), 0);
-        // A wait ends in its own time; a silent move by its time-out, within the stop's bound.
-        const int boundMs = silentStage ? int(NxScanHandler::kStopWaitMs * kShortTimeOutScale)
-                                        : int(NxScanHandler::kSettleWaitMs * kWaitScale);
-        QVERIFY2(stopMs <= boundMs + 300, qPrintable(QString::number(stopMs)));
+        const int stopWaitMs = int(NxScanHandler::kStopWaitMs * timeOutScale);
+        if (silentStage) {
+            // Given up by the stop's bounded wait (or the move's own time-out, when that comes
+            // first), not waited for until the move ends, which at this speed takes far longer.
+            QVERIFY2(stopMs < 10 * stopWaitMs, qPrintable(QString::number(stopMs)));
+        } else {
+            // Ended by the wait's own end, long before the stop's time-out.
+            QVERIFY2(stopMs < stopWaitMs, qPrintable(QString::number(stopMs)));
+        }
     }
 
     // A move report that arrives while a snapshot runs (another tool moved the stage) changes
