@@ -5,7 +5,7 @@
 // reads each through ZuOutsideImageFile, printing the decoder process's CPU time beside its budget,
 // the largest peak memory of any decoder so far beside the file's memory budget, and the wall
 // time. A file the budget refuses is printed as such: the budget must let every one of them
-// through with a margin. Takes a few minutes and about 5 GB of memory.
+// through with a margin (goal: each within half its budget). Takes a few minutes and about 5 GB of memory.
 
 #include "ZuImage.h"
 #include "ZuImageDecodeBudget.h"
@@ -67,6 +67,9 @@ ZuImageFileDeclared declaredOf(const QString& path)
     return found;
 }
 
+// Every file read within half its budget: the margin the budget is meant to keep.
+bool goalMet = true;
+
 void measure(const QString& name, const QString& path)
 {
     const ZuImageFileDeclared declared = declaredOf(path);
@@ -85,6 +88,7 @@ void measure(const QString& name, const QString& path)
                 after.maxRssKb / 1024.0, budget.memoryBytes(declared) / 1048576.0, wallMs,
                 status.isOk() ? "read" : qPrintable(status.getMessage()));
     std::fflush(stdout);
+    goalMet = goalMet && status.isOk() && 2 * (after.cpuMs - before.cpuMs) <= budget.cpuMilliseconds(declared);
 }
 
 void make(const QString& name, const QString& path, int width, int height, int channels, ZuImage::BitDepth depth,
@@ -160,5 +164,6 @@ int main(int argc, char** argv)
     make(QStringLiteral("grey PNG, 17,320 x 17,320"), dir + "/g.png", 17320, 17320, 1, ZuImage::Depth8, 0);
     make(QStringLiteral("16-bit colour and alpha PNG, 10,600 x 10,600"), dir + "/a.png", 10600, 10600, 4,
          ZuImage::Depth16, 0);
+    std::printf("  goal: every file read within half its processor-time budget -> %s\n", goalMet ? "met" : "not met");
     return 0;
 }
