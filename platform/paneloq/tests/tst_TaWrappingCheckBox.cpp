@@ -1,5 +1,7 @@
 #include "TaWrappingCheckBox.h"
 
+#include "support/ToolPanel.h"
+
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -23,10 +25,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(Qt::LayoutDirection, direction);
         QWidget panel;
-        panel.setLayoutDirection(direction);
-        QFont large = panel.font();
-        large.setPixelSize(16);
-        panel.setFont(large);
+        makeToolPanel(panel, direction);
         auto* layout = new QVBoxLayout(&panel);
         auto* option = new TaWrappingCheckBox(&panel);
         option->setText(text);

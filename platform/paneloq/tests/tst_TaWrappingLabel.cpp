@@ -1,5 +1,7 @@
 #include "TaWrappingLabel.h"
 
+#include "support/ToolPanel.h"
+
 #include <QGridLayout>
 #include <QtTest>
 
@@ -42,10 +44,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(Qt::LayoutDirection, direction);
         QWidget panel;
-        panel.setLayoutDirection(direction);
-        QFont large = panel.font();
-        large.setPixelSize(16);
-        panel.setFont(large);
+        makeToolPanel(panel, direction);
         auto* grid = new QGridLayout(&panel);
         grid->setContentsMargins(0, 0, 0, 0);
         grid->setHorizontalSpacing(kSpacing);

@@ -62,6 +62,24 @@ QString costlyJpeg(const QTemporaryDir& dir)
     return writtenFile(path, withLastScanRepeated(fileBytes(path), ZuImageFile::kMaxJpegScans));
 }
 
+// A budget of a quarter of what reading path costs in this process: the file is then refused for
+// processor time whatever a busy computer or a slower build (sanitizers) does to both reads.
+// A scale of 1 or more means the file is too cheap to be refused so.
+ZuImageDecodeBudget quarterOfItsCost(const QString& path)
+{
+    ZuImage image;
+    ZuImageFileDeclared declared;
+    const double startMs = threadCpuMs();
+    if (ZuImageFile::load(path, image, nullptr, [&declared](const ZuImageFileDeclared& found) {
+            declared = found;
+            return ZuAppStatus();
+        }).isError())
+        return ZuImageDecodeBudget();
+    ZuImageDecodeBudget lowered;
+    lowered.cpuScale = (threadCpuMs() - startMs) / 4 / double(ZuImageDecodeBudget().cpuMilliseconds(declared));
+    return lowered;
+}
+
 QByteArray declared(quint32 width, quint32 height, quint64 bytes)
 {
     ZuImageFileDeclared image;
@@ -155,19 +173,10 @@ private slots:
     {
         const QString costly = costlyJpeg(m_dir);
         QVERIFY(!costly.isEmpty());
-        ZuImage image;
-        ZuImageFileDeclared declared;
-        const double startMs = threadCpuMs();
-        QVERIFY(ZuImageFile::load(costly, image, nullptr, [&declared](const ZuImageFileDeclared& found) {
-                    declared = found;
-                    return ZuAppStatus();
-                }).isOk());
-        const double costMs = threadCpuMs() - startMs;
-        ZuImageDecodeBudget lowered;
-        lowered.cpuScale = costMs / 4 / double(ZuImageDecodeBudget().cpuMilliseconds(declared));
-        QVERIFY2(lowered.cpuScale < 1.0, qPrintable(QString::number(costMs)));
+        const ZuImageDecodeBudget lowered = quarterOfItsCost(costly);
+        QVERIFY2(lowered.cpuScale < 1.0, qPrintable(QString::number(lowered.cpuScale)));
 
-        image = ZuImage();
+        ZuImage image;
         ZuAppStatus status = ZuOutsideImageFile::load(costly, image, nullptr, lowered);
         QVERIFY(status.isError());
         QVERIFY2(status.getMessage().contains(QLatin1String("costly.jpg"))
@@ -317,15 +326,8 @@ private slots:
         QVERIFY(ZuImageFile::save(patterned(40, 50, 1, ZuImage::Depth16), second).isOk());
         const QString costly = costlyJpeg(m_dir);
         QVERIFY(!costly.isEmpty());
-        ZuImage inProcess;
-        ZuImageFileDeclared declared;
-        const double startMs = threadCpuMs();
-        QVERIFY(ZuImageFile::load(costly, inProcess, nullptr, [&declared](const ZuImageFileDeclared& found) {
-                    declared = found;
-                    return ZuAppStatus();
-                }).isOk());
-        ZuImageDecodeBudget lowered;
-        lowered.cpuScale = (threadCpuMs() - startMs) / 4 / double(ZuImageDecodeBudget().cpuMilliseconds(declared));
+        const ZuImageDecodeBudget lowered = quarterOfItsCost(costly);
+        QVERIFY2(lowered.cpuScale < 1.0, qPrintable(QString::number(lowered.cpuScale)));
 
         ZuOutsideImageSession session(lowered);
         const auto readsAsInProcess = [&session](const QString& path) {
