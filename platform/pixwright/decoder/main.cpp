@@ -341,7 +341,7 @@ int main(int argc, char** argv)
     ::mallopt(M_MMAP_THRESHOLD, 1 << 20);
     setLimit(RLIMIT_CORE, 0, 0);
     FileBudget budget(scales, session);
-    // Starting the process counts against the first file.
+    // Until the first file is named, the start runs under the budget of the largest image.
     budget.startFile();
     std::signal(SIGPIPE, SIG_IGN);
     QCoreApplication application(argc, argv);
