@@ -9,6 +9,7 @@
 #include "TaQuestionBox.h"
 #include "TaToolBase.h"
 #include "TaToolPluginLoader.h"
+#include "TimeLapseMode.h"
 #include "ZuPhotoDevice.h"
 #include "PrefStorageIndividualOptions.h"
 #include "QtAdvancedStylesheet.h"
@@ -24,6 +25,8 @@
 #include "iZuExclusiveDeviceControler.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -455,6 +458,46 @@ private slots:
         QCOMPARE(media.getParameter(ZuMediaInfo::ParamImageSize).toSize(), QSize(1920, 1080));
         QCOMPARE(media.getParameter(ZuMediaInfo::ParamMarkScale).toDouble(), 1.0);
         QCOMPARE(media.getParameter(ZuMediaInfo::ParamExposureTime).isValid(), true);
+    }
+
+    // A count of stills typed into the time-lapse panel and not yet confirmed when F2 starts the
+    // series: the series takes it, with the interval its fixed duration gives; the count is not
+    // dropped for the one confirmed before.
+    void f2TakesATimeLapseCountTypedWithoutReturn()
+    {
+        TaCameraHandler* handler = m_window->cameraHandler();
+        handler->setCurrentMode(1, false);
+        TimeLapseMode* panel = handler->timeLapseMode();
+        const auto field = [panel](const char* name) { return panel->findChild<TaCustomSpinBox*>(QLatin1String(name)); };
+        TaCustomSpinBox* count = field("theImgCountSpinBox");
+        QVERIFY(count);
+        panel->findChild<QRadioButton*>(QStringLiteral("theDurationRadioBtn"))->click();
+        // A series of an hour whose first still is an hour away: it waits in its delay while the
+        // test looks.
+        for (TaCustomSpinBox* time : {field("theDelayMinsSpinBox"), field("theDurationHoursSpinBox")}) {
+            time->setValue(time == field("theDelayMinsSpinBox") ? 60 : 1);
+            emit time->editingFinished();
+        }
+        count->setValue(10);
+        emit count->editingFinished();
+        QCOMPARE(panel->getImageCount(), 10);
+        QApplication::setActiveWindow(m_window);
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->isActiveWindow(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(count->isVisible() && count->isEnabled(), 20000);
+        QLineEdit* edit = count->findChild<QLineEdit*>();
+        QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->rect().center());
+        QTRY_VERIFY_WITH_TIMEOUT(count->hasFocus(), 20000);
+        count->selectAll();
+        QTest::keyClicks(count, QStringLiteral("25"));
+
+        QTest::keyClick(count, Qt::Key_F2);
+        QVERIFY(handler->series()->isRunning());
+        QCOMPARE(panel->getImageCount(), 25);
+        QCOMPARE(panel->getInterval(), 60 * 60 * 1000 / 25);
+
+        m_window->getLiveButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!handler->series()->isRunning(), 20000);
+        handler->setCurrentMode(0, false);
     }
 
     // Video and slow motion set their camera parameters; still mode puts back the live resolution

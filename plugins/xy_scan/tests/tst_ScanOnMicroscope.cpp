@@ -5,6 +5,7 @@
 //
 // The test executable is both: without arguments it is the test that starts the runs; with
 // "--run CONTROLLER" it is one run of the program, whose scenario starts once the program is up.
+#include "TaCustomDoubleSpinBox.h"
 #include "TaDeviceSetManager.h"
 #include "TaGuiMainWindowBase.h"
 #include "ProgramScenario.h"
@@ -27,6 +28,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -242,6 +244,46 @@ private slots:
         QVERIFY(panelPart<QPushButton>(QStringLiteral("XYScan"), "thePbTl")->isEnabled());
         tool->getToolButton()->click();
         QVERIFY(!tool->isActive());
+    }
+
+    // F2 while a count typed into "Rows" is not yet confirmed: a count past the stage starts
+    // nothing and says why; a count of the range is taken, and the scan runs with it.
+    void f2TakesACountTypedWithoutReturn()
+    {
+        TaToolBase* tool = scanTool();
+        QTRY_VERIFY_WITH_TIMEOUT(tool->isEnabled(), kStartMs);
+        tool->getToolButton()->click();
+        QVERIFY(tool->isActive());
+        auto* rows = panelPart<TaCustomDoubleSpinBox>(QStringLiteral("XYScan"), "theSbRows");
+        QVERIFY(rows);
+        panelPart<QDoubleSpinBox>(QStringLiteral("XYScan"), "theSbCols")->setValue(1);
+        rows->setValue(1);
+        QVERIFY(rows->maximum() >= 2);
+        QWidget* window = rows->window();
+        QApplication::setActiveWindow(window);
+        QTRY_VERIFY_WITH_TIMEOUT(window->isActiveWindow(), kStartMs);
+        QLineEdit* edit = rows->findChild<QLineEdit*>();
+        QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->rect().center());
+        QTRY_VERIFY_WITH_TIMEOUT(rows->hasFocus(), kStartMs);
+        QSignalSpy stills(devices(), &TaDeviceSetManager::signalSnapshotTransferCompleted);
+
+        QTest::keyClicks(rows, QStringLiteral("0"));
+        QTest::keyClick(rows, Qt::Key_F2);
+        QCOMPARE(rows->refusal(),
+                 QStringLiteral("0 is outside the range 1 to %1 and was not taken.").arg(rows->maximum()));
+        QVERIFY(tool->isActive());
+        QVERIFY(panelPart<QPushButton>(QStringLiteral("XYScan"), "thePbTl")->isEnabled());
+        QVERIFY(isLive());
+
+        QTest::keyClick(rows, Qt::Key_Backspace);
+        QTest::keyClicks(rows, QStringLiteral("2"));
+        QTest::keyClick(rows, Qt::Key_F2);
+        QTRY_VERIFY_WITH_TIMEOUT(!tool->isActive(), kScanMs);
+        QCOMPARE(stills.count(), 2);
+        QCOMPARE(rows->value(), 2.0);
+        QTRY_COMPARE_WITH_TIMEOUT(panoramas().size(), 2, kMoveMs);
+        QTRY_VERIFY_WITH_TIMEOUT(isLive(), kStartMs);
+        QVERIFY2(seenQuestions().isEmpty(), qPrintable(seenQuestions().join("; ")));
     }
 };
 
