@@ -243,7 +243,7 @@ void TaCameraHandler::slotLiveButtonClicked()
     // field refuses starts nothing. Taking it sets a device, so the press is looked at again.
     const Action pressed = TaLiveButtonTable::actionFor(cameraState(), m_mode, seriesRunning());
     const bool startsWork = pressed == Action::StartStill || pressed == Action::StartRecording
-        || (pressed == Action::StartStopSeries && !seriesRunning());
+        || (pressed == Action::StartStopSeries && !(m_series && m_series->isActive()));
     if (startsWork && (!TaEntriesUnderWay::confirm(m_headerWindow) || !hasCamera()))
         return;
     ZuKernelData* kernel = ZuKernelData::getInstance();

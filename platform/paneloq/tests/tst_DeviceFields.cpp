@@ -141,6 +141,8 @@ QString refusalOf(const QAbstractSpinBox* field)
     return qobject_cast<const TaCustomDoubleSpinBox*>(field)->refusal();
 }
 
+// Right-aligned, as the panels' fields are: a click into the middle of a short number falls
+// before it.
 QAbstractSpinBox* makeField(const QString& kind, double minimum, double maximum, double value, int decimals,
                             const QString& suffix)
 {
@@ -149,6 +151,7 @@ QAbstractSpinBox* makeField(const QString& kind, double minimum, double maximum,
         box->setRange(int(minimum), int(maximum));
         box->setValue(int(value));
         box->setSuffix(suffix);
+        box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         box->setDrivesDevice(true);
         return box;
     }
@@ -157,6 +160,7 @@ QAbstractSpinBox* makeField(const QString& kind, double minimum, double maximum,
     box->setRange(minimum, maximum);
     box->setValue(value);
     box->setSuffix(suffix);
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     box->setDrivesDevice(true);
     return box;
 }
