@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QPalette>
 #include <QSignalBlocker>
 
 #include <utility>
@@ -16,6 +17,8 @@ using Happening = TaEntryState::Happening;
 
 // A longer entry is quoted by its beginning: the message stays a few lines under a narrow field.
 constexpr int kQuotedChars = 24;
+// How much of the text's colour the device's number keeps while it stands for an empty entry.
+constexpr double kPlaceholderOpacity = 0.45;
 
 // A digit's value: the locale's own digits and 0 to 9 alike; -1 for anything else.
 int digitValue(QChar c, const QLocale& locale)
@@ -222,6 +225,12 @@ void TaDeviceEntry::empty()
 {
     if (m_edit->text().isEmpty())
         return;
+    // Shown dimmed, in the text's colour of the theme as it is now: not the operator's text.
+    QPalette palette = m_edit->palette();
+    QColor dimmed = palette.color(QPalette::Text);
+    dimmed.setAlphaF(kPlaceholderOpacity);
+    palette.setColor(QPalette::PlaceholderText, dimmed);
+    m_edit->setPalette(palette);
     m_edit->setPlaceholderText(m_edit->text());
     m_emptying = true;
     {
