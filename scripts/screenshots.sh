@@ -44,7 +44,7 @@ SHOTS=(
   clip_export  # "Video Export" dialog on a video medium, the export's progress dialog, the warning of a failed export
   xy_scan  # XY scan panel: stage not activated, with a 3 x 4 grid, zoomed onto the grid; the repeat question; the warnings of an uncalibrated objective and of a camera held by another; the live button with "rec" and "stop"
   splitview  # split view beside the live image: opened empty, a dropped file refused, a stored picture of the specimen beside it, linked and zoomed
-  stage_tools  # XYZ stage tool: basic and expert pages before Home and active, expert page moving, after a break and with a position typed past the travel refused, a "current" stored position, the calibration dialog and its failure box; both pages with the widest numbers; the illumination panel
+  stage_tools  # XYZ stage tool: basic and expert pages before Home and active, expert page moving, after a break, entered before typing and with a position typed past the travel refused, a "current" stored position, the calibration dialog and its failure box; both pages with the widest numbers; the illumination panel
   counter  # counting tool: a still with the marks of two counters and the magnifier, the counter panel, the "GridDeletion" question
   statistic_blocks  # report statistic blocks: measurements and statistics table pages (dark and light), counter pie, min/median/max box, trend, and the options pane of each; the statistics window with each of its four blocks, dark and light, and frameless as in the program (first opening, statistics table)
 )
