@@ -18,8 +18,9 @@
 // with threads cannot enter a user namespace): at the top of main.
 namespace PrivateTmpfs {
 
-// Empty when `folder` now holds a tmpfs of `bytes`; otherwise why it does not.
-inline QString mount(const QString& folder, qint64 bytes)
+// Empty when `folder` now holds a tmpfs of `bytes` (read-only when asked: a read-only mount);
+// otherwise why it does not.
+inline QString mount(const QString& folder, qint64 bytes, bool readOnly = false)
 {
     const auto failed = [](const char* step) {
         return QStringLiteral("%1: %2").arg(QLatin1String(step), QString::fromLocal8Bit(std::strerror(errno)));
@@ -44,7 +45,8 @@ inline QString mount(const QString& folder, qint64 bytes)
     if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
         return failed("mount --make-rprivate /");
     const QByteArray options = "size=" + QByteArray::number(bytes);
-    if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.constData()) != 0)
+    const unsigned long flags = MS_NOSUID | MS_NODEV | (readOnly ? MS_RDONLY : 0);
+    if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", flags, options.constData()) != 0)
         return failed("mount tmpfs");
     return QString();
 }
