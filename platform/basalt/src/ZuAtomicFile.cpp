@@ -211,9 +211,13 @@ void ZuAtomicFile::releaseRoom()
 {
     if (m_roomEnd <= 0)
         return;
+    // Cutting the file at its own end frees what was kept beyond it (a hole punched there would
+    // not be, on every file system).
     const qint64 end = size();
-    if (m_roomEnd > end)
-        ::fallocate(m_fd, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, off_t(end), off_t(m_roomEnd - end));
+    int result = 0;
+    do {
+        result = ::ftruncate(m_fd, off_t(end));
+    } while (result != 0 && errno == EINTR);
     m_roomEnd = 0;
 }
 
