@@ -14,6 +14,7 @@
 #include "TaVideoRecording.h"
 #include "VideoMode.h"
 #include "ZuAppSettings.h"
+#include "ZuDeviceDirector.h"
 #include "ZuFileError.h"
 #include "ZuPhotoDevice.h"
 #include "ZuSignalCenter.h"
@@ -125,6 +126,8 @@ private slots:
             QVERIFY(QFile::remove(disk.filePath(file)));
         QVERIFY(PrivateTmpfs::fill(disk.filePath(QStringLiteral(".filler")), kDiskBytes - kFreeBytes));
         if (!liveOn(camera)) {
+            // Discovery has heard the camera server.
+            QTRY_VERIFY_WITH_TIMEOUT(ZuDeviceDirector::getInstance()->getPhotoDevice(camera), kLiveMs);
             QVERIFY(manager()->activateDeviceSet(camera).isOk());
             QVERIFY(manager()->startLiveVideo(true).isOk());
             QTRY_VERIFY_WITH_TIMEOUT(liveOn(camera), kLiveMs);
@@ -141,7 +144,8 @@ private slots:
         // It ends by itself once the disk keeps only what finishing the file takes.
         QTRY_VERIFY_WITH_TIMEOUT(!handler()->recording()->isRecording(), kFullMs);
         QStringList videos = disk.entryList({QStringLiteral("*.mp4")}, QDir::Files);
-        QCOMPARE(videos.size(), 1);
+        QVERIFY2(videos.size() == 1, qPrintable(EndOfRunChecks::filesIn(s_disk).join(QLatin1Char(' ')) + QLatin1Char('\n')
+                                                + m_boxes.join(QLatin1Char('\n'))));
         const QString video = disk.filePath(videos.first());
         QCOMPARE(EndOfRunChecks::filesIn(s_disk), (QStringList{QStringLiteral(".filler"), videos.first()}));
         EndOfRunChecks::verifyPlayable(video);

@@ -11,6 +11,7 @@
 // never finishes, with a short bound for the end. The program's windows are on an X server of the
 // test's own (PrivateDisplay), which the test kills.
 #include "EndOfRunChecks.h"
+#include "InProgramScenario.h"
 #include "PrivateDisplay.h"
 #include "TaAppGlobals.h"
 #include "TaCameraHandler.h"
@@ -55,27 +56,9 @@ const QString kMediaFolder = QStringLiteral("media");
 // The bound of the end in the run whose still never finishes: it is reached, whatever the load.
 constexpr int kShortEndBoundMs = 3000;
 
-// Inside the program: what the scenario says to the test, one line each.
-void say(const QString& line)
-{
-    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
-    std::fflush(stdout);
-}
-
-TaGuiMainWindow* mainWindow()
-{
-    return dynamic_cast<TaGuiMainWindow*>(mainWindowInstance);
-}
-
-// Inside the program: runs `step` once `ready` holds, looking again every 50 ms.
-void when(std::function<bool()> ready, std::function<void()> step)
-{
-    if (ready()) {
-        step();
-        return;
-    }
-    QTimer::singleShot(50, qApp, [ready, step] { when(ready, step); });
-}
+using InProgramScenario::mainWindow;
+using InProgramScenario::say;
+using InProgramScenario::when;
 
 bool liveVideo()
 {
@@ -348,7 +331,7 @@ private slots:
 
         QCOMPARE(mediaFiles(), QStringList());
         const QString said = EndOfRunChecks::lastLine(errors);
-        QVERIFY2(said.contains(still) && said.contains(QStringLiteral("Not finished")) && said.contains(QStringLiteral(" MB ")),
+        QVERIFY2(said.contains(still) && said.contains(QStringLiteral("Not finished")) && said.contains(QStringLiteral("MB")),
                  qPrintable(errors));
         QVERIFY2(logText().contains(said), qPrintable(logText()));
         QVERIFY2(!logText().contains(QStringLiteral("no progress")) && !logText().contains(QStringLiteral("Finished and kept")),

@@ -8,6 +8,7 @@
 // itself once frames have reached the file, answering the question with "Yes".
 #include "DvServerProcess.h"
 #include "EndOfRunChecks.h"
+#include "InProgramScenario.h"
 #include "TaAppGlobals.h"
 #include "TaCameraHandler.h"
 #include "TaDeviceSetManager.h"
@@ -48,27 +49,9 @@ const QString kMediaFolder = QStringLiteral("media");
 
 enum class Ending { Sigterm, Sighup, CloseYes };
 
-// Inside the program: what the scenario says to the test, one line each.
-void say(const QString& line)
-{
-    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
-    std::fflush(stdout);
-}
-
-TaGuiMainWindow* mainWindow()
-{
-    return dynamic_cast<TaGuiMainWindow*>(mainWindowInstance);
-}
-
-// Inside the program: runs `step` once `ready` holds, looking again every 50 ms.
-void when(std::function<bool()> ready, std::function<void()> step)
-{
-    if (ready()) {
-        step();
-        return;
-    }
-    QTimer::singleShot(50, qApp, [ready, step] { when(ready, step); });
-}
+using InProgramScenario::mainWindow;
+using InProgramScenario::say;
+using InProgramScenario::when;
 
 bool liveOnTheNetworkCamera()
 {
