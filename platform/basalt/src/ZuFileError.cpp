@@ -40,6 +40,8 @@ const Reason kReasons[] = {
     {EBUSY, QT_TRANSLATE_NOOP("ZuFileError", "the file is in use")},
     {ETXTBSY, QT_TRANSLATE_NOOP("ZuFileError", "the file is in use")},
     {ENOMEM, QT_TRANSLATE_NOOP("ZuFileError", "there is not enough memory")},
+    // A write broken off because the program ends (ZuWriteMeter).
+    {ECANCELED, QT_TRANSLATE_NOOP("ZuFileError", "the writing was broken off")},
 };
 
 } // namespace
