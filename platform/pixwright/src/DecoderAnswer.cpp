@@ -4,6 +4,7 @@
 #include "ZuOutsideImageFile.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <csignal>
 
@@ -77,6 +78,13 @@ ZuAppStatus DecoderAnswer::cancelled() const
                        QCoreApplication::translate("ZuOutsideImageFile", "Reading %1 was cancelled")
                            .arg(ZuDisplayText::path(m_path)),
                        kSource);
+}
+
+ZuAppStatus DecoderAnswer::stalled(qint64 limitMs) const
+{
+    const QString seconds = QLocale().toString(double(limitMs) / 1000.0, 'g', 3);
+    return refused(QCoreApplication::translate("ZuOutsideImageFile", "its read made no progress for %1\u00A0s")
+                       .arg(seconds));
 }
 
 ZuAppStatus DecoderAnswer::notStarted(const QString& program) const
