@@ -1,8 +1,8 @@
 // OrvantaImageDecoder: reads image files from outside with ZuImageFile::load under a budget of
 // processor time and memory that follows the image each file declares, and answers on standard
-// output (ZuImageDecoderReply; README.md, "Files from outside"). Started by ZuOutsideImageFile for
-// one file, or by ZuOutsideImageSession for many, one after another, so that whatever the decoder
-// does with a file ends with this process.
+// output (ZuImageDecoderReply; README.md, "Files from outside"). Started in the session form by
+// ZuOutsideImageFile for one file and by ZuOutsideImageSession for many, one after another, so that
+// whatever the decoder does with a file ends with this process; the one-file form is for people.
 //
 //   OrvantaImageDecoder <file> [<cpu scale> <memory scale>] < translation
 //   OrvantaImageDecoder --session [<cpu scale> <memory scale>] < requests

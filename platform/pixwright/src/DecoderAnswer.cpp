@@ -4,7 +4,6 @@
 #include "ZuOutsideImageFile.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 
 #include <csignal>
 
@@ -82,7 +81,8 @@ ZuAppStatus DecoderAnswer::cancelled() const
 
 ZuAppStatus DecoderAnswer::stalled(qint64 limitMs) const
 {
-    const QString seconds = QLocale().toString(double(limitMs) / 1000.0, 'g', 3);
+    // Whole seconds but for a limit a test lowered; digits Western in every language.
+    const QString seconds = QString::number(double(limitMs) / 1000.0, 'g', 3);
     return refused(QCoreApplication::translate("ZuOutsideImageFile", "its read made no progress for %1\u00A0s")
                        .arg(seconds));
 }

@@ -172,6 +172,16 @@ private:
         return ZuImageFile::save(image, path, options).isOk() ? path : QString();
     }
 
+    // The bytes written as a file of that name (path) and loaded into an image that a refusal
+    // leaves as it was: the load's status, or Ok when the image was touched.
+    ZuAppStatus loadedAsFile(const QString& name, const QByteArray& bytes, QString& path)
+    {
+        path = write(name, bytes);
+        ZuImage image(3, 2, 3, ZuImage::Depth8);
+        const ZuAppStatus status = ZuImageFile::load(path, image);
+        return image.getSize() == QSize(3, 2) && !path.isEmpty() ? status : ZuAppStatus();
+    }
+
     QByteArray savedBytes(const QString& name, const ZuImage& image, int flags = 0)
     {
         const QString path = saved(name, image, flags);
@@ -259,12 +269,9 @@ private slots:
     {
         QFETCH(QByteArray, file);
         QFETCH(QString, refusal);
-        const QString path = write(QStringLiteral("cut.jpg"), file);
-        QVERIFY(!path.isEmpty());
-        ZuImage image(3, 2, 3, ZuImage::Depth8);
-        const ZuAppStatus status = ZuImageFile::load(path, image);
+        QString path;
+        const ZuAppStatus status = loadedAsFile(QStringLiteral("cut.jpg"), file, path);
         QCOMPARE(status.getMessage(), ZuDisplayText::path(path) + QLatin1Char(' ') + refusal);
-        QCOMPARE(image.getSize(), QSize(3, 2));
         ZuImage reduced;
         QCOMPARE(ZuImageFile::loadReduced(path, reduced, 100).getMessage(), ZuDisplayText::path(path) + QLatin1Char(' ') + refusal);
     }
@@ -420,13 +427,10 @@ private slots:
     {
         QFETCH(QByteArray, file);
         QFETCH(QString, words);
-        const QString path = write(QStringLiteral("undecodable.tif"), file);
-        QVERIFY(!path.isEmpty());
-        ZuImage image(3, 2, 3, ZuImage::Depth8);
-        const ZuAppStatus status = ZuImageFile::load(path, image);
+        QString path;
+        const ZuAppStatus status = loadedAsFile(QStringLiteral("undecodable.tif"), file, path);
         const QString refusal = ZuDisplayText::path(path) + QStringLiteral(" is malformed or truncated (") + words;
         QVERIFY2(status.getMessage().startsWith(refusal), qPrintable(status.getMessage()));
-        QCOMPARE(image.getSize(), QSize(3, 2));
     }
 
     // Every compression the TIFF library decodes, given a strip it cannot decode, refuses the file.
@@ -447,14 +451,12 @@ private slots:
     void everyTiffCompressionRefusesWhatItCannotDecode()
     {
         QFETCH(quint32, compression);
-        const QString path = write(QStringLiteral("compression-%1.tif").arg(compression), undecodableTiff(compression));
-        QVERIFY(!path.isEmpty());
-        ZuImage image(3, 2, 3, ZuImage::Depth8);
-        const ZuAppStatus status = ZuImageFile::load(path, image);
+        QString path;
+        const ZuAppStatus status =
+            loadedAsFile(QStringLiteral("compression-%1.tif").arg(compression), undecodableTiff(compression), path);
         QVERIFY(status.isError());
         QVERIFY2(status.getMessage().startsWith(ZuDisplayText::path(path) + QLatin1Char(' ')),
                  qPrintable(status.getMessage()));
-        QCOMPARE(image.getSize(), QSize(3, 2));
     }
 
     void writersFilesRead()
