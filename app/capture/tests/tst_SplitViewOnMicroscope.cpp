@@ -32,6 +32,7 @@
 #include <QtTest>
 
 #include <cstdio>
+#include <unistd.h>
 
 class TestSplitViewOnMicroscope : public QObject
 {
@@ -239,6 +240,8 @@ private slots:
         const ZuMediaInfo current = ZuKernelData::getInstance()->getMediaInfo();
         QCOMPARE(current.getParameter(ZuMediaInfo::ParamFilePath).toString(), name);
         QCOMPARE(current.getParameter(27).toSize(), liveSize / 4);
+        // Qt lists such a name with replacement characters and could not remove it with the folder.
+        QCOMPARE(::unlink(bytes.constData()), 0);
     }
 
 private:

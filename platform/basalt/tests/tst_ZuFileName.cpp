@@ -78,6 +78,8 @@ private slots:
         QCOMPARE(ZuFileName::fromLocalFileUrl(QUrl::fromLocalFile(text)), text);
         QCOMPARE(ZuFileName::fromLocalFileUrl(QUrl(QStringLiteral("https://example.org/a.jpg"))), QString());
         QVERIFY(!ZuFileName::exists(ZuFileName::fromBytes(QFile::encodeName(dir.path()) + "/caf\xE9\xFE.jpg")));
+        // Qt lists such a name with replacement characters and could not remove it with the folder.
+        QCOMPARE(::unlink(bytes.constData()), 0);
     }
 };
 

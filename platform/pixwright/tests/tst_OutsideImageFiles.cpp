@@ -278,6 +278,9 @@ private slots:
                                            session.load(cut, image)})
             QVERIFY2(refused.isError() && ZuDisplayText::plain(refused.getMessage()).contains(shown),
                      qPrintable(refused.getMessage()));
+        // Qt lists such names with replacement characters and could not remove them with the folder.
+        for (const QString& name : {good, cut})
+            QCOMPARE(::unlink(ZuFileName::toBytes(name).constData()), 0);
     }
 
     // A file that passes today's checks but costs more processor time than the budget of its
