@@ -4,6 +4,7 @@
 #include "DecoderProgress.h"
 #include "ZuFileName.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
@@ -127,7 +128,9 @@ void ZuOutsideImageFile::start(const QString& path, const ZuImageDecodeBudget& b
                      + ZuImageDecoderReply::sessionBlock(ZuFileName::toBytes(path)));
     m_process->closeWriteChannel();
     m_progress = std::make_unique<DecoderProgress>(m_process->processId());
-    m_progressLooks->start(DecoderProgress::lookIntervalMs());
+    // A thread with an event loop looks on its timer; load() looks between its waits.
+    if (QAbstractEventDispatcher::instance(thread()))
+        m_progressLooks->start(DecoderProgress::lookIntervalMs());
 }
 
 void ZuOutsideImageFile::checkProgress()
