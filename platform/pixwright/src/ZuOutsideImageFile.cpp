@@ -218,10 +218,6 @@ private:
     bool m_shown;
 };
 
-} // namespace
-
-namespace {
-
 // The reads that loadWaiting() waits for, innermost last; the application's thread alone uses it.
 QList<QPointer<ZuOutsideImageFile>>& waitedReads()
 {
