@@ -92,8 +92,8 @@ int main(int argc, char** argv)
     session.shoot(window, QStringLiteral("linked-zoomed"), 800);
 
     // A picture whose name holds bytes that are no text, then a file whose read makes no progress
-    // (a share whose server went away: here a decoder that waits for ever, under a limit of a
-    // second) told over it.
+    // (a share whose server went away: here a decoder that waits for ever, under a limit of two
+    // seconds) told over it.
     const QByteArray latin = QFile::encodeName(session.dataFolder()) + "/caf\xE9\xFF.png";
     if (::rename(QFile::encodeName(stored).constData(), latin.constData()) != 0)
         session.fail(QStringLiteral("No picture named with bytes that are no text"));
@@ -107,7 +107,7 @@ int main(int argc, char** argv)
     script.close();
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     ZuOutsideImageFile::setDecoderProgram(waiting);
-    ZuOutsideImageFile::setStallLimitMs(1000);
+    ZuOutsideImageFile::setStallLimitMs(2000);
     const QString lostShare = session.dataFolder() + QStringLiteral("/on-a-lost-share.png");
     QFile share(lostShare);
     if (!share.open(QIODevice::WriteOnly) || share.write("held") < 0)

@@ -170,7 +170,7 @@ private slots:
 
     // A read that makes no progress at all (a file on a share whose server went away) is refused
     // by name where the file was given; here a decoder that waits for ever, under a limit lowered
-    // to a moment.
+    // to two seconds.
     void aReadWithoutProgressIsToldInThePanel()
     {
         handler()->splitAction()->trigger();
@@ -181,7 +181,7 @@ private slots:
         script.close();
         QVERIFY(QFile::setPermissions(stalled, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         ZuOutsideImageFile::setDecoderProgram(stalled);
-        ZuOutsideImageFile::setStallLimitMs(300);
+        ZuOutsideImageFile::setStallLimitMs(2000);
         const QString path = SplitViewWindow::writeFile(m_dir, QStringLiteral("on-a-lost-share.png"), QSize(40, 30));
         emit m_window->signalDisplayOnSecondaryView(path);
         const bool ended = QTest::qWaitFor([this] { return handler()->loadingFilePath().isEmpty(); }, 60000);
@@ -191,7 +191,7 @@ private slots:
         QVERIFY(handler()->notice()->isVisible());
         const QString told = ZuDisplayText::plain(handler()->notice()->text());
         QVERIFY2(told.startsWith(QStringLiteral("on-a-lost-share.png is not shown.\n"))
-                     && told.contains(QStringLiteral("its read made no progress for 0.3")),
+                     && told.contains(QStringLiteral("its read made no progress for 2\u00A0s")),
                  qPrintable(told));
         QVERIFY(!waitCursorShown());
     }

@@ -213,14 +213,14 @@ private slots:
 
     // A read that uses no processor time at all for the stall limit (a file on a share whose server
     // went away) is refused by name, through one decoder and in a session; here a stand-in that
-    // waits for ever under a limit lowered to a moment.
+    // waits for ever under a limit lowered to two seconds.
     void aReadWithoutProgressIsRefused()
     {
         const QString program = writtenFile(m_dir.filePath(QStringLiteral("stalled.sh")),
                                             "#!/bin/sh\nprintf ORVIMGD1\nexec sleep 1000\n");
         QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         ZuOutsideImageFile::setDecoderProgram(program);
-        ZuOutsideImageFile::setStallLimitMs(300);
+        ZuOutsideImageFile::setStallLimitMs(2000);
         // A bound only to tell a refusal from a read held for ever.
         std::atomic_bool stop{false};
         QTimer::singleShot(60000, [&stop] { stop = true; });
@@ -239,7 +239,7 @@ private slots:
         ZuOutsideImageFile::setDecoderProgram(QString());
         for (const auto& [status, name] : {std::make_pair(one, "held.png"), std::make_pair(inSession, "held.tif")})
             QVERIFY2(status.getMessage().contains(QLatin1String(name))
-                         && status.getMessage().contains(QLatin1String("its read made no progress for 0.3")),
+                         && status.getMessage().contains(QStringLiteral("its read made no progress for 2\u00A0s")),
                      qPrintable(status.getMessage()));
     }
 
