@@ -1565,6 +1565,10 @@ No video file was kept.</source>
         <source>Reading %1 was cancelled</source>
         <translation>أُلغيت قراءة %1</translation>
     </message>
+    <message>
+        <source>its read made no progress for %1&#xa0;s</source>
+        <translation>لم تتقدم قراءته طوال %1&#xa0;ث</translation>
+    </message>
 </context>
 <context>
     <name>ZuProfileSettings</name>

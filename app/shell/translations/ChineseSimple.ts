@@ -1545,6 +1545,10 @@ No video file was kept.</source>
         <source>Reading %1 was cancelled</source>
         <translation>已取消读取 %1</translation>
     </message>
+    <message>
+        <source>its read made no progress for %1&#xa0;s</source>
+        <translation>读取在 %1&#xa0;秒内没有任何进展</translation>
+    </message>
 </context>
 <context>
     <name>ZuProfileSettings</name>

@@ -1545,6 +1545,10 @@ No video file was kept.</source>
         <source>Reading %1 was cancelled</source>
         <translation>已取消讀取 %1</translation>
     </message>
+    <message>
+        <source>its read made no progress for %1&#xa0;s</source>
+        <translation>讀取在 %1&#xa0;秒內沒有任何進展</translation>
+    </message>
 </context>
 <context>
     <name>ZuProfileSettings</name>

@@ -1549,6 +1549,10 @@ No video file was kept.</translation>
         <source>Reading %1 was cancelled</source>
         <translation>Reading %1 was cancelled</translation>
     </message>
+    <message>
+        <source>its read made no progress for %1&#xa0;s</source>
+        <translation>its read made no progress for %1&#xa0;s</translation>
+    </message>
 </context>
 <context>
     <name>ZuProfileSettings</name>

@@ -1549,6 +1549,10 @@ Aucun fichier vidéo n&apos;a été conservé.</translation>
         <source>Reading %1 was cancelled</source>
         <translation>La lecture de %1 a été annulée</translation>
     </message>
+    <message>
+        <source>its read made no progress for %1&#xa0;s</source>
+        <translation>sa lecture n’a pas avancé pendant %1&#xa0;s</translation>
+    </message>
 </context>
 <context>
     <name>ZuProfileSettings</name>

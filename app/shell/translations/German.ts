@@ -1549,6 +1549,10 @@ Es blieb keine Videodatei erhalten.</translation>
         <source>Reading %1 was cancelled</source>
         <translation>Das Lesen von %1 wurde abgebrochen</translation>
     </message>
+    <message>
+        <source>its read made no progress for %1&#xa0;s</source>
+        <translation>sein Lesen kam %1&#xa0;s lang nicht voran</translation>
+    </message>
 </context>
 <context>
     <name>ZuProfileSettings</name>

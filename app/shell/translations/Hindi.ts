@@ -1549,6 +1549,10 @@ No video file was kept.</source>
         <source>Reading %1 was cancelled</source>
         <translation>%1 को पढ़ना रद्द किया गया</translation>
     </message>
+    <message>
+        <source>its read made no progress for %1&#xa0;s</source>
+        <translation>इसका पढ़ना %1&#xa0;से. तक आगे नहीं बढ़ा</translation>
+    </message>
 </context>
 <context>
     <name>ZuProfileSettings</name>

@@ -1549,6 +1549,10 @@ Nessun file video è stato conservato.</translation>
         <source>Reading %1 was cancelled</source>
         <translation>La lettura di %1 è stata annullata</translation>
     </message>
+    <message>
+        <source>its read made no progress for %1&#xa0;s</source>
+        <translation>la sua lettura non è avanzata per %1&#xa0;s</translation>
+    </message>
 </context>
 <context>
     <name>ZuProfileSettings</name>

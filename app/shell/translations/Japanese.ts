@@ -1545,6 +1545,10 @@ No video file was kept.</source>
         <source>Reading %1 was cancelled</source>
         <translation>%1 の読み込みは取り消されました</translation>
     </message>
+    <message>
+        <source>its read made no progress for %1&#xa0;s</source>
+        <translation>読み込みが %1&#xa0;秒間進みませんでした</translation>
+    </message>
 </context>
 <context>
     <name>ZuProfileSettings</name>

@@ -1545,6 +1545,10 @@ No video file was kept.</source>
         <source>Reading %1 was cancelled</source>
         <translation>%1 읽기가 취소되었습니다</translation>
     </message>
+    <message>
+        <source>its read made no progress for %1&#xa0;s</source>
+        <translation>%1초 동안 읽기가 진행되지 않았습니다</translation>
+    </message>
 </context>
 <context>
     <name>ZuProfileSettings</name>

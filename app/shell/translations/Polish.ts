@@ -1553,6 +1553,10 @@ Nie zachowano żadnego pliku wideo.</translation>
         <source>Reading %1 was cancelled</source>
         <translation>Odczyt pliku %1 anulowano</translation>
     </message>
+    <message>
+        <source>its read made no progress for %1&#xa0;s</source>
+        <translation>jego odczyt nie posunął się przez %1&#xa0;s</translation>
+    </message>
 </context>
 <context>
     <name>ZuProfileSettings</name>

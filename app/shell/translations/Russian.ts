@@ -1553,6 +1553,10 @@ No video file was kept.</source>
         <source>Reading %1 was cancelled</source>
         <translation>Чтение файла %1 отменено</translation>
     </message>
+    <message>
+        <source>its read made no progress for %1&#xa0;s</source>
+        <translation>его чтение не продвигалось в течение %1&#xa0;с</translation>
+    </message>
 </context>
 <context>
     <name>ZuProfileSettings</name>

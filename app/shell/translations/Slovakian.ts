@@ -1553,6 +1553,10 @@ Nezostal žiadny videosúbor.</translation>
         <source>Reading %1 was cancelled</source>
         <translation>Čítanie súboru %1 bolo zrušené</translation>
     </message>
+    <message>
+        <source>its read made no progress for %1&#xa0;s</source>
+        <translation>jeho čítanie nepokročilo počas %1&#xa0;s</translation>
+    </message>
 </context>
 <context>
     <name>ZuProfileSettings</name>

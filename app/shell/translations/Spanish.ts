@@ -1549,6 +1549,10 @@ No se conservó ningún archivo de vídeo.</translation>
         <source>Reading %1 was cancelled</source>
         <translation>Se canceló la lectura de %1</translation>
     </message>
+    <message>
+        <source>its read made no progress for %1&#xa0;s</source>
+        <translation>su lectura no avanzó durante %1&#xa0;s</translation>
+    </message>
 </context>
 <context>
     <name>ZuProfileSettings</name>
