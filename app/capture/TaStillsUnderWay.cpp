@@ -82,9 +82,9 @@ QString TaStillsUnderWay::notFinished(const QString& path, qint64 waitedMs) cons
 {
     const qint64 seconds = (waitedMs + 500) / 1000;
     if (path != m_current)
-        return QCoreApplication::translate("TaStillsUnderWay", "%1 (not begun in %2 s)").arg(path).arg(seconds);
+        return QCoreApplication::translate("TaStillsUnderWay", "%1 (not begun in %2\u00A0s)").arg(path).arg(seconds);
     const double megabytes = double(m_meter.bytesWritten() - m_currentStartBytes) / (1024.0 * 1024.0);
-    return QCoreApplication::translate("TaStillsUnderWay", "%1 (not finished in %2 s; %3 MB of it were written)")
+    return QCoreApplication::translate("TaStillsUnderWay", "%1 (not finished in %2\u00A0s; %3\u00A0MB of it were written)")
         .arg(path)
         .arg(seconds)
         .arg(megabytes, 0, 'f', 1);

@@ -1203,11 +1203,11 @@ All existing measurements and annotations will be lost</source>
 <context>
     <name>TaStillsUnderWay</name>
     <message>
-        <source>%1 (not begun in %2 s)</source>
+        <source>%1 (not begun in %2&#xa0;s)</source>
         <translation>%1 (لم يبدأ خلال %2&#xa0;ث)</translation>
     </message>
     <message>
-        <source>%1 (not finished in %2 s; %3 MB of it were written)</source>
+        <source>%1 (not finished in %2&#xa0;s; %3&#xa0;MB of it were written)</source>
         <translation>%1 (لم يكتمل خلال %2&#xa0;ث؛ كُتب منه %3&#xa0;ميغابايت)</translation>
     </message>
 </context>

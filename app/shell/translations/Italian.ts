@@ -1191,11 +1191,11 @@ Tutte le misure e le annotazioni esistenti andranno perse</translation>
 <context>
     <name>TaStillsUnderWay</name>
     <message>
-        <source>%1 (not begun in %2 s)</source>
+        <source>%1 (not begun in %2&#xa0;s)</source>
         <translation>%1 (non iniziato in %2&#xa0;s)</translation>
     </message>
     <message>
-        <source>%1 (not finished in %2 s; %3 MB of it were written)</source>
+        <source>%1 (not finished in %2&#xa0;s; %3&#xa0;MB of it were written)</source>
         <translation>%1 (non terminato in %2&#xa0;s; %3&#xa0;MB scritti)</translation>
     </message>
 </context>

@@ -1188,11 +1188,11 @@ All existing measurements and annotations will be lost</source>
 <context>
     <name>TaStillsUnderWay</name>
     <message>
-        <source>%1 (not begun in %2 s)</source>
+        <source>%1 (not begun in %2&#xa0;s)</source>
         <translation>%1 (%2&#xa0;秒以内に開始されませんでした)</translation>
     </message>
     <message>
-        <source>%1 (not finished in %2 s; %3 MB of it were written)</source>
+        <source>%1 (not finished in %2&#xa0;s; %3&#xa0;MB of it were written)</source>
         <translation>%1 (%2&#xa0;秒以内に完了せず、%3&#xa0;MB を書き込み済み)</translation>
     </message>
 </context>

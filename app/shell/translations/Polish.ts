@@ -1194,11 +1194,11 @@ Wszystkie istniejące pomiary i adnotacje zostaną utracone</translation>
 <context>
     <name>TaStillsUnderWay</name>
     <message>
-        <source>%1 (not begun in %2 s)</source>
+        <source>%1 (not begun in %2&#xa0;s)</source>
         <translation>%1 (nie rozpoczęto w ciągu %2&#xa0;s)</translation>
     </message>
     <message>
-        <source>%1 (not finished in %2 s; %3 MB of it were written)</source>
+        <source>%1 (not finished in %2&#xa0;s; %3&#xa0;MB of it were written)</source>
         <translation>%1 (nie ukończono w ciągu %2&#xa0;s; zapisano %3&#xa0;MB)</translation>
     </message>
 </context>

@@ -1194,11 +1194,11 @@ All existing measurements and annotations will be lost</source>
 <context>
     <name>TaStillsUnderWay</name>
     <message>
-        <source>%1 (not begun in %2 s)</source>
+        <source>%1 (not begun in %2&#xa0;s)</source>
         <translation>%1 (не начато за %2&#xa0;с)</translation>
     </message>
     <message>
-        <source>%1 (not finished in %2 s; %3 MB of it were written)</source>
+        <source>%1 (not finished in %2&#xa0;s; %3&#xa0;MB of it were written)</source>
         <translation>%1 (не дописано за %2&#xa0;с; записано %3&#xa0;МБ)</translation>
     </message>
 </context>

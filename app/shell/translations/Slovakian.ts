@@ -1194,11 +1194,11 @@ Všetky existujúce merania a poznámky sa stratia</translation>
 <context>
     <name>TaStillsUnderWay</name>
     <message>
-        <source>%1 (not begun in %2 s)</source>
+        <source>%1 (not begun in %2&#xa0;s)</source>
         <translation>%1 (nezačaté za %2&#xa0;s)</translation>
     </message>
     <message>
-        <source>%1 (not finished in %2 s; %3 MB of it were written)</source>
+        <source>%1 (not finished in %2&#xa0;s; %3&#xa0;MB of it were written)</source>
         <translation>%1 (nedokončené za %2&#xa0;s; zapísaných %3&#xa0;MB)</translation>
     </message>
 </context>

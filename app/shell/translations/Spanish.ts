@@ -1191,11 +1191,11 @@ Se perderán todas las mediciones y anotaciones existentes</translation>
 <context>
     <name>TaStillsUnderWay</name>
     <message>
-        <source>%1 (not begun in %2 s)</source>
+        <source>%1 (not begun in %2&#xa0;s)</source>
         <translation>%1 (no empezado en %2&#xa0;s)</translation>
     </message>
     <message>
-        <source>%1 (not finished in %2 s; %3 MB of it were written)</source>
+        <source>%1 (not finished in %2&#xa0;s; %3&#xa0;MB of it were written)</source>
         <translation>%1 (no terminado en %2&#xa0;s; se escribieron %3&#xa0;MB)</translation>
     </message>
 </context>
