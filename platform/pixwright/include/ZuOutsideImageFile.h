@@ -14,6 +14,7 @@
 #include <memory>
 
 class DecoderAnswer;
+class ZuChildProcess;
 
 // Reads an image file from outside (dropped, opened, made current, a big image's source) the way
 // ZuImageFile::load does, but in a process of its own (OrvantaImageDecoder) under a budget of
@@ -84,7 +85,7 @@ private:
     ZuAppStatus handOver(ZuImage& image, ZuImageFileInfo* info);
 
     QString m_path;
-    QProcess* m_process = nullptr;
+    ZuChildProcess* m_process = nullptr;
     std::unique_ptr<DecoderAnswer> m_answer;
     ZuAppStatus m_status;
     ZuImage m_image;
