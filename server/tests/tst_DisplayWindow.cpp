@@ -93,6 +93,8 @@ private:
     std::shared_ptr<ZuRemotePipeline> m_pipeline;
     // The descriptor the server was started with, as a shell leaves one open to what it starts.
     int m_inheritedFd = -1;
+    // The display node whose window shows on the test's screen.
+    std::shared_ptr<ZuRemoteNode> m_display;
 
     QString logText() const
     {
@@ -145,8 +147,30 @@ private:
         QCOMPARE(m_server.state(), QProcess::Running);
     }
 
+    // The server started from a desktop session on that screen, with a display node whose window
+    // shows there.
+    void showWindowOn(const PrivateDisplay& screen)
+    {
+        startServer(&screen);
+        if (QTest::currentTestFailed())
+            return;
+        std::weak_ptr<ZuRemoteNode> display;
+        QVERIFY(m_pipeline->createNode(classOf(ZuNodeProxy::Display), display).isOk());
+        m_display = display.lock();
+        QVERIFY(m_display);
+        QTRY_VERIFY_WITH_TIMEOUT(windowReported(kWindowShown), kWindowMs);
+    }
+
+    // The node's reports keep its parameter up to date here.
+    bool windowReported(int state) const
+    {
+        QVariant window;
+        return m_display && m_display->getNodeParameter(kWindowParam, window).isOk() && window.toInt() == state;
+    }
+
     void stopServer()
     {
+        m_display.reset();
         m_pipeline.reset();
         m_server.terminate();
         QVERIFY(m_server.waitForFinished(kStopMs));
@@ -160,6 +184,7 @@ private slots:
 
     void cleanup()
     {
+        m_display.reset();
         m_pipeline.reset();
         if (m_server.state() != QProcess::NotRunning) {
             m_server.kill();
@@ -193,25 +218,15 @@ private slots:
         PrivateDisplay screen;
         if (!screen.start(kStartMs))
             QSKIP(qPrintable(QStringLiteral("no X server of the test's own: ") + screen.why()));
-        startServer(&screen);
+        showWindowOn(screen);
         if (QTest::currentTestFailed())
             return;
-        std::weak_ptr<ZuRemoteNode> display;
-        QVERIFY(m_pipeline->createNode(classOf(ZuNodeProxy::Display), display).isOk());
-        const std::shared_ptr<ZuRemoteNode> node = display.lock();
-        QVERIFY(node);
-        // The node's reports keep its parameter up to date here.
-        const auto windowReported = [&node](int state) {
-            QVariant window;
-            return node->getNodeParameter(kWindowParam, window).isOk() && window.toInt() == state;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(windowReported(kWindowShown), kWindowMs);
         QVERIFY2(childrenOf(m_server.processId()).contains(kWindowCommand),
                  qPrintable(childrenOf(m_server.processId()).join(QLatin1Char(' '))));
 
         std::weak_ptr<ZuRemoteNode> microscope;
         QVERIFY(m_pipeline->createNode(classOf(ZuNodeProxy::Microscope), microscope).isOk());
-        QVERIFY(m_pipeline->connectNodes(microscope, display).isOk());
+        QVERIFY(m_pipeline->connectNodes(microscope, m_display).isOk());
         QVERIFY(microscope.lock()->setControlData(QJsonObject{{QStringLiteral("command"),
                                                                QJsonObject{{QStringLiteral("cmd"), QStringLiteral("play")}}}})
                     .isOk());
@@ -234,18 +249,9 @@ private slots:
         PrivateDisplay screen;
         if (!screen.start(kStartMs))
             QSKIP(qPrintable(QStringLiteral("no X server of the test's own: ") + screen.why()));
-        startServer(&screen);
+        showWindowOn(screen);
         if (QTest::currentTestFailed())
             return;
-        std::weak_ptr<ZuRemoteNode> display;
-        QVERIFY(m_pipeline->createNode(classOf(ZuNodeProxy::Display), display).isOk());
-        const std::shared_ptr<ZuRemoteNode> node = display.lock();
-        QVERIFY(node);
-        const auto windowReported = [&node](int state) {
-            QVariant window;
-            return node->getNodeParameter(kWindowParam, window).isOk() && window.toInt() == state;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(windowReported(kWindowShown), kWindowMs);
         const qint64 window = windowProcessOf(m_server.processId());
         QVERIFY(window > 0);
         QVERIFY2(ProcessInspection::openDescriptors(m_server.processId()).contains(m_inheritedFd),
