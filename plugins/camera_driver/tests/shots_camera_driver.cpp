@@ -34,6 +34,7 @@
 #include "ZuDeviceDirector.h"
 #include "ZuPhotoDevice.h"
 #include "ZuPhotoDeviceDriver.h"
+#include "ZuPipelineError.h"
 
 #include <QAction>
 #include <QApplication>
@@ -152,6 +153,16 @@ void shootDisplayWindowEnds(TaScreenshotSession& session, QWidget* window, DvPli
     }
 }
 
+// The box that tells of a camera server started without a desktop session: its display refused,
+// the picture shown in the program only. Nothing failed, so it is an information.
+void shootServerWithoutScreen(TaScreenshotSession& session, TaGuiMainWindow* window)
+{
+    const ZuAppStatus refused(ZuAppStatus::Error, ZuPipelineError::NoScreen, QStringLiteral("No screen"),
+                              QStringLiteral("ZuRemoteSession::createNode"));
+    const ZuAppStatus told = DvPlineCamera::displayRefusal(refused, QStringLiteral("192.168.1.20"));
+    session.shootModal(QStringLiteral("server-without-screen"), [&told, window] { showStatusMessageBox(told, window); });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -264,6 +275,7 @@ int main(int argc, char** argv)
     else
         session.fail(QStringLiteral("No network camera driver"));
     shootSecondProgram(session, window);
+    shootServerWithoutScreen(session, window);
 
     window->close();
     delete window;
