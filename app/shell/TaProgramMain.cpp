@@ -10,6 +10,7 @@
 #include "TaDataFolderCheck.h"
 #include "TaDisplayScaling.h"
 #include "TaDisplayUnreachable.h"
+#include "TaEndOfRun.h"
 #include "TaFileDialogTexts.h"
 #include "TaGuiMainWindow.h"
 #include "TaGuiTitleBarStrip.h"
@@ -174,7 +175,10 @@ public:
     TerminationReader()
     {
         QObject::connect(&m_signals, &TaTerminationSignals::terminationRequested, QCoreApplication::instance(),
-                         [] { TaCloseCoordinator::requestClose(); });
+                         [](int signalNumber) {
+                             TaEndOfRun::setClosingSignal(signalNumber);
+                             TaCloseCoordinator::requestClose();
+                         });
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "ZuFileError.h"
 
 #include "ZuDisplayText.h"
+#include "ZuFileName.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -49,6 +50,8 @@ const Reason kReasons[] = {
     {ETIMEDOUT, QT_TRANSLATE_NOOP("ZuFileError", "the disk did not answer in time")},
     {ENXIO, QT_TRANSLATE_NOOP("ZuFileError", "the device is not available")},
     {ENODEV, QT_TRANSLATE_NOOP("ZuFileError", "the device is not available")},
+    // A write broken off because the program ends (ZuWriteMeter).
+    {ECANCELED, QT_TRANSLATE_NOOP("ZuFileError", "the writing was broken off")},
 };
 
 // The system's own words for an error the table does not know, in the C library's language.
@@ -84,7 +87,7 @@ QString ZuFileError::lockReason(int errorNumber)
 QString ZuFileError::whyUnreadable(const QString& path)
 {
     // Not blocking: a named pipe would wait for a writer.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int fd = ::open(ZuFileName::toBytes(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         return reason(errno);
     struct stat info;
