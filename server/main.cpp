@@ -12,6 +12,6 @@ int main(int argc, char* argv[])
 {
     TaServerProgram::prepareDisplay();
     TaServerLog log;
-    QApplication app(argc, argv);
-    return TaServerProgram(log).run(app);
+    const std::unique_ptr<QApplication> app = TaServerProgram::openApplication(argc, argv);
+    return TaServerProgram(log).run(*app);
 }

@@ -9,6 +9,7 @@
 #include "TaCommandLineOptions.h"
 #include "TaDataFolderCheck.h"
 #include "TaDisplayScaling.h"
+#include "TaDisplayUnreachable.h"
 #include "TaEndOfRun.h"
 #include "TaFileDialogTexts.h"
 #include "TaGuiMainWindow.h"
@@ -252,7 +253,9 @@ int orvantaMain(int argc, char** argv)
         ignored.logStatus();
     }
 
-    auto firstApplication = std::make_unique<QApplication>(argc, argv);
+    // No profile is chosen yet: a display that cannot be reached is told in the system's language.
+    auto firstApplication =
+        TaDisplayUnreachable::openApplication(argc, argv, ZuAppSettings::getSystemLanguageName());
     // Held until this function returns.
     TaSingleInstanceGuard guard(ZuAppSettings::getAppDataPath());
     {
@@ -291,7 +294,9 @@ int orvantaMain(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "windows:darkmode=2");
 #endif
 
-    QApplication application(argc, argv);
+    const std::unique_ptr<QApplication> lastingApplication =
+        TaDisplayUnreachable::openApplication(argc, argv, TaQtTranslations::configuredLanguage());
+    QApplication& application = *lastingApplication;
     const TerminationReader termination;
     // The boxes of the rest of the start-up speak the profile's language.
     auto profileLanguage = std::make_unique<TaStartupLanguage>(TaQtTranslations::configuredLanguage());

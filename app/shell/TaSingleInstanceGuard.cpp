@@ -102,7 +102,7 @@ TaSingleInstanceGuard::Result TaSingleInstanceGuard::acquire()
         return Result::AlreadyRunning;
     m_error = QCoreApplication::translate("TaSingleInstanceGuard",
                                           "Cannot lock the data folder %1 (%2), nor the file %3 in it (%4)")
-                  .arg(ZuDisplayText::path(m_folder), ZuFileError::reason(folderError), kLockFileName,
-                       ZuFileError::reason(fileError));
+                  .arg(ZuDisplayText::path(m_folder), ZuFileError::lockReason(folderError), kLockFileName,
+                       ZuFileError::lockReason(fileError));
     return Result::Failed;
 }

@@ -10,6 +10,7 @@
 #include "ZuAppSettings.h"
 #include "ZuDeviceDirector.h"
 #include "ZuDisplayLoss.h"
+#include "ZuDisplayOpening.h"
 #include "ZuImage.h"
 #include "ZuLocalPipeline.h"
 #include "ZuUnattendedRun.h"
@@ -18,6 +19,8 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QThread>
+
+#include <cstdio>
 
 void TaServerProgram::prepareDisplay()
 {
@@ -37,6 +40,24 @@ void TaServerProgram::prepareDisplay()
         if (application && QThread::currentThread() == application->thread())
             TaServerProfile::store();
     });
+}
+
+std::unique_ptr<QApplication> TaServerProgram::openApplication(int& argc, char** argv)
+{
+    // Its log is not open yet: the line goes to standard error.
+    const ZuDisplayOpening opening([](const QString&) {
+        const QString display = ZuDisplayOpening::displayName();
+        const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+        const QString line = display.isEmpty()
+            ? QStringLiteral("The camera server does not start: QT_QPA_PLATFORM=%1 asks for a display, and none is "
+                             "named (DISPLAY is not set)")
+                  .arg(platform)
+            : QStringLiteral("The camera server does not start: it cannot reach the display %1 that "
+                             "QT_QPA_PLATFORM=%2 asks for")
+                  .arg(display, platform);
+        std::fputs((line + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+    });
+    return std::make_unique<QApplication>(argc, argv);
 }
 
 TaServerProgram::TaServerProgram(TaServerLog& log) : m_log(log) {}

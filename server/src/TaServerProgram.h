@@ -29,6 +29,9 @@ public:
     // (its log says so, its settings are written), never by running destructors under the threads
     // that serve. Call before the application object exists.
     static void prepareDisplay();
+    // The application object. A platform named whose display cannot be reached ends the server
+    // with a line on standard error and ZuDisplayOpening::kExitCode, in place of Qt's abort.
+    static std::unique_ptr<QApplication> openApplication(int& argc, char** argv);
     // The exit code of a start-up failure: its status code when that is a valid non-zero exit
     // code, else 1, so that a failure never reads as success.
     static int exitCodeOf(const ZuAppStatus& failure);

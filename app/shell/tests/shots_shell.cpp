@@ -2,7 +2,8 @@
 // live view, after a still, in every capture mode, with the XY scan panel set up and with a
 // finished XY scan mosaic, the preferences with each of their pages, the file-save options, the
 // About box, the licence notes, Save As, the open UserProfile, File, View and Service menus, the
-// profile name and password dialogs, the log's Info, Warning and Error boxes, the calibration
+// profile name and password dialogs, the log's Info, Warning and Error boxes, the box of a start
+// whose data folder cannot be locked, the box of a file whose decoder was killed, the calibration
 // question before a still and the question before a still replaces a file.
 // Run by scripts/screenshots.sh under Xvfb.
 #include "PrefStorageIndividualOptions.h"
@@ -22,7 +23,9 @@
 #include "ZuDisplayText.h"
 #include "ZuFileError.h"
 #include "ZuKernelData.h"
+#include "ZuImage.h"
 #include "ZuMediaInfo.h"
+#include "ZuOutsideImageFile.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -208,6 +211,47 @@ void shootLogBoxes(TaScreenshotSession& session, QWidget* window)
     }
 }
 
+// A start on a data folder whose file system has no locks: the box names both reasons in words.
+void shootUnguardedStartBox(TaScreenshotSession& session)
+{
+    const QString program = ZuAppSettings::getProgramName();
+    const QString why = QCoreApplication::translate("TaSingleInstanceGuard",
+                                                    "Cannot lock the data folder %1 (%2), nor the file %3 in it (%4)")
+                            .arg(ZuDisplayText::path(ZuAppSettings::getAppDataPath()), ZuFileError::lockReason(EINVAL),
+                                 QStringLiteral("instance.lock"), ZuFileError::lockReason(ENOLCK));
+    const ZuAppStatus status(ZuAppStatus::Error, 0,
+                             QCoreApplication::translate("main",
+                                                         "%1 does not start: it cannot make sure that no other %1 uses "
+                                                         "its data folder at the same time.\n%2.")
+                                 .arg(program, why),
+                             QStringLiteral("main"));
+    session.shootModal(QStringLiteral("unguarded-start-box"), [&status] { showStatusMessageBox(status, nullptr); });
+}
+
+// A file opened from outside whose decoder was killed (by the operator, or by the system short of
+// memory): the box says so, through a decoder that kills itself.
+void shootDecoderKilledBox(TaScreenshotSession& session, QWidget* window)
+{
+    const QString decoder = session.dataFolder() + QStringLiteral("/killed-decoder.sh");
+    QFile script(decoder);
+    if (!script.open(QIODevice::WriteOnly) || script.write("#!/bin/sh\nkill -KILL $$\n") < 0) {
+        session.fail(QStringLiteral("No decoder script %1").arg(decoder));
+        return;
+    }
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ZuOutsideImageFile::setDecoderProgram(decoder);
+    ZuImage image;
+    const ZuAppStatus status =
+        ZuOutsideImageFile::load(ZuAppSettings::getUserImagesPath() + QStringLiteral("/Sample 12.png"), image);
+    ZuOutsideImageFile::setDecoderProgram(QString());
+    if (!status.isError()) {
+        session.fail(QStringLiteral("A killed decoder read the file"));
+        return;
+    }
+    session.shootModal(QStringLiteral("decoder-killed-box"), [&status, window] { showStatusMessageBox(status, window); });
+}
+
 // With "SB_Settings_ConfirmCalibration" a still first asks whether the calibration shown is right.
 void shootCalibrationWarning(TaScreenshotSession& session, TaGuiMainWindow* window)
 {
@@ -369,6 +413,8 @@ int main(int argc, char** argv)
     shootMenus(session, menuBar);
     shootProfileDialogs(session, menuBar);
     shootLogBoxes(session, window);
+    shootUnguardedStartBox(session);
+    shootDecoderKilledBox(session, window);
     shootCalibrationWarning(session, window);
     shootStillFileExists(session, window);
 

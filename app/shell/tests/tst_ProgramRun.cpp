@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
 
 namespace {
@@ -42,6 +43,9 @@ struct Run
     bool readOnlyDataFolder = false;
     // Not empty: the data folder instead of the test's.
     QString dataFolder;
+    // Set: no platform is named and DISPLAY is this one (empty: none), as in a shell outside any
+    // desktop session or one whose X server has gone.
+    std::optional<QString> bareDisplay;
 };
 
 // Whether this computer lets a program have a mount namespace of its own in which a folder is
@@ -96,6 +100,12 @@ private:
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         if (run.display)
             environment = run.display->environment(environment);
+        if (run.bareDisplay) {
+            for (const char* platform : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "DISPLAY"})
+                environment.remove(platform);
+            if (!run.bareDisplay->isEmpty())
+                environment.insert("DISPLAY", *run.bareDisplay);
+        }
         // A runtime folder of the run's own (the owner's alone), so that Qt has nothing to say
         // about a missing one.
         environment.insert("XDG_RUNTIME_DIR", m_dataDir->path());
@@ -394,6 +404,43 @@ private slots:
         QVERIFY2(logText().contains("the display ended, and the program with it"), qPrintable(logText()));
         QVERIFY(!logText().contains("Session finished"));
         QVERIFY(QFileInfo::exists(profiles() + "/current.ini"));
+    }
+
+    // A start without a display it can reach (none named, or one nobody serves): the program says
+    // so in a line of its own, on standard error and in the log, and ends with 1, where Qt would
+    // abort with a core. Without a window it needs none.
+    void aStartWithoutItsDisplaySaysSo_data()
+    {
+        QTest::addColumn<bool>("displayNamed");
+        QTest::addColumn<bool>("noGui");
+        QTest::newRow("no display named") << false << false;
+        QTest::newRow("a display nobody serves") << true << false;
+        QTest::newRow("-nogui, no display named") << false << true;
+    }
+    void aStartWithoutItsDisplaySaysSo()
+    {
+        QFETCH(bool, displayNamed);
+        QFETCH(bool, noGui);
+        Run run;
+        run.noGui = noGui;
+        run.lang = "en_GB.UTF-8";
+        run.bareDisplay = displayNamed ? PrivateDisplay::unserved() : QString();
+        QProcess program;
+        start(program, run);
+        if (noGui) {
+            waitUntilRunning();
+            stop(program);
+            return;
+        }
+        QVERIFY(program.waitForFinished(60000));
+        const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        const QString line = displayNamed
+            ? QString("ORVANTA does not start: it cannot reach the display %1.").arg(*run.bareDisplay)
+            : QString("ORVANTA does not start: no display is named to show its window on (DISPLAY is not set).");
+        QVERIFY2(errors.trimmed().endsWith(line), qPrintable(errors));
+        QVERIFY2(logText().contains(line), qPrintable(logText()));
     }
 
     void killedRunIsNoticedAtTheNextStart()

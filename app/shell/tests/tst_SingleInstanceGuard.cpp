@@ -1,7 +1,6 @@
 #include "TaSingleInstanceGuard.h"
 
 #include "ZuDisplayText.h"
-#include "ZuFileError.h"
 
 #include <QtTest>
 #include <QProcess>
@@ -10,6 +9,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
 
 namespace {
@@ -177,17 +177,33 @@ private slots:
     }
 
     // Neither the folder nor its lock file (a folder stands in its place) can be locked: the guard
-    // fails and names both reasons.
+    // fails and names both reasons, in words (a file system without locks says so, whatever error
+    // number it gives; an error the program does not know is named in the system's words).
+    void neitherLockGivesBothReasons_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("EIO") << EIO << "the disk reports an input/output error";
+        QTest::newRow("EINVAL") << EINVAL << "the disk does not support locks";
+        QTest::newRow("EOPNOTSUPP") << EOPNOTSUPP << "the disk does not support locks";
+        QTest::newRow("ENOLCK") << ENOLCK << "no locks are available on the disk";
+        QTest::newRow("EBADF") << EBADF
+                               << QStringLiteral("the system reports: %1 (error %2)")
+                                      .arg(QString::fromLocal8Bit(std::strerror(EBADF)))
+                                      .arg(EBADF);
+    }
     void neitherLockGivesBothReasons()
     {
+        QFETCH(int, error);
+        QFETCH(QString, reason);
         QVERIFY(QDir(dataFolder()).mkdir(QStringLiteral("instance.lock")));
-        g_folderLockError = EIO;
+        g_folderLockError = error;
         TaSingleInstanceGuard guard(dataFolder(), failingFolderLock);
         QCOMPARE(guard.acquire(), TaSingleInstanceGuard::Result::Failed);
         QVERIFY(!guard.isHeld());
         QCOMPARE(guard.errorString(),
-                 QStringLiteral("Cannot lock the data folder %1 (%2), nor the file instance.lock in it (%3)")
-                     .arg(ZuDisplayText::path(dataFolder()), ZuFileError::reason(EIO), ZuFileError::reason(EISDIR)));
+                 QStringLiteral("Cannot lock the data folder %1 (%2), nor the file instance.lock in it (it is a folder)")
+                     .arg(ZuDisplayText::path(dataFolder()), reason));
     }
 };
 

@@ -1374,10 +1374,6 @@ No video file was kept.</source>
         <translation>لا تتوفر ذاكرة كافية</translation>
     </message>
     <message>
-        <source>the system reports error %1</source>
-        <translation>يبلغ النظام عن الخطأ %1</translation>
-    </message>
-    <message>
         <source>the file cannot be read</source>
         <translation>تتعذر قراءة الملف</translation>
     </message>
@@ -1400,6 +1396,38 @@ No video file was kept.</source>
     <message>
         <source>the writing was broken off</source>
         <translation>قُطعت الكتابة</translation>
+    </message>
+    <message>
+        <source>the disk does not allow this name or operation</source>
+        <translation>القرص لا يسمح بهذا الاسم أو بهذه العملية</translation>
+    </message>
+    <message>
+        <source>the disk does not support this operation</source>
+        <translation>القرص لا يدعم هذه العملية</translation>
+    </message>
+    <message>
+        <source>no locks are available on the disk</source>
+        <translation>لا تتوفر أقفال على القرص</translation>
+    </message>
+    <message>
+        <source>the network disk no longer knows the file</source>
+        <translation>قرص الشبكة لم يعد يعرف الملف</translation>
+    </message>
+    <message>
+        <source>the disk did not answer in time</source>
+        <translation>لم يستجب القرص في الوقت المناسب</translation>
+    </message>
+    <message>
+        <source>the device is not available</source>
+        <translation>الجهاز غير متوفر</translation>
+    </message>
+    <message>
+        <source>the system reports: %1 (error %2)</source>
+        <translation>يبلغ النظام: %1 (الخطأ %2)</translation>
+    </message>
+    <message>
+        <source>the disk does not support locks</source>
+        <translation>القرص لا يدعم الأقفال</translation>
     </message>
 </context>
 <context>
@@ -1569,6 +1597,10 @@ No video file was kept.</source>
         <source>its read made no progress for %1&#xa0;s</source>
         <translation>لم تتقدم قراءته طوال %1&#xa0;ث</translation>
     </message>
+    <message>
+        <source>%1 was not read: its decoder was killed from outside the program (by the operator, or by the system when memory ran short)</source>
+        <translation>لم تتم قراءة %1: أُنهي مفكك ترميزه قسرًا من خارج البرنامج (من قبل المشغّل، أو من قبل النظام عند نفاد الذاكرة)</translation>
+    </message>
 </context>
 <context>
     <name>ZuProfileSettings</name>
@@ -1707,6 +1739,14 @@ No video file was kept.</source>
 The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
         <translation>%1.
 يعمل البرنامج، لكن لا يمكن حفظ إعدادات هذه الجلسة ولا يمكن تسجيل أي شيء في السجل.</translation>
+    </message>
+    <message>
+        <source>%1 does not start: it cannot reach the display %2.</source>
+        <translation>لا يبدأ %1: لا يمكنه الوصول إلى شاشة العرض %2.</translation>
+    </message>
+    <message>
+        <source>%1 does not start: no display is named to show its window on (DISPLAY is not set).</source>
+        <translation>لا يبدأ %1: لم تُحدَّد شاشة عرض لإظهار نافذته عليها (DISPLAY غير مضبوط).</translation>
     </message>
 </context>
 </TS>

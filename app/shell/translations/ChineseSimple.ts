@@ -1359,10 +1359,6 @@ No video file was kept.</source>
         <translation>内存不足</translation>
     </message>
     <message>
-        <source>the system reports error %1</source>
-        <translation>系统报告错误 %1</translation>
-    </message>
-    <message>
         <source>the file cannot be read</source>
         <translation>无法读取文件</translation>
     </message>
@@ -1385,6 +1381,38 @@ No video file was kept.</source>
     <message>
         <source>the writing was broken off</source>
         <translation>写入已中断</translation>
+    </message>
+    <message>
+        <source>the disk does not allow this name or operation</source>
+        <translation>磁盘不允许此名称或此操作</translation>
+    </message>
+    <message>
+        <source>the disk does not support this operation</source>
+        <translation>磁盘不支持此操作</translation>
+    </message>
+    <message>
+        <source>no locks are available on the disk</source>
+        <translation>磁盘上没有可用的锁</translation>
+    </message>
+    <message>
+        <source>the network disk no longer knows the file</source>
+        <translation>网络磁盘已不再识别该文件</translation>
+    </message>
+    <message>
+        <source>the disk did not answer in time</source>
+        <translation>磁盘未及时响应</translation>
+    </message>
+    <message>
+        <source>the device is not available</source>
+        <translation>设备不可用</translation>
+    </message>
+    <message>
+        <source>the system reports: %1 (error %2)</source>
+        <translation>系统报告：%1（错误 %2）</translation>
+    </message>
+    <message>
+        <source>the disk does not support locks</source>
+        <translation>磁盘不支持锁</translation>
     </message>
 </context>
 <context>
@@ -1549,6 +1577,10 @@ No video file was kept.</source>
         <source>its read made no progress for %1&#xa0;s</source>
         <translation>读取在 %1&#xa0;秒内没有任何进展</translation>
     </message>
+    <message>
+        <source>%1 was not read: its decoder was killed from outside the program (by the operator, or by the system when memory ran short)</source>
+        <translation>%1 未被读取：其解码器被程序外部强行终止（由操作员，或由系统在内存不足时）</translation>
+    </message>
 </context>
 <context>
     <name>ZuProfileSettings</name>
@@ -1682,6 +1714,14 @@ No video file was kept.</source>
 The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
         <translation>%1。
 程序可以运行，但无法保存本次会话的设置，也无法写入日志。</translation>
+    </message>
+    <message>
+        <source>%1 does not start: it cannot reach the display %2.</source>
+        <translation>%1 未启动：无法连接到显示器 %2。</translation>
+    </message>
+    <message>
+        <source>%1 does not start: no display is named to show its window on (DISPLAY is not set).</source>
+        <translation>%1 未启动：未指定用于显示其窗口的显示器（未设置 DISPLAY）。</translation>
     </message>
 </context>
 </TS>

@@ -1359,10 +1359,6 @@ No video file was kept.</source>
         <translation>記憶體不足</translation>
     </message>
     <message>
-        <source>the system reports error %1</source>
-        <translation>系統回報錯誤 %1</translation>
-    </message>
-    <message>
         <source>the file cannot be read</source>
         <translation>無法讀取檔案</translation>
     </message>
@@ -1385,6 +1381,38 @@ No video file was kept.</source>
     <message>
         <source>the writing was broken off</source>
         <translation>寫入已中斷</translation>
+    </message>
+    <message>
+        <source>the disk does not allow this name or operation</source>
+        <translation>磁碟不允許此名稱或此操作</translation>
+    </message>
+    <message>
+        <source>the disk does not support this operation</source>
+        <translation>磁碟不支援此操作</translation>
+    </message>
+    <message>
+        <source>no locks are available on the disk</source>
+        <translation>磁碟上沒有可用的鎖定</translation>
+    </message>
+    <message>
+        <source>the network disk no longer knows the file</source>
+        <translation>網路磁碟已不再識別該檔案</translation>
+    </message>
+    <message>
+        <source>the disk did not answer in time</source>
+        <translation>磁碟未及時回應</translation>
+    </message>
+    <message>
+        <source>the device is not available</source>
+        <translation>裝置無法使用</translation>
+    </message>
+    <message>
+        <source>the system reports: %1 (error %2)</source>
+        <translation>系統回報：%1（錯誤 %2）</translation>
+    </message>
+    <message>
+        <source>the disk does not support locks</source>
+        <translation>磁碟不支援鎖定</translation>
     </message>
 </context>
 <context>
@@ -1549,6 +1577,10 @@ No video file was kept.</source>
         <source>its read made no progress for %1&#xa0;s</source>
         <translation>讀取在 %1&#xa0;秒內沒有任何進展</translation>
     </message>
+    <message>
+        <source>%1 was not read: its decoder was killed from outside the program (by the operator, or by the system when memory ran short)</source>
+        <translation>%1 未被讀取：其解碼器遭程式外部強制終止（由操作員，或由系統在記憶體不足時）</translation>
+    </message>
 </context>
 <context>
     <name>ZuProfileSettings</name>
@@ -1682,6 +1714,14 @@ No video file was kept.</source>
 The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
         <translation>%1。
 程式可以執行，但無法儲存本次工作階段的設定，也無法寫入記錄。</translation>
+    </message>
+    <message>
+        <source>%1 does not start: it cannot reach the display %2.</source>
+        <translation>%1 未啟動：無法連線到顯示器 %2。</translation>
+    </message>
+    <message>
+        <source>%1 does not start: no display is named to show its window on (DISPLAY is not set).</source>
+        <translation>%1 未啟動：未指定用於顯示其視窗的顯示器（未設定 DISPLAY）。</translation>
     </message>
 </context>
 </TS>

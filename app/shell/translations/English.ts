@@ -1362,10 +1362,6 @@ No video file was kept.</translation>
         <translation>there is not enough memory</translation>
     </message>
     <message>
-        <source>the system reports error %1</source>
-        <translation>the system reports error %1</translation>
-    </message>
-    <message>
         <source>the file cannot be read</source>
         <translation>the file cannot be read</translation>
     </message>
@@ -1388,6 +1384,38 @@ No video file was kept.</translation>
     <message>
         <source>the writing was broken off</source>
         <translation>the writing was broken off</translation>
+    </message>
+    <message>
+        <source>the disk does not allow this name or operation</source>
+        <translation>the disk does not allow this name or operation</translation>
+    </message>
+    <message>
+        <source>the disk does not support this operation</source>
+        <translation>the disk does not support this operation</translation>
+    </message>
+    <message>
+        <source>no locks are available on the disk</source>
+        <translation>no locks are available on the disk</translation>
+    </message>
+    <message>
+        <source>the network disk no longer knows the file</source>
+        <translation>the network disk no longer knows the file</translation>
+    </message>
+    <message>
+        <source>the disk did not answer in time</source>
+        <translation>the disk did not answer in time</translation>
+    </message>
+    <message>
+        <source>the device is not available</source>
+        <translation>the device is not available</translation>
+    </message>
+    <message>
+        <source>the system reports: %1 (error %2)</source>
+        <translation>the system reports: %1 (error %2)</translation>
+    </message>
+    <message>
+        <source>the disk does not support locks</source>
+        <translation>the disk does not support locks</translation>
     </message>
 </context>
 <context>
@@ -1553,6 +1581,10 @@ No video file was kept.</translation>
         <source>its read made no progress for %1&#xa0;s</source>
         <translation>its read made no progress for %1&#xa0;s</translation>
     </message>
+    <message>
+        <source>%1 was not read: its decoder was killed from outside the program (by the operator, or by the system when memory ran short)</source>
+        <translation>%1 was not read: its decoder was killed from outside the program (by the operator, or by the system when memory ran short)</translation>
+    </message>
 </context>
 <context>
     <name>ZuProfileSettings</name>
@@ -1687,6 +1719,14 @@ No video file was kept.</translation>
 The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
         <translation>%1.
 The program runs, but the settings of this session cannot be stored and nothing can be logged.</translation>
+    </message>
+    <message>
+        <source>%1 does not start: it cannot reach the display %2.</source>
+        <translation>%1 does not start: it cannot reach the display %2.</translation>
+    </message>
+    <message>
+        <source>%1 does not start: no display is named to show its window on (DISPLAY is not set).</source>
+        <translation>%1 does not start: no display is named to show its window on (DISPLAY is not set).</translation>
     </message>
 </context>
 </TS>

@@ -1362,10 +1362,6 @@ Aucun fichier vidéo n&apos;a été conservé.</translation>
         <translation>la mémoire est insuffisante</translation>
     </message>
     <message>
-        <source>the system reports error %1</source>
-        <translation>le système signale l&apos;erreur %1</translation>
-    </message>
-    <message>
         <source>the file cannot be read</source>
         <translation>le fichier ne peut pas être lu</translation>
     </message>
@@ -1388,6 +1384,38 @@ Aucun fichier vidéo n&apos;a été conservé.</translation>
     <message>
         <source>the writing was broken off</source>
         <translation>l&apos;écriture a été interrompue</translation>
+    </message>
+    <message>
+        <source>the disk does not allow this name or operation</source>
+        <translation>le disque n&apos;autorise pas ce nom ou cette opération</translation>
+    </message>
+    <message>
+        <source>the disk does not support this operation</source>
+        <translation>le disque ne prend pas en charge cette opération</translation>
+    </message>
+    <message>
+        <source>no locks are available on the disk</source>
+        <translation>aucun verrou n&apos;est disponible sur le disque</translation>
+    </message>
+    <message>
+        <source>the network disk no longer knows the file</source>
+        <translation>le disque réseau ne connaît plus le fichier</translation>
+    </message>
+    <message>
+        <source>the disk did not answer in time</source>
+        <translation>le disque n&apos;a pas répondu à temps</translation>
+    </message>
+    <message>
+        <source>the device is not available</source>
+        <translation>le périphérique n&apos;est pas disponible</translation>
+    </message>
+    <message>
+        <source>the system reports: %1 (error %2)</source>
+        <translation>le système signale : %1 (erreur %2)</translation>
+    </message>
+    <message>
+        <source>the disk does not support locks</source>
+        <translation>le disque ne prend pas en charge les verrous</translation>
     </message>
 </context>
 <context>
@@ -1553,6 +1581,10 @@ Aucun fichier vidéo n&apos;a été conservé.</translation>
         <source>its read made no progress for %1&#xa0;s</source>
         <translation>sa lecture n’a pas avancé pendant %1&#xa0;s</translation>
     </message>
+    <message>
+        <source>%1 was not read: its decoder was killed from outside the program (by the operator, or by the system when memory ran short)</source>
+        <translation>%1 n&apos;a pas été lu : son décodeur a été arrêté de force depuis l&apos;extérieur du programme (par l&apos;opérateur, ou par le système à court de mémoire)</translation>
+    </message>
 </context>
 <context>
     <name>ZuProfileSettings</name>
@@ -1687,6 +1719,14 @@ Aucun fichier vidéo n&apos;a été conservé.</translation>
 The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
         <translation>%1.
 Le programme fonctionne, mais les paramètres de cette session ne peuvent pas être enregistrés et rien ne peut être journalisé.</translation>
+    </message>
+    <message>
+        <source>%1 does not start: it cannot reach the display %2.</source>
+        <translation>%1 ne démarre pas : il ne peut pas atteindre l&apos;affichage %2.</translation>
+    </message>
+    <message>
+        <source>%1 does not start: no display is named to show its window on (DISPLAY is not set).</source>
+        <translation>%1 ne démarre pas : aucun affichage n&apos;est indiqué pour y montrer sa fenêtre (DISPLAY n&apos;est pas défini).</translation>
     </message>
 </context>
 </TS>

@@ -1362,10 +1362,6 @@ Es blieb keine Videodatei erhalten.</translation>
         <translation>der Arbeitsspeicher reicht nicht aus</translation>
     </message>
     <message>
-        <source>the system reports error %1</source>
-        <translation>das System meldet Fehler %1</translation>
-    </message>
-    <message>
         <source>the file cannot be read</source>
         <translation>die Datei kann nicht gelesen werden</translation>
     </message>
@@ -1388,6 +1384,38 @@ Es blieb keine Videodatei erhalten.</translation>
     <message>
         <source>the writing was broken off</source>
         <translation>das Schreiben wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>the disk does not allow this name or operation</source>
+        <translation>der Datenträger erlaubt diesen Namen oder diesen Vorgang nicht</translation>
+    </message>
+    <message>
+        <source>the disk does not support this operation</source>
+        <translation>der Datenträger unterstützt diesen Vorgang nicht</translation>
+    </message>
+    <message>
+        <source>no locks are available on the disk</source>
+        <translation>auf dem Datenträger sind keine Sperren verfügbar</translation>
+    </message>
+    <message>
+        <source>the network disk no longer knows the file</source>
+        <translation>der Netzwerkdatenträger kennt die Datei nicht mehr</translation>
+    </message>
+    <message>
+        <source>the disk did not answer in time</source>
+        <translation>der Datenträger hat nicht rechtzeitig geantwortet</translation>
+    </message>
+    <message>
+        <source>the device is not available</source>
+        <translation>das Gerät ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>the system reports: %1 (error %2)</source>
+        <translation>das System meldet: %1 (Fehler %2)</translation>
+    </message>
+    <message>
+        <source>the disk does not support locks</source>
+        <translation>der Datenträger unterstützt keine Sperren</translation>
     </message>
 </context>
 <context>
@@ -1553,6 +1581,10 @@ Es blieb keine Videodatei erhalten.</translation>
         <source>its read made no progress for %1&#xa0;s</source>
         <translation>sein Lesen kam %1&#xa0;s lang nicht voran</translation>
     </message>
+    <message>
+        <source>%1 was not read: its decoder was killed from outside the program (by the operator, or by the system when memory ran short)</source>
+        <translation>%1 wurde nicht gelesen: Sein Decoder wurde von außerhalb des Programms zwangsweise beendet (vom Bediener oder vom System, als der Arbeitsspeicher knapp wurde)</translation>
+    </message>
 </context>
 <context>
     <name>ZuProfileSettings</name>
@@ -1687,6 +1719,14 @@ Es blieb keine Videodatei erhalten.</translation>
 The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
         <translation>%1.
 Das Programm läuft, aber die Einstellungen dieser Sitzung können nicht gespeichert und nichts kann protokolliert werden.</translation>
+    </message>
+    <message>
+        <source>%1 does not start: it cannot reach the display %2.</source>
+        <translation>%1 startet nicht: Es kann die Anzeige %2 nicht erreichen.</translation>
+    </message>
+    <message>
+        <source>%1 does not start: no display is named to show its window on (DISPLAY is not set).</source>
+        <translation>%1 startet nicht: Es ist keine Anzeige angegeben, auf der sein Fenster gezeigt werden kann (DISPLAY ist nicht gesetzt).</translation>
     </message>
 </context>
 </TS>

@@ -1362,10 +1362,6 @@ No video file was kept.</source>
         <translation>पर्याप्त मेमोरी नहीं है</translation>
     </message>
     <message>
-        <source>the system reports error %1</source>
-        <translation>सिस्टम त्रुटि %1 की सूचना देता है</translation>
-    </message>
-    <message>
         <source>the file cannot be read</source>
         <translation>फ़ाइल पढ़ी नहीं जा सकती</translation>
     </message>
@@ -1388,6 +1384,38 @@ No video file was kept.</source>
     <message>
         <source>the writing was broken off</source>
         <translation>लिखना बीच में रोक दिया गया</translation>
+    </message>
+    <message>
+        <source>the disk does not allow this name or operation</source>
+        <translation>डिस्क इस नाम या इस क्रिया की अनुमति नहीं देती</translation>
+    </message>
+    <message>
+        <source>the disk does not support this operation</source>
+        <translation>डिस्क इस क्रिया का समर्थन नहीं करती</translation>
+    </message>
+    <message>
+        <source>no locks are available on the disk</source>
+        <translation>डिस्क पर कोई लॉक उपलब्ध नहीं है</translation>
+    </message>
+    <message>
+        <source>the network disk no longer knows the file</source>
+        <translation>नेटवर्क डिस्क अब इस फ़ाइल को नहीं पहचानती</translation>
+    </message>
+    <message>
+        <source>the disk did not answer in time</source>
+        <translation>डिस्क ने समय पर उत्तर नहीं दिया</translation>
+    </message>
+    <message>
+        <source>the device is not available</source>
+        <translation>डिवाइस उपलब्ध नहीं है</translation>
+    </message>
+    <message>
+        <source>the system reports: %1 (error %2)</source>
+        <translation>सिस्टम सूचना देता है: %1 (त्रुटि %2)</translation>
+    </message>
+    <message>
+        <source>the disk does not support locks</source>
+        <translation>डिस्क लॉक का समर्थन नहीं करती</translation>
     </message>
 </context>
 <context>
@@ -1553,6 +1581,10 @@ No video file was kept.</source>
         <source>its read made no progress for %1&#xa0;s</source>
         <translation>इसका पढ़ना %1&#xa0;से. तक आगे नहीं बढ़ा</translation>
     </message>
+    <message>
+        <source>%1 was not read: its decoder was killed from outside the program (by the operator, or by the system when memory ran short)</source>
+        <translation>%1 पढ़ी नहीं गई: इसके डिकोडर को प्रोग्राम के बाहर से बलपूर्वक समाप्त किया गया (ऑपरेटर द्वारा, या मेमोरी कम होने पर सिस्टम द्वारा)</translation>
+    </message>
 </context>
 <context>
     <name>ZuProfileSettings</name>
@@ -1687,6 +1719,14 @@ No video file was kept.</source>
 The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
         <translation>%1।
 प्रोग्राम चलता है, लेकिन इस सत्र की सेटिंग्स सहेजी नहीं जा सकतीं और लॉग में कुछ भी नहीं लिखा जा सकता।</translation>
+    </message>
+    <message>
+        <source>%1 does not start: it cannot reach the display %2.</source>
+        <translation>%1 प्रारंभ नहीं होता: यह डिस्प्ले %2 तक नहीं पहुँच सकता।</translation>
+    </message>
+    <message>
+        <source>%1 does not start: no display is named to show its window on (DISPLAY is not set).</source>
+        <translation>%1 प्रारंभ नहीं होता: इसकी विंडो दिखाने के लिए कोई डिस्प्ले निर्दिष्ट नहीं है (DISPLAY सेट नहीं है)।</translation>
     </message>
 </context>
 </TS>

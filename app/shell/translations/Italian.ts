@@ -1362,10 +1362,6 @@ Nessun file video è stato conservato.</translation>
         <translation>la memoria non è sufficiente</translation>
     </message>
     <message>
-        <source>the system reports error %1</source>
-        <translation>il sistema segnala l&apos;errore %1</translation>
-    </message>
-    <message>
         <source>the file cannot be read</source>
         <translation>il file non può essere letto</translation>
     </message>
@@ -1388,6 +1384,38 @@ Nessun file video è stato conservato.</translation>
     <message>
         <source>the writing was broken off</source>
         <translation>la scrittura è stata interrotta</translation>
+    </message>
+    <message>
+        <source>the disk does not allow this name or operation</source>
+        <translation>il disco non consente questo nome o questa operazione</translation>
+    </message>
+    <message>
+        <source>the disk does not support this operation</source>
+        <translation>il disco non supporta questa operazione</translation>
+    </message>
+    <message>
+        <source>no locks are available on the disk</source>
+        <translation>sul disco non sono disponibili blocchi</translation>
+    </message>
+    <message>
+        <source>the network disk no longer knows the file</source>
+        <translation>il disco di rete non conosce più il file</translation>
+    </message>
+    <message>
+        <source>the disk did not answer in time</source>
+        <translation>il disco non ha risposto in tempo</translation>
+    </message>
+    <message>
+        <source>the device is not available</source>
+        <translation>il dispositivo non è disponibile</translation>
+    </message>
+    <message>
+        <source>the system reports: %1 (error %2)</source>
+        <translation>il sistema segnala: %1 (errore %2)</translation>
+    </message>
+    <message>
+        <source>the disk does not support locks</source>
+        <translation>il disco non supporta i blocchi</translation>
     </message>
 </context>
 <context>
@@ -1553,6 +1581,10 @@ Nessun file video è stato conservato.</translation>
         <source>its read made no progress for %1&#xa0;s</source>
         <translation>la sua lettura non è avanzata per %1&#xa0;s</translation>
     </message>
+    <message>
+        <source>%1 was not read: its decoder was killed from outside the program (by the operator, or by the system when memory ran short)</source>
+        <translation>%1 non è stato letto: il suo decodificatore è stato terminato forzatamente dall&apos;esterno del programma (dall&apos;operatore, o dal sistema quando la memoria scarseggiava)</translation>
+    </message>
 </context>
 <context>
     <name>ZuProfileSettings</name>
@@ -1687,6 +1719,14 @@ Nessun file video è stato conservato.</translation>
 The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
         <translation>%1.
 Il programma funziona, ma le impostazioni di questa sessione non possono essere salvate e non è possibile scrivere nel log.</translation>
+    </message>
+    <message>
+        <source>%1 does not start: it cannot reach the display %2.</source>
+        <translation>%1 non si avvia: non può raggiungere il display %2.</translation>
+    </message>
+    <message>
+        <source>%1 does not start: no display is named to show its window on (DISPLAY is not set).</source>
+        <translation>%1 non si avvia: non è indicato alcun display su cui mostrare la sua finestra (DISPLAY non è impostato).</translation>
     </message>
 </context>
 </TS>

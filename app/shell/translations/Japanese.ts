@@ -1359,10 +1359,6 @@ No video file was kept.</source>
         <translation>メモリが不足しています</translation>
     </message>
     <message>
-        <source>the system reports error %1</source>
-        <translation>システムがエラー %1 を報告しています</translation>
-    </message>
-    <message>
         <source>the file cannot be read</source>
         <translation>ファイルを読み取れません</translation>
     </message>
@@ -1385,6 +1381,38 @@ No video file was kept.</source>
     <message>
         <source>the writing was broken off</source>
         <translation>書き込みが中断されました</translation>
+    </message>
+    <message>
+        <source>the disk does not allow this name or operation</source>
+        <translation>ディスクはこの名前またはこの操作を許可していません</translation>
+    </message>
+    <message>
+        <source>the disk does not support this operation</source>
+        <translation>ディスクはこの操作に対応していません</translation>
+    </message>
+    <message>
+        <source>no locks are available on the disk</source>
+        <translation>ディスクで使用できるロックがありません</translation>
+    </message>
+    <message>
+        <source>the network disk no longer knows the file</source>
+        <translation>ネットワークディスクはこのファイルをもう認識していません</translation>
+    </message>
+    <message>
+        <source>the disk did not answer in time</source>
+        <translation>ディスクが時間内に応答しませんでした</translation>
+    </message>
+    <message>
+        <source>the device is not available</source>
+        <translation>デバイスを使用できません</translation>
+    </message>
+    <message>
+        <source>the system reports: %1 (error %2)</source>
+        <translation>システムが報告しています: %1 (エラー %2)</translation>
+    </message>
+    <message>
+        <source>the disk does not support locks</source>
+        <translation>ディスクはロックに対応していません</translation>
     </message>
 </context>
 <context>
@@ -1549,6 +1577,10 @@ No video file was kept.</source>
         <source>its read made no progress for %1&#xa0;s</source>
         <translation>読み込みが %1&#xa0;秒間進みませんでした</translation>
     </message>
+    <message>
+        <source>%1 was not read: its decoder was killed from outside the program (by the operator, or by the system when memory ran short)</source>
+        <translation>%1 は読み込まれませんでした: デコーダーがプログラムの外部から強制終了されました (操作者によって、またはメモリ不足時にシステムによって)</translation>
+    </message>
 </context>
 <context>
     <name>ZuProfileSettings</name>
@@ -1682,6 +1714,14 @@ No video file was kept.</source>
 The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
         <translation>%1。
 プログラムは動作しますが、このセッションの設定は保存できず、ログも書き込めません。</translation>
+    </message>
+    <message>
+        <source>%1 does not start: it cannot reach the display %2.</source>
+        <translation>%1 は起動しません: ディスプレイ %2 に接続できません。</translation>
+    </message>
+    <message>
+        <source>%1 does not start: no display is named to show its window on (DISPLAY is not set).</source>
+        <translation>%1 は起動しません: ウィンドウを表示するディスプレイが指定されていません (DISPLAY が設定されていません)。</translation>
     </message>
 </context>
 </TS>

@@ -1359,10 +1359,6 @@ No video file was kept.</source>
         <translation>메모리가 부족합니다</translation>
     </message>
     <message>
-        <source>the system reports error %1</source>
-        <translation>시스템에서 오류 %1이(가) 보고되었습니다</translation>
-    </message>
-    <message>
         <source>the file cannot be read</source>
         <translation>파일을 읽을 수 없습니다</translation>
     </message>
@@ -1385,6 +1381,38 @@ No video file was kept.</source>
     <message>
         <source>the writing was broken off</source>
         <translation>쓰기가 중단되었습니다</translation>
+    </message>
+    <message>
+        <source>the disk does not allow this name or operation</source>
+        <translation>디스크에서 이 이름 또는 이 작업을 허용하지 않습니다</translation>
+    </message>
+    <message>
+        <source>the disk does not support this operation</source>
+        <translation>디스크에서 이 작업을 지원하지 않습니다</translation>
+    </message>
+    <message>
+        <source>no locks are available on the disk</source>
+        <translation>디스크에서 사용할 수 있는 잠금이 없습니다</translation>
+    </message>
+    <message>
+        <source>the network disk no longer knows the file</source>
+        <translation>네트워크 디스크가 더 이상 이 파일을 알지 못합니다</translation>
+    </message>
+    <message>
+        <source>the disk did not answer in time</source>
+        <translation>디스크가 제시간에 응답하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>the device is not available</source>
+        <translation>장치를 사용할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the system reports: %1 (error %2)</source>
+        <translation>시스템 보고: %1 (오류 %2)</translation>
+    </message>
+    <message>
+        <source>the disk does not support locks</source>
+        <translation>디스크에서 잠금을 지원하지 않습니다</translation>
     </message>
 </context>
 <context>
@@ -1549,6 +1577,10 @@ No video file was kept.</source>
         <source>its read made no progress for %1&#xa0;s</source>
         <translation>%1초 동안 읽기가 진행되지 않았습니다</translation>
     </message>
+    <message>
+        <source>%1 was not read: its decoder was killed from outside the program (by the operator, or by the system when memory ran short)</source>
+        <translation>%1을(를) 읽지 못했습니다: 디코더가 프로그램 외부에서 강제 종료되었습니다(운영자에 의해, 또는 메모리가 부족할 때 시스템에 의해)</translation>
+    </message>
 </context>
 <context>
     <name>ZuProfileSettings</name>
@@ -1682,6 +1714,14 @@ No video file was kept.</source>
 The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
         <translation>%1.
 프로그램은 실행되지만 이 세션의 설정을 저장할 수 없고 로그도 기록할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 does not start: it cannot reach the display %2.</source>
+        <translation>%1을(를) 시작하지 않습니다: 디스플레이 %2에 연결할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 does not start: no display is named to show its window on (DISPLAY is not set).</source>
+        <translation>%1을(를) 시작하지 않습니다: 창을 표시할 디스플레이가 지정되지 않았습니다(DISPLAY가 설정되지 않음).</translation>
     </message>
 </context>
 </TS>

@@ -1365,10 +1365,6 @@ Nie zachowano żadnego pliku wideo.</translation>
         <translation>brakuje pamięci</translation>
     </message>
     <message>
-        <source>the system reports error %1</source>
-        <translation>system zgłasza błąd %1</translation>
-    </message>
-    <message>
         <source>the file cannot be read</source>
         <translation>nie można odczytać pliku</translation>
     </message>
@@ -1391,6 +1387,38 @@ Nie zachowano żadnego pliku wideo.</translation>
     <message>
         <source>the writing was broken off</source>
         <translation>zapis został przerwany</translation>
+    </message>
+    <message>
+        <source>the disk does not allow this name or operation</source>
+        <translation>dysk nie dopuszcza tej nazwy lub tej operacji</translation>
+    </message>
+    <message>
+        <source>the disk does not support this operation</source>
+        <translation>dysk nie obsługuje tej operacji</translation>
+    </message>
+    <message>
+        <source>no locks are available on the disk</source>
+        <translation>na dysku nie są dostępne blokady</translation>
+    </message>
+    <message>
+        <source>the network disk no longer knows the file</source>
+        <translation>dysk sieciowy nie zna już tego pliku</translation>
+    </message>
+    <message>
+        <source>the disk did not answer in time</source>
+        <translation>dysk nie odpowiedział na czas</translation>
+    </message>
+    <message>
+        <source>the device is not available</source>
+        <translation>urządzenie jest niedostępne</translation>
+    </message>
+    <message>
+        <source>the system reports: %1 (error %2)</source>
+        <translation>system zgłasza: %1 (błąd %2)</translation>
+    </message>
+    <message>
+        <source>the disk does not support locks</source>
+        <translation>dysk nie obsługuje blokad</translation>
     </message>
 </context>
 <context>
@@ -1557,6 +1585,10 @@ Nie zachowano żadnego pliku wideo.</translation>
         <source>its read made no progress for %1&#xa0;s</source>
         <translation>jego odczyt nie posunął się przez %1&#xa0;s</translation>
     </message>
+    <message>
+        <source>%1 was not read: its decoder was killed from outside the program (by the operator, or by the system when memory ran short)</source>
+        <translation>Pliku %1 nie odczytano: jego dekoder został przerwany siłą spoza programu (przez operatora lub przez system przy braku pamięci)</translation>
+    </message>
 </context>
 <context>
     <name>ZuProfileSettings</name>
@@ -1692,6 +1724,14 @@ Nie zachowano żadnego pliku wideo.</translation>
 The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
         <translation>%1.
 Program działa, ale ustawień tej sesji nie można zapisać i nic nie może trafić do dziennika.</translation>
+    </message>
+    <message>
+        <source>%1 does not start: it cannot reach the display %2.</source>
+        <translation>%1 nie uruchamia się: nie może połączyć się z wyświetlaczem %2.</translation>
+    </message>
+    <message>
+        <source>%1 does not start: no display is named to show its window on (DISPLAY is not set).</source>
+        <translation>%1 nie uruchamia się: nie wskazano wyświetlacza, na którym można pokazać jego okno (DISPLAY nie jest ustawiony).</translation>
     </message>
 </context>
 </TS>

@@ -1365,10 +1365,6 @@ No video file was kept.</source>
         <translation>недостаточно памяти</translation>
     </message>
     <message>
-        <source>the system reports error %1</source>
-        <translation>система сообщает об ошибке %1</translation>
-    </message>
-    <message>
         <source>the file cannot be read</source>
         <translation>файл не удаётся прочитать</translation>
     </message>
@@ -1391,6 +1387,38 @@ No video file was kept.</source>
     <message>
         <source>the writing was broken off</source>
         <translation>запись прервана</translation>
+    </message>
+    <message>
+        <source>the disk does not allow this name or operation</source>
+        <translation>диск не допускает такое имя или такую операцию</translation>
+    </message>
+    <message>
+        <source>the disk does not support this operation</source>
+        <translation>диск не поддерживает эту операцию</translation>
+    </message>
+    <message>
+        <source>no locks are available on the disk</source>
+        <translation>на диске нет доступных блокировок</translation>
+    </message>
+    <message>
+        <source>the network disk no longer knows the file</source>
+        <translation>сетевой диск больше не знает этот файл</translation>
+    </message>
+    <message>
+        <source>the disk did not answer in time</source>
+        <translation>диск не ответил вовремя</translation>
+    </message>
+    <message>
+        <source>the device is not available</source>
+        <translation>устройство недоступно</translation>
+    </message>
+    <message>
+        <source>the system reports: %1 (error %2)</source>
+        <translation>система сообщает: %1 (ошибка %2)</translation>
+    </message>
+    <message>
+        <source>the disk does not support locks</source>
+        <translation>диск не поддерживает блокировки</translation>
     </message>
 </context>
 <context>
@@ -1557,6 +1585,10 @@ No video file was kept.</source>
         <source>its read made no progress for %1&#xa0;s</source>
         <translation>его чтение не продвигалось в течение %1&#xa0;с</translation>
     </message>
+    <message>
+        <source>%1 was not read: its decoder was killed from outside the program (by the operator, or by the system when memory ran short)</source>
+        <translation>Файл %1 не прочитан: его декодер был принудительно завершён извне программы (оператором или системой при нехватке памяти)</translation>
+    </message>
 </context>
 <context>
     <name>ZuProfileSettings</name>
@@ -1692,6 +1724,14 @@ No video file was kept.</source>
 The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
         <translation>%1.
 Программа работает, но настройки этого сеанса не могут быть сохранены, и ничего не может быть записано в журнал.</translation>
+    </message>
+    <message>
+        <source>%1 does not start: it cannot reach the display %2.</source>
+        <translation>%1 не запускается: невозможно подключиться к дисплею %2.</translation>
+    </message>
+    <message>
+        <source>%1 does not start: no display is named to show its window on (DISPLAY is not set).</source>
+        <translation>%1 не запускается: не указан дисплей для показа его окна (DISPLAY не задан).</translation>
     </message>
 </context>
 </TS>

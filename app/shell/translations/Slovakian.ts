@@ -1365,10 +1365,6 @@ Nezostal žiadny videosúbor.</translation>
         <translation>nie je dostatok pamäte</translation>
     </message>
     <message>
-        <source>the system reports error %1</source>
-        <translation>systém hlási chybu %1</translation>
-    </message>
-    <message>
         <source>the file cannot be read</source>
         <translation>súbor sa nedá prečítať</translation>
     </message>
@@ -1391,6 +1387,38 @@ Nezostal žiadny videosúbor.</translation>
     <message>
         <source>the writing was broken off</source>
         <translation>zápis bol prerušený</translation>
+    </message>
+    <message>
+        <source>the disk does not allow this name or operation</source>
+        <translation>disk nepovoľuje tento názov alebo túto operáciu</translation>
+    </message>
+    <message>
+        <source>the disk does not support this operation</source>
+        <translation>disk nepodporuje túto operáciu</translation>
+    </message>
+    <message>
+        <source>no locks are available on the disk</source>
+        <translation>na disku nie sú k dispozícii zámky</translation>
+    </message>
+    <message>
+        <source>the network disk no longer knows the file</source>
+        <translation>sieťový disk už súbor nepozná</translation>
+    </message>
+    <message>
+        <source>the disk did not answer in time</source>
+        <translation>disk neodpovedal včas</translation>
+    </message>
+    <message>
+        <source>the device is not available</source>
+        <translation>zariadenie nie je k dispozícii</translation>
+    </message>
+    <message>
+        <source>the system reports: %1 (error %2)</source>
+        <translation>systém hlási: %1 (chyba %2)</translation>
+    </message>
+    <message>
+        <source>the disk does not support locks</source>
+        <translation>disk nepodporuje zámky</translation>
     </message>
 </context>
 <context>
@@ -1557,6 +1585,10 @@ Nezostal žiadny videosúbor.</translation>
         <source>its read made no progress for %1&#xa0;s</source>
         <translation>jeho čítanie nepokročilo počas %1&#xa0;s</translation>
     </message>
+    <message>
+        <source>%1 was not read: its decoder was killed from outside the program (by the operator, or by the system when memory ran short)</source>
+        <translation>Súbor %1 sa neprečítal: jeho dekodér bol násilne ukončený mimo programu (operátorom alebo systémom pri nedostatku pamäte)</translation>
+    </message>
 </context>
 <context>
     <name>ZuProfileSettings</name>
@@ -1692,6 +1724,14 @@ Nezostal žiadny videosúbor.</translation>
 The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
         <translation>%1.
 Program beží, ale nastavenia tejto relácie nemožno uložiť a do denníka nemožno nič zapísať.</translation>
+    </message>
+    <message>
+        <source>%1 does not start: it cannot reach the display %2.</source>
+        <translation>%1 sa nespustí: nemôže sa pripojiť k displeju %2.</translation>
+    </message>
+    <message>
+        <source>%1 does not start: no display is named to show its window on (DISPLAY is not set).</source>
+        <translation>%1 sa nespustí: nie je určený žiadny displej, na ktorom by sa zobrazilo jeho okno (DISPLAY nie je nastavený).</translation>
     </message>
 </context>
 </TS>

@@ -1362,10 +1362,6 @@ No se conservó ningún archivo de vídeo.</translation>
         <translation>no hay memoria suficiente</translation>
     </message>
     <message>
-        <source>the system reports error %1</source>
-        <translation>el sistema informa del error %1</translation>
-    </message>
-    <message>
         <source>the file cannot be read</source>
         <translation>el archivo no se puede leer</translation>
     </message>
@@ -1388,6 +1384,38 @@ No se conservó ningún archivo de vídeo.</translation>
     <message>
         <source>the writing was broken off</source>
         <translation>la escritura se interrumpió</translation>
+    </message>
+    <message>
+        <source>the disk does not allow this name or operation</source>
+        <translation>el disco no permite este nombre o esta operación</translation>
+    </message>
+    <message>
+        <source>the disk does not support this operation</source>
+        <translation>el disco no admite esta operación</translation>
+    </message>
+    <message>
+        <source>no locks are available on the disk</source>
+        <translation>no hay bloqueos disponibles en el disco</translation>
+    </message>
+    <message>
+        <source>the network disk no longer knows the file</source>
+        <translation>el disco de red ya no conoce el archivo</translation>
+    </message>
+    <message>
+        <source>the disk did not answer in time</source>
+        <translation>el disco no respondió a tiempo</translation>
+    </message>
+    <message>
+        <source>the device is not available</source>
+        <translation>el dispositivo no está disponible</translation>
+    </message>
+    <message>
+        <source>the system reports: %1 (error %2)</source>
+        <translation>el sistema informa: %1 (error %2)</translation>
+    </message>
+    <message>
+        <source>the disk does not support locks</source>
+        <translation>el disco no admite bloqueos</translation>
     </message>
 </context>
 <context>
@@ -1553,6 +1581,10 @@ No se conservó ningún archivo de vídeo.</translation>
         <source>its read made no progress for %1&#xa0;s</source>
         <translation>su lectura no avanzó durante %1&#xa0;s</translation>
     </message>
+    <message>
+        <source>%1 was not read: its decoder was killed from outside the program (by the operator, or by the system when memory ran short)</source>
+        <translation>%1 no se leyó: su decodificador fue terminado a la fuerza desde fuera del programa (por el operador, o por el sistema al faltar memoria)</translation>
+    </message>
 </context>
 <context>
     <name>ZuProfileSettings</name>
@@ -1687,6 +1719,14 @@ No se conservó ningún archivo de vídeo.</translation>
 The program runs, but the settings of this session cannot be stored and nothing can be logged.</source>
         <translation>%1.
 El programa funciona, pero la configuración de esta sesión no se puede guardar y no se puede escribir nada en el registro.</translation>
+    </message>
+    <message>
+        <source>%1 does not start: it cannot reach the display %2.</source>
+        <translation>%1 no se inicia: no puede conectar con la pantalla %2.</translation>
+    </message>
+    <message>
+        <source>%1 does not start: no display is named to show its window on (DISPLAY is not set).</source>
+        <translation>%1 no se inicia: no se indica ninguna pantalla en la que mostrar su ventana (DISPLAY no está definido).</translation>
     </message>
 </context>
 </TS>

@@ -11,8 +11,12 @@
 namespace ZuFileError {
 
 // The reason of a failed system call on a file, from its error number (errno): "access is
-// denied", "the disk is full"; an error number it does not know is named by its number.
+// denied", "the disk is full"; an error number it does not know is named in the system's words
+// (strerror) with its number.
 BASALT_EXPORT QString reason(int errorNumber);
+// The same for a failed lock of a file or folder, or the opening of it for the lock: a file
+// system without locks answers with errors that mean just that.
+BASALT_EXPORT QString lockReason(int errorNumber);
 
 // Why the file cannot be opened for reading, asked of the system once more: a failed QFile keeps
 // only its English text. A path that opens now (the cause has gone) gives a general reason.

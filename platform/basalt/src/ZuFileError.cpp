@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,9 +42,26 @@ const Reason kReasons[] = {
     {EBUSY, QT_TRANSLATE_NOOP("ZuFileError", "the file is in use")},
     {ETXTBSY, QT_TRANSLATE_NOOP("ZuFileError", "the file is in use")},
     {ENOMEM, QT_TRANSLATE_NOOP("ZuFileError", "there is not enough memory")},
+    {EINVAL, QT_TRANSLATE_NOOP("ZuFileError", "the disk does not allow this name or operation")},
+    {EOPNOTSUPP, QT_TRANSLATE_NOOP("ZuFileError", "the disk does not support this operation")},
+    {ENOSYS, QT_TRANSLATE_NOOP("ZuFileError", "the disk does not support this operation")},
+    {ENOLCK, QT_TRANSLATE_NOOP("ZuFileError", "no locks are available on the disk")},
+    {ESTALE, QT_TRANSLATE_NOOP("ZuFileError", "the network disk no longer knows the file")},
+    {ETIMEDOUT, QT_TRANSLATE_NOOP("ZuFileError", "the disk did not answer in time")},
+    {ENXIO, QT_TRANSLATE_NOOP("ZuFileError", "the device is not available")},
+    {ENODEV, QT_TRANSLATE_NOOP("ZuFileError", "the device is not available")},
     // A write broken off because the program ends (ZuWriteMeter).
     {ECANCELED, QT_TRANSLATE_NOOP("ZuFileError", "the writing was broken off")},
 };
+
+// The system's own words for an error the table does not know, in the C library's language.
+QString systemWords(int errorNumber)
+{
+    char buffer[256] = {};
+    // The GNU strerror_r: the text may be a static one rather than the buffer.
+    const char* text = ::strerror_r(errorNumber, buffer, sizeof buffer);
+    return QString::fromLocal8Bit(text ? text : buffer);
+}
 
 } // namespace
 
@@ -53,7 +71,17 @@ QString ZuFileError::reason(int errorNumber)
         if (known.errorNumber == errorNumber)
             return QCoreApplication::translate("ZuFileError", known.text);
     }
-    return QCoreApplication::translate("ZuFileError", "the system reports error %1").arg(errorNumber);
+    return QCoreApplication::translate("ZuFileError", "the system reports: %1 (error %2)")
+        .arg(systemWords(errorNumber))
+        .arg(errorNumber);
+}
+
+QString ZuFileError::lockReason(int errorNumber)
+{
+    // What flock(2) gives on a file system without locks, which means nothing else there.
+    if (errorNumber == EINVAL || errorNumber == EOPNOTSUPP || errorNumber == ENOSYS)
+        return QCoreApplication::translate("ZuFileError", "the disk does not support locks");
+    return reason(errorNumber);
 }
 
 QString ZuFileError::whyUnreadable(const QString& path)

@@ -325,6 +325,14 @@ int main(int argc, char** argv)
     ::mallopt(M_ARENA_MAX, 1);
     ::mallopt(M_MMAP_THRESHOLD, 1 << 20);
     setLimit(RLIMIT_CORE, 0, 0);
+    // The budget ends the process by SIGXCPU, which it may have inherited ignored or blocked; the
+    // kernel's SIGKILL at the hard limit would then come in its place, which the program takes
+    // for a kill from outside.
+    std::signal(SIGXCPU, SIG_DFL);
+    sigset_t budgetSignal;
+    sigemptyset(&budgetSignal);
+    sigaddset(&budgetSignal, SIGXCPU);
+    ::sigprocmask(SIG_UNBLOCK, &budgetSignal, nullptr);
     FileBudget budget(scales, session);
     // Until the first file is named, the start runs under the budget of the largest image.
     budget.startFile();

@@ -14,6 +14,7 @@
 #include <memory>
 
 class DecoderAnswer;
+class ZuChildProcess;
 class DecoderProgress;
 class QTimer;
 
@@ -100,7 +101,7 @@ private:
     ZuAppStatus handOver(ZuImage& image, ZuImageFileInfo* info);
 
     QString m_path;
-    QProcess* m_process = nullptr;
+    ZuChildProcess* m_process = nullptr;
     std::unique_ptr<DecoderAnswer> m_answer;
     std::unique_ptr<DecoderProgress> m_progress;
     QTimer* m_progressLooks = nullptr;

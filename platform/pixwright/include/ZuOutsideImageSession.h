@@ -2,6 +2,7 @@
 
 #include "PixwrightExport.h"
 #include "ZuAppStatus.h"
+#include "ZuChildProcess.h"
 #include "ZuImage.h"
 #include "ZuImageDecodeBudget.h"
 #include "ZuImageFile.h"
@@ -10,8 +11,6 @@
 
 #include <atomic>
 #include <memory>
-
-class QProcess;
 
 // Reads files from outside one after another (a big image's tiles) as ZuOutsideImageFile reads one:
 // in a decoder process, each file under the budget of the image it declares, refused by name past
@@ -45,6 +44,6 @@ private:
     bool ready();
 
     ZuImageDecodeBudget m_budget;
-    std::unique_ptr<QProcess> m_process;
+    ZuChildProcess::Owned m_process;
     int m_started = 0;
 };

@@ -31,10 +31,19 @@ ZuAppStatus DecoderAnswer::endedBy(int exitCode, QProcess::ExitStatus exitStatus
 {
     if (exitStatus != QProcess::CrashExit)
         return ZuAppStatus();
-    // A process that ended by a signal has its number as exit code.
-    if (exitCode == SIGXCPU || exitCode == SIGKILL)
+    // A process that ended by a signal has its number as exit code. Its budget ends it by SIGXCPU
+    // alone; SIGKILL comes from outside the program (the operator, the system short of memory).
+    if (exitCode == SIGXCPU)
         return refused(QCoreApplication::translate("ZuOutsideImageFile",
                                                    "it took more processor time than an image of its size needs"));
+    if (exitCode == SIGKILL)
+        return ZuAppStatus(ZuAppStatus::Error, -1,
+                           QCoreApplication::translate("ZuOutsideImageFile",
+                                                       "%1 was not read: its decoder was killed from outside the "
+                                                       "program (by the operator, or by the system when memory ran "
+                                                       "short)")
+                               .arg(ZuDisplayText::path(m_path)),
+                           kSource);
     return refused(QCoreApplication::translate("ZuOutsideImageFile", "its decoder ended abnormally"));
 }
 

@@ -43,6 +43,9 @@ private:
 
 // How often a synchronous read looks at its stop flag.
 constexpr int kDecoderStopPollMs = 50;
+// The decoder lies beside the program: a start that has not come within this never will (its
+// file on a disk that does not answer).
+constexpr int kDecoderStartMs = 60000;
 
 // A decoder process ready to start: its complaints are in its answer, what it writes besides is not
 // for the terminal.

@@ -1,6 +1,7 @@
 #include "ZuOutsideImageFile.h"
 
 #include "DecoderAnswer.h"
+#include "ZuChildProcess.h"
 #include "DecoderProgress.h"
 #include "ZuFileName.h"
 
@@ -113,7 +114,7 @@ void ZuOutsideImageFile::start(const QString& path, const ZuImageDecodeBudget& b
     m_image = ZuImage();
     m_info = ZuImageFileInfo();
     m_answer = std::make_unique<DecoderAnswer>(path);
-    m_process = new QProcess(this);
+    m_process = new ZuChildProcess(this);
     prepareDecoderProcess(*m_process);
     connect(m_process, &QProcess::readyReadStandardOutput, this, &ZuOutsideImageFile::readAnswer);
     connect(m_process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
@@ -148,15 +149,10 @@ void ZuOutsideImageFile::endProcess()
 {
     if (!m_process)
         return;
-    QProcess* process = m_process;
+    ZuChildProcess* process = m_process;
     m_process = nullptr;
-    process->disconnect(this);
-    if (process->state() != QProcess::NotRunning) {
-        process->kill();
-        // Killed, it ends at once; its answer is not waited for.
-        process->waitForFinished(-1);
-    }
-    process->deleteLater();
+    // Killed, it ends at once; its answer is not waited for.
+    ZuChildProcess::end(process);
     m_answer.reset();
     m_progress.reset();
     m_progressLooks->stop();

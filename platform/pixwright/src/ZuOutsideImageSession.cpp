@@ -19,13 +19,7 @@ ZuOutsideImageSession::~ZuOutsideImageSession()
 
 void ZuOutsideImageSession::end()
 {
-    if (!m_process)
-        return;
-    if (m_process->state() != QProcess::NotRunning) {
-        // Killed, it ends at once; what it was doing is not waited for.
-        m_process->kill();
-        m_process->waitForFinished(-1);
-    }
+    // Killed, it ends at once; what it was doing is not waited for.
     m_process.reset();
 }
 
@@ -36,13 +30,13 @@ bool ZuOutsideImageSession::ready()
         end();
     if (m_process)
         return true;
-    m_process = std::make_unique<QProcess>();
+    m_process.reset(new ZuChildProcess);
     prepareDecoderProcess(*m_process);
     ++m_started;
     m_process->start(ZuOutsideImageFile::decoderProgram(),
                      QStringList{QStringLiteral("--session")} + decoderBudgetArguments(m_budget),
                      QIODevice::ReadWrite);
-    if (!m_process->waitForStarted(-1)) {
+    if (!m_process->waitForStarted(kDecoderStartMs)) {
         end();
         return false;
     }

@@ -381,7 +381,8 @@ private slots:
             QCOMPARE(whole.takeImage().getScanLine(1)[1], uchar(0x11));
     }
 
-    // A decoder that answers more than it declared, crashes or is killed is a refusal by name.
+    // A decoder that answers more than it declared, crashes or is killed is a refusal by name, in
+    // words that say what happened.
     void aWrongDecoderIsARefusalByName_data()
     {
         QTest::addColumn<QString>("script");
@@ -393,6 +394,8 @@ private slots:
         QTest::newRow("crashed") << "kill -SEGV $$" << "ended abnormally";
         QTest::newRow("no answer") << "exit 0" << "ended abnormally";
         QTest::newRow("past its processor time") << "kill -XCPU $$" << "more processor time";
+        // Only its own budget says it took too long: SIGKILL comes from outside.
+        QTest::newRow("killed from outside") << "kill -KILL $$" << "was not read: its decoder was killed from outside";
     }
 
     void aWrongDecoderIsARefusalByName()

@@ -306,8 +306,9 @@ void TaMosvane::slotMediaLoadIcon(QString aName, ZuImage** anImage, int aWidth, 
         return;
     const QString tilePath = levelFolder.filePath(tiles.first());
     ZuImage tile;
-    // The big image may come from anywhere: its tile is a file from outside.
-    const ZuAppStatus loaded = ZuOutsideImageFile::load(tilePath, tile);
+    // The big image may come from anywhere: its tile is a file from outside, read in its decoder
+    // while the window goes on. Nothing of this object is used after the wait: it may be gone.
+    const ZuAppStatus loaded = ZuOutsideImageFile::loadWaiting(tilePath, tile);
     const QSize size = TaMosvaneMedia::previewSize(tile.getSize(), aWidth);
     if (!loaded.isOk() || tile.isNull() || !size.isValid()) {
         anError.setStatus(ZuAppStatus::Error, -1,

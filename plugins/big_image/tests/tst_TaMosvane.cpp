@@ -10,6 +10,7 @@
 #include "ZuImageTools.h"
 #include "ZuKernelData.h"
 #include "ZuMetadata.h"
+#include "ZuOutsideImageFile.h"
 #include "ZuSignalCenter.h"
 #include "support/LogLines.h"
 #include "support/SpecimenPicture.h"
@@ -19,7 +20,9 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QPluginLoader>
+#include <QScopeGuard>
 #include <QSettings>
+#include <QTimer>
 #include <QTreeView>
 #include <QtTest>
 
@@ -615,6 +618,35 @@ private slots:
         QVERIFY(!other);
         QVERIFY(missing.isError());
         QVERIFY(missing.getMessage().contains(QStringLiteral("none.msvi")));
+    }
+
+    // The tile of a preview is read while the window goes on: this decoder reads it only once a
+    // timer of the window's thread has run (else it gives up after a while), and the preview comes.
+    void aPreviewIsReadWhileTheWindowGoesOn()
+    {
+        QTemporaryDir folder;
+        const QString release = folder.filePath(QStringLiteral("release"));
+        const QString decoder = folder.filePath(QStringLiteral("waiting.sh"));
+        QVERIFY(writeFile(decoder, QStringLiteral("#!/bin/sh\ni=0\nwhile [ ! -e '%1' ]; do\n  i=$((i + 1))\n"
+                                                  "  [ $i -gt 1200 ] && exit 3\n  sleep 0.05\ndone\nexec '%2' \"$@\"\n")
+                                       .arg(release, ZuOutsideImageFile::decoderProgram())
+                                       .toUtf8()));
+        QVERIFY(QFile::setPermissions(decoder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        ZuOutsideImageFile::setDecoderProgram(decoder);
+        const auto restore = qScopeGuard([] { ZuOutsideImageFile::setDecoderProgram(QString()); });
+        bool windowWentOn = false;
+        QTimer::singleShot(0, this, [&] {
+            windowWentOn = true;
+            writeFile(release, QByteArray());
+        });
+        ZuImage* image = nullptr;
+        ZuAppStatus status;
+        emit bus()->signalMediaGetImage(m_root.filePath(QStringLiteral("run7")), &image, 100, status);
+        std::unique_ptr<ZuImage> owned(image);
+        QVERIFY(windowWentOn);
+        QVERIFY2(status.isOk(), qPrintable(status.fullStatusMsg()));
+        QVERIFY(image);
+        QCOMPARE(image->getSize(), QSize(100, 75));
     }
 };
 

@@ -48,7 +48,9 @@ const QString kFullscreenParam = QStringLiteral("Fullscreen");
 // The display node's "Window": what its window on the server's screen does.
 constexpr int kDisplayWindowParam = 4;
 constexpr int kDisplayWindowNoScreen = 2;
+// The window ended while its screen stayed (its process killed or crashed), or with its screen.
 constexpr int kDisplayWindowEnded = 3;
+constexpr int kDisplayWindowScreenEnded = 4;
 const QString kStillSizesParam = QStringLiteral("S_sizes");
 const QString kFullStillSizesParam = QStringLiteral("FS_sizes");
 const QString kVideoSizesParam = QStringLiteral("V_sizes");
@@ -483,6 +485,11 @@ void DvPlineCamera::slotDisplayParamChanged(int aParamId, QVariant aVal)
                    .arg(serverAddress());
         break;
     case kDisplayWindowEnded:
+        text = tr("The window that showed the picture on the screen of the camera server %1 ended: the picture is "
+                  "no longer shown there. The camera works on.")
+                   .arg(serverAddress());
+        break;
+    case kDisplayWindowScreenEnded:
         text = tr("The screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.")
                    .arg(serverAddress());
         break;

@@ -137,7 +137,8 @@ public slots:
     void slotQualitySelected(int aQuality);
     // State of the page's remote display check box: adds or removes the server's display node.
     void slotRemoteDisplayState(int aState);
-    // The display node's reports: its window could not be opened, or its screen ended.
+    // The display node's reports: its window could not be opened, or it ended, alone or with its
+    // screen.
     void slotDisplayParamChanged(int aParamId, QVariant aVal);
     // Forgets a cached page that is being destroyed.
     void slotGuiDestroyed(QObject* gui);

@@ -4,8 +4,9 @@
 // "Device Configuration" pages, each opened from the File > Preferences menu; the colour,
 // black-and-white and exposure tool buttons, the colour page and the exposure page (automatic and
 // expert) in their tools, the effect page alone (no tool shows it) and the balance pipette's
-// magnifier over the live image; last, the box in which a second desktop program on the same
-// camera server says why its network camera shows no live image.
+// magnifier over the live image; the boxes that tell that the server's window of the picture
+// ended while its screen stayed, and that the screen ended; last, the box in which a second
+// desktop program on the same camera server says why its network camera shows no live image.
 //   shots_camera_driver OUT [LANGUAGE]
 
 #include "DvGuiPlineExposure.h"
@@ -131,6 +132,27 @@ void shootSecondProgram(TaScreenshotSession& session, TaGuiMainWindow* window)
     session.shootModal(QStringLiteral("second-program-no-live-image"), [&told, window] { showStatusMessageBox(told, window); });
 }
 
+// The server's display node reports that its window ended (its process killed while its screen
+// stays), then that its screen ended: the box of each, as the camera shows it.
+void shootDisplayWindowEnds(TaScreenshotSession& session, QWidget* window, DvPlineCamera* camera)
+{
+    constexpr int kDisplayWindowParam = 4;
+    const QList<std::pair<int, QString>> ends{{3, QStringLiteral("display-window-ended-box")},
+                                              {4, QStringLiteral("display-screen-ended-box")}};
+    for (const std::pair<int, QString>& end : ends) {
+        ZuAppStatus told;
+        ZuAppStatus::setLogCB([&told](ZuAppStatus status) {
+            if (status.getPreferredDestination() & ZuAppStatus::DestDialog)
+                told = status;
+        });
+        camera->slotDisplayParamChanged(kDisplayWindowParam, end.first);
+        session.waitFor(QStringLiteral("the box of the display's end"), [&told] { return told.isWarning(); });
+        ZuAppStatus::setLogCB(nullptr);
+        if (told.isWarning())
+            session.shootModal(end.second, [&told, window] { showStatusMessageBox(told, window); });
+    }
+}
+
 // The box that tells of a camera server started without a desktop session: its display refused,
 // the picture shown in the program only. Nothing failed, so it is an information.
 void shootServerWithoutScreen(TaScreenshotSession& session, TaGuiMainWindow* window)
@@ -248,6 +270,10 @@ int main(int argc, char** argv)
         }
     }
     effect.reset();
+    if (DvPlineCamera* camera = plugin.getCameraDriver())
+        shootDisplayWindowEnds(session, window, camera);
+    else
+        session.fail(QStringLiteral("No network camera driver"));
     shootSecondProgram(session, window);
     shootServerWithoutScreen(session, window);
 

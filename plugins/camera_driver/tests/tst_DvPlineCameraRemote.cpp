@@ -649,7 +649,8 @@ private slots:
 
     // A server without a screen refuses the remote display: the camera works all the same, and the
     // operator is told why in a box (the camera server's reason, in the program's language), an
-    // information, since nothing failed. A screen that ends under a shown display is told too.
+    // information, since nothing failed. A screen that ends under a shown display is told too, and
+    // a window that ends while its screen stays in words of its own.
     void remoteDisplayWithoutAScreenIsTold()
     {
         NoDiscovery discovery;
@@ -681,9 +682,15 @@ private slots:
         page.theRemoteDisplayChB->setChecked(false);
         page.theRemoteDisplayChB->setChecked(true);
         QVERIFY(!m_camera->getDisplayNode().expired());
+        const QStringList screenEnded{QStringLiteral("The screen of the camera server 127.0.0.3 ended")};
+        const QStringList windowEnded{
+            QStringLiteral("The window that showed the picture on the screen of the camera server 127.0.0.3 ended")};
         QVERIFY(m_displayServer.sendAndWaitRead("screen ended"));
-        QTRY_VERIFY_WITH_TIMEOUT(!log.linesWith({QStringLiteral("The screen of the camera server 127.0.0.3 ended")}).isEmpty(),
-                                 kFoundMs);
+        QTRY_COMPARE_WITH_TIMEOUT(log.linesWith(screenEnded).size(), 1, kFoundMs);
+        QVERIFY(log.linesWith(windowEnded).isEmpty());
+        QVERIFY(m_displayServer.sendAndWaitRead("window ended"));
+        QTRY_COMPARE_WITH_TIMEOUT(log.linesWith(windowEnded).size(), 1, kFoundMs);
+        QCOMPARE(log.linesWith(screenEnded).size(), 1);
         QCOMPARE(m_camera->getActiveDevice(), kDisplayCamera);
     }
 

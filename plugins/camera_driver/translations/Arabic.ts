@@ -241,6 +241,10 @@
         <source>The screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
         <translation>انتهت شاشة خادم الكاميرا %1: لم تعد الصورة تُعرض هناك. تواصل الكاميرا العمل.</translation>
     </message>
+    <message>
+        <source>The window that showed the picture on the screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
+        <translation>انتهت النافذة التي كانت تعرض الصورة على شاشة خادم الكاميرا %1: لم تعد الصورة تُعرض هناك. تواصل الكاميرا العمل.</translation>
+    </message>
 </context>
 <context>
     <name>PrefCameraPage</name>

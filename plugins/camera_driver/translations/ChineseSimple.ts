@@ -241,6 +241,10 @@
         <source>The screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
         <translation>相机服务器 %1 的屏幕已结束：图像不再在那里显示。相机继续工作。</translation>
     </message>
+    <message>
+        <source>The window that showed the picture on the screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
+        <translation>在相机服务器 %1 的屏幕上显示图像的窗口已结束：图像不再在那里显示。相机继续工作。</translation>
+    </message>
 </context>
 <context>
     <name>PrefCameraPage</name>

@@ -241,6 +241,10 @@
         <source>The screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
         <translation>The screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</translation>
     </message>
+    <message>
+        <source>The window that showed the picture on the screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
+        <translation>The window that showed the picture on the screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</translation>
+    </message>
 </context>
 <context>
     <name>PrefCameraPage</name>

@@ -241,6 +241,10 @@
         <source>The screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
         <translation>L&apos;écran du serveur de caméra %1 a pris fin : l&apos;image n&apos;y est plus affichée. La caméra continue de fonctionner.</translation>
     </message>
+    <message>
+        <source>The window that showed the picture on the screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
+        <translation>La fenêtre qui montrait l&apos;image sur l&apos;écran du serveur de caméra %1 a pris fin : l&apos;image n&apos;y est plus affichée. La caméra continue de fonctionner.</translation>
+    </message>
 </context>
 <context>
     <name>PrefCameraPage</name>

@@ -241,6 +241,10 @@
         <source>The screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
         <translation>Der Bildschirm des Kameraservers %1 wurde beendet: Das Bild wird dort nicht mehr gezeigt. Die Kamera arbeitet weiter.</translation>
     </message>
+    <message>
+        <source>The window that showed the picture on the screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
+        <translation>Das Fenster, das das Bild auf dem Bildschirm des Kameraservers %1 zeigte, wurde beendet: Das Bild wird dort nicht mehr gezeigt. Die Kamera arbeitet weiter.</translation>
+    </message>
 </context>
 <context>
     <name>PrefCameraPage</name>

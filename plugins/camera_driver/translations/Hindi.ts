@@ -241,6 +241,10 @@
         <source>The screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
         <translation>कैमरा सर्वर %1 की स्क्रीन समाप्त हो गई: छवि अब वहाँ नहीं दिखाई जाती। कैमरा काम करता रहता है।</translation>
     </message>
+    <message>
+        <source>The window that showed the picture on the screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
+        <translation>कैमरा सर्वर %1 की स्क्रीन पर छवि दिखाने वाली विंडो समाप्त हो गई: छवि अब वहाँ नहीं दिखाई जाती। कैमरा काम करता रहता है।</translation>
+    </message>
 </context>
 <context>
     <name>PrefCameraPage</name>

@@ -241,6 +241,10 @@
         <source>The screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
         <translation>Lo schermo del server della telecamera %1 è terminato: l&apos;immagine non vi è più mostrata. La telecamera continua a funzionare.</translation>
     </message>
+    <message>
+        <source>The window that showed the picture on the screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
+        <translation>La finestra che mostrava l&apos;immagine sullo schermo del server della telecamera %1 è terminata: l&apos;immagine non vi è più mostrata. La telecamera continua a funzionare.</translation>
+    </message>
 </context>
 <context>
     <name>PrefCameraPage</name>

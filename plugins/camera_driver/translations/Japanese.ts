@@ -241,6 +241,10 @@
         <source>The screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
         <translation>カメラサーバー %1 の画面が終了しました。画像はもうそこには表示されません。カメラは引き続き動作します。</translation>
     </message>
+    <message>
+        <source>The window that showed the picture on the screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
+        <translation>カメラサーバー %1 の画面に画像を表示していたウィンドウが終了しました。画像はもうそこには表示されません。カメラは引き続き動作します。</translation>
+    </message>
 </context>
 <context>
     <name>PrefCameraPage</name>

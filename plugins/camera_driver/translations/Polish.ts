@@ -241,6 +241,10 @@
         <source>The screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
         <translation>Ekran serwera kamery %1 przestał działać: obraz nie jest już tam pokazywany. Kamera działa dalej.</translation>
     </message>
+    <message>
+        <source>The window that showed the picture on the screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
+        <translation>Okno, które pokazywało obraz na ekranie serwera kamery %1, przestało działać: obraz nie jest już tam pokazywany. Kamera działa dalej.</translation>
+    </message>
 </context>
 <context>
     <name>PrefCameraPage</name>

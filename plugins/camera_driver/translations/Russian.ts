@@ -241,6 +241,10 @@
         <source>The screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
         <translation>Экран сервера камеры %1 перестал работать: изображение там больше не показывается. Камера продолжает работать.</translation>
     </message>
+    <message>
+        <source>The window that showed the picture on the screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
+        <translation>Окно, показывавшее изображение на экране сервера камеры %1, перестало работать: изображение там больше не показывается. Камера продолжает работать.</translation>
+    </message>
 </context>
 <context>
     <name>PrefCameraPage</name>

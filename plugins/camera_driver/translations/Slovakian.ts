@@ -241,6 +241,10 @@
         <source>The screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
         <translation>Obrazovka kamerového servera %1 skončila: obraz sa tam už nezobrazuje. Kamera pracuje ďalej.</translation>
     </message>
+    <message>
+        <source>The window that showed the picture on the screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
+        <translation>Okno, ktoré zobrazovalo obraz na obrazovke kamerového servera %1, skončilo: obraz sa tam už nezobrazuje. Kamera pracuje ďalej.</translation>
+    </message>
 </context>
 <context>
     <name>PrefCameraPage</name>

@@ -241,6 +241,10 @@
         <source>The screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
         <translation>La pantalla del servidor de cámara %1 terminó: la imagen ya no se muestra allí. La cámara sigue funcionando.</translation>
     </message>
+    <message>
+        <source>The window that showed the picture on the screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
+        <translation>La ventana que mostraba la imagen en la pantalla del servidor de cámara %1 terminó: la imagen ya no se muestra allí. La cámara sigue funcionando.</translation>
+    </message>
 </context>
 <context>
     <name>PrefCameraPage</name>

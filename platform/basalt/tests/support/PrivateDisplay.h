@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
@@ -47,6 +49,17 @@ public:
     }
 
     QString name() const { return m_name; }
+
+    // The name of a display that no X server here serves (neither its socket nor its lock file is
+    // there): a program told to use it cannot reach it.
+    static QString unserved()
+    {
+        for (qint64 number = 7000 + QCoreApplication::applicationPid() % 1000;; ++number) {
+            if (!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))
+                && !QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
+                return QStringLiteral(":%1").arg(number);
+        }
+    }
     QString why() const { return m_why; }
 
     // An environment for a program on this display: DISPLAY names it, no platform is forced.

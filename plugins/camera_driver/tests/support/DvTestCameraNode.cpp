@@ -238,10 +238,10 @@ bool DvTestDisplayNode::hasScreen()
     return s_screen;
 }
 
-void DvTestDisplayNode::endScreen()
+void DvTestDisplayNode::endWindow(bool withItsScreen)
 {
     if (s_liveDisplay)
-        s_liveDisplay->reportParam(kDisplayWindow, 3);
+        s_liveDisplay->reportParam(kDisplayWindow, withItsScreen ? 4 : 3);
 }
 
 ZuAppStatus DvTestDisplayNode::setNodeParamInternal(std::weak_ptr<DeviceParamDescr> parameter, const QVariant& value)

@@ -59,7 +59,7 @@ private:
 };
 
 // A display node (subtype 2) with a "Fullscreen" switch and the "Window" it reports (4: 1 shown,
-// 3 its screen ended); tells "display created", "display gone" and "display fullscreen <value>".
+// 3 its window ended, 4 its screen ended); tells "display created", "display gone" and "display fullscreen <value>".
 // A server "without a screen" refuses it as the camera server does (cause code NoScreen).
 class DvTestDisplayNode : public ZuPipelineNode
 {
@@ -76,8 +76,9 @@ public:
     // Whether the server has a screen for a display node (the default).
     static void setScreen(bool screen);
     static bool hasScreen();
-    // The screen of the display node that lives ends: it reports "Window" 3.
-    static void endScreen();
+    // The window of the display node that lives ends, with its screen or alone: it reports
+    // "Window" 4 or 3.
+    static void endWindow(bool withItsScreen);
 
 private:
     DvTestTeller m_tell;

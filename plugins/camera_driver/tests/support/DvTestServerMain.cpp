@@ -6,7 +6,8 @@
 // answers the line "nodes" with "nodes <count>"; "stills off" and "stills on" switch the stills
 // of "shot", "<command>s refused" and "<command>s allowed" ("stops refused", "shots allowed") the
 // failure of that command; "no screen" and "screen back" whether the server has a screen for a
-// display node, "screen ended" the end of the screen of the display node that lives.
+// display node, "screen ended" the end of the screen of the display node that lives, "window
+// ended" the end of its window alone.
 // "--silence <ms>" ends a session whose client has been silent that long (a program held past
 // it), instead of after the pipeline's ten seconds.
 //   dv_test_server <address> <discovery port or 0> [--camera-fails] [--display] [--silence <ms>]
@@ -75,7 +76,9 @@ int main(int argc, char** argv)
         else if (command.trimmed() == "no screen" || command.trimmed() == "screen back")
             DvTestDisplayNode::setScreen(command.trimmed() == "screen back");
         else if (command.trimmed() == "screen ended")
-            DvTestDisplayNode::endScreen();
+            DvTestDisplayNode::endWindow(true);
+        else if (command.trimmed() == "window ended")
+            DvTestDisplayNode::endWindow(false);
     });
     return app.exec();
 }

@@ -42,7 +42,7 @@ void ZuVistrelNode::addParameters(WindowState window)
     addParam(std::make_shared<DeviceParamDescr>(ParamZoom, QStringLiteral("Zoom"), int(QMetaType::Double), 1.0,
                                                 DeviceParamDescr::MinMax(0.0, 2.0), 0));
     addParam(std::make_shared<DeviceParamDescr>(ParamWindow, QStringLiteral("Window"), int(QMetaType::Int),
-                                                int(WindowOpening), DeviceParamDescr::MinMax(int(WindowOpening), int(WindowEnded)),
+                                                int(WindowOpening), DeviceParamDescr::MinMax(int(WindowOpening), int(WindowScreenEnded)),
                                                 0));
     for (const std::shared_ptr<DeviceParamDescr>& parameter : paramTable())
         parameter->setValueDirect(parameter->getDefault());

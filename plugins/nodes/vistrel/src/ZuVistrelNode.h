@@ -17,8 +17,10 @@ class ZuVistrelNode : public ZuPipelineNode
 
 public:
     enum Param { ParamPosition = 0, ParamSize = 1, ParamFullscreen = 2, ParamZoom = 3, ParamWindow = 4 };
-    // What the window is doing (parameter "Window", reported by the node, never set by a client).
-    enum WindowState { WindowOpening = 0, WindowShown = 1, WindowNoScreen = 2, WindowEnded = 3 };
+    // What the window is doing (parameter "Window", reported by the node, never set by a client):
+    // WindowEnded when the window's process ended while its screen stayed (killed, crashed),
+    // WindowScreenEnded when the screen under it ended.
+    enum WindowState { WindowOpening = 0, WindowShown = 1, WindowNoScreen = 2, WindowEnded = 3, WindowScreenEnded = 4 };
 
     static const QUuid kClassId;
     static QString classDescription() { return QStringLiteral("ZuGsEditor display window node"); }

@@ -54,13 +54,18 @@ void ZuVistrelRelay::windowShown(const QRect& screen)
     reportParam(ParamWindow, int(WindowShown));
 }
 
-void ZuVistrelRelay::windowEnded(bool noScreen, const QString& reason)
+void ZuVistrelRelay::windowEnded(int how, const QString& reason)
 {
+    const bool noScreen = how == ZuVistrelWindowProcess::EndedWithoutScreen;
     ZuAppStatus(ZuAppStatus::Warning, noScreen ? ZuPipelineError::NoScreen : 0,
                 noScreen ? QStringLiteral("The display node's window cannot be shown on the screen %1: %2")
                                .arg(m_display, reason)
                          : QStringLiteral("The display node's window on the screen %1 ended: %2").arg(m_display, reason),
                 QStringLiteral("ZuVistrelRelay::windowEnded"))
         .logStatus();
-    reportParam(ParamWindow, int(noScreen ? WindowNoScreen : WindowEnded));
+    // The screen's end is told apart from the window's alone: the screen may be there still.
+    const WindowState state = noScreen ? WindowNoScreen
+        : how == ZuVistrelWindowProcess::EndedWithItsScreen ? WindowScreenEnded
+                                                             : WindowEnded;
+    reportParam(ParamWindow, int(state));
 }

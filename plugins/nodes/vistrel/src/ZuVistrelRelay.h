@@ -30,7 +30,7 @@ public:
 
 private:
     void windowShown(const QRect& screen);
-    void windowEnded(bool noScreen, const QString& reason);
+    void windowEnded(int how, const QString& reason);
 
     QString m_display;
     ZuVistrelWindowProcess* m_window = nullptr;

@@ -1,5 +1,6 @@
 #include "ZuVistrelWindowProcess.h"
 
+#include "ZuChildProcess.h"
 #include "ZuControlCodec.h"
 #include "ZuControlMessage.h"
 #include "ZuImage.h"
@@ -15,7 +16,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -29,31 +29,6 @@ constexpr int kErrorLineChars = 400;
 
 QMutex s_programMutex;
 QString s_program;
-
-// Puts the window's ends of the channels at 3 and 4 in the child, after fork and before exec. Only
-// async-signal-safe calls: first both go above 4 (either may sit at 3 or 4 now), then to their
-// places; dup2 leaves the copies open across exec, the originals close (they are close-on-exec).
-class WindowLauncher : public QProcess
-{
-public:
-    WindowLauncher(int controlFd, int framesFd, QObject* parent)
-        : QProcess(parent), m_controlFd(controlFd), m_framesFd(framesFd)
-    {
-    }
-
-protected:
-    void setupChildProcess() override
-    {
-        const int control = ::fcntl(m_controlFd, F_DUPFD_CLOEXEC, 10);
-        const int frames = ::fcntl(m_framesFd, F_DUPFD_CLOEXEC, 10);
-        if (control < 0 || frames < 0 || ::dup2(control, kChildControlFd) < 0 || ::dup2(frames, kChildFramesFd) < 0)
-            ::_exit(ZuVistrelWindowProcess::ExitBrokenChannel);
-    }
-
-private:
-    int m_controlFd;
-    int m_framesFd;
-};
 
 bool makePair(int& ours, int& theirs)
 {
@@ -112,13 +87,10 @@ ZuVistrelWindowProcess::~ZuVistrelWindowProcess()
     closeFd(m_framesFd);
     closeFd(m_childControlFd);
     closeFd(m_childFramesFd);
-    if (m_process) {
-        m_process->disconnect(this);
-        // Nothing of the window needs keeping, and a window whose screen hangs would not end by
-        // itself: it is ended, and reaped at once.
-        m_process->kill();
-        m_process->waitForFinished(1000);
-    }
+    // Nothing of the window needs keeping, and a window whose screen hangs would not end by
+    // itself: it is ended at once.
+    ZuChildProcess::end(m_process);
+    m_process = nullptr;
 }
 
 void ZuVistrelWindowProcess::start()
@@ -129,8 +101,11 @@ void ZuVistrelWindowProcess::start()
         QMetaObject::invokeMethod(this, [this] { processEnded(ExitBrokenChannel, false); }, Qt::QueuedConnection);
         return;
     }
-    auto* launcher = new WindowLauncher(m_childControlFd, m_childFramesFd, this);
-    m_process = launcher;
+    m_process = new ZuChildProcess(this);
+    // The window's ends of the channels, where it finds them.
+    m_process->passDescriptor(m_childControlFd, kChildControlFd);
+    m_process->passDescriptor(m_childFramesFd, kChildFramesFd);
+    m_process->setSetUpFailedExitCode(ExitBrokenChannel);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), m_display);
     // The window's own screen, or no window: a screen that cannot be opened leaves the process on
@@ -295,9 +270,18 @@ void ZuVistrelWindowProcess::processEnded(int exitCode, bool crashed)
     QString reason = m_errorLines.isEmpty() ? QString() : m_errorLines.last();
     if (m_errorLines.size() > 1)
         reason += QStringLiteral(" (before: %1)").arg(m_errorLines.mid(0, m_errorLines.size() - 1).join(QStringLiteral(" / ")));
+    // A process ended by a signal has the signal's number as exit code.
     if (crashed)
-        reason = QStringLiteral("the window process crashed") + (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason);
+        reason = QStringLiteral("the window process was ended by signal %1 (%2)")
+                     .arg(exitCode)
+                     .arg(QString::fromLocal8Bit(::strsignal(exitCode)))
+            + (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason);
     else if (exitCode == ExitScreenEnded && reason.isEmpty())
         reason = QStringLiteral("its screen ended");
-    emit ended(!crashed && exitCode == ExitNoScreen, reason);
+    Ending how = EndedAlone;
+    if (!crashed && exitCode == ExitNoScreen)
+        how = EndedWithoutScreen;
+    else if (!crashed && exitCode == ExitScreenEnded)
+        how = EndedWithItsScreen;
+    emit ended(how, reason);
 }

@@ -14,7 +14,7 @@
 #include <mutex>
 #include <thread>
 
-class QProcess;
+class ZuChildProcess;
 class QSocketNotifier;
 class ZuImage;
 class ZuMediaInfo;
@@ -43,6 +43,9 @@ class ZuVistrelWindowProcess : public QObject
 
 public:
     enum ExitCode { ExitClosed = 0, ExitScreenEnded = 1, ExitNoScreen = 2, ExitBrokenChannel = 3 };
+    // How the window process ended by itself, as ended() tells: no screen could be opened, its
+    // screen ended, or the process alone ended (killed, crashed, a broken channel).
+    enum Ending { EndedWithoutScreen, EndedWithItsScreen, EndedAlone };
     // Standard error lines of the window process kept for the log.
     static constexpr int kKeptErrorLines = 20;
 
@@ -66,9 +69,8 @@ public:
 signals:
     // The window shows on a screen of that geometry.
     void shown(const QRect& screen);
-    // The window process ended by itself: no screen could be opened (`noScreen`), or its screen
-    // or the process ended; `reason` says what it said.
-    void ended(bool noScreen, const QString& reason);
+    // The window process ended by itself (`how`: an Ending); `reason` says what it said.
+    void ended(int how, const QString& reason);
 
 private:
     void writeLoop();
@@ -79,7 +81,7 @@ private:
     void processEnded(int exitCode, bool crashed);
 
     QString m_display;
-    QProcess* m_process = nullptr;
+    ZuChildProcess* m_process = nullptr;
     // Our ends of the two channels, and the window's ends until the process has them.
     int m_controlFd = -1;
     int m_framesFd = -1;
