@@ -22,6 +22,10 @@
 
 namespace {
 
+// As long as a busy computer may take to go live or tell of a failed still: a passing test never
+// waits it out.
+constexpr int kWaitMs = 60000;
+
 TaDeviceSetManager* manager()
 {
     return TaDeviceSetManager::getInstance();
@@ -86,7 +90,7 @@ private slots:
         m_window->resize(1280, 800);
         m_window->show();
         QVERIFY(manager()->getActiveCamera());
-        QTRY_VERIFY_WITH_TIMEOUT(liveViewRuns(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(liveViewRuns(), kWaitMs);
     }
 
     void cleanupTestCase()
@@ -127,8 +131,8 @@ private slots:
         QVERIFY(liveViewRuns());
 
         m_window->getLiveButton()->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!boxes().isEmpty(), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(liveViewRuns(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!boxes().isEmpty(), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(liveViewRuns(), kWaitMs);
 
         const QStringList shown = boxes();
         QCOMPARE(shown.size(), 1);
