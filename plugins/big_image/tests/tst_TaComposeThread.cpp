@@ -7,11 +7,17 @@
 #include "ImageFileFixtures.h"
 #include "ZuOutsideImageFile.h"
 
+#include <QDeadlineTimer>
 #include <QtTest>
 #include <csignal>
 #include <malloc.h>
+#include <thread>
 
 namespace {
+
+// As long as a busy computer may take to compose a picture or stop the thread: a passing test never
+// waits it out.
+constexpr int kWaitMs = 60000;
 
 const QColor kBackground(128, 128, 128);
 
@@ -274,7 +280,7 @@ private slots:
         const int last = kinds.size();
         QTRY_VERIFY_WITH_TIMEOUT(!bench.posted.results.empty() && bench.posted.results.back().data.tag == last
                                      && !(bench.posted.results.back().data.flags & FrameData::PartialResult),
-                                 10000);
+                                 kWaitMs);
         QCOMPARE(describe(bench.posted.results), posted);
         for (const auto& result : bench.posted.results) {
             QCOMPARE(result.data.flags & ~FrameData::PartialResult, kinds.at(result.data.tag - 1) | FrameData::ComposerResult);
@@ -299,7 +305,7 @@ private slots:
         QVERIFY(bench.queue.pushAndRelease(request.release()));
         QTRY_VERIFY_WITH_TIMEOUT(!bench.posted.results.empty()
                                      && !(bench.posted.results.back().data.flags & FrameData::PartialResult),
-                                 10000);
+                                 kWaitMs);
         QVERIFY2(bench.posted.results.size() >= 2, qPrintable(describe(bench.posted.results)));
         const auto& partial = bench.posted.results.front();
         QCOMPARE(partial.data.flags, FrameData::ComposerResult | FrameData::PartialResult);
@@ -319,18 +325,27 @@ private slots:
         Bench bench;
         bench.thread.setTimeBudgetMs(100);
         bench.tiles.setDelayMs(70);
-        bench.tiles.closeGate(300);
+        bench.tiles.closeGate(kWaitMs);
         bench.thread.startComposing();
         bench.queueRequest(kRowOfThree, TaComposeRequest::View, 1);
         QVERIFY(bench.tiles.waitUntilAtGate());
-        QVERIFY(bench.thread.stopAndWait());
+        // The read goes on once the stop has been asked for (which also closes the queue).
+        std::thread opener([&bench] {
+            const QDeadlineTimer deadline(kWaitMs);
+            while (!bench.queue.isPushBlocked() && !deadline.hasExpired())
+                QThread::msleep(1);
+            bench.tiles.open();
+        });
+        const bool stopped = bench.thread.stopAndWait();
+        opener.join();
+        QVERIFY(stopped);
         QVERIFY(!bench.queue.isPushBlocked());
         QCoreApplication::processEvents();
         QCOMPARE(describe(bench.posted.results), QString());
         // It starts again for new work.
         bench.thread.startComposing();
         bench.queueRequest(QRect(0, 0, 8, 4), TaComposeRequest::View, 2);
-        QTRY_COMPARE(describe(bench.posted.results), QStringLiteral("2"));
+        QTRY_COMPARE_WITH_TIMEOUT(describe(bench.posted.results), QStringLiteral("2"), kWaitMs);
     }
 
     // A picture beyond the image library's limits is no picture: logged, and the thread serves
@@ -345,7 +360,7 @@ private slots:
         bench.queueRequest(QRect(0, 0, 400000, 400000), TaComposeRequest::Thumbnail, 1);
         bench.pyramid = smallPyramid();
         bench.queueRequest(QRect(0, 0, 8, 4), TaComposeRequest::View, 2);
-        QTRY_COMPARE(describe(bench.posted.results), QStringLiteral("2"));
+        QTRY_COMPARE_WITH_TIMEOUT(describe(bench.posted.results), QStringLiteral("2"), kWaitMs);
         QVERIFY2(log.contains(QStringLiteral("TaComposeThread::run: No picture of 16 tiles composed")),
                  qPrintable(log.lines().join('\n')));
     }
@@ -398,7 +413,7 @@ private slots:
         ZuOutsideImageFile::setDecoderProgram(program);
         bench.thread.startComposing();
         bench.queueRequest(QRect(0, 0, 2000, 2000), TaComposeRequest::Auxiliary, 1);
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), kWaitMs);
         QVERIFY(bench.caches.mutex()->tryLock());
         bench.caches.mutex()->unlock();
         const bool stopped = bench.thread.stopAndWait();
