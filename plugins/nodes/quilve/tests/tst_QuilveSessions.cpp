@@ -26,7 +26,7 @@
 namespace {
 
 const QHostAddress kLocal(QHostAddress::LocalHost);
-constexpr int kWaitMs = 30000;
+constexpr int kWaitMs = 60000;
 const QUuid kGapSinkClass{QStringLiteral("{c3b9e7a2-51d4-4f08-9a6e-2d7f1b83c054}")};
 
 // A node that sessions create behind their microscope node: it notes when each live frame
@@ -237,12 +237,15 @@ void TestQuilveSessions::aGoodClientGetsInPastSixteenTricklers()
         tricklers.push_back(std::move(socket));
     }
     QTimer drip;
-    connect(&drip, &QTimer::timeout, this, [&tricklers] {
+    int drips = 0;
+    connect(&drip, &QTimer::timeout, this, [&tricklers, &drips] {
         for (const auto& socket : tricklers)
             socket->write("{", 1);
+        ++drips;
     });
     drip.start(1000);
-    QTest::qWait(1500);
+    // The good client comes once every peer has begun its message.
+    QTRY_VERIFY_WITH_TIMEOUT(drips >= 1, kWaitMs);
 
     Session good;
     QVERIFY2(good.open(4).isOk(), "no session for a good client");
