@@ -13,8 +13,10 @@
 #include <QThread>
 #include <QtTest>
 #include <arpa/inet.h>
+#include <cerrno>
 #include <memory>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <vector>
@@ -24,6 +26,8 @@ namespace {
 
 const QHostAddress kLocal(QHostAddress::LocalHost);
 constexpr int kWaitMs = 5000;
+// Zero-window probes come 0.2 s, then 0.4 s apart, later on a loaded computer.
+constexpr int kStandstillWaitMs = 120000;
 
 // What a receiver's callback saw, collected on the receiver's thread.
 struct Collected
@@ -92,8 +96,75 @@ public:
             && ::connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
     }
 
+    // Fills the connection, before the sender has a frame for it, until it takes nothing more
+    // while nothing is read; from then on the socket takes no byte of any frame, so the frame at
+    // the front of its queue is the one being written with none of it taken.
+    bool fillUntilStandstill()
+    {
+        if (!fixSendersBuffer())
+            return false;
+        for (qint64 taken = fill(); taken != 0; taken = fill()) {
+            if (taken < 0 || !QTest::qWaitFor([this] { return atStandstill(); }, kStandstillWaitMs))
+                return false;
+        }
+        return true;
+    }
+
 private:
+    // The sender's end of this connection is a socket of this process. A send buffer of a fixed
+    // size is never grown by the kernel (it would be at a zero-window probe, which load may delay
+    // for any time), so once that end refuses a byte it takes no more while nothing is read.
+    bool fixSendersBuffer()
+    {
+        sockaddr_in own{};
+        socklen_t ownLength = sizeof(own);
+        if (::getsockname(m_socket, reinterpret_cast<sockaddr*>(&own), &ownLength) != 0)
+            return false;
+        for (int descriptor = 0; descriptor < ::getdtablesize(); ++descriptor) {
+            sockaddr_in peer{};
+            socklen_t peerLength = sizeof(peer);
+            if (descriptor == m_socket
+                || ::getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &peerLength) != 0
+                || peer.sin_family != AF_INET || peer.sin_port != own.sin_port
+                || peer.sin_addr.s_addr != own.sin_addr.s_addr)
+                continue;
+            if (m_sendersEnd >= 0)
+                return false;
+            m_sendersEnd = descriptor;
+        }
+        const int bufferBytes = 4096;
+        return m_sendersEnd >= 0
+            && ::setsockopt(m_sendersEnd, SOL_SOCKET, SO_SNDBUF, &bufferBytes, sizeof(bufferBytes)) == 0;
+    }
+
+    // Bytes the sender's end took before it refused more, or -1 on an error.
+    qint64 fill() const
+    {
+        static const QByteArray filler(64 * 1024, '\0');
+        qint64 taken = 0;
+        for (;;) {
+            const ssize_t sent = ::send(m_sendersEnd, filler.constData(), size_t(filler.size()), MSG_DONTWAIT | MSG_NOSIGNAL);
+            if (sent > 0)
+                taken += sent;
+            else if (sent < 0 && errno == EINTR)
+                continue;
+            else
+                return sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) ? taken : -1;
+        }
+    }
+
+    // Nothing written is on its way (an acknowledgement that load held back would free room),
+    // and two zero-window probes in a row were answered without room.
+    bool atStandstill() const
+    {
+        tcp_info info{};
+        socklen_t length = sizeof(info);
+        return ::getsockopt(m_sendersEnd, IPPROTO_TCP, TCP_INFO, &info, &length) == 0 && info.tcpi_unacked == 0
+            && info.tcpi_backoff >= 2;
+    }
+
     int m_socket;
+    int m_sendersEnd = -1;
 };
 
 } // namespace
@@ -298,30 +369,24 @@ void tst_ZuFrameStream::stalledReceiverHoldsAWholeQueueOfLiveFrames()
     StalledReceiver stalled;
     QVERIFY(stalled.connectTo(loopback.sender.serverPort()));
     QVERIFY(QTest::qWaitFor([&] { return loopback.sender.peerCount() == 1; }, kWaitMs));
+    QVERIFY(stalled.fillUntilStandstill());
     QSemaphore arrived;
     ZuFrameStreamReceiver reading;
     QVERIFY(loopback.attach(reading, [&arrived](ZuStreamFrame&) { arrived.release(); }));
 
-    // Frames too small for the socket to take part of one: once it is full, the frame at the
-    // front of the stalled receiver's queue has not had a byte taken, yet it is the one being
-    // written, and the queue holds DefaultMaxQueuedFrames live frames behind it.
+    // The socket takes nothing: the frame at the front of the stalled receiver's queue is the one
+    // being written though it has not had a byte taken, and DefaultMaxQueuedFrames wait behind it.
     const ZuStreamFrame small = ZuTestFrames::rawFrame(16, 16, 1, 8, 1);
     const auto handOver = [&](bool mayDrop) {
         return loopback.sender.sendFrame(small, mayDrop).isOk() && arrived.tryAcquire(1, kWaitMs);
     };
-    // Live frames, one at a time, until `drops` have been dropped for the stalled receiver.
-    const auto liveUntilDropped = [&](quint64 drops) {
-        for (int sent = 0; loopback.sender.framesDropped() < drops; ++sent) {
-            if (sent == 1000000 || !handOver(true))
-                return false;
-        }
-        return true;
-    };
-    // Its queue is full at the first drop; after a pause for what the socket may still take, it
-    // is filled again.
-    QVERIFY(liveUntilDropped(1));
-    QTest::qWait(250);
-    QVERIFY(liveUntilDropped(2));
+    int live = 0;
+    while (loopback.sender.framesDropped() == 0) {
+        QVERIFY(live <= ZuFrameStreamSender::DefaultMaxQueuedFrames + 1);
+        QVERIFY(handOver(true));
+        ++live;
+    }
+    QCOMPARE(live - 1, ZuFrameStreamSender::DefaultMaxQueuedFrames + 1);
     // Stills are queued on top of the live frames until the receiver is MaxKeptFrames behind,
     // and the next one disconnects it: the live frames held show in how many stills it took.
     int stills = 0;
