@@ -127,8 +127,12 @@ bool writeTiles(const TaTilePyramid& pyramid)
                 .isEmpty();
 }
 
-// A quarter of the processor time the costly tile was seen to take in this process.
-ZuImageDecodeBudget quarterOfTheCostOf(const QString& path)
+// Three quarters of the processor time the costly tile was seen to take in this process. Its
+// decoder takes that and more (a process of its own, whose memory is new), so it is refused with a
+// quarter of its cost to spare; the plain tile, some 25 times cheaper here, takes its decoder that
+// and a share of the same overhead, which a busy computer raises to tens of milliseconds: three
+// quarters of the costly tile's cost leaves it room for that, where a quarter left none.
+ZuImageDecodeBudget threeQuartersOfTheCostOf(const QString& path)
 {
     ZuImage image;
     ZuImageFileDeclared declared;
@@ -139,7 +143,7 @@ ZuImageDecodeBudget quarterOfTheCostOf(const QString& path)
     });
     ZuImageDecodeBudget budget;
     budget.cpuScale =
-        (ImageFileFixtures::threadCpuMs() - startMs) / 4 / double(ZuImageDecodeBudget().cpuMilliseconds(declared));
+        (ImageFileFixtures::threadCpuMs() - startMs) * 3 / 4 / double(ZuImageDecodeBudget().cpuMilliseconds(declared));
     return budget;
 }
 
@@ -375,7 +379,7 @@ private slots:
         bench.pyramid = filePyramid(dir.path());
         QVERIFY(writeTiles(bench.pyramid));
         bench.thread.setTileLoader({});
-        const ZuImageDecodeBudget lowered = quarterOfTheCostOf(bench.pyramid.tilePath(1, 0, 1));
+        const ZuImageDecodeBudget lowered = threeQuartersOfTheCostOf(bench.pyramid.tilePath(1, 0, 1));
         QVERIFY(lowered.cpuScale < 1.0);
         bench.thread.setDecodeBudget(lowered);
         LogLines log;
