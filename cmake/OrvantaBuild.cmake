@@ -138,7 +138,7 @@ set(ORVANTA_OWN_TEMP_FOLDER_LAUNCHER "${CMAKE_CURRENT_LIST_DIR}/OrvantaOwnTempFo
 # test that takes the lock "ports" is labelled "ports" as well.
 set(ORVANTA_TEST_TIMEOUT_FACTOR 1 CACHE STRING "Factor on every test's time-out")
 function(orvanta_add_test module name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS;RESOURCE_LOCK" ${ARGN})
+  cmake_parse_arguments(ARG "XVFB" "TIMEOUT" "SOURCES;LIBS;LABELS;RESOURCE_LOCK" ${ARGN})
   set(target "test_${module}_${name}")
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE orvanta_warnings ${ORVANTA_TEST_QT_LIBS} ${ARG_LIBS})
@@ -165,6 +165,13 @@ function(orvanta_add_test module name)
     set(command sh "${ORVANTA_OWN_NETWORK_LAUNCHER}" ${wrapped})
     list(REMOVE_ITEM locks ports orvanta_instance)
   endif()
+  # XVFB: on an X server of the test's own, for what the offscreen platform lacks (the X11
+  # selection a middle click pastes).
+  set(platform offscreen)
+  if(ARG_XVFB)
+    set(command bash "${PROJECT_SOURCE_DIR}/scripts/with-xvfb.sh" 1024x768x24 ${wrapped})
+    set(platform xcb)
+  endif()
   add_test(NAME "${module}.${name}" COMMAND ${command})
   # A fresh build has no test times for CTest to schedule by; a test allowed longer tends to take
   # longer, so it starts first rather than last, when the other jobs have nothing left to do.
@@ -175,7 +182,7 @@ function(orvanta_add_test module name)
     TIMEOUT ${ARG_TIMEOUT}
     COST ${ARG_TIMEOUT}
     LABELS "${labels}"
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORVANTA_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data;QTEST_FUNCTION_TIMEOUT=${function_timeout_ms}")
+    ENVIRONMENT "QT_QPA_PLATFORM=${platform};ORVANTA_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data;QTEST_FUNCTION_TIMEOUT=${function_timeout_ms}")
   if(locks)
     set_tests_properties("${module}.${name}" PROPERTIES RESOURCE_LOCK "${locks}")
   endif()

@@ -4,6 +4,7 @@
 #include "TaCaptureRules.h"
 #include "TaCaptureSettings.h"
 #include "TaDeviceSetManager.h"
+#include "TaEntriesUnderWay.h"
 #include "TaGuiHeaderWindow.h"
 #include "TaGuiMainWindow.h"
 #include "TaGuiStatusBar.h"
@@ -236,8 +237,16 @@ void TaCameraHandler::slotLiveButtonClicked()
     m_liveRestartTimer.stop();
     if (!hasCamera())
         return;
-    ZuKernelData* kernel = ZuKernelData::getInstance();
     using Action = TaLiveButtonTable::Action;
+    // A still, a series or a recording takes the camera, the light and the stage as the panels'
+    // fields set them: an entry typed there and not yet confirmed is confirmed first, and one its
+    // field refuses starts nothing. Taking it sets a device, so the press is looked at again.
+    const Action pressed = TaLiveButtonTable::actionFor(cameraState(), m_mode, seriesRunning());
+    const bool startsWork = pressed == Action::StartStill || pressed == Action::StartRecording
+        || (pressed == Action::StartStopSeries && !(m_series && m_series->isActive()));
+    if (startsWork && (!TaEntriesUnderWay::confirm(m_headerWindow) || !hasCamera()))
+        return;
+    ZuKernelData* kernel = ZuKernelData::getInstance();
     switch (TaLiveButtonTable::actionFor(cameraState(), m_mode, seriesRunning())) {
     case Action::StartLive:
         if (m_mode == ModeTimeLapse && seriesRunning())

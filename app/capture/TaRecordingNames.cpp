@@ -1,5 +1,7 @@
 #include "TaRecordingNames.h"
 
+#include "ZuMachineTime.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -7,7 +9,7 @@ QString TaRecordingNames::automaticPath(const QString& folder, const QDateTime& 
                                         const std::function<bool(const QString&)>& exists)
 {
     const QString base = QDir::toNativeSeparators(folder) + QLatin1Char('/') + QStringLiteral("Video_")
-                         + start.toString(QStringLiteral("yyyyMMdd_hhmmss"));
+                         + ZuMachineTime::written(start, QStringLiteral("yyyyMMdd_hhmmss"));
     const QString suffix = QLatin1Char('.') + format;
     QString path = base + suffix;
     for (int copy = 1; exists && exists(path); ++copy)

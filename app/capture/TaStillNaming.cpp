@@ -1,5 +1,7 @@
 #include "TaStillNaming.h"
 
+#include "ZuMachineTime.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -55,7 +57,7 @@ QString TaStillNaming::automaticPath(const QString& folder, const QString& key, 
     const QString safeKey = safeComponent(key);
     if (safeKey.isEmpty() || !isKnownImageSuffix(format))
         return QString();
-    const QString name = safeKey + QLatin1Char('_') + time.toString(QStringLiteral("yyyyMMdd_hhmmsszzz"))
+    const QString name = safeKey + QLatin1Char('_') + ZuMachineTime::fileStamp(time)
                          + QLatin1Char('.') + format.toLower();
     return QDir::toNativeSeparators(QDir::cleanPath(folder + QLatin1Char('/') + name));
 }

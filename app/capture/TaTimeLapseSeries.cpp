@@ -5,6 +5,7 @@
 #include "ZuDebugLines.h"
 #include "ZuDisplayText.h"
 #include "ZuImage.h"
+#include "ZuMachineTime.h"
 #include "ZuMediaInfo.h"
 #include "ZuNestedWait.h"
 #include "ZuSignalCenter.h"
@@ -26,7 +27,7 @@ const QString kReviewDuration = QStringLiteral("ST_RevDuration");
 
 void debugTick()
 {
-    qCDebug(zuDebugLines).noquote() << "TaCameraHandler::slotTimelapseShot" << QTime::currentTime().toString(QStringLiteral("hh:mm:ss:zzz"));
+    qCDebug(zuDebugLines).noquote() << "TaCameraHandler::slotTimelapseShot" << ZuMachineTime::logStamp(QTime::currentTime());
 }
 
 void logSkippedTick(const QString& why)
@@ -79,7 +80,7 @@ void TaTimeLapseSeries::startStop()
 
 void TaTimeLapseSeries::startSeries()
 {
-    m_timeLapseFolder = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmsszzz"));
+    m_timeLapseFolder = ZuMachineTime::fileStamp(QDateTime::currentDateTime());
     const QString mediaPath = ZuAppSettings::value(QStringLiteral("MediaPath"), ZuAppSettings::getUserImagesPath()).toString();
     m_folderPath = QDir::toNativeSeparators(mediaPath + QLatin1Char('/') + m_timeLapseFolder);
     m_timeLapseDelayPending = false;

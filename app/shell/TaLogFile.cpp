@@ -2,11 +2,11 @@
 
 #include "ZuAppSettings.h"
 #include "ZuDisplayText.h"
+#include "ZuMachineTime.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QMutex>
 #include <QMutexLocker>
 #include <cerrno>
@@ -16,11 +16,6 @@
 #include <unistd.h>
 
 namespace {
-QString sessionTime(const QDateTime& when)
-{
-    return QLocale::c().toString(when, QStringLiteral("ddd, d-MM-yyyy hh:mm:ss"));
-}
-
 QMutex& logMutex()
 {
     static QMutex mutex;
@@ -37,18 +32,18 @@ QString TaLogFile::fileLine(const ZuAppStatus& status, const QTime& time)
 {
     // The marks that keep paths whole in a right-to-left box are invisible noise in a text file.
     const QString message = ZuDisplayText::plain(status.isOk() ? status.shortStatusMsg() : status.fullStatusMsg());
-    return time.toString(QStringLiteral("hh:mm:ss:zzz")) + QLatin1Char(' ') + message;
+    return ZuMachineTime::logStamp(time) + QLatin1Char(' ') + message;
 }
 
 QString TaLogFile::sessionStartLine(const QDateTime& when)
 {
-    return QStringLiteral("\n\n******************* Session started: ") + sessionTime(when)
+    return QStringLiteral("\n\n******************* Session started: ") + ZuMachineTime::sessionStamp(when)
         + QStringLiteral(" *******************");
 }
 
 QString TaLogFile::sessionEndLine(const QDateTime& when)
 {
-    return QStringLiteral("------------------- Session finished: ") + sessionTime(when)
+    return QStringLiteral("------------------- Session finished: ") + ZuMachineTime::sessionStamp(when)
         + QStringLiteral(" -------------------");
 }
 

@@ -1,16 +1,12 @@
 #include "TaServerLog.h"
 
-#include <QCoreApplication>
+#include "ZuMachineTime.h"
+
 #include <QFile>
-#include <QLocale>
 #include <QMutexLocker>
 #include <cstdio>
 
 namespace {
-
-// Written in English, the day's name included, as the desktop program writes its session lines:
-// the log is one language whatever the computer speaks.
-const QString kDateFormat = QStringLiteral("ddd, d-MM-yyyy hh:mm:ss");
 
 bool isControl(QChar c)
 {
@@ -40,21 +36,23 @@ QString escapedControls(const QString& message, bool keepLineFeeds)
 QString TaServerLog::line(const ZuAppStatus& status, const QTime& time)
 {
     const QString message = status.isOk() ? status.shortStatusMsg() : status.fullStatusMsg();
-    return time.toString(QStringLiteral("hh:mm:ss:zzz")) + QLatin1Char(' ') + escapedControls(message, status.isOk())
+    return ZuMachineTime::logStamp(time) + QLatin1Char(' ') + escapedControls(message, status.isOk())
            + QLatin1Char('\n');
 }
 
 QString TaServerLog::sessionStartText(const QDateTime& when)
 {
-    // The two line feeds leave the time stamp alone on its line, then an empty line.
-    return QCoreApplication::translate("TaServerLog", "\n\n******************* Session started: ")
-        + QLocale::c().toString(when, kDateFormat) + QStringLiteral(" *******************");
+    // English, the day's name and the digits included, as the desktop program writes its session
+    // lines: the log is one language whatever the computer speaks. The two line feeds leave the
+    // time stamp alone on its line, then an empty line.
+    return QStringLiteral("\n\n******************* Session started: ")
+        + ZuMachineTime::sessionStamp(when) + QStringLiteral(" *******************");
 }
 
 QString TaServerLog::sessionEndText(const QDateTime& when)
 {
-    return QCoreApplication::translate("TaServerLog", "------------------- Session finished: ")
-        + QLocale::c().toString(when, kDateFormat) + QStringLiteral(" -------------------");
+    return QStringLiteral("------------------- Session finished: ")
+        + ZuMachineTime::sessionStamp(when) + QStringLiteral(" -------------------");
 }
 
 TaServerLog::~TaServerLog()

@@ -1,15 +1,22 @@
 #include "TaServerLog.h"
 
+#include "ArabicSystemLocale.h"
+
 #include <QTemporaryDir>
 #include <QtConcurrent>
 #include <QtTest>
 
-// The server's log lines, in the file and on standard output.
+// The server's log lines, in the file and on standard output, on a computer whose system locale
+// writes Arabic-Indic digits: the log keeps ASCII digits and English names on every computer.
 class TestTaServerLog : public QObject
 {
     Q_OBJECT
 
+public:
+    static void initMain() { ArabicSystemLocale::set(); }
+
 private slots:
+    void initTestCase() { QVERIFY(ArabicSystemLocale::holds()); }
     void lineFormat_data();
     void lineFormat();
     void sessionLines();
@@ -50,11 +57,10 @@ void TestTaServerLog::sessionLines()
 {
     const QDateTime when(QDate(2024, 3, 5), QTime(14, 7, 9));
     const QString start = TaServerLog::sessionStartText(when);
-    QVERIFY(start.startsWith(QStringLiteral("\n\n******************* Session started: ")));
-    QVERIFY(start.endsWith(QStringLiteral(" *******************")));
-    QVERIFY(start.contains(QStringLiteral("5-03-2024 14:07:09")));
-    QCOMPARE(TaServerLog::sessionEndText(when).left(38), QStringLiteral("------------------- Session finished: "));
-    QVERIFY(TaServerLog::sessionEndText(when).endsWith(QStringLiteral(" -------------------")));
+    QCOMPARE(TaServerLog::sessionStartText(when),
+             QStringLiteral("\n\n******************* Session started: Tue, 5-03-2024 14:07:09 *******************"));
+    QCOMPARE(TaServerLog::sessionEndText(when),
+             QStringLiteral("------------------- Session finished: Tue, 5-03-2024 14:07:09 -------------------"));
 }
 
 void TestTaServerLog::writesEveryLineWholeFromManyThreads()

@@ -133,6 +133,13 @@ private slots:
         QTest::newRow("Japanese seconds") << QString::fromUtf8("%1 秒以内") << QStringList{QString::fromUtf8("%1 秒")};
         QTest::newRow("Hindi seconds, not \"from\"")
             << QString::fromUtf8("%1 से. के भीतर, %3 से अधिक") << QStringList{QString::fromUtf8("%1 से.")};
+        QTest::newRow("pixels abbreviated") << QString::fromUtf8("сдвинулось только на %2 пикс.; нужно")
+                                            << QStringList{QString::fromUtf8("%2 пикс.")};
+        QTest::newRow("an Arabic comma after the unit") << QString::fromUtf8("على %2 بايت، أكثر")
+                                                       << QStringList{QString::fromUtf8("%2 بايت")};
+        QTest::newRow("a field's suffix after its value") << " px" << QStringList{" px"};
+        QTest::newRow("a field's suffix kept") << nbsp + QString::fromUtf8("кадр/с") << QStringList();
+        QTest::newRow("a text that begins with a blank") << " Bilder" << QStringList();
         QTest::newRow("a word that begins like a unit") << "%1 sessions, %2 Byteskala" << QStringList();
         QTest::newRow("a name's digits") << QString::fromUtf8("UTF-16 с меткой") << QStringList();
     }

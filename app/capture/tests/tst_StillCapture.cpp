@@ -9,6 +9,7 @@
 #include "TaQuestionBox.h"
 #include "TaToolBase.h"
 #include "TaToolPluginLoader.h"
+#include "TimeLapseMode.h"
 #include "ZuPhotoDevice.h"
 #include "PrefStorageIndividualOptions.h"
 #include "QtAdvancedStylesheet.h"
@@ -24,6 +25,8 @@
 #include "iZuExclusiveDeviceControler.h"
 
 #include <QCheckBox>
+#include <QRadioButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -459,6 +462,43 @@ private slots:
         QCOMPARE(media.getParameter(ZuMediaInfo::ParamImageSize).toSize(), QSize(1920, 1080));
         QCOMPARE(media.getParameter(ZuMediaInfo::ParamMarkScale).toDouble(), 1.0);
         QCOMPARE(media.getParameter(ZuMediaInfo::ParamExposureTime).isValid(), true);
+    }
+
+    // A count of stills typed into the time-lapse panel and not yet confirmed when F2 starts the
+    // series: the series takes it; the count is not dropped for the one confirmed before.
+    void f2TakesATimeLapseCountTypedWithoutReturn()
+    {
+        TaCameraHandler* handler = m_window->cameraHandler();
+        handler->setCurrentMode(1, false);
+        const auto stillMode = qScopeGuard([handler] { handler->setCurrentMode(0, false); });
+        TimeLapseMode* panel = handler->timeLapseMode();
+        const auto field = [panel](const char* name) { return panel->findChild<TaCustomSpinBox*>(QLatin1String(name)); };
+        TaCustomSpinBox* count = field("theImgCountSpinBox");
+        QVERIFY(count);
+        // The first still an hour away: the series waits in its delay while the test looks.
+        TaCustomSpinBox* delay = field("theDelayMinsSpinBox");
+        delay->setValue(60);
+        emit delay->editingFinished();
+        // The duration fixed, the count free.
+        panel->findChild<QRadioButton*>(QStringLiteral("theDurationRadioBtn"))->click();
+        count->setValue(10);
+        emit count->editingFinished();
+        QCOMPARE(panel->getImageCount(), 10);
+        QApplication::setActiveWindow(m_window);
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->isActiveWindow(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(count->isVisible() && count->isEnabled(), 20000);
+        // The field may lie below the tool area's fold: it gets the focus a click gives.
+        count->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY_WITH_TIMEOUT(count->hasFocus(), 20000);
+        QTest::keyClick(count, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(count, QStringLiteral("25"));
+
+        QTest::keyClick(count, Qt::Key_F2);
+        QVERIFY(handler->series()->isDelayPending());
+        QCOMPARE(panel->getImageCount(), 25);
+
+        m_window->getLiveButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!handler->series()->isActive(), 20000);
     }
 
     // Video and slow motion set their camera parameters; still mode puts back the live resolution

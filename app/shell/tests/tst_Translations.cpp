@@ -1,5 +1,6 @@
 #include "TaProgramTranslator.h"
 #include "TaQtTranslations.h"
+#include "ZuPluralCount.h"
 
 #include <QtTest>
 #include <QTranslator>
@@ -97,6 +98,48 @@ private slots:
         QCOMPARE(translator.language(), QString("German"));
         QCOMPARE(QCoreApplication::translate("TaAppMenuBar", "File"), QString("Datei"));
         QVERIFY(translator.setLanguage("GERMAN"));
+    }
+
+    // A message with a count of bytes takes the plural form its number asks for in the languages
+    // that have several ("2 байта", "5 байт", "22 bajty"), counts beyond an int included.
+    void countsTakeTheirPluralForm_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<qint64>("count");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Russian, 2") << "Russian" << qint64(2)
+                                    << QString::fromUtf8("Файл x отклонён: его сжатые пиксели распаковываются больше чем "
+                                                         "в 2\u00A0байта, нужных его строкам");
+        QTest::newRow("Russian, 5") << "Russian" << qint64(5)
+                                    << QString::fromUtf8("Файл x отклонён: его сжатые пиксели распаковываются больше чем "
+                                                         "в 5\u00A0байт, нужных его строкам");
+        QTest::newRow("Russian, 21") << "Russian" << qint64(21)
+                                     << QString::fromUtf8("Файл x отклонён: его сжатые пиксели распаковываются больше чем "
+                                                          "в 21\u00A0байт, нужный его строкам");
+        QTest::newRow("Russian, beyond an int") << "Russian" << qint64(4294967302)
+                                                << QString::fromUtf8("Файл x отклонён: его сжатые пиксели распаковываются "
+                                                                     "больше чем в 4294967302\u00A0байта, нужных его строкам");
+        QTest::newRow("Polish, 22") << "Polish" << qint64(22)
+                                    << QString::fromUtf8("Plik x odrzucono: jego skompresowane piksele rozpakowują się do "
+                                                         "więcej niż 22\u00A0bajty potrzebne jego wierszom");
+        QTest::newRow("English, 1") << "English" << qint64(1)
+                                    << QString::fromUtf8("x is refused: its compressed pixels inflate to more than the "
+                                                         "1\u00A0byte that its rows need");
+    }
+
+    void countsTakeTheirPluralForm()
+    {
+        QFETCH(QString, language);
+        QFETCH(qint64, count);
+        TaProgramTranslator translator;
+        QVERIFY(translator.setLanguage(language));
+        const QString text = QCoreApplication::translate("ZuImageFile",
+                                                         "%1 is refused: its compressed pixels inflate to more than the "
+                                                         "%2\u00A0" "byte(s) that its rows need",
+                                                         nullptr, zuPluralCount(count))
+                                 .arg(QStringLiteral("x"))
+                                 .arg(count);
+        QTEST(text, "expected");
     }
 
     void translatorLeavesWithItsOwner()

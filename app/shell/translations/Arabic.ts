@@ -3,13 +3,27 @@
 <TS version="2.1" language="ar_SA">
 <context>
     <name>BoundedFile</name>
-    <message>
-        <source>%1 holds %2&#xa0;bytes, more than the %3 allowed</source>
-        <translation>يحتوي %1 على %2 بايت، أكثر من %3 المسموح بها</translation>
+    <message numerus="yes">
+        <source>%1 holds %2&#xa0;byte(s), more than the %3 allowed</source>
+        <translation>
+            <numerusform>يحتوي %1 على %2&#xa0;بايت، أكثر من %3 المسموح بها</numerusform>
+            <numerusform>يحتوي %1 على %2&#xa0;بايت، أكثر من %3 المسموح بها</numerusform>
+            <numerusform>يحتوي %1 على %2&#xa0;بايت، أكثر من %3 المسموح بها</numerusform>
+            <numerusform>يحتوي %1 على %2&#xa0;بايتات، أكثر من %3 المسموح بها</numerusform>
+            <numerusform>يحتوي %1 على %2&#xa0;بايتًا، أكثر من %3 المسموح بها</numerusform>
+            <numerusform>يحتوي %1 على %2&#xa0;بايت، أكثر من %3 المسموح بها</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 is larger than the %2&#xa0;bytes allowed</source>
-        <translation>%1 أكبر من %2&#xa0;بايت المسموح بها</translation>
+    <message numerus="yes">
+        <source>%1 is larger than the %2&#xa0;byte(s) allowed</source>
+        <translation>
+            <numerusform>%1 أكبر من %2&#xa0;بايت المسموح بها</numerusform>
+            <numerusform>%1 أكبر من %2&#xa0;بايت المسموح بها</numerusform>
+            <numerusform>%1 أكبر من %2&#xa0;بايت المسموح بها</numerusform>
+            <numerusform>%1 أكبر من %2&#xa0;بايتات المسموح بها</numerusform>
+            <numerusform>%1 أكبر من %2&#xa0;بايتًا المسموح بها</numerusform>
+            <numerusform>%1 أكبر من %2&#xa0;بايت المسموح بها</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1372,7 +1386,7 @@ No video file was kept.</source>
     </message>
     <message>
         <source>Image of %1 x %2&#xa0;pixels would need %3&#xa0;bytes, more than the limit of %4</source>
-        <translation>تحتاج صورة بحجم %1 x %2&#xa0;بكسل إلى %3 بايت، وهذا أكثر من الحد %4</translation>
+        <translation>تحتاج صورة بحجم %1 x %2&#xa0;بكسل إلى %3&#xa0;بايت، وهذا أكثر من الحد %4</translation>
     </message>
 </context>
 <context>
@@ -1431,15 +1445,22 @@ No video file was kept.</source>
     </message>
     <message>
         <source>its %1 x %2&#xa0;pixels take %3&#xa0;bytes, more than the %4&#xa0;bytes an image file may take</source>
-        <translation>تشغل وحدات البكسل فيه %1 x %2 مقدار %3 بايت، وهذا أكثر من %4&#xa0;بايت المسموح بها لملف صورة</translation>
+        <translation>تشغل وحدات البكسل فيه %1 x %2 مقدار %3&#xa0;بايت، وهذا أكثر من %4&#xa0;بايت المسموح بها لملف صورة</translation>
     </message>
     <message>
         <source>reading its %1 x %2&#xa0;pixels takes %3&#xa0;bytes of memory at once, more than the %4&#xa0;bytes a read of an image file may take</source>
         <translation>تتطلب قراءة وحدات البكسل فيه %1 x %2 مقدار %3&#xa0;بايت من الذاكرة دفعة واحدة، وهذا أكثر من %4&#xa0;بايت المسموح بها لقراءة ملف صورة</translation>
     </message>
-    <message>
-        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;bytes that its rows need</source>
-        <translation>تم رفض %1: تتجاوز وحدات البكسل المضغوطة فيه عند فك ضغطها %2&#xa0;بايت التي تحتاجها صفوفه</translation>
+    <message numerus="yes">
+        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;byte(s) that its rows need</source>
+        <translation>
+            <numerusform>تم رفض %1: تتجاوز وحدات البكسل المضغوطة فيه عند فك ضغطها %2&#xa0;بايت التي تحتاجها صفوفه</numerusform>
+            <numerusform>تم رفض %1: تتجاوز وحدات البكسل المضغوطة فيه عند فك ضغطها %2&#xa0;بايت التي تحتاجها صفوفه</numerusform>
+            <numerusform>تم رفض %1: تتجاوز وحدات البكسل المضغوطة فيه عند فك ضغطها %2&#xa0;بايت التي تحتاجها صفوفه</numerusform>
+            <numerusform>تم رفض %1: تتجاوز وحدات البكسل المضغوطة فيه عند فك ضغطها %2&#xa0;بايتات التي تحتاجها صفوفه</numerusform>
+            <numerusform>تم رفض %1: تتجاوز وحدات البكسل المضغوطة فيه عند فك ضغطها %2&#xa0;بايتًا التي تحتاجها صفوفه</numerusform>
+            <numerusform>تم رفض %1: تتجاوز وحدات البكسل المضغوطة فيه عند فك ضغطها %2&#xa0;بايت التي تحتاجها صفوفه</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1498,10 +1519,6 @@ No video file was kept.</source>
 <context>
     <name>ZuProfileSettings</name>
     <message>
-        <source>%1 holds more than %2&#xa0;bytes</source>
-        <translation>يحتوي %1 على أكثر من %2&#xa0;بايت</translation>
-    </message>
-    <message>
         <source>%1 is refused: it holds %2</source>
         <translation>تم رفض %1: يحتوي على %2</translation>
     </message>
@@ -1528,6 +1545,17 @@ No video file was kept.</source>
     <message>
         <source>Cannot write settings profile %1: the written file is incomplete (is the disk full?)</source>
         <translation>يتعذر كتابة الملف الشخصي للإعدادات %1: الملف المكتوب غير مكتمل (هل القرص ممتلئ؟)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds more than %2&#xa0;byte(s)</source>
+        <translation>
+            <numerusform>يحتوي %1 على أكثر من %2&#xa0;بايت</numerusform>
+            <numerusform>يحتوي %1 على أكثر من %2&#xa0;بايت</numerusform>
+            <numerusform>يحتوي %1 على أكثر من %2&#xa0;بايت</numerusform>
+            <numerusform>يحتوي %1 على أكثر من %2&#xa0;بايتات</numerusform>
+            <numerusform>يحتوي %1 على أكثر من %2&#xa0;بايتًا</numerusform>
+            <numerusform>يحتوي %1 على أكثر من %2&#xa0;بايت</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -3,13 +3,17 @@
 <TS version="2.1" language="zh_TW">
 <context>
     <name>BoundedFile</name>
-    <message>
-        <source>%1 holds %2&#xa0;bytes, more than the %3 allowed</source>
-        <translation>%1 有 %2&#xa0;位元組，超過允許的 %3</translation>
+    <message numerus="yes">
+        <source>%1 holds %2&#xa0;byte(s), more than the %3 allowed</source>
+        <translation>
+            <numerusform>%1 有 %2&#xa0;位元組，超過允許的 %3</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 is larger than the %2&#xa0;bytes allowed</source>
-        <translation>%1 超過允許的 %2&#xa0;位元組</translation>
+    <message numerus="yes">
+        <source>%1 is larger than the %2&#xa0;byte(s) allowed</source>
+        <translation>
+            <numerusform>%1 超過允許的 %2&#xa0;位元組</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1432,9 +1436,11 @@ No video file was kept.</source>
         <source>reading its %1 x %2&#xa0;pixels takes %3&#xa0;bytes of memory at once, more than the %4&#xa0;bytes a read of an image file may take</source>
         <translation>讀取其 %1 x %2&#xa0;像素時同時佔用 %3&#xa0;位元組記憶體，超過讀取影像檔案允許佔用的 %4&#xa0;位元組</translation>
     </message>
-    <message>
-        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;bytes that its rows need</source>
-        <translation>%1 遭拒絕：其壓縮像素解壓後超過其各列所需的 %2&#xa0;位元組</translation>
+    <message numerus="yes">
+        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;byte(s) that its rows need</source>
+        <translation>
+            <numerusform>%1 遭拒絕：其壓縮像素解壓後超過其各列所需的 %2&#xa0;位元組</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1493,10 +1499,6 @@ No video file was kept.</source>
 <context>
     <name>ZuProfileSettings</name>
     <message>
-        <source>%1 holds more than %2&#xa0;bytes</source>
-        <translation>%1 超過 %2&#xa0;位元組</translation>
-    </message>
-    <message>
         <source>%1 is refused: it holds %2</source>
         <translation>%1 遭拒絕：其中包含 %2</translation>
     </message>
@@ -1523,6 +1525,12 @@ No video file was kept.</source>
     <message>
         <source>Cannot write settings profile %1: the written file is incomplete (is the disk full?)</source>
         <translation>無法寫入設定檔 %1：寫入的檔案不完整（磁碟是否已滿？）</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds more than %2&#xa0;byte(s)</source>
+        <translation>
+            <numerusform>%1 超過 %2&#xa0;位元組</numerusform>
+        </translation>
     </message>
 </context>
 <context>

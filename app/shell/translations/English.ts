@@ -3,13 +3,19 @@
 <TS version="2.1" language="en_GB">
 <context>
     <name>BoundedFile</name>
-    <message>
-        <source>%1 holds %2&#xa0;bytes, more than the %3 allowed</source>
-        <translation>%1 holds %2&#xa0;bytes, more than the %3 allowed</translation>
+    <message numerus="yes">
+        <source>%1 holds %2&#xa0;byte(s), more than the %3 allowed</source>
+        <translation>
+            <numerusform>%1 holds %2&#xa0;byte, more than the %3 allowed</numerusform>
+            <numerusform>%1 holds %2&#xa0;bytes, more than the %3 allowed</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 is larger than the %2&#xa0;bytes allowed</source>
-        <translation>%1 is larger than the %2&#xa0;bytes allowed</translation>
+    <message numerus="yes">
+        <source>%1 is larger than the %2&#xa0;byte(s) allowed</source>
+        <translation>
+            <numerusform>%1 is larger than the %2&#xa0;byte allowed</numerusform>
+            <numerusform>%1 is larger than the %2&#xa0;bytes allowed</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1433,9 +1439,12 @@ No video file was kept.</translation>
         <source>reading its %1 x %2&#xa0;pixels takes %3&#xa0;bytes of memory at once, more than the %4&#xa0;bytes a read of an image file may take</source>
         <translation>reading its %1 x %2&#xa0;pixels takes %3&#xa0;bytes of memory at once, more than the %4&#xa0;bytes a read of an image file may take</translation>
     </message>
-    <message>
-        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;bytes that its rows need</source>
-        <translation>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;bytes that its rows need</translation>
+    <message numerus="yes">
+        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;byte(s) that its rows need</source>
+        <translation>
+            <numerusform>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;byte that its rows need</numerusform>
+            <numerusform>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;bytes that its rows need</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1494,10 +1503,6 @@ No video file was kept.</translation>
 <context>
     <name>ZuProfileSettings</name>
     <message>
-        <source>%1 holds more than %2&#xa0;bytes</source>
-        <translation>%1 holds more than %2&#xa0;bytes</translation>
-    </message>
-    <message>
         <source>%1 is refused: it holds %2</source>
         <translation>%1 is refused: it holds %2</translation>
     </message>
@@ -1524,6 +1529,13 @@ No video file was kept.</translation>
     <message>
         <source>Cannot write settings profile %1: the written file is incomplete (is the disk full?)</source>
         <translation>Cannot write settings profile %1: the written file is incomplete (is the disk full?)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds more than %2&#xa0;byte(s)</source>
+        <translation>
+            <numerusform>%1 holds more than %2&#xa0;byte</numerusform>
+            <numerusform>%1 holds more than %2&#xa0;bytes</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -3,13 +3,19 @@
 <TS version="2.1" language="fr_FR">
 <context>
     <name>BoundedFile</name>
-    <message>
-        <source>%1 holds %2&#xa0;bytes, more than the %3 allowed</source>
-        <translation>%1 contient %2&#xa0;octets, plus que les %3 autorisés</translation>
+    <message numerus="yes">
+        <source>%1 holds %2&#xa0;byte(s), more than the %3 allowed</source>
+        <translation>
+            <numerusform>%1 contient %2&#xa0;octet, plus que les %3 autorisés</numerusform>
+            <numerusform>%1 contient %2&#xa0;octets, plus que les %3 autorisés</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 is larger than the %2&#xa0;bytes allowed</source>
-        <translation>%1 dépasse les %2&#xa0;octets autorisés</translation>
+    <message numerus="yes">
+        <source>%1 is larger than the %2&#xa0;byte(s) allowed</source>
+        <translation>
+            <numerusform>%1 dépasse le %2&#xa0;octet autorisé</numerusform>
+            <numerusform>%1 dépasse les %2&#xa0;octets autorisés</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1433,9 +1439,12 @@ Aucun fichier vidéo n&apos;a été conservé.</translation>
         <source>reading its %1 x %2&#xa0;pixels takes %3&#xa0;bytes of memory at once, more than the %4&#xa0;bytes a read of an image file may take</source>
         <translation>la lecture de ses %1 x %2&#xa0;pixels occupe %3&#xa0;octets de mémoire à la fois, plus que les %4&#xa0;octets que peut occuper la lecture d&apos;un fichier image</translation>
     </message>
-    <message>
-        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;bytes that its rows need</source>
-        <translation>%1 est refusé : ses pixels compressés se décompressent en plus que les %2&#xa0;octets dont ses lignes ont besoin</translation>
+    <message numerus="yes">
+        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;byte(s) that its rows need</source>
+        <translation>
+            <numerusform>%1 est refusé : ses pixels compressés se décompressent en plus que le %2&#xa0;octet dont ses lignes ont besoin</numerusform>
+            <numerusform>%1 est refusé : ses pixels compressés se décompressent en plus que les %2&#xa0;octets dont ses lignes ont besoin</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1494,10 +1503,6 @@ Aucun fichier vidéo n&apos;a été conservé.</translation>
 <context>
     <name>ZuProfileSettings</name>
     <message>
-        <source>%1 holds more than %2&#xa0;bytes</source>
-        <translation>%1 contient plus de %2&#xa0;octets</translation>
-    </message>
-    <message>
         <source>%1 is refused: it holds %2</source>
         <translation>%1 est refusé : il contient %2</translation>
     </message>
@@ -1524,6 +1529,13 @@ Aucun fichier vidéo n&apos;a été conservé.</translation>
     <message>
         <source>Cannot write settings profile %1: the written file is incomplete (is the disk full?)</source>
         <translation>Impossible d&apos;écrire le profil de paramètres %1 : le fichier écrit est incomplet (le disque est-il plein ?)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds more than %2&#xa0;byte(s)</source>
+        <translation>
+            <numerusform>%1 contient plus de %2&#xa0;octet</numerusform>
+            <numerusform>%1 contient plus de %2&#xa0;octets</numerusform>
+        </translation>
     </message>
 </context>
 <context>

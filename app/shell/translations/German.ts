@@ -3,13 +3,19 @@
 <TS version="2.1" language="de_DE">
 <context>
     <name>BoundedFile</name>
-    <message>
-        <source>%1 holds %2&#xa0;bytes, more than the %3 allowed</source>
-        <translation>%1 enthält %2&#xa0;Bytes, mehr als die erlaubten %3</translation>
+    <message numerus="yes">
+        <source>%1 holds %2&#xa0;byte(s), more than the %3 allowed</source>
+        <translation>
+            <numerusform>%1 enthält %2&#xa0;Byte, mehr als die erlaubten %3</numerusform>
+            <numerusform>%1 enthält %2&#xa0;Bytes, mehr als die erlaubten %3</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 is larger than the %2&#xa0;bytes allowed</source>
-        <translation>%1 ist größer als die erlaubten %2&#xa0;Bytes</translation>
+    <message numerus="yes">
+        <source>%1 is larger than the %2&#xa0;byte(s) allowed</source>
+        <translation>
+            <numerusform>%1 ist größer als das erlaubte %2&#xa0;Byte</numerusform>
+            <numerusform>%1 ist größer als die erlaubten %2&#xa0;Bytes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1433,9 +1439,12 @@ Es blieb keine Videodatei erhalten.</translation>
         <source>reading its %1 x %2&#xa0;pixels takes %3&#xa0;bytes of memory at once, more than the %4&#xa0;bytes a read of an image file may take</source>
         <translation>das Lesen seiner %1 x %2&#xa0;Pixel belegt %3&#xa0;Bytes Speicher auf einmal, mehr als die %4&#xa0;Bytes, die das Lesen einer Bilddatei belegen darf</translation>
     </message>
-    <message>
-        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;bytes that its rows need</source>
-        <translation>%1 wird abgelehnt: seine komprimierten Pixel entpacken sich zu mehr als den %2&#xa0;Bytes, die seine Zeilen brauchen</translation>
+    <message numerus="yes">
+        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;byte(s) that its rows need</source>
+        <translation>
+            <numerusform>%1 wird abgelehnt: seine komprimierten Pixel entpacken sich zu mehr als dem %2&#xa0;Byte, das seine Zeilen brauchen</numerusform>
+            <numerusform>%1 wird abgelehnt: seine komprimierten Pixel entpacken sich zu mehr als den %2&#xa0;Bytes, die seine Zeilen brauchen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1494,10 +1503,6 @@ Es blieb keine Videodatei erhalten.</translation>
 <context>
     <name>ZuProfileSettings</name>
     <message>
-        <source>%1 holds more than %2&#xa0;bytes</source>
-        <translation>%1 enthält mehr als %2&#xa0;Bytes</translation>
-    </message>
-    <message>
         <source>%1 is refused: it holds %2</source>
         <translation>%1 wird abgelehnt: es enthält %2</translation>
     </message>
@@ -1524,6 +1529,13 @@ Es blieb keine Videodatei erhalten.</translation>
     <message>
         <source>Cannot write settings profile %1: the written file is incomplete (is the disk full?)</source>
         <translation>Einstellungsprofil %1 kann nicht geschrieben werden: Die geschriebene Datei ist unvollständig (ist der Datenträger voll?)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds more than %2&#xa0;byte(s)</source>
+        <translation>
+            <numerusform>%1 enthält mehr als %2&#xa0;Byte</numerusform>
+            <numerusform>%1 enthält mehr als %2&#xa0;Bytes</numerusform>
+        </translation>
     </message>
 </context>
 <context>

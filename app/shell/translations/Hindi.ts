@@ -3,13 +3,19 @@
 <TS version="2.1" language="hi_IN">
 <context>
     <name>BoundedFile</name>
-    <message>
-        <source>%1 holds %2&#xa0;bytes, more than the %3 allowed</source>
-        <translation>%1 में %2&#xa0;बाइट हैं, अनुमत %3 से अधिक</translation>
+    <message numerus="yes">
+        <source>%1 holds %2&#xa0;byte(s), more than the %3 allowed</source>
+        <translation>
+            <numerusform>%1 में %2&#xa0;बाइट है, अनुमत %3 से अधिक</numerusform>
+            <numerusform>%1 में %2&#xa0;बाइट हैं, अनुमत %3 से अधिक</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 is larger than the %2&#xa0;bytes allowed</source>
-        <translation>%1 अनुमत %2&#xa0;बाइट से बड़ा है</translation>
+    <message numerus="yes">
+        <source>%1 is larger than the %2&#xa0;byte(s) allowed</source>
+        <translation>
+            <numerusform>%1 अनुमत %2&#xa0;बाइट से बड़ा है</numerusform>
+            <numerusform>%1 अनुमत %2&#xa0;बाइट से बड़ा है</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1433,9 +1439,12 @@ No video file was kept.</source>
         <source>reading its %1 x %2&#xa0;pixels takes %3&#xa0;bytes of memory at once, more than the %4&#xa0;bytes a read of an image file may take</source>
         <translation>इसके %1 x %2&#xa0;पिक्सेल पढ़ने में एक साथ %3&#xa0;बाइट मेमोरी लगती है, जो किसी छवि फ़ाइल को पढ़ने के लिए अनुमत %4&#xa0;बाइट से अधिक है</translation>
     </message>
-    <message>
-        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;bytes that its rows need</source>
-        <translation>%1 अस्वीकृत है: इसके संपीड़ित पिक्सेल खोलने पर इसकी पंक्तियों को चाहिए %2&#xa0;बाइट से अधिक हो जाते हैं</translation>
+    <message numerus="yes">
+        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;byte(s) that its rows need</source>
+        <translation>
+            <numerusform>%1 अस्वीकृत है: इसके संपीड़ित पिक्सेल खोलने पर इसकी पंक्तियों को चाहिए %2&#xa0;बाइट से अधिक हो जाते हैं</numerusform>
+            <numerusform>%1 अस्वीकृत है: इसके संपीड़ित पिक्सेल खोलने पर इसकी पंक्तियों को चाहिए %2&#xa0;बाइट से अधिक हो जाते हैं</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1494,10 +1503,6 @@ No video file was kept.</source>
 <context>
     <name>ZuProfileSettings</name>
     <message>
-        <source>%1 holds more than %2&#xa0;bytes</source>
-        <translation>%1 में %2&#xa0;बाइट से अधिक हैं</translation>
-    </message>
-    <message>
         <source>%1 is refused: it holds %2</source>
         <translation>%1 अस्वीकृत है: इसमें %2 है</translation>
     </message>
@@ -1524,6 +1529,13 @@ No video file was kept.</source>
     <message>
         <source>Cannot write settings profile %1: the written file is incomplete (is the disk full?)</source>
         <translation>सेटिंग्स प्रोफ़ाइल %1 लिखी नहीं जा सकती: लिखी गई फ़ाइल अधूरी है (क्या डिस्क भरी हुई है?)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds more than %2&#xa0;byte(s)</source>
+        <translation>
+            <numerusform>%1 में %2&#xa0;बाइट से अधिक है</numerusform>
+            <numerusform>%1 में %2&#xa0;बाइट से अधिक हैं</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -3,13 +3,19 @@
 <TS version="2.1" language="it_IT">
 <context>
     <name>BoundedFile</name>
-    <message>
-        <source>%1 holds %2&#xa0;bytes, more than the %3 allowed</source>
-        <translation>%1 contiene %2&#xa0;byte, più dei %3 consentiti</translation>
+    <message numerus="yes">
+        <source>%1 holds %2&#xa0;byte(s), more than the %3 allowed</source>
+        <translation>
+            <numerusform>%1 contiene %2&#xa0;byte, più dei %3 consentiti</numerusform>
+            <numerusform>%1 contiene %2&#xa0;byte, più dei %3 consentiti</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 is larger than the %2&#xa0;bytes allowed</source>
-        <translation>%1 supera i %2&#xa0;byte consentiti</translation>
+    <message numerus="yes">
+        <source>%1 is larger than the %2&#xa0;byte(s) allowed</source>
+        <translation>
+            <numerusform>%1 supera il %2&#xa0;byte consentito</numerusform>
+            <numerusform>%1 supera i %2&#xa0;byte consentiti</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1433,9 +1439,12 @@ Nessun file video è stato conservato.</translation>
         <source>reading its %1 x %2&#xa0;pixels takes %3&#xa0;bytes of memory at once, more than the %4&#xa0;bytes a read of an image file may take</source>
         <translation>la lettura dei suoi %1 x %2&#xa0;pixel occupa %3&#xa0;byte di memoria alla volta, più dei %4&#xa0;byte che la lettura di un file immagine può occupare</translation>
     </message>
-    <message>
-        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;bytes that its rows need</source>
-        <translation>%1 è rifiutato: i suoi pixel compressi si decomprimono in più dei %2&#xa0;byte che servono alle sue righe</translation>
+    <message numerus="yes">
+        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;byte(s) that its rows need</source>
+        <translation>
+            <numerusform>%1 è rifiutato: i suoi pixel compressi si decomprimono in più del %2&#xa0;byte che serve alle sue righe</numerusform>
+            <numerusform>%1 è rifiutato: i suoi pixel compressi si decomprimono in più dei %2&#xa0;byte che servono alle sue righe</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1494,10 +1503,6 @@ Nessun file video è stato conservato.</translation>
 <context>
     <name>ZuProfileSettings</name>
     <message>
-        <source>%1 holds more than %2&#xa0;bytes</source>
-        <translation>%1 contiene più di %2&#xa0;byte</translation>
-    </message>
-    <message>
         <source>%1 is refused: it holds %2</source>
         <translation>%1 è rifiutato: contiene %2</translation>
     </message>
@@ -1524,6 +1529,13 @@ Nessun file video è stato conservato.</translation>
     <message>
         <source>Cannot write settings profile %1: the written file is incomplete (is the disk full?)</source>
         <translation>Impossibile scrivere il profilo di impostazioni %1: il file scritto è incompleto (il disco è pieno?)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds more than %2&#xa0;byte(s)</source>
+        <translation>
+            <numerusform>%1 contiene più di %2&#xa0;byte</numerusform>
+            <numerusform>%1 contiene più di %2&#xa0;byte</numerusform>
+        </translation>
     </message>
 </context>
 <context>

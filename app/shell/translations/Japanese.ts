@@ -3,13 +3,17 @@
 <TS version="2.1" language="ja_JP">
 <context>
     <name>BoundedFile</name>
-    <message>
-        <source>%1 holds %2&#xa0;bytes, more than the %3 allowed</source>
-        <translation>%1 は %2&#xa0;バイトあり、許容される %3 を超えています</translation>
+    <message numerus="yes">
+        <source>%1 holds %2&#xa0;byte(s), more than the %3 allowed</source>
+        <translation>
+            <numerusform>%1 は %2&#xa0;バイトあり、許容される %3 を超えています</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 is larger than the %2&#xa0;bytes allowed</source>
-        <translation>%1 は許容される %2&#xa0;バイトを超えています</translation>
+    <message numerus="yes">
+        <source>%1 is larger than the %2&#xa0;byte(s) allowed</source>
+        <translation>
+            <numerusform>%1 は許容される %2&#xa0;バイトを超えています</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1432,9 +1436,11 @@ No video file was kept.</source>
         <source>reading its %1 x %2&#xa0;pixels takes %3&#xa0;bytes of memory at once, more than the %4&#xa0;bytes a read of an image file may take</source>
         <translation>%1 x %2&#xa0;ピクセルの読み込みに一度に %3&#xa0;バイトのメモリを要し、画像ファイルの読み込みに許される %4&#xa0;バイトを超えています</translation>
     </message>
-    <message>
-        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;bytes that its rows need</source>
-        <translation>%1 は拒否されました: 圧縮されたピクセルを展開すると、行に必要な %2&#xa0;バイトを超えます</translation>
+    <message numerus="yes">
+        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;byte(s) that its rows need</source>
+        <translation>
+            <numerusform>%1 は拒否されました: 圧縮されたピクセルを展開すると、行に必要な %2&#xa0;バイトを超えます</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1493,10 +1499,6 @@ No video file was kept.</source>
 <context>
     <name>ZuProfileSettings</name>
     <message>
-        <source>%1 holds more than %2&#xa0;bytes</source>
-        <translation>%1 は %2&#xa0;バイトを超えています</translation>
-    </message>
-    <message>
         <source>%1 is refused: it holds %2</source>
         <translation>%1 は拒否されました: %2 が含まれています</translation>
     </message>
@@ -1523,6 +1525,12 @@ No video file was kept.</source>
     <message>
         <source>Cannot write settings profile %1: the written file is incomplete (is the disk full?)</source>
         <translation>設定プロファイル %1 に書き込めません: 書き込んだファイルが不完全です (ディスクがいっぱいではありませんか?)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds more than %2&#xa0;byte(s)</source>
+        <translation>
+            <numerusform>%1 は %2&#xa0;バイトを超えています</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -3,13 +3,17 @@
 <TS version="2.1" language="ko_KR">
 <context>
     <name>BoundedFile</name>
-    <message>
-        <source>%1 holds %2&#xa0;bytes, more than the %3 allowed</source>
-        <translation>%1은(는) %2바이트로 허용된 %3바이트를 넘습니다</translation>
+    <message numerus="yes">
+        <source>%1 holds %2&#xa0;byte(s), more than the %3 allowed</source>
+        <translation>
+            <numerusform>%1은(는) %2바이트로 허용된 %3바이트를 넘습니다</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 is larger than the %2&#xa0;bytes allowed</source>
-        <translation>%1이(가) 허용된 %2바이트보다 큽니다</translation>
+    <message numerus="yes">
+        <source>%1 is larger than the %2&#xa0;byte(s) allowed</source>
+        <translation>
+            <numerusform>%1이(가) 허용된 %2바이트보다 큽니다</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1432,9 +1436,11 @@ No video file was kept.</source>
         <source>reading its %1 x %2&#xa0;pixels takes %3&#xa0;bytes of memory at once, more than the %4&#xa0;bytes a read of an image file may take</source>
         <translation>%1 x %2&#xa0;픽셀을 읽는 데 한 번에 %3바이트의 메모리가 필요하여 이미지 파일 읽기에 허용되는 %4바이트를 초과합니다</translation>
     </message>
-    <message>
-        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;bytes that its rows need</source>
-        <translation>%1이(가) 거부되었습니다: 압축된 픽셀의 압축을 풀면 행에 필요한 %2바이트를 초과합니다</translation>
+    <message numerus="yes">
+        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;byte(s) that its rows need</source>
+        <translation>
+            <numerusform>%1이(가) 거부되었습니다: 압축된 픽셀의 압축을 풀면 행에 필요한 %2바이트를 초과합니다</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1493,10 +1499,6 @@ No video file was kept.</source>
 <context>
     <name>ZuProfileSettings</name>
     <message>
-        <source>%1 holds more than %2&#xa0;bytes</source>
-        <translation>%1의 크기가 %2바이트를 넘습니다</translation>
-    </message>
-    <message>
         <source>%1 is refused: it holds %2</source>
         <translation>%1이(가) 거부되었습니다: %2이(가) 포함되어 있습니다</translation>
     </message>
@@ -1523,6 +1525,12 @@ No video file was kept.</source>
     <message>
         <source>Cannot write settings profile %1: the written file is incomplete (is the disk full?)</source>
         <translation>설정 프로필 %1에 쓸 수 없습니다: 기록된 파일이 불완전합니다(디스크가 가득 찼습니까?)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds more than %2&#xa0;byte(s)</source>
+        <translation>
+            <numerusform>%1의 크기가 %2바이트를 넘습니다</numerusform>
+        </translation>
     </message>
 </context>
 <context>

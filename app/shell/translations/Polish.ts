@@ -3,13 +3,21 @@
 <TS version="2.1" language="pl_PL">
 <context>
     <name>BoundedFile</name>
-    <message>
-        <source>%1 holds %2&#xa0;bytes, more than the %3 allowed</source>
-        <translation>%1 zawiera %2&#xa0;B, więcej niż dozwolone %3</translation>
+    <message numerus="yes">
+        <source>%1 holds %2&#xa0;byte(s), more than the %3 allowed</source>
+        <translation>
+            <numerusform>%1 zawiera %2&#xa0;bajt, więcej niż dozwolone %3</numerusform>
+            <numerusform>%1 zawiera %2&#xa0;bajty, więcej niż dozwolone %3</numerusform>
+            <numerusform>%1 zawiera %2&#xa0;bajtów, więcej niż dozwolone %3</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 is larger than the %2&#xa0;bytes allowed</source>
-        <translation>%1 jest większy niż dozwolone %2&#xa0;B</translation>
+    <message numerus="yes">
+        <source>%1 is larger than the %2&#xa0;byte(s) allowed</source>
+        <translation>
+            <numerusform>%1 jest większy niż dozwolony %2&#xa0;bajt</numerusform>
+            <numerusform>%1 jest większy niż dozwolone %2&#xa0;bajty</numerusform>
+            <numerusform>%1 jest większy niż dozwolonych %2&#xa0;bajtów</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1434,9 +1442,13 @@ Nie zachowano żadnego pliku wideo.</translation>
         <source>reading its %1 x %2&#xa0;pixels takes %3&#xa0;bytes of memory at once, more than the %4&#xa0;bytes a read of an image file may take</source>
         <translation>odczyt jego pikseli (%1 x %2) zajmuje naraz %3&#xa0;bajtów pamięci, więcej niż %4&#xa0;bajtów, które może zajmować odczyt pliku obrazu</translation>
     </message>
-    <message>
-        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;bytes that its rows need</source>
-        <translation>Plik %1 odrzucono: jego skompresowane piksele rozpakowują się do więcej niż %2&#xa0;bajtów potrzebnych jego wierszom</translation>
+    <message numerus="yes">
+        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;byte(s) that its rows need</source>
+        <translation>
+            <numerusform>Plik %1 odrzucono: jego skompresowane piksele rozpakowują się do więcej niż %2&#xa0;bajt potrzebny jego wierszom</numerusform>
+            <numerusform>Plik %1 odrzucono: jego skompresowane piksele rozpakowują się do więcej niż %2&#xa0;bajty potrzebne jego wierszom</numerusform>
+            <numerusform>Plik %1 odrzucono: jego skompresowane piksele rozpakowują się do więcej niż %2&#xa0;bajtów potrzebnych jego wierszom</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1495,10 +1507,6 @@ Nie zachowano żadnego pliku wideo.</translation>
 <context>
     <name>ZuProfileSettings</name>
     <message>
-        <source>%1 holds more than %2&#xa0;bytes</source>
-        <translation>Plik %1 zawiera więcej niż %2&#xa0;bajtów</translation>
-    </message>
-    <message>
         <source>%1 is refused: it holds %2</source>
         <translation>Plik %1 odrzucono: zawiera %2</translation>
     </message>
@@ -1525,6 +1533,14 @@ Nie zachowano żadnego pliku wideo.</translation>
     <message>
         <source>Cannot write settings profile %1: the written file is incomplete (is the disk full?)</source>
         <translation>Nie można zapisać profilu ustawień %1: zapisany plik jest niekompletny (czy dysk jest pełny?)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds more than %2&#xa0;byte(s)</source>
+        <translation>
+            <numerusform>Plik %1 zawiera więcej niż %2&#xa0;bajt</numerusform>
+            <numerusform>Plik %1 zawiera więcej niż %2&#xa0;bajty</numerusform>
+            <numerusform>Plik %1 zawiera więcej niż %2&#xa0;bajtów</numerusform>
+        </translation>
     </message>
 </context>
 <context>

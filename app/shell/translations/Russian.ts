@@ -3,13 +3,21 @@
 <TS version="2.1" language="ru_RU">
 <context>
     <name>BoundedFile</name>
-    <message>
-        <source>%1 holds %2&#xa0;bytes, more than the %3 allowed</source>
-        <translation>%1 содержит %2&#xa0;байт, больше допустимых %3</translation>
+    <message numerus="yes">
+        <source>%1 holds %2&#xa0;byte(s), more than the %3 allowed</source>
+        <translation>
+            <numerusform>%1 содержит %2&#xa0;байт, больше допустимых %3</numerusform>
+            <numerusform>%1 содержит %2&#xa0;байта, больше допустимых %3</numerusform>
+            <numerusform>%1 содержит %2&#xa0;байт, больше допустимых %3</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 is larger than the %2&#xa0;bytes allowed</source>
-        <translation>%1 больше допустимых %2&#xa0;байт</translation>
+    <message numerus="yes">
+        <source>%1 is larger than the %2&#xa0;byte(s) allowed</source>
+        <translation>
+            <numerusform>Размер %1 превышает допустимый %2&#xa0;байт</numerusform>
+            <numerusform>Размер %1 превышает допустимые %2&#xa0;байта</numerusform>
+            <numerusform>Размер %1 превышает допустимые %2&#xa0;байт</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1434,9 +1442,13 @@ No video file was kept.</source>
         <source>reading its %1 x %2&#xa0;pixels takes %3&#xa0;bytes of memory at once, more than the %4&#xa0;bytes a read of an image file may take</source>
         <translation>чтение его пикселей (%1 x %2) занимает сразу %3&#xa0;байт памяти, больше допустимых для чтения файла изображения %4&#xa0;байт</translation>
     </message>
-    <message>
-        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;bytes that its rows need</source>
-        <translation>Файл %1 отклонён: его сжатые пиксели распаковываются больше чем в %2&#xa0;байт, нужных его строкам</translation>
+    <message numerus="yes">
+        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;byte(s) that its rows need</source>
+        <translation>
+            <numerusform>Файл %1 отклонён: его сжатые пиксели распаковываются больше чем в %2&#xa0;байт, нужный его строкам</numerusform>
+            <numerusform>Файл %1 отклонён: его сжатые пиксели распаковываются больше чем в %2&#xa0;байта, нужных его строкам</numerusform>
+            <numerusform>Файл %1 отклонён: его сжатые пиксели распаковываются больше чем в %2&#xa0;байт, нужных его строкам</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1495,10 +1507,6 @@ No video file was kept.</source>
 <context>
     <name>ZuProfileSettings</name>
     <message>
-        <source>%1 holds more than %2&#xa0;bytes</source>
-        <translation>Файл %1 содержит более %2&#xa0;байт</translation>
-    </message>
-    <message>
         <source>%1 is refused: it holds %2</source>
         <translation>Файл %1 отклонён: он содержит %2</translation>
     </message>
@@ -1525,6 +1533,14 @@ No video file was kept.</source>
     <message>
         <source>Cannot write settings profile %1: the written file is incomplete (is the disk full?)</source>
         <translation>Не удалось записать профиль настроек %1: записанный файл неполон (возможно, диск заполнен?)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds more than %2&#xa0;byte(s)</source>
+        <translation>
+            <numerusform>Файл %1 содержит более %2&#xa0;байта</numerusform>
+            <numerusform>Файл %1 содержит более %2&#xa0;байт</numerusform>
+            <numerusform>Файл %1 содержит более %2&#xa0;байт</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -3,13 +3,21 @@
 <TS version="2.1" language="sk_SK">
 <context>
     <name>BoundedFile</name>
-    <message>
-        <source>%1 holds %2&#xa0;bytes, more than the %3 allowed</source>
-        <translation>%1 obsahuje %2&#xa0;B, viac než povolených %3</translation>
+    <message numerus="yes">
+        <source>%1 holds %2&#xa0;byte(s), more than the %3 allowed</source>
+        <translation>
+            <numerusform>%1 obsahuje %2&#xa0;bajt, viac než povolených %3</numerusform>
+            <numerusform>%1 obsahuje %2&#xa0;bajty, viac než povolených %3</numerusform>
+            <numerusform>%1 obsahuje %2&#xa0;bajtov, viac než povolených %3</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 is larger than the %2&#xa0;bytes allowed</source>
-        <translation>%1 je väčší než povolených %2&#xa0;B</translation>
+    <message numerus="yes">
+        <source>%1 is larger than the %2&#xa0;byte(s) allowed</source>
+        <translation>
+            <numerusform>%1 je väčší než povolený %2&#xa0;bajt</numerusform>
+            <numerusform>%1 je väčší než povolené %2&#xa0;bajty</numerusform>
+            <numerusform>%1 je väčší než povolených %2&#xa0;bajtov</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1434,9 +1442,13 @@ Nezostal žiadny videosúbor.</translation>
         <source>reading its %1 x %2&#xa0;pixels takes %3&#xa0;bytes of memory at once, more than the %4&#xa0;bytes a read of an image file may take</source>
         <translation>čítanie jeho pixelov (%1 x %2) zaberá naraz %3&#xa0;bajtov pamäte, viac ako %4&#xa0;bajtov, ktoré smie zaberať čítanie súboru obrázka</translation>
     </message>
-    <message>
-        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;bytes that its rows need</source>
-        <translation>Súbor %1 je odmietnutý: jeho komprimované pixely sa rozbalia na viac ako %2&#xa0;bajtov, ktoré potrebujú jeho riadky</translation>
+    <message numerus="yes">
+        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;byte(s) that its rows need</source>
+        <translation>
+            <numerusform>Súbor %1 je odmietnutý: jeho komprimované pixely sa rozbalia na viac ako %2&#xa0;bajt, ktorý potrebujú jeho riadky</numerusform>
+            <numerusform>Súbor %1 je odmietnutý: jeho komprimované pixely sa rozbalia na viac ako %2&#xa0;bajty, ktoré potrebujú jeho riadky</numerusform>
+            <numerusform>Súbor %1 je odmietnutý: jeho komprimované pixely sa rozbalia na viac ako %2&#xa0;bajtov, ktoré potrebujú jeho riadky</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1495,10 +1507,6 @@ Nezostal žiadny videosúbor.</translation>
 <context>
     <name>ZuProfileSettings</name>
     <message>
-        <source>%1 holds more than %2&#xa0;bytes</source>
-        <translation>Súbor %1 obsahuje viac ako %2&#xa0;bajtov</translation>
-    </message>
-    <message>
         <source>%1 is refused: it holds %2</source>
         <translation>Súbor %1 je odmietnutý: obsahuje %2</translation>
     </message>
@@ -1525,6 +1533,14 @@ Nezostal žiadny videosúbor.</translation>
     <message>
         <source>Cannot write settings profile %1: the written file is incomplete (is the disk full?)</source>
         <translation>Profil nastavení %1 sa nedá zapísať: zapísaný súbor je neúplný (je disk plný?)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds more than %2&#xa0;byte(s)</source>
+        <translation>
+            <numerusform>Súbor %1 obsahuje viac ako %2&#xa0;bajt</numerusform>
+            <numerusform>Súbor %1 obsahuje viac ako %2&#xa0;bajty</numerusform>
+            <numerusform>Súbor %1 obsahuje viac ako %2&#xa0;bajtov</numerusform>
+        </translation>
     </message>
 </context>
 <context>

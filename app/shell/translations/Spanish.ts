@@ -3,13 +3,19 @@
 <TS version="2.1" language="es_ES">
 <context>
     <name>BoundedFile</name>
-    <message>
-        <source>%1 holds %2&#xa0;bytes, more than the %3 allowed</source>
-        <translation>%1 contiene %2&#xa0;bytes, más de los %3 permitidos</translation>
+    <message numerus="yes">
+        <source>%1 holds %2&#xa0;byte(s), more than the %3 allowed</source>
+        <translation>
+            <numerusform>%1 contiene %2&#xa0;byte, más de los %3 permitidos</numerusform>
+            <numerusform>%1 contiene %2&#xa0;bytes, más de los %3 permitidos</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 is larger than the %2&#xa0;bytes allowed</source>
-        <translation>%1 supera los %2&#xa0;bytes permitidos</translation>
+    <message numerus="yes">
+        <source>%1 is larger than the %2&#xa0;byte(s) allowed</source>
+        <translation>
+            <numerusform>%1 supera el %2&#xa0;byte permitido</numerusform>
+            <numerusform>%1 supera los %2&#xa0;bytes permitidos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1433,9 +1439,12 @@ No se conservó ningún archivo de vídeo.</translation>
         <source>reading its %1 x %2&#xa0;pixels takes %3&#xa0;bytes of memory at once, more than the %4&#xa0;bytes a read of an image file may take</source>
         <translation>la lectura de sus %1 x %2&#xa0;píxeles ocupa %3&#xa0;bytes de memoria a la vez, más que los %4&#xa0;bytes que puede ocupar la lectura de un archivo de imagen</translation>
     </message>
-    <message>
-        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;bytes that its rows need</source>
-        <translation>%1 se rechaza: sus píxeles comprimidos se descomprimen en más de los %2&#xa0;bytes que necesitan sus filas</translation>
+    <message numerus="yes">
+        <source>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;byte(s) that its rows need</source>
+        <translation>
+            <numerusform>%1 se rechaza: sus píxeles comprimidos se descomprimen en más del %2&#xa0;byte que necesitan sus filas</numerusform>
+            <numerusform>%1 se rechaza: sus píxeles comprimidos se descomprimen en más de los %2&#xa0;bytes que necesitan sus filas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1494,10 +1503,6 @@ No se conservó ningún archivo de vídeo.</translation>
 <context>
     <name>ZuProfileSettings</name>
     <message>
-        <source>%1 holds more than %2&#xa0;bytes</source>
-        <translation>%1 contiene más de %2&#xa0;bytes</translation>
-    </message>
-    <message>
         <source>%1 is refused: it holds %2</source>
         <translation>%1 se rechaza: contiene %2</translation>
     </message>
@@ -1524,6 +1529,13 @@ No se conservó ningún archivo de vídeo.</translation>
     <message>
         <source>Cannot write settings profile %1: the written file is incomplete (is the disk full?)</source>
         <translation>No se puede escribir el perfil de configuración %1: el archivo escrito está incompleto (¿está lleno el disco?)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds more than %2&#xa0;byte(s)</source>
+        <translation>
+            <numerusform>%1 contiene más de %2&#xa0;byte</numerusform>
+            <numerusform>%1 contiene más de %2&#xa0;bytes</numerusform>
+        </translation>
     </message>
 </context>
 <context>

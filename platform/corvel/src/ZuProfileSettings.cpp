@@ -5,6 +5,7 @@
 #include "ZuAtomicFile.h"
 #include "ZuDisplayText.h"
 #include "ZuFileError.h"
+#include "ZuPluralCount.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
@@ -43,9 +44,12 @@ QString translated(const char* text, const QString& path)
 QString tooLarge(const QString& path)
 {
     // The no-break space ends its literal: the translation tool would read the hex digit after it as
-    // part of the escape.
-    return QCoreApplication::translate("ZuProfileSettings", "%1 holds more than %2\u00A0" "bytes")
-        .arg(ZuDisplayText::path(path), QString::number(ZuProfileSettings::kMaxFileBytes));
+    // part of the escape. The count is named outside the call: the translation tool loops for ever
+    // over a class name among its arguments.
+    const qint64 limitBytes = ZuProfileSettings::kMaxFileBytes;
+    return QCoreApplication::translate("ZuProfileSettings", "%1 holds more than %2\u00A0" "byte(s)", nullptr,
+                                       zuPluralCount(limitBytes))
+        .arg(ZuDisplayText::path(path), QString::number(limitBytes));
 }
 
 // Reads a whole file that may not be larger than the limit.

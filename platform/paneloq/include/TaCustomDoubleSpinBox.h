@@ -32,6 +32,8 @@ public:
     void setDeviceDecimals(std::function<int(double)> decimalsOf);
     // As TaCustomSpinBox::isBeingEdited.
     bool isBeingEdited() const;
+    // As TaCustomSpinBox::confirmEntry.
+    bool confirmEntry();
 
     QValidator::State validate(QString& text, int& pos) const override;
     void fixup(QString& text) const override;

@@ -15,8 +15,9 @@ struct TaFieldFormat;
 // A field that drives a device (setDrivesDevice) sends exactly the number typed and shown in it
 // when it is confirmed, or nothing: any other entry is kept as typed, refused with a message beside
 // the field when it is confirmed or left, and nothing is emitted while it is being typed. From the
-// operator's first click the field is his: the device's reports wait for the end of his entry,
-// and a box or another window taking the focus confirms nothing (TaDeviceEntry).
+// operator's first click the entry is his, and the device's number no part of it (the empty
+// field shows it as a placeholder until he types); a box or another window taking the focus
+// confirms nothing (TaDeviceEntry).
 class PANELOQ_EXPORT TaCustomSpinBox : public QSpinBox
 {
     Q_OBJECT
@@ -29,11 +30,16 @@ public:
     bool drivesDevice() const;
     // The message of the entry refused last, while it is shown; empty otherwise.
     QString refusal() const;
-    // Shows a value the device reports, with the signals blocked; while the operator is in the
-    // field the value is kept and shown when his entry ends without being taken. True when shown.
+    // Shows a value the device reports, with the signals blocked: as the placeholder of an entry
+    // the operator has not changed yet; once he has, the value is kept and shown when his entry
+    // ends without being taken. True when shown.
     bool showDeviceValue(int value);
     // The operator has changed the entry of a field that drives a device and not yet confirmed it.
     bool isBeingEdited() const;
+    // Before work starts that takes the field's value (TaEntriesUnderWay): an entry typed and not
+    // yet confirmed is confirmed as Return would confirm it. False when the field refused it,
+    // saying why: the work must not start.
+    bool confirmEntry();
 
     QValidator::State validate(QString& text, int& pos) const override;
     void fixup(QString& text) const override;

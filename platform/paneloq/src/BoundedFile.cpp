@@ -4,6 +4,7 @@
 #include "ZuAtomicFile.h"
 #include "ZuDisplayText.h"
 #include "ZuFileError.h"
+#include "ZuPluralCount.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -24,7 +25,8 @@ ZuAppStatus BoundedFile::read(const QString& path, qint64 maxBytes, QByteArray& 
     // part of the escape.
     if (size > maxBytes)
         return ZuAppStatus(ZuAppStatus::Error, FileUnreadable,
-            QCoreApplication::translate("BoundedFile", "%1 holds %2\u00A0" "bytes, more than the %3 allowed")
+            QCoreApplication::translate("BoundedFile", "%1 holds %2\u00A0" "byte(s), more than the %3 allowed", nullptr,
+                                        zuPluralCount(size))
                 .arg(ZuDisplayText::path(path))
                 .arg(size)
                 .arg(maxBytes),
@@ -37,7 +39,8 @@ ZuAppStatus BoundedFile::read(const QString& path, qint64 maxBytes, QByteArray& 
     if (data.size() > maxBytes) {
         data.clear();
         return ZuAppStatus(ZuAppStatus::Error, FileUnreadable,
-            QCoreApplication::translate("BoundedFile", "%1 is larger than the %2\u00A0" "bytes allowed")
+            QCoreApplication::translate("BoundedFile", "%1 is larger than the %2\u00A0" "byte(s) allowed", nullptr,
+                                        zuPluralCount(maxBytes))
                 .arg(ZuDisplayText::path(path))
                 .arg(maxBytes),
             source);

@@ -19,20 +19,12 @@ inline bool takesWheel(const QAbstractSpinBox* box, QWheelEvent* event)
     return false;
 }
 
-// Focus moves that leave the operator where he was: a popup (the box's context menu), the menu
-// bar, a box of the program or another window took the focus, or gave it back. Only his own move
-// to another control of the window leaves the box.
-inline bool operatorStaysIn(Qt::FocusReason reason)
-{
-    return reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason || reason == Qt::ActiveWindowFocusReason;
-}
-
 // Selects the text of a box entered after the focus change has settled (a mouse press would clear
-// it at once). Back from a popup (its context menu) the box was never left, nor is it where an
-// entry goes on: its entry, cursor and selection stay as they were.
-inline void selectTextLater(QAbstractSpinBox* box, const QFocusEvent* event, bool entryGoesOn)
+// it at once). Back from a popup (its context menu) the box was never left: its cursor and
+// selection stay as they were.
+inline void selectTextLater(QAbstractSpinBox* box, const QFocusEvent* event)
 {
-    if (event->reason() != Qt::PopupFocusReason && !entryGoesOn)
+    if (event->reason() != Qt::PopupFocusReason)
         QTimer::singleShot(0, box, [box] { box->selectAll(); });
 }
 

@@ -4,6 +4,7 @@
 #include "TaDeviceEntry.h"
 
 #include <QDynamicPropertyChangeEvent>
+#include <QKeyEvent>
 
 namespace {
 
@@ -56,6 +57,13 @@ void TaCustomDoubleSpinBox::showValue(double value)
     if (m_decimalsOf)
         setDecimals(qBound(0, m_decimalsOf(value), kMaxDecimals));
     setValue(value);
+}
+
+bool TaCustomDoubleSpinBox::confirmEntry()
+{
+    // The field's own Return, called here: the key goes on to no dialog's default button.
+    QKeyEvent returnKey(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    return m_deviceEntry->confirmForWork([this, &returnKey] { QDoubleSpinBox::keyPressEvent(&returnKey); });
 }
 
 bool TaCustomDoubleSpinBox::isBeingEdited() const
@@ -120,7 +128,8 @@ void TaCustomDoubleSpinBox::wheelEvent(QWheelEvent* event)
 void TaCustomDoubleSpinBox::focusInEvent(QFocusEvent* event)
 {
     QDoubleSpinBox::focusInEvent(event);
-    SpinBoxBehaviour::selectTextLater(this, event, m_deviceEntry->enter(event));
+    if (!m_deviceEntry->enter(event))
+        SpinBoxBehaviour::selectTextLater(this, event);
 }
 
 void TaCustomDoubleSpinBox::focusOutEvent(QFocusEvent* event)

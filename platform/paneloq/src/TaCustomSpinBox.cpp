@@ -3,6 +3,8 @@
 #include "SpinBoxBehaviour.h"
 #include "TaDeviceEntry.h"
 
+#include <QKeyEvent>
+
 TaCustomSpinBox::TaCustomSpinBox(QWidget* parent)
     : QSpinBox(parent)
     , m_deviceEntry(std::make_unique<TaDeviceEntry>(
@@ -35,6 +37,13 @@ QString TaCustomSpinBox::refusal() const
 bool TaCustomSpinBox::showDeviceValue(int value)
 {
     return m_deviceEntry->showDeviceValue(value);
+}
+
+bool TaCustomSpinBox::confirmEntry()
+{
+    // The field's own Return, called here: the key goes on to no dialog's default button.
+    QKeyEvent returnKey(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    return m_deviceEntry->confirmForWork([this, &returnKey] { QSpinBox::keyPressEvent(&returnKey); });
 }
 
 bool TaCustomSpinBox::isBeingEdited() const
@@ -89,7 +98,8 @@ void TaCustomSpinBox::wheelEvent(QWheelEvent* event)
 void TaCustomSpinBox::focusInEvent(QFocusEvent* event)
 {
     QSpinBox::focusInEvent(event);
-    SpinBoxBehaviour::selectTextLater(this, event, m_deviceEntry->enter(event));
+    if (!m_deviceEntry->enter(event))
+        SpinBoxBehaviour::selectTextLater(this, event);
 }
 
 void TaCustomSpinBox::focusOutEvent(QFocusEvent* event)

@@ -1,69 +1,24 @@
 #include "TaDeviceEntry.h"
 
-#include "SpinBoxBehaviour.h"
+#include "TaDeviceEntryWatcher.h"
+#include "TaEntryNotice.h"
 
-#include <QAbstractButton>
-#include <QAbstractItemView>
-#include <QAbstractSlider>
-#include <QAbstractSpinBox>
-#include <QComboBox>
-#include <QDockWidget>
-#include <QEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QInputMethodEvent>
 #include <QKeySequence>
-#include <QMouseEvent>
-#include <QPlainTextEdit>
+#include <QLineEdit>
+#include <QPalette>
 #include <QSignalBlocker>
-#include <QTabBar>
-#include <QTextEdit>
 
-#include <array>
 #include <utility>
 
 namespace {
 
-constexpr int kNoticeMinWidth = 140;
-constexpr int kNoticeSideWidth = 240;
-// How often a notice beside the field moves on past the controls it would cover.
-constexpr int kMaxSideShifts = 4;
-constexpr int kNoticeGap = 2;
+using Happening = TaEntryState::Happening;
+
 // A longer entry is quoted by its beginning: the message stays a few lines under a narrow field.
 constexpr int kQuotedChars = 24;
-
-// The widgets an operator clicks or types into, and those he reads: a caption, a read-out, an
-// LED, another notice.
-bool isControlOrText(const QWidget* widget)
-{
-    return qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QAbstractSlider*>(widget)
-        || qobject_cast<const QAbstractSpinBox*>(widget) || qobject_cast<const QComboBox*>(widget)
-        || qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTextEdit*>(widget)
-        || qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QAbstractItemView*>(widget)
-        || qobject_cast<const QTabBar*>(widget) || qobject_cast<const QLabel*>(widget);
-}
-
-// The part of the widget its ancestors leave to be seen, in the window's coordinates.
-QRect shownRect(const QWidget* widget, const QWidget* window)
-{
-    QRect rect(widget->mapTo(window, QPoint(0, 0)), widget->size());
-    for (const QWidget* parent = widget->parentWidget(); parent && parent != window; parent = parent->parentWidget())
-        rect &= QRect(parent->mapTo(window, QPoint(0, 0)), parent->size());
-    return rect;
-}
-
-// The column of tools the field stands in (a dock of the main window), in the window's
-// coordinates; empty when it stands in none.
-QRect columnOf(const QWidget* field, const QWidget* window)
-{
-    for (const QWidget* parent = field->parentWidget(); parent && parent != window; parent = parent->parentWidget()) {
-        if (qobject_cast<const QDockWidget*>(parent))
-            return shownRect(parent, window);
-    }
-    return QRect();
-}
+// How much of the text's colour the device's number keeps while it stands for an empty entry.
+constexpr double kPlaceholderOpacity = 0.45;
 
 // A digit's value: the locale's own digits and 0 to 9 alike; -1 for anything else.
 int digitValue(QChar c, const QLocale& locale)
@@ -84,172 +39,59 @@ QString quoted(const QString& entry)
     return entry.size() <= kQuotedChars ? entry : entry.left(kQuotedChars - 1) + QChar(0x2026);
 }
 
+// What a key does to an entry: the keys that begin one in a field that follows the device, and
+// those that end one.
+enum class KeyRole { Confirms, Escapes, Begins, Other };
+
+KeyRole roleOf(const QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        return KeyRole::Confirms;
+    if (key == Qt::Key_Escape)
+        return KeyRole::Escapes;
+    const bool movesCursor = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Home || key == Qt::Key_End;
+    const bool steps = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+    const bool edits = (!event->text().isEmpty() && event->text().at(0).isPrint()) || key == Qt::Key_Backspace
+        || key == Qt::Key_Delete || event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut)
+        || event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo);
+    return movesCursor || steps || edits ? KeyRole::Begins : KeyRole::Other;
+}
+
+Happening focusInHappening(Qt::FocusReason reason)
+{
+    switch (reason) {
+    case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason:
+        return Happening::BackFromPopup;
+    case Qt::ActiveWindowFocusReason:
+        return Happening::BackWithWindow;
+    default:
+        return Happening::Entered;
+    }
+}
+
+// Only the operator's own move to another control of the window leaves the field as he leaves it;
+// the program moving the focus, or disabling or hiding the field, confirms nothing.
+Happening focusOutHappening(Qt::FocusReason reason, const QWidget* field)
+{
+    switch (reason) {
+    case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason:
+        return Happening::LeftForPopup;
+    case Qt::ActiveWindowFocusReason:
+        return Happening::LeftWithWindow;
+    case Qt::MouseFocusReason:
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+        return field->isEnabled() && field->isVisible() ? Happening::LeftForControl : Happening::TakenAway;
+    default:
+        return Happening::TakenAway;
+    }
+}
+
 } // namespace
-
-TaEntryNotice::TaEntryNotice(QAbstractSpinBox* field) : QLabel(field->window()), m_field(field)
-{
-    setObjectName(QStringLiteral("theEntryNotice"));
-    setTextFormat(Qt::PlainText);
-    setWordWrap(true);
-    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    // Readable over any panel in every theme, as the program's other notices.
-    setStyleSheet(QStringLiteral("QLabel#theEntryNotice { background-color: rgba(0, 0, 0, 210); color: white; "
-                                 "padding: 4px; border-radius: 3px; }"));
-    hide();
-    m_timer.setSingleShot(true);
-    connect(&m_timer, &QTimer::timeout, this, &TaEntryNotice::clear);
-    field->installEventFilter(this);
-}
-
-void TaEntryNotice::showText(const QString& text)
-{
-    // The panel may have been adopted by another window since the notice was made.
-    if (parentWidget() != m_field->window())
-        setParent(m_field->window());
-    // A window resized moves its panels, and so the field, without moving the field in its panel.
-    parentWidget()->installEventFilter(this);
-    for (TaEntryNotice* other : parentWidget()->findChildren<TaEntryNotice*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (other != this)
-            other->clear();
-    }
-    setText(text);
-    place();
-    show();
-    raise();
-    m_timer.start(kShownMs);
-}
-
-void TaEntryNotice::clear()
-{
-    m_timer.stop();
-    hide();
-    QLabel::clear();
-}
-
-bool TaEntryNotice::eventFilter(QObject* watched, QEvent* event)
-{
-    if (isHidden())
-        return false;
-    if (watched == m_field && event->type() == QEvent::Hide)
-        clear();
-    else if (event->type() == QEvent::Resize || (watched == m_field && event->type() == QEvent::Move))
-        place();
-    return false;
-}
-
-// Under the field, above it, left or right of it: the first of these places inside the window
-// that covers no control, caption or read-out; where each covers one, the place that covers least.
-// Beside the field the notice may be wider (and so lower): it lies over the room beside the
-// panel, out of the field's column of tools whichever way the language writes, and moves on
-// sideways past what it would cover there (the strip that folds the tool column, say).
-void TaEntryNotice::place()
-{
-    ensurePolished();
-    const QWidget* window = parentWidget();
-    const QRect field = shownRect(m_field, window);
-    const QRect column = columnOf(m_field, window);
-    const auto sized = [this, window](int width) {
-        width = qMin(width, window->width());
-        return QSize(width, heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height());
-    };
-    const auto inWindow = [window](const QRect& rect) {
-        return QRect(qBound(0, rect.x(), qMax(0, window->width() - rect.width())),
-                     qBound(0, rect.y(), qMax(0, window->height() - rect.height())), rect.width(), rect.height());
-    };
-    const QSize under = sized(qMax(m_field->width(), kNoticeMinWidth));
-    const QSize beside = sized(qMax(m_field->width(), kNoticeSideWidth));
-    struct Place
-    {
-        QRect rect;
-        int sideways; // -1 on to the left, 1 on to the right, 0 stays
-    };
-    const std::array<Place, 4> places = {{
-        {QRect(QPoint(field.left(), field.bottom() + 1 + kNoticeGap), under), 0},
-        {QRect(QPoint(field.left(), field.top() - under.height() - kNoticeGap), under), 0},
-        {QRect(QPoint(field.left() - beside.width() - kNoticeGap, field.top()), beside), -1},
-        {QRect(QPoint(field.right() + 1 + kNoticeGap, field.top()), beside), 1},
-    }};
-    QRect best;
-    qint64 leastCovered = -1;
-    for (const Place& place : places) {
-        const QRect avoided = place.sideways != 0 ? column : QRect();
-        QRect rect = inWindow(place.rect);
-        QRect covering;
-        qint64 covered = coveredArea(rect, avoided, &covering);
-        for (int shift = 0; covered > 0 && place.sideways != 0 && shift < kMaxSideShifts; ++shift) {
-            QRect moved = rect;
-            moved.moveLeft(place.sideways < 0 ? covering.left() - rect.width() - kNoticeGap
-                                              : covering.right() + 1 + kNoticeGap);
-            moved = inWindow(moved);
-            if (moved == rect)
-                break;
-            rect = moved;
-            covered = coveredArea(rect, avoided, &covering);
-        }
-        if (leastCovered < 0 || covered < leastCovered) {
-            best = rect;
-            leastCovered = covered;
-        }
-        if (covered == 0)
-            break;
-    }
-    setGeometry(best);
-}
-
-qint64 TaEntryNotice::coveredArea(const QRect& rect, const QRect& avoided, QRect* covering) const
-{
-    const QWidget* window = parentWidget();
-    qint64 covered = 0;
-    QRect controls;
-    const auto cover = [&rect, &covered, &controls](const QRect& shown) {
-        const QRect overlap = rect & shown;
-        if (overlap.isEmpty())
-            return;
-        covered += qint64(overlap.width()) * overlap.height();
-        controls |= shown;
-    };
-    for (const QWidget* widget : window->findChildren<QWidget*>()) {
-        if (widget != this && widget->isVisible() && isControlOrText(widget))
-            cover(shownRect(widget, window));
-    }
-    if (!avoided.isEmpty())
-        cover(avoided);
-    if (covering)
-        *covering = controls;
-    return covered;
-}
-
-// Tells the entry what the operator does with the mouse in the field, and when the program takes
-// the field away from him.
-class TaDeviceEntry::Watcher : public QObject
-{
-public:
-    explicit Watcher(TaDeviceEntry& entry) : m_entry(entry) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == m_entry.m_edit) {
-            if (event->type() == QEvent::MouseButtonPress)
-                m_entry.mousePressed(static_cast<QMouseEvent*>(event)->button());
-            else if (event->type() == QEvent::MouseButtonRelease) {
-                if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton)
-                    return m_entry.middleReleased();
-                m_entry.mouseReleased();
-            }
-            return false;
-        }
-        if (event->type() == QEvent::InputMethod && !static_cast<QInputMethodEvent*>(event)->commitString().isEmpty())
-            m_entry.inputMethodCommits();
-        else if (event->type() == QEvent::EnabledChange || event->type() == QEvent::Hide)
-            m_entry.dropKeptEntry();
-        return false;
-    }
-
-private:
-    TaDeviceEntry& m_entry;
-};
 
 TaDeviceEntry::TaDeviceEntry(QAbstractSpinBox* field, QLineEdit* edit, FormatOf format, ValueSetter showValue,
                              Announce announce)
@@ -258,11 +100,15 @@ TaDeviceEntry::TaDeviceEntry(QAbstractSpinBox* field, QLineEdit* edit, FormatOf 
     , m_format(std::move(format))
     , m_showValue(std::move(showValue))
     , m_announce(std::move(announce))
-    , m_watcher(std::make_unique<Watcher>(*this))
+    , m_watcher(std::make_unique<TaDeviceEntryWatcher>(*this, field, edit))
 {
-    QObject::connect(m_edit, &QLineEdit::textEdited, m_field, [this] { change(value()); });
-    m_edit->installEventFilter(m_watcher.get());
-    m_field->installEventFilter(m_watcher.get());
+    QObject::connect(m_edit, &QLineEdit::textEdited, m_field, [this] {
+        if (m_on)
+            carryOut(m_state.on(Happening::Changed, false));
+        else
+            m_plainTyped = true;
+    });
+    QObject::connect(m_field, &QAbstractSpinBox::editingFinished, m_field, [this] { m_plainTyped = false; });
 }
 
 // The notice lives in the window, not in the field: it goes with the field.
@@ -273,9 +119,9 @@ TaDeviceEntry::~TaDeviceEntry()
 
 void TaDeviceEntry::setOn(bool on)
 {
+    if (m_on && !on)
+        carryOut(m_state.on(Happening::SwitchedOff, false));
     m_on = on;
-    m_entered = m_entered && on;
-    m_fresh = m_fresh && on;
     // A device gets the number once it is whole, not each digit on the way to it.
     m_field->setKeyboardTracking(!on);
     if (on && !m_notice) {
@@ -323,8 +169,12 @@ QString TaDeviceEntry::numberPart(const QString& text, const QString& prefix, co
     return number.trimmed();
 }
 
-QValidator::State TaDeviceEntry::validate(const QString& text) const
+QValidator::State TaDeviceEntry::validate(QString& text) const
 {
+    if (m_emptying) {
+        text.clear();
+        return QValidator::Intermediate;
+    }
     return valueOf(text) ? QValidator::Acceptable : QValidator::Intermediate;
 }
 
@@ -342,80 +192,67 @@ bool TaDeviceEntry::isAcceptable() const
     return valueOf(m_field->text()).has_value();
 }
 
+void TaDeviceEntry::carryOut(Effect effect, const std::function<void()>& plain)
+{
+    switch (effect) {
+    case Effect::Begin:
+        m_heldValue.reset();
+        m_valueAtStart = QVariant();
+        empty();
+        break;
+    case Effect::KeepEmpty:
+        empty();
+        break;
+    case Effect::StartChange:
+        startChange();
+        break;
+    case Effect::ResumeByClick:
+        m_cursorAfterText = true;
+        break;
+    case Effect::End:
+        endWithoutTaking(plain);
+        break;
+    case Effect::Pass:
+        if (plain)
+            plain();
+        break;
+    default:
+        break;
+    }
+}
+
+void TaDeviceEntry::empty()
+{
+    if (m_edit->text().isEmpty())
+        return;
+    // Shown dimmed, in the text's colour of the theme as it is now: not the operator's text.
+    QPalette palette = m_edit->palette();
+    QColor dimmed = palette.color(QPalette::Text);
+    dimmed.setAlphaF(kPlaceholderOpacity);
+    palette.setColor(QPalette::PlaceholderText, dimmed);
+    m_edit->setPalette(palette);
+    m_edit->setPlaceholderText(m_edit->text());
+    m_emptying = true;
+    {
+        // The spin box reads nothing into its value from the empty text.
+        const QSignalBlocker blocker(m_edit);
+        m_edit->setText(QString());
+    }
+    m_emptying = false;
+}
+
+void TaDeviceEntry::startChange()
+{
+    m_valueAtStart = value();
+    m_edit->setPlaceholderText(QString());
+}
+
 bool TaDeviceEntry::enter(const QFocusEvent* event)
 {
     if (!m_on)
         return false;
-    if (SpinBoxBehaviour::operatorStaysIn(event->reason()))
-        return m_entered;
-    // An entry kept through a change of window goes on when the operator comes back to it.
-    const bool goesOn = m_entered;
-    if (!m_entered)
-        begin();
-    m_enteringPress = event->reason() == Qt::MouseFocusReason;
-    return goesOn;
-}
-
-void TaDeviceEntry::begin()
-{
-    m_entered = true;
-    m_fresh = true;
-}
-
-void TaDeviceEntry::replaceShownNumber()
-{
-    if (!m_fresh)
-        return;
-    m_fresh = false;
-    m_field->selectAll();
-}
-
-void TaDeviceEntry::mousePressed(Qt::MouseButton button)
-{
-    if (!m_on)
-        return;
-    const bool entering = std::exchange(m_enteringPress, false);
-    // After Return the field keeps the focus and follows the device again: a click into it enters
-    // it anew, wherever it leaves the cursor. A later click places the cursor where he wants it.
-    if (!m_entered)
-        begin();
-    else if (!entering && button == Qt::LeftButton)
-        m_fresh = false;
-    // The field's context menu pastes or deletes over the number, not into it.
-    if (button == Qt::RightButton && m_fresh)
-        m_field->selectAll();
-}
-
-// The middle button pastes the selection of the X11 clipboard where it was pressed; the line edit
-// drops its selection first. Into a fresh entry it pastes over the number instead.
-bool TaDeviceEntry::middleReleased()
-{
-    const QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!m_on || !m_entered || !m_fresh || !clipboard->supportsSelection() || m_edit->isReadOnly())
-        return false;
-    replaceShownNumber();
-    m_edit->insert(clipboard->text(QClipboard::Selection));
+    carryOut(m_state.on(focusInHappening(event->reason()), false));
     return true;
-}
-
-void TaDeviceEntry::inputMethodCommits()
-{
-    if (m_on && m_entered)
-        replaceShownNumber();
-}
-
-// The click that entered the field shows what the first change does: it selects the number, as
-// entering with Tab does. A part the operator selected by dragging is his to replace.
-void TaDeviceEntry::mouseReleased()
-{
-    if (!m_on || !m_entered || !m_fresh)
-        return;
-    const TaFieldFormat format = m_format();
-    if (!m_edit->hasSelectedText())
-        m_field->selectAll();
-    else if (m_edit->selectionStart() > format.prefix.size()
-             || m_edit->selectionEnd() < m_edit->text().size() - format.suffix.size())
-        m_fresh = false;
 }
 
 void TaDeviceEntry::keyPress(QKeyEvent* event, const std::function<void()>& plain)
@@ -424,45 +261,43 @@ void TaDeviceEntry::keyPress(QKeyEvent* event, const std::function<void()>& plai
         plain();
         return;
     }
-    m_enteringPress = false;
-    const int key = event->key();
-    const bool confirms = key == Qt::Key_Return || key == Qt::Key_Enter;
-    const bool movesCursor = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Home || key == Qt::Key_End;
-    const bool steps = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
-    const bool edits = (!event->text().isEmpty() && event->text().at(0).isPrint()) || key == Qt::Key_Backspace
-        || key == Qt::Key_Delete || event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut)
-        || event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo);
-    // Any other key (a modifier alone, Escape) leaves the field as it is.
-    if (!confirms && !movesCursor && !steps && !edits) {
+    const KeyRole role = roleOf(event);
+    carryOut(m_state.on(role == KeyRole::Confirms || role == KeyRole::Begins ? Happening::Key : Happening::OtherKey, false));
+    if (role == KeyRole::Escapes) {
+        if (m_state.on(Happening::Escaped, false) == Effect::End) {
+            endWithoutTaking({});
+            event->accept();
+        } else {
+            plain();
+        }
+        return;
+    }
+    // An empty entry has nothing to select; the spin box's selection would start before its text.
+    if (event->matches(QKeySequence::SelectAll) && m_edit->text().isEmpty()) {
+        event->accept();
+        return;
+    }
+    if (role != KeyRole::Confirms) {
         plain();
         return;
     }
-    // A key in a field that kept the focus after the last entry begins the next one.
-    if (!m_entered)
-        begin();
-    if (!confirms) {
-        // A cursor the operator moves himself edits the number shown; a key that changes a fresh
-        // entry (a digit, a sign, Backspace, a paste) replaces it. A step starts from it.
-        if (movesCursor)
-            m_fresh = false;
-        else if (edits)
-            replaceShownNumber();
-        plain();
-        return;
-    }
-    // Nothing typed, and the device moved meanwhile: the number shown is no longer where it is.
-    if (!m_changed && m_heldValue) {
-        endWithoutTaking(plain);
-        return;
-    }
-    if (!isAcceptable()) {
+    switch (m_state.on(Happening::Confirmed, isAcceptable())) {
+    case Effect::Take:
+        take(plain);
+        break;
+    case Effect::Refuse:
         refuse();
         m_field->selectAll();
         // Taken here: neither a dialog's default button nor a window's shortcut acts on it.
         event->accept();
-        return;
+        break;
+    case Effect::End:
+        endWithoutTaking(plain);
+        break;
+    default:
+        plain();
+        break;
     }
-    take(plain);
 }
 
 void TaDeviceEntry::leave(QFocusEvent* event, const std::function<void()>& plain)
@@ -471,38 +306,34 @@ void TaDeviceEntry::leave(QFocusEvent* event, const std::function<void()>& plain
         plain();
         return;
     }
-    m_enteringPress = false;
-    // The spin box would take or drop the entry half typed: before a menu's paste completes it,
-    // or while a box of the program or another window has the focus, which confirms nothing.
-    if (SpinBoxBehaviour::operatorStaysIn(event->reason()))
-        return;
-    // The program disabling or hiding the field moves the focus on: the operator confirmed nothing.
-    if (!m_field->isEnabled() || !m_field->isVisible()) {
-        endWithoutTaking(plain);
-        return;
-    }
-    if (m_changed && isAcceptable()) {
+    switch (m_state.on(focusOutHappening(event->reason(), m_field), isAcceptable())) {
+    case Effect::Take:
         take(plain);
-        return;
-    }
-    if (m_changed)
+        break;
+    case Effect::RefuseAndEnd:
         refuse();
-    endWithoutTaking(plain);
+        endWithoutTaking(plain);
+        break;
+    case Effect::End:
+        endWithoutTaking(plain);
+        break;
+    default:
+        // The spin box would take or drop the entry half typed: the operator is still in it.
+        break;
+    }
 }
 
-void TaDeviceEntry::dropKeptEntry()
+void TaDeviceEntry::happened(Happening happening)
 {
-    if (!m_on || !m_entered || m_field->hasFocus() || (m_field->isEnabled() && m_field->isVisible()))
+    carryOut(m_state.on(happening, isAcceptable()));
+}
+
+void TaDeviceEntry::clickEnded()
+{
+    if (!std::exchange(m_cursorAfterText, false))
         return;
-    const std::optional<double> shown = m_heldValue ? m_heldValue : valueBeforeEntry();
-    m_changed = false;
-    m_entered = false;
-    m_fresh = false;
-    m_heldValue.reset();
-    if (shown) {
-        const QSignalBlocker blocker(m_field);
-        m_showValue(*shown);
-    }
+    m_edit->deselect();
+    m_edit->setCursorPosition(m_edit->text().size() - m_format().suffix.size());
 }
 
 // Without keyboard tracking the spin box emits a value only when it differs from the one it held
@@ -512,36 +343,35 @@ void TaDeviceEntry::take(const std::function<void()>& plain)
 {
     const QVariant before = value();
     const bool deviceMoved = m_heldValue && before == m_valueAtStart;
-    m_changed = false;
-    m_entered = false;
-    m_fresh = false;
     m_heldValue.reset();
+    m_valueAtStart = QVariant();
+    m_edit->setPlaceholderText(QString());
     plain();
     if (deviceMoved && value() == before)
         m_announce();
 }
 
-// The field shows where the device is: its report held meanwhile, else the value before the entry
-// (the spin box's own handling may have read an entry of the range into its value).
+// The field shows where the device is: its report held meanwhile, else the value before the
+// operator's change (the spin box's own handling may have read an entry of the range into its
+// value), else the value it holds, which follows the device while nothing is changed.
 void TaDeviceEntry::endWithoutTaking(const std::function<void()>& plain)
 {
     // The spin box would emit editingFinished, which a position field sends as a new target.
     const QSignalBlocker blocker(m_field);
-    const std::optional<double> shown = m_heldValue ? m_heldValue : valueBeforeEntry();
-    plain();
-    m_changed = false;
-    m_entered = false;
-    m_fresh = false;
+    const double shown = m_heldValue ? *m_heldValue : (m_valueAtStart.isValid() ? m_valueAtStart : value()).toDouble();
     m_heldValue.reset();
-    if (shown)
-        m_showValue(*shown);
+    m_valueAtStart = QVariant();
+    m_cursorAfterText = false;
+    m_edit->setPlaceholderText(QString());
+    if (plain)
+        plain();
+    m_showValue(shown);
 }
 
-std::optional<double> TaDeviceEntry::valueBeforeEntry() const
+void TaDeviceEntry::showValueQuietly(double value)
 {
-    bool ok = false;
-    const double before = m_valueAtStart.toDouble(&ok);
-    return m_changed && ok ? std::optional<double>(before) : std::nullopt;
+    const QSignalBlocker blocker(m_field);
+    m_showValue(value);
 }
 
 void TaDeviceEntry::step(const std::function<void()>& plain)
@@ -550,35 +380,49 @@ void TaDeviceEntry::step(const std::function<void()>& plain)
         plain();
         return;
     }
-    if (!m_entered)
-        begin();
-    // The spin box would step from the value before the entry and so drop it without a word.
-    if (m_changed && !isAcceptable()) {
+    switch (m_state.on(Happening::Stepped, isAcceptable())) {
+    case Effect::Refuse:
+        // The spin box would step from the value before the entry and so drop it without a word.
         refuse();
         return;
+    case Effect::StepFromShown:
+        // An unchanged entry is empty: the step starts from the number the field showed.
+        showValueQuietly(value().toDouble());
+        startChange();
+        break;
+    default:
+        break;
     }
-    const QString before = m_field->text();
-    const QVariant valueBefore = value();
     plain();
-    if (m_field->text() != before)
-        change(valueBefore);
 }
 
 QAbstractSpinBox::StepEnabled TaDeviceEntry::stepEnabled(QAbstractSpinBox::StepEnabled plain) const
 {
-    if (m_on && m_changed && !isAcceptable())
+    if (isBeingEdited() && !isAcceptable())
         return QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
     return plain;
 }
 
-void TaDeviceEntry::change(const QVariant& valueBefore)
+bool TaDeviceEntry::confirmForWork(const std::function<void()>& plain)
 {
-    if (!m_entered)
-        begin();
-    if (!m_changed)
-        m_valueAtStart = valueBefore;
-    m_changed = true;
-    m_fresh = false;
+    if (!m_on) {
+        if (std::exchange(m_plainTyped, false))
+            plain();
+        return true;
+    }
+    switch (m_state.on(Happening::Confirmed, isAcceptable())) {
+    case Effect::Take:
+        take(plain);
+        return true;
+    case Effect::Refuse:
+        refuse();
+        return false;
+    case Effect::End:
+        endWithoutTaking({});
+        return true;
+    default:
+        return true;
+    }
 }
 
 QVariant TaDeviceEntry::value() const
@@ -608,17 +452,23 @@ void TaDeviceEntry::refuse()
 
 bool TaDeviceEntry::showDeviceValue(double value)
 {
-    if (m_on && m_entered) {
+    switch (m_state.on(Happening::Reported, false)) {
+    case Effect::Hold:
         m_heldValue = value;
         return false;
+    case Effect::ShowEmpty:
+        showValueQuietly(value);
+        empty();
+        return true;
+    default:
+        break;
     }
     // A field that kept the focus after an entry keeps its whole number selected, as it was left.
     const TaFieldFormat format = m_format();
     const bool wholeSelected = m_field->hasFocus() && m_edit->hasSelectedText()
         && m_edit->selectionStart() <= format.prefix.size()
         && m_edit->selectionEnd() >= m_edit->text().size() - format.suffix.size();
-    const QSignalBlocker blocker(m_field);
-    m_showValue(value);
+    showValueQuietly(value);
     if (wholeSelected)
         m_field->selectAll();
     return true;
@@ -626,7 +476,12 @@ bool TaDeviceEntry::showDeviceValue(double value)
 
 bool TaDeviceEntry::isBeingEdited() const
 {
-    return m_on && m_entered && m_changed;
+    return isUnderWay() && m_state.changed();
+}
+
+bool TaDeviceEntry::isUnderWay() const
+{
+    return m_on && !m_state.isFollowing();
 }
 
 QString TaDeviceEntry::refusal() const

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "TaEntryState.h"
+
 #include <QAbstractSpinBox>
 #include <QCoreApplication>
-#include <QLabel>
 #include <QLocale>
 #include <QPointer>
-#include <QTimer>
 #include <QValidator>
 #include <QVariant>
 
@@ -16,39 +16,8 @@
 class QFocusEvent;
 class QKeyEvent;
 class QLineEdit;
-
-// The message beside a field whose entry was not taken. A child of the field's window: a narrow
-// panel has no room of its own for it, and a row made for it would move the controls under the
-// operator's pointer when it comes and goes. So it lies where it covers no control, caption or
-// read-out of the window (under the field, above it, or on either side, there out of the field's
-// column of tools), and clicks pass through it to what lies below: a click meant for a control
-// always reaches that control. One notice per window: a new one takes the place of the last. It
-// goes after its time, when the operator edits the field again, or with the field. GUI thread
-// only.
-class TaEntryNotice : public QLabel
-{
-    Q_OBJECT
-
-public:
-    static constexpr int kShownMs = 15000;
-
-    explicit TaEntryNotice(QAbstractSpinBox* field);
-
-    void showText(const QString& text);
-    void clear();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void place();
-    // The area of the window's controls, captions, read-outs and other notices, and of the avoided
-    // rectangle, that the rectangle would cover, and the rectangle around those it touches.
-    qint64 coveredArea(const QRect& rect, const QRect& avoided, QRect* covering) const;
-
-    QAbstractSpinBox* m_field;
-    QTimer m_timer;
-};
+class TaDeviceEntryWatcher;
+class TaEntryNotice;
 
 // How a field writes its numbers.
 struct TaFieldFormat
@@ -76,13 +45,16 @@ struct TaFieldFormat
 // tracking), and only then is it taken or refused whole.
 //
 // From the moment the operator enters the field (a click, Tab, a shortcut, or a click or a key in
-// a field that kept the focus after his last entry) it is his: the values the device reports are
-// held and shown when the entry ends without a new number, and his first change replaces the
-// number the field shows instead of joining it, wherever the click left the cursor; only a
-// cursor he places himself afterwards (another click, the arrow keys) edits that number. A box
-// of the program or another window taking the focus confirms nothing: the entry stays as it
-// stands, reports held, until he comes back to it. Leaving a field the operator did not change
-// sends nothing, nor does a field the program disables or hides.
+// a field that kept the focus after his last entry) the entry is his, and the device's number is
+// no part of it: until he changes something the field's text is empty, the number it showed its
+// placeholder, which follows the device's reports; so his first key, paste or drop is the whole
+// entry wherever the cursor stands, and no click selects the number (nor so hands it to the X11
+// selection that a middle click pastes). Once he has changed it, the reports are held and shown
+// when the entry ends without a new number. Escape ends the entry. A box of the program or
+// another window taking the focus confirms nothing: the entry stays as it stands until he comes
+// back to it (a click there leaves the cursor after his text), and ends when the focus lands on
+// another control of the window. Leaving a field the operator did not change sends nothing, nor
+// does a field the program leaves, disables or hides. The course of an entry is TaEntryState's.
 //
 // Numbers are read and written in the field's locale, in this one place.
 class TaDeviceEntry
@@ -105,8 +77,8 @@ public:
     void setOn(bool on);
     bool isOn() const { return m_on; }
 
-    // The field takes the focus (its focusInEvent). True when the operator's entry goes on
-    // where he left it: back from a box of the program or another window.
+    // The field takes the focus (its focusInEvent). True when the entry answers for it; a plain
+    // field selects its text instead.
     bool enter(const QFocusEvent* event);
 
     // The number an entry stands for in the locale: a sign, digits (the locale's own or 0 to 9)
@@ -118,8 +90,9 @@ public:
     static QString numberPart(const QString& text, const QString& prefix, const QString& suffix);
 
     // The field's validation while it drives a device: a number of the range is acceptable, any
-    // other text may stand until it is confirmed (a keystroke is never dropped).
-    QValidator::State validate(const QString& text) const;
+    // other text may stand until it is confirmed (a keystroke is never dropped). While the entry
+    // empties the field, the text is made empty, prefix and suffix too.
+    QValidator::State validate(QString& text) const;
     // The value of an acceptable entry.
     std::optional<double> valueOf(const QString& text) const;
 
@@ -127,13 +100,13 @@ public:
     // keys, the mouse wheel) is given as `plain`; the entry runs it when the entry lets it.
     // Return or Enter on an entry the field does not take is used up here: the entry stays as
     // typed, selected so that typing replaces it, and the message says why. Return on an entry
-    // the operator did not change while the device reported ends it without a number: the field
+    // the operator did not change ends it without a number, as Escape ends any entry: the field
     // shows where the device is now.
     void keyPress(QKeyEvent* event, const std::function<void()>& plain);
     // Leaving for another control of the window takes a changed entry of the range; any other
     // entry is refused (when changed) and the field shows the device's value again, emitting
     // nothing. A popup (the field's context menu), the menu bar, a box of the program or another
-    // window take the focus without the operator leaving: the entry goes on, the reports held.
+    // window take the focus without the operator leaving: the entry goes on.
     void leave(QFocusEvent* event, const std::function<void()>& plain);
     // A step starts from the entry: one the field does not take is refused, not stepped over.
     void step(const std::function<void()>& plain);
@@ -141,33 +114,39 @@ public:
     // instead of doing nothing without a word; otherwise the spin box's own (`plain`).
     QAbstractSpinBox::StepEnabled stepEnabled(QAbstractSpinBox::StepEnabled plain) const;
 
-    // Shows a value the device reports, with the field's signals blocked; while the operator is
-    // in the field, the value is kept for the end of his entry instead. True when shown.
+    // Work that starts takes the field's value: an entry under way is confirmed as Return would
+    // confirm it (`plain` is the field's own Return), taken or refused with its message. False
+    // when refused: the work must not start. A plain field that was typed into and not yet
+    // confirmed is confirmed by its own Return.
+    bool confirmForWork(const std::function<void()>& plain);
+
+    // Shows a value the device reports, with the field's signals blocked. While the operator has
+    // changed nothing it is the placeholder of his empty entry; once he has, it is kept for the
+    // end of his entry instead. True when shown.
     bool showDeviceValue(double value);
     // The operator has changed the entry and not yet confirmed it.
     bool isBeingEdited() const;
+    // An entry has begun and not ended.
+    bool isUnderWay() const;
     // The message of the entry refused last while it is shown, else empty.
     QString refusal() const;
 
+    // What the watcher tells: the operator's mouse, a drop, the field's menu or an input method
+    // in the field, the focus elsewhere in the window while the field had it not.
+    void happened(TaEntryState::Happening happening);
+    // A mouse button was released in the field.
+    void clickEnded();
+
 private:
-    class Watcher;
+    using Effect = TaEntryState::Effect;
 
     bool isAcceptable() const;
-    // A new entry begins: reports are held from now on, and the first change replaces the number.
-    void begin();
-    // An entry kept through a change of window ends where the operator never confirmed it: the
-    // program disabled or hid the field meanwhile.
-    void dropKeptEntry();
-    // The first change of a fresh entry goes over the whole number: it is selected.
-    void replaceShownNumber();
-    // The mouse in the line edit; a release of the middle button is used up here when true.
-    void mousePressed(Qt::MouseButton button);
-    void mouseReleased();
-    bool middleReleased();
-    // Text composed by an input method is about to be put in.
-    void inputMethodCommits();
-    // The operator changes the entry; the field held valueBefore until then.
-    void change(const QVariant& valueBefore);
+    // The effects that need nothing but the field; the others are their callers'.
+    void carryOut(Effect effect, const std::function<void()>& plain = {});
+    // The number the field shows becomes the placeholder of the empty text of an unchanged entry.
+    void empty();
+    // The first change of the entry: from here on it is the operator's text.
+    void startChange();
     // The value the spin box holds (not its entry).
     QVariant value() const;
     // The entry is taken through the field's own handling.
@@ -175,8 +154,7 @@ private:
     void refuse();
     // The entry ends without a new number: the field shows the device's value, emitting nothing.
     void endWithoutTaking(const std::function<void()>& plain);
-    // The value the field held when the operator changed it first; nothing while unchanged.
-    std::optional<double> valueBeforeEntry() const;
+    void showValueQuietly(double value);
 
     QAbstractSpinBox* m_field;
     QLineEdit* m_edit;
@@ -184,20 +162,17 @@ private:
     ValueSetter m_showValue;
     Announce m_announce;
     bool m_on = false;
-    // The operator is in the field (entered and not yet confirmed or left).
-    bool m_entered = false;
-    // Entered and not yet changed, nor the cursor placed by the operator: the first change
-    // replaces the number shown.
-    bool m_fresh = false;
-    // The field took the focus with a mouse press whose handling is still to come.
-    bool m_enteringPress = false;
-    // Changed by the operator (typed, pasted, stepped) since the field last showed the device's
-    // value or took an entry.
-    bool m_changed = false;
-    // The value the field held when the operator began the entry.
+    TaEntryState m_state;
+    // The field's text is being emptied: the spin box's validator may not put prefix and suffix back.
+    bool m_emptying = false;
+    // The click that took up a kept entry: its release leaves the cursor after the operator's text.
+    bool m_cursorAfterText = false;
+    // A plain field was typed into since it was last confirmed.
+    bool m_plainTyped = false;
+    // The value the field held when the operator began the entry or first changed it.
     QVariant m_valueAtStart;
-    // The device's last report while the operator typed.
+    // The device's last report while the operator's changed entry stood.
     std::optional<double> m_heldValue;
     QPointer<TaEntryNotice> m_notice;
-    std::unique_ptr<Watcher> m_watcher;
+    std::unique_ptr<TaDeviceEntryWatcher> m_watcher;
 };

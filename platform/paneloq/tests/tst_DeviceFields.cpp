@@ -3,11 +3,13 @@
 #include "support/FieldOperator.h"
 #include "TaCustomDoubleSpinBox.h"
 #include "TaCustomSpinBox.h"
+#include "TaEntriesUnderWay.h"
 
 #include <QApplication>
 #include <QDockWidget>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QSlider>
@@ -45,6 +47,16 @@ struct FieldWindow
     }
 
     bool focus() { return user.focus(); }
+
+    // The inactive window comes back by a click into the next field.
+    bool comeBackByClickOnTheNextField()
+    {
+        if (!user.activateWindow())
+            return false;
+        QLineEdit* edit = other->findChild<QLineEdit*>();
+        QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->rect().center());
+        return other->hasFocus();
+    }
     void type(const QString& keys) { user.type(keys); }
 
     // A control of the window that the visible notices cover, by name; empty when none.
@@ -129,6 +141,8 @@ QString refusalOf(const QAbstractSpinBox* field)
     return qobject_cast<const TaCustomDoubleSpinBox*>(field)->refusal();
 }
 
+// Right-aligned, as the panels' fields are: a click into the middle of a short number falls
+// before it.
 QAbstractSpinBox* makeField(const QString& kind, double minimum, double maximum, double value, int decimals,
                             const QString& suffix)
 {
@@ -137,6 +151,7 @@ QAbstractSpinBox* makeField(const QString& kind, double minimum, double maximum,
         box->setRange(int(minimum), int(maximum));
         box->setValue(int(value));
         box->setSuffix(suffix);
+        box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         box->setDrivesDevice(true);
         return box;
     }
@@ -145,6 +160,7 @@ QAbstractSpinBox* makeField(const QString& kind, double minimum, double maximum,
     box->setRange(minimum, maximum);
     box->setValue(value);
     box->setSuffix(suffix);
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     box->setDrivesDevice(true);
     return box;
 }
@@ -198,8 +214,9 @@ private slots:
         QTest::newRow("below a lowest above zero")
             << "int" << 10.0 << 500.0 << 0 << none << c << "5" << 10.0 << "5"
             << "5 is outside the range 10 to 500 and was not taken.";
+        // Nothing typed: the field's number was never part of the entry, and Return ends it.
         QTest::newRow("no number at all")
-            << "int" << 0.0 << 100.0 << 0 << none << c << "" << 10.0 << "" << "Type a number from 0 to 100.";
+            << "int" << 0.0 << 100.0 << 0 << none << c << "" << 10.0 << "10" << none;
         QTest::newRow("a sign alone")
             << "int" << -100.0 << 100.0 << 0 << none << c << "-" << 10.0 << "-" << "Type a number from -100 to 100.";
         // Keystrokes a whole number has no room for stay, and the entry is refused whole: a
@@ -296,7 +313,8 @@ private slots:
         QCOMPARE(fixture.field->text(), shown);
         QCOMPARE(refusalOf(fixture.field), refusal);
         const bool refused = !refusal.isEmpty();
-        QCOMPARE(finished.count(), refused ? 0 : 1);
+        // An entry left empty confirms nothing.
+        QCOMPARE(finished.count(), refused || keys.isEmpty() ? 0 : 1);
         QCOMPARE(valueChanges.count(), refused || taken == 10.0 ? 0 : 1);
         if (refused) {
             auto* notice = fixture.window->findChild<QLabel*>(QStringLiteral("theEntryNotice"));
@@ -390,11 +408,12 @@ private slots:
             << QStringList{"type:60000", "key:Up", "key:Return"} << "60000" << QList<int>() << 0 << outside.arg("60000");
         QTest::newRow("the wheel on a decimal")
             << QStringList{"type:4999.5", "wheel:up", "key:Return"} << "4999.5" << QList<int>() << 0 << notWhole.arg("4999.5");
+        // Steps that cannot go on change nothing, and so Return confirms nothing.
         QTest::newRow("Up past the travel's end")
-            << QStringList{"type:50000", "key:Return", "key:Up", "key:Up", "key:Return"} << "50000" << QList<int>{50000} << 2 << none;
+            << QStringList{"type:50000", "key:Return", "key:Up", "key:Up", "key:Return"} << "50000" << QList<int>{50000} << 1 << none;
         QTest::newRow("the wheel past the travel's end")
             << QStringList{"type:-50000", "key:Return", "wheel:down", "wheel:down", "key:Return"} << "-50000"
-            << QList<int>{-50000} << 2 << none;
+            << QList<int>{-50000} << 1 << none;
         // A report that arrives while the operator types is shown when his entry ends untaken.
         QTest::newRow("a report while typing, the entry refused on leaving")
             << QStringList{"type:60000", "report:3000", "key:Tab"} << "3000" << QList<int>() << 0 << outside.arg("60000");
@@ -457,6 +476,60 @@ private slots:
         QTest::newRow("the wheel on an entry past the travel's end, the field at that end")
             << QStringList{"type:50000", "key:Return", "type:60000", "wheel:up"} << "60000" << QList<int>{50000} << 1
             << outside.arg("60000");
+        // The device's number is no part of the entry, wherever a click leaves the cursor: a second
+        // click (no double click) into the field, a paste where the cursor stands.
+        QTest::newRow("a second click, reports before and between, a digit")
+            << QStringList{"click", "report:42217", "click", "report:42300", "keys:4", "key:Return"} << "4" << QList<int>{4}
+            << 1 << none;
+        QTest::newRow("a second click after the last entry was taken, a digit")
+            << QStringList{"type:0", "key:Return", "report:42217", "click", "report:42300", "click", "keys:4", "key:Return"}
+            << "4" << QList<int>{0, 4} << 2 << none;
+        QTest::newRow("a second click, a paste where the cursor stands")
+            << QStringList{"click", "report:1484", "click", "pastehere:250", "key:Return"} << "250" << QList<int>{250} << 1
+            << none;
+        // A kept entry taken up again by a click goes on after the operator's own text, wherever
+        // the click falls, the press before or after the window comes back.
+        QTest::newRow("a click back into a kept entry")
+            << QStringList{"type:6", "box", "report:3000", "closed", "clickback", "keys:000", "key:Return"} << "6000"
+            << QList<int>{6000} << 1 << none;
+        QTest::newRow("a press back into a kept entry before the window comes back")
+            << QStringList{"type:6", "box", "report:3000", "closed", "pressback", "keys:000", "key:Return"} << "6000"
+            << QList<int>{6000} << 1 << none;
+        QTest::newRow("a click back into an entry kept unchanged")
+            << QStringList{"click", "box", "report:3000", "closed", "clickback", "keys:7", "key:Return"} << "7"
+            << QList<int>{7} << 1 << none;
+        // Escape ends the entry: the field shows where the device is, and sends nothing.
+        QTest::newRow("Escape on a changed entry")
+            << QStringList{"type:6", "report:3000", "key:Escape"} << "3000" << QList<int>() << 0 << none;
+        QTest::newRow("Escape before typing")
+            << QStringList{"click", "report:3000", "key:Escape"} << "3000" << QList<int>() << 0 << none;
+        QTest::newRow("Escape on a kept entry taken up again")
+            << QStringList{"type:6", "box", "report:3000", "back", "key:Escape"} << "3000" << QList<int>() << 0 << none;
+        QTest::newRow("Escape after the entry was taken")
+            << QStringList{"type:5", "key:Return", "key:Escape"} << "5" << QList<int>{5} << 1 << none;
+        // An empty Return sends nothing; an entry typed and erased says why it was not taken.
+        QTest::newRow("Return on an empty entry")
+            << QStringList{"key:Return"} << "100" << QList<int>() << 0 << none;
+        QTest::newRow("an entry erased and confirmed")
+            << QStringList{"type:5", "key:Backspace", "key:Return"} << "" << QList<int>() << 0
+            << "Type a number from -50000 to 50000.";
+        // A kept entry ends, showing the device's position, as soon as the focus is in another
+        // control of the window however it got there: moved by the program while the box was up,
+        // or by the click that brought the window back. The program moving the focus confirms
+        // nothing either.
+        QTest::newRow("the program moves the focus while a box is up")
+            << QStringList{"type:6", "box", "program:focus-next", "report:3200", "closed", "active"} << "3200"
+            << QList<int>() << 0 << none;
+        QTest::newRow("the program moves the focus while a box is up, reports after")
+            << QStringList{"type:6", "box", "program:focus-next", "report:3200", "closed", "active", "report:3300"}
+            << "3300" << QList<int>() << 0 << none;
+        QTest::newRow("the window comes back by a click on another control")
+            << QStringList{"type:6", "box", "report:3200", "closed", "click-next"} << "3200" << QList<int>() << 0 << none;
+        QTest::newRow("the program disables the field while a box is up")
+            << QStringList{"type:6", "box", "report:3200", "program:disable", "closed", "active"} << "3200"
+            << QList<int>() << 0 << none;
+        QTest::newRow("the program moves the focus mid-entry")
+            << QStringList{"type:6", "report:3200", "program:focus-next"} << "3200" << QList<int>() << 0 << none;
         // Leaving a field without a new number sends nothing.
         QTest::newRow("entering and leaving")
             << QStringList{"key:Tab"} << "100" << QList<int>() << 0 << none;
@@ -482,6 +555,12 @@ private slots:
         for (const QString& step : steps) {
             if (step.startsWith(QLatin1String("report:")))
                 box->showDeviceValue(step.section(QLatin1Char(':'), 1).toInt());
+            else if (step == QLatin1String("program:focus-next"))
+                fixture.other->setFocus();
+            else if (step == QLatin1String("program:disable"))
+                box->setEnabled(false);
+            else if (step == QLatin1String("click-next"))
+                QVERIFY(fixture.comeBackByClickOnTheNextField());
             else
                 QVERIFY2(fixture.user.run(step), qPrintable(step));
         }
@@ -568,6 +647,72 @@ private slots:
         press.ignore();
         QApplication::sendEvent(fixture.field, &press);
         QVERIFY(press.isAccepted());
+    }
+
+    // Work that starts (F2 for a still, the scan's start) while an entry is under way: the entry
+    // is taken when the field takes it, else refused with its message and the work does not
+    // start; nothing is dropped without a word. A plain field typed into is confirmed as Return
+    // would confirm it.
+    void workTakesTheEntryUnderWay_data()
+    {
+        QTest::addColumn<bool>("drivesDevice");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("starts");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QList<int>>("emitted");
+        QTest::addColumn<int>("finished");
+        QTest::addColumn<QString>("refusal");
+
+        const QString none;
+        QTest::newRow("a count typed, not confirmed")
+            << true << QStringList{"type:2"} << true << "2" << QList<int>{2} << 1 << none;
+        QTest::newRow("a count past the stage")
+            << true << QStringList{"type:100"} << false << "100" << QList<int>() << 0
+            << "100 is outside the range 1 to 49 and was not taken.";
+        QTest::newRow("a count typed, the window's box came and went")
+            << true << QStringList{"type:2", "box", "back"} << true << "2" << QList<int>{2} << 1 << none;
+        QTest::newRow("a count typed, kept while a box is up")
+            << true << QStringList{"type:2", "box"} << true << "2" << QList<int>{2} << 1 << none;
+        QTest::newRow("entered, nothing typed")
+            << true << QStringList{"click"} << true << "1" << QList<int>() << 0 << none;
+        QTest::newRow("a count confirmed before")
+            << true << QStringList{"type:2", "key:Return"} << true << "2" << QList<int>{2} << 1 << none;
+        // Its value follows the keys; its own Return, as here, emits it once more.
+        QTest::newRow("a plain field typed, not confirmed")
+            << false << QStringList{"type:7"} << true << "7" << QList<int>{7, 7} << 1 << none;
+        QTest::newRow("a plain field not typed into")
+            << false << QStringList{} << true << "1" << QList<int>() << 0 << none;
+    }
+    void workTakesTheEntryUnderWay()
+    {
+        QFETCH(bool, drivesDevice);
+        QFETCH(QStringList, steps);
+        QFETCH(bool, starts);
+        QFETCH(QString, shown);
+        QFETCH(QList<int>, emitted);
+        QFETCH(int, finished);
+        QFETCH(QString, refusal);
+
+        auto* box = static_cast<TaCustomSpinBox*>(makeField(QStringLiteral("int"), 1, 49, 1, 0, QString()));
+        box->setDrivesDevice(drivesDevice);
+        FieldWindow fixture(box);
+        QVERIFY(fixture.focus());
+        QSignalSpy finishings(box, &QAbstractSpinBox::editingFinished);
+        QSignalSpy valueChanges(box, SIGNAL(valueChanged(int)));
+        for (const QString& step : steps)
+            QVERIFY2(fixture.user.run(step), qPrintable(step));
+        // What the live button's press does first, as F2 and Return press it.
+        auto* start = new QPushButton(QStringLiteral("Start"), fixture.window.get());
+        start->setFocusPolicy(Qt::NoFocus);
+        QCOMPARE(TaEntriesUnderWay::confirm(start), starts);
+
+        QCOMPARE(box->text(), shown);
+        QList<int> values;
+        for (const QList<QVariant>& change : valueChanges)
+            values << change.at(0).toInt();
+        QCOMPARE(values, emitted);
+        QCOMPARE(finishings.count(), finished);
+        QCOMPARE(box->refusal(), refusal);
     }
 
     // A plain panel field keeps its keyboard tracking and the spin box's own typing.

@@ -3,6 +3,7 @@
 #include "DeviceParamDescr.h"
 #include "ZuImage.h"
 #include "ZuImageFile.h"
+#include "ZuMachineTime.h"
 #include "ZuMediaInfo.h"
 #include "ZuPipelineError.h"
 #include "ZuPipelineFailure.h"
@@ -104,7 +105,7 @@ ZuAppStatus ZuStorageNode::setImageDataInternal(std::shared_ptr<ZuImage> image, 
         m_pendingRequest.clear();
         format = m_format;
         fileName = QStringLiteral("frame_%1_%2.%3")
-                       .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmsszzz")))
+                       .arg(ZuMachineTime::fileStamp(QDateTime::currentDateTime()))
                        .arg(++m_fileNumber, 4, 10, QLatin1Char('0'))
                        .arg(format);
     }

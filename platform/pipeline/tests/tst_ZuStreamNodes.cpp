@@ -1,4 +1,5 @@
 #include "ZuLocalPipeline.h"
+#include "ArabicSystemLocale.h"
 
 #include "FourCC.h"
 #include "ZuFrameHeader.h"
@@ -51,9 +52,13 @@ std::shared_ptr<Node> create(const QUuid& classId)
 
 // The pipeline serves itself on loopback: the session it opens to its own control port is what
 // lets its stream writer admit its stream reader, as a server admits a desktop program's.
+// The computer speaks Arabic: the stored frames' names keep ASCII digits all the same.
 class tst_ZuStreamNodes : public QObject
 {
     Q_OBJECT
+public:
+    static void initMain() { ArabicSystemLocale::set(); }
+
 private slots:
     void initTestCase();
     void init();
@@ -82,6 +87,7 @@ private:
 
 void tst_ZuStreamNodes::initTestCase()
 {
+    QVERIFY(ArabicSystemLocale::holds());
     ZuLocalPipeline* local = ZuLocalPipeline::getInstance();
     QVERIFY(local->addNodePlugin(&m_plugin).isOk());
     QVERIFY(local->setRemoteCtrlConnection(kLocal, 0).isOk());
@@ -400,7 +406,8 @@ void tst_ZuStreamNodes::storageStoresOnRequestUnderItsOwnNames()
 
     const QStringList files = QDir(folder).entryList(QDir::Files);
     QCOMPARE(files.size(), 1);
-    QVERIFY(files.first().startsWith(QStringLiteral("frame_")) && files.first().endsWith(QStringLiteral(".png")));
+    QVERIFY2(QRegularExpression(QStringLiteral("^frame_[0-9]{8}_[0-9]{9}_0001\\.png$")).match(files.first()).hasMatch(),
+             qPrintable(files.first()));
     QCOMPARE(storage->getParamDescription(ZuStreamNodes::StorageLastFile).lock()->getValue().toString(), files.first());
     // Nothing beside the folder.
     QCOMPARE(QDir(root.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{QStringLiteral("storage")});

@@ -13,6 +13,7 @@
 #include "ZuDisplayText.h"
 #include "ZuFileError.h"
 #include "ZuImage.h"
+#include "ZuPluralCount.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -157,8 +158,10 @@ Precheck checkPng(const QString& path, QFile& file, FreeImageDevice& device)
     // The no-break space ends its literal: the translation tool would read the hex digit after it
     // as part of the escape.
     if (data.overlong)
-        checked.refusal = QCoreApplication::translate("ZuImageFile", "%1 is refused: its compressed pixels inflate to "
-                                                                     "more than the %2\u00A0" "bytes that its rows need")
+        checked.refusal = QCoreApplication::translate("ZuImageFile",
+                                                      "%1 is refused: its compressed pixels inflate to more than the "
+                                                      "%2\u00A0" "byte(s) that its rows need",
+                                                      nullptr, zuPluralCount(qint64(data.neededBytes)))
                               .arg(ZuDisplayText::path(path))
                               .arg(data.neededBytes);
     return checked;

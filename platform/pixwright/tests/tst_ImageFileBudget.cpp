@@ -192,8 +192,8 @@ private slots:
             QCOMPARE(image.getSize(), size);
         } else {
             QCOMPARE(load.status.getMessage(),
-                     QStringLiteral("%1 is refused: its compressed pixels inflate to more than the %2\u00A0bytes that its "
-                                    "rows need")
+                     QStringLiteral("%1 is refused: its compressed pixels inflate to more than the %2\u00A0byte(s) that "
+                                    "its rows need")
                          .arg(ZuDisplayText::path(path))
                          .arg(neededBytes));
             QVERIFY(image.isNull());

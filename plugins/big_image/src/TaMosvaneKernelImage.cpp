@@ -497,7 +497,7 @@ void TaMosvaneKernelImage::finalize(bool refresh)
     }
     const int missing = m_tileWriter->missingFiles().size() + coarserMissing;
     if (missing > 0) {
-        ZuAppStatus status(ZuAppStatus::Error, -1, tr("%1 tiles missing").arg(missing), source);
+        ZuAppStatus status(ZuAppStatus::Error, -1, tr("%n tile(s) missing", nullptr, missing), source);
         status.setPreferredDestination(ZuAppStatus::DestLogFile | ZuAppStatus::DestDialog);
         status.logStatus();
     }

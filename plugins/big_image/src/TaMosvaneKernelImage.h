@@ -65,7 +65,7 @@ public:
     void initialize(const QColor& colour, bool refresh) override;
     // Builds the coarser tiles that are missing and writes the description into the tile folder
     // as "<image name>.msvi"; the medium then counts as saved. Tiles that could not be made are
-    // reported to the operator ("%1 tiles missing") and the medium stays unsaved.
+    // reported to the operator ("%n tile(s) missing") and the medium stays unsaved.
     void finalize(bool refresh) override;
     void enableConnections(bool enable, int flags) override;
     // Opens a description file (isFile) or the description text itself.

@@ -348,10 +348,10 @@ private slots:
         QTest::addColumn<bool>("saved");
         QTest::newRow("all there") << QString() << QString() << true << true;
         QTest::newRow("the description cannot be written") << "description" << "File open error." << false << false;
-        QTest::newRow("a level folder refuses its tiles") << "level" << "4 tiles missing" << true << false;
-        QTest::newRow("a tile write fails") << "tile" << "1 tiles missing" << true << false;
+        QTest::newRow("a level folder refuses its tiles") << "level" << "4 tile(s) missing" << true << false;
+        QTest::newRow("a tile write fails") << "tile" << "1 tile(s) missing" << true << false;
         QTest::newRow("a tile write fails, then succeeds") << "retried" << QString() << true << true;
-        QTest::newRow("a stitch finds no tiles") << "stitch" << "9 tiles missing" << true << false;
+        QTest::newRow("a stitch finds no tiles") << "stitch" << "9 tile(s) missing" << true << false;
     }
 
     void finishingReportsWhatIsMissing()

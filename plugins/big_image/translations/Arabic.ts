@@ -26,9 +26,16 @@
         <source>Cannot read .msvi file. DOM error in line </source>
         <translation>يتعذر قراءة ملف .msvi. خطأ DOM في السطر </translation>
     </message>
-    <message>
-        <source>%1 tiles missing</source>
-        <translation>أجزاء الصورة المفقودة: %1</translation>
+    <message numerus="yes">
+        <source>%n tile(s) missing</source>
+        <translation>
+            <numerusform>أجزاء الصورة المفقودة: %n</numerusform>
+            <numerusform>أجزاء الصورة المفقودة: %n</numerusform>
+            <numerusform>أجزاء الصورة المفقودة: %n</numerusform>
+            <numerusform>أجزاء الصورة المفقودة: %n</numerusform>
+            <numerusform>أجزاء الصورة المفقودة: %n</numerusform>
+            <numerusform>أجزاء الصورة المفقودة: %n</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -26,9 +26,11 @@
         <source>Cannot read .msvi file. DOM error in line </source>
         <translation>无法读取 .msvi 文件。DOM 错误，行 </translation>
     </message>
-    <message>
-        <source>%1 tiles missing</source>
-        <translation>缺少 %1 个图块</translation>
+    <message numerus="yes">
+        <source>%n tile(s) missing</source>
+        <translation>
+            <numerusform>缺少 %n 个图块</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

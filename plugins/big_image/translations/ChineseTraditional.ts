@@ -26,9 +26,11 @@
         <source>Cannot read .msvi file. DOM error in line </source>
         <translation>無法讀取 .msvi 檔案。DOM 錯誤，行 </translation>
     </message>
-    <message>
-        <source>%1 tiles missing</source>
-        <translation>缺少 %1 個圖塊</translation>
+    <message numerus="yes">
+        <source>%n tile(s) missing</source>
+        <translation>
+            <numerusform>缺少 %n 個圖塊</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -26,9 +26,12 @@
         <source>Cannot read .msvi file. DOM error in line </source>
         <translation>Cannot read .msvi file. DOM error in line </translation>
     </message>
-    <message>
-        <source>%1 tiles missing</source>
-        <translation>%1 tiles missing</translation>
+    <message numerus="yes">
+        <source>%n tile(s) missing</source>
+        <translation>
+            <numerusform>%n tile missing</numerusform>
+            <numerusform>%n tiles missing</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

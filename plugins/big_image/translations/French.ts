@@ -26,9 +26,12 @@
         <source>Cannot read .msvi file. DOM error in line </source>
         <translation>Impossible de lire le fichier .msvi. Erreur DOM à la ligne </translation>
     </message>
-    <message>
-        <source>%1 tiles missing</source>
-        <translation>%1 tuiles manquantes</translation>
+    <message numerus="yes">
+        <source>%n tile(s) missing</source>
+        <translation>
+            <numerusform>%n tuile manquante</numerusform>
+            <numerusform>%n tuiles manquantes</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

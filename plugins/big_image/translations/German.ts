@@ -26,9 +26,12 @@
         <source>Cannot read .msvi file. DOM error in line </source>
         <translation>.msvi-Datei kann nicht gelesen werden. DOM-Fehler in Zeile </translation>
     </message>
-    <message>
-        <source>%1 tiles missing</source>
-        <translation>%1 Kacheln fehlen</translation>
+    <message numerus="yes">
+        <source>%n tile(s) missing</source>
+        <translation>
+            <numerusform>%n Kachel fehlt</numerusform>
+            <numerusform>%n Kacheln fehlen</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -26,9 +26,12 @@
         <source>Cannot read .msvi file. DOM error in line </source>
         <translation>.msvi फ़ाइल पढ़ी नहीं जा सकती। DOM त्रुटि, पंक्ति </translation>
     </message>
-    <message>
-        <source>%1 tiles missing</source>
-        <translation>%1 टाइलें अनुपस्थित</translation>
+    <message numerus="yes">
+        <source>%n tile(s) missing</source>
+        <translation>
+            <numerusform>%n टाइल अनुपस्थित</numerusform>
+            <numerusform>%n टाइलें अनुपस्थित</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

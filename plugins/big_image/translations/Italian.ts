@@ -26,9 +26,12 @@
         <source>Cannot read .msvi file. DOM error in line </source>
         <translation>Impossibile leggere il file .msvi. Errore DOM alla riga </translation>
     </message>
-    <message>
-        <source>%1 tiles missing</source>
-        <translation>%1 riquadri mancanti</translation>
+    <message numerus="yes">
+        <source>%n tile(s) missing</source>
+        <translation>
+            <numerusform>%n riquadro mancante</numerusform>
+            <numerusform>%n riquadri mancanti</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

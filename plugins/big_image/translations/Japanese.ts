@@ -26,9 +26,11 @@
         <source>Cannot read .msvi file. DOM error in line </source>
         <translation>.msvi ファイルを読み取れません。DOM エラー、行 </translation>
     </message>
-    <message>
-        <source>%1 tiles missing</source>
-        <translation>%1 個のタイルが欠落しています</translation>
+    <message numerus="yes">
+        <source>%n tile(s) missing</source>
+        <translation>
+            <numerusform>%n 個のタイルが欠落しています</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -26,9 +26,11 @@
         <source>Cannot read .msvi file. DOM error in line </source>
         <translation>.msvi 파일을 읽을 수 없습니다. DOM 오류, 줄 </translation>
     </message>
-    <message>
-        <source>%1 tiles missing</source>
-        <translation>타일 %1개 누락</translation>
+    <message numerus="yes">
+        <source>%n tile(s) missing</source>
+        <translation>
+            <numerusform>타일 %n개 누락</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

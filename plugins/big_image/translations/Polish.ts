@@ -26,9 +26,13 @@
         <source>Cannot read .msvi file. DOM error in line </source>
         <translation>Nie można odczytać pliku .msvi. Błąd DOM w wierszu </translation>
     </message>
-    <message>
-        <source>%1 tiles missing</source>
-        <translation>Brakujące kafelki: %1</translation>
+    <message numerus="yes">
+        <source>%n tile(s) missing</source>
+        <translation>
+            <numerusform>Brakuje %n kafelka</numerusform>
+            <numerusform>Brakuje %n kafelków</numerusform>
+            <numerusform>Brakuje %n kafelków</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -26,9 +26,13 @@
         <source>Cannot read .msvi file. DOM error in line </source>
         <translation>Невозможно прочитать файл .msvi. Ошибка DOM в строке </translation>
     </message>
-    <message>
-        <source>%1 tiles missing</source>
-        <translation>Отсутствует фрагментов: %1</translation>
+    <message numerus="yes">
+        <source>%n tile(s) missing</source>
+        <translation>
+            <numerusform>Отсутствует %n фрагмент</numerusform>
+            <numerusform>Отсутствуют %n фрагмента</numerusform>
+            <numerusform>Отсутствуют %n фрагментов</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -26,9 +26,13 @@
         <source>Cannot read .msvi file. DOM error in line </source>
         <translation>Súbor .msvi sa nedá prečítať. Chyba DOM v riadku </translation>
     </message>
-    <message>
-        <source>%1 tiles missing</source>
-        <translation>Chýbajúce dlaždice: %1</translation>
+    <message numerus="yes">
+        <source>%n tile(s) missing</source>
+        <translation>
+            <numerusform>Chýba %n dlaždica</numerusform>
+            <numerusform>Chýbajú %n dlaždice</numerusform>
+            <numerusform>Chýba %n dlaždíc</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -26,9 +26,12 @@
         <source>Cannot read .msvi file. DOM error in line </source>
         <translation>No se puede leer el archivo .msvi. Error DOM en la línea </translation>
     </message>
-    <message>
-        <source>%1 tiles missing</source>
-        <translation>Faltan %1 teselas</translation>
+    <message numerus="yes">
+        <source>%n tile(s) missing</source>
+        <translation>
+            <numerusform>Falta %n tesela</numerusform>
+            <numerusform>Faltan %n teselas</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -427,7 +427,7 @@ bool DvPlineCamera::createDisplayNode(ZuRemotePipeline& pipeline, const QUuid& c
 {
     const ZuAppStatus created = pipeline.createNode(classId, m_displayNode);
     if (created.isError()) {
-        const ZuAppStatus refused = displayRefused(created);
+        const ZuAppStatus refused = displayRefusal(created, serverAddress());
         refused.logStatus();
         if (m_operatorNotice.isOk())
             m_operatorNotice = refused;
@@ -446,7 +446,7 @@ QString DvPlineCamera::serverAddress() const
     return pipeline ? pipeline->getHostAddress().toString() : QString();
 }
 
-ZuAppStatus DvPlineCamera::displayRefused(const ZuAppStatus& cause) const
+ZuAppStatus DvPlineCamera::displayRefusal(const ZuAppStatus& cause, const QString& serverAddress)
 {
     ZuAppStatus reason = cause;
     bool noScreen = cause.getCode() == ZuPipelineError::NoScreen;
@@ -457,9 +457,10 @@ ZuAppStatus DvPlineCamera::displayRefused(const ZuAppStatus& cause) const
     const QString text = noScreen
         ? tr("The camera server %1 has no screen to show the picture on: it was started without a desktop session. "
              "The picture is shown here only.")
-              .arg(serverAddress())
-        : tr("The camera server %1 does not show the picture on its screen: %2").arg(serverAddress(), reason.getMessage());
-    ZuAppStatus status(ZuAppStatus::Error, 0, text, QStringLiteral("DvPlineCamera::createDisplayNode"), cause);
+              .arg(serverAddress)
+        : tr("The camera server %1 does not show the picture on its screen: %2").arg(serverAddress, reason.getMessage());
+    ZuAppStatus status(noScreen ? ZuAppStatus::Info : ZuAppStatus::Error, 0, text,
+                       QStringLiteral("DvPlineCamera::createDisplayNode"), cause);
     status.setPreferredDestination(ZuAppStatus::DestLogFile);
     return status;
 }

@@ -56,6 +56,10 @@ public:
     static constexpr int kMaxStreamHeight = 1440;
 
     explicit DvPlineCamera(DvRemotePipelineHolder* holder);
+    // What the operator is told when the server at the address refuses to show the picture on its
+    // screen, with the server's reason as cause. A server started without a screen has nothing
+    // failed (the picture is shown here): information; any other refusal is an error.
+    static ZuAppStatus displayRefusal(const ZuAppStatus& cause, const QString& serverAddress);
     ~DvPlineCamera() override;
 
     QMap<QString, int> enumerateDevices() override;
@@ -172,7 +176,6 @@ private:
     // is no failure of the camera, which works on: it is logged, with the server's reason as
     // cause, and told in a box (translated) once the operation has returned (tellOperatorLater).
     bool createDisplayNode(ZuRemotePipeline& pipeline, const QUuid& classId);
-    ZuAppStatus displayRefused(const ZuAppStatus& cause) const;
     QString serverAddress() const;
     // Posts the box of m_operatorNotice, if any, to the event loop.
     void tellOperatorLater();

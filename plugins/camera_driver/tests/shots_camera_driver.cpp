@@ -33,6 +33,7 @@
 #include "ZuDeviceDirector.h"
 #include "ZuPhotoDevice.h"
 #include "ZuPhotoDeviceDriver.h"
+#include "ZuPipelineError.h"
 
 #include <QAction>
 #include <QApplication>
@@ -128,6 +129,16 @@ void shootSecondProgram(TaScreenshotSession& session, TaGuiMainWindow* window)
     // The box alone: behind it on this screen is the first program's window with its live image,
     // which the second program would not show.
     session.shootModal(QStringLiteral("second-program-no-live-image"), [&told, window] { showStatusMessageBox(told, window); });
+}
+
+// The box that tells of a camera server started without a desktop session: its display refused,
+// the picture shown in the program only. Nothing failed, so it is an information.
+void shootServerWithoutScreen(TaScreenshotSession& session, TaGuiMainWindow* window)
+{
+    const ZuAppStatus refused(ZuAppStatus::Error, ZuPipelineError::NoScreen, QStringLiteral("No screen"),
+                              QStringLiteral("ZuRemoteSession::createNode"));
+    const ZuAppStatus told = DvPlineCamera::displayRefusal(refused, QStringLiteral("192.168.1.20"));
+    session.shootModal(QStringLiteral("server-without-screen"), [&told, window] { showStatusMessageBox(told, window); });
 }
 
 } // namespace
@@ -238,6 +249,7 @@ int main(int argc, char** argv)
     }
     effect.reset();
     shootSecondProgram(session, window);
+    shootServerWithoutScreen(session, window);
 
     window->close();
     delete window;

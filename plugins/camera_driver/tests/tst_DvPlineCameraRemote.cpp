@@ -655,8 +655,8 @@ private slots:
     }
 
     // A server without a screen refuses the remote display: the camera works all the same, and the
-    // operator is told why in a box (the camera server's reason, in the program's language). A
-    // screen that ends under a shown display is told too.
+    // operator is told why in a box (the camera server's reason, in the program's language), an
+    // information, since nothing failed. A screen that ends under a shown display is told too.
     void remoteDisplayWithoutAScreenIsTold()
     {
         NoDiscovery discovery;
@@ -675,13 +675,15 @@ private slots:
         QCOMPARE(m_camera->getActiveDevice(), kDisplayCamera);
         QVERIFY(m_camera->getDisplayNode().expired());
         QVERIFY(!m_camera->getCameraNode().expired());
-        const QStringList told{QStringLiteral("127.0.0.3"), QStringLiteral("has no screen to show the picture on")};
-        QTRY_COMPARE_WITH_TIMEOUT(log.linesWith(told).size(), 2, kFoundMs);
+        const QStringList told{QStringLiteral("Info 0 in DvPlineCamera::createDisplayNode: The camera server 127.0.0.3 "
+                                              "has no screen to show the picture on")};
+        QTRY_COMPARE_WITH_TIMEOUT(log.linesWith(told).size(), 1, kFoundMs);
+        QCOMPARE(log.linesWith({QStringLiteral("has no screen")}).size(), 1);
 
         // The box of the check box's own request likewise; then a screen, and its end.
         page.theRemoteDisplayChB->setChecked(false);
         page.theRemoteDisplayChB->setChecked(true);
-        QTRY_COMPARE_WITH_TIMEOUT(log.linesWith(told).size(), 4, kFoundMs);
+        QTRY_COMPARE_WITH_TIMEOUT(log.linesWith(told).size(), 2, kFoundMs);
         QVERIFY(m_displayServer.sendAndWaitRead("screen back"));
         page.theRemoteDisplayChB->setChecked(false);
         page.theRemoteDisplayChB->setChecked(true);

@@ -351,8 +351,7 @@ void TaGuiClipExport::reportSkippedFrames()
     if (skipped.size() > kFramesNamed)
         numbers << QStringLiteral("...");
     warn(nullptr, tr("Export incomplete"),
-         tr("%1 frames did not arrive in time and are missing from the file: %2")
-             .arg(skipped.size())
+         tr("%n frame(s) did not arrive in time and are missing from the file: %1", nullptr, int(skipped.size()))
              .arg(ZuDisplayText::leftToRight(numbers.join(QStringLiteral(", ")))));
 }
 

@@ -155,12 +155,12 @@ public:
         textLabel2->setText(QCoreApplication::translate("TaGuiClipExportData", "Video compression"));
         label->setText(QCoreApplication::translate("TaGuiClipExportData", "Quality/bitrate"));
         textLabel3->setText(QCoreApplication::translate("TaGuiClipExportData", "Target Frame Rate"));
-        theSBFps->setSuffix(QCoreApplication::translate("TaGuiClipExportData", " FPS"));
+        theSBFps->setSuffix(QCoreApplication::translate("TaGuiClipExportData", "\u00A0" "FPS"));
         theBGResize->setTitle(QCoreApplication::translate("TaGuiClipExportData", "Resize"));
         textLabel4->setText(QCoreApplication::translate("TaGuiClipExportData", "Width"));
-        theSBWidth->setSuffix(QCoreApplication::translate("TaGuiClipExportData", " pix"));
+        theSBWidth->setSuffix(QCoreApplication::translate("TaGuiClipExportData", "\u00A0pix"));
         textLabel4_2->setText(QCoreApplication::translate("TaGuiClipExportData", "Height"));
-        theSBHeight->setSuffix(QCoreApplication::translate("TaGuiClipExportData", " pix"));
+        theSBHeight->setSuffix(QCoreApplication::translate("TaGuiClipExportData", "\u00A0pix"));
         theChBAspect->setText(QCoreApplication::translate("TaGuiClipExportData", "Keep Proportions"));
         theRBStart->setText(QCoreApplication::translate("TaGuiClipExportData", "Start Frame"));
         textLabel1->setText(QCoreApplication::translate("TaGuiClipExportData", "End Frame"));

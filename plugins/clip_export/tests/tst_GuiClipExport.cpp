@@ -298,7 +298,7 @@ private slots:
         d->form().theSBStart->setValue(1);
         d->form().thePBOk->click();
         QCOMPARE(provider.last()->numbers(), (QList<int>{1, 3}));
-        QCOMPARE(m_boxes, QStringList{"Export incomplete: 1 frames did not arrive in time and are missing from the file: "
+        QCOMPARE(m_boxes, QStringList{"Export incomplete: 1 frame(s) did not arrive in time and are missing from the file: "
                                        + ZuDisplayText::leftToRight(QStringLiteral("2"))});
     }
 };

@@ -54,9 +54,16 @@
         <source>Export incomplete</source>
         <translation>التصدير غير مكتمل</translation>
     </message>
-    <message>
-        <source>%1 frames did not arrive in time and are missing from the file: %2</source>
-        <translation>لم تصل %1 إطارات في الوقت المحدد وهي مفقودة من الملف: %2</translation>
+    <message numerus="yes">
+        <source>%n frame(s) did not arrive in time and are missing from the file: %1</source>
+        <translation>
+            <numerusform>لم تصل %n إطارات في الوقت المحدد وهي مفقودة من الملف: %1</numerusform>
+            <numerusform>لم يصل %n إطار في الوقت المحدد وهو مفقود من الملف: %1</numerusform>
+            <numerusform>لم يصل %n إطاران في الوقت المحدد وهما مفقودان من الملف: %1</numerusform>
+            <numerusform>لم تصل %n إطارات في الوقت المحدد وهي مفقودة من الملف: %1</numerusform>
+            <numerusform>لم يصل %n إطارًا في الوقت المحدد وهي مفقودة من الملف: %1</numerusform>
+            <numerusform>لم يصل %n إطار في الوقت المحدد وهي مفقودة من الملف: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -78,8 +85,8 @@
         <translation>معدل الإطارات المستهدف</translation>
     </message>
     <message>
-        <source> FPS</source>
-        <translation> إطار/ث</translation>
+        <source>&#xa0;FPS</source>
+        <translation>&#xa0;إطار/ث</translation>
     </message>
     <message>
         <source>Resize</source>
@@ -90,8 +97,8 @@
         <translation>العرض</translation>
     </message>
     <message>
-        <source> pix</source>
-        <translation> px</translation>
+        <source>&#xa0;pix</source>
+        <translation>&#xa0;px</translation>
     </message>
     <message>
         <source>Height</source>

@@ -54,9 +54,12 @@
         <source>Export incomplete</source>
         <translation>Export incomplete</translation>
     </message>
-    <message>
-        <source>%1 frames did not arrive in time and are missing from the file: %2</source>
-        <translation>%1 frames did not arrive in time and are missing from the file: %2</translation>
+    <message numerus="yes">
+        <source>%n frame(s) did not arrive in time and are missing from the file: %1</source>
+        <translation>
+            <numerusform>%n frame did not arrive in time and is missing from the file: %1</numerusform>
+            <numerusform>%n frames did not arrive in time and are missing from the file: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -78,8 +81,8 @@
         <translation>Target Frame Rate</translation>
     </message>
     <message>
-        <source> FPS</source>
-        <translation> FPS</translation>
+        <source>&#xa0;FPS</source>
+        <translation>&#xa0;FPS</translation>
     </message>
     <message>
         <source>Resize</source>
@@ -90,8 +93,8 @@
         <translation>Width</translation>
     </message>
     <message>
-        <source> pix</source>
-        <translation> pix</translation>
+        <source>&#xa0;pix</source>
+        <translation>&#xa0;pix</translation>
     </message>
     <message>
         <source>Height</source>

@@ -54,9 +54,12 @@
         <source>Export incomplete</source>
         <translation>Exportation incomplète</translation>
     </message>
-    <message>
-        <source>%1 frames did not arrive in time and are missing from the file: %2</source>
-        <translation>%1 images ne sont pas arrivées à temps et manquent dans le fichier : %2</translation>
+    <message numerus="yes">
+        <source>%n frame(s) did not arrive in time and are missing from the file: %1</source>
+        <translation>
+            <numerusform>%n image n’est pas arrivée à temps et manque dans le fichier : %1</numerusform>
+            <numerusform>%n images ne sont pas arrivées à temps et manquent dans le fichier : %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -78,8 +81,8 @@
         <translation>Fréquence d&apos;images cible</translation>
     </message>
     <message>
-        <source> FPS</source>
-        <translation> fps</translation>
+        <source>&#xa0;FPS</source>
+        <translation>&#xa0;fps</translation>
     </message>
     <message>
         <source>Resize</source>
@@ -90,8 +93,8 @@
         <translation>Largeur</translation>
     </message>
     <message>
-        <source> pix</source>
-        <translation> px</translation>
+        <source>&#xa0;pix</source>
+        <translation>&#xa0;px</translation>
     </message>
     <message>
         <source>Height</source>

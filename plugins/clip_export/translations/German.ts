@@ -54,9 +54,12 @@
         <source>Export incomplete</source>
         <translation>Export unvollständig</translation>
     </message>
-    <message>
-        <source>%1 frames did not arrive in time and are missing from the file: %2</source>
-        <translation>%1 Bilder kamen nicht rechtzeitig und fehlen in der Datei: %2</translation>
+    <message numerus="yes">
+        <source>%n frame(s) did not arrive in time and are missing from the file: %1</source>
+        <translation>
+            <numerusform>%n Bild kam nicht rechtzeitig und fehlt in der Datei: %1</numerusform>
+            <numerusform>%n Bilder kamen nicht rechtzeitig und fehlen in der Datei: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -78,8 +81,8 @@
         <translation>Ziel-Bildrate</translation>
     </message>
     <message>
-        <source> FPS</source>
-        <translation> Bilder/s</translation>
+        <source>&#xa0;FPS</source>
+        <translation>&#xa0;Bilder/s</translation>
     </message>
     <message>
         <source>Resize</source>
@@ -90,8 +93,8 @@
         <translation>Breite</translation>
     </message>
     <message>
-        <source> pix</source>
-        <translation> Px</translation>
+        <source>&#xa0;pix</source>
+        <translation>&#xa0;px</translation>
     </message>
     <message>
         <source>Height</source>

@@ -54,9 +54,12 @@
         <source>Export incomplete</source>
         <translation>एक्सपोर्ट अधूरा</translation>
     </message>
-    <message>
-        <source>%1 frames did not arrive in time and are missing from the file: %2</source>
-        <translation>%1 फ़्रेम समय पर नहीं पहुँचे और फ़ाइल में नहीं हैं: %2</translation>
+    <message numerus="yes">
+        <source>%n frame(s) did not arrive in time and are missing from the file: %1</source>
+        <translation>
+            <numerusform>%n फ़्रेम समय पर नहीं पहुँचा और फ़ाइल में नहीं है: %1</numerusform>
+            <numerusform>%n फ़्रेम समय पर नहीं पहुँचे और फ़ाइल में नहीं हैं: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -78,8 +81,8 @@
         <translation>लक्ष्य फ़्रेम दर</translation>
     </message>
     <message>
-        <source> FPS</source>
-        <translation> फ़्रेम/से.</translation>
+        <source>&#xa0;FPS</source>
+        <translation>&#xa0;फ़्रेम/से.</translation>
     </message>
     <message>
         <source>Resize</source>
@@ -90,8 +93,8 @@
         <translation>चौड़ाई</translation>
     </message>
     <message>
-        <source> pix</source>
-        <translation> px</translation>
+        <source>&#xa0;pix</source>
+        <translation>&#xa0;px</translation>
     </message>
     <message>
         <source>Height</source>

@@ -54,9 +54,11 @@
         <source>Export incomplete</source>
         <translation>エクスポートが不完全です</translation>
     </message>
-    <message>
-        <source>%1 frames did not arrive in time and are missing from the file: %2</source>
-        <translation>%1 フレームが時間内に届かず、ファイルから欠落しています: %2</translation>
+    <message numerus="yes">
+        <source>%n frame(s) did not arrive in time and are missing from the file: %1</source>
+        <translation>
+            <numerusform>%n フレームが時間内に届かず、ファイルから欠落しています: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -78,8 +80,8 @@
         <translation>目標フレームレート</translation>
     </message>
     <message>
-        <source> FPS</source>
-        <translation> fps</translation>
+        <source>&#xa0;FPS</source>
+        <translation>&#xa0;fps</translation>
     </message>
     <message>
         <source>Resize</source>
@@ -90,8 +92,8 @@
         <translation>幅</translation>
     </message>
     <message>
-        <source> pix</source>
-        <translation> px</translation>
+        <source>&#xa0;pix</source>
+        <translation>&#xa0;px</translation>
     </message>
     <message>
         <source>Height</source>

@@ -54,9 +54,11 @@
         <source>Export incomplete</source>
         <translation>내보내기 미완료</translation>
     </message>
-    <message>
-        <source>%1 frames did not arrive in time and are missing from the file: %2</source>
-        <translation>%1개 프레임이 제시간에 도착하지 않아 파일에서 누락되었습니다: %2</translation>
+    <message numerus="yes">
+        <source>%n frame(s) did not arrive in time and are missing from the file: %1</source>
+        <translation>
+            <numerusform>%n개 프레임이 제시간에 도착하지 않아 파일에서 누락되었습니다: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -78,8 +80,8 @@
         <translation>목표 프레임 속도</translation>
     </message>
     <message>
-        <source> FPS</source>
-        <translation> fps</translation>
+        <source>&#xa0;FPS</source>
+        <translation>&#xa0;fps</translation>
     </message>
     <message>
         <source>Resize</source>
@@ -90,8 +92,8 @@
         <translation>너비</translation>
     </message>
     <message>
-        <source> pix</source>
-        <translation> px</translation>
+        <source>&#xa0;pix</source>
+        <translation>&#xa0;px</translation>
     </message>
     <message>
         <source>Height</source>

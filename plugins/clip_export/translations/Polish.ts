@@ -54,9 +54,13 @@
         <source>Export incomplete</source>
         <translation>Eksport niekompletny</translation>
     </message>
-    <message>
-        <source>%1 frames did not arrive in time and are missing from the file: %2</source>
-        <translation>%1 klatek nie dotarło na czas i brakuje ich w pliku: %2</translation>
+    <message numerus="yes">
+        <source>%n frame(s) did not arrive in time and are missing from the file: %1</source>
+        <translation>
+            <numerusform>%n klatka nie dotarła na czas i brakuje jej w pliku: %1</numerusform>
+            <numerusform>%n klatki nie dotarły na czas i brakuje ich w pliku: %1</numerusform>
+            <numerusform>%n klatek nie dotarło na czas i brakuje ich w pliku: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -78,8 +82,8 @@
         <translation>Docelowa liczba klatek</translation>
     </message>
     <message>
-        <source> FPS</source>
-        <translation> kl./s</translation>
+        <source>&#xa0;FPS</source>
+        <translation>&#xa0;kl./s</translation>
     </message>
     <message>
         <source>Resize</source>
@@ -90,8 +94,8 @@
         <translation>Szerokość</translation>
     </message>
     <message>
-        <source> pix</source>
-        <translation> pikseli</translation>
+        <source>&#xa0;pix</source>
+        <translation>&#xa0;piks.</translation>
     </message>
     <message>
         <source>Height</source>

@@ -54,9 +54,13 @@
         <source>Export incomplete</source>
         <translation>Экспорт не завершён</translation>
     </message>
-    <message>
-        <source>%1 frames did not arrive in time and are missing from the file: %2</source>
-        <translation>Число кадров, не поступивших вовремя и отсутствующих в файле %2: %1</translation>
+    <message numerus="yes">
+        <source>%n frame(s) did not arrive in time and are missing from the file: %1</source>
+        <translation>
+            <numerusform>%n кадр не поступил вовремя и отсутствует в файле: %1</numerusform>
+            <numerusform>%n кадра не поступили вовремя и отсутствуют в файле: %1</numerusform>
+            <numerusform>%n кадров не поступили вовремя и отсутствуют в файле: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -78,8 +82,8 @@
         <translation>Целевая частота кадров</translation>
     </message>
     <message>
-        <source> FPS</source>
-        <translation> кадр/с</translation>
+        <source>&#xa0;FPS</source>
+        <translation>&#xa0;кадр/с</translation>
     </message>
     <message>
         <source>Resize</source>
@@ -90,8 +94,8 @@
         <translation>Ширина</translation>
     </message>
     <message>
-        <source> pix</source>
-        <translation> px</translation>
+        <source>&#xa0;pix</source>
+        <translation>&#xa0;пикс.</translation>
     </message>
     <message>
         <source>Height</source>

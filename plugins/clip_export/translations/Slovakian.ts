@@ -54,9 +54,13 @@
         <source>Export incomplete</source>
         <translation>Export je neúplný</translation>
     </message>
-    <message>
-        <source>%1 frames did not arrive in time and are missing from the file: %2</source>
-        <translation>%1 snímok neprišlo včas a chýba v súbore: %2</translation>
+    <message numerus="yes">
+        <source>%n frame(s) did not arrive in time and are missing from the file: %1</source>
+        <translation>
+            <numerusform>%n snímka neprišla včas a v súbore chýba: %1</numerusform>
+            <numerusform>%n snímky neprišli včas a v súbore chýbajú: %1</numerusform>
+            <numerusform>%n snímok neprišlo včas a v súbore chýba: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -78,8 +82,8 @@
         <translation>Cieľová snímková frekvencia</translation>
     </message>
     <message>
-        <source> FPS</source>
-        <translation> sním./s</translation>
+        <source>&#xa0;FPS</source>
+        <translation>&#xa0;sním./s</translation>
     </message>
     <message>
         <source>Resize</source>
@@ -90,8 +94,8 @@
         <translation>Šírka</translation>
     </message>
     <message>
-        <source> pix</source>
-        <translation> px</translation>
+        <source>&#xa0;pix</source>
+        <translation>&#xa0;px</translation>
     </message>
     <message>
         <source>Height</source>

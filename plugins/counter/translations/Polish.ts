@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>px</source>
-        <translation>px</translation>
+        <translation>&#xa0;piks.</translation>
     </message>
     <message>
         <source>Outline width</source>

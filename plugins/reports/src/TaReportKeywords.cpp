@@ -2,6 +2,7 @@
 
 #include "TaReportDate.h"
 #include "ZuAppSettings.h"
+#include "ZuMachineTime.h"
 
 #include <QDate>
 #include <QTime>
@@ -14,7 +15,7 @@ TaReportKeywords::TaReportKeywords()
         {tr("Creation date (Text)"), QStringLiteral("${CREATION_DATE_TEXT}"),
          [] { return TaReportDate::text(QDate::currentDate()); }},
         {tr("Creation time"), QStringLiteral("${CREATION_TIME}"),
-         [] { return QTime::currentTime().toString(QStringLiteral("h:mm:ss")); }},
+         [] { return ZuMachineTime::written(QTime::currentTime(), QStringLiteral("h:mm:ss")); }},
         {tr("Program name"), QStringLiteral("${PROGRAM_NAME}"), [] { return ZuAppSettings::getProgramName(); }},
         {tr("Program version"), QStringLiteral("${PROGRAM_VERSION}"),
          [] { return ZuAppSettings::getProgramVersion(); }},

@@ -7,6 +7,7 @@
 #include "TaCalibSelDialog.h"
 #include "TaCalibrationMarker.h"
 #include "TaDeviceSetManager.h"
+#include "TaEntriesUnderWay.h"
 #include "TaProgressIndicator.h"
 #include "TaQuestionBox.h"
 #include "TaStageCalibration.h"
@@ -114,6 +115,10 @@ void TaGuiXYZStage::setCalibrationTimeOutMs(int timeOutMs)
 void TaGuiXYZStage::slotCalibrate()
 {
     if (!cameraIsLiveAndIdle())
+        return;
+    // The run starts from the stage as the panel's fields set it: an entry under way is confirmed
+    // first, and one the field refuses starts nothing.
+    if (!TaEntriesUnderWay::confirm(this))
         return;
     m_calibrationFailure.clear();
     // A run that cannot be made from where the stage stands says so before anything moves.

@@ -149,9 +149,10 @@ int main(int argc, char** argv)
 
     // A position typed past the travel and confirmed with Return: refused, the number kept as
     // typed and the message beside the panel, over the image area, where it covers no control.
+    // Entered, nothing typed yet: the field is empty, the stage's position only its placeholder.
     QApplication::setActiveWindow(&window);
     x->setFocus();
-    x->selectAll();
+    session.shoot(shown, QStringLiteral("expert-entered-position"));
     typeKeys(x, QString::number(x->maximum() + x->maximum() / 5));
     QKeyEvent confirm(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(x, &confirm);

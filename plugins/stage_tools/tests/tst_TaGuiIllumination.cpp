@@ -231,7 +231,8 @@ private slots:
         QTest::newRow("the highest") << "500" << QStringList{"set 221 1", "set 223 500"} << QString();
         QTest::newRow("past the highest") << "5000" << QStringList() << "5000 is outside the range 10 to 500 and was not taken.";
         QTest::newRow("below the lowest") << "5" << QStringList() << "5 is outside the range 10 to 500 and was not taken.";
-        QTest::newRow("no number") << "" << QStringList() << "Type a number from 10 to 500.";
+        // Nothing typed: the LED's number is no part of the entry, and Return ends it.
+        QTest::newRow("no number") << "" << QStringList() << QString();
         // Not 2505 nor 22: no keystroke is dropped, the entry is refused whole.
         QTest::newRow("a decimal sign") << "250.5" << QStringList()
                                         << "\"250.5\" is not a whole number and was not taken. Type one from 10 to 500.";
@@ -259,7 +260,7 @@ private slots:
         QVERIFY(light()->calls.calls().isEmpty());
         QTest::keyClick(field, Qt::Key_Return);
         QCOMPARE(light()->calls.calls(), sent);
-        QCOMPARE(field->text(), keys);
+        QCOMPARE(field->text(), keys.isEmpty() ? QStringLiteral("20") : keys);
         QCOMPARE(field->refusal(), refusal);
         QCOMPARE(sliders().at(1)->value(), sent.isEmpty() ? 20 : keys.toInt());
     }

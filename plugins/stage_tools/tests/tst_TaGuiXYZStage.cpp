@@ -701,7 +701,8 @@ private slots:
         const auto clickAt = [shown](QWidget* target) {
             QTest::mouseClick(shown->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                               target->mapTo(shown, target->rect().center()));
-            return QTest::qWaitFor([target] { return target->hasFocus() && target->findChild<QLineEdit*>()->hasSelectedText(); }, 60000);
+            // Entered: the number shown is the placeholder of an empty entry.
+            return QTest::qWaitFor([target] { return target->hasFocus() && target->findChild<QLineEdit*>()->text().isEmpty(); }, 60000);
         };
         const auto coveredControls = [shown] {
             QStringList covered;

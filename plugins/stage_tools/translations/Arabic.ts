@@ -97,7 +97,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>The stage stands at %1 = %2&#xa0;µm. The calibration would move it to %3&#xa0;µm, beyond the end of its travel at %4&#xa0;µm. Move the stage at least %5&#xa0;µm away from that end and calibrate again.</source>
-        <translation>تقف المنصة عند %1 = %2&#xa0;µm. ستحرّكها المعايرة إلى %3 µm، أي بعد نهاية مسارها عند %4&#xa0;µm. أبعد المنصة عن تلك النهاية بمقدار %5&#xa0;µm على الأقل ثم أعد المعايرة.</translation>
+        <translation>تقف المنصة عند %1 = %2&#xa0;µm. ستحرّكها المعايرة إلى %3&#xa0;µm، أي بعد نهاية مسارها عند %4&#xa0;µm. أبعد المنصة عن تلك النهاية بمقدار %5&#xa0;µm على الأقل ثم أعد المعايرة.</translation>
     </message>
     <message>
         <source>The camera gave no live image to take the pattern from.</source>
@@ -125,11 +125,11 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>The stage&apos;s move of %1 was broken off at X = %2&#xa0;µm, Y = %3&#xa0;µm.</source>
-        <translation>توقفت حركة المنصة بمقدار %1 عند X = %2 µm، Y = %3&#xa0;µm.</translation>
+        <translation>توقفت حركة المنصة بمقدار %1 عند X = %2&#xa0;µm، Y = %3&#xa0;µm.</translation>
     </message>
     <message>
         <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X = %3&#xa0;µm, Y = %4&#xa0;µm.</source>
-        <translation>قطعت حركة المنصة بمقدار %1 مسافة %2&#xa0;µm وانتهت عند X = %3 µm، Y = %4&#xa0;µm.</translation>
+        <translation>قطعت حركة المنصة بمقدار %1 مسافة %2&#xa0;µm وانتهت عند X = %3&#xa0;µm، Y = %4&#xa0;µm.</translation>
     </message>
     <message>
         <source>The stage stands at X = %1&#xa0;µm, Y = %2&#xa0;µm. The calibration would move it to X = %3&#xa0;µm and Y = %4&#xa0;µm, beyond the ends of its travel at X = %5&#xa0;µm and Y = %6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>

@@ -109,7 +109,7 @@ Redefine calibration for the selected objective?</source>
     </message>
     <message>
         <source>After the stage&apos;s move of %1 the live image moved by only %2&#xa0;pixels; at least %3&#xa0;pixels are needed.</source>
-        <translation>После перемещения столика на %1 живое изображение сдвинулось только на %2 пикс.; нужно не менее %3 пикс.</translation>
+        <translation>После перемещения столика на %1 живое изображение сдвинулось только на %2&#xa0;пикс.; нужно не менее %3&#xa0;пикс.</translation>
     </message>
     <message>
         <source>The camera gave no live image after the stage&apos;s move of %1.</source>

@@ -6,6 +6,7 @@
 #include "QtAdvancedStylesheet.h"
 #include "TaCustomDoubleSpinBox.h"
 #include "TaDeviceSetManager.h"
+#include "TaEntriesUnderWay.h"
 #include "TaGuiMainWindowBase.h"
 #include "TaGuiStagePreview.h"
 #include "TaQuestionBox.h"
@@ -437,6 +438,10 @@ void TaGuiAutomationXY::slotCameraButtonClicked()
         deviceSets()->startLiveVideo(true);
         return;
     }
+    // The scan takes the counts and the margin as the fields hold them, a count typed and not yet
+    // confirmed included; a count the field refuses starts nothing.
+    if (!TaEntriesUnderWay::confirm(this))
+        return;
     if (!deviceSets()->requestExclusiveControl(this, true)) {
         warn(tr("Error"), tr("No access to the camera"));
         return;

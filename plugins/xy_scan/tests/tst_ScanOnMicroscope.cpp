@@ -5,6 +5,7 @@
 //
 // The test executable is both: without arguments it is the test that starts the runs; with
 // "--run CONTROLLER" it is one run of the program, whose scenario starts once the program is up.
+#include "TaCustomDoubleSpinBox.h"
 #include "TaDeviceSetManager.h"
 #include "TaGuiMainWindowBase.h"
 #include "ProgramScenario.h"
@@ -243,6 +244,58 @@ private slots:
         QVERIFY(panelPart<QPushButton>(QStringLiteral("XYScan"), "thePbTl")->isEnabled());
         tool->getToolButton()->click();
         QVERIFY(!tool->isActive());
+    }
+
+    // F2 while a count typed into "Rows" is not yet confirmed: a count of the range is taken, and
+    // the scan runs with it; a count past the stage starts nothing and says why.
+    void f2TakesACountTypedWithoutReturn()
+    {
+        TaToolBase* tool = scanTool();
+        const auto openWithRowsEntered = [tool]() -> TaCustomDoubleSpinBox* {
+            if (!QTest::qWaitFor([tool] { return tool->isEnabled(); }, kStartMs))
+                return nullptr;
+            tool->getToolButton()->click();
+            auto* rows = panelPart<TaCustomDoubleSpinBox>(QStringLiteral("XYScan"), "theSbRows");
+            if (!tool->isActive() || !rows || rows->maximum() < 2)
+                return nullptr;
+            // The tool starts live video once the review of the last mosaic is over.
+            if (!QTest::qWaitFor([] { return isLive() && !TaProgressIndicator::getInstance()->isRunning(); }, kStartMs))
+                return nullptr;
+            panelPart<QDoubleSpinBox>(QStringLiteral("XYScan"), "theSbCols")->setValue(1);
+            rows->setValue(1);
+            QApplication::setActiveWindow(rows->window());
+            // The focus a click into the field gives (a click itself may land while the tool area
+            // still slides the panel in).
+            rows->setFocus(Qt::MouseFocusReason);
+            const bool in = QTest::qWaitFor([rows] { return rows->hasFocus() && rows->window()->isActiveWindow(); }, kStartMs);
+            return in ? rows : nullptr;
+        };
+
+        TaCustomDoubleSpinBox* rows = openWithRowsEntered();
+        QVERIFY(rows);
+        QSignalSpy stills(devices(), &TaDeviceSetManager::signalSnapshotTransferCompleted);
+        QTest::keyClicks(rows, QStringLiteral("2"));
+        QTest::keyClick(rows, Qt::Key_F2);
+        QTRY_VERIFY_WITH_TIMEOUT(!tool->isActive(), kScanMs);
+        QCOMPARE(stills.count(), 2);
+        QCOMPARE(rows->value(), 2.0);
+        QTRY_COMPARE_WITH_TIMEOUT(panoramas().size(), 2, kMoveMs);
+        QTRY_VERIFY_WITH_TIMEOUT(isLive(), kStartMs);
+
+        rows = openWithRowsEntered();
+        QVERIFY(rows);
+        QTest::keyClicks(rows, QStringLiteral("0"));
+        QTest::keyClick(rows, Qt::Key_F2);
+        QCOMPARE(rows->refusal(),
+                 QStringLiteral("0 is outside the range 1 to %1 and was not taken.").arg(rows->maximum()));
+        QVERIFY(tool->isActive());
+        QVERIFY(panelPart<QPushButton>(QStringLiteral("XYScan"), "thePbTl")->isEnabled());
+        QVERIFY(isLive());
+        QTest::keyClick(rows, Qt::Key_Escape);
+        tool->getToolButton()->click();
+        QVERIFY(!tool->isActive());
+        QCOMPARE(stills.count(), 2);
+        QVERIFY2(seenQuestions().isEmpty(), qPrintable(seenQuestions().join("; ")));
     }
 };
 

@@ -128,19 +128,21 @@ inline QStringList placeholders(const QString& text)
 
 // Where a number and the unit after it are parted by a plain space, at which a line may break
 // ("в течение 2 / с."): each number with its unit as found. A number is a placeholder ("%1",
-// "%n") or written out ("1 px"); the units are those the messages write, in every language's
-// script. A no-break space (U+00A0) keeps them together, as in the fields' suffixes.
+// "%n") or written out ("1 px"), or the value of the field a suffix (" px") stands after; the
+// units are those the messages write, in every language's script. A no-break space (U+00A0)
+// keeps them together, as in the fields' suffixes.
 inline QStringList unitsParted(const QString& text)
 {
     static const QRegularExpression parted(
-        QStringLiteral("(?:%L?\\d{1,2}|%n|(?<![\\w.,%-])\\d+) "
-                       "(?:(?:µm|mm|nm|ms|s|px|MPix|MB|KB|GB|B|bytes|Bytes|byte\\(s\\)|byte|Byte|octets|octet|"
-                       "bajtów|bajtov|bajty|bajt|pixels|pixel|Pixeln|Pixel|pixelov|pikseli|píxeles|"
-                       "мкм|мс|с|байта|байтов|байт|пикселей|пикселя|пиксель|"
+        QStringLiteral("(?:%L?\\d{1,2}|%n|(?<![\\w.,%-])\\d+|^(?= \\S+$)) "
+                       "(?:(?:µm|mm|nm|ms|s|px|Px|pix|FPS|fps|Bilder/s|kl\\./s|sním\\./s|кадр/с|إطار/ث|फ़्रेम/से\\.|MPix|MB|KB|GB|B|bytes|Bytes|byte\\(s\\)|byte|Byte|octets|octet|"
+                       "bajtów|bajtov|bajty|bajt|pixels|pixel|Pixeln|Pixel|pixelov|pikseli|piks\\.|píxeles|"
+                       "мкм|мс|с|байта|байтов|байт|пикселей|пикселя|пиксель|пикс\\.|"
                        "ث|مللي ث|بكسل|بايتًا|بايتات|بايت|से\\.|मि\\.से\\.|पिक्सेल|बाइट)"
-                       // A letter of the same script would make the unit part of a longer word;
-                       // Korean particles join a unit ("µm에").
-                       "(?![A-Za-z0-9\\x{00C0}-\\x{024F}\\x{0400}-\\x{04FF}\\x{0900}-\\x{097F}\\x{0600}-\\x{06FF}])"
+                       // A letter of the same script would make the unit part of a longer word (the
+                       // Arabic comma, question mark and semicolon are no letters); Korean particles
+                       // join a unit ("µm에").
+                       "(?![A-Za-z0-9\\x{00C0}-\\x{024F}\\x{0400}-\\x{04FF}\\x{0900}-\\x{097F}\\x{0620}-\\x{06FF}])"
                        // Chinese, Japanese and Korean units: the next sign is never part of them.
                        "|ミリ秒|毫秒|秒|ピクセル|像素|バイト|字节|位元組|밀리초|픽셀|바이트)"),
         QRegularExpression::UseUnicodePropertiesOption);

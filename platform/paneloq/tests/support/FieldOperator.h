@@ -16,32 +16,49 @@
 //   "type:KEYS"   types over the whole entry, character by character (any script's digits);
 //   "keys:KEYS"   types where the cursor stands, over what is selected;
 //   "select"      selects the whole entry with Ctrl+A;
-//   "paste:TEXT"  pastes over the whole entry with Ctrl+V;
-//   "key:NAME"    Return, Tab, Up, Down, PageUp or PageDown to the widget that has the focus;
+//   "paste:TEXT"  pastes over the whole entry with Ctrl+V ("pastehere:TEXT" where the cursor stands);
+//   "key:NAME"    Return, Tab, Escape, Backspace, Up, Down, PageUp or PageDown to the widget that
+//                 has the focus;
 //   "wheel:up"    one notch of the wheel over the field ("wheel:down" the other way);
 //   "popup"       a popup (the field's context menu) opens and closes unused;
 //   "enter"       puts the focus into the field again;
 //   "click"       a press and release of the left button into the middle of the field's text,
 //                 whether or not it has the focus;
 //   "box"         a message box of the program comes up over the field's window and takes the
-//                 focus ("back" closes it, and the window is active again).
+//                 focus ("back" closes it, and the window is active again with the focus where
+//                 the window left it; "closed" only closes it, the window still inactive);
+//   "clickback"   the inactive window comes back by the operator's click into the middle of the
+//                 field: the window is activated, then the button pressed and released
+//                 ("pressback": the press comes before the window's activation, as a window
+//                 manager may deliver it); "active" activates the window, wherever its focus is.
 // A step it does not know is the caller's (a report of the device, say): run() answers false.
 class FieldOperator
 {
 public:
     explicit FieldOperator(QAbstractSpinBox* field) : m_field(field) {}
 
-    // Enters the field and waits until entering it has selected its entry.
+    // Enters the field and waits until entering it has prepared the entry: a plain field selects
+    // its text, a field that drives a device empties it, the number shown becoming the
+    // placeholder.
     bool focus()
     {
+        // The window's activation may have given the field the focus before: he had not entered it.
+        m_field->clearFocus();
         m_field->setFocus();
         const QLineEdit* edit = m_field->findChild<QLineEdit*>();
-        return QTest::qWaitFor([this, edit] { return m_field->hasFocus() && edit && edit->hasSelectedText(); }, 60000);
+        return QTest::qWaitFor(
+            [this, edit] {
+                return m_field->hasFocus() && edit
+                    && (edit->hasSelectedText() || (edit->text().isEmpty() && !edit->placeholderText().isEmpty()));
+            },
+            60000);
     }
 
     void type(const QString& keys)
     {
-        m_field->selectAll();
+        // An entry of a field that drives a device is empty until typed into.
+        if (!m_field->text().isEmpty())
+            m_field->selectAll();
         if (keys.isEmpty())
             QTest::keyClick(m_field, Qt::Key_Delete);
         typeHere(keys);
@@ -53,10 +70,11 @@ public:
             QTest::sendKeyEvent(QTest::Click, m_field, Qt::Key_unknown, QString(key), Qt::NoModifier);
     }
 
-    void paste(const QString& text)
+    void paste(const QString& text, bool overAll = true)
     {
         QApplication::clipboard()->setText(text);
-        m_field->selectAll();
+        if (overAll)
+            m_field->selectAll();
         QTest::keyClick(m_field, Qt::Key_V, Qt::ControlModifier);
     }
 
@@ -104,16 +122,47 @@ public:
             return false;
         m_box->accept();
         m_box.reset();
+        return true;
+    }
+
+    // The window active again, wherever its focus is.
+    bool activateWindow()
+    {
         QApplication::setActiveWindow(m_field->window());
-        return QTest::qWaitFor([this] { return m_field->hasFocus(); }, 60000);
+        return QTest::qWaitFor([this] { return m_field->window()->isActiveWindow(); }, 60000);
+    }
+
+    bool comeBack()
+    {
+        return closeBox() && activateWindow() && QTest::qWaitFor([this] { return m_field->hasFocus(); }, 60000);
+    }
+
+    // The window comes back by a click into the field; the press before or after its activation.
+    bool comeBackByClick(bool pressFirst)
+    {
+        if (m_box || QApplication::activeWindow() == m_field->window())
+            return false;
+        QLineEdit* edit = m_field->findChild<QLineEdit*>();
+        const QPoint middle = edit->rect().center();
+        if (pressFirst) {
+            QTest::mousePress(edit, Qt::LeftButton, Qt::NoModifier, middle);
+            if (!activateWindow())
+                return false;
+            QTest::mouseRelease(edit, Qt::LeftButton, Qt::NoModifier, middle);
+        } else {
+            if (!activateWindow())
+                return false;
+            QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, middle);
+        }
+        return m_field->hasFocus();
     }
 
     // Runs one step; false for a step that is not the operator's.
     bool run(const QString& step)
     {
-        static const QMap<QString, Qt::Key> keys{{"Return", Qt::Key_Return}, {"Tab", Qt::Key_Tab},
-                                                 {"Up", Qt::Key_Up},         {"Down", Qt::Key_Down},
-                                                 {"PageUp", Qt::Key_PageUp}, {"PageDown", Qt::Key_PageDown}};
+        static const QMap<QString, Qt::Key> keys{
+            {"Return", Qt::Key_Return}, {"Tab", Qt::Key_Tab},   {"Escape", Qt::Key_Escape},     {"Backspace", Qt::Key_Backspace},
+            {"Up", Qt::Key_Up},         {"Down", Qt::Key_Down}, {"PageUp", Qt::Key_PageUp}, {"PageDown", Qt::Key_PageDown}};
         const QString what = step.section(QLatin1Char(':'), 0, 0);
         const QString argument = step.section(QLatin1Char(':'), 1);
         if (what == QLatin1String("type"))
@@ -122,8 +171,8 @@ public:
             typeHere(argument);
         else if (what == QLatin1String("select"))
             QTest::keyClick(m_field, Qt::Key_A, Qt::ControlModifier);
-        else if (what == QLatin1String("paste"))
-            paste(argument);
+        else if (what == QLatin1String("paste") || what == QLatin1String("pastehere"))
+            paste(argument, what == QLatin1String("paste"));
         else if (what == QLatin1String("key") && keys.contains(argument))
             QTest::keyClick(QApplication::focusWidget(), keys.value(argument));
         else if (what == QLatin1String("wheel"))
@@ -137,7 +186,13 @@ public:
         else if (what == QLatin1String("box"))
             return raiseBox();
         else if (what == QLatin1String("back"))
+            return comeBack();
+        else if (what == QLatin1String("closed"))
             return closeBox();
+        else if (what == QLatin1String("active"))
+            return activateWindow();
+        else if (what == QLatin1String("clickback") || what == QLatin1String("pressback"))
+            return comeBackByClick(what == QLatin1String("pressback"));
         else
             return false;
         return true;
