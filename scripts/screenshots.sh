@@ -32,7 +32,7 @@ fi
 # One entry per module that has windows: the program build/shots/shots_<module> writes
 # "<module>-<name>.png" for each of them.
 SHOTS=(
-  recording   # time-lapse, video and slow-motion panels; main window in time-lapse and slow-motion mode; the calibration question before a series; video panel and main window while recording; the close question during a recording; the question before a video replaces a file
+  recording   # time-lapse, video and slow-motion panels; main window in time-lapse and slow-motion mode; the calibration question before a series; video panel and main window while recording; the close question during a recording; the box of a recording ended by a full disk; the question before a video replaces a file
   camera_driver   # main window on the network camera, and recording it in video mode (starts OrvantaServer); Preferences on "Network camera" and "Device Configuration"; the colour, black-and-white and exposure tool buttons; colour page and exposure page (expert, auto) in their tools; effect page alone (at each level); pipette magnifier over the live image; the box of a second desktop program on the same server, which gets no live image; the information box of a camera server without a screen
   halvec  # Prior stage drivers: the port dialog, the XY home-run question, both Z activation questions
   big_image  # main window showing a tiled big image, fitted and at one image pixel per screen pixel; the new image's folder dialog and the warning for a folder that is not empty
@@ -43,7 +43,7 @@ SHOTS=(
   shell  # main window live, after a still, each capture mode, with the XY scan panel set up (and that panel alone at its width in the window, and with a number of rows refused), with a finished 2 x 2 XY scan mosaic; preferences pages; file-save options; About box; Licenses; Save As; open UserProfile, File, View and Service menus; profile name and password dialogs; the log's Info, Warning and Error boxes; the calibration question before a still; the question before a still replaces a file
   clip_export  # "Video Export" dialog on a video medium, the export's progress dialog, the warning of a failed export
   xy_scan  # XY scan panel: stage not activated, with a 3 x 4 grid, zoomed onto the grid; the repeat question; the warnings of an uncalibrated objective and of a camera held by another; the live button with "rec" and "stop"
-  splitview  # split view beside the live image: opened empty, a dropped file refused, a stored picture of the specimen beside it, linked and zoomed
+  splitview  # split view beside the live image: opened empty, a dropped file refused, a stored picture of the specimen beside it, linked and zoomed, a read without progress told over a picture whose name holds bytes that are no text
   stage_tools  # XYZ stage tool: basic and expert pages before Home and active, expert page moving, after a break, entered before typing and with a position typed past the travel refused, a "current" stored position, the calibration dialog and its failure box; both pages with the widest numbers; the illumination panel
   counter  # counting tool: a still with the marks of two counters and the magnifier, the counter panel, the "GridDeletion" question
   statistic_blocks  # report statistic blocks: measurements and statistics table pages (dark and light), counter pie, min/median/max box, trend, and the options pane of each; the statistics window with each of its four blocks, dark and light, and frameless as in the program (first opening, statistics table)

@@ -8,6 +8,7 @@
 #include "TaSecPanelGsView.h"
 #include "TaZuGsManipZoom.h"
 #include "ZuMediaLoaders.h"
+#include "ZuFileName.h"
 #include "ZuSignalCenter.h"
 
 #include <QApplication>
@@ -282,14 +283,14 @@ bool TaSecPanelManipMain::handleWidgetDrag(QEvent* event)
 
 QString TaSecPanelManipMain::draggedFile(const QMimeData* mime)
 {
-    const QUrl url = firstUrl(mime);
-    return url.isLocalFile() ? url.toLocalFile() : QString();
+    return ZuFileName::fromLocalFileUrl(firstUrl(mime));
 }
 
 void TaSecPanelManipMain::takeDroppedFile(const QString& path)
 {
     const QFileInfo file(path);
-    if (!file.exists()) {
+    // Asked with the name's bytes: one that is no text is not there for Qt.
+    if (!ZuFileName::exists(path)) {
         emit signalFileRefused(path, tr("The file does not exist."));
         return;
     }

@@ -184,37 +184,26 @@ TaSnapshotMediaSaver::TaSnapshotMediaSaver(QUndoStack* undoStack, QWidget* mainW
 
 TaSnapshotMediaSaver::~TaSnapshotMediaSaver()
 {
-    // From here on this destructor sees the queue written, not an abrupt end.
+    // From here on this destructor sees the queue written, not the program's end.
     m_pendingWrite.reset();
-    // Every still already queued is written: the stop item goes behind them, and the worker ends
-    // when it reaches it. Each wait is bounded per entry, so a slow disk delays the exit by its
-    // real work while a write that hangs cannot hold the program forever.
+    // Every still already queued is written: the stop item goes behind them. Within the bound of
+    // any end of the program; what is not whole by then is named as lost, and the worker's
+    // writing is broken off, so that it returns at its next write. It is never terminated: a
+    // thread killed mid-write would leave its file and whatever it held behind.
     m_stopRequested = true;
-    int seen = m_doneCount.load();
-    while (!m_queue.push(nullptr, kStopWaitPerEntryMs)) {
-        if (m_doneCount.load() == seen)
-            break;
-        seen = m_doneCount.load();
+    const ZuPendingWrite::Outcome outcome =
+        m_stillsUnderWay.waitUntilWritten(ZuPendingWrite::steadyNowMs() + ZuPendingWrite::kEndBoundMs);
+    if (!outcome.lost.isEmpty()) {
+        ZuAppStatus lost(ZuAppStatus::Error, -1,
+                         tr("Not finished: %1.").arg(outcome.lost.join(QStringLiteral("; "))),
+                         QStringLiteral("TaSnapshotMediaSaver::~TaSnapshotMediaSaver"));
+        lost.setPreferredDestination(ZuAppStatus::DestLogFile | ZuAppStatus::DestConsole);
+        lost.logStatus();
     }
+    // Broken off or done, the worker empties the queue; the stop item finds room.
+    m_queue.push(nullptr, -1);
     m_queue.blockPush(true);
-    for (;;) {
-        if (wait(kStopWaitPerEntryMs))
-            break;
-        if (m_doneCount.load() != seen) {
-            seen = m_doneCount.load();
-            continue;
-        }
-        ZuAppStatus status;
-        status.setAndLogStatus(ZuAppStatus::Error, -1,
-                               QStringLiteral("The media saver made no progress for %1 ms and is ended; %2 queued "
-                                              "stills are lost")
-                                   .arg(kStopWaitPerEntryMs)
-                                   .arg(m_queue.size()),
-                               QStringLiteral("TaSnapshotMediaSaver::~TaSnapshotMediaSaver"));
-        terminate();
-        wait();
-        break;
-    }
+    wait();
     stopReview();
     qDeleteAll(m_fragments);
     if (s_instance == this)
@@ -238,6 +227,8 @@ void TaSnapshotMediaSaver::setOverwriteQuestion(OverwriteQuestion question)
 
 void TaSnapshotMediaSaver::run()
 {
+    // What the worker writes is counted, and broken off at the end's deadline.
+    const ZuWriteMeter::Scope metered(m_stillsUnderWay.meter());
     for (;;) {
         SaveQueueEntry* item = nullptr;
         if (!m_queue.popAndAcquire(item, -1))
@@ -248,6 +239,12 @@ void TaSnapshotMediaSaver::run()
         if (!item)
             continue;
         std::unique_ptr<SaveQueueEntry> entry(item);
+        if (m_stillsUnderWay.meter().isBrokenOff()) {
+            // Named as lost already by the end that broke the writing off.
+            m_stillsUnderWay.done(entry->path, false, QString());
+            continue;
+        }
+        m_stillsUnderWay.begun(entry->path);
         ZuAppStatus written = buildBitmap(*entry);
         if (written.isOk())
             written = m_writer(entry->path, entry->bitmap, entry->saveFlags, entry->imageFormat);
@@ -265,7 +262,6 @@ void TaSnapshotMediaSaver::run()
         }
         m_stillsUnderWay.done(entry->path, written.isOk(), written.getMessage());
         emit signalWriteFinished(entry->path, written.isOk());
-        ++m_doneCount;
     }
 }
 

@@ -51,8 +51,9 @@ struct SaveQueueEntry
 // writes it, so that the operator can capture the next still while the last one is encoded. One per process, a Qt child of the main window;
 // everybody else reaches it through the signal bus.
 //
-// A program that has to end at once (its screen gone) lets the worker write every still it was
-// handed before the process ends (TaStillsUnderWay, ZuPendingWrite): the worker needs no screen.
+// Whatever ends the program (a signal, the close, its screen gone), the worker writes every still
+// it was handed before the process ends, within the bound of an end (TaStillsUnderWay,
+// ZuPendingWrite): the worker needs no screen, and it is never terminated.
 //
 // Threads: every slot and the destructor on the GUI thread; run() only pops, builds the bitmap,
 // writes and frees.
@@ -62,9 +63,6 @@ class TaSnapshotMediaSaver : public QThread
 
 public:
     static constexpr int kQueueCapacity = 20;
-    // The destructor gives the worker this long per entry it still has to write; a worker that
-    // makes no progress in that time is stuck in a write and is terminated as a last resort.
-    static constexpr int kStopWaitPerEntryMs = 5000;
     static constexpr int kFragmentWaitMs = 10000;
     static constexpr int kQueueWaitMs = 3000;
 
@@ -149,8 +147,6 @@ private:
     QPointer<QWidget> m_mainWindow;
     std::atomic_bool m_stopRequested{false};
     std::atomic_int m_writtenCount{0};
-    // Entries the worker has finished, written or not: the destructor's measure of progress.
-    std::atomic_int m_doneCount{0};
     Writer m_writer;
     SaveDialog m_saveDialog;
     OverwriteQuestion m_overwriteQuestion;

@@ -13,6 +13,7 @@
 #include "TaZuGsView.h"
 #include "ZuAppSettings.h"
 #include "ZuDisplayText.h"
+#include "ZuFileName.h"
 #include "ZuGsEditor.h"
 #include "ZuImage.h"
 #include "ZuImageTools.h"
@@ -249,6 +250,7 @@ void TaSplitViewHandler::toggleSplitView()
         // A file still being read would open the panel again when it comes.
         if (m_fileRead)
             m_fileRead->cancel();
+        endMakingCurrent();
         setWaitCursorShown(false);
         m_notice->clear();
         secondaryEditor()->setImage(nullptr);
@@ -269,8 +271,10 @@ void TaSplitViewHandler::toggleSplitView()
 
 void TaSplitViewHandler::slotDisplayOnSecondaryView(QString aFilePath)
 {
-    if (!QFileInfo::exists(aFilePath))
+    // Asked with the name's bytes: one that is no text is not there for Qt.
+    if (!ZuFileName::exists(aFilePath))
         return;
+    endMakingCurrent();
     // A file from anywhere: read under the budget of the image it declares, never on this thread.
     if (!m_fileRead) {
         m_fileRead = new ZuOutsideImageFile(this);
@@ -304,7 +308,7 @@ void TaSplitViewHandler::slotFileRead()
     if (status.isError()) {
         // Told where the operator dropped it; with the panel closed, in the status bar.
         if (m_secWindow->isVisible())
-            slotFileRefused(path, refusalReason(status));
+            showNotShown(path, refusalReason(status));
         else
             showRefusal(status);
         return;
@@ -320,7 +324,7 @@ void TaSplitViewHandler::showFile(const QString& path, std::unique_ptr<ZuImage> 
         toggleSplitView();
     const QSizeF fileSize(image->getSize());
     secondaryEditor()->setImage(image.release());
-    m_secTitle->theLbTitle->setText(QFileInfo(path).fileName());
+    m_secTitle->theLbTitle->setText(ZuFileName::shown(QFileInfo(path).fileName()));
     const TaSplitLink link = TaSplitLink::between(mainMediaSize(), fileSize);
     m_sizeRatio = link.ratio;
     setLinkButtonsEnabled(link.linkable);
@@ -336,8 +340,9 @@ void TaSplitViewHandler::slotMediaLoaded()
     if (info.getParameter(kMediaKind).toInt() == kKindLiveFrame) {
         name = TaDeviceSetManager::getInstance()->getActiveDeviceSetName();
     } else {
-        const QFileInfo file(info.getParameter(kMediaFilePath).toString());
-        name = file.exists() ? file.fileName() : info.getParameter(kMediaName).toString();
+        const QString path = info.getParameter(kMediaFilePath).toString();
+        name = ZuFileName::shown(ZuFileName::exists(path) ? QFileInfo(path).fileName()
+                                                          : info.getParameter(kMediaName).toString());
     }
     m_mainTitle->theLbTitle->setText(name);
     m_sizeRatio = 0.0;
@@ -499,7 +504,7 @@ void TaSplitViewHandler::slotLeftClosePressed()
 
 void TaSplitViewHandler::slotRightClosePressed()
 {
-    if (!m_secWindow->isVisible() || m_secFilePath.isEmpty() || m_makingCurrent)
+    if (!m_secWindow->isVisible() || m_secFilePath.isEmpty() || !m_makingCurrent.isEmpty())
         return;
     bool handled = false;
     ZuAppStatus status;
@@ -509,15 +514,34 @@ void TaSplitViewHandler::slotRightClosePressed()
     secondaryEditor()->setImage(nullptr);
     // The file is read in a process of its own while the window goes on: a second press meanwhile
     // is passed over, and the handler may be gone when the read ends (the program ending).
-    m_makingCurrent = true;
+    m_makingCurrent = path;
+    m_madeCurrentElsewhere = false;
     const QPointer<TaSplitViewHandler> alive(this);
     emit ZuSignalCenter::getInstance()->signalMediaLoadRequest(path, true, handled, status);
     if (!alive)
         return;
-    m_makingCurrent = false;
+    m_makingCurrent.clear();
     showRefusal(status);
+    // The operator went on meanwhile: a closed panel stays closed, a newer file is shown. The file
+    // made current is no longer shown (its copy went before the read).
+    if (m_madeCurrentElsewhere) {
+        if (m_secFilePath == path) {
+            m_secFilePath.clear();
+            m_secTitle->theLbTitle->setText(QString());
+            m_mainTitle->theTbClose->hide();
+        }
+        return;
+    }
     if (m_secWindow->isVisible())
         toggleSplitView();
+}
+
+void TaSplitViewHandler::endMakingCurrent()
+{
+    if (m_makingCurrent.isEmpty())
+        return;
+    m_madeCurrentElsewhere = true;
+    ZuOutsideImageFile::cancelWaiting(m_makingCurrent);
 }
 
 QString TaSplitViewHandler::refusalReason(const ZuAppStatus& status)
@@ -541,8 +565,16 @@ void TaSplitViewHandler::showRefusal(const ZuAppStatus& status)
 
 void TaSplitViewHandler::slotFileRefused(QString aFilePath, QString aReason)
 {
-    m_notice->showText(tr("%1 is not shown.").arg(ZuDisplayText::isolated(QFileInfo(aFilePath).fileName())) +
-                       QLatin1Char('\n') + ZuDisplayText::isolated(aReason));
+    // A file dropped meanwhile, if not shown, still takes the place of one being made current.
+    endMakingCurrent();
+    showNotShown(aFilePath, aReason);
+}
+
+void TaSplitViewHandler::showNotShown(const QString& path, const QString& reason)
+{
+    m_notice->showText(
+        tr("%1 is not shown.").arg(ZuDisplayText::isolated(ZuFileName::shown(QFileInfo(path).fileName()))) +
+        QLatin1Char('\n') + ZuDisplayText::isolated(reason));
 }
 
 void TaSplitViewHandler::slotPluginsLoaded()

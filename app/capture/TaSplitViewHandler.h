@@ -111,6 +111,11 @@ private:
     // Shows a file read for the panel.
     void showFile(const QString& path, std::unique_ptr<ZuImage> image);
     void setWaitCursorShown(bool shown);
+    // Tells in the panel why the file is not shown.
+    void showNotShown(const QString& path, const QString& reason);
+    // Ends the read of a file being made the current medium: the operator closed the panel or gave
+    // it another file meanwhile.
+    void endMakingCurrent();
 
     TaGuiMainWindowBase* m_mainWindow;
     QUndoStack* m_undoStack;
@@ -133,5 +138,7 @@ private:
     QList<QMetaObject::Connection> m_linkConnections;
     ZuOutsideImageFile* m_fileRead = nullptr;
     bool m_waitCursorShown = false;
-    bool m_makingCurrent = false;
+    // The file being made the current medium (the main title's close button), empty when none.
+    QString m_makingCurrent;
+    bool m_madeCurrentElsewhere = false;
 };

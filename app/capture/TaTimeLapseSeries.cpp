@@ -8,6 +8,7 @@
 #include "ZuMachineTime.h"
 #include "ZuMediaInfo.h"
 #include "ZuNestedWait.h"
+#include "ZuPendingWrite.h"
 #include "ZuSignalCenter.h"
 
 #include <QCoreApplication>
@@ -105,8 +106,25 @@ void TaTimeLapseSeries::startSeries()
     m_intervalMs = qMax(1, m_panel->getInterval());
     m_startMs = m_clock->nowMs();
     m_tickIndex = 0;
+    registerWithTheEnd();
     debugTick();
     tick();
+}
+
+void TaTimeLapseSeries::registerWithTheEnd()
+{
+    m_taken = std::make_shared<std::atomic<int>>(0);
+    const QString folder = m_folderPath;
+    const int wanted = m_imageCount;
+    m_cutByTheEnd = std::make_unique<ZuPendingWrite>(folder, [folder, wanted, taken = m_taken](qint64) {
+        ZuPendingWrite::Outcome outcome;
+        if (*taken < wanted)
+            outcome.cut << QCoreApplication::translate("TaCameraHandler", "%1 (%2 of %3 stills taken)")
+                               .arg(folder)
+                               .arg(taken->load())
+                               .arg(wanted);
+        return outcome;
+    });
 }
 
 void TaTimeLapseSeries::tick()
@@ -160,6 +178,8 @@ bool TaTimeLapseSeries::saveStill(const ZuImage* image, ZuMediaInfo record)
         warnOnce(QCoreApplication::translate("TaCameraHandler", "Take picture failed"),
                  QCoreApplication::translate("TaCameraHandler", "Take picture failed. Cannot write image."));
     ++m_timeLapseCounter;
+    if (m_taken)
+        *m_taken = m_timeLapseCounter;
     m_readyForShot = true;
     m_panel->updateTimeLeft(m_timeLapseCounter);
     qCDebug(zuDebugLines).noquote() << "TimelapseCounter =" << m_timeLapseCounter;
@@ -235,6 +255,7 @@ void TaTimeLapseSeries::warnOnce(const QString& title, const QString& text)
 
 void TaTimeLapseSeries::finish()
 {
+    m_cutByTheEnd.reset();
     m_clock->cancel();
     restoreSettings();
     m_timeLapseCounter = 0;

@@ -3,12 +3,14 @@
 #include "TaSeriesClock.h"
 
 #include <QString>
+#include <atomic>
 #include <functional>
 #include <memory>
 
 class QDomDocument;
 class QDomElement;
 class TimeLapseMode;
+class ZuPendingWrite;
 class ZuImage;
 class ZuMediaInfo;
 
@@ -23,8 +25,9 @@ class ZuMediaInfo;
 // "ST_RevDuration" 0; their values come back when it ends.
 //
 // The camera side (stills, control, header and tools) is the handler's; the runner calls it
-// through the hooks. A series whose camera goes ends by itself: it cannot take another still.
-// GUI thread only.
+// through the hooks. A series whose camera goes ends by itself: it cannot take another still. A
+// program that ends while a series runs names the series as cut short, with how many of its stills
+// were taken (ZuPendingWrite). GUI thread only.
 class TaTimeLapseSeries
 {
 public:
@@ -100,6 +103,8 @@ private:
     void warnOnce(const QString& title, const QString& text);
     void overrideSettings();
     void restoreSettings();
+    // From the first still asked for to the end of the series: an end of the program cuts it.
+    void registerWithTheEnd();
 
     TimeLapseMode* m_panel;
     Hooks m_hooks;
@@ -119,4 +124,7 @@ private:
     qint64 m_tickIndex = 0;
     int m_intervalMs = 1;
     int m_imageCount = 0;
+    // Stills taken, as the end of the program reads it from another thread.
+    std::shared_ptr<std::atomic<int>> m_taken;
+    std::unique_ptr<ZuPendingWrite> m_cutByTheEnd;
 };

@@ -18,6 +18,7 @@
 #include "ZuKernelData.h"
 #include "ZuPhotoDevice.h"
 #include "ZuSignalCenter.h"
+#include "iZuVideoWriter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -159,6 +160,7 @@ void TaVideoRecording::startRecording(bool slowMotion)
         // handler tells apart from new media, so the recording about to start goes on.
         recorderDevices()->startLiveVideo(true);
         m_sloMoVideo->setEnabled(false);
+        connectBackgroundStatus(true);
     }
     status = recorderDevices()->startVideoRecording(slowMotion);
     if (status.isOk()) {
@@ -174,9 +176,9 @@ void TaVideoRecording::startRecording(bool slowMotion)
     showCaptureWarning(tr("Cannot record"), tr("Recording cannot be started."), m_mainWindow->parentWidget());
     ZuAppStatus::logMessage(
         QStringLiteral("Recording cannot be started, kernel function startVideoRecording() returning false"));
+    connectBackgroundStatus(false);
     if (slowMotion) {
         TaProgressIndicator::getInstance()->breakProgress(false);
-        connectBackgroundStatus(false);
         m_videoMode->tool()->setEnabled(m_hooks.videoAvailable(), false);
     }
     m_sloMoVideo->setEnabled(m_hooks.sloMoAvailable());
@@ -185,6 +187,7 @@ void TaVideoRecording::startRecording(bool slowMotion)
 
 void TaVideoRecording::stopRecording(bool abandon)
 {
+    connectBackgroundStatus(false);
     TaProgressIndicator* progress = TaProgressIndicator::getInstance();
     progress->startProgress(0u, false);
     // Live video off ends the recording; the file is complete when this returns.
@@ -247,11 +250,34 @@ void TaVideoRecording::slotBackgrRecStatus(int aProgress, int aRemainingSeconds,
         TaProgressIndicator::getInstance()->slotSetProgress(aProgress, false, aRemainingSeconds * 1000);
         return;
     }
+    if (aSt.getCode() == iZuVideoWriter::kDiskFullCode) {
+        endOnFullDisk(aSt);
+        return;
+    }
     if (!aSt.isOk())
         showCaptureWarning(QStringLiteral("Error"), aSt.getMessage(), m_mainWindow, QMessageBox::Information);
     stopRecording(aSt.isError());
     connectBackgroundStatus(false);
     TaProgressIndicator::getInstance()->breakProgress(true);
+}
+
+void TaVideoRecording::endOnFullDisk(const ZuAppStatus& why)
+{
+    if (!isRecording())
+        return;
+    const QString file = m_videoFileName;
+    stopRecording(false);
+    TaProgressIndicator::getInstance()->breakProgress(true);
+    ZuAppStatus reason = why;
+    while (reason.hasCause())
+        reason = reason.getCause();
+    const bool kept = QFileInfo::exists(file);
+    ZuAppStatus::logMessage(kept ? QStringLiteral("The recording ended on a full disk; kept: %1").arg(file)
+                                 : QStringLiteral("The recording ended on a full disk; no file was kept"));
+    const QString text = kept ? tr("The recording has ended: %1.\nThe video recorded until then is kept in %2")
+                                    .arg(reason.getMessage(), ZuDisplayText::path(file))
+                              : tr("The recording has ended: %1.\nNo video file was kept.").arg(reason.getMessage());
+    showCaptureWarning(tr("Recording ended"), text, m_mainWindow->parentWidget());
 }
 
 void TaVideoRecording::connectBackgroundStatus(bool on)

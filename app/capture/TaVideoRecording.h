@@ -16,7 +16,8 @@ class VideoMode;
 // Runs video and slow-motion recordings for the camera handler: names the file (automatically or
 // through a save dialog), hands file and frame rate to the device library, starts the recording,
 // follows a slow-motion recording in the background and ends it, opening the file as the current
-// medium when "ST_ShowImage" asks for it.
+// medium when "ST_ShowImage" asks for it. The camera's report of a recording's end (its background
+// status) is heard for video recordings too: a full disk ends either kind.
 //
 // No file is replaced unasked: an automatic name that exists gets "_1", "_2", ..., and a dialog
 // name whose suffix was added or replaced is confirmed when a file has it. A refused render file
@@ -65,6 +66,10 @@ public slots:
 private:
     QString chooseFileName(bool& cancelled, bool& silent);
     void connectBackgroundStatus(bool on);
+    // The camera ended the recording for a full disk (`why`, kDiskFullCode) and finished its file:
+    // the recording ends as after a press of the live button, and the operator is told why and
+    // which file keeps what was recorded.
+    void endOnFullDisk(const ZuAppStatus& why);
     // The panels and header as they are between recordings.
     void showRecordingEnded();
 

@@ -6,17 +6,13 @@
 
 // The last words of a desktop program that has to end at once because its display ended
 // (ZuDisplayLoss): no window can be shown or closed any more and the threads still work, so no
-// destructor may run. What needs no screen is finished first: the recording and the stills under
-// way are completed (ZuPendingWrite) within kCompletionMs. Then the settings are written where
-// that is safe, and one last line, on standard error and in the log, names the files kept whole,
-// those that were not, and where the settings are.
+// destructor may run. What needs no screen is finished first, as at every end (TaEndOfRun): the
+// recordings and the stills under way are completed. Then the settings are written where that is
+// safe, and one last line, on standard error and in the log, names the files kept whole, those
+// that were not, the series cut short, and where the settings are.
 class TaAbruptEnd
 {
 public:
-    // A still of 3840 x 2160 at 16 bits takes half of it to be written as PNG on a busy computer;
-    // a write that hangs does not hold the ended program longer.
-    static constexpr int kCompletionMs = 60000;
-
     // Runs on the thread that heard the end (the GUI thread, as a rule).
     static void speak();
 

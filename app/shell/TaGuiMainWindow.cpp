@@ -10,6 +10,7 @@
 #include "TaCameraHandler.h"
 #include "TaCloseCoordinator.h"
 #include "TaCloseQuestion.h"
+#include "TaEndOfRun.h"
 #include "TaEditingKeyGuard.h"
 #include "TaDeviceSetManager.h"
 #include "TaGridOverlay.h"
@@ -401,6 +402,8 @@ void TaGuiMainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // First of all, as at every end: what is being written is finished and named.
+    TaEndOfRun::closing();
     TaProgressIndicator* progress = TaProgressIndicator::getInstance();
     progress->startProgress(0, 100, true, 0, false);
     slotSettingsProfileAboutToChange();

@@ -9,6 +9,7 @@
 #include "TaCommandLineOptions.h"
 #include "TaDataFolderCheck.h"
 #include "TaDisplayScaling.h"
+#include "TaEndOfRun.h"
 #include "TaFileDialogTexts.h"
 #include "TaGuiMainWindow.h"
 #include "TaGuiTitleBarStrip.h"
@@ -173,7 +174,10 @@ public:
     TerminationReader()
     {
         QObject::connect(&m_signals, &TaTerminationSignals::terminationRequested, QCoreApplication::instance(),
-                         [] { TaCloseCoordinator::requestClose(); });
+                         [](int signalNumber) {
+                             TaEndOfRun::setClosingSignal(signalNumber);
+                             TaCloseCoordinator::requestClose();
+                         });
     }
 
 private:

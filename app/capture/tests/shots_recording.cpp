@@ -1,7 +1,8 @@
 // Screenshots of the recording capture modes on the simulated microscope: the time-lapse, video
 // and slow-motion panels (alone and in the main window, with their titles), the calibration
 // question before a series, the video panel and main window while a video records, the question
-// when the program is closed during a recording, and the question before a video replaces a file.
+// when the program is closed during a recording, the box of a recording ended by a full disk, and
+// the question before a video replaces a file.
 #include "SimProgramEnvironment.h"
 #include "TaCameraHandler.h"
 #include "TaDeviceSetManager.h"
@@ -12,14 +13,18 @@
 #include "TaToolBase.h"
 #include "VideoMode.h"
 #include "ZuAppSettings.h"
+#include "ZuFileError.h"
 #include "ZuKernelData.h"
 #include "ZuMediaInfo.h"
 #include "ZuSignalCenter.h"
+#include "iZuVideoWriter.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QToolButton>
+
+#include <cerrno>
 
 namespace {
 
@@ -109,6 +114,21 @@ int main(int argc, char** argv)
             session.shootModal(QStringLiteral("close-question-recording"), [&window] { window.close(); });
         }
         window.getLiveButton()->click();
+        session.waitFor(QStringLiteral("live video again after the recording"), [&window] { return liveShown(window); });
+    }
+
+    // A recording that meets a full disk ends there; the box says why and which file keeps it.
+    if (select(handler->videoMode()->tool())) {
+        window.getLiveButton()->click();
+        if (session.waitFor(QStringLiteral("a recording to end on a full disk"),
+                            [handler] { return handler->recording()->isRecording(); })) {
+            const QString reason = ZuFileError::reason(ENOSPC);
+            const ZuAppStatus full(ZuAppStatus::Error, iZuVideoWriter::kDiskFullCode,
+                                   ZuFileError::cannotWrite(handler->recording()->fileName(), reason),
+                                   QStringLiteral("shots"), ZuAppStatus(ZuAppStatus::Error, ENOSPC, reason, QStringLiteral("shots")));
+            session.shootModal(QStringLiteral("recording-ended-disk-full"),
+                               [handler, full] { handler->recording()->slotBackgrRecStatus(100, 0, full); });
+        }
         session.waitFor(QStringLiteral("live video again after the recording"), [&window] { return liveShown(window); });
     }
 

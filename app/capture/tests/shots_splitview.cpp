@@ -1,6 +1,7 @@
 // shots_splitview OUT [LANGUAGE]: the split view in the main window on the simulated microscope:
 // opened empty, telling why a dropped file is not shown, with a stored picture of the specimen
-// beside the live image, and linked.
+// beside the live image, linked, and telling of a read that made no progress over a picture whose
+// name holds bytes that are no text.
 #include "LiveImageFile.h"
 #include "SimProgramEnvironment.h"
 #include "TaDeviceSetManager.h"
@@ -11,8 +12,10 @@
 #include "TaQuestionBox.h"
 #include "TaScreenshotSession.h"
 #include "TaSplitViewHandler.h"
+#include "ZuFileName.h"
 #include "ZuGsEditor.h"
 #include "ZuMediaInfo.h"
+#include "ZuOutsideImageFile.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -23,6 +26,9 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QAction>
+
+#include <cstdio>
+#include <unistd.h>
 
 int main(int argc, char** argv)
 {
@@ -84,6 +90,37 @@ int main(int argc, char** argv)
     if (auto* header = window->findChild<TaGuiHeaderWindow*>())
         header->zoomManipulator()->zoomTo(editor->scale() * 2.0, QPointF(), false);
     session.shoot(window, QStringLiteral("linked-zoomed"), 800);
+
+    // A picture whose name holds bytes that are no text, then a file whose read makes no progress
+    // (a share whose server went away: here a decoder that waits for ever, under a limit of two
+    // seconds) told over it.
+    const QByteArray latin = QFile::encodeName(session.dataFolder()) + "/caf\xE9\xFF.png";
+    if (::rename(QFile::encodeName(stored).constData(), latin.constData()) != 0)
+        session.fail(QStringLiteral("No picture named with bytes that are no text"));
+    emit window->signalDisplayOnSecondaryView(ZuFileName::fromBytes(latin));
+    while (handler && !handler->loadingFilePath().isEmpty())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    const QString waiting = session.dataFolder() + QStringLiteral("/waiting-decoder.sh");
+    QFile script(waiting);
+    if (!script.open(QIODevice::WriteOnly) || script.write("#!/bin/sh\nexec sleep 100000\n") < 0)
+        session.fail(QStringLiteral("No decoder that waits in %1").arg(waiting));
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ZuOutsideImageFile::setDecoderProgram(waiting);
+    ZuOutsideImageFile::setStallLimitMs(2000);
+    const QString lostShare = session.dataFolder() + QStringLiteral("/on-a-lost-share.png");
+    QFile share(lostShare);
+    if (!share.open(QIODevice::WriteOnly) || share.write("held") < 0)
+        session.fail(QStringLiteral("No file in %1").arg(lostShare));
+    share.close();
+    emit window->signalDisplayOnSecondaryView(lostShare);
+    while (handler && !handler->loadingFilePath().isEmpty())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    ZuOutsideImageFile::setStallLimitMs(0);
+    ZuOutsideImageFile::setDecoderProgram(QString());
+    session.shoot(window, QStringLiteral("file-stalled"), 800);
+    // Qt lists such a name with replacement characters and could not remove it with the folder.
+    ::unlink(latin.constData());
 
     window->close();
     delete window;

@@ -17,6 +17,7 @@
 #include "TaSplitViewHandler.h"
 #include "TaZuGsView.h"
 #include "ZuDisplayText.h"
+#include "ZuFileName.h"
 #include "ZuGsEditor.h"
 #include "ZuImageFile.h"
 #include "ZuMediaInfo.h"
@@ -29,6 +30,9 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QtTest>
+
+#include <cstdio>
+#include <unistd.h>
 
 // As long as a busy computer may take to go live or read a file: a passing test never waits it out.
 constexpr int kWaitMs = 60000;
@@ -210,12 +214,51 @@ private slots:
         QVERIFY(!secondaryWindow->isVisible());
     }
 
+    // A file named with bytes that are no text (a Latin-1 name on a disk of another computer),
+    // dropped as a file manager sends it (its bytes percent-encoded in its URL), is shown, its name
+    // with a replacement character for each such byte; made the current medium, it is read as
+    // well. It was "The file does not exist".
+    void aFileNamedWithBytesThatAreNoTextIsShown()
+    {
+        auto* secondaryWindow = m_window->findChild<QFrame*>(QStringLiteral("theSecImgWindow"));
+        QTest::keyClick(m_window, Qt::Key_V);
+        QVERIFY(secondaryWindow->isVisible());
+        auto* handler = m_window->findChild<TaSplitViewHandler*>();
+        const QString written = m_dataDir.filePath(QStringLiteral("latin.png"));
+        QVERIFY(writeLiveImageFile(written, 0.25));
+        const QByteArray bytes = QFile::encodeName(m_dataDir.path()) + "/caf\xE9\xFF.png";
+        QVERIFY(::rename(QFile::encodeName(written).constData(), bytes.constData()) == 0);
+        const QString name = ZuFileName::fromBytes(bytes);
+        QVERIFY(dropUriList(secondaryWindow, QPoint(1, 1), "file://" + bytes.toPercentEncoding("/") + "\r\n"));
+        QVERIFY2(!handler->notice()->isVisible(), qPrintable(handler->notice()->text()));
+        QCOMPARE(handler->secondaryFilePath(), name);
+        QCOMPARE(m_window->findChildren<TaGuiViewTitle*>().value(0)->theLbTitle->text(),
+                 QStringLiteral("caf\uFFFD\uFFFD.png"));
+        const QSize liveSize = ZuKernelData::getInstance()->getMediaInfo().getParameter(27).toSize();
+        QCOMPARE(m_window->findChild<TaSecPanelGsView*>(QStringLiteral("theSecGsView"))->getEditor()->getImage()->getSize(),
+                 liveSize / 4);
+
+        emit m_window->findChildren<TaGuiViewTitle*>().at(1)->theTbClose->pressed();
+        QVERIFY(!secondaryWindow->isVisible());
+        const ZuMediaInfo current = ZuKernelData::getInstance()->getMediaInfo();
+        QCOMPARE(current.getParameter(ZuMediaInfo::ParamFilePath).toString(), name);
+        QCOMPARE(current.getParameter(27).toSize(), liveSize / 4);
+        // Qt lists such a name with replacement characters and could not remove it with the folder.
+        QCOMPARE(::unlink(bytes.constData()), 0);
+    }
+
 private:
     // A file dragged over the widget and dropped there, as a file manager does; true when taken.
     bool dropFile(QWidget* target, const QPoint& at, const QString& path)
     {
+        return dropUriList(target, at, QUrl::fromLocalFile(path).toEncoded() + "\r\n");
+    }
+
+    // A drag of that list of URLs, as its source wrote it, dropped on the widget; true when taken.
+    bool dropUriList(QWidget* target, const QPoint& at, const QByteArray& list)
+    {
         QMimeData mime;
-        mime.setUrls({QUrl::fromLocalFile(path)});
+        mime.setData(QStringLiteral("text/uri-list"), list);
         QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(target, &enter);
         if (!enter.isAccepted())

@@ -1,7 +1,8 @@
 // A still through the live button on the simulated microscope while the data folder, where the
-// stills go by default, cannot be written (as on a read-only mount or an immutable folder): the
-// operator hears the true reason, live view comes back without a press of the live button, and no
-// file is written or named as written.
+// stills go by default, cannot be written (an immutable folder, a folder without the right to
+// write, a read-only mount of the test's own): the operator hears the true reason, live view comes
+// back without a press of the live button, and no file is written or named as written.
+#include "PrivateTmpfs.h"
 #include "SimProgramEnvironment.h"
 #include "TaDeviceSetManager.h"
 #include "TaGuiMainWindow.h"
@@ -13,11 +14,14 @@
 #include "ZuKernelData.h"
 #include "ZuMediaInfo.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
 #include <cerrno>
+#include <cstdlib>
+#include <memory>
 #include <mutex>
 
 namespace {
@@ -25,6 +29,11 @@ namespace {
 // As long as a busy computer may take to go live or tell of a failed still: a passing test never
 // waits it out.
 constexpr int kWaitMs = 60000;
+
+// A read-only file system of the test's own, mounted before the test's threads start; empty when
+// it could not be had (s_noReadOnlyDisk says why).
+QString s_readOnlyDisk;
+QString s_noReadOnlyDisk;
 
 TaDeviceSetManager* manager()
 {
@@ -105,24 +114,40 @@ private slots:
     void stillThatCannotBeWritten_data()
     {
         QTest::addColumn<bool>("mediaFolderThere");
+        QTest::addColumn<bool>("readOnlyMount");
         QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("errorNumber");
         QTest::newRow("media folder not made yet")
-            << false << QString("Cannot create the folder %1: ").arg(ZuDisplayText::path(imagesFolder()));
+            << false << false << QString("Cannot create the folder %1: ").arg(ZuDisplayText::path(imagesFolder()))
+            << EACCES;
         // The file's path, isolated whole, begins with the folder's.
         QTest::newRow("media folder unwritable")
-            << true << QString("Cannot write %1%2/Image_").arg(QChar(0x2066)).arg(imagesFolder());
+            << true << false << QString("Cannot write %1%2/Image_").arg(QChar(0x2066)).arg(imagesFolder()) << EACCES;
+        QTest::newRow("data folder on a read-only mount")
+            << false << true
+            << QString("Cannot create the folder %1: ").arg(ZuDisplayText::path(s_readOnlyDisk + "/Images")) << EROFS;
     }
     void stillThatCannotBeWritten()
     {
         QFETCH(bool, mediaFolderThere);
+        QFETCH(bool, readOnlyMount);
         QFETCH(QString, expected);
-        if (mediaFolderThere)
-            QVERIFY(QDir().mkpath(imagesFolder()));
-        else
-            QDir(imagesFolder()).removeRecursively();
-        const UnwritableFolder unwritable(mediaFolderThere ? imagesFolder() : m_dataDir.path());
-        if (!unwritable.isHeld())
-            QSKIP("this computer cannot keep a folder from being written (chattr is missing or refused)");
+        QFETCH(int, errorNumber);
+        std::unique_ptr<UnwritableFolder> unwritable;
+        if (readOnlyMount) {
+            if (!s_noReadOnlyDisk.isEmpty())
+                QSKIP(qPrintable("no read-only file system of the test's own: " + s_noReadOnlyDisk));
+            ZuAppSettings::setValue("MediaPath", s_readOnlyDisk + "/Images");
+        } else {
+            ZuAppSettings::remove("MediaPath");
+            if (mediaFolderThere)
+                QVERIFY(QDir().mkpath(imagesFolder()));
+            else
+                QDir(imagesFolder()).removeRecursively();
+            unwritable = std::make_unique<UnwritableFolder>(mediaFolderThere ? imagesFolder() : m_dataDir.path());
+            if (!unwritable->isHeld())
+                QSKIP("this computer cannot keep a folder from being written (chattr is missing or refused)");
+        }
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_boxes.clear();
@@ -137,8 +162,7 @@ private slots:
         const QStringList shown = boxes();
         QCOMPARE(shown.size(), 1);
         QVERIFY2(shown.first().contains(expected), qPrintable(shown.first()));
-        const QString denied = ZuFileError::reason(EACCES);
-        QVERIFY2(shown.first().contains(denied), qPrintable(shown.first()));
+        QVERIFY2(shown.first().contains(ZuFileError::reason(errorNumber)), qPrintable(shown.first()));
         QVERIFY2(!shown.first().contains(ZuFileError::reason(ENOENT)), qPrintable(shown.first()));
         // Nothing was written, and nothing said otherwise.
         QVERIFY(QDir(imagesFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
@@ -148,5 +172,22 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestStillOnUnwritableFolder)
+int main(int argc, char** argv)
+{
+    // Before any thread: a process with threads cannot have a namespace of its own.
+    QByteArray folder = QDir::tempPath().toLocal8Bit() + "/read-only-XXXXXX";
+    if (::mkdtemp(folder.data())) {
+        s_readOnlyDisk = QString::fromLocal8Bit(folder);
+        s_noReadOnlyDisk = PrivateTmpfs::mount(s_readOnlyDisk, 1024 * 1024, true);
+    } else {
+        s_noReadOnlyDisk = "no folder to mount it on";
+    }
+    QApplication application(argc, argv);
+    TestStillOnUnwritableFolder test;
+    const int result = QTest::qExec(&test, argc, argv);
+    if (s_noReadOnlyDisk.isEmpty())
+        ::umount(QFile::encodeName(s_readOnlyDisk).constData());
+    QDir().rmdir(s_readOnlyDisk);
+    return result;
+}
 #include "tst_StillOnUnwritableFolder.moc"

@@ -1,17 +1,22 @@
 // The program ends while it writes what it captured: its X server killed (a desktop session that
-// ends, a remote display that goes) during a recording and while a still is being written, or a
-// signal (SIGTERM, SIGHUP) during a recording. The recording is closed and kept, a playable mp4
-// under its name; the still is written whole; after the end of the display the last line on
-// standard error and in the log names them.
+// ends, a remote display that goes) or a signal (SIGTERM, SIGHUP), during a recording and while a
+// still is being written. The recording is closed and kept, a playable mp4 under its name; the
+// still is written whole; the last line on standard error and in the log names them. A still that
+// cannot be written within the bound of the end is named as lost, and its writer is broken off,
+// not killed: nothing of it is left behind.
 //
 // The test executable is also the program: "--run record" starts a recording on the simulated
 // microscope and says so; "--run still" takes a still whose write waits until the program has
-// heard that its display ended, and says when the write has begun. The program's windows are on an
-// X server of the test's own (PrivateDisplay), which the test kills.
+// begun to end, and says when the write has begun; "--run endless-still" takes one whose writer
+// never finishes, with a short bound for the end. The program's windows are on an X server of the
+// test's own (PrivateDisplay), which the test kills.
+#include "EndOfRunChecks.h"
+#include "InProgramScenario.h"
 #include "PrivateDisplay.h"
 #include "TaAppGlobals.h"
 #include "TaCameraHandler.h"
 #include "TaDeviceSetManager.h"
+#include "TaEndOfRun.h"
 #include "TaGuiMainWindow.h"
 #include "TaProgramMain.h"
 #include "TaSnapshotMediaSaver.h"
@@ -27,11 +32,9 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QImageReader>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -50,28 +53,12 @@ constexpr int kEndMs = 120000;
 // A recording is ended once this much of it is on the disk: frames have reached the file.
 constexpr qint64 kRecordedBytes = 200 * 1024;
 const QString kMediaFolder = QStringLiteral("media");
+// The bound of the end in the run whose still never finishes: it is reached, whatever the load.
+constexpr int kShortEndBoundMs = 3000;
 
-// Inside the program: what the scenario says to the test, one line each.
-void say(const QString& line)
-{
-    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
-    std::fflush(stdout);
-}
-
-TaGuiMainWindow* mainWindow()
-{
-    return dynamic_cast<TaGuiMainWindow*>(mainWindowInstance);
-}
-
-// Inside the program: runs `step` once `ready` holds, looking again every 50 ms.
-void when(std::function<bool()> ready, std::function<void()> step)
-{
-    if (ready()) {
-        step();
-        return;
-    }
-    QTimer::singleShot(50, qApp, [ready, step] { when(ready, step); });
-}
+using InProgramScenario::mainWindow;
+using InProgramScenario::say;
+using InProgramScenario::when;
 
 bool liveVideo()
 {
@@ -93,8 +80,8 @@ void startRecording()
 }
 
 // The still's file is written by the saver's own writer, which waits here until the program has
-// begun to end at once because its display ended: the display goes while the still is under way.
-void takeStill()
+// begun to end: the end comes while the still is under way.
+void takeStillWrittenAtTheEnd()
 {
     TaSnapshotMediaSaver::instance()->setWriter([](const QString& path, FIBITMAP* bitmap, int saveFlags, int format) {
         say(QStringLiteral("WRITING ") + path);
@@ -102,6 +89,27 @@ void takeStill()
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         return ZuImageFile::writeBitmap(bitmap, path, format, saveFlags);
     });
+}
+
+// A writer on a disk too slow for any bound: it writes the still's file over and over, a block at a
+// time, until its writing is broken off.
+void takeStillNeverFinished()
+{
+    TaEndOfRun::setCompletionMs(kShortEndBoundMs);
+    TaSnapshotMediaSaver::instance()->setWriter([](const QString& path, FIBITMAP*, int, int) {
+        ZuAtomicFile file(path);
+        if (!file.open())
+            return ZuAppStatus(ZuAppStatus::Error, -1, file.errorString(), QStringLiteral("takeStillNeverFinished"));
+        const QByteArray block(64 * 1024, 'x');
+        say(QStringLiteral("WRITING ") + path);
+        while (file.seek(0) && file.write(block) == block.size())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return ZuAppStatus(ZuAppStatus::Error, -1, file.errorString(), QStringLiteral("takeStillNeverFinished"));
+    });
+}
+
+void takeStill()
+{
     TaCameraHandler* handler = mainWindow()->cameraHandler();
     TaToolBase* stillTool = handler->snapshotMode()->tool();
     when([stillTool] { return liveVideo() && stillTool->isEnabled(); }, [handler, stillTool] {
@@ -121,7 +129,17 @@ int runProgram(const QString& scenario)
                              extensions << QStringLiteral("mp4");
                      });
     QObject::connect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalAppAboutToStart, [scenario] {
-        QTimer::singleShot(0, qApp, [scenario] { scenario == QLatin1String("record") ? startRecording() : takeStill(); });
+        QTimer::singleShot(0, qApp, [scenario] {
+            if (scenario == QLatin1String("record")) {
+                startRecording();
+                return;
+            }
+            if (scenario == QLatin1String("endless-still"))
+                takeStillNeverFinished();
+            else
+                takeStillWrittenAtTheEnd();
+            takeStill();
+        });
     });
     QByteArray program(ORVANTA_PROGRAM);
     char* arguments[] = {program.data(), nullptr};
@@ -130,40 +148,6 @@ int runProgram(const QString& scenario)
 
 // How a run ends.
 enum class End { DisplayKilled, Terminated, HungUp };
-
-QString lastLine(const QString& text)
-{
-    const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    return lines.isEmpty() ? QString() : lines.last();
-}
-
-// The file decodes from its first byte to its last without an error (FFmpeg's own reader).
-void verifyDecodesWhole(const QString& path)
-{
-    const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
-    QVERIFY2(!ffmpeg.isEmpty(), "ffmpeg is not installed (scripts/common.sh installs it)");
-    QProcess decoder;
-    decoder.setProcessChannelMode(QProcess::MergedChannels);
-    decoder.start(ffmpeg, {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"),
-                           path, QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
-    QVERIFY(decoder.waitForFinished(kEndMs));
-    const QString errors = QString::fromLocal8Bit(decoder.readAll());
-    QVERIFY2(decoder.exitStatus() == QProcess::NormalExit && decoder.exitCode() == 0 && errors.trimmed().isEmpty(),
-             qPrintable(path + QStringLiteral(": ") + errors));
-}
-
-// The video frames of an mp4, as FFmpeg counts them by reading every packet.
-int videoFrames(const QString& path)
-{
-    QProcess probe;
-    probe.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
-                                            QStringLiteral("-select_streams"), QStringLiteral("v:0"), QStringLiteral("-show_entries"),
-                                            QStringLiteral("stream=nb_read_frames"), QStringLiteral("-of"),
-                                            QStringLiteral("csv=p=0"), path});
-    if (!probe.waitForFinished(kEndMs) || probe.exitCode() != 0)
-        return -1;
-    return QString::fromLatin1(probe.readAllStandardOutput()).trimmed().toInt();
-}
 
 } // namespace
 
@@ -177,33 +161,8 @@ private:
     std::unique_ptr<QTemporaryDir> m_data;
 
     QString media() const { return m_data->filePath(kMediaFolder); }
-    QString logText() const
-    {
-        QFile log(m_data->filePath(QStringLiteral("errlog.txt")));
-        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
-    }
-
-    // Every file in the media folder and below it, hidden ones too, relative to it.
-    QStringList mediaFiles() const
-    {
-        QStringList files;
-        QDirIterator it(media(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            files << QDir(media()).relativeFilePath(it.next());
-        files.sort();
-        return files;
-    }
-
-    // A recording in progress: the hidden file the writer fills.
-    qint64 recordedBytes() const
-    {
-        qint64 bytes = 0;
-        for (const QString& file : mediaFiles()) {
-            if (file.contains(QStringLiteral(".tmp-")))
-                bytes = qMax(bytes, QFileInfo(QDir(media()).filePath(file)).size());
-        }
-        return bytes;
-    }
+    QString logText() const { return EndOfRunChecks::fileText(m_data->filePath(QStringLiteral("errlog.txt"))); }
+    QStringList mediaFiles() const { return EndOfRunChecks::filesIn(media()); }
 
     // Starts this executable as the program with the scenario, on `display` (or headless).
     void start(QProcess& program, const QString& scenario, const PrivateDisplay* display)
@@ -254,17 +213,32 @@ private:
         QVERIFY2(program.exitCode() == exitCode, qPrintable(errors));
     }
 
-    // The last line on standard error and in the log names the file.
+    // The last line on standard error names the file, and the log holds that line (a close logs
+    // the end of the session after it).
     void verifyLastLinesName(const QString& errors, const QString& file) const
     {
-        QVERIFY2(lastLine(errors).contains(file), qPrintable(errors));
-        QVERIFY2(lastLine(logText()).contains(file), qPrintable(logText()));
+        const QString said = EndOfRunChecks::lastLine(errors);
+        QVERIFY2(said.contains(file), qPrintable(errors));
+        QVERIFY2(logText().contains(said), qPrintable(logText()));
     }
 
-private slots:
-    void init() { m_data = std::make_unique<QTemporaryDir>(); }
+    // Ends the program as the row says.
+    static void end(End how, QProcess& program, PrivateDisplay& display)
+    {
+        switch (how) {
+        case End::DisplayKilled:
+            display.end();
+            break;
+        case End::Terminated:
+            program.terminate();
+            break;
+        case End::HungUp:
+            ::kill(pid_t(program.processId()), SIGHUP);
+            break;
+        }
+    }
 
-    void theRecordingIsKept_data()
+    static void addEnds()
     {
         QTest::addColumn<End>("end");
         QTest::addColumn<int>("exitCode");
@@ -272,6 +246,11 @@ private slots:
         QTest::newRow("SIGTERM") << End::Terminated << 0;
         QTest::newRow("SIGHUP") << End::HungUp << 0;
     }
+
+private slots:
+    void init() { m_data = std::make_unique<QTemporaryDir>(); }
+
+    void theRecordingIsKept_data() { addEnds(); }
 
     void theRecordingIsKept()
     {
@@ -285,19 +264,9 @@ private slots:
         QString output;
         QVERIFY2(waitForWord(program, QStringLiteral("RECORDING"), output),
                  qPrintable(output + QString::fromLocal8Bit(program.readAllStandardError())));
-        QTRY_VERIFY_WITH_TIMEOUT(recordedBytes() >= kRecordedBytes, kStartMs);
+        QTRY_VERIFY_WITH_TIMEOUT(EndOfRunChecks::bytesUnderWay(media()) >= kRecordedBytes, kStartMs);
 
-        switch (end) {
-        case End::DisplayKilled:
-            display.end();
-            break;
-        case End::Terminated:
-            program.terminate();
-            break;
-        case End::HungUp:
-            ::kill(pid_t(program.processId()), SIGHUP);
-            break;
-        }
+        TestEndDuringCapture::end(end, program, display);
         QString errors;
         verifyEnd(program, exitCode, errors);
 
@@ -307,16 +276,17 @@ private slots:
         QVERIFY2(QRegularExpression(QStringLiteral("^Video_\\d{8}_\\d{6}\\.mp4$")).match(files.first()).hasMatch(),
                  qPrintable(files.join(QLatin1Char(' '))));
         const QString video = QDir(media()).filePath(files.first());
-        verifyDecodesWhole(video);
-        QVERIFY2(videoFrames(video) > 0, qPrintable(video));
-        if (end == End::DisplayKilled)
-            verifyLastLinesName(errors, video);
+        EndOfRunChecks::verifyPlayable(video);
+        verifyLastLinesName(errors, video);
     }
 
-    // The display ends while the saver's worker writes a still: the still is written whole, and
-    // the last words name it.
+    // The end comes while the saver's worker writes a still: the still is written whole, and the
+    // last words name it.
+    void theStillBeingWrittenIsWrittenWhole_data() { addEnds(); }
     void theStillBeingWrittenIsWrittenWhole()
     {
+        QFETCH(End, end);
+        QFETCH(int, exitCode);
         PrivateDisplay display;
         if (!display.start(kStartMs))
             QSKIP(qPrintable(QStringLiteral("no X server of the test's own: ") + display.why()));
@@ -327,16 +297,45 @@ private slots:
         QVERIFY2(waitForWord(program, QStringLiteral("WRITING "), output, &still) && !still.isEmpty(),
                  qPrintable(output + QString::fromLocal8Bit(program.readAllStandardError())));
 
-        display.end();
+        TestEndDuringCapture::end(end, program, display);
         QString errors;
-        verifyEnd(program, ZuDisplayLoss::kExitCode, errors);
+        verifyEnd(program, exitCode, errors);
 
         QCOMPARE(mediaFiles(), QStringList{QDir(media()).relativeFilePath(still)});
         QImageReader reader(still);
         const QImage image = reader.read();
         QVERIFY2(!image.isNull(), qPrintable(still + QStringLiteral(": ") + reader.errorString()));
-        verifyDecodesWhole(still);
+        EndOfRunChecks::verifyDecodesWhole(still);
         verifyLastLinesName(errors, still);
+    }
+
+    // SIGTERM while a still is written that cannot be finished within the end's bound: its writer
+    // is broken off at its next write, not killed, and leaves nothing behind; the still is named
+    // as lost, with what was written of it, and no line says otherwise.
+    void aStillNotFinishedInTheBoundIsNamedLost()
+    {
+        PrivateDisplay display;
+        if (!display.start(kStartMs))
+            QSKIP(qPrintable(QStringLiteral("no X server of the test's own: ") + display.why()));
+        QProcess program;
+        start(program, QStringLiteral("endless-still"), &display);
+        QString output;
+        QString still;
+        QVERIFY2(waitForWord(program, QStringLiteral("WRITING "), output, &still) && !still.isEmpty(),
+                 qPrintable(output + QString::fromLocal8Bit(program.readAllStandardError())));
+        QTRY_VERIFY_WITH_TIMEOUT(EndOfRunChecks::bytesUnderWay(media()) > 0, kStartMs);
+
+        program.terminate();
+        QString errors;
+        verifyEnd(program, 0, errors);
+
+        QCOMPARE(mediaFiles(), QStringList());
+        const QString said = EndOfRunChecks::lastLine(errors);
+        QVERIFY2(said.contains(still) && said.contains(QStringLiteral("Not finished")) && said.contains(QStringLiteral("MB")),
+                 qPrintable(errors));
+        QVERIFY2(logText().contains(said), qPrintable(logText()));
+        QVERIFY2(!logText().contains(QStringLiteral("no progress")) && !logText().contains(QStringLiteral("Finished and kept")),
+                 qPrintable(logText()));
     }
 };
 

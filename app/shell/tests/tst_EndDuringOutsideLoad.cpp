@@ -97,7 +97,9 @@ private slots:
         {
             QFile script(decoder);
             QVERIFY(script.open(QIODevice::WriteOnly));
-            script.write("#!/bin/sh\nprintf ORVIMGD1\necho $$ > \"$1.pid.tmp\" && mv \"$1.pid.tmp\" \"$1.pid\"\n"
+            // The file's name comes on standard input: the pid goes where the test looks for it.
+            script.write("#!/bin/sh\nprintf ORVIMGD1\necho $$ > '" + QFile::encodeName(pidFile) + ".tmp' && mv '"
+                         + QFile::encodeName(pidFile) + ".tmp' '" + QFile::encodeName(pidFile) + "'\n"
                          "exec sleep 100000\n");
         }
         QVERIFY(QFile::setPermissions(decoder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));

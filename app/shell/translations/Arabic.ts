@@ -289,14 +289,6 @@ The two check boxes are off by default.</source>
         <translation>%1: انتهت الشاشة، وانتهى البرنامج معها.</translation>
     </message>
     <message>
-        <source>Finished and kept: %1.</source>
-        <translation>اكتمل وحُفظ: %1.</translation>
-    </message>
-    <message>
-        <source>Not finished: %1.</source>
-        <translation>لم يكتمل: %1.</translation>
-    </message>
-    <message>
         <source>The settings of this session could not be stored.</source>
         <translation>تعذّر حفظ إعدادات هذه الجلسة.</translation>
     </message>
@@ -664,6 +656,10 @@ Stills kept: %2 of %3 in %4</source>
         <translation>انتهت سلسلة التصوير الفاصل زمنيًا. %1
 الصور الثابتة المحفوظة: %2 من %3 في %4</translation>
     </message>
+    <message>
+        <source>%1 (%2 of %3 stills taken)</source>
+        <translation>%1 (التُقطت %2 من %3 صور ثابتة)</translation>
+    </message>
 </context>
 <context>
     <name>TaDataFolderCheck</name>
@@ -731,6 +727,29 @@ Stills kept: %2 of %3 in %4</source>
     <message>
         <source>The camera did not start the still</source>
         <translation>لم تبدأ الكاميرا التقاط الصورة الثابتة</translation>
+    </message>
+</context>
+<context>
+    <name>TaEndOfRun</name>
+    <message>
+        <source>%1 ends: the signal %2 asked it to.</source>
+        <translation>ينتهي %1: طلبت الإشارة %2 ذلك.</translation>
+    </message>
+    <message>
+        <source>%1 closes.</source>
+        <translation>يُغلق %1.</translation>
+    </message>
+    <message>
+        <source>Finished and kept: %1.</source>
+        <translation>اكتمل وحُفظ: %1.</translation>
+    </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>لم يكتمل: %1.</translation>
+    </message>
+    <message>
+        <source>Time-lapse series cut short: %1.</source>
+        <translation>سلاسل تصوير فاصل زمني انقطعت قبل اكتمالها: %1.</translation>
     </message>
 </context>
 <context>
@@ -1147,6 +1166,10 @@ All existing measurements and annotations will be lost</source>
         <source>the stills being saved</source>
         <translation>الصور الثابتة الجاري حفظها</translation>
     </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>لم يكتمل: %1.</translation>
+    </message>
 </context>
 <context>
     <name>TaSnapshotMode</name>
@@ -1175,6 +1198,17 @@ All existing measurements and annotations will be lost</source>
     <message>
         <source>Burn measurements into the still</source>
         <translation>دمج القياسات في الصورة الثابتة</translation>
+    </message>
+</context>
+<context>
+    <name>TaStillsUnderWay</name>
+    <message>
+        <source>%1 (not begun in %2 s)</source>
+        <translation>%1 (لم يبدأ خلال %2&#xa0;ث)</translation>
+    </message>
+    <message>
+        <source>%1 (not finished in %2 s; %3 MB of it were written)</source>
+        <translation>%1 (لم يكتمل خلال %2&#xa0;ث؛ كُتب منه %3&#xa0;ميغابايت)</translation>
     </message>
 </context>
 <context>
@@ -1242,6 +1276,18 @@ No video file was kept.</source>
     <message>
         <source>Recording ended</source>
         <translation>انتهى التسجيل</translation>
+    </message>
+    <message>
+        <source>The recording has ended: %1.
+The video recorded until then is kept in %2</source>
+        <translation>انتهى التسجيل: %1.
+الفيديو المسجل حتى ذلك الحين محفوظ في %2</translation>
+    </message>
+    <message>
+        <source>The recording has ended: %1.
+No video file was kept.</source>
+        <translation>انتهى التسجيل: %1.
+لم يُحفظ أي ملف فيديو.</translation>
     </message>
 </context>
 <context>
@@ -1350,6 +1396,10 @@ No video file was kept.</source>
     <message>
         <source>Cannot create the folder %1: %2</source>
         <translation>يتعذر إنشاء المجلد %1: %2</translation>
+    </message>
+    <message>
+        <source>the writing was broken off</source>
+        <translation>قُطعت الكتابة</translation>
     </message>
 </context>
 <context>
@@ -1514,6 +1564,10 @@ No video file was kept.</source>
     <message>
         <source>Reading %1 was cancelled</source>
         <translation>أُلغيت قراءة %1</translation>
+    </message>
+    <message>
+        <source>its read made no progress for %1&#xa0;s</source>
+        <translation>لم تتقدم قراءته طوال %1&#xa0;ث</translation>
     </message>
 </context>
 <context>

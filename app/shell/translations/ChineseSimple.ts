@@ -279,14 +279,6 @@ The two check boxes are off by default.</source>
         <translation>%1：显示已结束，程序也随之结束。</translation>
     </message>
     <message>
-        <source>Finished and kept: %1.</source>
-        <translation>已完成并保留：%1。</translation>
-    </message>
-    <message>
-        <source>Not finished: %1.</source>
-        <translation>未完成：%1。</translation>
-    </message>
-    <message>
         <source>The settings of this session could not be stored.</source>
         <translation>无法保存本次会话的设置。</translation>
     </message>
@@ -654,6 +646,10 @@ Stills kept: %2 of %3 in %4</source>
         <translation>延时摄影已结束。%1
 保留的静态图像：%3 张中的 %2 张，位于 %4</translation>
     </message>
+    <message>
+        <source>%1 (%2 of %3 stills taken)</source>
+        <translation>%1（已拍摄 %2/%3 张静态图像）</translation>
+    </message>
 </context>
 <context>
     <name>TaDataFolderCheck</name>
@@ -721,6 +717,29 @@ Stills kept: %2 of %3 in %4</source>
     <message>
         <source>The camera did not start the still</source>
         <translation>相机未开始拍摄静态图像</translation>
+    </message>
+</context>
+<context>
+    <name>TaEndOfRun</name>
+    <message>
+        <source>%1 ends: the signal %2 asked it to.</source>
+        <translation>%1 正在结束：信号 %2 要求结束。</translation>
+    </message>
+    <message>
+        <source>%1 closes.</source>
+        <translation>%1 正在关闭。</translation>
+    </message>
+    <message>
+        <source>Finished and kept: %1.</source>
+        <translation>已完成并保留：%1。</translation>
+    </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>未完成：%1。</translation>
+    </message>
+    <message>
+        <source>Time-lapse series cut short: %1.</source>
+        <translation>被中断的延时摄影：%1。</translation>
     </message>
 </context>
 <context>
@@ -1132,6 +1151,10 @@ All existing measurements and annotations will be lost</source>
         <source>the stills being saved</source>
         <translation>正在保存的静态图像</translation>
     </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>未完成：%1。</translation>
+    </message>
 </context>
 <context>
     <name>TaSnapshotMode</name>
@@ -1160,6 +1183,17 @@ All existing measurements and annotations will be lost</source>
     <message>
         <source>Burn measurements into the still</source>
         <translation>将测量嵌入静态图像</translation>
+    </message>
+</context>
+<context>
+    <name>TaStillsUnderWay</name>
+    <message>
+        <source>%1 (not begun in %2 s)</source>
+        <translation>%1（%2&#xa0;秒内未开始）</translation>
+    </message>
+    <message>
+        <source>%1 (not finished in %2 s; %3 MB of it were written)</source>
+        <translation>%1（%2&#xa0;秒内未完成；已写入 %3&#xa0;MB）</translation>
     </message>
 </context>
 <context>
@@ -1227,6 +1261,18 @@ No video file was kept.</source>
     <message>
         <source>Recording ended</source>
         <translation>录制已结束</translation>
+    </message>
+    <message>
+        <source>The recording has ended: %1.
+The video recorded until then is kept in %2</source>
+        <translation>录制已结束：%1。
+此前录制的视频保存在 %2</translation>
+    </message>
+    <message>
+        <source>The recording has ended: %1.
+No video file was kept.</source>
+        <translation>录制已结束：%1。
+未保留任何视频文件。</translation>
     </message>
 </context>
 <context>
@@ -1335,6 +1381,10 @@ No video file was kept.</source>
     <message>
         <source>Cannot create the folder %1: %2</source>
         <translation>无法创建文件夹 %1：%2</translation>
+    </message>
+    <message>
+        <source>the writing was broken off</source>
+        <translation>写入已中断</translation>
     </message>
 </context>
 <context>
@@ -1494,6 +1544,10 @@ No video file was kept.</source>
     <message>
         <source>Reading %1 was cancelled</source>
         <translation>已取消读取 %1</translation>
+    </message>
+    <message>
+        <source>its read made no progress for %1&#xa0;s</source>
+        <translation>读取在 %1&#xa0;秒内没有任何进展</translation>
     </message>
 </context>
 <context>

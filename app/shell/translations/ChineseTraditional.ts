@@ -279,14 +279,6 @@ The two check boxes are off by default.</source>
         <translation>%1：顯示已結束，程式也隨之結束。</translation>
     </message>
     <message>
-        <source>Finished and kept: %1.</source>
-        <translation>已完成並保留：%1。</translation>
-    </message>
-    <message>
-        <source>Not finished: %1.</source>
-        <translation>未完成：%1。</translation>
-    </message>
-    <message>
         <source>The settings of this session could not be stored.</source>
         <translation>無法儲存本次工作階段的設定。</translation>
     </message>
@@ -654,6 +646,10 @@ Stills kept: %2 of %3 in %4</source>
         <translation>縮時攝影已結束。%1
 保留的靜態影像：%3 張中的 %2 張，位於 %4</translation>
     </message>
+    <message>
+        <source>%1 (%2 of %3 stills taken)</source>
+        <translation>%1（已拍攝 %2/%3 張靜態影像）</translation>
+    </message>
 </context>
 <context>
     <name>TaDataFolderCheck</name>
@@ -721,6 +717,29 @@ Stills kept: %2 of %3 in %4</source>
     <message>
         <source>The camera did not start the still</source>
         <translation>相機未開始拍攝靜態影像</translation>
+    </message>
+</context>
+<context>
+    <name>TaEndOfRun</name>
+    <message>
+        <source>%1 ends: the signal %2 asked it to.</source>
+        <translation>%1 正在結束：訊號 %2 要求結束。</translation>
+    </message>
+    <message>
+        <source>%1 closes.</source>
+        <translation>%1 正在關閉。</translation>
+    </message>
+    <message>
+        <source>Finished and kept: %1.</source>
+        <translation>已完成並保留：%1。</translation>
+    </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>未完成：%1。</translation>
+    </message>
+    <message>
+        <source>Time-lapse series cut short: %1.</source>
+        <translation>被中斷的縮時攝影：%1。</translation>
     </message>
 </context>
 <context>
@@ -1132,6 +1151,10 @@ All existing measurements and annotations will be lost</source>
         <source>the stills being saved</source>
         <translation>正在儲存的靜態影像</translation>
     </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>未完成：%1。</translation>
+    </message>
 </context>
 <context>
     <name>TaSnapshotMode</name>
@@ -1160,6 +1183,17 @@ All existing measurements and annotations will be lost</source>
     <message>
         <source>Burn measurements into the still</source>
         <translation>將測量嵌入靜態影像</translation>
+    </message>
+</context>
+<context>
+    <name>TaStillsUnderWay</name>
+    <message>
+        <source>%1 (not begun in %2 s)</source>
+        <translation>%1（%2&#xa0;秒內未開始）</translation>
+    </message>
+    <message>
+        <source>%1 (not finished in %2 s; %3 MB of it were written)</source>
+        <translation>%1（%2&#xa0;秒內未完成；已寫入 %3&#xa0;MB）</translation>
     </message>
 </context>
 <context>
@@ -1227,6 +1261,18 @@ No video file was kept.</source>
     <message>
         <source>Recording ended</source>
         <translation>錄影已結束</translation>
+    </message>
+    <message>
+        <source>The recording has ended: %1.
+The video recorded until then is kept in %2</source>
+        <translation>錄影已結束：%1。
+此前錄製的影片保存在 %2</translation>
+    </message>
+    <message>
+        <source>The recording has ended: %1.
+No video file was kept.</source>
+        <translation>錄影已結束：%1。
+未保留任何影片檔案。</translation>
     </message>
 </context>
 <context>
@@ -1335,6 +1381,10 @@ No video file was kept.</source>
     <message>
         <source>Cannot create the folder %1: %2</source>
         <translation>無法建立資料夾 %1：%2</translation>
+    </message>
+    <message>
+        <source>the writing was broken off</source>
+        <translation>寫入已中斷</translation>
     </message>
 </context>
 <context>
@@ -1494,6 +1544,10 @@ No video file was kept.</source>
     <message>
         <source>Reading %1 was cancelled</source>
         <translation>已取消讀取 %1</translation>
+    </message>
+    <message>
+        <source>its read made no progress for %1&#xa0;s</source>
+        <translation>讀取在 %1&#xa0;秒內沒有任何進展</translation>
     </message>
 </context>
 <context>

@@ -281,14 +281,6 @@ The two check boxes are off by default.</translation>
         <translation>%1: the display ended, and the program with it.</translation>
     </message>
     <message>
-        <source>Finished and kept: %1.</source>
-        <translation>Finished and kept: %1.</translation>
-    </message>
-    <message>
-        <source>Not finished: %1.</source>
-        <translation>Not finished: %1.</translation>
-    </message>
-    <message>
         <source>The settings of this session could not be stored.</source>
         <translation>The settings of this session could not be stored.</translation>
     </message>
@@ -656,6 +648,10 @@ Stills kept: %2 of %3 in %4</source>
         <translation>The time-lapse series has ended. %1
 Stills kept: %2 of %3 in %4</translation>
     </message>
+    <message>
+        <source>%1 (%2 of %3 stills taken)</source>
+        <translation>%1 (%2 of %3 stills taken)</translation>
+    </message>
 </context>
 <context>
     <name>TaDataFolderCheck</name>
@@ -723,6 +719,29 @@ Stills kept: %2 of %3 in %4</translation>
     <message>
         <source>The camera did not start the still</source>
         <translation>The camera did not start the still</translation>
+    </message>
+</context>
+<context>
+    <name>TaEndOfRun</name>
+    <message>
+        <source>%1 ends: the signal %2 asked it to.</source>
+        <translation>%1 ends: the signal %2 asked it to.</translation>
+    </message>
+    <message>
+        <source>%1 closes.</source>
+        <translation>%1 closes.</translation>
+    </message>
+    <message>
+        <source>Finished and kept: %1.</source>
+        <translation>Finished and kept: %1.</translation>
+    </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>Not finished: %1.</translation>
+    </message>
+    <message>
+        <source>Time-lapse series cut short: %1.</source>
+        <translation>Time-lapse series cut short: %1.</translation>
     </message>
 </context>
 <context>
@@ -1135,6 +1154,10 @@ All existing measurements and annotations will be lost</translation>
         <source>the stills being saved</source>
         <translation>the stills being saved</translation>
     </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>Not finished: %1.</translation>
+    </message>
 </context>
 <context>
     <name>TaSnapshotMode</name>
@@ -1163,6 +1186,17 @@ All existing measurements and annotations will be lost</translation>
     <message>
         <source>Burn measurements into the still</source>
         <translation>Burn measurements into the still</translation>
+    </message>
+</context>
+<context>
+    <name>TaStillsUnderWay</name>
+    <message>
+        <source>%1 (not begun in %2 s)</source>
+        <translation>%1 (not begun in %2&#xa0;s)</translation>
+    </message>
+    <message>
+        <source>%1 (not finished in %2 s; %3 MB of it were written)</source>
+        <translation>%1 (not finished in %2&#xa0;s; %3&#xa0;MB of it were written)</translation>
     </message>
 </context>
 <context>
@@ -1230,6 +1264,18 @@ No video file was kept.</translation>
     <message>
         <source>Recording ended</source>
         <translation>Recording ended</translation>
+    </message>
+    <message>
+        <source>The recording has ended: %1.
+The video recorded until then is kept in %2</source>
+        <translation>The recording has ended: %1.
+The video recorded until then is kept in %2</translation>
+    </message>
+    <message>
+        <source>The recording has ended: %1.
+No video file was kept.</source>
+        <translation>The recording has ended: %1.
+No video file was kept.</translation>
     </message>
 </context>
 <context>
@@ -1338,6 +1384,10 @@ No video file was kept.</translation>
     <message>
         <source>Cannot create the folder %1: %2</source>
         <translation>Cannot create the folder %1: %2</translation>
+    </message>
+    <message>
+        <source>the writing was broken off</source>
+        <translation>the writing was broken off</translation>
     </message>
 </context>
 <context>
@@ -1498,6 +1548,10 @@ No video file was kept.</translation>
     <message>
         <source>Reading %1 was cancelled</source>
         <translation>Reading %1 was cancelled</translation>
+    </message>
+    <message>
+        <source>its read made no progress for %1&#xa0;s</source>
+        <translation>its read made no progress for %1&#xa0;s</translation>
     </message>
 </context>
 <context>

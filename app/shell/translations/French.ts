@@ -281,14 +281,6 @@ Les deux cases à cocher sont désactivées par défaut.</translation>
         <translation>%1 : l&apos;affichage a pris fin, et le programme avec lui.</translation>
     </message>
     <message>
-        <source>Finished and kept: %1.</source>
-        <translation>Terminé et conservé : %1.</translation>
-    </message>
-    <message>
-        <source>Not finished: %1.</source>
-        <translation>Non terminé : %1.</translation>
-    </message>
-    <message>
         <source>The settings of this session could not be stored.</source>
         <translation>Les paramètres de cette session n&apos;ont pas pu être enregistrés.</translation>
     </message>
@@ -656,6 +648,10 @@ Stills kept: %2 of %3 in %4</source>
         <translation>La série time-lapse s&apos;est terminée. %1
 Images fixes conservées : %2 sur %3 dans %4</translation>
     </message>
+    <message>
+        <source>%1 (%2 of %3 stills taken)</source>
+        <translation>%1 (%2 images fixes prises sur %3)</translation>
+    </message>
 </context>
 <context>
     <name>TaDataFolderCheck</name>
@@ -723,6 +719,29 @@ Images fixes conservées : %2 sur %3 dans %4</translation>
     <message>
         <source>The camera did not start the still</source>
         <translation>La caméra n&apos;a pas commencé l&apos;image fixe</translation>
+    </message>
+</context>
+<context>
+    <name>TaEndOfRun</name>
+    <message>
+        <source>%1 ends: the signal %2 asked it to.</source>
+        <translation>%1 se termine : le signal %2 l&apos;a demandé.</translation>
+    </message>
+    <message>
+        <source>%1 closes.</source>
+        <translation>%1 se ferme.</translation>
+    </message>
+    <message>
+        <source>Finished and kept: %1.</source>
+        <translation>Terminé et conservé : %1.</translation>
+    </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>Non terminé : %1.</translation>
+    </message>
+    <message>
+        <source>Time-lapse series cut short: %1.</source>
+        <translation>Séries time-lapse interrompues : %1.</translation>
     </message>
 </context>
 <context>
@@ -1135,6 +1154,10 @@ Toutes les mesures et annotations existantes seront perdues</translation>
         <source>the stills being saved</source>
         <translation>les images fixes en cours d&apos;enregistrement</translation>
     </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>Non terminé : %1.</translation>
+    </message>
 </context>
 <context>
     <name>TaSnapshotMode</name>
@@ -1163,6 +1186,17 @@ Toutes les mesures et annotations existantes seront perdues</translation>
     <message>
         <source>Burn measurements into the still</source>
         <translation>Incruster les mesures dans l&apos;image fixe</translation>
+    </message>
+</context>
+<context>
+    <name>TaStillsUnderWay</name>
+    <message>
+        <source>%1 (not begun in %2 s)</source>
+        <translation>%1 (non commencé en %2&#xa0;s)</translation>
+    </message>
+    <message>
+        <source>%1 (not finished in %2 s; %3 MB of it were written)</source>
+        <translation>%1 (non terminé en %2&#xa0;s ; %3&#xa0;Mo écrits)</translation>
     </message>
 </context>
 <context>
@@ -1230,6 +1264,18 @@ Aucun fichier vidéo n&apos;a été conservé.</translation>
     <message>
         <source>Recording ended</source>
         <translation>Enregistrement terminé</translation>
+    </message>
+    <message>
+        <source>The recording has ended: %1.
+The video recorded until then is kept in %2</source>
+        <translation>L&apos;enregistrement s&apos;est terminé : %1.
+La vidéo enregistrée jusque-là est conservée dans %2</translation>
+    </message>
+    <message>
+        <source>The recording has ended: %1.
+No video file was kept.</source>
+        <translation>L&apos;enregistrement s&apos;est terminé : %1.
+Aucun fichier vidéo n&apos;a été conservé.</translation>
     </message>
 </context>
 <context>
@@ -1338,6 +1384,10 @@ Aucun fichier vidéo n&apos;a été conservé.</translation>
     <message>
         <source>Cannot create the folder %1: %2</source>
         <translation>Impossible de créer le dossier %1 : %2</translation>
+    </message>
+    <message>
+        <source>the writing was broken off</source>
+        <translation>l&apos;écriture a été interrompue</translation>
     </message>
 </context>
 <context>
@@ -1498,6 +1548,10 @@ Aucun fichier vidéo n&apos;a été conservé.</translation>
     <message>
         <source>Reading %1 was cancelled</source>
         <translation>La lecture de %1 a été annulée</translation>
+    </message>
+    <message>
+        <source>its read made no progress for %1&#xa0;s</source>
+        <translation>sa lecture n’a pas avancé pendant %1&#xa0;s</translation>
     </message>
 </context>
 <context>

@@ -281,14 +281,6 @@ Die beiden Kontrollkästchen sind standardmäßig deaktiviert.</translation>
         <translation>%1: Die Anzeige wurde beendet und mit ihr das Programm.</translation>
     </message>
     <message>
-        <source>Finished and kept: %1.</source>
-        <translation>Fertig geschrieben und behalten: %1.</translation>
-    </message>
-    <message>
-        <source>Not finished: %1.</source>
-        <translation>Nicht fertig geschrieben: %1.</translation>
-    </message>
-    <message>
         <source>The settings of this session could not be stored.</source>
         <translation>Die Einstellungen dieser Sitzung konnten nicht gespeichert werden.</translation>
     </message>
@@ -656,6 +648,10 @@ Stills kept: %2 of %3 in %4</source>
         <translation>Die Zeitrafferserie wurde beendet. %1
 Behaltene Einzelbilder: %2 von %3 in %4</translation>
     </message>
+    <message>
+        <source>%1 (%2 of %3 stills taken)</source>
+        <translation>%1 (%2 von %3 Einzelbildern aufgenommen)</translation>
+    </message>
 </context>
 <context>
     <name>TaDataFolderCheck</name>
@@ -723,6 +719,29 @@ Behaltene Einzelbilder: %2 von %3 in %4</translation>
     <message>
         <source>The camera did not start the still</source>
         <translation>Die Kamera hat das Einzelbild nicht begonnen</translation>
+    </message>
+</context>
+<context>
+    <name>TaEndOfRun</name>
+    <message>
+        <source>%1 ends: the signal %2 asked it to.</source>
+        <translation>%1 wird beendet: Das Signal %2 hat es verlangt.</translation>
+    </message>
+    <message>
+        <source>%1 closes.</source>
+        <translation>%1 wird geschlossen.</translation>
+    </message>
+    <message>
+        <source>Finished and kept: %1.</source>
+        <translation>Fertig geschrieben und behalten: %1.</translation>
+    </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>Nicht fertig geschrieben: %1.</translation>
+    </message>
+    <message>
+        <source>Time-lapse series cut short: %1.</source>
+        <translation>Vorzeitig beendete Zeitrafferserien: %1.</translation>
     </message>
 </context>
 <context>
@@ -1135,6 +1154,10 @@ Alle Messungen und Anmerkungen gehen verloren</translation>
         <source>the stills being saved</source>
         <translation>die Einzelbilder, die gerade gespeichert werden</translation>
     </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>Nicht fertig geschrieben: %1.</translation>
+    </message>
 </context>
 <context>
     <name>TaSnapshotMode</name>
@@ -1163,6 +1186,17 @@ Alle Messungen und Anmerkungen gehen verloren</translation>
     <message>
         <source>Burn measurements into the still</source>
         <translation>Messungen in das Einzelbild einbrennen</translation>
+    </message>
+</context>
+<context>
+    <name>TaStillsUnderWay</name>
+    <message>
+        <source>%1 (not begun in %2 s)</source>
+        <translation>%1 (in %2&#xa0;s nicht begonnen)</translation>
+    </message>
+    <message>
+        <source>%1 (not finished in %2 s; %3 MB of it were written)</source>
+        <translation>%1 (in %2&#xa0;s nicht fertig geschrieben; %3&#xa0;MB davon geschrieben)</translation>
     </message>
 </context>
 <context>
@@ -1230,6 +1264,18 @@ Es blieb keine Videodatei erhalten.</translation>
     <message>
         <source>Recording ended</source>
         <translation>Videoaufnahme beendet</translation>
+    </message>
+    <message>
+        <source>The recording has ended: %1.
+The video recorded until then is kept in %2</source>
+        <translation>Die Videoaufnahme wurde beendet: %1.
+Das bis dahin aufgenommene Video bleibt in %2 erhalten</translation>
+    </message>
+    <message>
+        <source>The recording has ended: %1.
+No video file was kept.</source>
+        <translation>Die Videoaufnahme wurde beendet: %1.
+Es blieb keine Videodatei erhalten.</translation>
     </message>
 </context>
 <context>
@@ -1338,6 +1384,10 @@ Es blieb keine Videodatei erhalten.</translation>
     <message>
         <source>Cannot create the folder %1: %2</source>
         <translation>Der Ordner %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>the writing was broken off</source>
+        <translation>das Schreiben wurde abgebrochen</translation>
     </message>
 </context>
 <context>
@@ -1498,6 +1548,10 @@ Es blieb keine Videodatei erhalten.</translation>
     <message>
         <source>Reading %1 was cancelled</source>
         <translation>Das Lesen von %1 wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>its read made no progress for %1&#xa0;s</source>
+        <translation>sein Lesen kam %1&#xa0;s lang nicht voran</translation>
     </message>
 </context>
 <context>

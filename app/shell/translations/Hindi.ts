@@ -281,14 +281,6 @@ The two check boxes are off by default.</source>
         <translation>%1: डिस्प्ले समाप्त हो गया, और उसके साथ प्रोग्राम भी।</translation>
     </message>
     <message>
-        <source>Finished and kept: %1.</source>
-        <translation>पूरा करके रखा गया: %1।</translation>
-    </message>
-    <message>
-        <source>Not finished: %1.</source>
-        <translation>पूरा नहीं हुआ: %1।</translation>
-    </message>
-    <message>
         <source>The settings of this session could not be stored.</source>
         <translation>इस सत्र की सेटिंग्स सहेजी नहीं जा सकीं।</translation>
     </message>
@@ -656,6 +648,10 @@ Stills kept: %2 of %3 in %4</source>
         <translation>टाइम-लैप्स श्रृंखला समाप्त हो गई। %1
 रखे गए स्थिर चित्र: %3 में से %2, %4 में</translation>
     </message>
+    <message>
+        <source>%1 (%2 of %3 stills taken)</source>
+        <translation>%1 (%3 में से %2 स्थिर चित्र लिए गए)</translation>
+    </message>
 </context>
 <context>
     <name>TaDataFolderCheck</name>
@@ -723,6 +719,29 @@ Stills kept: %2 of %3 in %4</source>
     <message>
         <source>The camera did not start the still</source>
         <translation>कैमरे ने स्थिर चित्र शुरू नहीं किया</translation>
+    </message>
+</context>
+<context>
+    <name>TaEndOfRun</name>
+    <message>
+        <source>%1 ends: the signal %2 asked it to.</source>
+        <translation>%1 समाप्त हो रहा है: सिग्नल %2 ने ऐसा कहा।</translation>
+    </message>
+    <message>
+        <source>%1 closes.</source>
+        <translation>%1 बंद हो रहा है।</translation>
+    </message>
+    <message>
+        <source>Finished and kept: %1.</source>
+        <translation>पूरा करके रखा गया: %1।</translation>
+    </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>पूरा नहीं हुआ: %1।</translation>
+    </message>
+    <message>
+        <source>Time-lapse series cut short: %1.</source>
+        <translation>बीच में रोकी गई टाइम-लैप्स श्रृंखलाएँ: %1।</translation>
     </message>
 </context>
 <context>
@@ -1135,6 +1154,10 @@ All existing measurements and annotations will be lost</source>
         <source>the stills being saved</source>
         <translation>सहेजी जा रही स्थिर छवियाँ</translation>
     </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>पूरा नहीं हुआ: %1।</translation>
+    </message>
 </context>
 <context>
     <name>TaSnapshotMode</name>
@@ -1163,6 +1186,17 @@ All existing measurements and annotations will be lost</source>
     <message>
         <source>Burn measurements into the still</source>
         <translation>माप को स्थिर चित्र में अंकित करें</translation>
+    </message>
+</context>
+<context>
+    <name>TaStillsUnderWay</name>
+    <message>
+        <source>%1 (not begun in %2 s)</source>
+        <translation>%1 (%2&#xa0;s में शुरू नहीं हुआ)</translation>
+    </message>
+    <message>
+        <source>%1 (not finished in %2 s; %3 MB of it were written)</source>
+        <translation>%1 (%2&#xa0;s में पूरा नहीं हुआ; %3&#xa0;MB लिखा गया)</translation>
     </message>
 </context>
 <context>
@@ -1230,6 +1264,18 @@ No video file was kept.</source>
     <message>
         <source>Recording ended</source>
         <translation>रिकॉर्डिंग समाप्त</translation>
+    </message>
+    <message>
+        <source>The recording has ended: %1.
+The video recorded until then is kept in %2</source>
+        <translation>रिकॉर्डिंग समाप्त हो गई: %1।
+तब तक रिकॉर्ड किया गया वीडियो %2 में रखा गया है</translation>
+    </message>
+    <message>
+        <source>The recording has ended: %1.
+No video file was kept.</source>
+        <translation>रिकॉर्डिंग समाप्त हो गई: %1।
+कोई वीडियो फ़ाइल नहीं रखी गई।</translation>
     </message>
 </context>
 <context>
@@ -1338,6 +1384,10 @@ No video file was kept.</source>
     <message>
         <source>Cannot create the folder %1: %2</source>
         <translation>फ़ोल्डर %1 बनाया नहीं जा सकता: %2</translation>
+    </message>
+    <message>
+        <source>the writing was broken off</source>
+        <translation>लिखना बीच में रोक दिया गया</translation>
     </message>
 </context>
 <context>
@@ -1498,6 +1548,10 @@ No video file was kept.</source>
     <message>
         <source>Reading %1 was cancelled</source>
         <translation>%1 को पढ़ना रद्द किया गया</translation>
+    </message>
+    <message>
+        <source>its read made no progress for %1&#xa0;s</source>
+        <translation>इसका पढ़ना %1&#xa0;से. तक आगे नहीं बढ़ा</translation>
     </message>
 </context>
 <context>

@@ -281,14 +281,6 @@ Le due caselle di controllo sono disattivate per impostazione predefinita.</tran
         <translation>%1: lo schermo è terminato e con esso il programma.</translation>
     </message>
     <message>
-        <source>Finished and kept: %1.</source>
-        <translation>Completato e conservato: %1.</translation>
-    </message>
-    <message>
-        <source>Not finished: %1.</source>
-        <translation>Non completato: %1.</translation>
-    </message>
-    <message>
         <source>The settings of this session could not be stored.</source>
         <translation>Non è stato possibile salvare le impostazioni di questa sessione.</translation>
     </message>
@@ -656,6 +648,10 @@ Stills kept: %2 of %3 in %4</source>
         <translation>La serie time-lapse è terminata. %1
 Immagini fisse conservate: %2 di %3 in %4</translation>
     </message>
+    <message>
+        <source>%1 (%2 of %3 stills taken)</source>
+        <translation>%1 (%2 di %3 immagini fisse riprese)</translation>
+    </message>
 </context>
 <context>
     <name>TaDataFolderCheck</name>
@@ -723,6 +719,29 @@ Immagini fisse conservate: %2 di %3 in %4</translation>
     <message>
         <source>The camera did not start the still</source>
         <translation>La telecamera non ha avviato l&apos;immagine fissa</translation>
+    </message>
+</context>
+<context>
+    <name>TaEndOfRun</name>
+    <message>
+        <source>%1 ends: the signal %2 asked it to.</source>
+        <translation>%1 termina: lo ha chiesto il segnale %2.</translation>
+    </message>
+    <message>
+        <source>%1 closes.</source>
+        <translation>%1 si chiude.</translation>
+    </message>
+    <message>
+        <source>Finished and kept: %1.</source>
+        <translation>Completato e conservato: %1.</translation>
+    </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>Non completato: %1.</translation>
+    </message>
+    <message>
+        <source>Time-lapse series cut short: %1.</source>
+        <translation>Serie time-lapse interrotte: %1.</translation>
     </message>
 </context>
 <context>
@@ -1135,6 +1154,10 @@ Tutte le misure e le annotazioni esistenti andranno perse</translation>
         <source>the stills being saved</source>
         <translation>le immagini in corso di salvataggio</translation>
     </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>Non completato: %1.</translation>
+    </message>
 </context>
 <context>
     <name>TaSnapshotMode</name>
@@ -1163,6 +1186,17 @@ Tutte le misure e le annotazioni esistenti andranno perse</translation>
     <message>
         <source>Burn measurements into the still</source>
         <translation>Imprimi le misure nell&apos;immagine fissa</translation>
+    </message>
+</context>
+<context>
+    <name>TaStillsUnderWay</name>
+    <message>
+        <source>%1 (not begun in %2 s)</source>
+        <translation>%1 (non iniziato in %2&#xa0;s)</translation>
+    </message>
+    <message>
+        <source>%1 (not finished in %2 s; %3 MB of it were written)</source>
+        <translation>%1 (non terminato in %2&#xa0;s; %3&#xa0;MB scritti)</translation>
     </message>
 </context>
 <context>
@@ -1230,6 +1264,18 @@ Nessun file video è stato conservato.</translation>
     <message>
         <source>Recording ended</source>
         <translation>Registrazione terminata</translation>
+    </message>
+    <message>
+        <source>The recording has ended: %1.
+The video recorded until then is kept in %2</source>
+        <translation>La registrazione è terminata: %1.
+Il video registrato fino ad allora è conservato in %2</translation>
+    </message>
+    <message>
+        <source>The recording has ended: %1.
+No video file was kept.</source>
+        <translation>La registrazione è terminata: %1.
+Nessun file video è stato conservato.</translation>
     </message>
 </context>
 <context>
@@ -1338,6 +1384,10 @@ Nessun file video è stato conservato.</translation>
     <message>
         <source>Cannot create the folder %1: %2</source>
         <translation>Impossibile creare la cartella %1: %2</translation>
+    </message>
+    <message>
+        <source>the writing was broken off</source>
+        <translation>la scrittura è stata interrotta</translation>
     </message>
 </context>
 <context>
@@ -1498,6 +1548,10 @@ Nessun file video è stato conservato.</translation>
     <message>
         <source>Reading %1 was cancelled</source>
         <translation>La lettura di %1 è stata annullata</translation>
+    </message>
+    <message>
+        <source>its read made no progress for %1&#xa0;s</source>
+        <translation>la sua lettura non è avanzata per %1&#xa0;s</translation>
     </message>
 </context>
 <context>

@@ -279,14 +279,6 @@ The two check boxes are off by default.</source>
         <translation>%1: ディスプレイが終了したため、プログラムも終了しました。</translation>
     </message>
     <message>
-        <source>Finished and kept: %1.</source>
-        <translation>書き終えて保存しました: %1。</translation>
-    </message>
-    <message>
-        <source>Not finished: %1.</source>
-        <translation>書き終えられませんでした: %1。</translation>
-    </message>
-    <message>
         <source>The settings of this session could not be stored.</source>
         <translation>このセッションの設定を保存できませんでした。</translation>
     </message>
@@ -654,6 +646,10 @@ Stills kept: %2 of %3 in %4</source>
         <translation>タイムラプスが終了しました。%1
 保存された静止画: %3 枚中 %2 枚 (%4)</translation>
     </message>
+    <message>
+        <source>%1 (%2 of %3 stills taken)</source>
+        <translation>%1 (%3 枚中 %2 枚の静止画を撮影)</translation>
+    </message>
 </context>
 <context>
     <name>TaDataFolderCheck</name>
@@ -721,6 +717,29 @@ Stills kept: %2 of %3 in %4</source>
     <message>
         <source>The camera did not start the still</source>
         <translation>カメラが静止画の撮影を開始しませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>TaEndOfRun</name>
+    <message>
+        <source>%1 ends: the signal %2 asked it to.</source>
+        <translation>%1 を終了します: シグナル %2 による要求です。</translation>
+    </message>
+    <message>
+        <source>%1 closes.</source>
+        <translation>%1 を閉じます。</translation>
+    </message>
+    <message>
+        <source>Finished and kept: %1.</source>
+        <translation>書き終えて保存しました: %1。</translation>
+    </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>書き終えられませんでした: %1。</translation>
+    </message>
+    <message>
+        <source>Time-lapse series cut short: %1.</source>
+        <translation>途中で打ち切られたタイムラプス: %1。</translation>
     </message>
 </context>
 <context>
@@ -1132,6 +1151,10 @@ All existing measurements and annotations will be lost</source>
         <source>the stills being saved</source>
         <translation>保存中の静止画</translation>
     </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>書き終えられませんでした: %1。</translation>
+    </message>
 </context>
 <context>
     <name>TaSnapshotMode</name>
@@ -1160,6 +1183,17 @@ All existing measurements and annotations will be lost</source>
     <message>
         <source>Burn measurements into the still</source>
         <translation>計測を静止画に焼き込む</translation>
+    </message>
+</context>
+<context>
+    <name>TaStillsUnderWay</name>
+    <message>
+        <source>%1 (not begun in %2 s)</source>
+        <translation>%1 (%2&#xa0;秒以内に開始されませんでした)</translation>
+    </message>
+    <message>
+        <source>%1 (not finished in %2 s; %3 MB of it were written)</source>
+        <translation>%1 (%2&#xa0;秒以内に完了せず、%3&#xa0;MB を書き込み済み)</translation>
     </message>
 </context>
 <context>
@@ -1227,6 +1261,18 @@ No video file was kept.</source>
     <message>
         <source>Recording ended</source>
         <translation>録画が終了しました</translation>
+    </message>
+    <message>
+        <source>The recording has ended: %1.
+The video recorded until then is kept in %2</source>
+        <translation>録画が終了しました: %1。
+それまでに録画した動画は %2 に保存されています</translation>
+    </message>
+    <message>
+        <source>The recording has ended: %1.
+No video file was kept.</source>
+        <translation>録画が終了しました: %1。
+動画ファイルは保存されませんでした。</translation>
     </message>
 </context>
 <context>
@@ -1335,6 +1381,10 @@ No video file was kept.</source>
     <message>
         <source>Cannot create the folder %1: %2</source>
         <translation>フォルダー %1 を作成できません: %2</translation>
+    </message>
+    <message>
+        <source>the writing was broken off</source>
+        <translation>書き込みが中断されました</translation>
     </message>
 </context>
 <context>
@@ -1494,6 +1544,10 @@ No video file was kept.</source>
     <message>
         <source>Reading %1 was cancelled</source>
         <translation>%1 の読み込みは取り消されました</translation>
+    </message>
+    <message>
+        <source>its read made no progress for %1&#xa0;s</source>
+        <translation>読み込みが %1&#xa0;秒間進みませんでした</translation>
     </message>
 </context>
 <context>

@@ -279,14 +279,6 @@ The two check boxes are off by default.</source>
         <translation>%1: 디스플레이가 종료되어 프로그램도 함께 종료되었습니다.</translation>
     </message>
     <message>
-        <source>Finished and kept: %1.</source>
-        <translation>완료하여 보관함: %1.</translation>
-    </message>
-    <message>
-        <source>Not finished: %1.</source>
-        <translation>완료하지 못함: %1.</translation>
-    </message>
-    <message>
         <source>The settings of this session could not be stored.</source>
         <translation>이 세션의 설정을 저장할 수 없었습니다.</translation>
     </message>
@@ -654,6 +646,10 @@ Stills kept: %2 of %3 in %4</source>
         <translation>타임랩스가 종료되었습니다. %1
 보관된 정지 이미지: %3개 중 %2개 (%4)</translation>
     </message>
+    <message>
+        <source>%1 (%2 of %3 stills taken)</source>
+        <translation>%1 (%3장 중 %2장의 정지 이미지 촬영)</translation>
+    </message>
 </context>
 <context>
     <name>TaDataFolderCheck</name>
@@ -721,6 +717,29 @@ Stills kept: %2 of %3 in %4</source>
     <message>
         <source>The camera did not start the still</source>
         <translation>카메라가 정지 이미지 촬영을 시작하지 않았습니다</translation>
+    </message>
+</context>
+<context>
+    <name>TaEndOfRun</name>
+    <message>
+        <source>%1 ends: the signal %2 asked it to.</source>
+        <translation>%1 종료: 시그널 %2의 요청입니다.</translation>
+    </message>
+    <message>
+        <source>%1 closes.</source>
+        <translation>%1 닫는 중입니다.</translation>
+    </message>
+    <message>
+        <source>Finished and kept: %1.</source>
+        <translation>완료하여 보관함: %1.</translation>
+    </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>완료하지 못함: %1.</translation>
+    </message>
+    <message>
+        <source>Time-lapse series cut short: %1.</source>
+        <translation>중간에 끊긴 타임랩스: %1.</translation>
     </message>
 </context>
 <context>
@@ -1132,6 +1151,10 @@ All existing measurements and annotations will be lost</source>
         <source>the stills being saved</source>
         <translation>저장 중인 정지 영상</translation>
     </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>완료하지 못함: %1.</translation>
+    </message>
 </context>
 <context>
     <name>TaSnapshotMode</name>
@@ -1160,6 +1183,17 @@ All existing measurements and annotations will be lost</source>
     <message>
         <source>Burn measurements into the still</source>
         <translation>측정을 정지 이미지에 새겨 넣기</translation>
+    </message>
+</context>
+<context>
+    <name>TaStillsUnderWay</name>
+    <message>
+        <source>%1 (not begun in %2 s)</source>
+        <translation>%1 (%2&#xa0;초 안에 시작되지 않음)</translation>
+    </message>
+    <message>
+        <source>%1 (not finished in %2 s; %3 MB of it were written)</source>
+        <translation>%1 (%2&#xa0;초 안에 완료되지 않음, %3&#xa0;MB 기록됨)</translation>
     </message>
 </context>
 <context>
@@ -1227,6 +1261,18 @@ No video file was kept.</source>
     <message>
         <source>Recording ended</source>
         <translation>녹화 종료</translation>
+    </message>
+    <message>
+        <source>The recording has ended: %1.
+The video recorded until then is kept in %2</source>
+        <translation>녹화가 종료되었습니다: %1.
+그때까지 녹화된 동영상은 %2에 보관되어 있습니다</translation>
+    </message>
+    <message>
+        <source>The recording has ended: %1.
+No video file was kept.</source>
+        <translation>녹화가 종료되었습니다: %1.
+보관된 동영상 파일이 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -1335,6 +1381,10 @@ No video file was kept.</source>
     <message>
         <source>Cannot create the folder %1: %2</source>
         <translation>폴더 %1을(를) 만들 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>the writing was broken off</source>
+        <translation>쓰기가 중단되었습니다</translation>
     </message>
 </context>
 <context>
@@ -1494,6 +1544,10 @@ No video file was kept.</source>
     <message>
         <source>Reading %1 was cancelled</source>
         <translation>%1 읽기가 취소되었습니다</translation>
+    </message>
+    <message>
+        <source>its read made no progress for %1&#xa0;s</source>
+        <translation>%1초 동안 읽기가 진행되지 않았습니다</translation>
     </message>
 </context>
 <context>

@@ -283,14 +283,6 @@ Oba pola wyboru są domyślnie wyłączone.</translation>
         <translation>%1: ekran przestał działać, a wraz z nim program.</translation>
     </message>
     <message>
-        <source>Finished and kept: %1.</source>
-        <translation>Dokończono i zachowano: %1.</translation>
-    </message>
-    <message>
-        <source>Not finished: %1.</source>
-        <translation>Nie dokończono: %1.</translation>
-    </message>
-    <message>
         <source>The settings of this session could not be stored.</source>
         <translation>Nie udało się zapisać ustawień tej sesji.</translation>
     </message>
@@ -658,6 +650,10 @@ Stills kept: %2 of %3 in %4</source>
         <translation>Seria time-lapse zakończyła się. %1
 Zachowane zdjęcia: %2 z %3 w %4</translation>
     </message>
+    <message>
+        <source>%1 (%2 of %3 stills taken)</source>
+        <translation>%1 (wykonano %2 z %3 zdjęć)</translation>
+    </message>
 </context>
 <context>
     <name>TaDataFolderCheck</name>
@@ -725,6 +721,29 @@ Zachowane zdjęcia: %2 z %3 w %4</translation>
     <message>
         <source>The camera did not start the still</source>
         <translation>Kamera nie rozpoczęła zdjęcia</translation>
+    </message>
+</context>
+<context>
+    <name>TaEndOfRun</name>
+    <message>
+        <source>%1 ends: the signal %2 asked it to.</source>
+        <translation>%1 kończy działanie: zażądał tego sygnał %2.</translation>
+    </message>
+    <message>
+        <source>%1 closes.</source>
+        <translation>%1 zamyka się.</translation>
+    </message>
+    <message>
+        <source>Finished and kept: %1.</source>
+        <translation>Dokończono i zachowano: %1.</translation>
+    </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>Nie dokończono: %1.</translation>
+    </message>
+    <message>
+        <source>Time-lapse series cut short: %1.</source>
+        <translation>Przerwane serie time-lapse: %1.</translation>
     </message>
 </context>
 <context>
@@ -1138,6 +1157,10 @@ Wszystkie istniejące pomiary i adnotacje zostaną utracone</translation>
         <source>the stills being saved</source>
         <translation>zapisywane właśnie zdjęcia</translation>
     </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>Nie dokończono: %1.</translation>
+    </message>
 </context>
 <context>
     <name>TaSnapshotMode</name>
@@ -1166,6 +1189,17 @@ Wszystkie istniejące pomiary i adnotacje zostaną utracone</translation>
     <message>
         <source>Burn measurements into the still</source>
         <translation>Wtop pomiary w zdjęcie</translation>
+    </message>
+</context>
+<context>
+    <name>TaStillsUnderWay</name>
+    <message>
+        <source>%1 (not begun in %2 s)</source>
+        <translation>%1 (nie rozpoczęto w ciągu %2&#xa0;s)</translation>
+    </message>
+    <message>
+        <source>%1 (not finished in %2 s; %3 MB of it were written)</source>
+        <translation>%1 (nie ukończono w ciągu %2&#xa0;s; zapisano %3&#xa0;MB)</translation>
     </message>
 </context>
 <context>
@@ -1233,6 +1267,18 @@ Nie zachowano żadnego pliku wideo.</translation>
     <message>
         <source>Recording ended</source>
         <translation>Nagrywanie zakończone</translation>
+    </message>
+    <message>
+        <source>The recording has ended: %1.
+The video recorded until then is kept in %2</source>
+        <translation>Nagrywanie zakończyło się: %1.
+Nagrane do tej chwili wideo zachowano w %2</translation>
+    </message>
+    <message>
+        <source>The recording has ended: %1.
+No video file was kept.</source>
+        <translation>Nagrywanie zakończyło się: %1.
+Nie zachowano żadnego pliku wideo.</translation>
     </message>
 </context>
 <context>
@@ -1341,6 +1387,10 @@ Nie zachowano żadnego pliku wideo.</translation>
     <message>
         <source>Cannot create the folder %1: %2</source>
         <translation>Nie można utworzyć folderu %1: %2</translation>
+    </message>
+    <message>
+        <source>the writing was broken off</source>
+        <translation>zapis został przerwany</translation>
     </message>
 </context>
 <context>
@@ -1502,6 +1552,10 @@ Nie zachowano żadnego pliku wideo.</translation>
     <message>
         <source>Reading %1 was cancelled</source>
         <translation>Odczyt pliku %1 anulowano</translation>
+    </message>
+    <message>
+        <source>its read made no progress for %1&#xa0;s</source>
+        <translation>jego odczyt nie posunął się przez %1&#xa0;s</translation>
     </message>
 </context>
 <context>

@@ -283,14 +283,6 @@ The two check boxes are off by default.</source>
         <translation>%1: экран перестал работать, а вместе с ним и программа.</translation>
     </message>
     <message>
-        <source>Finished and kept: %1.</source>
-        <translation>Завершено и сохранено: %1.</translation>
-    </message>
-    <message>
-        <source>Not finished: %1.</source>
-        <translation>Не завершено: %1.</translation>
-    </message>
-    <message>
         <source>The settings of this session could not be stored.</source>
         <translation>Не удалось сохранить настройки этого сеанса.</translation>
     </message>
@@ -658,6 +650,10 @@ Stills kept: %2 of %3 in %4</source>
         <translation>Интервальная съёмка завершилась. %1
 Сохранено снимков: %2 из %3 в %4</translation>
     </message>
+    <message>
+        <source>%1 (%2 of %3 stills taken)</source>
+        <translation>%1 (сделано снимков: %2 из %3)</translation>
+    </message>
 </context>
 <context>
     <name>TaDataFolderCheck</name>
@@ -725,6 +721,29 @@ Stills kept: %2 of %3 in %4</source>
     <message>
         <source>The camera did not start the still</source>
         <translation>Камера не начала снимок</translation>
+    </message>
+</context>
+<context>
+    <name>TaEndOfRun</name>
+    <message>
+        <source>%1 ends: the signal %2 asked it to.</source>
+        <translation>%1 завершается: этого потребовал сигнал %2.</translation>
+    </message>
+    <message>
+        <source>%1 closes.</source>
+        <translation>%1 закрывается.</translation>
+    </message>
+    <message>
+        <source>Finished and kept: %1.</source>
+        <translation>Завершено и сохранено: %1.</translation>
+    </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>Не завершено: %1.</translation>
+    </message>
+    <message>
+        <source>Time-lapse series cut short: %1.</source>
+        <translation>Прерванная интервальная съёмка: %1.</translation>
     </message>
 </context>
 <context>
@@ -1138,6 +1157,10 @@ All existing measurements and annotations will be lost</source>
         <source>the stills being saved</source>
         <translation>сохраняемые снимки</translation>
     </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>Не завершено: %1.</translation>
+    </message>
 </context>
 <context>
     <name>TaSnapshotMode</name>
@@ -1166,6 +1189,17 @@ All existing measurements and annotations will be lost</source>
     <message>
         <source>Burn measurements into the still</source>
         <translation>Впечатать измерения в снимок</translation>
+    </message>
+</context>
+<context>
+    <name>TaStillsUnderWay</name>
+    <message>
+        <source>%1 (not begun in %2 s)</source>
+        <translation>%1 (не начато за %2&#xa0;с)</translation>
+    </message>
+    <message>
+        <source>%1 (not finished in %2 s; %3 MB of it were written)</source>
+        <translation>%1 (не дописано за %2&#xa0;с; записано %3&#xa0;МБ)</translation>
     </message>
 </context>
 <context>
@@ -1233,6 +1267,18 @@ No video file was kept.</source>
     <message>
         <source>Recording ended</source>
         <translation>Запись завершена</translation>
+    </message>
+    <message>
+        <source>The recording has ended: %1.
+The video recorded until then is kept in %2</source>
+        <translation>Запись завершилась: %1.
+Видео, записанное до этого момента, сохранено в %2</translation>
+    </message>
+    <message>
+        <source>The recording has ended: %1.
+No video file was kept.</source>
+        <translation>Запись завершилась: %1.
+Файл видео не сохранён.</translation>
     </message>
 </context>
 <context>
@@ -1341,6 +1387,10 @@ No video file was kept.</source>
     <message>
         <source>Cannot create the folder %1: %2</source>
         <translation>Не удалось создать папку %1: %2</translation>
+    </message>
+    <message>
+        <source>the writing was broken off</source>
+        <translation>запись прервана</translation>
     </message>
 </context>
 <context>
@@ -1502,6 +1552,10 @@ No video file was kept.</source>
     <message>
         <source>Reading %1 was cancelled</source>
         <translation>Чтение файла %1 отменено</translation>
+    </message>
+    <message>
+        <source>its read made no progress for %1&#xa0;s</source>
+        <translation>его чтение не продвигалось в течение %1&#xa0;с</translation>
     </message>
 </context>
 <context>

@@ -283,14 +283,6 @@ Obe začiarkavacie políčka sú predvolene vypnuté.</translation>
         <translation>%1: obrazovka skončila a s ňou aj program.</translation>
     </message>
     <message>
-        <source>Finished and kept: %1.</source>
-        <translation>Dokončené a zachované: %1.</translation>
-    </message>
-    <message>
-        <source>Not finished: %1.</source>
-        <translation>Nedokončené: %1.</translation>
-    </message>
-    <message>
         <source>The settings of this session could not be stored.</source>
         <translation>Nastavenia tejto relácie sa nepodarilo uložiť.</translation>
     </message>
@@ -658,6 +650,10 @@ Stills kept: %2 of %3 in %4</source>
         <translation>Časozberné snímanie sa skončilo. %1
 Ponechané snímky: %2 z %3 v %4</translation>
     </message>
+    <message>
+        <source>%1 (%2 of %3 stills taken)</source>
+        <translation>%1 (nasnímané %2 z %3 snímok)</translation>
+    </message>
 </context>
 <context>
     <name>TaDataFolderCheck</name>
@@ -725,6 +721,29 @@ Ponechané snímky: %2 z %3 v %4</translation>
     <message>
         <source>The camera did not start the still</source>
         <translation>Kamera nezačala snímku</translation>
+    </message>
+</context>
+<context>
+    <name>TaEndOfRun</name>
+    <message>
+        <source>%1 ends: the signal %2 asked it to.</source>
+        <translation>%1 sa ukončuje: žiadal to signál %2.</translation>
+    </message>
+    <message>
+        <source>%1 closes.</source>
+        <translation>%1 sa zatvára.</translation>
+    </message>
+    <message>
+        <source>Finished and kept: %1.</source>
+        <translation>Dokončené a zachované: %1.</translation>
+    </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>Nedokončené: %1.</translation>
+    </message>
+    <message>
+        <source>Time-lapse series cut short: %1.</source>
+        <translation>Prerušené časozberné snímanie: %1.</translation>
     </message>
 </context>
 <context>
@@ -1138,6 +1157,10 @@ Všetky existujúce merania a poznámky sa stratia</translation>
         <source>the stills being saved</source>
         <translation>práve ukladané snímky</translation>
     </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>Nedokončené: %1.</translation>
+    </message>
 </context>
 <context>
     <name>TaSnapshotMode</name>
@@ -1166,6 +1189,17 @@ Všetky existujúce merania a poznámky sa stratia</translation>
     <message>
         <source>Burn measurements into the still</source>
         <translation>Vpáliť merania do snímky</translation>
+    </message>
+</context>
+<context>
+    <name>TaStillsUnderWay</name>
+    <message>
+        <source>%1 (not begun in %2 s)</source>
+        <translation>%1 (nezačaté za %2&#xa0;s)</translation>
+    </message>
+    <message>
+        <source>%1 (not finished in %2 s; %3 MB of it were written)</source>
+        <translation>%1 (nedokončené za %2&#xa0;s; zapísaných %3&#xa0;MB)</translation>
     </message>
 </context>
 <context>
@@ -1233,6 +1267,18 @@ Nezostal žiadny videosúbor.</translation>
     <message>
         <source>Recording ended</source>
         <translation>Nahrávanie sa skončilo</translation>
+    </message>
+    <message>
+        <source>The recording has ended: %1.
+The video recorded until then is kept in %2</source>
+        <translation>Nahrávanie sa skončilo: %1.
+Video nahrané dovtedy je uložené v %2</translation>
+    </message>
+    <message>
+        <source>The recording has ended: %1.
+No video file was kept.</source>
+        <translation>Nahrávanie sa skončilo: %1.
+Nezostal žiadny videosúbor.</translation>
     </message>
 </context>
 <context>
@@ -1341,6 +1387,10 @@ Nezostal žiadny videosúbor.</translation>
     <message>
         <source>Cannot create the folder %1: %2</source>
         <translation>Priečinok %1 sa nedá vytvoriť: %2</translation>
+    </message>
+    <message>
+        <source>the writing was broken off</source>
+        <translation>zápis bol prerušený</translation>
     </message>
 </context>
 <context>
@@ -1502,6 +1552,10 @@ Nezostal žiadny videosúbor.</translation>
     <message>
         <source>Reading %1 was cancelled</source>
         <translation>Čítanie súboru %1 bolo zrušené</translation>
+    </message>
+    <message>
+        <source>its read made no progress for %1&#xa0;s</source>
+        <translation>jeho čítanie nepokročilo počas %1&#xa0;s</translation>
     </message>
 </context>
 <context>

@@ -281,14 +281,6 @@ Las dos casillas están desactivadas de forma predeterminada.</translation>
         <translation>%1: la pantalla terminó, y el programa con ella.</translation>
     </message>
     <message>
-        <source>Finished and kept: %1.</source>
-        <translation>Terminado y conservado: %1.</translation>
-    </message>
-    <message>
-        <source>Not finished: %1.</source>
-        <translation>No terminado: %1.</translation>
-    </message>
-    <message>
         <source>The settings of this session could not be stored.</source>
         <translation>No se pudo guardar la configuración de esta sesión.</translation>
     </message>
@@ -656,6 +648,10 @@ Stills kept: %2 of %3 in %4</source>
         <translation>La serie de time-lapse terminó. %1
 Imágenes fijas conservadas: %2 de %3 en %4</translation>
     </message>
+    <message>
+        <source>%1 (%2 of %3 stills taken)</source>
+        <translation>%1 (%2 de %3 imágenes fijas tomadas)</translation>
+    </message>
 </context>
 <context>
     <name>TaDataFolderCheck</name>
@@ -723,6 +719,29 @@ Imágenes fijas conservadas: %2 de %3 en %4</translation>
     <message>
         <source>The camera did not start the still</source>
         <translation>La cámara no inició la imagen fija</translation>
+    </message>
+</context>
+<context>
+    <name>TaEndOfRun</name>
+    <message>
+        <source>%1 ends: the signal %2 asked it to.</source>
+        <translation>%1 termina: lo pidió la señal %2.</translation>
+    </message>
+    <message>
+        <source>%1 closes.</source>
+        <translation>%1 se cierra.</translation>
+    </message>
+    <message>
+        <source>Finished and kept: %1.</source>
+        <translation>Terminado y conservado: %1.</translation>
+    </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>No terminado: %1.</translation>
+    </message>
+    <message>
+        <source>Time-lapse series cut short: %1.</source>
+        <translation>Series de time-lapse interrumpidas: %1.</translation>
     </message>
 </context>
 <context>
@@ -1135,6 +1154,10 @@ Se perderán todas las mediciones y anotaciones existentes</translation>
         <source>the stills being saved</source>
         <translation>las imágenes fijas que se están guardando</translation>
     </message>
+    <message>
+        <source>Not finished: %1.</source>
+        <translation>No terminado: %1.</translation>
+    </message>
 </context>
 <context>
     <name>TaSnapshotMode</name>
@@ -1163,6 +1186,17 @@ Se perderán todas las mediciones y anotaciones existentes</translation>
     <message>
         <source>Burn measurements into the still</source>
         <translation>Incrustar las mediciones en la imagen fija</translation>
+    </message>
+</context>
+<context>
+    <name>TaStillsUnderWay</name>
+    <message>
+        <source>%1 (not begun in %2 s)</source>
+        <translation>%1 (no empezado en %2&#xa0;s)</translation>
+    </message>
+    <message>
+        <source>%1 (not finished in %2 s; %3 MB of it were written)</source>
+        <translation>%1 (no terminado en %2&#xa0;s; se escribieron %3&#xa0;MB)</translation>
     </message>
 </context>
 <context>
@@ -1230,6 +1264,18 @@ No se conservó ningún archivo de vídeo.</translation>
     <message>
         <source>Recording ended</source>
         <translation>Grabación terminada</translation>
+    </message>
+    <message>
+        <source>The recording has ended: %1.
+The video recorded until then is kept in %2</source>
+        <translation>La grabación terminó: %1.
+El vídeo grabado hasta entonces se conserva en %2</translation>
+    </message>
+    <message>
+        <source>The recording has ended: %1.
+No video file was kept.</source>
+        <translation>La grabación terminó: %1.
+No se conservó ningún archivo de vídeo.</translation>
     </message>
 </context>
 <context>
@@ -1338,6 +1384,10 @@ No se conservó ningún archivo de vídeo.</translation>
     <message>
         <source>Cannot create the folder %1: %2</source>
         <translation>No se puede crear la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>the writing was broken off</source>
+        <translation>la escritura se interrumpió</translation>
     </message>
 </context>
 <context>
@@ -1498,6 +1548,10 @@ No se conservó ningún archivo de vídeo.</translation>
     <message>
         <source>Reading %1 was cancelled</source>
         <translation>Se canceló la lectura de %1</translation>
+    </message>
+    <message>
+        <source>its read made no progress for %1&#xa0;s</source>
+        <translation>su lectura no avanzó durante %1&#xa0;s</translation>
     </message>
 </context>
 <context>

@@ -17,7 +17,8 @@
 // which the temporary's lock (held while it is open) lets ZuStaleTemporaries tell from a live one.
 //
 // It is a random-access QIODevice, so encoders that seek back (TIFF, MP4) can write through it.
-// One thread uses an object at a time.
+// Every byte written is counted on the writing thread's ZuWriteMeter, and a meter that was broken
+// off fails the writes and the commit (ECANCELED). One thread uses an object at a time.
 class BASALT_EXPORT ZuAtomicFile : public QIODevice
 {
     Q_OBJECT
@@ -43,6 +44,17 @@ public:
     // True once any write failed: commit() will then refuse.
     bool hasFailed() const { return m_failed; }
 
+    // Keeps `bytes` of the disk allocated beyond the end of what is written, so that a writer who
+    // must still add that much at the end (an index, a trailer) always can: the room is taken
+    // before it is needed and follows the file's end as it grows. When the disk cannot give it any
+    // more, isShortOfRoom() turns true and stays so; the writes go on into the room already kept,
+    // and the writer is to stop adding and finish. 0 (the default) keeps none. commit() gives back
+    // what was not used.
+    void keepRoom(qint64 bytes);
+    bool isShortOfRoom() const { return m_shortOfRoom; }
+    // Why, as an error number (ENOSPC, EDQUOT); 0 while there is room.
+    int shortOfRoomError() const { return m_shortOfRoom ? m_shortOfRoomError : 0; }
+
     // Flushes to the disk, closes and renames into place. False (with errorString(), in the
     // program's language) when any earlier write failed or any step here fails; the target is then
     // untouched.
@@ -64,11 +76,20 @@ private:
     // language (ZuFileError).
     void fail(int errorNumber);
     void discardTemporary();
+    // Takes the kept room up to the file's end plus m_roomBytes, when it does not reach so far.
+    void extendRoom();
+    // Gives back the room beyond the file's end.
+    void releaseRoom();
 
     QString m_targetPath;
     QString m_temporaryPath;
     int m_fd = -1;
     bool m_failed = false;
+    qint64 m_roomBytes = 0;
+    // The room is kept up to this offset.
+    qint64 m_roomEnd = 0;
+    bool m_shortOfRoom = false;
+    int m_shortOfRoomError = 0;
     bool m_hasPermissions = false;
     QFileDevice::Permissions m_permissions;
 };

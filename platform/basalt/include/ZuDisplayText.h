@@ -13,7 +13,8 @@ namespace ZuDisplayText {
 // The text isolated left to right.
 BASALT_EXPORT QString leftToRight(const QString& text);
 
-// A file or folder path as the operator reads it: native separators, isolated left to right.
+// A file or folder path as the operator reads it: native separators, a byte of the name that is no
+// text as U+FFFD (ZuFileName), isolated left to right.
 BASALT_EXPORT QString path(const QString& path);
 
 // A value, a name or a message of a lower layer: isolated in the direction of its first letter,

@@ -27,13 +27,23 @@ public:
         // Files that could not be completed (a failed write, or no time left), with the reason
         // when there is one.
         QStringList lost;
+        // Series of files that the end cut short (what was taken of them is among kept and lost):
+        // the folder that holds each.
+        QStringList cut;
 
         void add(const Outcome& other)
         {
             kept += other.kept;
             lost += other.lost;
+            cut += other.cut;
         }
+        bool isEmpty() const { return kept.isEmpty() && lost.isEmpty() && cut.isEmpty(); }
     };
+    // The bound of every end of a program that writes: a still of 3840 x 2160 at 16 bits takes
+    // half of it to be written as PNG on a busy computer, and a write that hangs does not hold
+    // the ending program longer.
+    static constexpr int kEndBoundMs = 60000;
+
     // Completes what is under way and says what became of it; `deadlineMs` is the
     // QDeadlineTimer-style time (ms since the epoch of the steady clock) by which it should end.
     using Completion = std::function<Outcome(qint64 deadlineMs)>;
@@ -50,7 +60,9 @@ public:
     // Runs the completion of every pending write, each on a thread of its own, with a deadline
     // `timeoutMs` away, and waits for them (a second longer, for their reports); what has not
     // completed by then counts as lost. Writes registered
-    // while it runs are not waited for. Once per process: a second call finds nothing to do.
+    // while it runs are not waited for. Once per process: a call while the first still runs (the
+    // display ends during a close, say) waits for it and gets its outcome; a later call finds
+    // nothing to do.
     static Outcome completeAll(int timeoutMs);
     // True from the first completeAll() on: the process is ending at once.
     static bool isCompleting();

@@ -1,6 +1,7 @@
 #include "ZuAtomicFile.h"
 
 #include "ZuFileError.h"
+#include "ZuWriteMeter.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -84,6 +86,8 @@ bool ZuAtomicFile::open(OpenMode)
         return false;
     }
     m_failed = false;
+    m_shortOfRoom = false;
+    m_roomEnd = 0;
     const QFileInfo target(m_targetPath);
     if (m_targetPath.isEmpty() || target.fileName().isEmpty()) {
         setErrorString(QStringLiteral("No file name given"));
@@ -144,11 +148,16 @@ qint64 ZuAtomicFile::writeData(const char* data, qint64 size)
 {
     if (m_fd < 0 || m_failed)
         return -1;
+    if (ZuWriteMeter::brokenOffHere()) {
+        fail(ECANCELED);
+        return -1;
+    }
     qint64 written = 0;
     while (written < size) {
         const ssize_t put = ::pwrite(m_fd, data + written, size_t(size - written), off_t(pos() + written));
         if (put > 0) {
             written += put;
+            ZuWriteMeter::count(put);
             continue;
         }
         const int errorNumber = put < 0 ? errno : ENOSPC;
@@ -158,7 +167,58 @@ qint64 ZuAtomicFile::writeData(const char* data, qint64 size)
         fail(errorNumber);
         return -1;
     }
+    extendRoom();
     return written;
+}
+
+void ZuAtomicFile::keepRoom(qint64 bytes)
+{
+    m_roomBytes = qMax<qint64>(0, bytes);
+    extendRoom();
+}
+
+void ZuAtomicFile::extendRoom()
+{
+    if (m_fd < 0 || m_roomBytes <= 0 || m_shortOfRoom)
+        return;
+    const qint64 end = size();
+    if (end + m_roomBytes <= m_roomEnd)
+        return;
+    // Taken in steps of half the room ahead, so that not every write asks the disk for more.
+    const qint64 wanted = end + m_roomBytes + m_roomBytes / 2;
+    int result = 0;
+    do {
+        result = ::fallocate(m_fd, FALLOC_FL_KEEP_SIZE, off_t(end), off_t(wanted - end));
+    } while (result != 0 && errno == EINTR);
+    if (result == 0) {
+        m_roomEnd = wanted;
+        return;
+    }
+    if (errno == ENOSPC || errno == EDQUOT) {
+        m_shortOfRoomError = errno;
+        m_shortOfRoom = true;
+        return;
+    }
+    // A file system that keeps no room for a file: what it has free at the moment is the measure.
+    struct statvfs disk;
+    if (::fstatvfs(m_fd, &disk) == 0 && qint64(disk.f_bavail) * qint64(disk.f_frsize) < m_roomBytes) {
+        m_shortOfRoomError = ENOSPC;
+        m_shortOfRoom = true;
+    }
+}
+
+void ZuAtomicFile::releaseRoom()
+{
+    if (m_roomEnd <= 0)
+        return;
+    // Cutting the file at its own end frees what was kept beyond it (a hole punched there would
+    // not be, on every file system).
+    const qint64 end = size();
+    int result = 0;
+    do {
+        result = ::ftruncate(m_fd, off_t(end));
+    } while (result != 0 && errno == EINTR);
+    m_roomEnd = 0;
 }
 
 void ZuAtomicFile::fail(int errorNumber)
@@ -174,12 +234,15 @@ bool ZuAtomicFile::commit()
             setErrorString(QStringLiteral("%1 was not open for writing").arg(m_targetPath));
         return false;
     }
+    if (ZuWriteMeter::brokenOffHere())
+        fail(ECANCELED);
     if (m_failed) {
         const QString reason = errorString();
         discardTemporary();
         setErrorString(reason);
         return false;
     }
+    releaseRoom();
     mode_t mode = defaultNewFileMode();
     if (m_hasPermissions) {
         mode = toMode(m_permissions);
@@ -223,6 +286,7 @@ void ZuAtomicFile::discardTemporary()
         ::close(m_fd);
         m_fd = -1;
     }
+    m_roomEnd = 0;
     if (!m_temporaryPath.isEmpty()) {
         ::unlink(QFile::encodeName(m_temporaryPath).constData());
         m_temporaryPath.clear();

@@ -1,5 +1,7 @@
 #include "ZuDisplayText.h"
 
+#include "ZuFileName.h"
+
 #include <QDir>
 
 namespace {
@@ -25,7 +27,7 @@ QString ZuDisplayText::leftToRight(const QString& text)
 
 QString ZuDisplayText::path(const QString& path)
 {
-    return leftToRight(QDir::toNativeSeparators(path));
+    return leftToRight(QDir::toNativeSeparators(ZuFileName::shown(path)));
 }
 
 QString ZuDisplayText::isolated(const QString& text)

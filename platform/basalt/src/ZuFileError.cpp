@@ -1,6 +1,7 @@
 #include "ZuFileError.h"
 
 #include "ZuDisplayText.h"
+#include "ZuFileName.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -40,6 +41,8 @@ const Reason kReasons[] = {
     {EBUSY, QT_TRANSLATE_NOOP("ZuFileError", "the file is in use")},
     {ETXTBSY, QT_TRANSLATE_NOOP("ZuFileError", "the file is in use")},
     {ENOMEM, QT_TRANSLATE_NOOP("ZuFileError", "there is not enough memory")},
+    // A write broken off because the program ends (ZuWriteMeter).
+    {ECANCELED, QT_TRANSLATE_NOOP("ZuFileError", "the writing was broken off")},
 };
 
 } // namespace
@@ -56,7 +59,7 @@ QString ZuFileError::reason(int errorNumber)
 QString ZuFileError::whyUnreadable(const QString& path)
 {
     // Not blocking: a named pipe would wait for a writer.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int fd = ::open(ZuFileName::toBytes(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         return reason(errno);
     struct stat info;

@@ -28,6 +28,9 @@ struct Registry
     std::condition_variable changed;
     std::vector<ZuPendingWrite::Entry*> entries;
     bool completing = false;
+    // The first completeAll until it returns, and what it found (for the calls that waited).
+    bool firstRunning = false;
+    ZuPendingWrite::Outcome firstOutcome;
 };
 
 Registry& registry()
@@ -80,9 +83,14 @@ ZuPendingWrite::Outcome ZuPendingWrite::completeAll(int timeoutMs)
 {
     Registry& r = registry();
     std::unique_lock<std::mutex> lock(r.mutex);
-    if (r.completing)
-        return Outcome();
+    if (r.completing) {
+        if (!r.firstRunning)
+            return Outcome();
+        r.changed.wait(lock, [&r] { return !r.firstRunning; });
+        return r.firstOutcome;
+    }
     r.completing = true;
+    r.firstRunning = true;
     const qint64 deadlineMs = steadyNowMs() + std::max(0, timeoutMs);
     const std::vector<Entry*> entries = r.entries;
 
@@ -124,5 +132,8 @@ ZuPendingWrite::Outcome ZuPendingWrite::completeAll(int timeoutMs)
         if (entry->state != Entry::State::Done)
             result.lost << entry->underWay;
     }
+    r.firstRunning = false;
+    r.firstOutcome = result;
+    r.changed.notify_all();
     return result;
 }

@@ -1,12 +1,25 @@
 #include "ZuAtomicFile.h"
+#include "ZuWriteMeter.h"
 
 #include "FileSizeLimit.h"
 #include "TestFiles.h"
 
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using TestFiles::entries;
 using TestFiles::readAll;
+
+namespace {
+
+qint64 allocatedBytes(const QString& path)
+{
+    struct stat info;
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? qint64(info.st_blocks) * 512 : -1;
+}
+
+} // namespace
 
 class TestZuAtomicFile : public QObject
 {
@@ -116,6 +129,43 @@ private slots:
         QCOMPARE(QFile::permissions(path) & 0x0777, QFileDevice::ReadUser | QFileDevice::WriteUser);
         QVERIFY(ZuAtomicFile::writeAtomically(path, "b", "test").isOk());
         QCOMPARE(QFile::permissions(path) & 0x0777, QFileDevice::ReadUser | QFileDevice::WriteUser);
+    }
+
+    // The room kept for a writer's finish follows the end of what is written and goes back to the
+    // disk at the commit: the file takes its size and no more.
+    void roomKeptAheadIsGivenBackAtTheCommit()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("clip.mp4");
+        constexpr qint64 kRoom = 8 * 1024 * 1024;
+        const QByteArray data(300000, 'v');
+        ZuAtomicFile file(path);
+        QVERIFY(file.open());
+        file.keepRoom(kRoom);
+        QCOMPARE(file.write(data), qint64(data.size()));
+        if (allocatedBytes(file.temporaryPath()) < data.size() + kRoom)
+            QSKIP("this file system keeps no room for a file (no fallocate)");
+        QVERIFY(!file.isShortOfRoom());
+        QVERIFY(file.commit());
+        QCOMPARE(readAll(path), data);
+        QVERIFY2(allocatedBytes(path) < data.size() + 1024 * 1024, qPrintable(QString::number(allocatedBytes(path))));
+    }
+
+    // Writes broken off on the writing thread's meter fail, and so does the commit: nothing is left.
+    void aBrokenOffMeterLeavesNoFile()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("still.png");
+        ZuWriteMeter meter;
+        const ZuWriteMeter::Scope metered(meter);
+        ZuAtomicFile file(path);
+        QVERIFY(file.open());
+        QCOMPARE(file.write("abc"), qint64(3));
+        QCOMPARE(meter.bytesWritten(), qint64(3));
+        meter.breakOff();
+        QCOMPARE(file.write("def"), qint64(-1));
+        QVERIFY(!file.commit());
+        QCOMPARE(entries(folder.path()), QStringList());
     }
 
     void unusableTargetsAreClearErrors_data()

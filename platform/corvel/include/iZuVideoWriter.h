@@ -29,6 +29,10 @@ class ZuImage;
 //            but never finished (destroyed, or finish failed) leaves nothing under the target
 //            name and removes its temporary file.
 //
+// A full disk ends a recording, not the file: a writer keeps the room it needs to finish, and once
+// the disk has no more than that, addFrame refuses with kDiskFullCode; finish with kFinishWhatFits
+// then completes the file with the frames added before.
+//
 // Threads: one thread at a time calls a writer; a caller may start it on one thread, feed it
 // on another and finish it on a third, as long as the calls do not overlap.
 class CORVEL_EXPORT iZuVideoWriter
@@ -38,6 +42,12 @@ public:
     using Compressor = QPair<QString, FourCC>;
     // Lower-case file suffix -> the compressors for it, the writer's preferred one first.
     using FormatTable = QMap<QString, QList<Compressor>>;
+
+    // addFrame's status code once the disk keeps only the room needed to finish the file: that
+    // frame and every later one are refused.
+    static constexpr int kDiskFullCode = -28;
+    // finish's flag: after a refusal for a full disk, the file is completed with what it has.
+    static constexpr int kFinishWhatFits = 1;
 
     virtual ~iZuVideoWriter();
 
@@ -57,9 +67,10 @@ public:
     virtual bool isFormatSupported(const QString& suffix, FourCC codec) const = 0;
     // Begins the file of the last successful open.
     virtual ZuAppStatus start() = 0;
-    // Completes the file and puts it in place; flags is reserved and 0. Finishing a writer that
-    // was opened but never started writes nothing and is Ok. After a failure reported by
-    // addFrame, finish reports that failure again and leaves no file.
+    // Completes the file and puts it in place; flags: 0 or kFinishWhatFits. Finishing a writer
+    // that was opened but never started writes nothing and is Ok. After a failure reported by
+    // addFrame, finish reports that failure again and leaves no file; after a refusal for a full
+    // disk (kDiskFullCode) with kFinishWhatFits, it completes the file and is Ok.
     virtual ZuAppStatus finish(int flags) = 0;
     // Appends a frame (the caller keeps it) of the opened size: 1, 3 or 4 channels of 8 or 16
     // bits. timeUs is its time from the start of the recording and durationUs how long it is

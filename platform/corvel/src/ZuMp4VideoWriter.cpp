@@ -21,6 +21,15 @@ namespace {
 constexpr char kSuffix[] = "mp4";
 constexpr int kIoBufferBytes = 1 << 16;
 
+// The room a recording keeps for its finish: what the encoder still holds (its look-ahead, frame
+// threads and reordering: fewer than kHeldFrames frames, each at most kFrameBytesFactor times the
+// average of the bit rate, never more than a raw frame), the muxer's buffer, the index (at most
+// kIndexBytesPerFrame per frame) and a fixed part for the rest of the trailer.
+constexpr int kHeldFrames = 48;
+constexpr double kFrameBytesFactor = 3.0;
+constexpr qint64 kIndexBytesPerFrame = 32;
+constexpr qint64 kTrailerBytes = 1 << 20;
+
 AVPixelFormat sourceFormat(const ZuImage& image)
 {
     const bool deep = image.getBitDepth() == ZuImage::Depth16;
@@ -79,8 +88,11 @@ struct ZuMp4VideoWriter::Session
     AVPacket* packet = nullptr;
     VideoFrameConverter converter;
     qint64 lastPts = -1;
+    qint64 frames = 0;
     bool started = false;
     ZuAppStatus failed;
+    // The disk has room only to finish: failed holds the refusal (kDiskFullCode).
+    bool full = false;
 
     ~Session() { release(); }
 
@@ -102,6 +114,24 @@ struct ZuMp4VideoWriter::Session
         file.reset();
         stream = nullptr;
         started = false;
+    }
+
+    qint64 roomToFinish() const
+    {
+        const double rate = frameRate.den > 0 && frameRate.num > 0 ? double(frameRate.num) / frameRate.den : 1.0;
+        const double averageBytes = double(bitRate) / 8.0 / rate;
+        const double rawBytes = 1.5 * double(frameSize.width() + 1) * double(frameSize.height() + 1);
+        const double heldBytes = kHeldFrames * qMin(kFrameBytesFactor * averageBytes, rawBytes);
+        return kTrailerBytes + kIoBufferBytes + qint64(heldBytes) + frames * kIndexBytesPerFrame;
+    }
+
+    ZuAppStatus diskFull(const char* source) const
+    {
+        // The reason alone is the cause, for whoever tells the operator why the recording ended.
+        const QString reason = ZuFileError::reason(file->shortOfRoomError());
+        return ZuAppStatus(ZuAppStatus::Error, iZuVideoWriter::kDiskFullCode, ZuFileError::cannotWrite(path, reason),
+                           QString::fromLatin1(source),
+                           ZuAppStatus(ZuAppStatus::Error, file->shortOfRoomError(), reason, QString::fromLatin1(source)));
     }
 
     static int writeBytes(void* opaque, uint8_t* bytes, int size)
@@ -297,6 +327,11 @@ ZuAppStatus ZuMp4VideoWriter::start()
         const int header = avformat_write_header(s.muxer, nullptr);
         if (header < 0)
             return FfmpegStatus::failure(QStringLiteral("Cannot write %1: %2").arg(s.path, FfmpegStatus::text(header)), source);
+        // A recording that could not be finished does not begin.
+        s.frames = 0;
+        s.file->keepRoom(s.roomToFinish());
+        if (s.file->isShortOfRoom())
+            return s.diskFull(source);
         return ZuAppStatus();
     }();
     if (!status.isOk()) {
@@ -306,6 +341,7 @@ ZuAppStatus ZuMp4VideoWriter::start()
     s.started = true;
     s.lastPts = -1;
     s.failed = ZuAppStatus();
+    s.full = false;
     return status;
 }
 
@@ -351,12 +387,22 @@ ZuAppStatus ZuMp4VideoWriter::addFrame(ZuImage* frame, qint64 timeUs, qint64)
     if (sent < 0)
         return s.failed = FfmpegStatus::failure(QStringLiteral("The encoder refused a frame: %1").arg(FfmpegStatus::text(sent)), source);
     const ZuAppStatus drained = s.drain(source);
-    if (!drained.isOk())
+    if (!drained.isOk()) {
         s.failed = drained;
+        return drained;
+    }
+    // The index grows with every frame, and so does the room kept for the finish. Once the disk
+    // has no more, this frame is the last.
+    ++s.frames;
+    s.file->keepRoom(s.roomToFinish());
+    if (s.file->isShortOfRoom()) {
+        s.full = true;
+        s.failed = s.diskFull(source);
+    }
     return drained;
 }
 
-ZuAppStatus ZuMp4VideoWriter::finish(int)
+ZuAppStatus ZuMp4VideoWriter::finish(int flags)
 {
     const char* source = "ZuMp4VideoWriter::finish";
     QMutexLocker lock(&m_mutex);
@@ -365,7 +411,8 @@ ZuAppStatus ZuMp4VideoWriter::finish(int)
         return ZuAppStatus();
     }
     Session& s = *m_session;
-    ZuAppStatus status = s.failed;
+    // Cut short by a full disk: the room kept for it takes the rest.
+    ZuAppStatus status = s.full && (flags & kFinishWhatFits) ? ZuAppStatus() : s.failed;
     if (status.isOk()) {
         const int flushed = avcodec_send_frame(s.encoder, nullptr);
         status = flushed < 0 ? FfmpegStatus::failure(QStringLiteral("The encoder failed: %1").arg(FfmpegStatus::text(flushed)), source)

@@ -1,16 +1,17 @@
 // OrvantaImageDecoder: reads image files from outside with ZuImageFile::load under a budget of
 // processor time and memory that follows the image each file declares, and answers on standard
-// output (ZuImageDecoderReply; README.md, "Files from outside"). Started by ZuOutsideImageFile for
-// one file, or by ZuOutsideImageSession for many, one after another, so that whatever the decoder
-// does with a file ends with this process.
+// output (ZuImageDecoderReply; README.md, "Files from outside"). Started in the session form by
+// ZuOutsideImageFile for one file and by ZuOutsideImageSession for many, one after another, so that
+// whatever the decoder does with a file ends with this process; the one-file form is for people.
 //
 //   OrvantaImageDecoder <file> [<cpu scale> <memory scale>] < translation
 //   OrvantaImageDecoder --session [<cpu scale> <memory scale>] < requests
 //
 // For one file its standard input holds the program's translation (a .qm file's bytes; empty for
 // none), in which its refusals are given. In a session it holds u32 length and that many bytes of
-// translation, then the requests, each u32 length and that many bytes of a file's path (its local
-// 8-bit name, at most kMaxPathBytes), integers little-endian: each file is answered in full before
+// translation, then the requests, each u32 length and that many bytes of a file's path (the bytes
+// the system names it with, whatever they are, at most kMaxPathBytes; so is the <file> argument),
+// integers little-endian: each file is answered in full before
 // the next request is read; the end of the input ends the session. Each file's budget counts from
 // the start of its read. Past its processor time the process ends by SIGXCPU; past its memory an
 // allocation fails and it answers 'M', after which a session ends too (what a decoder leaves behind
@@ -19,7 +20,7 @@
 
 #include "ZuImageDecodeBudget.h"
 #include "ZuImageDecoderReply.h"
-#include "ZuFileError.h"
+#include "ZuFileName.h"
 #include "ZuImage.h"
 #include "ZuImageFile.h"
 
@@ -37,9 +38,7 @@
 #include <ctime>
 #include <malloc.h>
 #include <new>
-#include <fcntl.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -155,19 +154,6 @@ private:
     qint64 m_startMs = 0;
 };
 
-// A named pipe or device would keep the decoder waiting for ever without using any processor time:
-// only a file's bytes are read.
-bool isRegularFile(const QString& path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return true; // the load names why it cannot be read
-    struct stat info;
-    const bool regular = ::fstat(fd, &info) != 0 || S_ISREG(info.st_mode) || S_ISDIR(info.st_mode);
-    ::close(fd);
-    return regular;
-}
-
 double scaleArgument(const char* text)
 {
     char* end = nullptr;
@@ -246,9 +232,8 @@ Answered answerFile(const QString& path, FileBudget& budget)
 {
     if (!writeAll(ZuImageDecoderReply::magic()))
         return Answered::Failed;
-    if (!isRegularFile(path))
-        return answered(writeAll(ZuImageDecoderReply::refusalRecord(ZuFileError::cannotRead(
-            path, QCoreApplication::translate("ZuFileError", "the file cannot be read")))));
+    // The load opens the file once, without waiting for a writer, and refuses anything but a
+    // file's bytes: a named pipe or device would keep the decoder waiting for ever.
     budget.startFile();
     allocationRefused = false;
     ZuImage image;
@@ -359,11 +344,11 @@ int main(int argc, char** argv)
         QCoreApplication::installTranslator(&translator);
 
     if (!session)
-        return answerFile(QString::fromLocal8Bit(argv[1]), budget) == Answered::Failed ? 1 : 0;
+        return answerFile(ZuFileName::fromBytes(argv[1]), budget) == Answered::Failed ? 1 : 0;
     QByteArray request;
     budget.endFile();
     while (readBlock(request, ZuImageDecoderReply::kMaxPathBytes)) {
-        const Answered result = answerFile(QFile::decodeName(request), budget);
+        const Answered result = answerFile(ZuFileName::fromBytes(request), budget);
         if (result == Answered::Failed)
             return 1;
         if (result == Answered::OutOfMemory)

@@ -27,9 +27,9 @@
 //
 // In a session (OrvantaImageDecoder --session, see ZuOutsideImageSession) the decoder's standard
 // input holds u32 length and that many bytes of the program's translation, then the requests, each
-// u32 length and that many bytes (at most kMaxPathBytes) of a file's path as the system names
-// files; each request is answered in full, in the format above, magic included, before the next is
-// read, and the end of the input ends the session.
+// u32 length and that many bytes (at most kMaxPathBytes) of a file's path, the bytes the system
+// names the file with (ZuFileName); each request is answered in full, in the format above, magic
+// included, before the next is read, and the end of the input ends the session.
 class PIXWRIGHT_EXPORT ZuImageDecoderReply
 {
 public:

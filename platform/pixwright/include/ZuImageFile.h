@@ -150,9 +150,11 @@ public:
     // Replaces image by the file's pixels (grey, RGB or RGBA, 8 or 16 bits as stored; palette
     // images become RGB or RGBA), filling info when given. A file of more than kMaxPixels pixels,
     // or whose pixels or read take more than kMaxImageBytes or kMaxReadBytes, is refused before it
-    // is decoded, with a message that names it and its size. A JPEG whose decoder found its coded
-    // data cut short or corrupt is refused with the decoder's words. On failure image is left
-    // untouched.
+    // is decoded, with a message that names it and its size. A file whose decoder reports pixels
+    // it could not decode (a JPEG's coded data cut short or corrupt, a TIFF strip its codec cannot
+    // decode) is refused with the decoder's words. The file is opened once, without waiting, and
+    // only a regular file is read; path may hold bytes that are no text (ZuFileName). On failure
+    // image is left untouched.
     static ZuAppStatus load(const QString& path, ZuImage& image, Info* info = nullptr);
     // The same, telling beforeDecoding the declared image once the checks passed it and before the
     // decoder reads any pixel; an Error from it ends the load

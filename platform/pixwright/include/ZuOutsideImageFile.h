@@ -14,6 +14,8 @@
 #include <memory>
 
 class DecoderAnswer;
+class DecoderProgress;
+class QTimer;
 
 // Reads an image file from outside (dropped, opened, made current, a big image's source) the way
 // ZuImageFile::load does, but in a process of its own (OrvantaImageDecoder) under a budget of
@@ -26,8 +28,13 @@ class DecoderAnswer;
 // through ZuOutsideImageSession.
 //
 // The budget follows processor time, not the clock: a busy computer makes a read slower, never
-// refused. Asynchronous on the thread that owns the object (finished() when done), or synchronous
-// through load(), which a worker thread may call with a flag that cancels it.
+// refused. A read that uses no processor time at all for a long time (a file on a share whose
+// server went away) is refused by name ("... its read made no progress for 30 s",
+// DecoderProgress). Asynchronous on the thread that owns the object (finished() when done), or
+// synchronous through load(), which a worker thread may call with a flag that cancels it.
+//
+// The file's name goes to the decoder as the bytes the system names it with (ZuFileName), in the
+// decoder's session form, so that a name that is no text is read as the file it names.
 class PIXWRIGHT_EXPORT ZuOutsideImageFile : public QObject
 {
     Q_OBJECT
@@ -46,8 +53,12 @@ public:
     // The same for a caller that needs the answer at once: on the application's thread it waits in
     // a local event loop with the wait cursor shown, so that the window goes on (callers re-check
     // what they hold after it); the application's quitting ends that wait and the read at once
-    // (then an Error). Elsewhere as load().
+    // (then an Error), and so does cancelWaiting() for its path. Elsewhere as load().
     static ZuAppStatus loadWaiting(const QString& path, ZuImage& image, ZuImageFileInfo* info = nullptr);
+    // Ends the reads of path that loadWaiting() waits for on the application's thread (each then
+    // returns that it was cancelled): the operator went on to something else meanwhile. True when
+    // there was one.
+    static bool cancelWaiting(const QString& path);
 
     // Starts reading path, cancelling a read under way (whose finished() then never comes).
     void start(const QString& path, const ZuImageDecodeBudget& budget = ZuImageDecodeBudget());
@@ -70,6 +81,9 @@ public:
     static void setTranslation(const QString& qmPath);
     // The bytes of that translation, empty for none.
     static QByteArray translationBytes();
+    // How long a read may use no processor time before it is refused (DecoderProgress); 0 restores
+    // the program's own, for tests that watch a read held for ever.
+    static void setStallLimitMs(qint64 limitMs);
 
 signals:
     void finished();
@@ -79,6 +93,8 @@ private:
     void processEnded(int exitCode, QProcess::ExitStatus exitStatus);
     void processFailed(QProcess::ProcessError error);
     void finish(const ZuAppStatus& status);
+    // Refuses the read once its decoder stopped getting on with it.
+    void checkProgress();
     void endProcess();
     // After finished(): the image into image and info, or the refusal.
     ZuAppStatus handOver(ZuImage& image, ZuImageFileInfo* info);
@@ -86,6 +102,8 @@ private:
     QString m_path;
     QProcess* m_process = nullptr;
     std::unique_ptr<DecoderAnswer> m_answer;
+    std::unique_ptr<DecoderProgress> m_progress;
+    QTimer* m_progressLooks = nullptr;
     ZuAppStatus m_status;
     ZuImage m_image;
     ZuImageFileInfo m_info;

@@ -17,7 +17,8 @@ class QProcess;
 // in a decoder process, each file under the budget of the image it declares, refused by name past
 // it, but in one process for many files (OrvantaImageDecoder --session), since starting one per
 // file costs more than reading a tile. A file that ends the process (past its processor time, a
-// crash) is refused and the next file starts a new one.
+// crash, a read that made no progress for a long time) is refused and the next file starts a new
+// one. Names go to the decoder as the bytes the system names the files with (ZuFileName).
 //
 // Synchronous, for one worker thread, which creates, uses and deletes it: load() waits for the
 // answer, looking at its stop flag every twentieth of a second; end() and the destructor end the

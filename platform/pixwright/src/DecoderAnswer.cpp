@@ -79,6 +79,14 @@ ZuAppStatus DecoderAnswer::cancelled() const
                        kSource);
 }
 
+ZuAppStatus DecoderAnswer::stalled(qint64 limitMs) const
+{
+    // Whole seconds but for a limit a test lowered; digits Western in every language.
+    const QString seconds = QString::number(double(limitMs) / 1000.0, 'g', 3);
+    return refused(QCoreApplication::translate("ZuOutsideImageFile", "its read made no progress for %1\u00A0s")
+                       .arg(seconds));
+}
+
 ZuAppStatus DecoderAnswer::notStarted(const QString& program) const
 {
     return ZuAppStatus(ZuAppStatus::Error, -1,

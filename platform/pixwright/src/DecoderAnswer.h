@@ -32,6 +32,8 @@ public:
     ZuAppStatus refused(const QString& reason) const;
     ZuAppStatus beyondDeclared() const;
     ZuAppStatus cancelled() const;
+    // Its decoder used no processor time for that long: the read waits for something that does not come.
+    ZuAppStatus stalled(qint64 limitMs) const;
     ZuAppStatus notStarted(const QString& program) const;
 
 private:

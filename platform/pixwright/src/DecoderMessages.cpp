@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <dlfcn.h>
 #include <mutex>
 
@@ -19,8 +20,18 @@ namespace {
 Q_LOGGING_CATEGORY(decoderLines, "orvanta.decoder", QtInfoMsg)
 
 thread_local QString t_last;
-thread_local QString t_corruptJpeg;
-thread_local bool t_stopAtCorruptJpeg = false;
+thread_local QString t_missingPixels;
+thread_local bool t_decodingPixels = false;
+
+void noteMissingPixels(const QString& message)
+{
+    if (t_missingPixels.isEmpty())
+        t_missingPixels = message;
+}
+
+// What FreeImage's TIFF reader says when its library failed to decode a strip or tile, which it
+// then passes over; the library's own message comes before it where it gave one.
+const char kTiffIncomplete[] = "Image may be incomplete";
 
 void DLL_CALLCONV noteFreeImageMessage(FREE_IMAGE_FORMAT format, const char* message)
 {
@@ -28,23 +39,40 @@ void DLL_CALLCONV noteFreeImageMessage(FREE_IMAGE_FORMAT format, const char* mes
     t_last = formatName ? QStringLiteral("%1: %2").arg(QLatin1String(formatName), QString::fromUtf8(message))
                         : QString::fromUtf8(message);
     qCDebug(decoderLines).noquote() << t_last;
+    if (t_decodingPixels && format == FIF_TIFF && std::strstr(message, kTiffIncomplete))
+        noteMissingPixels(t_last);
 }
 
 // The TIFF library's handlers, as its header declares them; looked up where FreeImage loaded it.
 using TiffHandler = void (*)(const char* module, const char* format, va_list arguments);
 using SetTiffHandler = TiffHandler (*)(TiffHandler handler);
 
+// The routines that decode a strip's data ("ZIPDecode", "Fax3Decode2D", "PackBitsDecode") warn only
+// of data that does not fit the rows (a premature end of a line, a line too long, bytes discarded
+// that would overrun the rows); those that set a decoder up ("LZWPreDecode", "OJPEGSetupDecode")
+// warn of old ways of writing that they read whole.
+bool fromDecodingRoutine(const char* module)
+{
+    return module && std::strstr(module, "Decode") && !std::strstr(module, "PreDecode")
+           && !std::strstr(module, "SetupDecode");
+}
+
 void noteTiffMessage(bool isError, const char* module, const char* format, va_list arguments)
 {
     char text[1024];
     std::vsnprintf(text, sizeof(text), format, arguments);
-    const QString line = module ? QStringLiteral("TIFF: %1: %2").arg(QString::fromUtf8(module), QString::fromUtf8(text))
-                                : QStringLiteral("TIFF: %1").arg(QString::fromUtf8(text));
+    // Some routines name no module ("Using code not yet in table" of the LZW decoder).
+    const QString line = module && *module
+                             ? QStringLiteral("TIFF: %1: %2").arg(QString::fromUtf8(module), QString::fromUtf8(text))
+                             : QStringLiteral("TIFF: %1").arg(QString::fromUtf8(text));
     qCDebug(decoderLines).noquote() << line;
     // FreeImage asks for every EXIF tag it knows, and the library calls each one the directory
     // lacks an internal error: that never says anything about the file.
-    if (isError && (!module || qstrcmp(module, "TIFFFieldWithTag") != 0))
+    const bool aboutTheFile = !module || qstrcmp(module, "TIFFFieldWithTag") != 0;
+    if (isError && aboutTheFile)
         t_last = line;
+    if (t_decodingPixels && aboutTheFile && (isError || fromDecodingRoutine(module)))
+        noteMissingPixels(line);
 }
 
 void noteTiffWarning(const char* module, const char* format, va_list arguments)
@@ -89,17 +117,17 @@ std::atomic<EmitMessage> libraryEmitMessage{nullptr};
 void emitEveryMessage(j_common_ptr decoder, int level)
 {
     if (level < 0) {
-        const bool missing = meansMissingPixels(decoder->err->msg_code) && t_corruptJpeg.isEmpty();
+        const bool missing = meansMissingPixels(decoder->err->msg_code);
         if (missing || decoderLines().isDebugEnabled()) {
             char text[JMSG_LENGTH_MAX];
             (*decoder->err->format_message)(decoder, text);
             qCDebug(decoderLines).noquote() << "JPEG:" << text;
             if (missing)
-                t_corruptJpeg = QStringLiteral("JPEG: %1").arg(QString::fromUtf8(text));
+                noteMissingPixels(QStringLiteral("JPEG: %1").arg(QString::fromUtf8(text)));
         }
         // The library's own advice for an application that takes warnings for errors; FreeImage's
-        // handler tells the message and ends the load as a failure.
-        if (missing && t_stopAtCorruptJpeg)
+        // handler (or the TIFF library's) tells the message and ends the load as a failure.
+        if (missing && t_decodingPixels)
             (*decoder->err->error_exit)(decoder);
     }
     libraryEmitMessage.load()(decoder, level);
@@ -130,7 +158,7 @@ void DecoderMessages::clear()
         installTiffHandlers();
     });
     t_last.clear();
-    t_corruptJpeg.clear();
+    t_missingPixels.clear();
 }
 
 QString DecoderMessages::last()
@@ -138,17 +166,17 @@ QString DecoderMessages::last()
     return t_last;
 }
 
-QString DecoderMessages::corruptJpegData()
+QString DecoderMessages::missingPixels()
 {
-    return t_corruptJpeg;
+    return t_missingPixels;
 }
 
-DecoderMessages::StopAtCorruptJpegData::StopAtCorruptJpegData()
+DecoderMessages::DecodingPixels::DecodingPixels()
 {
-    t_stopAtCorruptJpeg = true;
+    t_decodingPixels = true;
 }
 
-DecoderMessages::StopAtCorruptJpegData::~StopAtCorruptJpegData()
+DecoderMessages::DecodingPixels::~DecodingPixels()
 {
-    t_stopAtCorruptJpeg = false;
+    t_decodingPixels = false;
 }

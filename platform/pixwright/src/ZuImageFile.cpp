@@ -6,6 +6,7 @@
 #include "JpegMarkerSegments.h"
 #include "PngImageData.h"
 #include "PngTextChunks.h"
+#include "RegularFile.h"
 #include "TiffFirstDirectory.h"
 #include "TiffImageLayout.h"
 #include "TiffLeftOutEntries.h"
@@ -380,11 +381,12 @@ ZuAppStatus ZuImageFile::loadReduced(const QString& path, ZuImage& image, int mi
 ZuAppStatus ZuImageFile::loadWithReduction(const QString& path, ZuImage& image, Info* info, int reducedSide,
                                            const DeclaredHook& beforeDecoding)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return loadFailure(ZuFileError::cannotRead(path, ZuFileError::whyUnreadable(path)));
-    FreeImageDevice device(&file);
     DecoderMessages::clear();
+    QFile file;
+    const QString unopened = RegularFile::open(path, file);
+    if (!unopened.isEmpty())
+        return loadFailure(ZuFileError::cannotRead(path, unopened));
+    FreeImageDevice device(&file);
 
     const FREE_IMAGE_FORMAT format = FreeImage_GetFileTypeFromHandle(device.io(), device.handle(), 0);
     if (format == FIF_UNKNOWN)
@@ -428,16 +430,19 @@ ZuAppStatus ZuImageFile::loadWithReduction(const QString& path, ZuImage& image, 
     device.rewind();
     // FreeImage's JPEG decoder takes the size it may reduce to in the flags' upper half.
     const int flags = loadFlags(format) | (format == FIF_JPEG && reducedSide > 0 ? reducedSide << 16 : 0);
-    const DecoderMessages::StopAtCorruptJpegData stopAtCorruptData;
-    FreeImageBitmap bitmap(FreeImage_LoadFromHandle(format, device.io(), device.handle(), flags));
+    FreeImageBitmap bitmap;
+    {
+        const DecoderMessages::DecodingPixels decoding;
+        bitmap = FreeImageBitmap(FreeImage_LoadFromHandle(format, device.io(), device.handle(), flags));
+    }
+    // Where a decoder was not stopped, it filled in what it could not decode and reported success:
+    // its own words say why the file is refused.
+    const QString missing = DecoderMessages::missingPixels();
+    if (!missing.isEmpty())
+        return ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("%1 (%2)").arg(malformedOrTruncated(path), missing),
+                           QStringLiteral("ZuImageFile::load"));
     if (!bitmap || !FreeImage_HasPixels(bitmap.get()) || device.ranOutOfData())
         return loadFailure(malformedOrTruncated(path));
-    // Where the JPEG decoder was not stopped, it filled in what it could not decode and reported
-    // success.
-    const QString corrupt = DecoderMessages::corruptJpegData();
-    if (!corrupt.isEmpty())
-        return ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("%1 (%2)").arg(malformedOrTruncated(path), corrupt),
-                           QStringLiteral("ZuImageFile::load"));
 
     Info found;
     found.format = int(format);

@@ -1,7 +1,10 @@
 #include "ZuOutsideImageFile.h"
 
 #include "DecoderAnswer.h"
+#include "DecoderProgress.h"
+#include "ZuFileName.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
@@ -12,6 +15,8 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QPointer>
+#include <QTimer>
 
 #include <csignal>
 
@@ -21,8 +26,9 @@ const char kProgramName[] = "OrvantaImageDecoder";
 
 } // namespace
 
-ZuOutsideImageFile::ZuOutsideImageFile(QObject* parent) : QObject(parent)
+ZuOutsideImageFile::ZuOutsideImageFile(QObject* parent) : QObject(parent), m_progressLooks(new QTimer(this))
 {
+    connect(m_progressLooks, &QTimer::timeout, this, &ZuOutsideImageFile::checkProgress);
     // The program ends within a moment of being asked, whatever a file makes its decoder do.
     if (QCoreApplication* application = QCoreApplication::instance())
         connect(application, &QCoreApplication::aboutToQuit, this, &ZuOutsideImageFile::cancel);
@@ -74,6 +80,11 @@ void ZuOutsideImageFile::setDecoderProgram(const QString& path)
     decoderProgramSet() = path;
 }
 
+void ZuOutsideImageFile::setStallLimitMs(qint64 limitMs)
+{
+    DecoderProgress::setStallLimitMs(limitMs);
+}
+
 void ZuOutsideImageFile::setTranslation(const QString& qmPath)
 {
     const QMutexLocker lock(&decoderProgramMutex());
@@ -108,11 +119,24 @@ void ZuOutsideImageFile::start(const QString& path, const ZuImageDecodeBudget& b
     connect(m_process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
             &ZuOutsideImageFile::processEnded);
     connect(m_process, &QProcess::errorOccurred, this, &ZuOutsideImageFile::processFailed);
-    m_process->start(decoderProgram(),
-                     QStringList{path} + decoderBudgetArguments(budget), QIODevice::ReadWrite);
+    // One file in the session form: a name is bytes there, while a command line's argument would
+    // pass through the locale's text and lose the bytes of a name that is no text.
+    m_process->start(decoderProgram(), QStringList{QStringLiteral("--session")} + decoderBudgetArguments(budget),
+                     QIODevice::ReadWrite);
     // Taken by the process as it starts; what a stand-in leaves unread goes with it.
-    m_process->write(translationBytes());
+    m_process->write(ZuImageDecoderReply::sessionBlock(translationBytes())
+                     + ZuImageDecoderReply::sessionBlock(ZuFileName::toBytes(path)));
     m_process->closeWriteChannel();
+    m_progress = std::make_unique<DecoderProgress>(m_process->processId());
+    // A thread with an event loop looks on its timer; load() looks between its waits.
+    if (QAbstractEventDispatcher::instance(thread()))
+        m_progressLooks->start(DecoderProgress::lookIntervalMs());
+}
+
+void ZuOutsideImageFile::checkProgress()
+{
+    if (m_process && m_progress && m_progress->stalled())
+        finish(m_answer->stalled(DecoderProgress::stallLimitMs()));
 }
 
 void ZuOutsideImageFile::cancel()
@@ -134,6 +158,8 @@ void ZuOutsideImageFile::endProcess()
     }
     process->deleteLater();
     m_answer.reset();
+    m_progress.reset();
+    m_progressLooks->stop();
 }
 
 void ZuOutsideImageFile::readAnswer()
@@ -192,6 +218,26 @@ private:
     bool m_shown;
 };
 
+// The reads that loadWaiting() waits for, innermost last; the application's thread alone uses it.
+QList<QPointer<ZuOutsideImageFile>>& waitedReads()
+{
+    static QList<QPointer<ZuOutsideImageFile>> reads;
+    return reads;
+}
+
+// A read in the list while its wait lasts.
+class WaitedRead
+{
+public:
+    explicit WaitedRead(ZuOutsideImageFile* read) : m_read(read) { waitedReads().append(read); }
+    ~WaitedRead() { waitedReads().removeAll(m_read); }
+    WaitedRead(const WaitedRead&) = delete;
+    WaitedRead& operator=(const WaitedRead&) = delete;
+
+private:
+    ZuOutsideImageFile* m_read;
+};
+
 } // namespace
 
 ZuAppStatus ZuOutsideImageFile::loadWaiting(const QString& path, ZuImage& image, ZuImageFileInfo* info)
@@ -203,6 +249,7 @@ ZuAppStatus ZuOutsideImageFile::loadWaiting(const QString& path, ZuImage& image,
     QEventLoop wait;
     connect(&reader, &ZuOutsideImageFile::finished, &wait, &QEventLoop::quit);
     const WaitCursor cursor;
+    const WaitedRead waited(&reader);
     reader.start(path);
     // Returns at once when the application is quitting, and when it quits meanwhile.
     wait.exec();
@@ -211,6 +258,23 @@ ZuAppStatus ZuOutsideImageFile::loadWaiting(const QString& path, ZuImage& image,
         return DecoderAnswer(path).cancelled();
     }
     return reader.handOver(image, info);
+}
+
+bool ZuOutsideImageFile::cancelWaiting(const QString& path)
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() != application->thread())
+        return false;
+    bool cancelled = false;
+    // A copy: finishing a read may run what its finished() reaches.
+    const QList<QPointer<ZuOutsideImageFile>> reads = waitedReads();
+    for (const QPointer<ZuOutsideImageFile>& read : reads) {
+        if (read && read->isRunning() && read->path() == path) {
+            read->finish(DecoderAnswer(path).cancelled());
+            cancelled = true;
+        }
+    }
+    return cancelled;
 }
 
 ZuAppStatus ZuOutsideImageFile::load(const QString& path, ZuImage& image, ZuImageFileInfo* info,
@@ -229,6 +293,7 @@ ZuAppStatus ZuOutsideImageFile::load(const QString& path, ZuImage& image, ZuImag
         if (reader.m_process && !reader.m_process->waitForReadyRead(kDecoderStopPollMs)
             && reader.m_process && reader.m_process->state() == QProcess::NotRunning)
             reader.m_process->waitForFinished(kDecoderStopPollMs);
+        reader.checkProgress();
     }
     return reader.handOver(image, info);
 }

@@ -1,12 +1,13 @@
 #include "ZuOutsideImageSession.h"
 
 #include "DecoderAnswer.h"
+#include "DecoderProgress.h"
 #include "ZuFileError.h"
+#include "ZuFileName.h"
 #include "ZuImageDecoderReply.h"
 #include "ZuOutsideImageFile.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QProcess>
 
 ZuOutsideImageSession::ZuOutsideImageSession(const ZuImageDecodeBudget& budget) : m_budget(budget) {}
@@ -53,7 +54,7 @@ ZuAppStatus ZuOutsideImageSession::load(const QString& path, ZuImage& image, ZuI
                                         const std::atomic_bool* stop)
 {
     DecoderAnswer answer(path);
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = ZuFileName::toBytes(path);
     if (name.isEmpty() || name.size() > ZuImageDecoderReply::kMaxPathBytes)
         return ZuAppStatus(ZuAppStatus::Error, -1,
                            ZuFileError::cannotRead(path, QCoreApplication::translate("ZuFileError",
@@ -62,6 +63,7 @@ ZuAppStatus ZuOutsideImageSession::load(const QString& path, ZuImage& image, ZuI
     if (!ready())
         return answer.notStarted(ZuOutsideImageFile::decoderProgram());
     m_process->write(ZuImageDecoderReply::sessionBlock(name));
+    DecoderProgress progress(m_process->processId());
     ZuImageFileInfo read;
     // The process's bytes and its end come from within its waits, on this thread.
     for (;;) {
@@ -79,6 +81,10 @@ ZuAppStatus ZuOutsideImageSession::load(const QString& path, ZuImage& image, ZuI
             const ZuAppStatus ended = answer.endedBy(m_process->exitCode(), m_process->exitStatus());
             end();
             return ended.isError() ? ended : answer.result(image, read);
+        }
+        if (progress.stalled()) {
+            end();
+            return answer.stalled(DecoderProgress::stallLimitMs());
         }
         m_process->waitForReadyRead(kDecoderStopPollMs);
     }

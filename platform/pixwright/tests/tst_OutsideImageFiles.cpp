@@ -4,15 +4,21 @@
 #include "ZuImage.h"
 #include "ZuImageDecoderReply.h"
 #include "ZuImageFile.h"
+#include "ZuDisplayText.h"
+#include "ZuFileError.h"
+#include "ZuFileName.h"
 #include "support/ImageFileFixtures.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 // Files from outside are decoded in a process of their own under a budget of processor time and
 // memory that follows the image they declare: a file that passes every check of what is known
@@ -163,6 +169,118 @@ private slots:
         QVERIFY(status.isError());
         QVERIFY2(status.getMessage().contains(name), qPrintable(status.getMessage()));
         QVERIFY(image.isNull());
+    }
+
+    // A path is opened once, without waiting, and only a file's bytes are read: what the load opens
+    // is what it checks. A named pipe, which a file may be renamed to at any moment, kept the open
+    // waiting for a writer for ever; a device's bytes never end.
+    void onlyAFilesBytesAreRead_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("reason");
+        const QString pipe = m_dir.filePath(QStringLiteral("swapped.png"));
+        QFile::remove(pipe);
+        QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+        QTest::newRow("a named pipe") << pipe << "the file cannot be read";
+        QTest::newRow("a device") << "/dev/zero"
+                                  << "the file cannot be read";
+        QTest::newRow("a folder") << m_dir.path() << "it is a folder";
+    }
+
+    void onlyAFilesBytesAreRead()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, reason);
+        // In this process, on a thread of its own: a load that waits for a writer is told apart
+        // from one that answers, and then let go by one.
+        std::atomic_bool returned{false};
+        ZuAppStatus status;
+        std::thread load([&] {
+            ZuImage image;
+            status = ZuImageFile::load(path, image);
+            returned = true;
+        });
+        const bool answered = QTest::qWaitFor([&returned] { return returned.load(); }, 60000);
+        if (!answered) {
+            const int writer = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0)
+                ::close(writer);
+        }
+        load.join();
+        QVERIFY2(answered, "the load waited for a writer");
+        QCOMPARE(status.getMessage(), ZuFileError::cannotRead(path, reason));
+    }
+
+    // A read that uses no processor time at all for the stall limit (a file on a share whose server
+    // went away) is refused by name, through one decoder and in a session; here a stand-in that
+    // waits for ever under a limit lowered to two seconds.
+    void aReadWithoutProgressIsRefused()
+    {
+        const QString program = writtenFile(m_dir.filePath(QStringLiteral("stalled.sh")),
+                                            "#!/bin/sh\nprintf ORVIMGD1\nexec sleep 1000\n");
+        QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        ZuOutsideImageFile::setDecoderProgram(program);
+        ZuOutsideImageFile::setStallLimitMs(2000);
+        // A bound only to tell a refusal from a read held for ever.
+        std::atomic_bool stop{false};
+        QTimer::singleShot(60000, [&stop] { stop = true; });
+        ZuAppStatus one;
+        ZuAppStatus inSession;
+        std::thread reader([&] {
+            ZuImage image;
+            one = ZuOutsideImageFile::load(m_dir.filePath(QStringLiteral("held.png")), image, nullptr,
+                                           ZuImageDecodeBudget(), &stop);
+            ZuOutsideImageSession session;
+            inSession = session.load(m_dir.filePath(QStringLiteral("held.tif")), image, nullptr, &stop);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(inSession.isError() || stop, 70000);
+        reader.join();
+        ZuOutsideImageFile::setStallLimitMs(0);
+        ZuOutsideImageFile::setDecoderProgram(QString());
+        for (const auto& [status, name] : {std::make_pair(one, "held.png"), std::make_pair(inSession, "held.tif")})
+            QVERIFY2(status.getMessage().contains(QLatin1String(name))
+                         && status.getMessage().contains(QStringLiteral("its read made no progress for 2\u00A0s")),
+                     qPrintable(status.getMessage()));
+    }
+
+    // A file named with bytes that are no text is read as the file it is, in this process, through
+    // one decoder and in a session, or refused for what it holds; never "does not exist".
+    void aNameThatIsNoTextNamesItsFile()
+    {
+        const QByteArray folder = QFile::encodeName(m_dir.path());
+        const QString good = ZuFileName::fromBytes(folder + "/caf\xE9\xFF.png");
+        const QString cut = ZuFileName::fromBytes(folder + "/cut\xE9\xFF.png");
+        const ZuImage picture = patterned(41, 23, 3, ZuImage::Depth8);
+        const QString plain = m_dir.filePath(QStringLiteral("plain.png"));
+        QVERIFY(ZuImageFile::save(picture, plain).isOk());
+        const QByteArray bytes = fileBytes(plain);
+        for (const auto& [name, content] : {std::make_pair(good, bytes), std::make_pair(cut, bytes.left(bytes.size() / 2))}) {
+            const int fd = ::open(ZuFileName::toBytes(name).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::write(fd, content.constData(), size_t(content.size())), ssize_t(content.size()));
+            ::close(fd);
+        }
+        ZuImage inProcess;
+        ZuImage outside;
+        ZuImage fromSession;
+        ZuOutsideImageSession session;
+        QVERIFY(ZuImageFile::load(good, inProcess).isOk());
+        const ZuAppStatus read = ZuOutsideImageFile::load(good, outside);
+        QVERIFY2(read.isOk(), qPrintable(read.getMessage()));
+        const ZuAppStatus served = session.load(good, fromSession);
+        QVERIFY2(served.isOk(), qPrintable(served.getMessage()));
+        QVERIFY(samePixels(inProcess, picture) && samePixels(outside, picture) && samePixels(fromSession, picture));
+
+        // Refused for what it holds, the name shown as it can be.
+        const QString shown = QStringLiteral("cut\uFFFD\uFFFD.png is malformed or truncated");
+        ZuImage image;
+        for (const ZuAppStatus& refused : {ZuImageFile::load(cut, image), ZuOutsideImageFile::load(cut, image),
+                                           session.load(cut, image)})
+            QVERIFY2(refused.isError() && ZuDisplayText::plain(refused.getMessage()).contains(shown),
+                     qPrintable(refused.getMessage()));
+        // Qt lists such names with replacement characters and could not remove them with the folder.
+        for (const QString& name : {good, cut})
+            QCOMPARE(::unlink(ZuFileName::toBytes(name).constData()), 0);
     }
 
     // A file that passes today's checks but costs more processor time than the budget of its

@@ -143,7 +143,16 @@ void DvImgDispatcher::feedRecording(ZuImage& frame)
         m_firstRecordedUs = frame.getTimestampUs();
     if (m_feed.mode == 1 && m_feed.writer && m_feed.frameRate > 0.0f) {
         const qint64 durationUs = qint64(double(kMicrosecondsPerSecond) / double(m_feed.frameRate));
-        m_feed.writer->addFrame(&frame, frame.getTimestampUs() - m_firstRecordedUs, durationUs);
+        const ZuAppStatus added = m_feed.writer->addFrame(&frame, frame.getTimestampUs() - m_firstRecordedUs, durationUs);
+        if (added.getCode() == iZuVideoWriter::kDiskFullCode) {
+            // The disk keeps only the room to finish the file: the recording ends here, and the
+            // driver finishes it. Posted, so the driver is no longer fed when it hears it.
+            m_feed = RecordingFeed();
+            DvPlineCamera* camera = m_camera;
+            QMetaObject::invokeMethod(
+                camera, [camera, added] { camera->endRecordingOnFullDisk(added); }, Qt::QueuedConnection);
+            return;
+        }
     }
     ++m_recordedFrames;
 }

@@ -154,6 +154,13 @@ DvPlineCamera::~DvPlineCamera()
     if (m_writerWatcher)
         m_writerWatcher->waitForFinished();
     delete m_writerWatcher;
+    // A recording still open when the driver goes (released with the device library, whoever
+    // ended it) is finished with what it has: no frame reaches it any more.
+    if (m_recordingFile) {
+        const ZuAppStatus finished = m_recordingFile->finish();
+        if (!finished.isOk())
+            finished.logStatus();
+    }
 }
 
 void DvPlineCamera::prepareEnumeration()

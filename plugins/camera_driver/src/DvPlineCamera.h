@@ -93,6 +93,9 @@ public:
     ZuAppStatus initializeVideoWriter(const QString& file, double fps);
     // On a pool thread, while the feed is ended: completes the file.
     ZuAppStatus finishVideoWriterInThreadPool();
+    // The writer refused a frame for a full disk (`why`, kDiskFullCode): the recording ends, what
+    // it has is finished, and the device library hears it as the end of a background recording.
+    void endRecordingOnFullDisk(const ZuAppStatus& why);
     // 0 none, 1 a video file through the video writer.
     int getRecordingMode() const { return m_recordingMode; }
     float getRecordingFrameRate() const { return m_recordingFrameRate; }

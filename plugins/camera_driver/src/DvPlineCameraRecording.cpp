@@ -146,6 +146,18 @@ bool DvPlineCamera::finishRecording()
     return true;
 }
 
+void DvPlineCamera::endRecordingOnFullDisk(const ZuAppStatus& why)
+{
+    const int device = m_activeDevice;
+    const QPointer<DvPlineCamera> self(this);
+    if (!finishRecording() || !self)
+        return;
+    why.logStatus();
+    if (device == m_activeDevice)
+        setState(device, stateOf(device) & ~CamStateTransfer);
+    emit signalPhotoDeviceBckgrRecStatus(100, 0, why);
+}
+
 ZuAppStatus DvPlineCamera::finishVideoWriterInThreadPool()
 {
     ZuAppStatus status;

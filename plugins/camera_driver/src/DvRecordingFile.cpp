@@ -13,7 +13,7 @@ ZuAppStatus DvRecordingFile::finish()
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_finished) {
-        m_status = m_writer ? m_writer->finish(0) : ZuAppStatus();
+        m_status = m_writer ? m_writer->finish(iZuVideoWriter::kFinishWhatFits) : ZuAppStatus();
         m_finished = true;
     }
     return m_status;

@@ -437,6 +437,9 @@ void SimCameraDriver::handleReport(const SimCameraReportEvent& report)
     case SimCameraReportEvent::RecordingFramesTaken:
         handleRecordingReport(report);
         return;
+    case SimCameraReportEvent::RecordingDiskFull:
+        endLiveRecordingOnFullDisk();
+        return;
     }
 }
 

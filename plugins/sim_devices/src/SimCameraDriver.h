@@ -127,6 +127,9 @@ private:
     ZuAppStatus initializeVideoWriter(double framesPerSecond, bool slowMotion);
     bool beginRecording(bool slowMotion);
     void finishLiveRecording();
+    // The live recording met a full disk: it ends, what it has is finished, and the device library
+    // hears it as the end of a background recording whose status says why (kDiskFullCode).
+    void endLiveRecordingOnFullDisk();
     void finishBackgroundRecording(bool report);
     ZuAppStatus finishRecorder(bool waitHere);
     void recordingFinished(const ZuAppStatus& status, bool report);

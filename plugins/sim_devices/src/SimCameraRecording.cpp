@@ -163,6 +163,17 @@ void SimCameraDriver::finishLiveRecording()
     finishRecorder(true);
 }
 
+void SimCameraDriver::endLiveRecordingOnFullDisk()
+{
+    if (!m_recorder || m_backgroundRecording)
+        return;
+    m_worker->setRecorder(nullptr);
+    const ZuAppStatus status = finishRecorder(true);
+    // A finish that failed besides has been told already (recordingFinished).
+    emit signalPhotoDeviceBckgrRecStatus(100, 0,
+                                         status.getCode() == iZuVideoWriter::kDiskFullCode ? status : ZuAppStatus());
+}
+
 void SimCameraDriver::finishBackgroundRecording(bool report)
 {
     m_worker->stopBackgroundRecording(m_backgroundTag);
@@ -219,7 +230,8 @@ void SimCameraDriver::recordingFinished(const ZuAppStatus& status, bool report)
         emit signalPhotoDeviceBckgrRecStatus(status.isOk() ? 100 : 99, 0, status);
         return;
     }
-    if (!status.isOk()) {
+    // A full disk's end is told by the one who ended the recording for it.
+    if (!status.isOk() && status.getCode() != iZuVideoWriter::kDiskFullCode) {
         // A recording that failed or lost frames is never passed over in silence.
         ZuAppStatus shown = status;
         shown.setPreferredDestination(ZuAppStatus::DestDialog | ZuAppStatus::DestLogFile);

@@ -299,8 +299,11 @@ void SimCameraWorker::produceLiveFrame(std::unique_lock<std::mutex>& lock)
                 std::lock_guard<std::mutex> relock(m_mutex);
                 recorder = m_recorder;
             }
-            if (recorder)
+            if (recorder) {
                 recorder->offerLive(*frame, captureUs);
+                if (recorder->takeDiskFull())
+                    post(new SimCameraReportEvent(SimCameraReportEvent::RecordingDiskFull, 0, 0));
+            }
         }
         lock.lock();
         if (!m_live || m_liveGeneration != generation)
@@ -430,6 +433,9 @@ void SimCameraWorker::runBackgroundRecording(const SimBackgroundRecording& recor
                 recording.recorder->offerInOrder(std::move(frame), qint64(k * 1e6 / recording.fileFramesPerSecond));
         }
         lock.lock();
+        // A full disk ends the recording with the frames before; its end reports why.
+        if (recording.recorder->takeDiskFull())
+            break;
         if (!status.isOk()) {
             status.logStatus();
             break;

@@ -22,8 +22,10 @@ class SimCameraReportEvent : public QEvent
 {
 public:
     // RecordingProgress: frames of a background recording taken so far (the value), its tag;
-    // RecordingFramesTaken: the background recording has taken all its frames (or was stopped).
-    enum Kind { ExposureChanged, FrameRateMeasured, TransferProgress, RecordingProgress, RecordingFramesTaken };
+    // RecordingFramesTaken: the background recording has taken all its frames (or was stopped, or
+    // met a full disk); RecordingDiskFull: the live recording met a full disk.
+    enum Kind { ExposureChanged, FrameRateMeasured, TransferProgress, RecordingProgress, RecordingFramesTaken,
+                RecordingDiskFull };
     // A type of its own, registered with Qt so that it meets none of the system's event numbers.
     static QEvent::Type eventType();
 

@@ -36,7 +36,7 @@ SimVideoRecorder::~SimVideoRecorder()
 
 bool SimVideoRecorder::offerLive(const ZuImage& frame, qint64 captureUs)
 {
-    if (m_finishing)
+    if (m_finishing || m_diskFull)
         return false;
     if (m_firstCaptureUs < 0)
         m_firstCaptureUs = captureUs;
@@ -60,7 +60,7 @@ bool SimVideoRecorder::offerLive(const ZuImage& frame, qint64 captureUs)
 
 bool SimVideoRecorder::offerInOrder(std::unique_ptr<ZuImage> frame, qint64 timeUs)
 {
-    if (m_finishing || !frame)
+    if (m_finishing || m_diskFull || !frame)
         return false;
     ++m_taken;
     auto* entry = new Entry{std::move(*frame), timeUs};
@@ -86,7 +86,14 @@ void SimVideoRecorder::run()
             ++m_written;
         else
             m_writeFailure = status;
+        if (status.getCode() == iZuVideoWriter::kDiskFullCode)
+            m_diskFull = true;
     }
+}
+
+bool SimVideoRecorder::takeDiskFull()
+{
+    return m_diskFull && !m_diskFullTaken.exchange(true);
 }
 
 ZuAppStatus SimVideoRecorder::finish()
@@ -107,7 +114,14 @@ ZuAppStatus SimVideoRecorder::finishOnce()
     m_queue.push(nullptr, -1);
     m_queue.blockPush(true);
     m_thread.join();
-    const ZuAppStatus finished = m_writer->finish(0);
+    const ZuAppStatus finished = m_writer->finish(iZuVideoWriter::kFinishWhatFits);
+    if (m_diskFull) {
+        // What was recorded until the disk was full is complete; the refusal says why it ended.
+        m_fileComplete = finished.isOk();
+        return finished.isOk() ? m_writeFailure
+                               : ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("The recording of %1 failed").arg(m_file),
+                                             QString::fromLatin1(kVideoRecorderSource), finished);
+    }
     m_fileComplete = m_writeFailure.isOk() && finished.isOk();
     if (!m_writeFailure.isOk())
         return ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("The recording of %1 failed").arg(m_file),

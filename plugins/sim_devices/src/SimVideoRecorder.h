@@ -26,6 +26,10 @@ class iZuVideoWriter;
 // A recording needs no screen: when the program has to end at once (ZuPendingWrite), the file is
 // completed with the frames taken so far, as when the camera's own end finishes it. Whoever
 // finishes first does the work; every later finish() waits for it and gets its outcome.
+//
+// A full disk ends the recording, not the file: once the writer refuses a frame for it, no more
+// are taken (takeDiskFull() says so once, for the camera to end the recording), and finish()
+// completes the file with the frames before, reporting the refusal (kDiskFullCode) as its status.
 class SimVideoRecorder
 {
 public:
@@ -44,6 +48,9 @@ public:
     bool offerInOrder(std::unique_ptr<ZuImage> frame, qint64 timeUs);
 
     ZuAppStatus finish();
+
+    // True once, after the writer refused a frame for a full disk.
+    bool takeDiskFull();
 
     quint64 framesTaken() const { return m_taken; }
     quint64 framesWritten() const { return m_written; }
@@ -69,6 +76,8 @@ private:
     std::atomic<quint64> m_written{0};
     std::atomic<quint64> m_dropped{0};
     std::atomic<bool> m_finishing{false};
+    std::atomic<bool> m_diskFull{false};
+    std::atomic<bool> m_diskFullTaken{false};
     ZuAppStatus m_writeFailure;
     std::thread m_thread;
     std::mutex m_finishMutex;

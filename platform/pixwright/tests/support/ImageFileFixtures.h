@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QPair>
 #include <QString>
 #include <QVector>
 #include <QtEndian>
@@ -74,6 +75,89 @@ inline QByteArray tiffDirectory(QVector<TiffEntry> entries, quint32 next = 0)
 inline QByteArray tiffHead(const QVector<TiffEntry>& entries)
 {
     return QByteArray("II*\0\x08\0\0\0", 8) + tiffDirectory(entries);
+}
+
+// Values of entries of tiffOfOneStrip() that stand for where its strip, or the further values
+// given, lie in the file.
+constexpr quint32 kTiffStripAt = 0xFFFFFFFF;
+constexpr quint32 kTiffValuesAt = 0xFFFFFFFE;
+
+// A classic little-endian TIFF of one strip holding the bytes given: its directory of the entries
+// (those of the strip's offset and length added), the further values some of them point to
+// (kTiffValuesAt), then the strip (kTiffStripAt).
+inline QByteArray tiffOfOneStrip(QVector<TiffEntry> entries, const QByteArray& strip,
+                                 const QByteArray& values = QByteArray())
+{
+    entries += {{273, 4, 1, kTiffStripAt}, {279, 4, 1, quint32(strip.size())}};
+    const quint32 valuesAt = tiffDataStart(entries.size());
+    const quint32 stripAt = valuesAt + quint32(values.size());
+    for (TiffEntry& entry : entries)
+        entry[3] = entry[3] == kTiffStripAt ? stripAt : entry[3] == kTiffValuesAt ? valuesAt : entry[3];
+    return tiffHead(entries) + values + strip;
+}
+
+// Where an entry of a classic little-endian TIFF's first directory lies in the file, -1 for none.
+inline int tiffEntryAt(const QByteArray& tiff, quint16 tag)
+{
+    const auto* bytes = reinterpret_cast<const uchar*>(tiff.constData());
+    const quint32 directory = qFromLittleEndian<quint32>(bytes + 4);
+    const int count = qFromLittleEndian<quint16>(bytes + directory);
+    for (int i = 0; i < count; ++i) {
+        const int at = int(directory) + 2 + 12 * i;
+        if (qFromLittleEndian<quint16>(bytes + at) == tag)
+            return at;
+    }
+    return -1;
+}
+
+// Where the value of index of an entry (SHORT or LONG) lies in the file.
+inline int tiffValueAt(const QByteArray& tiff, int entryAt, int index)
+{
+    const auto* bytes = reinterpret_cast<const uchar*>(tiff.constData());
+    const int size = qFromLittleEndian<quint16>(bytes + entryAt + 2) == 3 ? 2 : 4;
+    const quint32 count = qFromLittleEndian<quint32>(bytes + entryAt + 4);
+    const int first = count * size <= 4 ? entryAt + 8 : int(qFromLittleEndian<quint32>(bytes + entryAt + 8));
+    return first + index * size;
+}
+
+inline quint32 tiffValue(const QByteArray& tiff, quint16 tag, int index)
+{
+    const int entryAt = tiffEntryAt(tiff, tag);
+    const auto* bytes = reinterpret_cast<const uchar*>(tiff.constData());
+    const int at = tiffValueAt(tiff, entryAt, index);
+    return qFromLittleEndian<quint16>(bytes + entryAt + 2) == 3 ? qFromLittleEndian<quint16>(bytes + at)
+                                                                 : qFromLittleEndian<quint32>(bytes + at);
+}
+
+// The first strip (or tile) of a classic little-endian TIFF as a writer made it: where its data
+// starts and how long it is.
+inline QPair<int, int> tiffFirstStrip(const QByteArray& tiff)
+{
+    const bool tiled = tiffEntryAt(tiff, 324) >= 0;
+    return {int(tiffValue(tiff, tiled ? 324 : 273, 0)), int(tiffValue(tiff, tiled ? 325 : 279, 0))};
+}
+
+// The TIFF with its first strip's length as given: the strip ends there, whatever follows it.
+inline QByteArray withFirstStripLength(QByteArray tiff, quint32 length)
+{
+    const int entryAt = tiffEntryAt(tiff, tiffEntryAt(tiff, 324) >= 0 ? 325 : 279);
+    const int at = tiffValueAt(tiff, entryAt, 0);
+    if (qFromLittleEndian<quint16>(reinterpret_cast<const uchar*>(tiff.constData()) + entryAt + 2) == 3)
+        qToLittleEndian(quint16(length), tiff.data() + at);
+    else
+        qToLittleEndian(length, tiff.data() + at);
+    return tiff;
+}
+
+// The bytes with those from `from` on, `length` of them, replaced by a pseudo-random sequence.
+inline QByteArray withGarbage(QByteArray bytes, int from, int length)
+{
+    quint32 state = 12345;
+    for (int i = from; i < from + length && i < bytes.size(); ++i) {
+        state = state * 1103515245u + 12345u;
+        bytes[i] = char(state >> 16);
+    }
+    return bytes;
 }
 
 // A progressive JPEG with its last scan (the finest detail, refined) sent again until it has that

@@ -1,0 +1,175 @@
+// A recording with either camera onto a disk that fills (a small file system of the test's own,
+// PrivateTmpfs): the recording ends there by itself, its file is finished with what was recorded,
+// a playable mp4 under its name with nothing hidden beside it, and the operator is told in a box
+// that the disk is full and which file keeps the recording.
+#include "DvServerProcess.h"
+#include "EndOfRunChecks.h"
+#include "PrivateTmpfs.h"
+#include "SimProgramEnvironment.h"
+#include "TaCameraHandler.h"
+#include "TaDeviceSetManager.h"
+#include "TaGuiMainWindow.h"
+#include "TaQuestionBox.h"
+#include "TaToolBase.h"
+#include "TaVideoRecording.h"
+#include "VideoMode.h"
+#include "ZuAppSettings.h"
+#include "ZuDeviceDirector.h"
+#include "ZuFileError.h"
+#include "ZuPhotoDevice.h"
+#include "ZuSignalCenter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace {
+
+const QString kLocalCamera = QStringLiteral("Simulated Camera");
+const QString kNetworkCamera = QStringLiteral("NetworkCam:127.0.0.1");
+constexpr qint64 kDiskBytes = 48 * 1024 * 1024;
+// What the recording finds free: more than its writer keeps for the finish at the profile's bit
+// rate, so that it begins, and little enough to fill within seconds.
+constexpr qint64 kFreeBytes = 10 * 1024 * 1024;
+constexpr int kLiveMs = 60000;
+// Until the disk is full; generous for a loaded computer.
+constexpr int kFullMs = 180000;
+
+// The mount point and why it could not be had (empty when it could).
+QString s_disk;
+QString s_noDisk;
+
+TaDeviceSetManager* manager()
+{
+    return TaDeviceSetManager::getInstance();
+}
+
+bool liveOn(const QString& camera)
+{
+    const ZuPhotoDevice* active = manager()->getActiveCamera();
+    return active && active->getName() == camera && manager()->getCameraParam(4).toInt() == 1;
+}
+
+} // namespace
+
+class TestRecordingOntoFullDisk : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dataDir;
+    QTemporaryDir m_noTools;
+    DvServerProcess m_server{QStringLiteral(ORVANTA_SERVER)};
+    TaGuiMainWindow* m_window = nullptr;
+    QStringList m_boxes;
+
+    TaCameraHandler* handler() const { return m_window->cameraHandler(); }
+
+private slots:
+    void initTestCase()
+    {
+        if (!s_noDisk.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no file system of the test's own: ") + s_noDisk));
+        QVERIFY(m_dataDir.isValid() && m_noTools.isValid() && m_server.isValid());
+        setUpSimProgramEnvironment(m_dataDir.path(), m_noTools.path());
+        ZuAppSettings::setValue("MediaPath", s_disk);
+        ZuAppSettings::setValue("ST_VideoFormat", "mp4");
+        ZuAppSettings::setValue("ST_AutoSave", 1);
+        ZuAppSettings::setValue("ST_ShowImage", false);
+        ZuAppSettings::beginGroup(QStringLiteral("NetworkCamera"));
+        ZuAppSettings::setValue(QStringLiteral("Network"), QStringLiteral("lo"));
+        ZuAppSettings::endGroup();
+        TaQuestionBox::setAnswerer([this](const TaQuestionBox::Question& question) {
+            m_boxes << question.title + QStringLiteral(": ") + question.text;
+            return QMessageBox::Ok;
+        });
+        // What the clip-export plug-in answers: the program records mp4 files.
+        connect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalGetVideoRecordExtensions, this,
+                [](QStringList& extensions) {
+                    if (!extensions.contains(QStringLiteral("mp4")))
+                        extensions << QStringLiteral("mp4");
+                });
+        QVERIFY2(m_server.start(), qPrintable(m_server.failure()));
+        m_window = new TaGuiMainWindow(nullptr, nullptr, Qt::Window);
+        m_window->resize(1280, 800);
+        m_window->show();
+        emit ZuSignalCenter::getInstance()->signalPluginsLoaded();
+        QTRY_VERIFY_WITH_TIMEOUT(liveOn(kLocalCamera), kLiveMs);
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_window) {
+            m_window->close();
+            delete m_window;
+        }
+        m_server.stop();
+    }
+
+    void theRecordingEndsAndIsKept_data()
+    {
+        QTest::addColumn<QString>("camera");
+        QTest::newRow("simulated camera") << kLocalCamera;
+        QTest::newRow("network camera") << kNetworkCamera;
+    }
+    void theRecordingEndsAndIsKept()
+    {
+        QFETCH(QString, camera);
+        // An empty disk with a filler that leaves kFreeBytes.
+        const QDir disk(s_disk);
+        for (const QString& file : disk.entryList(QDir::Files | QDir::Hidden))
+            QVERIFY(QFile::remove(disk.filePath(file)));
+        QVERIFY(PrivateTmpfs::fill(disk.filePath(QStringLiteral(".filler")), kDiskBytes - kFreeBytes));
+        if (!liveOn(camera)) {
+            // Discovery has heard the camera server.
+            QTRY_VERIFY_WITH_TIMEOUT(ZuDeviceDirector::getInstance()->getPhotoDevice(camera), kLiveMs);
+            QVERIFY(manager()->activateDeviceSet(camera).isOk());
+            QVERIFY(manager()->startLiveVideo(true).isOk());
+            QTRY_VERIFY_WITH_TIMEOUT(liveOn(camera), kLiveMs);
+        }
+        m_boxes.clear();
+        TaToolBase* videoTool = handler()->videoMode()->tool();
+        QTRY_VERIFY_WITH_TIMEOUT(videoTool->isEnabled(), kLiveMs);
+        videoTool->slotActivate(true);
+        QTRY_VERIFY_WITH_TIMEOUT(handler()->currentMode() == 2 && liveOn(camera), kLiveMs);
+        m_window->getLiveButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(handler()->recording()->isRecording(), kLiveMs);
+        QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join(QLatin1Char('\n'))));
+
+        // It ends by itself once the disk keeps only what finishing the file takes.
+        QTRY_VERIFY_WITH_TIMEOUT(!handler()->recording()->isRecording(), kFullMs);
+        QStringList videos = disk.entryList({QStringLiteral("*.mp4")}, QDir::Files);
+        QVERIFY2(videos.size() == 1, qPrintable(EndOfRunChecks::filesIn(s_disk).join(QLatin1Char(' ')) + QLatin1Char('\n')
+                                                + m_boxes.join(QLatin1Char('\n'))));
+        const QString video = disk.filePath(videos.first());
+        QCOMPARE(EndOfRunChecks::filesIn(s_disk), (QStringList{QStringLiteral(".filler"), videos.first()}));
+        EndOfRunChecks::verifyPlayable(video);
+        QTRY_COMPARE_WITH_TIMEOUT(m_boxes.size(), 1, kLiveMs);
+        QVERIFY2(m_boxes.first().contains(ZuFileError::reason(ENOSPC)) && m_boxes.first().contains(video),
+                 qPrintable(m_boxes.first()));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    // Before any thread: a process with threads cannot have a namespace of its own.
+    QByteArray folder = QDir::tempPath().toLocal8Bit() + "/full-disk-XXXXXX";
+    if (::mkdtemp(folder.data())) {
+        s_disk = QString::fromLocal8Bit(folder);
+        s_noDisk = PrivateTmpfs::mount(s_disk, kDiskBytes);
+    } else {
+        s_noDisk = QStringLiteral("no folder to mount it on");
+    }
+    QApplication application(argc, argv);
+    TestRecordingOntoFullDisk test;
+    const int result = QTest::qExec(&test, argc, argv);
+    QDir().rmdir(s_disk);
+    return result;
+}
+
+#include "tst_RecordingOntoFullDisk.moc"

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QtTest>
+
+// What the tests of the program's end look at: the files the program left in its media folder,
+// whether a video decodes whole, and the last line the program said.
+namespace EndOfRunChecks {
+
+constexpr int kToolMs = 120000;
+
+// The last line of a text (standard error, a log).
+inline QString lastLine(const QString& text)
+{
+    const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return lines.isEmpty() ? QString() : lines.last();
+}
+
+inline QString fileText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Every file in the folder and below it, hidden ones too, relative to it, sorted.
+inline QStringList filesIn(const QString& folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+// The largest temporary file being written in the folder or below it (a recording under way).
+inline qint64 bytesUnderWay(const QString& folder)
+{
+    qint64 bytes = 0;
+    for (const QString& file : filesIn(folder)) {
+        if (file.contains(QStringLiteral(".tmp-")))
+            bytes = qMax(bytes, QFileInfo(QDir(folder).filePath(file)).size());
+    }
+    return bytes;
+}
+
+// The file decodes from its first byte to its last without an error (FFmpeg's own reader).
+inline void verifyDecodesWhole(const QString& path)
+{
+    const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    QVERIFY2(!ffmpeg.isEmpty(), "ffmpeg is not installed (scripts/common.sh installs it)");
+    QProcess decoder;
+    decoder.setProcessChannelMode(QProcess::MergedChannels);
+    decoder.start(ffmpeg, {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"),
+                           path, QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
+    QVERIFY(decoder.waitForFinished(kToolMs));
+    const QString errors = QString::fromLocal8Bit(decoder.readAll());
+    QVERIFY2(decoder.exitStatus() == QProcess::NormalExit && decoder.exitCode() == 0 && errors.trimmed().isEmpty(),
+             qPrintable(path + QStringLiteral(": ") + errors));
+}
+
+// The video frames of a video file, as FFmpeg counts them by reading every packet; -1 when it
+// cannot.
+inline int videoFrames(const QString& path)
+{
+    QProcess probe;
+    probe.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
+                                            QStringLiteral("-select_streams"), QStringLiteral("v:0"), QStringLiteral("-show_entries"),
+                                            QStringLiteral("stream=nb_read_frames"), QStringLiteral("-of"),
+                                            QStringLiteral("csv=p=0"), path});
+    if (!probe.waitForFinished(kToolMs) || probe.exitCode() != 0)
+        return -1;
+    return QString::fromLatin1(probe.readAllStandardOutput()).trimmed().toInt();
+}
+
+// A recording kept by the end: a playable video with frames.
+inline void verifyPlayable(const QString& path)
+{
+    verifyDecodesWhole(path);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(videoFrames(path) > 0, qPrintable(path));
+}
+
+} // namespace EndOfRunChecks

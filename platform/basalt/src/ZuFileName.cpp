@@ -1,0 +1,149 @@
+#include "ZuFileName.h"
+
+#include <QFile>
+#include <QUrl>
+
+#include <sys/stat.h>
+
+namespace {
+
+constexpr ushort kFirstHeldByte = 0xDC80;
+constexpr ushort kLastHeldByte = 0xDCFF;
+const QChar kReplacement(0xFFFD);
+
+// The length of the well-formed UTF-8 character at the start of bytes, 0 when there is none
+// there (a stray continuation byte, an overlong form, a surrogate, beyond U+10FFFF, cut short).
+int utf8CharacterLength(const uchar* bytes, int available)
+{
+    const uchar lead = bytes[0];
+    if (lead < 0x80)
+        return 1;
+    int length = 0;
+    uchar secondLow = 0x80;
+    uchar secondHigh = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0)
+            secondLow = 0xA0; // overlong below
+        else if (lead == 0xED)
+            secondHigh = 0x9F; // the surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0)
+            secondLow = 0x90; // overlong below
+        else if (lead == 0xF4)
+            secondHigh = 0x8F; // beyond U+10FFFF
+    } else {
+        return 0;
+    }
+    if (available < length || bytes[1] < secondLow || bytes[1] > secondHigh)
+        return 0;
+    for (int i = 2; i < length; ++i) {
+        if (bytes[i] < 0x80 || bytes[i] > 0xBF)
+            return 0;
+    }
+    return length;
+}
+
+// UTF-8 where the bytes are, each other byte held as U+DC00 + byte.
+QString decodedWithHeldBytes(const QByteArray& bytes)
+{
+    QString name;
+    name.reserve(bytes.size());
+    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
+    int textStart = 0;
+    int at = 0;
+    while (at < bytes.size()) {
+        const int length = utf8CharacterLength(data + at, bytes.size() - at);
+        if (length > 0) {
+            at += length;
+            continue;
+        }
+        name += QString::fromUtf8(bytes.constData() + textStart, at - textStart);
+        name += QChar(ushort(0xDC00 + data[at]));
+        ++at;
+        textStart = at;
+    }
+    name += QString::fromUtf8(bytes.constData() + textStart, bytes.size() - textStart);
+    return name;
+}
+
+// Whether the character at index is a held byte: a low surrogate of that range with no high
+// surrogate before it (U+10080 is the pair D800 DC80).
+bool isHeldByte(const QString& name, int index)
+{
+    const ushort unit = name.at(index).unicode();
+    return unit >= kFirstHeldByte && unit <= kLastHeldByte && (index == 0 || !name.at(index - 1).isHighSurrogate());
+}
+
+} // namespace
+
+QString ZuFileName::fromBytes(const QByteArray& bytes)
+{
+    const QString decoded = QFile::decodeName(bytes);
+    if (QFile::encodeName(decoded) == bytes)
+        return decoded;
+    return decodedWithHeldBytes(bytes);
+}
+
+QByteArray ZuFileName::toBytes(const QString& name)
+{
+    if (!holdsBytes(name))
+        return QFile::encodeName(name);
+    QByteArray bytes;
+    int textStart = 0;
+    for (int i = 0; i < name.size(); ++i) {
+        if (!isHeldByte(name, i))
+            continue;
+        bytes += QFile::encodeName(name.mid(textStart, i - textStart));
+        bytes += char(name.at(i).unicode() - 0xDC00);
+        textStart = i + 1;
+    }
+    bytes += QFile::encodeName(name.mid(textStart));
+    return bytes;
+}
+
+bool ZuFileName::holdsBytes(const QString& name)
+{
+    for (int i = 0; i < name.size(); ++i) {
+        if (isHeldByte(name, i))
+            return true;
+    }
+    return false;
+}
+
+QString ZuFileName::fromLocalFileUrl(const QUrl& url)
+{
+    if (!url.isLocalFile())
+        return QString();
+    const QString decoded = url.toLocalFile();
+    // The fully encoded path has every byte of the name that is not ASCII as %XX.
+    const QByteArray bytes = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    const QString name = fromBytes(bytes);
+    if (!holdsBytes(name))
+        return decoded;
+    // A file of another computer's share keeps its "//host" as Qt gives it.
+    const QString host = url.host();
+    return host.isEmpty() ? name : QStringLiteral("//") + host + name;
+}
+
+QString ZuFileName::shown(const QString& name)
+{
+    if (!holdsBytes(name))
+        return name;
+    QString shown = name;
+    for (int i = 0; i < shown.size(); ++i) {
+        if (isHeldByte(name, i))
+            shown[i] = kReplacement;
+    }
+    return shown;
+}
+
+bool ZuFileName::exists(const QString& name)
+{
+    const QByteArray bytes = toBytes(name);
+    struct stat info;
+    return !bytes.isEmpty() && ::stat(bytes.constData(), &info) == 0;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+// A small file system of the test's own that fills up as a real disk does (ENOSPC from the
+// kernel): a tmpfs mounted on a folder in a mount namespace of this process alone, which its child
+// processes (ffprobe, say) share and nobody else sees. Root gets the namespace as it is; anybody
+// else gets it inside a user namespace of their own. Call it before any thread starts (a process
+// with threads cannot enter a user namespace): at the top of main.
+namespace PrivateTmpfs {
+
+// Empty when `folder` now holds a tmpfs of `bytes` (read-only when asked: a read-only mount);
+// otherwise why it does not.
+inline QString mount(const QString& folder, qint64 bytes, bool readOnly = false)
+{
+    const auto failed = [](const char* step) {
+        return QStringLiteral("%1: %2").arg(QLatin1String(step), QString::fromLocal8Bit(std::strerror(errno)));
+    };
+    if (::geteuid() == 0) {
+        if (::unshare(CLONE_NEWNS) != 0)
+            return failed("unshare");
+    } else {
+        const uid_t uid = ::getuid();
+        const gid_t gid = ::getgid();
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+            return failed("unshare");
+        const auto writeFile = [](const char* path, const QByteArray& text) {
+            QFile file(QString::fromLatin1(path));
+            return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+        };
+        if (!writeFile("/proc/self/setgroups", "deny") || !writeFile("/proc/self/uid_map", "0 " + QByteArray::number(uid) + " 1")
+            || !writeFile("/proc/self/gid_map", "0 " + QByteArray::number(gid) + " 1"))
+            return QStringLiteral("the user namespace's maps cannot be written");
+    }
+    // Nothing mounted here reaches the rest of the computer.
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return failed("mount --make-rprivate /");
+    const QByteArray options = "size=" + QByteArray::number(bytes);
+    const unsigned long flags = MS_NOSUID | MS_NODEV | (readOnly ? MS_RDONLY : 0);
+    if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", flags, options.constData()) != 0)
+        return failed("mount tmpfs");
+    return QString();
+}
+
+// Takes `bytes` of the file system's room with a file of that size at `path`.
+inline bool fill(const QString& path, qint64 bytes)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    const bool taken = ::posix_fallocate(fd, 0, off_t(bytes)) == 0;
+    ::close(fd);
+    return taken;
+}
+
+} // namespace PrivateTmpfs

@@ -1,0 +1,87 @@
+#include "ZuFileName.h"
+
+#include "ZuDisplayText.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+// A name whose bytes are no UTF-8 text is held so that its bytes come back exactly: a file of such
+// a name, dropped or asked for, is that file, never "does not exist". Text names stay Qt's text.
+
+class TestZuFileName : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // The names of this test are those of a UTF-8 system, as every system running the program.
+        QVERIFY(QFile::encodeName(QStringLiteral("\u00E9")) == QByteArray("\xC3\xA9"));
+    }
+
+    void bytesComeBackExactly_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("text");
+        QTest::newRow("ASCII") << QByteArray("/tmp/a b.jpg") << true;
+        QTest::newRow("UTF-8 text") << QByteArray("/tmp/caf\xC3\xA9 \xD9\x85\xE2\x82\xAC\xF0\x9F\x98\x80.jpg") << true;
+        QTest::newRow("Latin-1 bytes") << QByteArray("/tmp/caf\xE9\xFF.jpg") << false;
+        QTest::newRow("a stray continuation byte") << QByteArray("a\x80z") << false;
+        QTest::newRow("a character cut short at the end") << QByteArray("a\xE2\x82") << false;
+        QTest::newRow("a character cut short before text") << QByteArray("\xF0\x9F\x98z") << false;
+        QTest::newRow("an overlong slash") << QByteArray("a\xC0\xAF") << false;
+        QTest::newRow("an encoded surrogate") << QByteArray("a\xED\xB2\x80") << false;
+        QTest::newRow("beyond U+10FFFF") << QByteArray("a\xF4\x90\x80\x80") << false;
+        QTest::newRow("U+10080 beside a held byte") << QByteArray("\xF0\x90\x82\x80\xFF") << false;
+        QTest::newRow("only bytes") << QByteArray("\xFE\xFF\x80\xC1") << false;
+    }
+
+    void bytesComeBackExactly()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, text);
+        const QString name = ZuFileName::fromBytes(bytes);
+        QCOMPARE(ZuFileName::toBytes(name), bytes);
+        QCOMPARE(ZuFileName::holdsBytes(name), !text);
+        if (text)
+            QCOMPARE(name, QFile::decodeName(bytes));
+        // Shown, every byte that is no text is one replacement character, the text around it kept.
+        const QString shown = ZuFileName::shown(name);
+        QVERIFY(!ZuFileName::holdsBytes(shown));
+        QCOMPARE(shown.count(QChar(0xFFFD)) > 0, !text);
+        QVERIFY(ZuDisplayText::path(name).contains(shown));
+    }
+
+    // A file named with bytes that are no text is there under the name it is given, and a URL of
+    // it (as a file manager drags it) names it.
+    void aFileOfSuchANameIsFound()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QByteArray bytes = QFile::encodeName(dir.path()) + "/caf\xE9\xFF.jpg";
+        const int fd = ::open(bytes.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+        const QString name = ZuFileName::fromBytes(bytes);
+        QVERIFY(ZuFileName::exists(name));
+        // What Qt alone makes of the bytes names no file.
+        QVERIFY(!QFile::exists(QFile::decodeName(bytes)));
+
+        const QUrl dragged = QUrl::fromEncoded("file://" + QByteArray(bytes).toPercentEncoding("/"));
+        QCOMPARE(ZuFileName::fromLocalFileUrl(dragged), name);
+        const QString text = dir.filePath(QStringLiteral("caf\u00E9.jpg"));
+        QCOMPARE(ZuFileName::fromLocalFileUrl(QUrl::fromLocalFile(text)), text);
+        QCOMPARE(ZuFileName::fromLocalFileUrl(QUrl(QStringLiteral("https://example.org/a.jpg"))), QString());
+        QVERIFY(!ZuFileName::exists(ZuFileName::fromBytes(QFile::encodeName(dir.path()) + "/caf\xE9\xFE.jpg")));
+        // Qt lists such a name with replacement characters and could not remove it with the folder.
+        QCOMPARE(::unlink(bytes.constData()), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestZuFileName)
+#include "tst_ZuFileName.moc"
