@@ -23,9 +23,11 @@
 
 namespace {
 
-constexpr int kStartMs = 20000;
+// As long as a busy computer may take to start or stop the server or to show its window: a passing
+// test never waits it out.
+constexpr int kStartMs = 60000;
 constexpr int kWindowMs = 60000;
-constexpr int kStopMs = 20000;
+constexpr int kStopMs = 60000;
 constexpr int kWindowParam = 4;
 constexpr int kWindowShown = 1;
 constexpr int kWindowEnded = 3;

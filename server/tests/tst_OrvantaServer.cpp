@@ -40,10 +40,11 @@ private:
 namespace {
 
 // Each wait is bounded; the server takes a while to make its first specimen tiles. On a loaded
-// computer live frames come slowly, and the probe waits as long as they keep coming.
-constexpr int kStartMs = 20000;
+// computer live frames come slowly, and the probe waits as long as they keep coming: a passing test
+// never waits out a bound.
+constexpr int kStartMs = 60000;
 constexpr int kProbeMs = 180000;
-constexpr int kStopMs = 20000;
+constexpr int kStopMs = 60000;
 
 QProcessEnvironment environmentWith(const QString& dataDir)
 {

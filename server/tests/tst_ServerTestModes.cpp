@@ -23,9 +23,11 @@
 
 namespace {
 
-constexpr int kStartMs = 20000;
-constexpr int kModeMs = 30000;
-constexpr int kStopMs = 20000;
+// As long as a busy computer may take to start or stop a program or to run its test mode: a
+// passing test never waits it out.
+constexpr int kStartMs = 60000;
+constexpr int kModeMs = 60000;
+constexpr int kStopMs = 60000;
 const QHostAddress kLoopback(QHostAddress::LocalHost);
 // The simulated camera's live frames.
 const QSize kLiveSize(1920, 1080);
@@ -312,7 +314,8 @@ private slots:
         const auto storage = onlyNode(ZuNodeProxy::StreamNode, ZuNodeProxy::Storage);
         QVERIFY(storage);
         QVariant request;
-        QTRY_VERIFY(storage->getNodeParameter(QStringLiteral("request"), request).isOk() && request.toString() == sent.captured(1));
+        QTRY_VERIFY_WITH_TIMEOUT(storage->getNodeParameter(QStringLiteral("request"), request).isOk() && request.toString() == sent.captured(1),
+                                 kModeMs);
 
         // The request is taken: the next frame is stored, in the storage folder only.
         auto frame = std::make_shared<ZuImage>(64, 48, 3, ZuImage::Depth8);

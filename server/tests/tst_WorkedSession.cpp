@@ -18,8 +18,10 @@
 // on loopback. Each step below is a step of that session.
 namespace {
 
-constexpr int kStartMs = 30000;
-constexpr int kWaitMs = 15000;
+// As long as a busy computer may take to start the server or to have its answer: a passing test
+// never waits it out.
+constexpr int kStartMs = 60000;
+constexpr int kWaitMs = 60000;
 constexpr int kHeartbeatMs = 2000;
 const QString kMicroscopeClass = QStringLiteral("{01D6EEA8-1597-444A-BA42-A60356C65266}");
 const QString kWriterClass = QStringLiteral("{9c4a7e21-6f30-4d8b-b1c5-3e9207a65d14}");

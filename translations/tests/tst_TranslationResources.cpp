@@ -9,6 +9,10 @@
 #include <QTranslator>
 #include <QtTest>
 
+// As long as a busy computer may take to deliver the change of layout direction: a passing test
+// never waits it out.
+constexpr int kWaitMs = 60000;
+
 // The statistics tool's translations lie in its library, which registers nothing by itself.
 static void initTabulorTranslations()
 {
@@ -74,10 +78,10 @@ private slots:
         QCOMPARE(TaProgramTranslator::layoutDirection(), Qt::LeftToRight);
         QVERIFY(translator.setLanguage(QStringLiteral("Arabic")));
         QCOMPARE(TaProgramTranslator::layoutDirection(), Qt::RightToLeft);
-        QTRY_COMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::layoutDirection(), Qt::RightToLeft, kWaitMs);
         QVERIFY(translator.setLanguage(QStringLiteral("German")));
         QCOMPARE(TaProgramTranslator::layoutDirection(), Qt::LeftToRight);
-        QTRY_COMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::layoutDirection(), Qt::LeftToRight, kWaitMs);
     }
 };
 

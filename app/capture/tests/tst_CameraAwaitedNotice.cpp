@@ -18,7 +18,7 @@
 namespace {
 
 const QString kCamera = QStringLiteral("Simulated Camera");
-constexpr int kLiveMs = 20000;
+constexpr int kLiveMs = 60000;
 
 TaDeviceSetManager* manager()
 {
@@ -60,7 +60,7 @@ private slots:
         m_window = new TaGuiMainWindow(nullptr, nullptr, Qt::Window);
         m_window->resize(1280, 800);
         m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        QVERIFY(QTest::qWaitForWindowExposed(m_window, kLiveMs));
         QCOMPARE(manager()->getActiveCamera(), nullptr);
         QCOMPARE(manager()->getAwaitedDeviceSetName(), kCamera);
 

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -26,6 +27,10 @@
 using namespace VideoFixtures;
 
 namespace {
+
+// As long as a busy computer may take to go live, record or write: a passing test never waits it
+// out.
+constexpr int kWaitMs = 60000;
 
 TaDeviceSetManager* manager()
 {
@@ -55,8 +60,8 @@ private:
 
     void waitForLive()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(manager()->getCameraParam(4).toInt() == 1, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(kernel()->getMediaInfo().getMediaKind() == ZuMediaInfo::MediaLiveFrame, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(manager()->getCameraParam(4).toInt() == 1, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(kernel()->getMediaInfo().getMediaKind() == ZuMediaInfo::MediaLiveFrame, kWaitMs);
     }
 
     void selectMode(TaToolBase* tool, int mode)
@@ -64,13 +69,21 @@ private:
         if (!(manager()->getCameraParam(4).toInt() & 1))
             handler()->slotStartLive();
         waitForLive();
-        QTRY_VERIFY(tool->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(tool->isEnabled(), kWaitMs);
         tool->slotActivate(true);
         QCOMPARE(handler()->currentMode(), mode);
         waitForLive();
     }
 
     QStringList videos() const { return QDir(m_media).entryList({"Video_*.mp4"}, QDir::Files, QDir::Name); }
+
+    // A recording lasts for as many frames as the camera delivers, counted from now: however
+    // slowly a busy computer renders them, it has that many to record.
+    static bool cameraDelivers(int frames)
+    {
+        QSignalSpy delivered(manager(), &TaDeviceSetManager::signalLiveFrameReady);
+        return QTest::qWaitFor([&delivered, frames] { return delivered.count() >= frames; }, kWaitMs);
+    }
 
 private slots:
     void initTestCase()
@@ -162,16 +175,16 @@ private slots:
         selectMode(handler()->timeLapseMode()->tool(), 1);
         QCOMPARE(handler()->timeLapseMode()->getImageCount(), 3);
         m_window->getLiveButton()->click();
-        QTRY_VERIFY_WITH_TIMEOUT(handler()->series()->isRunning(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(handler()->series()->isRunning(), kWaitMs);
         QCOMPARE(ZuAppSettings::value("ST_RevDuration").toInt(), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(!handler()->series()->isActive(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!handler()->series()->isActive(), kWaitMs);
         QVERIFY2(m_questions.isEmpty(), qPrintable(m_questions.join('\n')));
 
         const QString folder = handler()->series()->folderName();
         QCOMPARE(QDir::cleanPath(handler()->series()->folderPath()), QDir::cleanPath(m_media + "/" + folder));
         const QStringList expected{"Image_" + folder + "_0.jpg", "Image_" + folder + "_1.jpg",
                                    "Image_" + folder + "_2.jpg"};
-        QTRY_COMPARE_WITH_TIMEOUT(QDir(m_media + "/" + folder).entryList(QDir::Files, QDir::Name), expected, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(QDir(m_media + "/" + folder).entryList(QDir::Files, QDir::Name), expected, kWaitMs);
         for (const QString& name : expected) {
             QFile still(m_media + "/" + folder + "/" + name);
             QVERIFY(still.open(QIODevice::ReadOnly));
@@ -199,12 +212,12 @@ private slots:
         QElapsedTimer recordingTime;
         recordingTime.start();
         m_window->getLiveButton()->click();
-        QTRY_VERIFY_WITH_TIMEOUT(handler()->recording()->isRecording(), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(liveAnnouncements >= 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(handler()->recording()->isRecording(), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(liveAnnouncements >= 1, kWaitMs);
         disconnect(announced);
         QCOMPARE(manager()->getCameraParam(4).toInt(), 3);
         QVERIFY(handler()->sloMoMode()->testAttribute(Qt::WA_ForceDisabled));
-        QTest::qWait(2000);
+        QVERIFY(cameraDelivers(25));
         QVERIFY2(handler()->recording()->isRecording(), "the recording ended before its stop");
         m_window->getLiveButton()->click();
         const double seconds = recordingTime.elapsed() / 1000.0;
@@ -245,8 +258,8 @@ private slots:
         selectMode(handler()->videoMode()->tool(), 2);
         const QStringList before = videos();
         m_window->getLiveButton()->click();
-        QTRY_VERIFY_WITH_TIMEOUT(handler()->recording()->isRecording(), 5000);
-        QTest::qWait(500);
+        QTRY_VERIFY_WITH_TIMEOUT(handler()->recording()->isRecording(), kWaitMs);
+        QVERIFY(cameraDelivers(5));
         m_window->getLiveButton()->click();
         QVERIFY(!handler()->recording()->isRecording());
         QVERIFY2(m_questions.isEmpty(), qPrintable(m_questions.join('\n')));

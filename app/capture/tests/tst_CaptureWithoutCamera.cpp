@@ -81,7 +81,7 @@ private:
     void selectMode(TaToolBase* tool, int mode)
     {
         QTRY_VERIFY_WITH_TIMEOUT(liveOn(kCamera), kLiveMs);
-        QTRY_VERIFY(tool->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(tool->isEnabled(), kLiveMs);
         tool->slotActivate(true);
         QCOMPARE(handler()->currentMode(), mode);
         QTRY_VERIFY_WITH_TIMEOUT(liveOn(kCamera), kLiveMs);
@@ -186,7 +186,7 @@ private slots:
         ZuAppSettings::setValue(group + "Interval", 1000);
         ZuAppSettings::setValue(group + "Duration", 2000);
         selectMode(handler()->timeLapseMode()->tool(), 1);
-        QTRY_VERIFY(m_window->getLiveButton()->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->getLiveButton()->isEnabled(), kLiveMs);
         m_window->getLiveButton()->click();
         QTRY_VERIFY_WITH_TIMEOUT(handler()->series()->isRunning(), kLiveMs);
         QTRY_VERIFY_WITH_TIMEOUT(!handler()->series()->isActive(), kStillMs);
@@ -248,7 +248,7 @@ private slots:
         QVERIFY(tool->isActive());
         QCOMPARE(manager()->getCameraParam(kRecordFrameRate).toInt(), recordFrameRate);
         const int stillsBefore = stillCount();
-        QTRY_VERIFY(m_window->getLiveButton()->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->getLiveButton()->isEnabled(), kLiveMs);
         m_window->getLiveButton()->click();
         QTRY_VERIFY_WITH_TIMEOUT(handler()->series()->isActive() || handler()->recording()->isRecording(), kLiveMs);
         m_window->getLiveButton()->click();

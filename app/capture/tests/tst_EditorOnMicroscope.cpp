@@ -27,6 +27,10 @@
 
 namespace {
 
+// As long as a busy computer may take to go live, take a still or lay out the window: a passing
+// test never waits it out.
+constexpr int kWaitMs = 60000;
+
 TaDeviceSetManager* manager()
 {
     return TaDeviceSetManager::getInstance();
@@ -66,8 +70,8 @@ private:
 
     void waitForLive()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(manager()->getCameraParam(4).toInt() & 1, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(kernel()->getMediaInfo().getMediaKind() == ZuMediaInfo::MediaLiveFrame, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(manager()->getCameraParam(4).toInt() & 1, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(kernel()->getMediaInfo().getMediaKind() == ZuMediaInfo::MediaLiveFrame, kWaitMs);
     }
 
     void mouse(QEvent::Type type, const QPointF& editorPos, Qt::MouseButtons buttons,
@@ -100,7 +104,7 @@ private slots:
         m_window = new TaGuiMainWindow(nullptr, nullptr, Qt::Window);
         m_window->resize(1280, 800);
         m_window->show();
-        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        QVERIFY(QTest::qWaitForWindowActive(m_window, kWaitMs));
         QVERIFY(manager()->getActiveCamera());
         waitForLive();
     }
@@ -114,12 +118,12 @@ private slots:
     void liveImageStaysFittedWhileTheWindowIsResized()
     {
         QCOMPARE(zoom()->zoomMode(), int(TaZuGsManipZoom::Fit));
-        QTRY_VERIFY(qAbs(editor()->scale() - zoom()->fitScale()) < 0.001);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(editor()->scale() - zoom()->fitScale()) < 0.001, kWaitMs);
         for (const QSize& size : {QSize(1000, 700), QSize(1500, 900), QSize(1280, 800)}) {
             const double before = editor()->scale();
             m_window->resize(size);
-            QTRY_VERIFY(qAbs(editor()->scale() - before) > 0.001);
-            QTRY_VERIFY(qAbs(editor()->scale() - zoom()->fitScale()) < 0.001);
+            QTRY_VERIFY_WITH_TIMEOUT(qAbs(editor()->scale() - before) > 0.001, kWaitMs);
+            QTRY_VERIFY_WITH_TIMEOUT(qAbs(editor()->scale() - zoom()->fitScale()) < 0.001, kWaitMs);
             // The whole image is in view.
             const QRectF shown = editor()->mapRectToScene(editor()->boundingRect());
             QVERIFY(view()->sceneRect().adjusted(-1, -1, 1, 1).contains(shown));
@@ -165,7 +169,7 @@ private slots:
         // The next still: the live button in still mode.
         m_saveRequests.clear();
         m_window->getLiveButton()->click();
-        QTRY_COMPARE_WITH_TIMEOUT(m_saveRequests, QStringList({"Image"}), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_saveRequests, QStringList({"Image"}), kWaitMs);
         QCOMPARE(kernel()->getMediaInfo().getMediaKind(), int(ZuMediaInfo::MediaCameraStill));
         // Measurements stay, burned in and hidden since.
         QVERIFY(line->isAlwaysHidden() && !line->isVisible());

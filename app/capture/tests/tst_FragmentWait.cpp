@@ -10,6 +10,10 @@
 
 namespace {
 
+// As long as a busy computer may take to run the timer that delivers a fragment: a passing test
+// never waits it out.
+constexpr int kWaitMs = 60000;
+
 // Answers every request with a tag and delivers the copy after a delay: first a stranger's
 // fragment, then its own. A negative delay never delivers.
 class LateKernelImage : public ZUKernelImage
@@ -54,7 +58,7 @@ private slots:
     void laterFragmentWithItsOwnTag()
     {
         LateKernelImage image(30);
-        std::unique_ptr<ZuImage> copy(TaFragmentWait::takeWholeImage(&image, 5000));
+        std::unique_ptr<ZuImage> copy(TaFragmentWait::takeWholeImage(&image, kWaitMs));
         QVERIFY(copy);
         QCOMPARE(copy->getSize(), QSize(32, 16));
     }

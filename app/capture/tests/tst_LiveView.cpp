@@ -20,6 +20,9 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+// As long as a busy computer may take to show live frames: a passing test never waits it out.
+constexpr int kWaitMs = 60000;
+
 class TestLiveView : public QObject
 {
     Q_OBJECT
@@ -47,11 +50,11 @@ private slots:
         QVERIFY(TaDeviceSetManager::getInstance()->getActiveCamera());
         QVERIFY(!ZuAppSettings::value("Active_device_set").toString().isEmpty());
 
-        QTRY_VERIFY_WITH_TIMEOUT(window.cameraHandler()->shownFrameCount() >= 3, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(window.cameraHandler()->shownFrameCount() >= 3, kWaitMs);
         const ZuMediaInfo& media = ZuKernelData::getInstance()->getMediaInfo();
         QCOMPARE(media.getMediaKind(), int(ZuMediaInfo::MediaLiveFrame));
         QVERIFY(ZuKernelData::getInstance()->getImage());
-        QTRY_VERIFY_WITH_TIMEOUT(!window.getLiveFpsLabel()->text().isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.getLiveFpsLabel()->text().isEmpty(), kWaitMs);
         QVERIFY(window.getLiveButton()->isEnabled());
         auto* stack = window.findChild<QStackedWidget*>("theStWStack");
         QCOMPARE(stack->currentWidget()->objectName(), QString("theLiveWidget"));

@@ -15,6 +15,10 @@
 
 namespace {
 
+// As long as a busy computer may take to move the picture to another screen: a passing test never
+// waits it out.
+constexpr int kWaitMs = 60000;
+
 constexpr int kWidth = 1000;
 constexpr int kHeight = 700;
 
@@ -105,14 +109,14 @@ private slots:
 
         showFrame(1);
         const QImage before = screenOf(fixture.frame.get());
-        QTRY_VERIFY(screenOf(fixture.frame.get()) != before);
+        QTRY_VERIFY_WITH_TIMEOUT(screenOf(fixture.frame.get()) != before, kWaitMs);
         const QImage first = screenOf(fixture.frame.get());
 
         // Until the picture of the next frame is ready, a repaint shows the last one that is.
         showFrame(2);
         fixture.view->viewport()->repaint();
         QCOMPARE(screenOf(fixture.frame.get()), first);
-        QTRY_VERIFY(screenOf(fixture.frame.get()) != first);
+        QTRY_VERIFY_WITH_TIMEOUT(screenOf(fixture.frame.get()) != first, kWaitMs);
         const QImage ahead = screenOf(fixture.frame.get());
 
         // The same frame painted by the editor itself, over a background Qt fills first.

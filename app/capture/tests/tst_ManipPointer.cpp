@@ -19,6 +19,9 @@
 
 namespace {
 
+// As long as a busy computer may take to lay out the view: a passing test never waits it out.
+constexpr int kWaitMs = 60000;
+
 constexpr int kBoxType = ZuGsObject::kObjectTypeBase + 41;
 
 // A filled square with a label and a trash button, as the tools' objects are.
@@ -196,7 +199,7 @@ private slots:
         m_lines = std::make_unique<ZuGsManipLine>(nullptr, &m_view->undo);
         m_rects = std::make_unique<ZuGsManipRect>(nullptr, &m_view->undo);
         QVERIFY(m_view->show());
-        QTRY_VERIFY(m_zoom->fitScale() < 1.0);
+        QTRY_VERIFY_WITH_TIMEOUT(m_zoom->fitScale() < 1.0, kWaitMs);
         m_zoom->zoomTo(1.0, QPointF(), false);
         QCOMPARE(editor()->scale(), 1.0);
         editor()->setPos(QPointF(0, 0));

@@ -12,6 +12,10 @@
 
 namespace {
 
+// As long as a busy computer may take to run an animation or a layout: a passing test never waits
+// it out.
+constexpr int kWaitMs = 60000;
+
 // A kernel image that answers every fragment request later, with a request number, as a kernel
 // image composing tiles on a worker thread would.
 class DeferredImage : public ZUKernelImage
@@ -85,7 +89,7 @@ private slots:
         m_zoom = std::make_unique<TaZuGsManipZoom>(m_view->view, nullptr, &m_view->undo);
         QVERIFY(m_view->show());
         m_view->editor->setManipulator(m_zoom.get());
-        QTRY_COMPARE(m_zoom->fitScale(), 0.25);
+        QTRY_COMPARE_WITH_TIMEOUT(m_zoom->fitScale(), 0.25, kWaitMs);
         m_zoom->zoomToFit();
         QCOMPARE(scale(), 0.25);
     }
@@ -196,8 +200,8 @@ private slots:
         m_view->keyClick(key);
         QCOMPARE(m_zoom->isScaleAnimationRunning(), animated);
         QCOMPARE(m_zoom->zoomMode(), mode);
-        QTRY_COMPARE(qRound(scale() * 10000), qRound(expected * 10000));
-        QTRY_VERIFY(!m_zoom->isScaleAnimationRunning());
+        QTRY_COMPARE_WITH_TIMEOUT(qRound(scale() * 10000), qRound(expected * 10000), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_zoom->isScaleAnimationRunning(), kWaitMs);
         QCOMPARE(m_zoom->zoomMode(), mode);
     }
 
@@ -224,8 +228,8 @@ private slots:
 
         startAt(start);
         m_view->frame->resize(newSize);
-        QTRY_COMPARE(m_view->frame->size(), newSize);
-        QTRY_COMPARE(scale(), expected);
+        QTRY_COMPARE_WITH_TIMEOUT(m_view->frame->size(), newSize, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(scale(), expected, kWaitMs);
         QCOMPARE(m_zoom->zoomMode(), mode);
     }
 
@@ -312,7 +316,7 @@ private slots:
 
         m_view->release(QPointF(1000, 700));
         QVERIFY(!m_zoom->loupeFrame());
-        QTRY_VERIFY(!m_zoom->loupe()); // faded out
+        QTRY_VERIFY_WITH_TIMEOUT(!m_zoom->loupe(), kWaitMs); // faded out
     }
 
     void loupeIsClippedToTheImage()

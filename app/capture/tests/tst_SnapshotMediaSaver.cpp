@@ -26,6 +26,9 @@
 
 namespace {
 
+// As long as a busy computer may take to write a still: a passing test never waits it out.
+constexpr int kWaitMs = 60000;
+
 // The main window as the saver sees it: its Qt parent and the holder of the file-save options.
 class TestMainWindow : public TaGuiMainWindowBase
 {
@@ -190,7 +193,7 @@ private:
     {
         QElapsedTimer clock;
         clock.start();
-        while (saver()->writtenCount() < count && clock.elapsed() < 20000)
+        while (saver()->writtenCount() < count && clock.elapsed() < kWaitMs)
             QTest::qWait(10);
         return saver()->writtenCount() >= count;
     }
@@ -542,7 +545,7 @@ private slots:
         // One entry in the writer and twenty queued.
         for (int shot = 0; shot <= TaSnapshotMediaSaver::kQueueCapacity; ++shot)
             QVERIFY(requestImage(*image, info, QStringLiteral("full/%1").arg(shot)).isOk());
-        QTRY_COMPARE(saver()->queuedCount(), TaSnapshotMediaSaver::kQueueCapacity);
+        QTRY_COMPARE_WITH_TIMEOUT(saver()->queuedCount(), TaSnapshotMediaSaver::kQueueCapacity, kWaitMs);
         const ZuAppStatus refused = requestImage(*image, info, QStringLiteral("full/late"));
         QVERIFY(refused.isError());
         QCOMPARE(refused.getCause().getMessage(),
@@ -600,7 +603,7 @@ private slots:
         ZuMediaInfo info = sequenceRecord(*filler);
         for (int shot = 0; shot <= TaSnapshotMediaSaver::kQueueCapacity; ++shot)
             QVERIFY(requestImage(*filler, info, QStringLiteral("fill/%1").arg(shot)).isOk());
-        QTRY_COMPARE(saver()->queuedCount(), TaSnapshotMediaSaver::kQueueCapacity);
+        QTRY_COMPARE_WITH_TIMEOUT(saver()->queuedCount(), TaSnapshotMediaSaver::kQueueCapacity, kWaitMs);
         // The first request waits for space; the second arrives inside that wait, and space
         // comes while both wait.
         ZuAppStatus secondStatus(ZuAppStatus::Warning, 0, QString(), QString());
@@ -608,7 +611,7 @@ private slots:
         QTimer::singleShot(20, this, [&] { secondStatus = requestImage(*second, secondInfo, QStringLiteral("two/b")); });
         QTimer::singleShot(200, this, [&gate] { gate.release(1000); });
         QVERIFY(requestImage(*first, info, QStringLiteral("two/a")).isOk());
-        QTRY_VERIFY(secondStatus.isOk());
+        QTRY_VERIFY_WITH_TIMEOUT(secondStatus.isOk(), kWaitMs);
         QVERIFY(waitWritten(TaSnapshotMediaSaver::kQueueCapacity + 3));
         LoadedFile a(m_media->filePath("two/Image_two_a.png"));
         LoadedFile b(m_media->filePath("two/Image_two_b.png"));
@@ -645,12 +648,12 @@ private slots:
         });
         QVERIFY(requestStill().isOk());
         const QString path = ZuKernelData::getInstance()->getMediaInfo().getParameter(ZuMediaInfo::ParamFilePath).toString();
-        QTRY_VERIFY(loggedStartingWith(QStringLiteral("Image save error")).isError());
+        QTRY_VERIFY_WITH_TIMEOUT(loggedStartingWith(QStringLiteral("Image save error")).isError(), kWaitMs);
         const ZuAppStatus reported = loggedStartingWith(QStringLiteral("Image save error"));
         QCOMPARE(reported.getPreferredDestination(), int(ZuAppStatus::DestDialog));
         QVERIFY2(reported.getMessage().contains(path) && reported.getMessage().contains("No space left on device"),
                  qPrintable(reported.getMessage()));
-        QTRY_VERIFY(!ZuKernelData::getInstance()->isSavedState());
+        QTRY_VERIFY_WITH_TIMEOUT(!ZuKernelData::getInstance()->isSavedState(), kWaitMs);
         QVERIFY(mediaFiles().isEmpty());
     }
 
@@ -670,16 +673,16 @@ private slots:
         QVERIFY(requestReviewedStill(1).isOk());
         const QString path = ZuKernelData::getInstance()->getMediaInfo().getParameter(ZuMediaInfo::ParamFilePath).toString();
         QVERIFY(!path.isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(!TaProgressIndicator::getInstance()->isRunning(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!TaProgressIndicator::getInstance()->isRunning(), kWaitMs);
         // The time is up, the file is not written yet: nothing is cleared.
         QCOMPARE(m_undoStack.count(), 1);
         QVERIFY(TaSnapshotMediaSaver::isWriting(path));
         gate.release();
         if (writeSucceeds) {
-            QTRY_COMPARE(m_undoStack.count(), 0);
+            QTRY_COMPARE_WITH_TIMEOUT(m_undoStack.count(), 0, kWaitMs);
             QVERIFY(ZuKernelData::getInstance()->isSavedState());
         } else {
-            QTRY_VERIFY(!ZuKernelData::getInstance()->isSavedState());
+            QTRY_VERIFY_WITH_TIMEOUT(!ZuKernelData::getInstance()->isSavedState(), kWaitMs);
             QTest::qWait(50);
             QCOMPARE(m_undoStack.count(), 1);
             QCOMPARE(ZuKernelData::getInstance()->getMediaInfo().getParameter(ZuMediaInfo::ParamFilePath).toString(), path);

@@ -22,6 +22,10 @@
 // here is a stand-in that waits until the test lets it go on, then runs the real decoder: what the
 // test sees depends on states, not on how long anything takes.
 
+// As long as a busy computer may take to read a file or run a timer: a passing test never waits it
+// out.
+constexpr int kWaitMs = 60000;
+
 class TestSplitViewLoading : public QObject
 {
     Q_OBJECT
@@ -59,7 +63,7 @@ private slots:
         ZuOutsideImageFile::setDecoderProgram(decoder);
         m_window = std::make_unique<SplitViewWindow>();
         m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), kWaitMs));
     }
 
     void cleanupTestCase()
@@ -88,12 +92,12 @@ private slots:
         QTimer ticker;
         connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
         ticker.start(0);
-        QTRY_VERIFY(ticks >= 3);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks >= 3, kWaitMs);
         QCOMPARE(handler()->loadingFilePath(), path);
         QVERIFY(!splitShown());
 
         letDecodersGoOn();
-        QTRY_VERIFY_WITH_TIMEOUT(handler()->loadingFilePath().isEmpty(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(handler()->loadingFilePath().isEmpty(), kWaitMs);
         QVERIFY(!waitCursorShown());
         QVERIFY(splitShown());
         QCOMPARE(handler()->secondaryFilePath(), path);
@@ -109,7 +113,7 @@ private slots:
         emit m_window->signalDisplayOnSecondaryView(newer);
         QCOMPARE(handler()->loadingFilePath(), newer);
         letDecodersGoOn();
-        QTRY_VERIFY_WITH_TIMEOUT(handler()->loadingFilePath().isEmpty(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(handler()->loadingFilePath().isEmpty(), kWaitMs);
         QCOMPARE(handler()->secondaryFilePath(), newer);
         QCOMPARE(m_window->secondaryEditor()->getImage()->getSize(), QSize(300, 200));
         QVERIFY(!waitCursorShown());

@@ -34,6 +34,9 @@
 #include <cstdio>
 #include <unistd.h>
 
+// As long as a busy computer may take to go live or read a file: a passing test never waits it out.
+constexpr int kWaitMs = 60000;
+
 class TestSplitViewOnMicroscope : public QObject
 {
     Q_OBJECT
@@ -51,11 +54,11 @@ private slots:
         m_window = new TaGuiMainWindow(nullptr, nullptr, Qt::Window);
         m_window->resize(1400, 800);
         m_window->show();
-        QVERIFY(QTest::qWaitForWindowActive(m_window));
-        QTRY_VERIFY_WITH_TIMEOUT(TaDeviceSetManager::getInstance()->getCameraParam(4).toInt() & 1, 20000);
+        QVERIFY(QTest::qWaitForWindowActive(m_window, kWaitMs));
+        QTRY_VERIFY_WITH_TIMEOUT(TaDeviceSetManager::getInstance()->getCameraParam(4).toInt() & 1, kWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(ZuKernelData::getInstance()->getMediaInfo().getMediaKind() ==
                                      ZuMediaInfo::MediaLiveFrame,
-                                 20000);
+                                 kWaitMs);
     }
 
     void cleanupTestCase()

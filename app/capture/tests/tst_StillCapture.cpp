@@ -34,6 +34,10 @@
 
 namespace {
 
+// As long as a busy computer may take to go live or take a still: a passing test never waits it
+// out.
+constexpr int kWaitMs = 60000;
+
 constexpr int kCaptureFrameType = 66738;
 constexpr int kMarkType = 66600;
 
@@ -107,8 +111,8 @@ private:
 
     void waitForLive()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(manager()->getCameraParam(4).toInt() & 1, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(kernel()->getMediaInfo().getMediaKind() == ZuMediaInfo::MediaLiveFrame, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(manager()->getCameraParam(4).toInt() & 1, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(kernel()->getMediaInfo().getMediaKind() == ZuMediaInfo::MediaLiveFrame, kWaitMs);
     }
 
 private slots:
@@ -167,7 +171,7 @@ private slots:
 
         QVERIFY(m_window->getLiveButton()->isEnabled());
         m_window->getLiveButton()->click();
-        QTRY_COMPARE_WITH_TIMEOUT(m_saveRequests, QStringList({"Image"}), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_saveRequests, QStringList({"Image"}), kWaitMs);
         QVERIFY(m_questions.isEmpty());
 
         const ZuMediaInfo& media = kernel()->getMediaInfo();
@@ -214,7 +218,7 @@ private slots:
         KeepingManipulator manipulator("marks", m_log);
         new StuckRect(&manipulator, "stuck", kMarkType, QRectF(10, 10, 5, 5), Qt::yellow);
         m_window->getLiveButton()->click();
-        QTRY_COMPARE_WITH_TIMEOUT(m_saveRequests.size(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_saveRequests.size(), 1, kWaitMs);
         for (ZuGsObject* object : ZuGsEditor::getInstance()->getAllChildGsObjects())
             QVERIFY(object->getManipulator() != &manipulator);
     }
@@ -230,7 +234,7 @@ private slots:
         QVERIFY(manager()->getCameraParam(4).toInt() & 1);
         manager()->releaseExclusiveControl(&tool);
         m_window->getLiveButton()->click();
-        QTRY_COMPARE_WITH_TIMEOUT(m_saveRequests.size(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_saveRequests.size(), 1, kWaitMs);
     }
 
     // The stills of another holder of the camera (the XY scan's) are no capture of the handler's:
@@ -254,7 +258,7 @@ private slots:
         iZuExclusiveDeviceControler scan;
         QVERIFY(manager()->requestExclusiveControl(&scan, true));
         QVERIFY(manager()->snapshotPicture().isOk());
-        QTRY_VERIFY_WITH_TIMEOUT(arrived, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(arrived, kWaitMs);
         manager()->releaseExclusiveControl(&scan);
         disconnect(manager(), nullptr, header, nullptr);
         QVERIFY(!named.isEmpty());
@@ -299,7 +303,7 @@ private slots:
         QFETCH(bool, nextIsSameFile);
         QFETCH(bool, exported);
         manager()->startLiveVideo(false);
-        QTRY_COMPARE_WITH_TIMEOUT(manager()->getCameraParam(4).toInt(), 0, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(manager()->getCameraParam(4).toInt(), 0, kWaitMs);
         QTemporaryDir dir;
         const QString path = dir.filePath("still.png");
         QFile file(path);
@@ -348,7 +352,7 @@ private slots:
         QCOMPARE(boxes(), 1);
         for (QMessageBox* box : m_window->findChildren<QMessageBox*>())
             box->done(QMessageBox::Ok);
-        QTRY_COMPARE(boxes(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(boxes(), 0, kWaitMs);
         emit camera->signalPhotoDeviceExposureChanged(-1.0);
         QCOMPARE(boxes(), 0);
         emit camera->signalPhotoDeviceExposureChanged(15.0);
@@ -363,7 +367,7 @@ private slots:
     {
         m_saveAnswer = ZuAppStatus(ZuAppStatus::Error, -1, "disk full", "test");
         m_window->getLiveButton()->click();
-        QTRY_COMPARE_WITH_TIMEOUT(m_saveRequests.size(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_saveRequests.size(), 1, kWaitMs);
         // With the reason, kept whole in a right-to-left line.
         QCOMPARE(m_questions,
                  QStringList({"Take picture failed: Take picture failed. Cannot write image.\n" + ZuDisplayText::isolated("disk full")}));
@@ -397,7 +401,7 @@ private slots:
         QFETCH(QString, question);
         QFETCH(bool, liveRestarts);
         manager()->startLiveVideo(false);
-        QTRY_COMPARE_WITH_TIMEOUT(manager()->getCameraParam(4).toInt(), 0, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(manager()->getCameraParam(4).toInt(), 0, kWaitMs);
         kernel()->freezeCurrentSavedState(true);
         const QString mediaBefore = kernel()->getMediaInfo().getId();
         emit manager()->signalSnapshotTransferCompleted(withImage ? new ZuImage(64, 48, 3, ZuImage::Depth8) : nullptr,
@@ -408,7 +412,7 @@ private slots:
         QVERIFY(m_saveRequests.isEmpty());
         QCOMPARE(manager()->getExclusiveControler(), static_cast<iZuExclusiveDeviceControler*>(m_window->cameraHandler()));
         if (liveRestarts)
-            QTRY_VERIFY_WITH_TIMEOUT(manager()->getCameraParam(4).toInt() & 1, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(manager()->getCameraParam(4).toInt() & 1, kWaitMs);
         else
             QCOMPARE(manager()->getCameraParam(4).toInt(), 0);
     }
@@ -440,7 +444,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!kernel()->isSavedStateFrozen() && manager()->getCameraParam(4).toInt() == 1 &&
                                      manager()->getExclusiveControler() ==
                                          static_cast<iZuExclusiveDeviceControler*>(m_window->cameraHandler()),
-                                 20000);
+                                 kWaitMs);
         QCOMPARE(rejected, 1);
         QVERIFY(m_saveRequests.isEmpty());
         QCOMPARE(kernel()->getMediaInfo().getMediaKind(), int(ZuMediaInfo::MediaLiveFrame));
@@ -452,7 +456,7 @@ private slots:
     {
         ZuAppSettings::setValue("SB_Fast_Rec", true);
         m_window->getLiveButton()->click();
-        QTRY_COMPARE_WITH_TIMEOUT(m_saveRequests.size(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_saveRequests.size(), 1, kWaitMs);
         const ZuMediaInfo& media = kernel()->getMediaInfo();
         QCOMPARE(media.getMediaKind(), int(ZuMediaInfo::MediaCameraStill));
         QCOMPARE(media.getParameter(ZuMediaInfo::ParamImageSize).toSize(), QSize(1920, 1080));

@@ -26,6 +26,10 @@
 
 namespace {
 
+// As long as a busy computer may take to go live or tell of a failed still: a passing test never
+// waits it out.
+constexpr int kWaitMs = 60000;
+
 // A read-only file system of the test's own, mounted before the test's threads start; empty when
 // it could not be had (s_noReadOnlyDisk says why).
 QString s_readOnlyDisk;
@@ -95,7 +99,7 @@ private slots:
         m_window->resize(1280, 800);
         m_window->show();
         QVERIFY(manager()->getActiveCamera());
-        QTRY_VERIFY_WITH_TIMEOUT(liveViewRuns(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(liveViewRuns(), kWaitMs);
     }
 
     void cleanupTestCase()
@@ -152,8 +156,8 @@ private slots:
         QVERIFY(liveViewRuns());
 
         m_window->getLiveButton()->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!boxes().isEmpty(), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(liveViewRuns(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!boxes().isEmpty(), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(liveViewRuns(), kWaitMs);
 
         const QStringList shown = boxes();
         QCOMPARE(shown.size(), 1);

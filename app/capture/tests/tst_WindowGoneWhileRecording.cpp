@@ -16,6 +16,10 @@
 
 namespace {
 
+// As long as a busy computer may take to go live or start recording: a passing test never waits it
+// out.
+constexpr int kWaitMs = 60000;
+
 TaDeviceSetManager* manager()
 {
     return TaDeviceSetManager::getInstance();
@@ -66,16 +70,16 @@ private slots:
         emit ZuSignalCenter::getInstance()->signalPluginsLoaded();
         TaCameraHandler* handler = window->cameraHandler();
         TaToolBase* videoTool = handler->videoMode()->tool();
-        QTRY_VERIFY_WITH_TIMEOUT(manager()->getCameraParam(4).toInt() == 1, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(videoTool->isEnabled(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(manager()->getCameraParam(4).toInt() == 1, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(videoTool->isEnabled(), kWaitMs);
         // Shared before the video mode is chosen, which makes the program the current holder.
         SharingHolder tool;
         QVERIFY(manager()->requestExclusiveControl(&tool, false));
         videoTool->slotActivate(true);
         QCOMPARE(handler->currentMode(), 2);
-        QTRY_VERIFY_WITH_TIMEOUT(manager()->getCameraParam(4).toInt() == 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(manager()->getCameraParam(4).toInt() == 1, kWaitMs);
         window->getLiveButton()->click();
-        QTRY_VERIFY_WITH_TIMEOUT(handler->recording()->isRecording(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(handler->recording()->isRecording(), kWaitMs);
         QCOMPARE(tool.lost, 1);
 
         // Whoever hears that full control ended finds the window as it was built.

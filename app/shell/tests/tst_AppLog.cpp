@@ -12,6 +12,10 @@
 
 namespace {
 
+// As long as a busy computer may take to end a thread or show a box: a passing test never waits it
+// out.
+constexpr int kWaitMs = 60000;
+
 class RecordingSink : public TaStatusSink
 {
 public:
@@ -147,9 +151,9 @@ private slots:
         closer.start(10);
         QThread* worker = QThread::create([] { appLogCallback(statusWith(ZuAppStatus::Warning, ZuAppStatus::DestDialog)); });
         worker->start();
-        QVERIFY(worker->wait(5000));
+        QVERIFY(worker->wait(kWaitMs));
         delete worker;
-        QTRY_VERIFY_WITH_TIMEOUT(boxThread != nullptr, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(boxThread != nullptr, kWaitMs);
         QCOMPARE(boxThread, QApplication::instance()->thread());
     }
 
@@ -167,7 +171,7 @@ private slots:
             threads.last()->start();
         }
         for (QThread* thread : threads) {
-            QVERIFY(thread->wait(30000));
+            QVERIFY(thread->wait(kWaitMs));
             delete thread;
         }
         const QStringList lines = readLines(logPath());

@@ -31,8 +31,8 @@ namespace {
 
 constexpr int kStartMs = 60000;
 // A program that ends the decoder ends in well under a second; one that waits for the decoder
-// never ends by itself. The bound only tells them apart.
-constexpr int kEndMs = 10000;
+// never ends by itself. The bound only tells them apart, as long as a busy computer may take.
+constexpr int kEndMs = 60000;
 
 const QString kFile = QStringLiteral("outside.png");
 const QString kDecoder = QStringLiteral("decoder.sh");

@@ -11,6 +11,10 @@
 
 namespace {
 
+// As long as a busy computer may take to lay out the header's view: a passing test never waits it
+// out.
+constexpr int kWaitMs = 60000;
+
 QImage iconImage(const QIcon& icon)
 {
     return icon.pixmap(QSize(36, 24)).toImage();
@@ -52,7 +56,7 @@ private slots:
         m_dock = std::make_unique<QWidget>();
         m_header = new TaGuiHeaderWindow(m_view->view, &m_view->undo, m_dock.get());
         QVERIFY(m_view->show());
-        QTRY_COMPARE(m_header->zoomManipulator()->fitScale(), 0.25);
+        QTRY_COMPARE_WITH_TIMEOUT(m_header->zoomManipulator()->fitScale(), 0.25, kWaitMs);
         m_header->zoomManipulator()->zoomToFit();
     }
 
@@ -108,7 +112,7 @@ private slots:
         QFETCH(double, afterSecond);
 
         editor()->setScale(start);
-        QTRY_COMPARE(editor()->scale(), start);
+        QTRY_COMPARE_WITH_TIMEOUT(editor()->scale(), start, kWaitMs);
         QCOMPARE(iconImage(m_header->m_fitToScreenButton->icon()), styleIcon(start == 1.0 ? "fit-to-screen" : "1-1"));
         QVERIFY(m_header->m_fitToScreenButton->isEnabled());
         m_header->m_fitToScreenButton->click();

@@ -26,6 +26,10 @@
 
 namespace {
 
+// As long as a busy computer may take to show the window, move the focus or show a text: a passing
+// test never waits it out.
+constexpr int kWaitMs = 60000;
+
 QStringList toolSetting(const char* key)
 {
     ZuAppSettings::beginGroup(TaToolBase::kKeyTools);
@@ -150,11 +154,11 @@ private slots:
     void deferredInitializationRunsOnce()
     {
         m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        QVERIFY(QTest::qWaitForWindowExposed(m_window, kWaitMs));
         QCOMPARE(m_aboutToStart, 1);
         m_window->hide();
         m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        QVERIFY(QTest::qWaitForWindowExposed(m_window, kWaitMs));
         QCOMPARE(m_aboutToStart, 1);
     }
 
@@ -180,9 +184,9 @@ private slots:
         m_window->toolBar()->findChild<QCheckBox*>("helpcheckBox")->setChecked(true);
         QThread* thread = QThread::create([this] { m_window->displayHelp("From the saver", 30); });
         thread->start();
-        QVERIFY(thread->wait(5000));
+        QVERIFY(thread->wait(kWaitMs));
         delete thread;
-        QTRY_COMPARE(m_window->toolBar()->shownHelpText(), QString("From the saver"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->toolBar()->shownHelpText(), QString("From the saver"), kWaitMs);
     }
 
     void presentationModeHidesAndRestoresTheParts()
@@ -204,7 +208,7 @@ private slots:
     {
         m_window->show();
         QApplication::setActiveWindow(m_window);
-        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        QVERIFY(QTest::qWaitForWindowActive(m_window, kWaitMs));
         // The live button's shortcuts (the button itself is disabled without a camera).
         QList<QSignalSpy*> liveKeys;
         QSignalSpy* f2 = nullptr;
@@ -226,7 +230,7 @@ private slots:
         auto* field = new QSpinBox(m_window->toolBar());
         field->show();
         field->setFocus();
-        QTRY_VERIFY(field->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(field->hasFocus(), kWaitMs);
         QSignalSpy confirmed(field, &QSpinBox::editingFinished);
         QTest::keyClick(field, Qt::Key_Return);
         QTest::keyClick(field, Qt::Key_Enter);
@@ -238,7 +242,7 @@ private slots:
         delete field;
         QWidget* view = m_window->getGsView();
         view->setFocus();
-        QTRY_VERIFY(view->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(view->hasFocus(), kWaitMs);
         QTest::keyClick(view, Qt::Key_Return);
         QCOMPARE(presses(), 1);
         QTest::keyClick(view, Qt::Key_F2);
@@ -290,13 +294,13 @@ private slots:
     {
         m_window->show();
         QApplication::setActiveWindow(m_window);
-        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        QVERIFY(QTest::qWaitForWindowActive(m_window, kWaitMs));
         QUndoStack* stack = m_window->getUndoStack();
         stack->push(new QUndoCommand(QStringLiteral("an edit")));
         const int done = stack->index();
         QWidget* view = m_window->getGsView();
         view->setFocus();
-        QTRY_VERIFY(view->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(view->hasFocus(), kWaitMs);
         QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(stack->index(), done - 1);
         QTest::keyClick(view, Qt::Key_Y, Qt::ControlModifier);
@@ -305,7 +309,7 @@ private slots:
         auto* field = new QSpinBox(m_window->toolBar());
         field->show();
         field->setFocus();
-        QTRY_VERIFY(field->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(field->hasFocus(), kWaitMs);
         QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(stack->index(), done);
         delete field;

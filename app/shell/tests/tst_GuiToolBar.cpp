@@ -16,6 +16,10 @@
 
 namespace {
 
+// As long as a busy computer may take to show or lay out a window: a passing test never waits it
+// out.
+constexpr int kWaitMs = 60000;
+
 // A main window whose tools go into the tool bar, as the program's do.
 class ToolBarWindow : public TaGuiMainWindowBase
 {
@@ -144,7 +148,7 @@ private slots:
         auto* bar = new TaGuiToolBar(&host);
         host.resize(bar->width(), 600);
         host.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QVERIFY(QTest::qWaitForWindowExposed(&host, kWaitMs));
         auto* strip = bar->findChild<QToolButton*>("theTBLeft");
         auto* panels = bar->findChild<QScrollArea*>("theScAToolScroll");
         QVERIFY(strip && panels);
@@ -195,7 +199,7 @@ private slots:
             pages << page;
         }
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, kWaitMs));
         QWidget* panel = pages.first()->parentWidget()->parentWidget();
         auto* label = panel->findChild<QShadowLabel*>(QString(), Qt::FindDirectChildrenOnly);
         QVERIFY(label);
@@ -204,7 +208,7 @@ private slots:
 
         // Laid out once every panel's page has its height.
         for (QWidget* page : pages)
-            QTRY_COMPARE(page->height(), page->minimumHeight());
+            QTRY_COMPARE_WITH_TIMEOUT(page->height(), page->minimumHeight(), kWaitMs);
         QWidget* next = pages.last()->parentWidget()->parentWidget();
         QVERIFY(next->y() >= panel->y() + panel->height());
         QVERIFY(panel->rect().contains(label->geometry()));

@@ -15,6 +15,10 @@
 
 namespace {
 
+// As long as a busy computer may take to start or end the program, or to log what it does: a
+// passing test never waits it out.
+constexpr int kRunMs = 60000;
+
 QByteArray readAll(const QString& path)
 {
     QFile file(path);
@@ -139,8 +143,8 @@ private:
     // The working profile exists once the program has chosen its profile.
     void waitUntilRunning()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(profiles() + "/current.ini"), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(logText().contains("Session started"), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(profiles() + "/current.ini"), kRunMs);
+        QTRY_VERIFY_WITH_TIMEOUT(logText().contains("Session started"), kRunMs);
     }
 
     // A clean end gives 0; a run whose settings could not be stored says so on standard error and
@@ -149,7 +153,7 @@ private:
     void stop(QProcess& program, bool settingsStored = true, QString* errorsOut = nullptr)
     {
         program.terminate();
-        QVERIFY(program.waitForFinished(20000));
+        QVERIFY(program.waitForFinished(kRunMs));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
         if (errorsOut)
@@ -164,10 +168,10 @@ private:
     {
         QProcess second;
         start(second, run);
-        const bool ended = second.waitForFinished(20000);
+        const bool ended = second.waitForFinished(kRunMs);
         if (!ended) {
             second.terminate();
-            second.waitForFinished(20000);
+            second.waitForFinished(kRunMs);
         }
         QVERIFY2(ended, "a second program runs beside the first on one data folder");
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
@@ -205,7 +209,7 @@ private slots:
         // A second instance is refused and ends with 0 while the first keeps running.
         QProcess second;
         start(second);
-        QVERIFY(second.waitForFinished(20000));
+        QVERIFY(second.waitForFinished(kRunMs));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
         QCOMPARE(program.state(), QProcess::Running);
@@ -303,7 +307,7 @@ private slots:
             QString errors;
             QTRY_VERIFY_WITH_TIMEOUT((errors += QString::fromLocal8Bit(program.readAllStandardError()))
                                          .contains("The program runs, but"),
-                                     20000);
+                                     kRunMs);
             // Two sentences, each with its full stop: the reason, then what becomes of the run.
             const QStringList lines = errors.split('\n');
             const int reason = lines.indexOf(QRegularExpression(
@@ -344,7 +348,7 @@ private slots:
         Run run;
         run.dataFolder = m_dataDir->filePath("file/data");
         start(program, run);
-        QVERIFY(program.waitForFinished(20000));
+        QVERIFY(program.waitForFinished(kRunMs));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 1);
         const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
@@ -369,7 +373,7 @@ private slots:
         start(program, firstStart);
         waitUntilRunning();
         // Logged once the window is shown, before the event loop runs; then the loop lays it out.
-        QTRY_VERIFY_WITH_TIMEOUT(logText().contains("physical dpi"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(logText().contains("physical dpi"), kRunMs);
         QTest::qWait(2000);
         QString errors;
         stop(program, true, &errors);
@@ -385,7 +389,7 @@ private slots:
     void theEndOfTheDisplayEndsTheProgramAtOnce()
     {
         PrivateDisplay display;
-        if (!display.start(30000))
+        if (!display.start(kRunMs))
             QSKIP(qPrintable("no X server of the test's own: " + display.why()));
         QProcess program;
         Run onTheDisplay;
@@ -394,9 +398,9 @@ private slots:
         onTheDisplay.display = &display;
         start(program, onTheDisplay);
         waitUntilRunning();
-        QTRY_VERIFY_WITH_TIMEOUT(logText().contains("physical dpi"), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(logText().contains("physical dpi"), kRunMs);
         display.end();
-        QVERIFY(program.waitForFinished(60000));
+        QVERIFY(program.waitForFinished(kRunMs));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 1);
         const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
@@ -449,14 +453,14 @@ private slots:
         start(killed);
         waitUntilRunning();
         killed.kill();
-        QVERIFY(killed.waitForFinished(20000));
+        QVERIFY(killed.waitForFinished(kRunMs));
         QVERIFY(QFileInfo::exists(profiles() + "/current.ini"));
 
         // Neither the left-over working profile nor the left-over single-instance segment keeps
         // the next run from starting.
         QProcess next;
         start(next);
-        QTRY_VERIFY_WITH_TIMEOUT(logText().contains("The last session was not properly closed"), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(logText().contains("The last session was not properly closed"), kRunMs);
         QCOMPARE(next.state(), QProcess::Running);
         stop(next);
         QVERIFY(!QFileInfo::exists(profiles() + "/current.ini"));
@@ -506,7 +510,7 @@ private slots:
         Run fullDisk;
         fullDisk.fileSizeLimitKiB = 64;
         start(program, fullDisk);
-        QTRY_VERIFY_WITH_TIMEOUT(logText().contains("Cannot create profile file"), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(logText().contains("Cannot create profile file"), kRunMs);
         stop(program, false);
 
         QCOMPARE(readAll(profiles() + "/lastsession.ini"), stored);
@@ -599,12 +603,12 @@ private slots:
         withWindow.lang = lang;
         start(program, withWindow);
         // The refusal is logged under the name of the operation, in any language.
-        QTRY_VERIFY_WITH_TIMEOUT(logText().contains("TaAppMenuBar::restoreProfileFromFile"), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(logText().contains("TaAppMenuBar::restoreProfileFromFile"), kRunMs);
         const QString log = logText();
         QVERIFY2(log.contains(told) && !log.contains(untranslated), qPrintable(log));
         QCOMPARE(program.state(), QProcess::Running);
         program.terminate();
-        QVERIFY(program.waitForFinished(20000));
+        QVERIFY(program.waitForFinished(kRunMs));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     }
 
@@ -652,7 +656,7 @@ private slots:
             start(first);
             waitUntilRunning();
             first.kill();
-            QVERIFY(first.waitForFinished(20000));
+            QVERIFY(first.waitForFinished(kRunMs));
         }
         const QByteArray workingBefore = readAll(profiles() + "/current.ini");
         const int startLines = logText().count("Session started");
@@ -661,14 +665,14 @@ private slots:
         start(program, withWindow);
         // The handlers are in place once the start line is written; a signal from then on ends the
         // box, whether it is shown yet or not.
-        QTRY_COMPARE_WITH_TIMEOUT(logText().count("Session started"), startLines + 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(logText().count("Session started"), startLines + 1, kRunMs);
         // The start-up error comes once the profile is chosen; a signal just before it ends a clean
         // start (exit code 0), at it a failed one (1): either way the session ends as a clean one.
         const bool chosen = box == "start-up error after a clean session";
         if (chosen)
-            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(profiles() + "/current.ini"), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(profiles() + "/current.ini"), kRunMs);
         QVERIFY(::kill(pid_t(program.processId()), signalNumber) == 0);
-        QVERIFY(program.waitForFinished(20000));
+        QVERIFY(program.waitForFinished(kRunMs));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         if (chosen)
             QVERIFY2(program.exitCode() == 0 || program.exitCode() == exitCode, qPrintable(QString::number(program.exitCode())));

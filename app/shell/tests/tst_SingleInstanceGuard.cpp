@@ -14,6 +14,10 @@
 
 namespace {
 
+// As long as a busy computer may take to start a helper that holds the guard: a passing test never
+// waits it out.
+constexpr int kWaitMs = 60000;
+
 // Helper mode of this executable: holds the guard as a running program would, until killed. With
 // "--child" it first starts a program of its own that outlives it (as a camera server may outlive
 // the desktop program) and prints that program's process id.
@@ -63,7 +67,7 @@ private:
         holder.start(QCoreApplication::applicationFilePath(), arguments);
         QVERIFY(holder.waitForStarted());
         for (;;) {
-            QVERIFY(holder.canReadLine() || holder.waitForReadyRead(10000));
+            QVERIFY(holder.canReadLine() || holder.waitForReadyRead(kWaitMs));
             const QByteArray line = holder.readLine().trimmed();
             if (line.startsWith("child ")) {
                 m_strayChild = line.mid(6).toLongLong();

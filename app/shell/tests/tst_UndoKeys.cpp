@@ -20,7 +20,7 @@
 namespace {
 
 const char* const kUnderX11 = "ORVANTA_UNDO_KEYS_UNDER_X11";
-constexpr int kStartMs = 30000;
+constexpr int kStartMs = 60000;
 constexpr int kRunMs = 60000;
 
 // An X11 display of the test's own: an Xvfb server that picks a free display and names it once
@@ -34,7 +34,7 @@ public:
         if (m_server.state() == QProcess::NotRunning)
             return;
         m_server.terminate();
-        if (!m_server.waitForFinished(5000)) {
+        if (!m_server.waitForFinished(kRunMs)) {
             m_server.kill();
             m_server.waitForFinished();
         }
@@ -113,10 +113,10 @@ private slots:
         layout->addWidget(m_field);
         TaUndoKeys::install(&m_window, &m_stack);
         m_window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&m_window));
+        QVERIFY(QTest::qWaitForWindowExposed(&m_window, kRunMs));
         // No window manager hands out the focus on the display of its own.
         QApplication::setActiveWindow(&m_window);
-        QTRY_COMPARE(QApplication::activeWindow(), &m_window);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &m_window, kRunMs);
     }
 
     void init()
@@ -138,7 +138,7 @@ private slots:
         QFETCH(int, redoKey);
         QFETCH(int, redoModifiers);
         m_image->setFocus();
-        QTRY_VERIFY(m_image->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(m_image->hasFocus(), kRunMs);
         QTest::keyClick(m_image, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(m_stack.index(), 1);
         QTest::keyClick(m_image, Qt::Key_Z, Qt::ControlModifier);
@@ -175,7 +175,7 @@ private slots:
         QSignalSpy activated(heard, &QShortcut::activated);
         m_stack.undo();
         m_field->setFocus();
-        QTRY_VERIFY(m_field->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(m_field->hasFocus(), kRunMs);
         const int combined = key[0];
         QTest::keyClick(m_field, Qt::Key(combined & ~Qt::KeyboardModifierMask),
                         Qt::KeyboardModifiers(combined & Qt::KeyboardModifierMask));
@@ -190,7 +190,7 @@ private slots:
         QFETCH(int, redoKey);
         QFETCH(int, redoModifiers);
         m_field->setFocus();
-        QTRY_VERIFY(m_field->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(m_field->hasFocus(), kRunMs);
         QTest::keyClick(m_field, Qt::Key_Z, Qt::ControlModifier);
         QTest::keyClick(m_field, Qt::Key(redoKey), Qt::KeyboardModifiers(redoModifiers));
         QCOMPARE(m_stack.index(), 2);

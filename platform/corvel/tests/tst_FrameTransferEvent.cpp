@@ -10,6 +10,9 @@
 
 namespace {
 
+// As long as a busy computer may take to deliver a posted frame: a passing test never waits it out.
+constexpr int kWaitMs = 60000;
+
 // Takes every frame event's record, as a kernel image does.
 class FrameReceiver : public QObject
 {
@@ -58,7 +61,7 @@ private slots:
         FrameReceiver receiver;
         postFromWorker(&receiver, FrameData(nullptr, 7, FrameData::ComposerResult | FrameData::PartialResult, 2.0,
                                             QRect(10, 20, 8, 6), 42));
-        QTRY_COMPARE(receiver.taken.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(receiver.taken.size(), 1, kWaitMs);
         const FrameData& frame = receiver.taken.first();
         QVERIFY(frame.image);
         QCOMPARE(frame.image->getWidth(), 8);

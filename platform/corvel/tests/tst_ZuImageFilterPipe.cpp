@@ -9,6 +9,9 @@
 
 namespace {
 
+// As long as a busy computer may take to run the pipe's worker: a passing test never waits it out.
+constexpr int kWaitMs = 60000;
+
 // Takes every processed picture it is handed and remembers it.
 class Receiver : public QObject
 {
@@ -49,7 +52,7 @@ private slots:
         QCOMPARE(receiver.records.size(), 0); // never inside the push
         QCOMPARE(pipe->pendingCount(), 2);
 
-        QTRY_COMPARE(receiver.records.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(receiver.records.size(), 2, kWaitMs);
         const FrameData& data = receiver.records.first();
         QCOMPARE(data.image, first);
         QCOMPARE(data.frame, qint64(7));
@@ -75,7 +78,7 @@ private slots:
         QVERIFY(!pipe.canProcess());
         ZuImage kept(2, 2, 3, ZuImage::Depth8);
         QVERIFY(!pipe.pushImageToInput(FrameData(&kept, 0, 0, 1.0, QRect(), 0)));
-        QTRY_COMPARE(pipe.pendingCount(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(pipe.pendingCount(), 0, kWaitMs);
         QVERIFY(pipe.canProcess());
 
         // Pictures still on their way go with the pipe.

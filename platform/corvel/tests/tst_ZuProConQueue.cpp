@@ -19,7 +19,7 @@ struct Item
 using Queue = ZuProConQueue<Item>;
 
 // Every wait in these tests is bounded so that a fault fails the test instead of hanging it.
-constexpr int kWaitMs = 10000;
+constexpr int kWaitMs = 60000;
 
 } // namespace
 

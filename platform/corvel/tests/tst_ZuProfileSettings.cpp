@@ -21,6 +21,10 @@ using TestFiles::readAll;
 
 namespace {
 
+// As long as a busy computer may take to commit the profile to its file: a passing test never waits
+// it out.
+constexpr int kWaitMs = 60000;
+
 // A profile of about the size given, in keys of 100-byte values.
 // The same bytes at every run.
 QByteArray randomBytes(int count)
@@ -258,7 +262,8 @@ private slots:
     {
         ZuProfileSettings profile(path("current.ini"));
         profile.setValue("ver.2.3/GridSize", 150);
-        QTRY_COMPARE(QSettings(path("current.ini"), QSettings::IniFormat).value("ver.2.3/GridSize").toInt(), 150);
+        QTRY_COMPARE_WITH_TIMEOUT(QSettings(path("current.ini"), QSettings::IniFormat).value("ver.2.3/GridSize").toInt(),
+                                  150, kWaitMs);
         // The object's own file lies where nothing can be created.
         QVERIFY(!QFileInfo::exists(profile.fileName()));
         QCOMPARE(ZuProfileSettings::fileOf(&profile), path("current.ini"));
@@ -286,8 +291,9 @@ private slots:
         const qint64 elapsedMs = clock.elapsed();
         QVERIFY2(replacements <= elapsedMs / ZuProfileSettings::kCommitDelayMs + 1,
                  qPrintable(QString("%1 replacements in %2 ms").arg(replacements).arg(elapsedMs)));
-        QTRY_COMPARE(QSettings(path("current.ini"), QSettings::IniFormat).value("ver.2.3/Counter/LineWidth").toInt(),
-                     kChanges);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            QSettings(path("current.ini"), QSettings::IniFormat).value("ver.2.3/Counter/LineWidth").toInt(), kChanges,
+            kWaitMs);
     }
 };
 

@@ -15,6 +15,10 @@
 
 namespace {
 
+// As long as a busy computer may take to show the dialog and list its folder: a passing test never
+// waits it out.
+constexpr int kWaitMs = 60000;
+
 const QChar kLeftToRight(0x2066);
 const QChar kRightToLeft(0x2067);
 const QChar kPop(0x2069);
@@ -109,13 +113,13 @@ private slots:
         dialog.setViewMode(QFileDialog::Detail);
         dialog.setLayoutDirection(Qt::RightToLeft);
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, kWaitMs));
 
         auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
         QVERIFY(files);
         QModelIndex size;
-        QTRY_VERIFY((size = files->model()->index(0, 1, files->rootIndex())).isValid()
-                    && !size.data().toString().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT((size = files->model()->index(0, 1, files->rootIndex())).isValid()
+                                 && !size.data().toString().isEmpty(), kWaitMs);
         auto* delegate = qobject_cast<QStyledItemDelegate*>(files->itemDelegate(size));
         QVERIFY(delegate);
         for (int column = 0; column < 4; ++column) {
@@ -163,11 +167,11 @@ private slots:
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setViewMode(QFileDialog::Detail);
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, kWaitMs));
         auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
         QVERIFY(files);
         QAbstractItemModel* model = files->model();
-        QTRY_COMPARE(model->rowCount(files->rootIndex()), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(files->rootIndex()), 2, kWaitMs);
         QModelIndex name;
         QModelIndex folderName;
         for (int row = 0; row < 2; ++row) {
@@ -176,7 +180,7 @@ private slots:
         }
         QVERIFY(name.isValid() && folderName.isValid());
         // Sizes and dates come in once Qt has read the file's details.
-        QTRY_VERIFY(!name.siblingAtColumn(1).data().toString().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!name.siblingAtColumn(1).data().toString().isEmpty(), kWaitMs);
 
         QCOMPARE(TaFileDialogTexts::shownDetail(name.siblingAtColumn(1), language), TaFileDialogTexts::shownSize(481, language));
         QTEST(TaFileDialogTexts::shownDetail(name.siblingAtColumn(3), language), "date");

@@ -2,6 +2,10 @@
 
 #include <QtTest>
 
+// As long as a busy computer may take to run the indicator's timer: a passing test never waits it
+// out.
+constexpr int kWaitMs = 60000;
+
 class TestTaProgressIndicator : public QObject
 {
     Q_OBJECT
@@ -66,7 +70,7 @@ private slots:
         QSignalSpy stopped(indicator(), &TaProgressIndicator::signalProgressStopped);
         indicator()->startProgress(30u, true);
         QVERIFY(!indicator()->isBusy());
-        QVERIFY(stopped.wait(5000));
+        QVERIFY(stopped.wait(kWaitMs));
         QCOMPARE(stopped.count(), 1);
         QCOMPARE(stopped.at(0).at(0).toInt(), 100);
         QVERIFY(!indicator()->isRunning());

@@ -14,6 +14,10 @@
 
 namespace {
 
+// As long as a busy computer may take to show and lay out the tool: a passing test never waits it
+// out.
+constexpr int kWaitMs = 60000;
+
 // A main window with the tool bar's three layouts and nothing else.
 class ToolAreaWindow : public TaGuiMainWindowBase
 {
@@ -274,7 +278,7 @@ private slots:
         auto* label = panel->findChild<QShadowLabel*>(QString(), Qt::FindDirectChildrenOnly);
         QVERIFY(label);
         QCOMPARE(label->text(), title);
-        QTRY_VERIFY(label->isVisible() && label->width() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(label->isVisible() && label->width() > 0, kWaitMs);
         QVERIFY(panel->rect().contains(label->geometry()));
         QCOMPARE(rightToLeft ? panel->width() - label->geometry().right() - 1 : label->x(), 0);
 

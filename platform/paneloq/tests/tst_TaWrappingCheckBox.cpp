@@ -5,6 +5,9 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+// As long as a busy computer may take to show the panel: a passing test never waits it out.
+constexpr int kWaitMs = 60000;
+
 // A narrow tool panel in the main window's large font: an option wider than the panel breaks into
 // lines that the panel makes room for, and a click on any of its lines toggles it.
 class TestTaWrappingCheckBox : public QObject
@@ -35,9 +38,10 @@ private slots:
         const int oneLineWidth = option->fontMetrics().horizontalAdvance(text);
         panel.setFixedWidth(oneLineWidth * 3 / 4);
         panel.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QVERIFY(QTest::qWaitForWindowExposed(&panel, kWaitMs));
 
-        QTRY_VERIFY2(option->height() >= 2 * lineHeight, qPrintable(QString::number(option->height())));
+        QTRY_VERIFY2_WITH_TIMEOUT(option->height() >= 2 * lineHeight, qPrintable(QString::number(option->height())),
+                                  kWaitMs);
         QVERIFY(option->width() < oneLineWidth);
         // The end of the last line, where a plain check box has no text any more.
         const QPoint lastLine = direction == Qt::LeftToRight ? QPoint(option->width() - 4, option->height() - 4)

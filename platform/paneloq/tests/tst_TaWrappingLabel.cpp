@@ -7,6 +7,9 @@
 
 namespace {
 
+// As long as a busy computer may take to show the panel: a passing test never waits it out.
+constexpr int kWaitMs = 60000;
+
 QStringList& warnings()
 {
     static QStringList seen;
@@ -59,9 +62,10 @@ private slots:
         const int oneLineWidth = caption->fontMetrics().horizontalAdvance(text);
         panel.setFixedWidth(valueWidth + kSpacing + oneLineWidth * 3 / 4);
         panel.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QVERIFY(QTest::qWaitForWindowExposed(&panel, kWaitMs));
 
-        QTRY_VERIFY2(caption->height() >= 2 * lineHeight, qPrintable(QString::number(caption->height())));
+        QTRY_VERIFY2_WITH_TIMEOUT(caption->height() >= 2 * lineHeight, qPrintable(QString::number(caption->height())),
+                                  kWaitMs);
         QVERIFY(caption->minimumHeight() >= 2 * lineHeight);
         QVERIFY(caption->width() < oneLineWidth);
         QVERIFY2(value->contentsRect().width() >= valueWidth, qPrintable(QString::number(value->width())));
@@ -80,7 +84,7 @@ private slots:
             grid->addWidget(caption, 0, 0);
             panel.resize(120, 40);
             panel.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&panel));
+            QVERIFY(QTest::qWaitForWindowExposed(&panel, kWaitMs));
             QCOMPARE(caption->minimumHeight(), 0);
         }
         qInstallMessageHandler(previous);

@@ -21,8 +21,8 @@
 namespace {
 
 const QHostAddress kLocal(QHostAddress::LocalHost);
-constexpr int kShortMs = 2000;
-// As long as a busy computer may take to answer.
+// As long as a busy computer may take to connect, answer or hang up: a passing test never waits it
+// out.
 constexpr int kReplyWaitMs = 60000;
 
 // A server whose sessions answer "echo" with their values, "fail" with an error, and remember
@@ -67,7 +67,7 @@ struct RawPeers
         for (int i = 0; i < count; ++i) {
             auto socket = std::make_unique<QTcpSocket>();
             socket->connectToHost(kLocal, port);
-            if (!socket->waitForConnected(kShortMs))
+            if (!socket->waitForConnected(kReplyWaitMs))
                 return false;
             if (!greeting.isEmpty())
                 socket->write(greeting);
@@ -106,7 +106,7 @@ public:
 
     void connectTo(quint16 port)
     {
-        onItsThread([this, port] { m_connection->connectToHost(kLocal, port, kShortMs); });
+        onItsThread([this, port] { m_connection->connectToHost(kLocal, port, kReplyWaitMs); });
     }
     // The thread runs nothing else until `done` holds or maxMs have passed.
     void hold(const std::function<bool()>& done, int maxMs)
@@ -193,13 +193,13 @@ void tst_ZuControlConnection::callRoundTrip()
     QVERIFY(echo.listening.isOk());
     ZuControlConnection client;
     QSignalSpy connected(&client, &ZuControlConnection::signalConnected);
-    QVERIFY(client.connectAndWait(kLocal, echo.server.serverPort(), kShortMs).isOk());
+    QVERIFY(client.connectAndWait(kLocal, echo.server.serverPort(), kReplyWaitMs).isOk());
     QCOMPARE(connected.size(), 1);
-    QTRY_VERIFY(echo.server.hasSessionFrom(kLocal));
+    QTRY_VERIFY_WITH_TIMEOUT(echo.server.hasSessionFrom(kLocal), kReplyWaitMs);
 
     const QVariantMap values{{QStringLiteral("size"), QSize(2560, 1440)}, {QStringLiteral("fps"), 25}};
     QVariantMap reply;
-    const ZuAppStatus status = client.call(QStringLiteral("echo"), values, kShortMs, &reply);
+    const ZuAppStatus status = client.call(QStringLiteral("echo"), values, kReplyWaitMs, &reply);
     QVERIFY2(status.isOk(), qPrintable(status.fullStatusMsg()));
     QCOMPARE(reply, values);
     QCOMPARE(client.pendingRequestCount(), 0);
@@ -210,10 +210,10 @@ void tst_ZuControlConnection::carriesErrorsAndNotifications()
     EchoServer echo;
     QVERIFY(echo.listening.isOk());
     ZuControlConnection client;
-    QVERIFY(client.connectAndWait(kLocal, echo.server.serverPort(), kShortMs).isOk());
-    QTRY_COMPARE(echo.server.connections().size(), 1);
+    QVERIFY(client.connectAndWait(kLocal, echo.server.serverPort(), kReplyWaitMs).isOk());
+    QTRY_COMPARE_WITH_TIMEOUT(echo.server.connections().size(), 1, kReplyWaitMs);
 
-    const ZuAppStatus status = client.call(QStringLiteral("fail"), {}, kShortMs);
+    const ZuAppStatus status = client.call(QStringLiteral("fail"), {}, kReplyWaitMs);
     QVERIFY(status.isError());
     QCOMPARE(status.getCode(), 17);
     QCOMPARE(status.getMessage(), QStringLiteral("Refused on purpose"));
@@ -223,7 +223,7 @@ void tst_ZuControlConnection::carriesErrorsAndNotifications()
     QVERIFY(echo.server.connections().first()->sendNotification(QStringLiteral("paramChanged"),
                                                                   {{QStringLiteral("204"), QVariantList{10, -20}}})
                 .isOk());
-    QVERIFY(notified.wait(kShortMs));
+    QVERIFY(notified.wait(kReplyWaitMs));
     QCOMPARE(notified.first().at(0).toString(), QStringLiteral("paramChanged"));
     QCOMPARE(notified.first().at(1).toMap().value(QStringLiteral("204")), QVariant(QVariantList{10, -20}));
 }
@@ -233,16 +233,18 @@ void tst_ZuControlConnection::fireAndForgetWaitsForNothing()
     EchoServer echo;
     QVERIFY(echo.listening.isOk());
     ZuControlConnection client;
-    QVERIFY(client.connectAndWait(kLocal, echo.server.serverPort(), kShortMs).isOk());
+    QVERIFY(client.connectAndWait(kLocal, echo.server.serverPort(), kReplyWaitMs).isOk());
     bool handlerCalled = false;
     QVERIFY(client.sendRequest(QStringLiteral("first"), {}, 0, [&](const ZuAppStatus&, const QVariantMap&) {
         handlerCalled = true;
     }).isOk());
     QVERIFY(client.call(QStringLiteral("second"), {}, 0).isOk());
     QCOMPARE(client.pendingRequestCount(), 0);
-    QTRY_COMPARE(echo.received, QStringList({QStringLiteral("first"), QStringLiteral("second")}));
-    // A reply was neither asked for nor sent.
-    QTest::qWait(50);
+    QTRY_COMPARE_WITH_TIMEOUT(echo.received, QStringList({QStringLiteral("first"), QStringLiteral("second")}),
+                              kReplyWaitMs);
+    // A reply was neither asked for nor sent: the server answers in order, so one to "first" would
+    // have come before the answer to a request made now.
+    QVERIFY(client.call(QStringLiteral("echo"), {}, kReplyWaitMs).isOk());
     QVERIFY(!handlerCalled);
 }
 
@@ -252,7 +254,7 @@ void tst_ZuControlConnection::stalledPeerTimesOutAfterFiveSeconds()
     QTcpServer stalled;
     QVERIFY(stalled.listen(kLocal, 0));
     ZuControlConnection client;
-    QVERIFY(client.connectAndWait(kLocal, stalled.serverPort(), kShortMs).isOk());
+    QVERIFY(client.connectAndWait(kLocal, stalled.serverPort(), kReplyWaitMs).isOk());
 
     QElapsedTimer clock;
     clock.start();
@@ -294,10 +296,11 @@ void tst_ZuControlConnection::peerThatStoppedAnsweringIsWaitedForOnce()
     });
     QVERIFY(server.listen(kLocal, 0).isOk());
     ZuControlConnection client;
-    QVERIFY(client.connectAndWait(kLocal, server.serverPort(), kShortMs).isOk());
-    QTRY_VERIFY(peer);
-    // The server's heartbeats of the session's start are past.
-    QTest::qWait(100);
+    QVERIFY(client.connectAndWait(kLocal, server.serverPort(), kReplyWaitMs).isOk());
+    QTRY_VERIFY_WITH_TIMEOUT(peer, kReplyWaitMs);
+    // A peer whose heartbeats come is heard from before it is asked.
+    if (heartbeats)
+        QTRY_VERIFY_WITH_TIMEOUT(client.hasReceivedMessage(), kReplyWaitMs);
 
     QCOMPARE(client.call(QStringLiteral("hang"), {}, 300).getCode(), int(ZuPipelineError::Timeout));
     const ZuAppStatus next = client.call(QStringLiteral("echo"), {}, 60000);
@@ -310,13 +313,13 @@ void tst_ZuControlConnection::peerThatStoppedAnsweringIsWaitedForOnce()
     QCOMPARE(next.getCode(), int(ZuPipelineError::Timeout));
     QVERIFY2(next.getMessage().contains(QStringLiteral("not asked")), qPrintable(next.getMessage()));
     QVERIFY(client.isConnected());
-    QTest::qWait(50);
-    QCOMPARE(received, QStringList({QStringLiteral("hang")}));
 
-    // Heard from again, it is asked again.
+    // Heard from again, it is asked again (asked once it is heard: until then each call returns
+    // at once, not asked); the server, which takes requests in order, has had no "echo" before.
     QVERIFY(peer->sendNotification(QStringLiteral("alive"), {}).isOk());
-    QTRY_VERIFY(client.call(QStringLiteral("echo"), {}, kShortMs).isOk());
-    QCOMPARE(received.last(), QStringLiteral("echo"));
+    QVERIFY(QTest::qWaitFor([&client] { return client.call(QStringLiteral("echo"), {}, kReplyWaitMs).isOk(); },
+                            kReplyWaitMs));
+    QCOMPARE(received, QStringList({QStringLiteral("hang"), QStringLiteral("echo")}));
 }
 
 void tst_ZuControlConnection::disconnectMidRequestFailsIt()
@@ -329,7 +332,7 @@ void tst_ZuControlConnection::disconnectMidRequestFailsIt()
         connect(socket, &QTcpSocket::readyRead, socket, [socket] { socket->close(); });
     });
     ZuControlConnection client;
-    QVERIFY(client.connectAndWait(kLocal, rude.serverPort(), kShortMs).isOk());
+    QVERIFY(client.connectAndWait(kLocal, rude.serverPort(), kReplyWaitMs).isOk());
     QSignalSpy disconnected(&client, &ZuControlConnection::signalDisconnected);
 
     ZuAppStatus asyncOutcome;
@@ -373,17 +376,17 @@ void tst_ZuControlConnection::serverClosesOnMalformedInput()
     });
     QTcpSocket attacker;
     attacker.connectToHost(kLocal, echo.server.serverPort());
-    QVERIFY(attacker.waitForConnected(kShortMs));
+    QVERIFY(attacker.waitForConnected(kReplyWaitMs));
     attacker.write(bytes);
-    QTRY_COMPARE_WITH_TIMEOUT(attacker.state(), QAbstractSocket::UnconnectedState, kShortMs);
+    QTRY_COMPARE_WITH_TIMEOUT(attacker.state(), QAbstractSocket::UnconnectedState, kReplyWaitMs);
     QCOMPARE(reasons.size(), 1);
     QCOMPARE(reasons.first().getCode(), code);
-    QTRY_VERIFY(echo.server.connections().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(echo.server.connections().isEmpty(), kReplyWaitMs);
 
     // The server goes on serving well-behaved peers.
     ZuControlConnection client;
-    QVERIFY(client.connectAndWait(kLocal, echo.server.serverPort(), kShortMs).isOk());
-    QVERIFY(client.call(QStringLiteral("echo"), {}, kShortMs).isOk());
+    QVERIFY(client.connectAndWait(kLocal, echo.server.serverPort(), kReplyWaitMs).isOk());
+    QVERIFY(client.call(QStringLiteral("echo"), {}, kReplyWaitMs).isOk());
 }
 
 void tst_ZuControlConnection::silentPeerIsDropped()
@@ -393,9 +396,9 @@ void tst_ZuControlConnection::silentPeerIsDropped()
     ZuControlConnection client;
     client.setHeartbeatIntervalMs(50);
     client.setSilenceTimeoutMs(200);
-    QVERIFY(client.connectAndWait(kLocal, silent.serverPort(), kShortMs).isOk());
+    QVERIFY(client.connectAndWait(kLocal, silent.serverPort(), kReplyWaitMs).isOk());
     QSignalSpy disconnected(&client, &ZuControlConnection::signalDisconnected);
-    QVERIFY(disconnected.wait(kShortMs));
+    QVERIFY(disconnected.wait(kReplyWaitMs));
     QCOMPARE(disconnected.first().first().value<ZuAppStatus>().getCode(), int(ZuPipelineError::Timeout));
 }
 
@@ -410,7 +413,7 @@ void tst_ZuControlConnection::heartbeatsKeepIdleSessionOpen()
     ZuControlConnection client;
     client.setHeartbeatIntervalMs(50);
     client.setSilenceTimeoutMs(300);
-    QVERIFY(client.connectAndWait(kLocal, server.serverPort(), kShortMs).isOk());
+    QVERIFY(client.connectAndWait(kLocal, server.serverPort(), kReplyWaitMs).isOk());
     QSignalSpy disconnected(&client, &ZuControlConnection::signalDisconnected);
     // Several silence time-outs long, with nothing but heartbeats on the wire.
     QTest::qWait(1200);
@@ -484,7 +487,7 @@ void tst_ZuControlConnection::nestedCallsKeepOrder()
                 return ZuAppStatus(ZuAppStatus::Error, 1, QStringLiteral("unexpected"), QStringLiteral("test"));
             connection->sendNotification(QStringLiteral("before"), {});
             QVariantMap inner;
-            const ZuAppStatus status = connection->call(QStringLiteral("inner"), values, kShortMs, &inner);
+            const ZuAppStatus status = connection->call(QStringLiteral("inner"), values, kReplyWaitMs, &inner);
             reply = {{QStringLiteral("inner"), inner.value(QStringLiteral("n"))}};
             return status;
         });
@@ -499,10 +502,10 @@ void tst_ZuControlConnection::nestedCallsKeepOrder()
     });
     connect(&client, &ZuControlConnection::signalNotificationReceived, this,
             [&seen](const QString& operation) { seen.append(operation); });
-    QVERIFY(client.connectAndWait(kLocal, server.serverPort(), kShortMs).isOk());
+    QVERIFY(client.connectAndWait(kLocal, server.serverPort(), kReplyWaitMs).isOk());
 
     QVariantMap reply;
-    const ZuAppStatus status = client.call(QStringLiteral("outer"), {{QStringLiteral("n"), 41}}, kShortMs, &reply);
+    const ZuAppStatus status = client.call(QStringLiteral("outer"), {{QStringLiteral("n"), 41}}, kReplyWaitMs, &reply);
     QVERIFY2(status.isOk(), qPrintable(status.fullStatusMsg()));
     QCOMPARE(reply.value(QStringLiteral("inner")).toInt(), 42);
     QCOMPARE(seen, QStringList({QStringLiteral("before"), QStringLiteral("inner")}));
@@ -525,29 +528,29 @@ void tst_ZuControlConnection::deferredAnswersArriveLater()
     });
     QVERIFY(server.listen(kLocal, 0).isOk());
     ZuControlConnection client;
-    QVERIFY(client.connectAndWait(kLocal, server.serverPort(), kShortMs).isOk());
+    QVERIFY(client.connectAndWait(kLocal, server.serverPort(), kReplyWaitMs).isOk());
 
     QStringList order;
     QVariantMap slowReply;
     ZuAppStatus slowStatus(ZuAppStatus::Error, 0, QStringLiteral("no answer yet"), QStringLiteral("test"));
-    QVERIFY(client.sendRequest(QStringLiteral("slow"), {{QStringLiteral("n"), 7}}, kShortMs,
+    QVERIFY(client.sendRequest(QStringLiteral("slow"), {{QStringLiteral("n"), 7}}, kReplyWaitMs,
                                [&](const ZuAppStatus& status, const QVariantMap& values) {
                                    order.append(QStringLiteral("slow"));
                                    slowStatus = status;
                                    slowReply = values;
                                })
                 .isOk());
-    QVERIFY(client.call(QStringLiteral("echo"), {}, kShortMs).isOk());
+    QVERIFY(client.call(QStringLiteral("echo"), {}, kReplyWaitMs).isOk());
     order.append(QStringLiteral("echo"));
-    QTRY_COMPARE(order, QStringList({QStringLiteral("echo"), QStringLiteral("slow")}));
+    QTRY_COMPARE_WITH_TIMEOUT(order, QStringList({QStringLiteral("echo"), QStringLiteral("slow")}), kReplyWaitMs);
     QVERIFY2(slowStatus.isOk(), qPrintable(slowStatus.fullStatusMsg()));
     QCOMPARE(slowReply.value(QStringLiteral("n")).toInt(), 7);
 
     // An answer due after the session has ended goes nowhere.
     QVERIFY(client.sendRequest(QStringLiteral("slow"), {}, 0).isOk());
-    QTRY_COMPARE(server.connections().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(server.connections().size(), 1, kReplyWaitMs);
     client.close();
-    QTRY_VERIFY(server.connections().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(server.connections().isEmpty(), kReplyWaitMs);
     QTest::qWait(300);
 }
 
@@ -561,7 +564,7 @@ void tst_ZuControlConnection::refusedConnectionIsReported()
         port = probe.serverPort();
     }
     ZuControlConnection client;
-    const ZuAppStatus status = client.connectAndWait(kLocal, port, kShortMs);
+    const ZuAppStatus status = client.connectAndWait(kLocal, port, kReplyWaitMs);
     QVERIFY(status.isError());
     QCOMPARE(status.getCode(), int(ZuPipelineError::Socket));
     QVERIFY(!client.isConnected());
@@ -609,7 +612,7 @@ void tst_ZuControlConnection::tricklingPeerIsDropped()
     QVERIFY2(sent < next.size(), qPrintable(QString::number(sent)));
     QCOMPARE(reasons.first().getCode(), int(ZuPipelineError::Timeout));
     QVERIFY2(reasons.first().getMessage().contains(reason), qPrintable(reasons.first().getMessage()));
-    QTRY_COMPARE(socket.state(), QAbstractSocket::UnconnectedState);
+    QTRY_COMPARE_WITH_TIMEOUT(socket.state(), QAbstractSocket::UnconnectedState, kReplyWaitMs);
 }
 
 void tst_ZuControlConnection::silentPeersMakeRoomForAGoodClient()
@@ -619,15 +622,15 @@ void tst_ZuControlConnection::silentPeersMakeRoomForAGoodClient()
     // Every slot taken by a peer that has sent a byte of its first message and nothing more.
     RawPeers silent;
     QVERIFY(silent.connect(ZuControlServer::DefaultMaxConnections, echo.server.serverPort(), QByteArray(1, '\0')));
-    QTRY_COMPARE(echo.server.connections().size(), ZuControlServer::DefaultMaxConnections);
+    QTRY_COMPARE_WITH_TIMEOUT(echo.server.connections().size(), ZuControlServer::DefaultMaxConnections, kReplyWaitMs);
 
     ZuControlConnection client;
-    QVERIFY(client.connectAndWait(kLocal, echo.server.serverPort(), kShortMs).isOk());
-    const ZuAppStatus status = client.call(QStringLiteral("echo"), {}, kShortMs);
+    QVERIFY(client.connectAndWait(kLocal, echo.server.serverPort(), kReplyWaitMs).isOk());
+    const ZuAppStatus status = client.call(QStringLiteral("echo"), {}, kReplyWaitMs);
     QVERIFY2(status.isOk(), qPrintable(status.fullStatusMsg()));
     QCOMPARE(echo.server.connections().size(), ZuControlServer::DefaultMaxConnections);
     // The oldest silent peer gave way, the others stay.
-    QTRY_COMPARE(silent.connectedCount(), ZuControlServer::DefaultMaxConnections - 1);
+    QTRY_COMPARE_WITH_TIMEOUT(silent.connectedCount(), ZuControlServer::DefaultMaxConnections - 1, kReplyWaitMs);
     QCOMPARE(silent.sockets.front()->state(), QAbstractSocket::UnconnectedState);
 }
 
@@ -638,14 +641,14 @@ void tst_ZuControlConnection::refusalsAreLoggedSparingly()
     // Every slot held by a peer that has spoken: none of them gives way.
     RawPeers speaking;
     QVERIFY(speaking.connect(ZuControlServer::DefaultMaxConnections, echo.server.serverPort(), kHeartbeat));
-    QTRY_COMPARE(echo.server.connections().size(), ZuControlServer::DefaultMaxConnections);
-    QTRY_VERIFY(std::all_of(echo.server.connections().cbegin(), echo.server.connections().cend(),
-                            [](const ZuControlConnection* connection) { return connection->hasReceivedMessage(); }));
+    QTRY_COMPARE_WITH_TIMEOUT(echo.server.connections().size(), ZuControlServer::DefaultMaxConnections, kReplyWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(echo.server.connections().cbegin(), echo.server.connections().cend(),
+                            [](const ZuControlConnection* connection) { return connection->hasReceivedMessage(); }), kReplyWaitMs);
 
     ZuLogCapture log;
     RawPeers refused;
     QVERIFY(refused.connect(30, echo.server.serverPort()));
-    QTRY_COMPARE(refused.connectedCount(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(refused.connectedCount(), 0, kReplyWaitMs);
     QCOMPARE(speaking.connectedCount(), ZuControlServer::DefaultMaxConnections);
     // One line for the first refusal; the others wait for the next line, which counts them.
     QCOMPARE(log.count(QStringLiteral("Refused")), 1);
@@ -667,7 +670,7 @@ void tst_ZuControlConnection::callLeftByTheEventLoopsIsWithdrawn()
     });
     QVERIFY(server.listen(kLocal, 0).isOk());
     auto client = std::make_unique<ZuControlConnection>();
-    QVERIFY(client->connectAndWait(kLocal, server.serverPort(), kShortMs).isOk());
+    QVERIFY(client->connectAndWait(kLocal, server.serverPort(), kReplyWaitMs).isOk());
 
     // A close of the program ends every event loop while the call waits.
     QTimer::singleShot(100, [] { QCoreApplication::exit(0); });
@@ -679,20 +682,20 @@ void tst_ZuControlConnection::callLeftByTheEventLoopsIsWithdrawn()
     letEventLoopsRunAgain();
 
     // The late answer is dropped; the session goes on.
-    QTRY_VERIFY(answerLater);
+    QTRY_VERIFY_WITH_TIMEOUT(answerLater, kReplyWaitMs);
     answerLater(ZuAppStatus(), {{QStringLiteral("late"), true}});
-    QTest::qWait(100);
-    QVERIFY(client->isConnected());
+    // The late answer goes out before the answer to the next request, which finds it handled.
     QVariantMap reply;
-    QVERIFY(client->call(QStringLiteral("echo"), {{QStringLiteral("n"), 1}}, kShortMs, &reply).isOk());
+    QVERIFY(client->call(QStringLiteral("echo"), {{QStringLiteral("n"), 1}}, kReplyWaitMs, &reply).isOk());
     QVERIFY(reply.isEmpty());
+    QVERIFY(client->isConnected());
 
     // And the end of the connection calls back into no caller that has gone.
     QTimer::singleShot(100, [] { QCoreApplication::exit(0); });
     QCOMPARE(client->call(QStringLiteral("shot"), {}, 60000).getCode(), int(ZuPipelineError::Interrupted));
     letEventLoopsRunAgain();
     client.reset();
-    QTest::qWait(50);
+    QTRY_VERIFY_WITH_TIMEOUT(server.connections().isEmpty(), kReplyWaitMs);
 }
 
 void tst_ZuControlConnection::connectLeftByTheEventLoopsIsAbandoned()
@@ -703,7 +706,7 @@ void tst_ZuControlConnection::connectLeftByTheEventLoopsIsAbandoned()
     QSignalSpy connected(&client, &ZuControlConnection::signalConnected);
     // Asked to close before the wait begins: the wait returns at once, and nothing connects later.
     QCoreApplication::exit(0);
-    const ZuAppStatus status = client.connectAndWait(kLocal, echo.server.serverPort(), kShortMs);
+    const ZuAppStatus status = client.connectAndWait(kLocal, echo.server.serverPort(), kReplyWaitMs);
     letEventLoopsRunAgain();
     QCOMPARE(status.getCode(), int(ZuPipelineError::Interrupted));
     QTest::qWait(200);
@@ -720,7 +723,7 @@ void tst_ZuControlConnection::connectionDestroyedWhileConnectingIsInterrupted()
     QMetaObject::invokeMethod(
         this, [&client] { client.reset(); }, Qt::QueuedConnection);
     ZuControlConnection* connecting = client.get();
-    const ZuAppStatus status = connecting->connectAndWait(kLocal, echo.server.serverPort(), kShortMs);
+    const ZuAppStatus status = connecting->connectAndWait(kLocal, echo.server.serverPort(), kReplyWaitMs);
     QVERIFY(!client);
     QCOMPARE(status.getCode(), int(ZuPipelineError::Interrupted));
 }
@@ -740,21 +743,21 @@ void tst_ZuControlConnection::aClientLeavingIsNoError()
 
     {
         ZuControlConnection client;
-        QVERIFY(client.connectAndWait(kLocal, echo.server.serverPort(), kShortMs).isOk());
-        QTRY_COMPARE(echo.server.connections().size(), 1);
+        QVERIFY(client.connectAndWait(kLocal, echo.server.serverPort(), kReplyWaitMs).isOk());
+        QTRY_COMPARE_WITH_TIMEOUT(echo.server.connections().size(), 1, kReplyWaitMs);
         client.close();
-        QTRY_COMPARE(echo.server.connections().size(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(echo.server.connections().size(), 0, kReplyWaitMs);
     }
     QCOMPARE(closedByThePeer(ZuAppStatus::Info), 1);
     QCOMPARE(closedByThePeer(ZuAppStatus::Error), 0);
 
     ZuControlConnection client;
-    QVERIFY(client.connectAndWait(kLocal, echo.server.serverPort(), kShortMs).isOk());
-    QTRY_COMPARE(echo.server.connections().size(), 1);
+    QVERIFY(client.connectAndWait(kLocal, echo.server.serverPort(), kReplyWaitMs).isOk());
+    QTRY_COMPARE_WITH_TIMEOUT(echo.server.connections().size(), 1, kReplyWaitMs);
     QSignalSpy disconnected(&client, &ZuControlConnection::signalDisconnected);
     echo.server.connections().first()->close();
-    QVERIFY(disconnected.wait(kShortMs));
-    QTRY_COMPARE(closedByThePeer(ZuAppStatus::Error), 1);
+    QVERIFY(disconnected.wait(kReplyWaitMs));
+    QTRY_COMPARE_WITH_TIMEOUT(closedByThePeer(ZuAppStatus::Error), 1, kReplyWaitMs);
 }
 
 QTEST_GUILESS_MAIN(tst_ZuControlConnection)

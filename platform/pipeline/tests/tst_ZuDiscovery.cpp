@@ -12,6 +12,8 @@ namespace {
 
 // Announcements in these tests stay on the loopback interface: nothing reaches the network.
 const QString kLoopback = QStringLiteral("lo");
+// As long as a busy computer may take to hear a datagram: a passing test never waits it out.
+constexpr int kWaitMs = 60000;
 
 ZuDiscoveryAnnouncement announcement(const QString& name)
 {
@@ -48,7 +50,7 @@ void tst_ZuDiscovery::detectsAndLosesServerOnLoopback()
     const ZuDiscoveryAnnouncement sent = announcement(QStringLiteral("bench"));
     QVERIFY(announcer.start(sent, kLoopback, listener.localPort(), 200).isOk());
 
-    QVERIFY(detected.wait(2000));
+    QVERIFY(detected.wait(kWaitMs));
     const auto server = detected.first().first().value<ZuDiscoveredServer>();
     // The server listens on every address, so the sender's address is the one to use.
     QCOMPARE(server.host, QHostAddress(QHostAddress::LocalHost));
@@ -59,13 +61,19 @@ void tst_ZuDiscovery::detectsAndLosesServerOnLoopback()
     QCOMPARE(server.serverId, sent.serverId);
     QCOMPARE(listener.servers().size(), 1);
 
-    // Repeated announcements keep the server without detecting it again.
-    QTest::qWait(500);
-    QCOMPARE(detected.size(), 1);
+    // Repeated announcements keep the server without detecting it again: those sent before the
+    // goodbye have all been heard once it is.
+    QByteArray again;
+    QVERIFY(ZuDiscoveryDatagram::encode(sent, again).isOk());
+    QUdpSocket repeater;
+    for (int repeat = 0; repeat < 3; ++repeat)
+        QCOMPARE(repeater.writeDatagram(again, QHostAddress::LocalHost, listener.localPort()), qint64(again.size()));
     QCOMPARE(lost.size(), 0);
 
     announcer.stop();
-    QVERIFY(lost.wait(2000));
+    QVERIFY(lost.wait(kWaitMs));
+    QCOMPARE(detected.size(), 1);
+    QCOMPARE(lost.size(), 1);
     QCOMPARE(lost.first().first().value<ZuDiscoveredServer>().serverId, sent.serverId);
     QVERIFY(listener.servers().isEmpty());
 }
@@ -86,10 +94,10 @@ void tst_ZuDiscovery::losesSilentServer()
     QUdpSocket socket;
     QCOMPARE(socket.writeDatagram(datagram, QHostAddress::LocalHost, listener.localPort()), qint64(datagram.size()));
 
-    QVERIFY(detected.wait(2000));
+    QVERIFY(detected.wait(kWaitMs));
     // An announced control address wins over the sender's.
     QCOMPARE(detected.first().first().value<ZuDiscoveredServer>().host, sent.controlAddress);
-    QVERIFY(lost.wait(2000));
+    QVERIFY(lost.wait(kWaitMs));
     QVERIFY(listener.servers().isEmpty());
 }
 
@@ -110,9 +118,9 @@ void tst_ZuDiscovery::ignoresMalformedDatagrams()
         socket.writeDatagram(datagram, QHostAddress::LocalHost, listener.localPort());
     socket.writeDatagram(good, QHostAddress::LocalHost, listener.localPort());
 
-    // The good datagram sent last is still heard, and it is the only server.
-    QVERIFY(detected.wait(2000));
-    QTest::qWait(100);
+    // The good datagram sent last is still heard, and it is the only server: the bad ones, sent
+    // before it, have been read by then.
+    QVERIFY(detected.wait(kWaitMs));
     QCOMPARE(detected.size(), 1);
     QCOMPARE(listener.servers().size(), 1);
     QCOMPARE(listener.servers().first().serverName, QStringLiteral("good"));
@@ -129,7 +137,7 @@ void tst_ZuDiscovery::keepsServersApartAndRestarts()
     ZuDiscoveryAnnouncer second;
     QVERIFY(first.start(announcement(QStringLiteral("one")), kLoopback, listener.localPort(), 100).isOk());
     QVERIFY(second.start(announcement(QStringLiteral("two")), kLoopback, listener.localPort(), 100).isOk());
-    QTRY_COMPARE_WITH_TIMEOUT(detected.size(), 2, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(detected.size(), 2, kWaitMs);
     QCOMPARE(listener.servers().size(), 2);
 
     // Stopping the listener reports every known server lost; a restart hears them again.
@@ -138,7 +146,7 @@ void tst_ZuDiscovery::keepsServersApartAndRestarts()
     QVERIFY(listener.servers().isEmpty());
     QVERIFY(listener.start(kLoopback, 0).isOk());
     QVERIFY(first.start(announcement(QStringLiteral("one")), kLoopback, listener.localPort(), 100).isOk());
-    QTRY_COMPARE_WITH_TIMEOUT(detected.size(), 3, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(detected.size(), 3, kWaitMs);
 }
 
 void tst_ZuDiscovery::refusesUnknownInterface()

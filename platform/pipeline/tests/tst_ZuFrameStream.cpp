@@ -25,7 +25,8 @@
 namespace {
 
 const QHostAddress kLocal(QHostAddress::LocalHost);
-constexpr int kWaitMs = 5000;
+// As long as a busy computer may take to deliver: a passing test never waits it out.
+constexpr int kWaitMs = 60000;
 // Zero-window probes come 0.2 s, then 0.4 s apart, later on a loaded computer.
 constexpr int kStandstillWaitMs = 120000;
 

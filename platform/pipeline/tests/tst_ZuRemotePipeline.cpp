@@ -17,7 +17,8 @@
 namespace {
 
 const QHostAddress kLocal(QHostAddress::LocalHost);
-constexpr int kWaitMs = 5000;
+// As long as a busy computer may take to serve a request: a passing test never waits it out.
+constexpr int kWaitMs = 60000;
 
 // A server process and a session with it, holding one node of the test source class.
 struct Session
@@ -83,8 +84,8 @@ void tst_ZuRemotePipeline::discoveredOnLoopbackAndLostAfterStop()
     ZuTestServerProcess server;
     QVERIFY(server.start(ZuPipelinePorts::Discovery));
 
-    // Announced at once on start: heard well within 2 s.
-    QVERIFY(detected.wait(2000) || !detected.isEmpty());
+    // Announced at once on start: heard as soon as the server runs.
+    QVERIFY(detected.wait(kWaitMs) || !detected.isEmpty());
     const QList<ZuLocalPipeline::RemotePipelineDescr> found = local->findRemotePipelines();
     QCOMPARE(found.size(), 1);
     QCOMPARE(found.first().host, kLocal);
@@ -142,10 +143,10 @@ void tst_ZuRemotePipeline::parametersRoundTripWithBothTimeouts()
     QVariant value;
 
     // Confirmed: the copy takes the server's value when the call returns.
-    QVERIFY(source->setNodeParameter(8, 25.0, 5000).isOk());
+    QVERIFY(source->setNodeParameter(8, 25.0, kWaitMs).isOk());
     QVERIFY(source->getNodeParameter(8, value).isOk());
     QCOMPARE(value, QVariant(25.0));
-    const ZuAppStatus refused = source->setNodeParameter(8, 5000.0, 5000);
+    const ZuAppStatus refused = source->setNodeParameter(8, 5000.0, kWaitMs);
     QVERIFY(refused.isError());
     QVERIFY(refused.getMessage().contains(QStringLiteral("outside")));
     QVERIFY(source->getNodeParameter(8, value).isOk());
@@ -156,7 +157,7 @@ void tst_ZuRemotePipeline::parametersRoundTripWithBothTimeouts()
     QTRY_COMPARE_WITH_TIMEOUT((source->getNodeParameter(8, value), value), QVariant(30.0), kWaitMs);
     // A refused value sent without waiting changes nothing there.
     QVERIFY(source->setNodeParameter(8, -1.0, 0).isOk());
-    QVERIFY(source->setNodeParameter(19, 1, 5000).isOk());
+    QVERIFY(source->setNodeParameter(19, 1, kWaitMs).isOk());
     QVERIFY(source->getNodeParameter(8, value).isOk());
     QCOMPARE(value, QVariant(30.0));
 
@@ -222,7 +223,7 @@ void tst_ZuRemotePipeline::stalledServerFailsAWaitingCall()
     // The session survived the stall (it was shorter than the silence limit); once the server is
     // heard from again (its late reply, its heartbeats), it is asked as before.
     QVERIFY(session.pipeline->isConnected());
-    QTRY_VERIFY_WITH_TIMEOUT(source->setNodeParameter(8, 22.0, 5000).isOk(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(source->setNodeParameter(8, 22.0, kWaitMs).isOk(), kWaitMs);
 }
 
 void tst_ZuRemotePipeline::disconnectMidRequestFailsAndSignals()
@@ -234,7 +235,7 @@ void tst_ZuRemotePipeline::disconnectMidRequestFailsAndSignals()
     // The server is held so that the request waits, then killed while it does.
     session.server.stall();
     QTimer::singleShot(300, [&session] { session.server.kill(); });
-    const ZuAppStatus status = source->setNodeParameter(8, 20.0, 5000);
+    const ZuAppStatus status = source->setNodeParameter(8, 20.0, kWaitMs);
     QCOMPARE(status.getCode(), int(ZuPipelineError::Disconnected));
     QTRY_COMPARE_WITH_TIMEOUT(disconnected.size(), 1, kWaitMs);
     QVERIFY(!session.pipeline->isConnected());
@@ -360,7 +361,7 @@ void tst_ZuRemotePipeline::aRunningScriptHoldsUpNoSession()
     QVERIFY(session.open());
     QVERIFY(session.openOther());
     const QString id = session.source.lock()->getInstanceId().toString();
-    QVERIFY(session.source.lock()->setNodeParameter(8, 1.0, 5000).isOk());
+    QVERIFY(session.source.lock()->setNodeParameter(8, 1.0, kWaitMs).isOk());
     // The script runs until its own session has been served, which a server held up by the
     // script could do only after stopping it at its time limit.
     QVERIFY(session.pipeline
@@ -376,7 +377,7 @@ void tst_ZuRemotePipeline::aRunningScriptHoldsUpNoSession()
     QTimer::singleShot(500, this, [&] {
         std::weak_ptr<ZuRemoteNode> sink;
         otherServed = session.other->createNode(ZuTestNodes::SinkClassId, sink).isOk();
-        ownServed = otherServed && session.source.lock()->setNodeParameter(8, 12.0, 5000).isOk();
+        ownServed = otherServed && session.source.lock()->setNodeParameter(8, 12.0, kWaitMs).isOk();
     });
     QString result;
     const ZuAppStatus ran = session.pipeline->executeScript(QStringLiteral("Waiting"), &result);

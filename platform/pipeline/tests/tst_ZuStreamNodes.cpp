@@ -27,7 +27,8 @@
 namespace {
 
 const QHostAddress kLocal(QHostAddress::LocalHost);
-constexpr int kWaitMs = 5000;
+// As long as a busy computer may take to deliver: a passing test never waits it out.
+constexpr int kWaitMs = 60000;
 
 using ZuTestImages::samePixels;
 

@@ -1,5 +1,6 @@
 #include "FakeCameraDriver.h"
 #include "FakeDeviceLibrary.h"
+#include "PostedEvents.h"
 #include "TaDeviceSetManager.h"
 #include "TaPreferencePages.h"
 #include "TestMainWindow.h"
@@ -11,6 +12,8 @@
 #include <QComboBox>
 #include <QtTest>
 #include <memory>
+
+using PostedEvents::kWaitMs;
 
 // The "Device Configuration" page over the fake cameras, in a test main window.
 class TestTaDeviceConfigurationPage : public QObject
@@ -121,7 +124,7 @@ private slots:
 
         auto* driver = static_cast<FakeCameraDriver*>(ZuDeviceDirector::getInstance()->getPhotoDeviceDrivers().first());
         driver->unplug(FakeCameraDriver::kDeviceA);
-        QTRY_COMPARE(itemsOf(combo), QStringList{QStringLiteral("Fake B")});
+        QTRY_COMPARE_WITH_TIMEOUT(itemsOf(combo), QStringList{QStringLiteral("Fake B")}, kWaitMs);
         QCOMPARE(combo->currentText(), QStringLiteral("Fake B"));
     }
 

@@ -1,6 +1,7 @@
 #include "FakeCameraDriver.h"
 #include "FakeDeviceLibrary.h"
 #include "LogCapture.h"
+#include "PostedEvents.h"
 #include "TaDeviceSetManager.h"
 #include "ZuAppSettings.h"
 #include "ZuDeviceDirector.h"
@@ -18,6 +19,8 @@
 #include <memory>
 
 Q_DECLARE_METATYPE(ZuImage*)
+
+using PostedEvents::kWaitMs;
 
 // Device sets over the fake cameras: activation, stored settings, calibrations, stills, live frames.
 class TestTaDeviceSetManager : public QObject
@@ -196,7 +199,7 @@ private slots:
                 return;
             }
             fakeDriver()->unplug(device);
-            QTest::qWait(20);
+            QVERIFY(PostedEvents::runThoseSoFar());
         };
         QSignalSpy modified(manager(), &TaDeviceSetManager::signalDeviceSetModified);
         const ZuAppStatus status = manager()->activateDeviceSet(QStringLiteral("Bench"));
@@ -319,7 +322,7 @@ private slots:
             QVERIFY(manager()->breakSnapshot().isOk());
         else
             activeDriver()->finishSnapshot(result);
-        QTRY_COMPARE(completed.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, kWaitMs);
 
         std::unique_ptr<ZuImage> image(completed.at(0).at(0).value<ZuImage*>());
         const QVector<QVariant> params = completed.at(0).at(1).value<QVector<QVariant>>();
@@ -362,7 +365,7 @@ private slots:
             ++boxes;
             driverReturned = !fakeDriver()->isReportingStill();
             fakeDriver()->unplug(FakeCameraDriver::kDeviceA);
-            cameraGoneMeanwhile = QTest::qWaitFor([&camera] { return camera.isNull(); }, 5000);
+            cameraGoneMeanwhile = QTest::qWaitFor([&camera] { return camera.isNull(); }, kWaitMs);
         };
         QObject receiver;
         if (onTheCamera)
@@ -372,7 +375,7 @@ private slots:
             connect(manager(), &TaDeviceSetManager::signalSnapshotTransferCompleted, &receiver,
                     [&box](ZuImage* image) { box(image); });
         activeDriver()->finishSnapshot(ZuPhotoDeviceDriver::TransferFailed);
-        QTRY_COMPARE(boxes, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(boxes, 1, kWaitMs);
         QVERIFY(cameraGoneMeanwhile);
         if (!onTheCamera)
             QVERIFY(driverReturned);
@@ -391,7 +394,7 @@ private slots:
         QVERIFY(manager()->startLiveVideo(true).isOk());
         for (int i = 0; i < 3; ++i)
             activeDriver()->postLiveFrame(24.5f);
-        QTRY_COMPARE(frames.size(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(frames.size(), 3, kWaitMs);
         QCOMPARE(frames.at(2).at(1).toULongLong(), 3ull);
         QCOMPARE(playedOut.size(), 3);
         QCOMPARE(newMedia.size(), 1);
@@ -403,7 +406,7 @@ private slots:
 
         QVERIFY(manager()->setCurrentObjective(QStringLiteral("10x")).isOk());
         activeDriver()->postLiveFrame(24.5f);
-        QTRY_COMPARE(frames.size(), 4);
+        QTRY_COMPARE_WITH_TIMEOUT(frames.size(), 4, kWaitMs);
         QCOMPARE(newMedia.size(), 2);
         QCOMPARE(ZuKernelData::getInstance()->getMediaInfo().getUmPerPixel().width(), 0.48);
 
@@ -422,18 +425,18 @@ private slots:
         QVERIFY(manager()->startLiveVideo(true).isOk());
         QSignalSpy modified(manager(), &TaDeviceSetManager::signalDeviceSetModified);
         fakeDriver()->unplug(FakeCameraDriver::kDeviceB);
-        QTRY_COMPARE(manager()->getActiveCamera(), nullptr);
+        QTRY_COMPARE_WITH_TIMEOUT(manager()->getActiveCamera(), nullptr, kWaitMs);
         QCOMPARE(flagsOf(modified), QList<int>{TaDeviceSetManager::DeviceSetDeactivated});
         QCOMPARE(fakeDriver()->activeDevice(), -1);
         QCOMPARE(manager()->getAwaitedDeviceSetName(), QStringLiteral("Fake B"));
-        QTRY_VERIFY(!ZuDeviceDirector::getInstance()->getPhotoDevice(QStringLiteral("Fake B")));
+        QTRY_VERIFY_WITH_TIMEOUT(!ZuDeviceDirector::getInstance()->getPhotoDevice(QStringLiteral("Fake B")), kWaitMs);
 
         fakeDriver()->plugIn(FakeCameraDriver::kDeviceA);
-        QTest::qWait(20);
+        QVERIFY(PostedEvents::runThoseSoFar());
         QCOMPARE(manager()->getActiveCamera(), nullptr);
 
         fakeDriver()->plugIn(FakeCameraDriver::kDeviceB);
-        QTRY_VERIFY(liveOn(QStringLiteral("Fake B")));
+        QTRY_VERIFY_WITH_TIMEOUT(liveOn(QStringLiteral("Fake B")), kWaitMs);
         QCOMPARE(manager()->getActiveDeviceSetName(), QStringLiteral("Fake B"));
         QVERIFY(manager()->getAwaitedDeviceSetName().isEmpty());
     }
@@ -459,38 +462,42 @@ private slots:
         fakeDriver()->refuseActivation = refuses;
         emit fakeDriver()->signalPhotoDeviceDisconnected(FakeCameraDriver::kDeviceB);
         if (!refuses) {
-            QTRY_COMPARE(flagsOf(modified), (QList<int>{TaDeviceSetManager::DeviceSetDeactivated,
-                                                        TaDeviceSetManager::DeviceSetActivated}));
+            QTRY_COMPARE_WITH_TIMEOUT(flagsOf(modified),
+                                      (QList<int>{TaDeviceSetManager::DeviceSetDeactivated,
+                                                  TaDeviceSetManager::DeviceSetActivated}),
+                                      kWaitMs);
             QVERIFY(liveOn(QStringLiteral("Fake B")));
             QVERIFY(manager()->getAwaitedDeviceSetName().isEmpty());
             // Lost again before a frame came: awaited, not taken and lost in a loop.
             modified.clear();
             emit fakeDriver()->signalPhotoDeviceDisconnected(FakeCameraDriver::kDeviceB);
-            QTRY_COMPARE(manager()->getAwaitedDeviceSetName(), QStringLiteral("Fake B"));
-            QTest::qWait(20);
+            QTRY_COMPARE_WITH_TIMEOUT(manager()->getAwaitedDeviceSetName(), QStringLiteral("Fake B"), kWaitMs);
+            QVERIFY(PostedEvents::runThoseSoFar());
             QCOMPARE(flagsOf(modified), QList<int>{TaDeviceSetManager::DeviceSetDeactivated});
             QCOMPARE(manager()->getActiveCamera(), nullptr);
             // Once it is heard again it comes back; a frame makes the next loss sought again at once.
             fakeDriver()->plugIn(FakeCameraDriver::kDeviceB);
-            QTRY_VERIFY(liveOn(QStringLiteral("Fake B")));
+            QTRY_VERIFY_WITH_TIMEOUT(liveOn(QStringLiteral("Fake B")), kWaitMs);
             QSignalSpy frames(manager(), &TaDeviceSetManager::signalLiveFrameReady);
             activeDriver()->postLiveFrame(24.5f);
-            QTRY_COMPARE(frames.size(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(frames.size(), 1, kWaitMs);
             modified.clear();
             emit fakeDriver()->signalPhotoDeviceDisconnected(FakeCameraDriver::kDeviceB);
-            QTRY_COMPARE(flagsOf(modified), (QList<int>{TaDeviceSetManager::DeviceSetDeactivated,
-                                                        TaDeviceSetManager::DeviceSetActivated}));
+            QTRY_COMPARE_WITH_TIMEOUT(flagsOf(modified),
+                                      (QList<int>{TaDeviceSetManager::DeviceSetDeactivated,
+                                                  TaDeviceSetManager::DeviceSetActivated}),
+                                      kWaitMs);
             return;
         }
         const QStringList refused = {QStringLiteral("Camera \"Fake B\" could not be activated")};
-        QTRY_COMPARE(log.linesWith(refused).size(), 1);
-        QTest::qWait(20);
+        QTRY_COMPARE_WITH_TIMEOUT(log.linesWith(refused).size(), 1, kWaitMs);
+        QVERIFY(PostedEvents::runThoseSoFar());
         QCOMPARE(log.linesWith(refused).size(), 1);
         QCOMPARE(manager()->getActiveCamera(), nullptr);
         QCOMPARE(manager()->getAwaitedDeviceSetName(), QStringLiteral("Fake B"));
         fakeDriver()->refuseActivation = false;
         fakeDriver()->plugIn(FakeCameraDriver::kDeviceB);
-        QTRY_VERIFY(liveOn(QStringLiteral("Fake B")));
+        QTRY_VERIFY_WITH_TIMEOUT(liveOn(QStringLiteral("Fake B")), kWaitMs);
     }
 
     // A camera lost while the program closes (announced on the bus, whose handlers wait for their
@@ -503,10 +510,10 @@ private slots:
         const QMetaObject::Connection closing =
             connect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalAppAboutToClose, this, [] {
                 emit fakeDriver()->signalPhotoDeviceDisconnected(FakeCameraDriver::kDeviceB);
-                // The close's wait: events run until the camera's loss has been handled and long
-                // after, as a writer that finishes its file takes its time.
-                QTRY_COMPARE(manager()->getActiveCamera(), nullptr);
-                QTest::qWait(50);
+                // The close's wait: events run until the camera's loss has been handled, and what
+                // that handling posted after it, as a writer that finishes its file takes its time.
+                QTRY_COMPARE_WITH_TIMEOUT(manager()->getActiveCamera(), nullptr, kWaitMs);
+                QVERIFY(PostedEvents::runThoseSoFar());
             });
         emit ZuSignalCenter::getInstance()->signalAppAboutToClose();
         disconnect(closing);
@@ -536,7 +543,7 @@ private slots:
         QFETCH(QString, meanwhile);
         QFETCH(QString, activeAtTheEnd);
         fakeDriver()->unplug(FakeCameraDriver::kDeviceA);
-        QTRY_VERIFY(!ZuDeviceDirector::getInstance()->getPhotoDevice(QStringLiteral("Fake A")));
+        QTRY_VERIFY_WITH_TIMEOUT(!ZuDeviceDirector::getInstance()->getPhotoDevice(QStringLiteral("Fake A")), kWaitMs);
         ZuAppSettings::setValue(QStringLiteral("Active_device_set"), setName);
         storeCamera(setName, storedCamera);
 
@@ -550,10 +557,10 @@ private slots:
         if (!meanwhile.isEmpty())
             QVERIFY(manager()->activateDeviceSet(meanwhile).isOk());
         fakeDriver()->plugIn(FakeCameraDriver::kDeviceA);
-        QTRY_VERIFY(ZuDeviceDirector::getInstance()->getPhotoDevice(QStringLiteral("Fake A")));
+        QTRY_VERIFY_WITH_TIMEOUT(ZuDeviceDirector::getInstance()->getPhotoDevice(QStringLiteral("Fake A")), kWaitMs);
         if (meanwhile.isEmpty())
-            QTRY_VERIFY(liveOn(activeAtTheEnd));
-        QTest::qWait(20);
+            QTRY_VERIFY_WITH_TIMEOUT(liveOn(activeAtTheEnd), kWaitMs);
+        QVERIFY(PostedEvents::runThoseSoFar());
         QCOMPARE(manager()->getActiveCamera()->getName(), activeAtTheEnd);
         // The wait is over, whichever way it ended: what showed it goes.
         QCOMPARE(told.size(), 2);
@@ -571,7 +578,7 @@ private slots:
         QSignalSpy frames(manager(), &TaDeviceSetManager::signalLiveFrameReady);
         QVERIFY(manager()->startLiveVideo(true).isOk());
         activeDriver()->postLiveFrame(24.5f);
-        QTRY_COMPARE(frames.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(frames.size(), 1, kWaitMs);
         disconnect(keeper);
         QCOMPARE(kept.getSize(), QSize(8, 4));
         kept.fillColor(1.0f, 1.0f, 1.0f);
@@ -599,7 +606,7 @@ private slots:
         QVERIFY(manager()->breakSnapshot().isOk());
         QCOMPARE(states.size(), 4);
         QCOMPARE(lasting.size(), 1);
-        QTRY_COMPARE(lasting.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(lasting.size(), 2, kWaitMs);
         QCOMPARE(lasting.last().at(0).toInt(), 0);
 
         // The delay applied once: the next change is announced at once.

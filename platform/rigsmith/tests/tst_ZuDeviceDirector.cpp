@@ -1,6 +1,7 @@
 #include "FakeCameraDriver.h"
 #include "FakeDriverPlugin.h"
 #include "LogCapture.h"
+#include "PostedEvents.h"
 #include "TestProfile.h"
 #include "ZuAccessoryDriver.h"
 #include "ZuAppSettings.h"
@@ -12,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+using PostedEvents::kWaitMs;
 
 // How the director finds driver plug-ins and what it builds from them.
 class TestZuDeviceDirector : public QObject
@@ -235,11 +238,11 @@ private slots:
             QVERIFY(camera);
             QCOMPARE(camera->getName(), name);
         } else {
-            QTRY_COMPARE(told, 1);
+            QTRY_COMPARE_WITH_TIMEOUT(told, 1, kWaitMs);
         }
         QCOMPARE(heldWhenTold, name);
         QCOMPARE(heldAfterTheBox, boxInTheReceiver);
-        QTRY_VERIFY(camera.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(camera.isNull(), kWaitMs);
         QVERIFY(!director->getPhotoDevice(name));
         ZuDeviceDirector::unregisterPlugin(&plugin);
     }

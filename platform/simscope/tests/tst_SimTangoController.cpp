@@ -4,6 +4,7 @@
 #include "TangoLibrary.h"
 #include "ZuAppSettings.h"
 
+#include <QDeadlineTimer>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtConcurrent>
@@ -17,7 +18,9 @@ class TestSimTangoController : public QObject
     Q_OBJECT
 
 private:
-    static constexpr int kWaitMs = 5000;
+    // As long as a busy computer may take to run a call on another thread: a passing test never
+    // waits it out.
+    static constexpr int kWaitMs = 60000;
     QTemporaryDir m_dataDir;
     std::shared_ptr<SimManualClock> m_clock;
     std::unique_ptr<SimStage> m_stage;
@@ -45,10 +48,12 @@ private:
         return value;
     }
 
-    // Advances the manual clock in small steps until the call running elsewhere has returned.
+    // Advances the manual clock in small steps until the call running elsewhere has returned,
+    // however long its thread waits for a processor.
     bool advanceUntilFinished(const QFuture<int>& call)
     {
-        for (int step = 0; step < kWaitMs && !call.isFinished(); ++step) {
+        const QDeadlineTimer deadline(kWaitMs);
+        while (!call.isFinished() && !deadline.hasExpired()) {
             m_clock->advanceMs(20);
             QThread::msleep(1);
         }
@@ -269,8 +274,8 @@ private slots:
         QCOMPARE(m_controller->setVelSingleAxis(id, 2, 30.0), 0);
 
         QFuture<int> measure = QtConcurrent::run([&] { return m_controller->rMeasureEx(id, 3); });
-        QTRY_COMPARE(m_controller->runningCalibrations(), 1);
-        QTRY_VERIFY(m_stage->isBusy(SimAxis::X));
+        QTRY_COMPARE_WITH_TIMEOUT(m_controller->runningCalibrations(), 1, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_stage->isBusy(SimAxis::X), kWaitMs);
         QCOMPARE(m_stage->axisState(SimAxis::X).arrivalNs, qint64(100000000));
         QVERIFY(!measure.isFinished());
         QVERIFY(advanceUntilFinished(measure));
@@ -309,7 +314,7 @@ private slots:
         const int id = connected();
         m_controller->setCalibrationNeverEnds(true);
         QFuture<int> calibrate = QtConcurrent::run([&] { return m_controller->calibrateEx(id, 3); });
-        QTRY_COMPARE(m_controller->runningCalibrations(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_controller->runningCalibrations(), 1, kWaitMs);
         QCOMPARE(m_controller->stopAxesEx(id, 4), 0);
         QTest::qWait(20);
         QVERIFY(!calibrate.isFinished());

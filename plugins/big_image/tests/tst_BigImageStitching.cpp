@@ -8,9 +8,11 @@
 #include "support/TileFixtures.h"
 
 #include <QtTest>
-#include <thread>
 
 namespace {
+
+// As long as a busy computer may take to compose a tile: a passing test never waits it out.
+constexpr int kWaitMs = 60000;
 
 const QColor kBackground(10, 200, 30);
 
@@ -36,15 +38,6 @@ TaTileWriter::FileWriter gatedWriter(QSemaphore& gate)
         gate.tryAcquire(1, 5000);
         return TaTileWriter::saveTile(tile, path);
     };
-}
-
-// Lets that many writes through the gate a little later, while the test goes on.
-std::thread openLater(QSemaphore& gate, int writes)
-{
-    return std::thread([&gate, writes] {
-        QThread::msleep(300);
-        gate.release(writes);
-    });
 }
 
 // Counts the tile files written, by path, and fails those a test names.
@@ -182,12 +175,11 @@ private slots:
         ZuImage blue = solid(QSize(100, 100), Qt::blue);
         image->update(&blue, QPoint(0, 0), true);
         // The green picture is composed while the blue tile is held; its own write then waits
-        // for the blue one, which the gate lets go a little later.
-        std::thread opener = openLater(gate, 2);
+        // for the blue one, which the gate lets go once the green picture is composed.
         ZuImage green = solid(QSize(50, 50), Qt::green);
         image->update(&green, QPoint(150, 150), true);
+        gate.release(2);
         image->waitForTileWrites();
-        opener.join();
         QCOMPARE(colourAt(tile("scan", 1, 0), QPoint(50, 50)), QColor(Qt::blue));
         QCOMPARE(colourAt(tile("scan", 1, 0), QPoint(170, 170)), QColor(Qt::green));
         QCOMPARE(colourAt(tile("scan", 1, 0), QPoint(200, 20)), QColor(Qt::red));
@@ -204,10 +196,10 @@ private slots:
         ZuImage red = solid(QSize(512, 256), Qt::red);
         image->update(&red, QPoint(0, 0), true);
         ZuImage blue = solid(QSize(100, 100), Qt::blue);
-        std::thread opener = openLater(gate, 3);
+        // The red writes are held until the blue picture has been stitched over them.
         image->update(&blue, QPoint(0, 0), true);
+        gate.release(3);
         image->waitForTileWrites();
-        opener.join();
         QMutexLocker lock(image->tileCaches().mutex());
         const ZuImage* first = image->tileCaches().findTile(TaTileCaches::key(1, 0, 0));
         const ZuImage* second = image->tileCaches().findTile(TaTileCaches::key(1, 0, 1));
@@ -424,7 +416,7 @@ private slots:
         tiles.tileSize = QSize(256, 256);
         image->setTileLoader(tiles.loader());
         image->enableConnections(true, 0);
-        QTRY_COMPARE(image->queuedRequests(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(image->queuedRequests(), 0, kWaitMs);
         tiles.closeGate(400);
         image->queueRequest(image->makeRequest(nullptr, QRect(0, 0, 256, 256), QRect(0, 0, 256, 256), 1,
                                                TaComposeRequest::Fragment));

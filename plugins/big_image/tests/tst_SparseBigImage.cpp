@@ -8,6 +8,9 @@
 
 namespace {
 
+// As long as a busy computer may take to compose a view: a passing test never waits it out.
+constexpr int kWaitMs = 60000;
+
 // Resident memory of this process in bytes.
 qint64 residentBytes()
 {
@@ -74,7 +77,7 @@ private slots:
                 QCOMPARE(image.currentLevel(), level);
                 const ZuImage* placeholder = image.getCurrentImage(false).image;
                 image.slotComposeTimerTimeout(); // at once, rather than after the view's pause
-                QTRY_VERIFY_WITH_TIMEOUT(image.getCurrentImage(false).image != placeholder, 10000);
+                QTRY_VERIFY_WITH_TIMEOUT(image.getCurrentImage(false).image != placeholder, kWaitMs);
                 largestPicture = qMax(largestPicture, image.getCurrentImage(false).image->getByteSize());
                 {
                     QMutexLocker lock(image.tileCaches().mutex());

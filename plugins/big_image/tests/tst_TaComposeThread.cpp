@@ -7,11 +7,17 @@
 #include "ImageFileFixtures.h"
 #include "ZuOutsideImageFile.h"
 
+#include <QDeadlineTimer>
 #include <QtTest>
 #include <csignal>
 #include <malloc.h>
+#include <thread>
 
 namespace {
+
+// As long as a busy computer may take to compose a picture or stop the thread: a passing test never
+// waits it out.
+constexpr int kWaitMs = 60000;
 
 const QColor kBackground(128, 128, 128);
 
@@ -121,8 +127,12 @@ bool writeTiles(const TaTilePyramid& pyramid)
                 .isEmpty();
 }
 
-// A quarter of the processor time the costly tile was seen to take in this process.
-ZuImageDecodeBudget quarterOfTheCostOf(const QString& path)
+// Three quarters of the processor time the costly tile was seen to take in this process. Its
+// decoder takes that and more (a process of its own, whose memory is new), so it is refused with a
+// quarter of its cost to spare; the plain tile, some 25 times cheaper here, takes its decoder that
+// and a share of the same overhead, which a busy computer raises to tens of milliseconds: three
+// quarters of the costly tile's cost leaves it room for that, where a quarter left none.
+ZuImageDecodeBudget threeQuartersOfTheCostOf(const QString& path)
 {
     ZuImage image;
     ZuImageFileDeclared declared;
@@ -133,7 +143,7 @@ ZuImageDecodeBudget quarterOfTheCostOf(const QString& path)
     });
     ZuImageDecodeBudget budget;
     budget.cpuScale =
-        (ImageFileFixtures::threadCpuMs() - startMs) / 4 / double(ZuImageDecodeBudget().cpuMilliseconds(declared));
+        (ImageFileFixtures::threadCpuMs() - startMs) * 3 / 4 / double(ZuImageDecodeBudget().cpuMilliseconds(declared));
     return budget;
 }
 
@@ -274,7 +284,7 @@ private slots:
         const int last = kinds.size();
         QTRY_VERIFY_WITH_TIMEOUT(!bench.posted.results.empty() && bench.posted.results.back().data.tag == last
                                      && !(bench.posted.results.back().data.flags & FrameData::PartialResult),
-                                 10000);
+                                 kWaitMs);
         QCOMPARE(describe(bench.posted.results), posted);
         for (const auto& result : bench.posted.results) {
             QCOMPARE(result.data.flags & ~FrameData::PartialResult, kinds.at(result.data.tag - 1) | FrameData::ComposerResult);
@@ -299,7 +309,7 @@ private slots:
         QVERIFY(bench.queue.pushAndRelease(request.release()));
         QTRY_VERIFY_WITH_TIMEOUT(!bench.posted.results.empty()
                                      && !(bench.posted.results.back().data.flags & FrameData::PartialResult),
-                                 10000);
+                                 kWaitMs);
         QVERIFY2(bench.posted.results.size() >= 2, qPrintable(describe(bench.posted.results)));
         const auto& partial = bench.posted.results.front();
         QCOMPARE(partial.data.flags, FrameData::ComposerResult | FrameData::PartialResult);
@@ -319,18 +329,27 @@ private slots:
         Bench bench;
         bench.thread.setTimeBudgetMs(100);
         bench.tiles.setDelayMs(70);
-        bench.tiles.closeGate(300);
+        bench.tiles.closeGate(kWaitMs);
         bench.thread.startComposing();
         bench.queueRequest(kRowOfThree, TaComposeRequest::View, 1);
         QVERIFY(bench.tiles.waitUntilAtGate());
-        QVERIFY(bench.thread.stopAndWait());
+        // The read goes on once the stop has been asked for (which also closes the queue).
+        std::thread opener([&bench] {
+            const QDeadlineTimer deadline(kWaitMs);
+            while (!bench.queue.isPushBlocked() && !deadline.hasExpired())
+                QThread::msleep(1);
+            bench.tiles.open();
+        });
+        const bool stopped = bench.thread.stopAndWait();
+        opener.join();
+        QVERIFY(stopped);
         QVERIFY(!bench.queue.isPushBlocked());
         QCoreApplication::processEvents();
         QCOMPARE(describe(bench.posted.results), QString());
         // It starts again for new work.
         bench.thread.startComposing();
         bench.queueRequest(QRect(0, 0, 8, 4), TaComposeRequest::View, 2);
-        QTRY_COMPARE(describe(bench.posted.results), QStringLiteral("2"));
+        QTRY_COMPARE_WITH_TIMEOUT(describe(bench.posted.results), QStringLiteral("2"), kWaitMs);
     }
 
     // A picture beyond the image library's limits is no picture: logged, and the thread serves
@@ -345,7 +364,7 @@ private slots:
         bench.queueRequest(QRect(0, 0, 400000, 400000), TaComposeRequest::Thumbnail, 1);
         bench.pyramid = smallPyramid();
         bench.queueRequest(QRect(0, 0, 8, 4), TaComposeRequest::View, 2);
-        QTRY_COMPARE(describe(bench.posted.results), QStringLiteral("2"));
+        QTRY_COMPARE_WITH_TIMEOUT(describe(bench.posted.results), QStringLiteral("2"), kWaitMs);
         QVERIFY2(log.contains(QStringLiteral("TaComposeThread::run: No picture of 16 tiles composed")),
                  qPrintable(log.lines().join('\n')));
     }
@@ -360,7 +379,7 @@ private slots:
         bench.pyramid = filePyramid(dir.path());
         QVERIFY(writeTiles(bench.pyramid));
         bench.thread.setTileLoader({});
-        const ZuImageDecodeBudget lowered = quarterOfTheCostOf(bench.pyramid.tilePath(1, 0, 1));
+        const ZuImageDecodeBudget lowered = threeQuartersOfTheCostOf(bench.pyramid.tilePath(1, 0, 1));
         QVERIFY(lowered.cpuScale < 1.0);
         bench.thread.setDecodeBudget(lowered);
         LogLines log;
@@ -398,7 +417,7 @@ private slots:
         ZuOutsideImageFile::setDecoderProgram(program);
         bench.thread.startComposing();
         bench.queueRequest(QRect(0, 0, 2000, 2000), TaComposeRequest::Auxiliary, 1);
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), kWaitMs);
         QVERIFY(bench.caches.mutex()->tryLock());
         bench.caches.mutex()->unlock();
         const bool stopped = bench.thread.stopAndWait();

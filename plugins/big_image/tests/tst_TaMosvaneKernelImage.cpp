@@ -13,6 +13,10 @@
 
 namespace {
 
+// As long as a busy computer may take to compose a view or filter a picture: a passing test never
+// waits it out.
+constexpr int kWaitMs = 60000;
+
 const QSize kImageSize(2560, 1920); // tiles of 640 x 480, 3 levels, on a 1920 x 1080 screen
 const QColor kBackground(10, 200, 30);
 
@@ -66,7 +70,7 @@ private:
     {
         answer = image.createActiveArea(region, scale, false);
         const ZuImage* placeholder = answer.image;
-        QDeadlineTimer deadline(60000);
+        QDeadlineTimer deadline(kWaitMs);
         while (image.isViewComposePending() || picture(image) == placeholder || !image.isPictureWhole()) {
             if (deadline.hasExpired())
                 return false;
@@ -122,7 +126,7 @@ private slots:
         // The overview follows from the top level's tile: close to a direct reduction.
         ZuImage direct(480, 360, 3, ZuImage::Depth8);
         QVERIFY(ZuPixwright::getInstance()->resize(m_full, direct).isOk());
-        QTRY_VERIFY(SpecimenPyramid::meanDifference(*image->getThumbnail(false), direct) < 2.0);
+        QTRY_VERIFY_WITH_TIMEOUT(SpecimenPyramid::meanDifference(*image->getThumbnail(false), direct) < 2.0, kWaitMs);
     }
 
     // Each view, once composed, equals the area-mean reduction of the full picture at its level.
@@ -161,9 +165,9 @@ private slots:
                      *composed.image, SpecimenPyramid::expectedPart(levelPicture(level), image->pictureArea(), level)),
                  0);
         // The filtered view follows at the exact scale.
-        QTRY_VERIFY(image->getCurrentImage(true).image
-                    && image->getCurrentImage(true).image->getSize()
-                           == QSize(qRound(view.width() * scale), qRound(view.height() * scale)));
+        QTRY_VERIFY_WITH_TIMEOUT(image->getCurrentImage(true).image
+                                 && image->getCurrentImage(true).image->getSize()
+                                        == QSize(qRound(view.width() * scale), qRound(view.height() * scale)), kWaitMs);
     }
 
     void missingTilesShowTheBackground()
@@ -267,7 +271,7 @@ private slots:
         image.initialize(kBackground, false);
         image.setTileLoader(tiles.loader());
         image.enableConnections(true, 0);
-        QTRY_COMPARE(image.queuedRequests(), 0); // the overview's request is taken
+        QTRY_COMPARE_WITH_TIMEOUT(image.queuedRequests(), 0, kWaitMs); // the overview's request is taken
         tiles.closeGate();
         QVERIFY(!image.composeAndWait(nullptr, QRect(0, 0, 640, 480), QRect(), 1, TaComposeRequest::Auxiliary, 50));
         QVERIFY(tiles.waitUntilAtGate());
@@ -327,7 +331,7 @@ private slots:
 
         image->processImage(5, true, b, false, true);
         QCOMPARE(filterPipe()->pendingCount(), 2); // the overview and the view
-        QTRY_COMPARE(filterPipe()->pendingCount(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(filterPipe()->pendingCount(), 0, kWaitMs);
         QStringList expected;
         for (const QString& word : announced.split(QLatin1Char(' ')))
             expected << word + QStringLiteral(" 5");
@@ -340,7 +344,7 @@ private slots:
         const ZuImage* processedNow = image->getCurrentImage(true).image;
         QVERIFY(filterPipe()->pushImageToInput(FrameData(new ZuImage(4, 4, 3, ZuImage::Depth8), 6, 0x1,
                                                          image->currentScale(), QRect(1, 1, 4, 4), 0)));
-        QTRY_COMPARE(filterPipe()->pendingCount(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(filterPipe()->pendingCount(), 0, kWaitMs);
         QVERIFY(heard.isEmpty());
         QCOMPARE(image->getCurrentImage(true).image, processedNow);
     }
@@ -353,9 +357,9 @@ private slots:
         QSignalSpy processed(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalProcessedFrameReady);
         emit ZuSignalCenter::getInstance()->signalFilterInserted(nullptr, 0);
         QCOMPARE(filterPipe()->pendingCount(), 2);
-        QVERIFY(processed.wait());
+        QVERIFY(processed.wait(kWaitMs));
         QCOMPARE(processed.first().first().toLongLong(), qint64(42));
-        QTRY_COMPARE(filterPipe()->pendingCount(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(filterPipe()->pendingCount(), 0, kWaitMs);
 
         emit ZuSignalCenter::getInstance()->signalObjectChanged(4200, 1, nullptr);
         QCOMPARE(filterPipe()->pendingCount(), 0); // not a filtering object
@@ -364,7 +368,7 @@ private slots:
         QVERIFY(kernel->registerFilterManipulator(&manipulator, 4200));
         emit ZuSignalCenter::getInstance()->signalObjectChanged(4200, 1, nullptr);
         QCOMPARE(filterPipe()->pendingCount(), 2);
-        QTRY_COMPARE(filterPipe()->pendingCount(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(filterPipe()->pendingCount(), 0, kWaitMs);
 
         image->enableConnections(false, 0);
         QVERIFY(!image->isComposing());
@@ -529,7 +533,7 @@ private slots:
         // The placeholder's part answers the region: where it lies, and what size.
         QCOMPARE(answer.offset / factor + answer.rect.topLeft(), levelRegion.topLeft());
         QCOMPARE(answer.rect.size(), levelRegion.size());
-        QTRY_COMPARE(completed.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, kWaitMs);
         std::unique_ptr<ZuImage> fragment(completed.first().image);
         QCOMPARE(completed.first().tag, answer.tag);
         QCOMPARE(completed.first().scale, 1.0 / factor);
@@ -566,7 +570,7 @@ private slots:
         const iZUKernelImage::ProxyData answer = image->getImageFragment(QRect(2000, 1500, 400, 300), 1.0, true);
         delete answer.image;
         QVERIFY(answer.tag > 0);
-        QTRY_COMPARE(completed.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, kWaitMs);
         std::unique_ptr<ZuImage> fragment(completed.first().image);
         QCOMPARE(completed.first().tag, answer.tag);
         QCOMPARE(fragment->getSize(), QSize(400, 300));

@@ -22,6 +22,9 @@
 
 namespace {
 
+// As long as a busy computer may take to move the focus: a passing test never waits it out.
+constexpr int kWaitMs = 60000;
+
 using Cam = ZuPhotoDeviceDriver;
 
 } // namespace
@@ -50,7 +53,7 @@ private:
         camera().registerFullCamera();
         auto page = std::make_unique<DvGuiPlineExposure>(m_camera.get());
         page->show();
-        if (!QTest::qWaitForWindowExposed(page.get()))
+        if (!QTest::qWaitForWindowExposed(page.get(), kWaitMs))
             return nullptr;
         return page;
     }
@@ -299,7 +302,7 @@ private slots:
         auto* box = page->findChild<QAbstractSpinBox*>(field);
         QVERIFY(box && box->isVisible());
         box->setFocus();
-        QTRY_VERIFY(box->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(box->hasFocus(), kWaitMs);
         box->selectAll();
         QTest::keyClicks(box, keys);
         camera().report(param, reported);
@@ -314,7 +317,7 @@ private slots:
         camera().report(param, reported);
         camera().sent.clear();
         page->thePBAuto->setFocus();
-        QTRY_VERIFY(!box->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(!box->hasFocus(), kWaitMs);
         QVERIFY(camera().sentFor(param).isEmpty());
         QCOMPARE(box->text().toDouble(), reported);
     }

@@ -19,6 +19,10 @@
 #include <QtTest>
 #include <memory>
 
+// As long as a busy computer may take to show a window and unfold its panel: a passing test never
+// waits it out.
+constexpr int kWaitMs = 60000;
+
 class TestDvCameraPagesFit : public QObject
 {
     Q_OBJECT
@@ -38,10 +42,10 @@ private:
         tool.setEnabled(true, false);
         tool.slotActivate(true);
         window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
+        if (!QTest::qWaitForWindowExposed(&window, kWaitMs))
             return {QStringLiteral("the window of %1 never showed").arg(toolId)};
         QWidget* content = page->parentWidget();
-        if (!QTest::qWaitFor([content] { return content->maximumHeight() == QWIDGETSIZE_MAX; }, 10000))
+        if (!QTest::qWaitFor([content] { return content->maximumHeight() == QWIDGETSIZE_MAX; }, kWaitMs))
             return {QStringLiteral("the panel of %1 never unfolded").arg(toolId)};
         QCoreApplication::processEvents();
         const QStringList cuts = TextFit::cutTexts(page);

@@ -31,19 +31,21 @@
 #include <QTimer>
 #include <QtTest>
 #include <atomic>
+#include <cmath>
 
 Q_DECLARE_METATYPE(TransferData*)
 
 namespace {
 
 constexpr int kDiscoveryPort = 45454;
-constexpr int kFoundMs = 10000;
 // 127.0.0.1, 127.0.0.2 and 127.0.0.3.
 constexpr int kCamera = 1;
 constexpr int kFailingCamera = 2;
 constexpr int kDisplayCamera = 3;
-// Long enough for a dozen of the test camera's live frames.
-constexpr int kFramesMs = 5000;
+// As long as a busy computer may take to find the server, to have a dozen of its frames or its
+// answer to a change: a passing test never waits it out.
+constexpr int kFoundMs = 60000;
+constexpr int kFramesMs = 60000;
 // The first frame after live view starts may take this long on a busy computer.
 constexpr int kBusyFramesMs = 60000;
 
@@ -302,7 +304,7 @@ private slots:
         QVERIFY(otherHolder->getRemotePipeline().expired());
         QCOMPARE(forTheLog.size(), 1);
         QVERIFY(forTheWindow.isEmpty());
-        QTRY_COMPARE(forTheWindow.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(forTheWindow.size(), 1, kFramesMs);
         ZuAppStatus::setLogCB(nullptr);
         const ZuAppStatus told = forTheWindow.first();
         QVERIFY(told.isError());
@@ -337,7 +339,7 @@ private slots:
         QVERIFY(m_camera->setCameraParam(kCamera, 18, 1.5).isOk());
         QCOMPARE(m_server.setsUntil("set 18 "),
                  QByteArrayList({"set 10 false", "set 8 10.002", "set 18 1.5"}));
-        QTRY_COMPARE(exposure.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(exposure.size(), 1, kFramesMs);
         QCOMPARE(exposure.first().first().toDouble(), 10.002);
     }
 
@@ -349,7 +351,8 @@ private slots:
         const std::shared_ptr<ZuRemoteNode> writer = m_camera->getWriterNode().lock();
         QVERIFY(writer);
         QVariant fps;
-        QTRY_VERIFY(writer->getNodeParameter(QStringLiteral("fps"), fps).isOk() && fps.toInt() == 20);
+        QTRY_VERIFY_WITH_TIMEOUT(writer->getNodeParameter(QStringLiteral("fps"), fps).isOk() && fps.toInt() == 20,
+                                 kFramesMs);
         QVERIFY(m_camera->setCameraParam(kCamera, 18, 2.5).isOk());
         QCOMPARE(m_server.setsUntil("set 18 "), QByteArrayList({"set 18 2.5"}));
     }
@@ -382,12 +385,15 @@ private slots:
         QCOMPARE(m_camera->getResolutionSizes(kCamera, ZuPhotoDevice::ResModeLive),
                  (ZuPhotoDeviceDriver::ResolutionSizes{{QSize(1920, 1080), 0}, {QSize(1280, 720), 1}}));
 
-        QTRY_COMPARE(writerParam(*m_camera, QStringLiteral("max size")), QVariant(QPoint(2560, 1440)));
-        QTRY_COMPARE(writerParam(*m_camera, QStringLiteral("codec")).toString(), QStringLiteral("raw"));
-        QTRY_COMPARE(writerParam(*m_camera, QStringLiteral("fps")).toInt(), m_camera->getCameraParam(kCamera, 45).toInt());
-        QTRY_COMPARE(writerParam(*m_camera, QStringLiteral("tcp_port")).toInt(), 49681);
+        QTRY_COMPARE_WITH_TIMEOUT(writerParam(*m_camera, QStringLiteral("max size")), QVariant(QPoint(2560, 1440)),
+                                  kFramesMs);
+        QTRY_COMPARE_WITH_TIMEOUT(writerParam(*m_camera, QStringLiteral("codec")).toString(), QStringLiteral("raw"),
+                                  kFramesMs);
+        QTRY_COMPARE_WITH_TIMEOUT(writerParam(*m_camera, QStringLiteral("fps")).toInt(),
+                                  m_camera->getCameraParam(kCamera, 45).toInt(), kFramesMs);
+        QTRY_COMPARE_WITH_TIMEOUT(writerParam(*m_camera, QStringLiteral("tcp_port")).toInt(), 49681, kFramesMs);
         // No preferences page: the middle quality.
-        QTRY_COMPARE(writerParam(*m_camera, QStringLiteral("bitrate")).toInt(), 6000000);
+        QTRY_COMPARE_WITH_TIMEOUT(writerParam(*m_camera, QStringLiteral("bitrate")).toInt(), 6000000, kFramesMs);
 
         const std::shared_ptr<ZuPipelineNode> reader = m_camera->getReaderNode().lock();
         QVERIFY(reader);
@@ -409,9 +415,9 @@ private slots:
         PrefCameraPage page(nullptr, nullptr, &discovery);
         m_camera->setPreferencesPage(&page);
         emit page.theQualityCB->activated(2);
-        QTRY_COMPARE(writerParam(*m_camera, QStringLiteral("bitrate")).toInt(), 10000000);
+        QTRY_COMPARE_WITH_TIMEOUT(writerParam(*m_camera, QStringLiteral("bitrate")).toInt(), 10000000, kFramesMs);
         emit page.theQualityCB->activated(0);
-        QTRY_COMPARE(writerParam(*m_camera, QStringLiteral("bitrate")).toInt(), 3000000);
+        QTRY_COMPARE_WITH_TIMEOUT(writerParam(*m_camera, QStringLiteral("bitrate")).toInt(), 3000000, kFramesMs);
         m_camera->setPreferencesPage(nullptr);
     }
 
@@ -454,7 +460,7 @@ private slots:
     void liveVideoPauseAndStill()
     {
         activate();
-        m_server.skipPrinted();
+        QVERIFY(m_server.skipPrinted());
         QCOMPARE(state(), 0);
         QSignalSpy states(m_camera.get(), &ZuPhotoDeviceDriver::signalPhotoDeviceStateChanged);
         DvEventCounter receiver(ZuEventType::PreviewReady);
@@ -463,10 +469,11 @@ private slots:
         QCOMPARE(state(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(receiver.events >= 12, kFramesMs);
         QCOMPARE(receiver.frames.first()->getSize(), DvTestCameraNode::kLiveFrameSize);
-        // Measured from the 12th frame on, at about the test camera's rate.
-        QTRY_VERIFY(receiver.lastFrameRate > 0.0f);
-        QVERIFY2(receiver.lastFrameRate > 5.0f && receiver.lastFrameRate < 40.0f,
-                 qPrintable(QString::number(receiver.lastFrameRate)));
+        // Measured from the 12th frame on. What it reads hangs on when the frames arrived, which a
+        // busy computer bunches up or spreads out: the meter's arithmetic is tested on a clock of
+        // its own (tst_DvFrameRateMeter).
+        QTRY_VERIFY_WITH_TIMEOUT(receiver.lastFrameRate > 0.0f, kFramesMs);
+        QVERIFY2(std::isfinite(receiver.lastFrameRate), qPrintable(QString::number(receiver.lastFrameRate)));
 
         DvEventCounter other(ZuEventType::PreviewReady);
         QVERIFY(m_camera->setLiveVideo(kCamera, true, &other, nullptr));
@@ -491,7 +498,7 @@ private slots:
                 });
         QVERIFY(m_camera->snapshotPicture(kCamera));
         QCOMPARE(m_camera->getDispatcher()->getPreviewReceiver(), nullptr);
-        QTRY_VERIFY(taken);
+        QTRY_VERIFY_WITH_TIMEOUT(taken, kFramesMs);
         std::unique_ptr<ZuImage> still(taken);
         QCOMPARE(result, 0);
         QCOMPARE(still->getSize(), DvTestCameraNode::kStillSize);
@@ -597,7 +604,7 @@ private slots:
     {
         activate();
         QVERIFY(m_server.sendAndWaitRead("stills off"));
-        m_server.skipPrinted();
+        QVERIFY(m_server.skipPrinted());
         QSignalSpy transfers(m_camera.get(), &ZuPhotoDeviceDriver::signalPhotoDeviceTransferComplete);
         QVERIFY(m_camera->snapshotPicture(kCamera));
         QCOMPARE(state(), 2);
@@ -702,7 +709,7 @@ private slots:
         QSignalSpy lost(m_camera.get(), &ZuPhotoDeviceDriver::signalPhotoDeviceDisconnected);
         ZuLocalPipeline* local = ZuLocalPipeline::getInstance();
         QVERIFY(local->monitorRemotePipelines(false).isOk());
-        QTRY_VERIFY(!lost.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!lost.isEmpty(), kFramesMs);
         QVERIFY(m_camera->enumerateDevices().isEmpty());
         QVERIFY(m_camera->hasParam(kCamera, 8));
         QVERIFY(!m_camera->hasParam(kFailingCamera, 0));

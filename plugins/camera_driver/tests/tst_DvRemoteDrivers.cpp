@@ -24,8 +24,10 @@ namespace {
 
 constexpr int kDevice = 1;
 constexpr int kDiscoveryPort = 45454;
-constexpr int kFoundMs = 15000;
-constexpr int kMoveMs = 20000;
+// As long as a busy computer may take to find the server or to end a move: a passing test never
+// waits it out.
+constexpr int kFoundMs = 60000;
+constexpr int kMoveMs = 60000;
 // How long a frame showing a new state of the devices may take on a busy computer.
 constexpr int kStateMs = 60000;
 

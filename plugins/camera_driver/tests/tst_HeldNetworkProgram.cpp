@@ -5,8 +5,9 @@
 //
 // The program is a child process of this test that runs the device library with the network
 // camera's plug-in file, as the desktop program does, and tells on its standard output when its
-// network camera shows live video ("live <camera>") and when its device set ends ("lost"). The
-// test camera server on 127.0.0.1 ends sessions that have been silent for five seconds.
+// network camera shows live video ("live <camera>") and when its device set ends ("lost"); it
+// answers each line on its standard input with "heard". The test camera server on 127.0.0.1 ends
+// sessions that have been silent for five seconds.
 #include "DvGroupSettings.h"
 #include "DvTestServer.h"
 #include "TaDeviceSetManager.h"
@@ -86,11 +87,17 @@ int runProgram(int argc, char** argv)
         if (manager->activateDeviceSet(kCameraName).isOk())
             manager->startLiveVideo(true);
 
+        // Each line read is answered "heard": the test's mark that what came before has been printed.
         QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
         QObject::connect(&input, &QSocketNotifier::activated, [&] {
             char buffer[64];
-            if (::read(STDIN_FILENO, buffer, sizeof buffer) <= 0)
+            const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
+            if (count <= 0)
                 application.quit();
+            for (ssize_t at = 0; at < count; ++at) {
+                if (buffer[at] == '\n')
+                    say("heard");
+            }
         });
         result = application.exec();
         TaDeviceSetManager::release();
@@ -141,7 +148,7 @@ private slots:
     {
         QFETCH(int, leastHoldMs);
         QVERIFY(m_server.nodeCount() > 0);
-        m_program.skipPrinted();
+        QVERIFY(m_program.skipPrintedBefore("ping", "heard"));
         QElapsedTimer held;
         held.start();
         m_program.pause();

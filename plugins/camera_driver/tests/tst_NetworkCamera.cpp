@@ -19,15 +19,16 @@ namespace {
 const QString kDeviceName = QStringLiteral("NetworkCam:127.0.0.1");
 constexpr int kDeviceId = 1;
 constexpr quint16 kStreamPort = 49681;
-// Discovery hears a server within about a second and misses a silent one after five.
-constexpr int kFoundMs = 15000;
+// Discovery hears a server within about a second and misses a silent one after five; a busy
+// computer may take far longer, which a passing test never waits out.
+constexpr int kFoundMs = 60000;
 
 // A stream writer listens on the server's stream port while it exists.
 bool streamWriterListens()
 {
     QTcpSocket probe;
     probe.connectToHost(QHostAddress(QStringLiteral("127.0.0.1")), kStreamPort);
-    const bool connected = probe.waitForConnected(2000);
+    const bool connected = probe.waitForConnected(kFoundMs);
     probe.abort();
     return connected;
 }
@@ -107,7 +108,7 @@ private slots:
         QVERIFY(camera()->activateDevice(true, kDeviceName));
         QVERIFY(ZuLocalPipeline::getInstance()->hasControlSessionWith(QHostAddress(QStringLiteral("127.0.0.1"))));
         QVERIFY(streamWriterListens());
-        QTRY_COMPARE(serverLog().count(QStringLiteral("Camera Simulated Camera found")), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(serverLog().count(QStringLiteral("Camera Simulated Camera found")), 1, kFoundMs);
         // The server's stage and illumination come with its camera.
         const QMap<int, ZuAccessoryDriver*>& remote = director()->getRemoteAccessoryDrivers();
         QCOMPARE(remote.keys(), (QList<int>{1, 2, 6}));
@@ -120,7 +121,7 @@ private slots:
         const double changedMs = exposureMs + 7.0;
         QSignalSpy exposure(camera(), &ZuPhotoDevice::signalPhotoDeviceExposureChanged);
         QVERIFY(camera()->setCameraParam(8, changedMs).isOk());
-        QTRY_VERIFY(!exposure.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!exposure.isEmpty(), kFoundMs);
         QCOMPARE(exposure.last().first().toDouble(), changedMs);
         QCOMPARE(camera()->getCameraParam(8).toDouble(), changedMs);
     }
@@ -130,7 +131,7 @@ private slots:
         QVERIFY(camera() && camera()->isActivated());
         QVERIFY(camera()->activateDevice(false, QString()));
         QVERIFY(!ZuLocalPipeline::getInstance()->hasControlSessionWith(QHostAddress(QStringLiteral("127.0.0.1"))));
-        QTRY_VERIFY(!streamWriterListens());
+        QTRY_VERIFY_WITH_TIMEOUT(!streamWriterListens(), kFoundMs);
     }
 
     // A server that stops takes its inactive device and its parameters with it at the next

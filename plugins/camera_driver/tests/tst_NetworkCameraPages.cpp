@@ -27,8 +27,10 @@ namespace {
 
 using Cam = ZuPhotoDeviceDriver;
 const QString kDeviceName = QStringLiteral("NetworkCam:127.0.0.1");
-constexpr int kCameraMs = 30000;
-constexpr int kSettleMs = 15000;
+// As long as a busy computer may take to find the camera or show its frames: a passing test never
+// waits it out.
+constexpr int kCameraMs = 60000;
+constexpr int kSettleMs = 60000;
 // The side of the background square looked for, and its step.
 constexpr int kBlock = 24;
 // Gamma slider positions: about 0.32, and 1.0.

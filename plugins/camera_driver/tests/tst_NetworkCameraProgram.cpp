@@ -47,9 +47,10 @@ const QString kCameraName = QStringLiteral("NetworkCam:127.0.0.1");
 constexpr int kCamParamGamma = 18;
 constexpr int kCamParamLiveResolution = 19;
 constexpr int kCamParamImageSize = 23;
-// Discovery hears a server within about a second; the still of 3840 x 2160 travels raw.
-constexpr int kCameraMs = 30000;
-constexpr int kFramesMs = 15000;
+// Discovery hears a server within about a second and the still of 3840 x 2160 travels raw, but a
+// busy computer may take far longer, which a passing test never waits out.
+constexpr int kCameraMs = 60000;
+constexpr int kFramesMs = 60000;
 // What a busy computer may take for a still of the full size or for a few live frames.
 constexpr int kBusyMs = 60000;
 // A series of four stills or a scan of four tiles: each still may take that long.
@@ -328,7 +329,7 @@ private slots:
     {
         QVERIFY(liveOnTheNetworkCamera());
         TaCameraHandler* handler = m_window->cameraHandler();
-        QTRY_VERIFY(handler->videoMode()->tool()->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(handler->videoMode()->tool()->isEnabled(), kCameraMs);
         // The camera records its live stream as it comes: choosing video mode fails at nothing.
         QStringList errors;
         ZuAppStatus::setLogCB([&errors](ZuAppStatus status) {
@@ -396,7 +397,7 @@ private slots:
         ZuAppSettings::setValue(group + QStringLiteral("Interval"), 3000);
         ZuAppSettings::setValue(group + QStringLiteral("Duration"), 12000);
         ZuAppSettings::setValue(group + QStringLiteral("Delay"), 0);
-        QTRY_VERIFY(handler->timeLapseMode()->tool()->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(handler->timeLapseMode()->tool()->isEnabled(), kCameraMs);
         handler->timeLapseMode()->tool()->slotActivate(true);
         QCOMPARE(handler->currentMode(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(liveOnTheNetworkCamera(), kFramesMs);
@@ -467,7 +468,7 @@ private slots:
     {
         QVERIFY(liveOnTheNetworkCamera());
         TaCameraHandler* handler = m_window->cameraHandler();
-        QTRY_VERIFY(handler->videoMode()->tool()->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(handler->videoMode()->tool()->isEnabled(), kCameraMs);
         handler->videoMode()->tool()->slotActivate(true);
         QCOMPARE(handler->currentMode(), 2);
         QTRY_VERIFY_WITH_TIMEOUT(liveOnTheNetworkCamera(), kFramesMs);

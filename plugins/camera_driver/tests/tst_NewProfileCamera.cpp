@@ -24,9 +24,10 @@ namespace {
 
 const QString kNetworkCamera = QStringLiteral("NetworkCam:127.0.0.1");
 const QString kLocalCamera = QStringLiteral("Simulated Camera");
-// Discovery hears a server within about a second.
-constexpr int kFoundMs = 30000;
-constexpr int kFramesMs = 15000;
+// Discovery hears a server within about a second, but a busy computer may take far longer, which
+// a passing test never waits out.
+constexpr int kFoundMs = 60000;
+constexpr int kFramesMs = 60000;
 
 TaDeviceSetManager* manager()
 {

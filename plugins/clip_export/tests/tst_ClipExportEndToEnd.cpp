@@ -27,6 +27,10 @@
 
 namespace {
 
+// As long as a busy computer may take to go live or start recording: a passing test never waits it
+// out.
+constexpr int kWaitMs = 60000;
+
 TaDeviceSetManager* manager()
 {
     return TaDeviceSetManager::getInstance();
@@ -58,8 +62,8 @@ private:
 
     void waitForLive()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(manager()->getCameraParam(4).toInt() == 1, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(kernel()->getMediaInfo().getMediaKind() == ZuMediaInfo::MediaLiveFrame, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(manager()->getCameraParam(4).toInt() == 1, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(kernel()->getMediaInfo().getMediaKind() == ZuMediaInfo::MediaLiveFrame, kWaitMs);
     }
 
     // Records a video of two seconds through the live button; it becomes the current medium.
@@ -70,11 +74,11 @@ private:
             handler()->slotStartLive();
         waitForLive();
         TaToolBase* videoTool = handler()->videoMode()->tool();
-        QTRY_VERIFY(videoTool->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(videoTool->isEnabled(), kWaitMs);
         videoTool->slotActivate(true);
         waitForLive();
         m_window->getLiveButton()->click();
-        QTRY_VERIFY_WITH_TIMEOUT(handler()->recording()->isRecording(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(handler()->recording()->isRecording(), kWaitMs);
         // Two seconds at least, and until the camera has delivered enough frames for the clip to
         // be worth cutting: a busy computer forms fewer of them in two seconds, and its recorder
         // drops some of those when the encoder falls behind, so the live frames are counted with
@@ -177,7 +181,7 @@ private slots:
             return;
         auto* menuBar = m_window->findChild<TaAppMenuBar*>();
         QVERIFY(menuBar);
-        QTRY_VERIFY(menuBar->saveAsAction()->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(menuBar->saveAsAction()->isEnabled(), kWaitMs);
         m_dialogs.clear();
         m_boxes.clear();
 

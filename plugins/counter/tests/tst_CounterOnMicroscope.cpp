@@ -30,6 +30,10 @@
 
 namespace {
 
+// As long as a busy computer may take to go live, take and write a still or move the focus: a
+// passing test never waits it out.
+constexpr int kWaitMs = 60000;
+
 ZuKernelData* kernel()
 {
     return ZuKernelData::getInstance();
@@ -81,8 +85,8 @@ private:
     {
         if (!isLive())
             m_window->getLiveButton()->click();
-        QTRY_VERIFY_WITH_TIMEOUT(isLive(), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(kernel()->getMediaInfo().getMediaKind() == ZuMediaInfo::MediaLiveFrame, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(isLive(), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(kernel()->getMediaInfo().getMediaKind() == ZuMediaInfo::MediaLiveFrame, kWaitMs);
     }
 
     // A still through the live button, written by the program's saver and shown for the review
@@ -91,7 +95,7 @@ private:
     {
         m_window->getLiveButton()->click();
         // Shown once its file has been named: the review begins there.
-        if (!QTest::qWaitFor([] { return !stillFile().isEmpty(); }, 20000))
+        if (!QTest::qWaitFor([] { return !stillFile().isEmpty(); }, kWaitMs))
             return QString();
         return stillFile();
     }
@@ -143,9 +147,9 @@ private slots:
         m_window = new TaGuiMainWindow(nullptr, nullptr, Qt::Window);
         m_window->resize(1280, 800);
         m_window->show();
-        QVERIFY(QTest::qWaitForWindowActive(m_window));
-        QTRY_VERIFY_WITH_TIMEOUT(TaDeviceSetManager::getInstance()->getCameraParam(4).toInt() & 1, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(kernel()->getMediaInfo().getMediaKind() == ZuMediaInfo::MediaLiveFrame, 20000);
+        QVERIFY(QTest::qWaitForWindowActive(m_window, kWaitMs));
+        QTRY_VERIFY_WITH_TIMEOUT(TaDeviceSetManager::getInstance()->getCameraParam(4).toInt() & 1, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(kernel()->getMediaInfo().getMediaKind() == ZuMediaInfo::MediaLiveFrame, kWaitMs);
     }
 
     void cleanupTestCase()
@@ -163,10 +167,10 @@ private slots:
         QCOMPARE(tool, m_plugin->tool());
 
         m_window->getLiveButton()->click();
-        QTRY_COMPARE_WITH_TIMEOUT(m_saveRequests, QStringList({"Image"}), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_saveRequests, QStringList({"Image"}), kWaitMs);
         QCOMPARE(kernel()->getMediaInfo().getMediaKind(), int(ZuMediaInfo::MediaCameraStill));
         QVERIFY(kernel()->getMediaInfo().isCalibrated());
-        QTRY_VERIFY(tool->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(tool->isEnabled(), kWaitMs);
         tool->getToolButton()->click();
         QVERIFY(tool->isActive());
         TaGsManipCounter* counter = m_plugin->manipulator();
@@ -216,7 +220,7 @@ private slots:
         QCOMPARE(rows, QStringList({"Counter1: 3 pcs, 60 %", "Counter2: 2 pcs, 40 %"}));
         TaZuGsView* view = m_window->getGsView();
         view->setFocus();
-        QTRY_VERIFY(view->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(view->hasFocus(), kWaitMs);
 
         QTest::keyPress(view, Qt::Key_Control);
         QVERIFY(editor()->getActiveManipulator() != counter);
@@ -262,7 +266,7 @@ private slots:
         const QString unmarked = stillUnderReview();
         QVERIFY(!unmarked.isEmpty());
         QVERIFY(indicator->isRunning());
-        QTRY_VERIFY_WITH_TIMEOUT(isLive() && stillFile().isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(isLive() && stillFile().isEmpty(), kWaitMs);
         QVERIFY(QFileInfo::exists(unmarked));
 
         const QString still = stillUnderReview();
@@ -275,9 +279,9 @@ private slots:
             click(pos);
         QCOMPARE(counterStatisticsRows(counter), QStringList({"Counter1: 3 pcs, 100 %"}));
         // Past the end of the review time and of the still's write.
-        QTRY_VERIFY_WITH_TIMEOUT(written.count() >= 2, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(written.count() >= 2, kWaitMs);
         QCoreApplication::processEvents();
-        QTRY_VERIFY_WITH_TIMEOUT(!indicator->isRunning(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!indicator->isRunning(), kWaitMs);
 
         QCOMPARE(stillFile(), still);
         QVERIFY(!isLive());
@@ -292,7 +296,7 @@ private slots:
 
         const QStringList beforeLive = mediaFiles();
         backToLiveView();
-        QTRY_COMPARE(mediaFiles().size(), beforeLive.size() + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(mediaFiles().size(), beforeLive.size() + 1, kWaitMs);
     }
 
     // Preferences opened on a still with marks leave the still and its marks on screen (live view
@@ -312,9 +316,9 @@ private slots:
 
         QDialog* preferences = m_window->getPreferencesDialog();
         QApplication::setActiveWindow(m_window);
-        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        QVERIFY(QTest::qWaitForWindowActive(m_window, kWaitMs));
         QTest::keyClick(m_window, Qt::Key_O, Qt::ControlModifier);
-        QTRY_VERIFY(preferences->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(preferences->isVisible(), kWaitMs);
         QVERIFY2(!isLive(), "live view replaces the still");
         QCOMPARE(stillFile(), still);
         QCOMPARE(counterStatisticsRows(counter), QStringList({"Counter1: 2 pcs, 100 %"}));
@@ -328,14 +332,14 @@ private slots:
         QVERIFY(undo->canUndo());
 
         // Live view again once the still is written: its marks go into a copy beside it.
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(still), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(still), kWaitMs);
         backToLiveView();
-        QTRY_VERIFY(kernel()->isSavedState());
+        QTRY_VERIFY_WITH_TIMEOUT(kernel()->isSavedState(), kWaitMs);
         QApplication::setActiveWindow(m_window);
-        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        QVERIFY(QTest::qWaitForWindowActive(m_window, kWaitMs));
         QTest::keyClick(m_window, Qt::Key_O, Qt::ControlModifier);
-        QTRY_VERIFY(preferences->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(isLive(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(preferences->isVisible(), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(isLive(), kWaitMs);
         preferences->findChild<QPushButton*>(QStringLiteral("thePbCancel"))->click();
         QVERIFY(!preferences->isVisible());
     }

@@ -436,7 +436,7 @@ private slots:
 
         TaZuGsView* view = m_window->getGsView();
         view->setFocus();
-        QTRY_VERIFY(view->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(view->hasFocus(), kWaitMs);
         for (int left = 4; left >= 0; --left) {
             QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
             QCOMPARE(placesOf(shownMarks(counter)), places.mid(0, left));
@@ -551,7 +551,7 @@ private slots:
 
         TaZuGsView* view = m_window->getGsView();
         view->setFocus();
-        QTRY_VERIFY(view->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(view->hasFocus(), kWaitMs);
         QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(stepTip(QStringLiteral("Redo")), QStringLiteral("Redo: ") + burnIn);
         QCOMPARE(shownMarks(counter).size(), 5);
@@ -607,7 +607,7 @@ private slots:
         QVERIFY2(shownWhere(3).isEmpty(), qPrintable(shownWhere(3)));
         TaZuGsView* view = m_window->getGsView();
         view->setFocus();
-        QTRY_VERIFY(view->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(view->hasFocus(), kWaitMs);
         QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
         QVERIFY2(shownWhere(2).isEmpty(), qPrintable(shownWhere(2)));
         QTest::keySequence(view, QKeySequence(Qt::CTRL + Qt::Key_Y));

@@ -21,6 +21,10 @@
 
 namespace {
 
+// As long as a busy computer may take to run what a deletion posted: a passing test never waits it
+// out.
+constexpr int kWaitMs = 60000;
+
 ZuGsEditor* editor()
 {
     return CounterRig::editor();
@@ -408,7 +412,7 @@ private slots:
         manip()->removeGsObject(m_rig.marks(1).first(), true);
         QVERIFY(manip()->counters().isEmpty());
         QVERIFY(!kernel()->getObject(TaGsManipCounter::kKernelType, 1));
-        QTRY_VERIFY(editor()->getAllChildGsObjects().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(editor()->getAllChildGsObjects().isEmpty(), kWaitMs);
     }
 
     // Whole counters go without any editor signal meeting a mark that is being destroyed: every

@@ -19,6 +19,10 @@
 
 namespace {
 
+// As long as a busy computer may take to list a folder and lay out its columns: a passing test
+// never waits it out.
+constexpr int kWaitMs = 60000;
+
 constexpr QRgb kNormal = 0xF0B1B5;
 constexpr QRgb kHover = 0xA61D24;
 constexpr QRgb kPressed = 0xE84749;
@@ -375,11 +379,16 @@ private slots:
             auto* view = dialog->findChild<QTreeView*>();
             QVERIFY(view);
             dialog->resize(700, 400);
-            const bool listed = QTest::qWaitFor([view] { return view->model()->rowCount(view->rootIndex()) > 0; }, 5000);
-            QTest::qWait(100);
-            typeWidth = view->header()->sectionSize(2);
+            const bool listed =
+                QTest::qWaitFor([view] { return view->model()->rowCount(view->rootIndex()) > 0; }, kWaitMs);
             // The file's type as the column shows it, at the column's font.
-            typeNeeds = listed ? static_cast<QAbstractItemView*>(view)->sizeHintForColumn(2) : 0;
+            const auto needs = [view] { return static_cast<QAbstractItemView*>(view)->sizeHintForColumn(2); };
+            // The column takes its width in a layout of its own, after the listing; the comparison
+            // below tells whether it ever does.
+            static_cast<void>(
+                QTest::qWaitFor([view, &needs] { return view->header()->sectionSize(2) >= needs(); }, kWaitMs));
+            typeWidth = view->header()->sectionSize(2);
+            typeNeeds = listed ? needs() : 0;
             dialog->reject();
         });
         TaFileDialog::getOpenFileNames(nullptr, "Open", m_folder.path(), "*");

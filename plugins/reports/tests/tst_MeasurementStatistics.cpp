@@ -21,6 +21,10 @@
 
 namespace {
 
+// As long as a busy computer may take to compute and draw what changed: a passing test never waits
+// it out.
+constexpr int kWaitMs = 60000;
+
 struct ExpectedRow
 {
     int objectType;
@@ -90,7 +94,7 @@ private slots:
         QCOMPARE(rectangles.createRect(QRectF(700, 500, 200, 100), Qt::cyan), 1); // 200 x 100 px
         counters.add(0, 3.0);
         counters.add(1, 1.0);
-        QVERIFY(regrouped.wait());
+        QVERIFY(regrouped.wait(kWaitMs));
         QCOMPARE(regrouped.count(), 1);
 
         const ExpectedRow expected[] = {
@@ -134,7 +138,7 @@ private slots:
 
         // The picture of the still, at twice the content width without a template (1000 wide),
         // with the measurements drawn in.
-        QVERIFY(pictures.wait());
+        QVERIFY(pictures.wait(kWaitMs));
         QPixmap picture;
         source.getCameraImage(picture, true);
         QCOMPARE(picture.width(), 1000);
@@ -144,7 +148,7 @@ private slots:
 
         // An edit reaches the statistics again: the rectangle is deleted.
         rectangles.removeGsObject(rectangles.getGsObject(1), true);
-        QVERIFY(regrouped.wait());
+        QVERIFY(regrouped.wait(kWaitMs));
         QCOMPARE(engine.valuesByName().keys(), QStringList({"% Of Total", "Count", "Length"}));
         source.setActive(false);
     }

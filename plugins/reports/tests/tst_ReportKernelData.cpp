@@ -23,6 +23,10 @@ Q_DECLARE_METATYPE(QVector<qint64>)
 
 namespace {
 
+// As long as a busy computer may take to compute and draw what changed: a passing test never waits
+// it out.
+constexpr int kWaitMs = 60000;
+
 // Kernel object types of the test tools; the line measurement keeps 1103.
 constexpr int kWidths = 2001;
 constexpr int kLengths = 2002;
@@ -210,7 +214,7 @@ private slots:
         for (int index = 0; index < 10; ++index)
             m_lengths->add(index, index);
         QCOMPARE(source.pendingUpdateWaitMs(), 30);
-        QVERIFY(changed.wait());
+        QVERIFY(changed.wait(kWaitMs));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(source.measuredValues().size(), 10);
         QCOMPARE(source.pendingUpdateWaitMs(), -1);
@@ -271,7 +275,7 @@ private slots:
             QCOMPARE(source.activeCount(), 1);
             m_lengths->add(cycle, 1.0);
             QVERIFY(source.pendingUpdateWaitMs() > 0);
-            QVERIFY(changed.wait());
+            QVERIFY(changed.wait(kWaitMs));
             source.setActive(false);
             QCOMPARE(source.activeCount(), 0);
             m_lengths->add(10 + cycle, 1.0);
@@ -284,9 +288,9 @@ private slots:
         source.setActive(true);
         QCOMPARE(pictures.count(), 1);
         QCOMPARE(image->requests.size(), 1);
-        QVERIFY(pictures.wait());
+        QVERIFY(pictures.wait(kWaitMs));
         QCOMPARE(image->requests.size(), 2);
-        QVERIFY(pictures.wait());
+        QVERIFY(pictures.wait(kWaitMs));
         QCOMPARE(image->requests.size(), 3);
         source.setActive(false);
     }

@@ -26,6 +26,10 @@
 
 namespace {
 
+// As long as a busy computer may take to compute and draw what changed: a passing test never waits
+// it out.
+constexpr int kWaitMs = 60000;
+
 const QString kBlockType = QStringLiteral("Parted block");
 
 // A block of one or more parts of a chosen height each, as the paged tables are.
@@ -540,7 +544,7 @@ void TestReportPagedView::deletesTheSelectedBlock()
     }
     QVERIFY(button);
     button->click();
-    QTRY_VERIFY(!b);
+    QTRY_VERIFY_WITH_TIMEOUT(!b, kWaitMs);
     QCOMPARE(fixture.nodes(), QVector<TaReportNode*>{a});
     QCOMPARE(fixture.view.blockItems().size(), 1);
     QVERIFY(!fixture.view.selectedItem());

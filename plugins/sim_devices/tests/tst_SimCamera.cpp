@@ -258,7 +258,7 @@ private slots:
         QVERIFY(manager()->snapshotPicture().isOk());
         QVERIFY(manager()->breakSnapshot().isOk());
         // The program hears of it from the event loop.
-        QTRY_COMPARE(completed.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, SimTestRig::kWaitMs);
         QCOMPARE(completed.at(0).at(3).toInt(), int(ZuPhotoDeviceDriver::TransferCancelled));
         QCOMPARE(manager()->getCameraParam(ZuPhotoDeviceDriver::CamParamState).toInt(), 0);
         // The camera is free again at once.

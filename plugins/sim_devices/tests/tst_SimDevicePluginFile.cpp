@@ -11,6 +11,10 @@
 #include <QtTest>
 #include <memory>
 
+// As long as a busy computer may take to load the plug-in file and take a still: a passing test
+// never waits it out.
+constexpr int kWaitMs = 60000;
+
 Q_DECLARE_METATYPE(ZuImage*)
 
 // The plug-in file as the program finds it: loaded from a plug-in folder by the device library,
@@ -48,7 +52,7 @@ private slots:
         QVERIFY(manager->getUmForPixels(1.0) > 0.0);
         QSignalSpy completed(manager, &TaDeviceSetManager::signalSnapshotTransferCompleted);
         QVERIFY(manager->snapshotPicture().isOk());
-        QVERIFY(completed.wait(30000));
+        QVERIFY(completed.wait(kWaitMs));
         std::unique_ptr<ZuImage> still(completed.at(0).at(0).value<ZuImage*>());
         QVERIFY(still);
         QCOMPARE(still->getSize(), QSize(3840, 2160));

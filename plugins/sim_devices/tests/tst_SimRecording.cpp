@@ -1,6 +1,7 @@
 // The simulated camera's recordings through the device library: what setRenderFile accepts, a
 // live recording and a slow-motion recording read back by libavformat and ffprobe, a slow-motion
 // recording cut short, and failing or slow writers that must not give a silent short file.
+#include "PostedEvents.h"
 #include "SimCameraDriver.h"
 #include "SimTestRig.h"
 #include "TaDeviceSetManager.h"
@@ -201,7 +202,7 @@ private slots:
         QSignalSpy status(manager()->getActiveCamera(), &ZuPhotoDevice::signalPhotoDeviceBckgrRecStatus);
         QVERIFY(manager()->startVideoRecording(true).isOk());
         QCOMPARE(cameraState(), int(ZuPhotoDeviceDriver::CamStateTransfer));
-        QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty() && status.last().at(0).toInt() == 100, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty() && status.last().at(0).toInt() == 100, SimTestRig::kWaitMs);
         int previous = -1;
         for (const QList<QVariant>& report : status) {
             QVERIFY(report.at(0).toInt() >= previous);
@@ -232,8 +233,9 @@ private slots:
         const quint64 written = rig.camera()->lastRecording().written;
         QVERIFY(written > 0 && written < 3000);
         QCOMPARE(readBack(file).packets, int(written));
-        // Cut short, it reports no end of its own afterwards.
-        QTest::qWait(200);
+        // Cut short, it reports no end of its own afterwards: its recording has ended with the live
+        // video, and what it posted before is delivered before an event posted now.
+        QVERIFY(PostedEvents::runThoseSoFar());
         QCOMPARE(status.size(), reports);
     }
 

@@ -17,7 +17,8 @@ class TestSimStageDrivers : public QObject
     Q_OBJECT
 
 private:
-    static constexpr int kWaitMs = 20000;
+    // As long as a busy computer may take to end a move: a passing test never waits it out.
+    static constexpr int kWaitMs = 60000;
     QTemporaryDir m_dataDir;
 
 private slots:

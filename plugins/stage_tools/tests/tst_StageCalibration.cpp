@@ -20,6 +20,9 @@ using TaStageCalibration::Move;
 
 namespace {
 
+// As long as a busy computer may take to go live: a passing test never waits it out.
+constexpr int kWaitMs = 60000;
+
 const QString kXY = QStringLiteral("Scripted XY");
 const QString kAsOffered = QStringLiteral("<OK at once>");
 
@@ -78,7 +81,7 @@ private:
         m_rig.start({xyEntry(kXY, m_stage)});
         QVERIFY(StagePanelRig::activateSet());
         QVERIFY(devices()->startLiveVideo(true).isOk());
-        QTRY_VERIFY(devices()->getCameraParam(ZuPhotoDeviceDriver::CamParamState).toInt() & 1);
+        QTRY_VERIFY_WITH_TIMEOUT(devices()->getCameraParam(ZuPhotoDeviceDriver::CamParamState).toInt() & 1, kWaitMs);
         ZuKernelData::getInstance()->setImage(nullptr);
         m_calibratedBefore = devices()->getCalibratedObjectiveNames();
         m_tenXBefore = devices()->getMeasurementCalibration(QStringLiteral("10x"), -1);

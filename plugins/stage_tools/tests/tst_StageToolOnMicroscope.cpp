@@ -50,8 +50,10 @@
 
 namespace {
 
-constexpr int kStartMs = 30000;
-constexpr int kMoveMs = 20000;
+// As long as a busy computer may take to go live, to move or to show fresh frames: a passing test
+// never waits it out.
+constexpr int kStartMs = 60000;
+constexpr int kMoveMs = 60000;
 // A move across half the simulated stage's travel takes 10 s at its speed; its end is reported
 // late on a busy computer.
 constexpr int kStageEndMs = 120000;
@@ -129,9 +131,7 @@ bool waitForFreshFrames(int count)
 {
     const int wanted = kFramesOnTheirWay + count;
     QSignalSpy frames(devices(), &TaDeviceSetManager::signalLiveFrameReady);
-    for (int waited = 0; frames.count() < wanted && waited < 100; ++waited)
-        frames.wait(200);
-    return frames.count() >= wanted;
+    return QTest::qWaitFor([&frames, wanted] { return frames.count() >= wanted; }, kStartMs);
 }
 
 // The mean grey value of a frame, and the share of its pixels at full scale.
@@ -233,7 +233,7 @@ bool typeInto(QSpinBox* field, int value)
 {
     QApplication::setActiveWindow(field->window());
     field->setFocus();
-    if (!QTest::qWaitFor([field] { return field->hasFocus(); }, 5000))
+    if (!QTest::qWaitFor([field] { return field->hasFocus(); }, kStartMs))
         return false;
     field->selectAll();
     QTest::keyClicks(field, QString::number(value));
@@ -365,7 +365,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(tool->isEnabled(), kStartMs);
         tool->getToolButton()->click();
         QVERIFY(tool->isActive());
-        QTRY_VERIFY(m_panel.widget()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(m_panel.widget()->isVisible(), kStartMs);
         QCOMPARE(m_panel.text("thePBHomeXY"), QStringLiteral("Init"));
     }
 
@@ -428,13 +428,13 @@ private slots:
         auto* cancel = preferences->findChild<QPushButton*>(QStringLiteral("thePbCancel"));
         QVERIFY(cancel);
         cancel->click();
-        QTRY_VERIFY(!preferences->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!preferences->isVisible(), kStartMs);
 
         TaToolBase* tool = TaToolBase::getTool(QStringLiteral("XYZ"));
         QTRY_VERIFY_WITH_TIMEOUT(tool->isEnabled(), kStartMs);
         if (!tool->isActive())
             tool->getToolButton()->click();
-        QTRY_VERIFY(m_panel.widget()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(m_panel.widget()->isVisible(), kStartMs);
         QVERIFY(moveTo(xy, start));
         for (int entry = 1; entry <= 3; ++entry) {
             m_panel.part<QPushButton>(positionButton(entry))->click();

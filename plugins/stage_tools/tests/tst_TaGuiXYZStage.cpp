@@ -18,6 +18,10 @@
 
 namespace {
 
+// As long as a busy computer may take to report a state or a move: a passing test never waits it
+// out.
+constexpr int kWaitMs = 60000;
+
 const QString kXY = QStringLiteral("Scripted XY");
 const QString kZ = QStringLiteral("Scripted Z");
 const QString kRemoteXY = QStringLiteral("Remote scripted XY");
@@ -989,11 +993,11 @@ private slots:
         QCOMPARE(tool->isEnabled(), connected);
         QSignalSpy states(StagePanelRig::devices(), &TaDeviceSetManager::signalCameraStatePermanentlyChanged);
         QVERIFY(StagePanelRig::devices()->startLiveVideo(true).isOk());
-        QTRY_VERIFY(!states.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!states.isEmpty(), kWaitMs);
         QCOMPARE(tool->isEnabled(), connected);
         if (!live) {
             QVERIFY(StagePanelRig::devices()->startLiveVideo(false).isOk());
-            QTRY_COMPARE(states.last().first().toInt() & 1, 0);
+            QTRY_COMPARE_WITH_TIMEOUT(states.last().first().toInt() & 1, 0, kWaitMs);
         }
         QCOMPARE(tool->isEnabled(), connected && live);
     }
@@ -1113,9 +1117,9 @@ private slots:
         QVERIFY(!panel()->thePbPosSet->isChecked());
         // A shortcut clicks its button the animated way: the toggle comes with the release.
         QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
-        QTRY_VERIFY(panel()->thePbPosSet->isChecked());
+        QTRY_VERIFY_WITH_TIMEOUT(panel()->thePbPosSet->isChecked(), kWaitMs);
         QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
-        QTRY_VERIFY(!panel()->thePbPosSet->isChecked());
+        QTRY_VERIFY_WITH_TIMEOUT(!panel()->thePbPosSet->isChecked(), kWaitMs);
     }
 };
 

@@ -29,6 +29,9 @@
 
 namespace {
 
+// As long as a busy computer may take to go live: a passing test never waits it out.
+constexpr int kWaitMs = 60000;
+
 class LiveButtonWindow : public TaGuiMainWindowBase
 {
 public:
@@ -82,7 +85,8 @@ private:
     void activate()
     {
         QVERIFY(TaDeviceSetManager::getInstance()->startLiveVideo(true).isOk());
-        QTRY_COMPARE(TaDeviceSetManager::getInstance()->getCameraParam(ZuPhotoDeviceDriver::CamParamState).toInt(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            TaDeviceSetManager::getInstance()->getCameraParam(ZuPhotoDeviceDriver::CamParamState).toInt(), 1, kWaitMs);
         m_panel->tool()->setEnabled(true, false);
         m_panel->tool()->slotActivate(true);
         QVERIFY(m_panel->tool()->isActive());
@@ -412,7 +416,8 @@ private slots:
         live->click();
         QVERIFY(!m_panel->handler());
         QVERIFY(m_panel->tool()->isActive());
-        QTRY_COMPARE(TaDeviceSetManager::getInstance()->getCameraParam(ZuPhotoDeviceDriver::CamParamState).toInt(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            TaDeviceSetManager::getInstance()->getCameraParam(ZuPhotoDeviceDriver::CamParamState).toInt(), 1, kWaitMs);
         QCOMPARE(saves.size(), 0);
 
         live->click();

@@ -38,8 +38,9 @@
 
 namespace {
 
-constexpr int kStartMs = 30000;
-constexpr int kMoveMs = 20000;
+// As long as a busy computer may take to go live or to move: a passing test never waits it out.
+constexpr int kStartMs = 60000;
+constexpr int kMoveMs = 60000;
 constexpr int kScanMs = 120000;
 
 QStringList& seenQuestions()

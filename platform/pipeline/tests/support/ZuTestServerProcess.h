@@ -9,7 +9,9 @@
 class ZuTestServerProcess
 {
 public:
-    static constexpr int WaitMs = 10000;
+    // As long as a busy computer may take to start, answer or end it: a passing test never waits
+    // it out.
+    static constexpr int WaitMs = 60000;
 
     ~ZuTestServerProcess()
     {

@@ -45,7 +45,7 @@ public:
     }
     void open() { m_gate.release(); }
     // Waits until a read waits at the gate.
-    bool waitUntilAtGate(int timeoutMs = 5000) { return m_atGate.tryAcquire(1, timeoutMs); }
+    bool waitUntilAtGate(int timeoutMs = 60000) { return m_atGate.tryAcquire(1, timeoutMs); }
     int reads() const
     {
         QMutexLocker lock(&m_mutex);

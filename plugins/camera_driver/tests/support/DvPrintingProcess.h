@@ -12,7 +12,9 @@
 class DvPrintingProcess
 {
 public:
-    static constexpr int kWaitMs = 10000;
+    // As long as a busy computer may take to start the process or to have it print a line: a
+    // passing test never waits it out.
+    static constexpr int kWaitMs = 60000;
 
     ~DvPrintingProcess() { kill(); }
 
@@ -59,13 +61,12 @@ public:
         return lines;
     }
 
-    // Forgets what it printed so far, after a moment for lines on their way.
-    void skipPrinted()
+    // Forgets what it printed before it answers `question` with a line that starts with `answer`:
+    // whatever was on its way when the question went out comes before the answer.
+    bool skipPrintedBefore(const QByteArray& question, const QByteArray& answer)
     {
-        QTest::qWait(50);
-        while (m_process.canReadLine())
-            m_process.readLine();
-        m_lines.clear();
+        send(question);
+        return !waitForLine(answer).isEmpty();
     }
 
     // A line for its standard input.

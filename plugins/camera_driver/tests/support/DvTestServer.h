@@ -27,6 +27,9 @@ public:
     // The "command <cmd>" lines likewise.
     QByteArrayList commandsUntil(const QByteArray& prefix) { return linesUntil("command ", prefix); }
 
+    // Forgets what it printed so far and what is on its way: it answers "nodes" after that.
+    bool skipPrinted() { return nodeCount() >= 0; }
+
     // send() and a wait until the server has read the line, before anything the test sends it over
     // the network meanwhile: it reads its input in order, and answers "nodes" after the line.
     bool sendAndWaitRead(const QByteArray& line)

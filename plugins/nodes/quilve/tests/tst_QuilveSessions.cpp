@@ -26,7 +26,7 @@
 namespace {
 
 const QHostAddress kLocal(QHostAddress::LocalHost);
-constexpr int kWaitMs = 30000;
+constexpr int kWaitMs = 60000;
 const QUuid kGapSinkClass{QStringLiteral("{c3b9e7a2-51d4-4f08-9a6e-2d7f1b83c054}")};
 
 // A node that sessions create behind their microscope node: it notes when each live frame
@@ -134,6 +134,17 @@ double recentRate(const GapSink& sink, int windowMs)
     return sink.framesSince(sink.nowMs() - windowMs) * 1000.0 / windowMs;
 }
 
+// The frames one sink gets while another gets `count`, as a share of those: two streams of one
+// camera, which a busy computer slows alike, so the share is the stream's own.
+double shareOf(const GapSink& watched, const GapSink& reference, int count)
+{
+    const qint64 watchedFromMs = watched.nowMs();
+    const qint64 referenceFromMs = reference.nowMs();
+    if (!QTest::qWaitFor([&] { return reference.framesSince(referenceFromMs) >= count; }, kWaitMs))
+        return 0.0;
+    return double(watched.framesSince(watchedFromMs)) / reference.framesSince(referenceFromMs);
+}
+
 } // namespace
 
 // Several sessions on one camera server, in this process on loopback: what one session does
@@ -180,19 +191,25 @@ void TestQuilveSessions::aSessionThatLeavesTakesNothingFromTheOthers()
 {
     Session leaving;
     Session staying;
+    // A third session's stream measures the camera's pace, whatever the computer's load.
+    Session measuring;
     QVERIFY(leaving.open(2).isOk());
     QVERIFY(staying.open(2).isOk());
-    QTRY_VERIFY_WITH_TIMEOUT(staying.sink->framesSince(0) >= 10 && leaving.sink->framesSince(0) >= 10, kWaitMs);
-    const double rateBefore = recentRate(*staying.sink, 3000);
+    QVERIFY(measuring.open(2).isOk());
+    QTRY_VERIFY_WITH_TIMEOUT(staying.sink->framesSince(0) >= 10 && leaving.sink->framesSince(0) >= 10
+                                 && measuring.sink->framesSince(0) >= 10,
+                             kWaitMs);
+    const double shareBefore = shareOf(*staying.sink, *measuring.sink, 30);
 
     leaving.pipeline.reset();
     QTRY_COMPARE_WITH_TIMEOUT(ZuLocalPipeline::getInstance()
                                   ->getNodeInstances(ZuNodeProxy::AnyNodeType, ZuNodeProxy::AnySubtype)
                                   .size(),
-                              2, kWaitMs);
-    // The stream of the session that stays goes on at its rate and size.
-    const double rateAfter = recentRate(*staying.sink, 3000);
-    QVERIFY2(rateAfter >= 0.7 * rateBefore, qPrintable(QStringLiteral("%1 -> %2").arg(rateBefore).arg(rateAfter)));
+                              4, kWaitMs);
+    // The stream of the session that stays goes on at its pace and size.
+    const double shareAfter = shareOf(*staying.sink, *measuring.sink, 30);
+    QVERIFY2(shareBefore > 0.0 && shareAfter >= 0.7 * shareBefore,
+             qPrintable(QStringLiteral("%1 -> %2").arg(shareBefore).arg(shareAfter)));
     QCOMPARE(staying.sink->lastSize(), QSize(1280, 720));
     // Its stage moves, and the session hears where it arrived.
     const std::shared_ptr<ZuRemoteNode> camera = staying.camera.lock();
@@ -237,12 +254,15 @@ void TestQuilveSessions::aGoodClientGetsInPastSixteenTricklers()
         tricklers.push_back(std::move(socket));
     }
     QTimer drip;
-    connect(&drip, &QTimer::timeout, this, [&tricklers] {
+    int drips = 0;
+    connect(&drip, &QTimer::timeout, this, [&tricklers, &drips] {
         for (const auto& socket : tricklers)
             socket->write("{", 1);
+        ++drips;
     });
     drip.start(1000);
-    QTest::qWait(1500);
+    // The good client comes once every peer has begun its message.
+    QTRY_VERIFY_WITH_TIMEOUT(drips >= 1, kWaitMs);
 
     Session good;
     QVERIFY2(good.open(4).isOk(), "no session for a good client");

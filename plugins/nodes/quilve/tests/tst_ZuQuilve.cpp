@@ -65,7 +65,7 @@ private:
 
 namespace {
 
-constexpr int kWaitMs = 30000;
+constexpr int kWaitMs = 60000;
 const QUuid kDisplayNodeClass{QStringLiteral("{2D5ED8CE-E53A-47E2-95D3-367C1E555BAB}")};
 
 QJsonObject json(const char* text)

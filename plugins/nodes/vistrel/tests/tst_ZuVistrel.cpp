@@ -13,6 +13,10 @@
 
 namespace {
 
+// As long as a busy computer may take to run a zoom or show a frame: a passing test never waits it
+// out.
+constexpr int kWaitMs = 60000;
+
 const QSize kWindow(640, 480);
 
 // The colour of the picture the kernel image shows, at its centre.
@@ -150,8 +154,8 @@ private slots:
         QFETCH(double, scale);
         QVERIFY(m_fixture->node->setImageData(m_fixture->frame(frame), nullptr).isOk());
         QVERIFY(m_fixture->node->setNodeParameter(ZuVistrel::ParamZoom, zoom).isOk());
-        QTRY_VERIFY(qAbs(VistrelFixture::editor()->scale() - scale) < 1e-6);
-        QTRY_VERIFY(!m_fixture->node->manipulator()->isAnimating());
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(VistrelFixture::editor()->scale() - scale) < 1e-6, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_fixture->node->manipulator()->isAnimating(), kWaitMs);
         QTEST(m_fixture->node->manipulator()->zoomMode(), "mode");
         QTEST(m_fixture->node->manipulator()->zoomText(), "label");
         // A zoom that has ended leaves the editor's frame at the window, so a drag can move it.
@@ -304,7 +308,7 @@ private slots:
         QCOMPARE(node.framesShown(), quint64(1));
         QVERIFY(qAbs(shownGrey() - 0.9f) < 0.01f);
 
-        QTRY_COMPARE(node.framesShown(), quint64(2));
+        QTRY_COMPARE_WITH_TIMEOUT(node.framesShown(), quint64(2), kWaitMs);
         QCOMPARE(node.framesDropped(), quint64(4));
         QVERIFY(qAbs(shownGrey() - 0.5f) < 0.01f);
         // The record came with a frame that was dropped, and still made the picture fit.

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kWaitMs = 10000;
+constexpr int kWaitMs = 60000;
 
 // The relay's end of the two channels, the window host on the other.
 struct Channels

@@ -12,6 +12,9 @@
 
 namespace {
 
+// As long as a busy computer may take to run a zoom: a passing test never waits it out.
+constexpr int kWaitMs = 60000;
+
 enum Action { Wheel, Key, Resize };
 
 } // namespace
@@ -135,8 +138,8 @@ private slots:
         manipulator()->keyPressEvent(&key);
         QVERIFY(manipulator()->isAnimating());
         QCOMPARE(manipulator()->zoomMode(), int(ZurGsManipMain::ActualSize));
-        QTRY_COMPARE(VistrelFixture::editor()->scale(), 1.0);
-        QTRY_COMPARE(manipulator()->zoomText(), QStringLiteral("100%"));
+        QTRY_COMPARE_WITH_TIMEOUT(VistrelFixture::editor()->scale(), 1.0, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(manipulator()->zoomText(), QStringLiteral("100%"), kWaitMs);
         QKeyEvent control(QEvent::KeyPress, Qt::Key_Plus, Qt::ControlModifier);
         manipulator()->keyPressEvent(&control);
         QVERIFY(control.isAccepted());

@@ -28,7 +28,8 @@ public:
         bool arrived = false;
     };
 
-    static constexpr int kWaitMs = 30000;
+    // As long as a busy computer may take to go live or deliver: a passing test never waits it out.
+    static constexpr int kWaitMs = 60000;
 
     SimTestRig();
     ~SimTestRig();

@@ -238,9 +238,14 @@ private slots:
         device->addTimerClient(&first);
         QCOMPARE(device->getTimerClientCount(), 1);
         QVERIFY(device->isTimerRunning());
-        // Added twice, it still gets each tick once.
-        QTRY_VERIFY(first.ticks > 0);
-        QCOMPARE(first.ticks, 1);
+        // Added twice, it still gets each tick once: as many as a client added once, however many
+        // ticks a busy computer lets pass before the test looks.
+        PollClient once;
+        device->addTimerClient(&once);
+        QTRY_VERIFY_WITH_TIMEOUT(once.ticks > 0, HalvecTestRig::kSignalWaitMs);
+        QCOMPARE(first.ticks, once.ticks);
+        device->removeTimerClient(&once);
+        QCOMPARE(device->getTimerClientCount(), 1);
         // A driver deactivated without having been activated is no client.
         device->removeTimerClient(&second);
         QVERIFY(device->isTimerRunning());

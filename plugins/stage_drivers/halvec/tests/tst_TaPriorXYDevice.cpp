@@ -204,7 +204,7 @@ private slots:
         QCOMPARE(finishedAt(finished), end);
         QCOMPARE(finished.at(0).at(2).toBool(), false);
         QCOMPARE(xy->getParamValue(ZuAccessoryDriver::AccParamXYPos), QVariant(QVariantList{end.x(), end.y()}));
-        QTest::qWait(TaPriorScanDevice::kPollIntervalMs + 100);
+        QVERIFY(m_rig.waitForCalls("Stage.GetPosition", 2));
         QCOMPARE(finished.size(), 1);
     }
 
@@ -253,7 +253,7 @@ private slots:
         QVERIFY(xy->setParamValue(id, speed).isOk());
         QCOMPARE(calls("Stage.MoveAtVelocity"), 1);
         QCOMPARE(QPointF(m_rig.controller().lastXSpeed(), m_rig.controller().lastYSpeed()), sent);
-        QTRY_VERIFY(stage().isBusy(id == 206 ? SimAxis::X : SimAxis::Y));
+        QTRY_VERIFY_WITH_TIMEOUT(stage().isBusy(id == 206 ? SimAxis::X : SimAxis::Y), kWaitMs);
 
         // Speed 0 stops all motion and polls once.
         QSignalSpy positions(xy.get(), &ZuXYDriver::signalXYPosition);
@@ -271,7 +271,7 @@ private slots:
         QVERIFY(xy->setParamValue(ZuAccessoryDriver::AccParamXReverse, true).isOk());
         QCOMPARE(m_rig.controller().direction(SimAxis::X), 1);
         QCOMPARE(calls("Stage.MoveRelative"), 1);
-        QTRY_COMPARE(stage().position(SimAxis::X), 499.0);
+        QTRY_COMPARE_WITH_TIMEOUT(stage().position(SimAxis::X), 499.0, kWaitMs);
         QCOMPARE(xy->getParamValue(ZuAccessoryDriver::AccParamXReverse).toBool(), true);
         QCOMPARE(xy->activateDevice(false), 0);
         QCOMPARE(HalvecTestRig::setting(TaPriorScanDevice::kSettingsGroup, QStringLiteral("XReverse")).toBool(), true);
@@ -354,7 +354,7 @@ private slots:
         QVERIFY(finished.wait(kWaitMs));
         QSignalSpy positions(xy.get(), &ZuXYDriver::signalXYPosition);
         m_rig.controller().setCallResult(QStringLiteral("Stage.GetPosition"), -4);
-        QTest::qWait(2 * TaPriorScanDevice::kPollIntervalMs + 100);
+        QVERIFY(m_rig.waitForCalls("Stage.GetPosition", 2));
         QCOMPARE(positions.size(), 0);
         QCOMPARE(finished.size(), 1);
         QCOMPARE(xy->getParamValue(ZuAccessoryDriver::AccParamXYPos), QVariant(QVariantList{500, 400}));
@@ -369,7 +369,7 @@ private slots:
         QSignalSpy finished(xy.get(), &ZuXYDriver::signalXYMoveFinished);
         m_rig.controller().setUnplugged(true);
         // The polls skip what they cannot read and say so once.
-        QTest::qWait(3 * TaPriorScanDevice::kPollIntervalMs + 100);
+        QVERIFY(m_rig.waitForCalls("Stage.GetPosition", 3));
         QCOMPARE(positions.size() + finished.size(), 0);
         QCOMPARE(m_rig.logWith(QStringLiteral("slotTimerElapsed")).size(), 1);
 

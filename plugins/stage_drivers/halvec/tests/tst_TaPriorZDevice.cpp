@@ -134,7 +134,7 @@ private slots:
         QVERIFY(!HalvecTestRig::setting(driveGroup(), QStringLiteral("MaxZPos")).isValid());
         QCOMPARE(m_rig.log().filter(QStringLiteral("... finished finding Z range. Min:-5000, Max:5000")).size(), 1);
         // No last height stored: the drive goes to its reference mark.
-        QTRY_COMPARE(stage().position(SimAxis::Z), 100.0);
+        QTRY_COMPARE_WITH_TIMEOUT(stage().position(SimAxis::Z), 100.0, kWaitMs);
     }
 
     void withEncoderCancelledNothingMoves()
@@ -219,7 +219,7 @@ private slots:
         HalvecTestRig::setSetting(driveGroup(), QStringLiteral("LastZPos"), lastHeight);
         TaPriorZDevice z;
         QCOMPARE(z.activateDevice(true), 0);
-        QTRY_COMPARE(height(z), reached);
+        QTRY_COMPARE_WITH_TIMEOUT(height(z), reached, kWaitMs);
         QCOMPARE(z.activateDevice(false), 0);
         QCOMPARE(HalvecTestRig::setting(driveGroup(), QStringLiteral("LastZPos")).toInt(), int(reached));
     }
@@ -253,7 +253,7 @@ private slots:
         QCOMPARE(finished.at(2).at(0).toInt(), -200);
 
         QVERIFY(z.setParamValue(ZuAccessoryDriver::AccParamZSpeed, -100).isOk());
-        QTRY_VERIFY(stage().isBusy(SimAxis::Z));
+        QTRY_VERIFY_WITH_TIMEOUT(stage().isBusy(SimAxis::Z), kWaitMs);
         QVERIFY(z.setParamValue(ZuAccessoryDriver::AccParamZSpeed, 0).isOk());
         QVERIFY(!stage().isBusy(SimAxis::Z));
 
@@ -316,7 +316,7 @@ private slots:
         TaPriorZDevice z;
         QCOMPARE(z.activateDevice(true), 0);
         m_rig.controller().setUnplugged(true);
-        QTest::qWait(2 * TaPriorScanDevice::kPollIntervalMs + 100);
+        QVERIFY(m_rig.waitForCalls("Z.Position", 2));
         QCOMPARE(m_rig.logWith(QStringLiteral("TaPriorZDevice::slotTimerElapsed")).size(), 1);
         const ZuAppStatus status = z.setParamValue(ZuAccessoryDriver::AccParamZPos, 100);
         QCOMPARE(status.getMessage(), QStringLiteral("GetPosition() failed"));

@@ -7,7 +7,9 @@
 
 #include <QGuiApplication>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
+#include <functional>
 
 using Directions = std::array<int, 4>;
 Q_DECLARE_METATYPE(Directions)
@@ -26,6 +28,20 @@ private:
 
     static SimStage& stage() { return SimStage::instance(); }
     int calls(const char* call) const { return m_rig.controller().callCount(QString::fromLatin1(call)); }
+    // Holds the next calibration until `step` has run in the driver's wait for it (the ticker
+    // turns there), then lets it go on.
+    void duringTheCalibration(QTimer& ticker, const std::function<void()>& step)
+    {
+        m_rig.controller().setCalibrationNeverEnds(true);
+        connect(&ticker, &QTimer::timeout, &ticker, [this, &ticker, step] {
+            if (m_rig.controller().runningCalibrations() == 0)
+                return;
+            ticker.stop();
+            step();
+            m_rig.controller().setCalibrationNeverEnds(false);
+        });
+        ticker.start(0);
+    }
     static QVariantList point(int x, int y) { return QVariantList{x, y}; }
     static int connectionId() { return TaTangoDevice::getInstance()->getId(); }
 
@@ -81,7 +97,8 @@ private slots:
         TaTangoXYDevice xy;
         double speedDuringCalibration = 0.0;
         Qt::CursorShape cursorDuringCalibration = Qt::ArrowCursor;
-        QTimer::singleShot(30, [&] {
+        QTimer ticker;
+        duringTheCalibration(ticker, [&] {
             speedDuringCalibration = m_rig.controller().velocityMmPerS(1);
             if (const QCursor* cursor = QGuiApplication::overrideCursor())
                 cursorDuringCalibration = cursor->shape();
@@ -205,7 +222,8 @@ private slots:
     {
         TaTangoXYDevice xy;
         int inner = -1;
-        QTimer::singleShot(20, [&] { inner = xy.activateDevice(true); });
+        QTimer ticker;
+        duringTheCalibration(ticker, [&] { inner = xy.activateDevice(true); });
         QCOMPARE(xy.activateDevice(true), 0);
         QCOMPARE(inner, 1);
         QCOMPARE(m_rig.logWith(QStringLiteral("still running")).size(), 1);
@@ -439,10 +457,16 @@ private slots:
         TaTangoXYDevice xy;
         QCOMPARE(xy.activateDevice(true), 0);
         QSignalSpy finished(&xy, &ZuXYDriver::signalXYMoveFinished);
-        QVERIFY(xy.setParamValue(ZuAccessoryDriver::AccParamXYPos, point(kEnd, kEnd)).isOk());
-        QTest::qWait(50);
-        QVERIFY(stage().isBusy());
-        QVERIFY(xy.setParamValue(ZuAccessoryDriver::AccParamBreak, true).isOk());
+        QSignalSpy positions(&xy, &ZuXYDriver::signalXYPosition);
+        {
+            // A tenth of a second of the move, which the poll reports: the move is under way.
+            StageTimeStandsStill still;
+            QVERIFY(xy.setParamValue(ZuAccessoryDriver::AccParamXYPos, point(kEnd, kEnd)).isOk());
+            still.letPassMs(100);
+            QTRY_VERIFY_WITH_TIMEOUT(!positions.isEmpty(), kWaitMs);
+            QVERIFY(stage().isBusy());
+            QVERIFY(xy.setParamValue(ZuAccessoryDriver::AccParamBreak, true).isOk());
+        }
         QVERIFY(!stage().isBusy());
         QVERIFY(finished.wait(kWaitMs));
         QCOMPARE(finished.first().at(2).toBool(), true);
@@ -489,7 +513,7 @@ private slots:
         m_rig.controller().setUnplugged(true);
         QSignalSpy positions(&xy, &ZuXYDriver::signalXYPosition);
         QSignalSpy finished(&xy, &ZuXYDriver::signalXYMoveFinished);
-        QTest::qWait(2 * TaTangoDevice::kPollIntervalMs + 100);
+        QVERIFY(m_rig.waitForCalls("LSX_GetPosSingleAxis", 4));
         QCOMPARE(positions.size() + finished.size(), 0);
         QCOMPARE(m_rig.logWith(QStringLiteral("TaTangoXYDevice::slotTimerElapsed")).size(), 1);
 

@@ -208,9 +208,16 @@ private slots:
         TaTangoZDevice z;
         QCOMPARE(z.activateDevice(true), 0);
         QSignalSpy finished(&z, &ZuZDriver::signalZMoveFinished);
-        QVERIFY(z.setParamValue(ZuAccessoryDriver::AccParamZPos, 3000).isOk());
-        QTest::qWait(50);
-        QVERIFY(z.setParamValue(ZuAccessoryDriver::AccParamBreak, true).isOk());
+        QSignalSpy heights(&z, &ZuZDriver::signalZPosition);
+        {
+            // A tenth of a second of the move, which the poll reports: the move is under way.
+            StageTimeStandsStill still;
+            QVERIFY(z.setParamValue(ZuAccessoryDriver::AccParamZPos, 3000).isOk());
+            still.letPassMs(100);
+            QTRY_VERIFY_WITH_TIMEOUT(!heights.isEmpty(), kWaitMs);
+            QVERIFY(stage().isBusy());
+            QVERIFY(z.setParamValue(ZuAccessoryDriver::AccParamBreak, true).isOk());
+        }
         QVERIFY(!stage().isBusy());
         QVERIFY(finished.wait(kWaitMs));
         QCOMPARE(finished.first().at(1).toBool(), true);
@@ -257,7 +264,7 @@ private slots:
         m_rig.controller().setUnplugged(true);
         QSignalSpy positions(&z, &ZuZDriver::signalZPosition);
         QSignalSpy finished(&z, &ZuZDriver::signalZMoveFinished);
-        QTest::qWait(2 * TaTangoDevice::kPollIntervalMs + 100);
+        QVERIFY(m_rig.waitForCalls("LSX_GetPosSingleAxis", 2));
         QCOMPARE(positions.size() + finished.size(), 0);
         QCOMPARE(m_rig.logWith(QStringLiteral("TaTangoZDevice::slotTimerElapsed")).size(), 1);
         const ZuAppStatus moved = z.setParamValue(ZuAccessoryDriver::AccParamZPos, 0);

@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QSettings>
+#include <QtTest>
 
 HalvecTestRig::HalvecTestRig() : answer(QDialog::Accepted)
 {
@@ -91,4 +92,12 @@ QStringList HalvecTestRig::log() const
 QStringList HalvecTestRig::logWith(const QString& text) const
 {
     return log().filter(text);
+}
+
+bool HalvecTestRig::waitForCalls(const char* call, int more) const
+{
+    const QString name = QString::fromLatin1(call);
+    const int before = controller().callCount(name);
+    return QTest::qWaitFor([this, &name, before, more] { return controller().callCount(name) >= before + more; },
+                           kSignalWaitMs);
 }

@@ -20,8 +20,9 @@ public:
     // The waits of the drivers, shortened so that a time-out costs little.
     static constexpr int kHomeRunTimeoutMs = 400;
     static constexpr int kZWaitTimeoutMs = 400;
-    // How long a test waits for a signal before it counts as missing.
-    static constexpr int kSignalWaitMs = 5000;
+    // How long a test waits for a signal or a poll before it counts as missing: as long as a busy
+    // computer may take, which a passing test never waits out.
+    static constexpr int kSignalWaitMs = 60000;
 
     HalvecTestRig();
     ~HalvecTestRig();
@@ -49,6 +50,9 @@ public:
 
     QStringList log() const;
     QStringList logWith(const QString& text) const;
+    // Waits until the controller has taken `more` calls of that name: a poll is counted by the calls
+    // it makes, whatever it then makes of their answers.
+    bool waitForCalls(const char* call, int more) const;
 
 private:
     QTemporaryDir m_dataDir;

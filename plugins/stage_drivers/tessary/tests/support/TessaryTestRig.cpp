@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QThreadPool>
+#include <QtTest>
 
 TessaryTestRig::TessaryTestRig()
 {
@@ -82,4 +83,12 @@ QStringList TessaryTestRig::log() const
 QStringList TessaryTestRig::logWith(const QString& text) const
 {
     return log().filter(text);
+}
+
+bool TessaryTestRig::waitForCalls(const char* call, int more) const
+{
+    const QString name = QString::fromLatin1(call);
+    const int before = controller().callCount(name);
+    return QTest::qWaitFor([this, &name, before, more] { return controller().callCount(name) >= before + more; },
+                           kSignalWaitMs);
 }
