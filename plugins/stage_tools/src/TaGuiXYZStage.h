@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TaGuiXYZStageUi.h"
+#include "TaStageXYTarget.h"
 #include "ZuAppStatus.h"
 #include "ZuSettingRule.h"
 
@@ -206,6 +207,8 @@ private:
 
     void setUpXYRanges();
     void setUpZRanges();
+    // Sends the target with the axis at value, the other axis going where it is headed.
+    void sendXYTarget(TaStageXYTarget::Axis axis, int value, const QPoint& standing);
     void showXYPosition(int x, int y);
     void showZPosition(int z);
     void showXYFinishLeds(int x, int y, bool broken);
@@ -228,8 +231,10 @@ private:
     bool m_xFieldMove = false;
     bool m_yFieldMove = false;
     bool m_zFieldMove = false;
-    // The targets of the last moves started from the expert fields, to tell an end off target.
-    QPoint m_xyFieldTarget;
+    // The XY target the operator set, axis by axis, while the stage is on its way to it; it also
+    // tells a move from an expert field that ended off target.
+    TaStageXYTarget m_xyTarget;
+    // The target of the last Z move started from its expert field, to tell an end off target.
     int m_zFieldTarget = 0;
     // Entry 0 the centre of the stage area, entries 1 to 3 the stored positions.
     QVector<std::optional<TaStagePoint>> m_positions;

@@ -552,6 +552,33 @@ private slots:
         QVERIFY(m_panel.text("theLBXPosAdv").toInt() != target);
     }
 
+    // X is sent on its way, slowly; while it moves, a Y position is confirmed: the stage ends at
+    // both numbers, X where it was sent and not where it was when Y came.
+    void aYTargetWhileXMovesLeavesXOnItsWay()
+    {
+        m_panel.part<QPushButton>("thePbExpert")->click();
+        QSpinBox* xField = m_panel.part<QSpinBox>("theSbXPos");
+        QSpinBox* yField = m_panel.part<QSpinBox>("theSbYPos");
+        QSpinBox* xVelocity = m_panel.part<QSpinBox>("theSbXVel");
+        const int velocity = xVelocity->value();
+        const int x = m_panel.text("theLBXPosAdv").toInt();
+        const int y = m_panel.text("theLBYPosAdv").toInt();
+        const int xTarget = x + 2500 <= xField->maximum() ? x + 2500 : x - 2500;
+        const int yTarget = y + 2500 <= yField->maximum() ? y + 2500 : y - 2500;
+        // 5 s on the way at 500 um/s.
+        QVERIFY(typeInto(xVelocity, 500));
+        QVERIFY(typeInto(xField, xTarget));
+        QTRY_VERIFY_WITH_TIMEOUT(m_panel.text("theLBXPosAdv").toInt() != x, kMoveMs);
+        QVERIFY(typeInto(yField, yTarget));
+        QTRY_VERIFY_WITH_TIMEOUT(m_panel.led("theLBXPosStatus") == QLatin1String("green")
+                                     && m_panel.led("theLBYPosStatus") == QLatin1String("green")
+                                     && near(QPoint(m_panel.text("theLBXPosAdv").toInt(),
+                                                    m_panel.text("theLBYPosAdv").toInt()),
+                                              QPoint(xTarget, yTarget)),
+                                 kStageEndMs);
+        QVERIFY(typeInto(xVelocity, velocity));
+    }
+
     // Each objective's calibration is 50 um over the image shift the +X move measured, within a
     // pixel of the renderer's true shift; the named objective becomes the current one. The
     // simulated stage moves as asked: no reverse flag changes.

@@ -733,6 +733,83 @@ private slots:
         QCOMPARE(p->theSbXPos->text(), QStringLiteral("6000"));
     }
 
+    // An XY target goes to the drive whole, [x, y]. While one axis is on its way to a target the
+    // operator set, a number confirmed for the other axis goes out with that target: the axis
+    // moving to 40000 goes on to 40000 (never stopping where it was last reported, 9600). Steps:
+    // "X:N" and "Y:N" type N into the expert field and press Return; "report:X,Y" and "finish:X,Y"
+    // are the drive's reports; "stop", "centre" and "jog" press Stop, the centre position's
+    // button, or drag the X speed slider and let it spring back; "wheelY:N" turns the Y wheel.
+    void oneAxisKeepsTheOtherAxisOnItsWay_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("targets");
+        // The stage stands at (100, 200) on a travel of 0 to 50000.
+        QTest::newRow("Y while X moves") << QStringList{"X:40000", "report:9600,200", "Y:45000"}
+                                         << QStringList{"[40000,200]", "[40000,45000]"};
+        QTest::newRow("X while Y moves") << QStringList{"Y:45000", "report:100,5823", "X:40000"}
+                                         << QStringList{"[100,45000]", "[40000,45000]"};
+        QTest::newRow("Y, then X again, while both move")
+            << QStringList{"X:40000", "report:3504,200", "Y:45000", "report:7000,3000", "X:30000"}
+            << QStringList{"[40000,200]", "[40000,45000]", "[30000,45000]"};
+        QTest::newRow("X again on its way there")
+            << QStringList{"X:40000", "report:9600,200", "X:40000", "Y:45000"}
+            << QStringList{"[40000,200]", "[40000,200]", "[40000,45000]"};
+        QTest::newRow("X where it is reported while on its way stops it there")
+            << QStringList{"X:40000", "report:9600,200", "X:9600"} << QStringList{"[40000,200]", "[9600,200]"};
+        QTest::newRow("Y after X arrived") << QStringList{"X:40000", "finish:39999,200", "Y:45000"}
+                                           << QStringList{"[40000,200]", "[39999,45000]"};
+        QTest::newRow("Y after a stop") << QStringList{"X:40000", "report:9600,200", "stop", "report:9700,200", "Y:45000"}
+                                        << QStringList{"[40000,200]", "[9700,45000]"};
+        QTest::newRow("Y after a jog") << QStringList{"X:40000", "report:9600,200", "jog", "report:9400,200", "Y:45000"}
+                                       << QStringList{"[40000,200]", "[9400,45000]"};
+        QTest::newRow("Y on the way to the centre")
+            << QStringList{"centre", "report:3000,3000", "Y:45000"} << QStringList{"[25000,25000]", "[25000,45000]"};
+        QTest::newRow("the Y wheel while X moves")
+            << QStringList{"X:40000", "report:9600,200", "wheelY:45000"} << QStringList{"[40000,200]", "[40000,45000]"};
+    }
+    void oneAxisKeepsTheOtherAxisOnItsWay()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, targets);
+        QVERIFY(showExpertPageOnTheTravel());
+        TaGuiXYZStage* p = panel();
+        for (const QString& step : steps) {
+            const QString what = step.section(QLatin1Char(':'), 0, 0);
+            const QString argument = step.section(QLatin1Char(':'), 1);
+            const QStringList at = argument.split(QLatin1Char(','));
+            if (what == QLatin1String("X") || what == QLatin1String("Y")) {
+                TaCustomSpinBox* field = what == QLatin1String("X") ? p->theSbXPos : p->theSbYPos;
+                FieldOperator user(field);
+                QVERIFY2(user.focus(), qPrintable(step));
+                user.type(argument);
+                QTest::keyClick(field, Qt::Key_Return);
+            } else if (what == QLatin1String("report")) {
+                xy()->report(at.at(0).toInt(), at.at(1).toInt());
+            } else if (what == QLatin1String("finish")) {
+                xy()->finish(at.at(0).toInt(), at.at(1).toInt(), false);
+            } else if (what == QLatin1String("stop")) {
+                QTest::mouseClick(p->theTbStopXY, Qt::LeftButton);
+            } else if (what == QLatin1String("centre")) {
+                p->thePbBasic->click();
+                QTest::mouseClick(p->thePbPosCent, Qt::LeftButton);
+                p->thePbExpert->click();
+            } else if (what == QLatin1String("jog")) {
+                p->theSLXSpeed->setValue(300);
+                emit p->theSLXSpeed->sliderReleased();
+            } else if (what == QLatin1String("wheelY")) {
+                p->theTWYPos->setValue(argument.toInt());
+            } else {
+                QFAIL(qPrintable(step));
+            }
+        }
+        QStringList sent;
+        for (const QString& call : xy()->calls.calls()) {
+            if (call.startsWith(QLatin1String("set 204 ")))
+                sent << call.mid(8);
+        }
+        QCOMPARE(sent, targets);
+    }
+
     void velocityReverseStopAndBreakReachTheDriver()
     {
         startActive();
