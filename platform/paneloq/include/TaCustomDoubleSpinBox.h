@@ -32,6 +32,9 @@ public:
     void setDeviceDecimals(std::function<int(double)> decimalsOf);
     // As TaCustomSpinBox::isBeingEdited.
     bool isBeingEdited() const;
+    // Why the range ends at its maximum, said with the refusal of a number above it while the
+    // field drives a device; empty for a maximum that needs no word.
+    void setMaximumNote(const QString& note);
 
     QValidator::State validate(QString& text, int& pos) const override;
     void fixup(QString& text) const override;
@@ -51,5 +54,6 @@ private:
     void showValue(double value);
 
     std::function<int(double)> m_decimalsOf;
+    QString m_maximumNote;
     std::unique_ptr<TaDeviceEntry> m_deviceEntry;
 };
