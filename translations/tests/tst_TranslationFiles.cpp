@@ -26,6 +26,20 @@ private:
                     << sourceDir() + '/' + deliverable.folder + '/' + language + QStringLiteral(".ts");
     }
 
+    // What the finder finds parted in the sources and translations of a file, each with its
+    // context and text.
+    static QStringList partedIn(const File& file, QStringList (*finder)(const QString&))
+    {
+        QStringList parted;
+        for (const Entry& entry : file.entries) {
+            const QStringList texts = QStringList(entry.forms) << entry.source;
+            for (const QString& text : texts)
+                for (const QString& found : finder(text))
+                    parted << entry.context + QStringLiteral(": \"") + found + QStringLiteral("\" in \"") + text + '"';
+        }
+        return parted;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -105,13 +119,7 @@ private slots:
         QFETCH(QString, path);
         const File file = read(path);
         QVERIFY2(file.error.isEmpty(), qPrintable(file.error));
-        QStringList parted;
-        for (const Entry& entry : file.entries) {
-            const QStringList texts = QStringList(entry.forms) << entry.source;
-            for (const QString& text : texts)
-                for (const QString& found : unitsParted(text))
-                    parted << entry.context + QStringLiteral(": \"") + found + QStringLiteral("\" in \"") + text + '"';
-        }
+        const QStringList parted = partedIn(file, unitsParted);
         QVERIFY2(parted.isEmpty(), qPrintable(parted.join('\n')));
     }
 
@@ -152,13 +160,7 @@ private slots:
         QFETCH(QString, path);
         const File file = read(path);
         QVERIFY2(file.error.isEmpty(), qPrintable(file.error));
-        QStringList parted;
-        for (const Entry& entry : file.entries) {
-            const QStringList texts = QStringList(entry.forms) << entry.source;
-            for (const QString& text : texts)
-                for (const QString& found : axisValuesParted(text))
-                    parted << entry.context + QStringLiteral(": \"") + found + QStringLiteral("\" in \"") + text + '"';
-        }
+        const QStringList parted = partedIn(file, axisValuesParted);
         QVERIFY2(parted.isEmpty(), qPrintable(parted.join('\n')));
     }
 

@@ -231,10 +231,11 @@ private:
     bool m_xFieldMove = false;
     bool m_yFieldMove = false;
     bool m_zFieldMove = false;
-    // The XY target the operator set, axis by axis, while the stage is on its way to it; it also
-    // tells a move from an expert field that ended off target.
+    // The XY target the operator set, axis by axis, while the stage is on its way to it: a number
+    // confirmed for the other axis goes out with it.
     TaStageXYTarget m_xyTarget;
-    // The target of the last Z move started from its expert field, to tell an end off target.
+    // The targets of the last moves started from the expert fields, to tell an end off target.
+    QPoint m_xyFieldTarget;
     int m_zFieldTarget = 0;
     // Entry 0 the centre of the stage area, entries 1 to 3 the stored positions.
     QVector<std::optional<TaStagePoint>> m_positions;

@@ -60,6 +60,7 @@ void TaGuiXYZStage::sendXYTarget(TaStageXYTarget::Axis axis, int value, const QP
 {
     const QPoint target = m_xyTarget.with(axis, value, standing);
     m_xyTarget.set(axis, value);
+    m_xyFieldTarget = target;
     m_xyDriver->setParamValue(ZuAccessoryDriver::AccParamXYPos, TaStageValues::listOf(target));
 }
 
@@ -248,14 +249,11 @@ void TaGuiXYZStage::showXYFinishLeds(int x, int y, bool broken)
     }
     if (m_xFieldMove || m_yFieldMove) {
         const long long tolerance = m_xyDriver->getPosTolerance();
-        const auto offTarget = [tolerance](int at, std::optional<int> target) {
-            return target && std::llabs((long long)at - *target) > tolerance;
-        };
-        if (offTarget(x, m_xyTarget.x())) {
+        if (std::llabs((long long)x - m_xyFieldTarget.x()) > tolerance) {
             theLBXPosStatus->setPixmap(m_ledRed);
             return;
         }
-        if (offTarget(y, m_xyTarget.y())) {
+        if (std::llabs((long long)y - m_xyFieldTarget.y()) > tolerance) {
             theLBYPosStatus->setPixmap(m_ledRed);
             return;
         }

@@ -893,18 +893,21 @@ private slots:
     void fieldMovesEndingOffTargetTurnRed_data()
     {
         QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("stopped");
         QTest::addColumn<QPoint>("end");
         QTest::addColumn<QString>("xLed");
         QTest::addColumn<QString>("yLed");
         // From (0, 0): X to 300 or Y to 300; tolerance 2.
-        QTest::newRow("X on target") << "X" << QPoint(302, 0) << "green" << "green";
-        QTest::newRow("X off target") << "X" << QPoint(310, 0) << "red" << "orange";
-        QTest::newRow("Y off target") << "Y" << QPoint(0, 290) << "orange" << "red";
-        QTest::newRow("both off: X is looked at first") << "X" << QPoint(310, 9) << "red" << "orange";
+        QTest::newRow("X on target") << "X" << false << QPoint(302, 0) << "green" << "green";
+        QTest::newRow("X off target") << "X" << false << QPoint(310, 0) << "red" << "orange";
+        QTest::newRow("Y off target") << "Y" << false << QPoint(0, 290) << "orange" << "red";
+        QTest::newRow("both off: X is looked at first") << "X" << false << QPoint(310, 9) << "red" << "orange";
+        QTest::newRow("X stopped on its way") << "X" << true << QPoint(150, 0) << "red" << "orange";
     }
     void fieldMovesEndingOffTargetTurnRed()
     {
         QFETCH(QString, field);
+        QFETCH(bool, stopped);
         QFETCH(QPoint, end);
         QFETCH(QString, xLed);
         QFETCH(QString, yLed);
@@ -912,6 +915,8 @@ private slots:
         TaCustomSpinBox* box = field == QLatin1String("X") ? panel()->theSbXPos : panel()->theSbYPos;
         box->setValue(300);
         emit box->editingFinished();
+        if (stopped)
+            panel()->theTbStopXY->click();
         xy()->finish(end.x(), end.y(), false);
         QCOMPARE(ledColour(panel()->theLBXPosStatus), xLed);
         QCOMPARE(ledColour(panel()->theLBYPosStatus), yLed);

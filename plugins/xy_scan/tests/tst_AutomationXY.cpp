@@ -89,6 +89,29 @@ private:
         QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join(';')));
     }
 
+    // The panel's window shown and active, and its field by name; null when either is not there.
+    TaCustomDoubleSpinBox* shownField(const QString& field)
+    {
+        QWidget* shown = m_panel->window();
+        shown->show();
+        if (!QTest::qWaitForWindowExposed(shown))
+            return nullptr;
+        QApplication::setActiveWindow(shown);
+        return m_panel->findChild<TaCustomDoubleSpinBox*>(field);
+    }
+
+    // The operator types over the field's whole entry and presses Return.
+    static bool typeAndConfirm(TaCustomDoubleSpinBox* box, const QString& keys)
+    {
+        box->setFocus();
+        if (!QTest::qWaitFor([box] { return box->hasFocus(); }, 60000))
+            return false;
+        box->selectAll();
+        QTest::keyClicks(box, keys);
+        QTest::keyClick(box, Qt::Key_Return);
+        return true;
+    }
+
 private slots:
     void initTestCase() { initScanvelResources(); }
 
@@ -194,18 +217,10 @@ private slots:
         QFETCH(QString, refusal);
         const bool taken = refusal.isEmpty();
         activate();
-        QWidget* shown = m_panel->window();
-        shown->show();
-        QVERIFY(QTest::qWaitForWindowExposed(shown));
-        QApplication::setActiveWindow(shown);
-        auto* box = m_panel->findChild<TaCustomDoubleSpinBox*>(field);
+        TaCustomDoubleSpinBox* box = shownField(field);
         QVERIFY(box);
         const NxScanParameters before = m_panel->parameters();
-        box->setFocus();
-        QTRY_VERIFY_WITH_TIMEOUT(box->hasFocus(), 60000);
-        box->selectAll();
-        QTest::keyClicks(box, keys);
-        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY(typeAndConfirm(box, keys));
 
         const NxScanParameters& after = m_panel->parameters();
         const double wanted = keys.toDouble();
@@ -261,18 +276,10 @@ private slots:
         QVERIFY(moveStage(atEnd ? travel.maxX : travel.minX, atEnd ? travel.maxY : travel.minY));
         QTest::mouseClick(m_panel->thePbTl, Qt::LeftButton);
         const NxScanParameters& p = m_panel->parameters();
-        QWidget* shown = m_panel->window();
-        shown->show();
-        QVERIFY(QTest::qWaitForWindowExposed(shown));
-        QApplication::setActiveWindow(shown);
-        auto* box = m_panel->findChild<TaCustomDoubleSpinBox*>(field);
+        TaCustomDoubleSpinBox* box = shownField(field);
         QVERIFY(box);
         QCOMPARE(box->maximum(), atEnd ? 1.0 : double(NxScanGrid::kMaxCount));
-        box->setFocus();
-        QTRY_VERIFY_WITH_TIMEOUT(box->hasFocus(), 60000);
-        box->selectAll();
-        QTest::keyClicks(box, keys);
-        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY(typeAndConfirm(box, keys));
 
         const QString outside = QStringLiteral("%1 is outside the range %2 to %3 and was not taken.")
                                     .arg(keys, QString::number(box->minimum()), QString::number(box->maximum()));
