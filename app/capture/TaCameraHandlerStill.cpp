@@ -3,6 +3,7 @@
 #include "TaCameraHandler.h"
 
 #include "PrefStorageIndividualOptions.h"
+#include "TaBurnInPictures.h"
 #include "TaCameraIds.h"
 #include "TaCaptureRules.h"
 #include "TaCaptureWarning.h"
@@ -45,6 +46,8 @@
 #include <QPointer>
 #include <QSet>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <utility>
 
@@ -62,6 +65,16 @@ TaDeviceSetManager* deviceSets()
 bool fastRecord()
 {
     return ZuAppSettings::value(TaSnapshotMode::kKeyFastRec, false).toBool();
+}
+
+// A copy of the picture; null when memory runs out, which only costs the copy's use.
+std::unique_ptr<ZuImage> copyOf(const ZuImage& picture)
+{
+    try {
+        return std::make_unique<ZuImage>(picture);
+    } catch (const ZuAppStatus&) {
+        return nullptr;
+    }
 }
 
 bool isGreyColour(const QColor& colour)
@@ -356,24 +369,6 @@ void TaCameraHandler::slotTransferComplete(ZuImage* aImage, const QVector<QVaria
     QRectF mappedFrame;
     const QList<ZuGsObject*> frames = editor->getGsObjectsOfType(TaStillAnnotations::kCaptureFrameType);
     ZuGsObject* frame = frames.isEmpty() ? nullptr : frames.first();
-    {
-        const KeptOutOfPicture keptOut(late);
-        ZuImageTools::drawEditorObjectsOnImage(still.get(), still->getSize() != mediaSize ? mapping : QTransform(),
-                                               overlayTypes, QList<int>());
-        if (frame) {
-            frame->setLocked(false);
-            if (frame->isVisible()) {
-                const QRect frameRect(frame->pos().toPoint(), frame->boundingRect().size().toSize());
-                mappedFrame = mapping.mapRect(QRectF(frameRect));
-                cropped = TaStillCrop::crop(*still, mappedFrame.toRect());
-            }
-        }
-        m_statusBar->addDescToImage(still.get());
-        ZuPixwright::getInstance()->convertChannels(*still, 3);
-        editor->slotHideAllGsItems();
-    }
-
-    bool allGrey = true;
     // Waiting for an object to settle runs events, which may remove other objects of the list
     // or the capture frame: each is looked at only while it is there.
     QList<QPointer<ZuGsObject>> remaining;
@@ -389,8 +384,49 @@ void TaCameraHandler::slotTransferComplete(ZuImage* aImage, const QVector<QVaria
         if (manipulator && (manipulator->getGsObjectFlags(object) & kFlagKeptAfterCapture))
             kept << object;
     }
+    // A kept object stays on the still unless the crop cut it off.
+    const auto staysOnTheStill = [&mapping, &cropped, &mappedFrame](const ZuGsObject* object) {
+        return !cropped || mappedFrame.contains(mapping.mapRect(object->boundingRect().translated(object->pos())));
+    };
+    const auto finishPicture = [this](ZuImage& picture) {
+        m_statusBar->addDescToImage(&picture);
+        ZuPixwright::getInstance()->convertChannels(picture, 3);
+    };
+    // The still's picture without the measurements that stay burned into it, which undoing the
+    // burn-in shows; the stills of a series are never shown.
+    std::unique_ptr<ZuImage> unburned;
+    {
+        const KeptOutOfPicture keptOut(late);
+        std::unique_ptr<ZuImage> bare = seriesRunning() || kept.isEmpty() ? nullptr : copyOf(*still);
+        const QTransform drawMapping = still->getSize() != mediaSize ? mapping : QTransform();
+        ZuImageTools::drawEditorObjectsOnImage(still.get(), drawMapping, overlayTypes, QList<int>());
+        if (frame) {
+            frame->setLocked(false);
+            if (frame->isVisible()) {
+                const QRect frameRect(frame->pos().toPoint(), frame->boundingRect().size().toSize());
+                mappedFrame = mapping.mapRect(QRectF(frameRect));
+                cropped = TaStillCrop::crop(*still, mappedFrame.toRect());
+            }
+        }
+        if (bare) {
+            QList<ZuGsObject*> staying;
+            std::copy_if(kept.cbegin(), kept.cend(), std::back_inserter(staying), staysOnTheStill);
+            {
+                const KeptOutOfPicture burnedOut(staying);
+                ZuImageTools::drawEditorObjectsOnImage(bare.get(), drawMapping, overlayTypes, QList<int>());
+            }
+            if (!cropped || TaStillCrop::crop(*bare, mappedFrame.toRect())) {
+                finishPicture(*bare);
+                unburned = std::move(bare);
+            }
+        }
+        finishPicture(*still);
+        editor->slotHideAllGsItems();
+    }
+
+    bool allGrey = true;
     // Before any wait below: an operator's step taken meanwhile must not fall into this one.
-    TaStillBurnIn::mark(kept, m_undoStack);
+    const std::shared_ptr<TaBurnInPictures> burnedIn = TaStillBurnIn::mark(kept, m_undoStack);
     const QPointer<ZuGsObject> framePointer(frame);
     for (const QPointer<ZuGsObject>& object : qAsConst(remaining)) {
         if (!object)
@@ -400,11 +436,8 @@ void TaCameraHandler::slotTransferComplete(ZuImage* aImage, const QVector<QVaria
             continue;
         if (!isGreyColour(object->getColor()))
             allGrey = false;
-        if (manipulator->getGsObjectFlags(object) & kFlagKeptAfterCapture) {
-            const QRectF objectRect = mapping.mapRect(object->boundingRect().translated(object->pos()));
-            if (!cropped || mappedFrame.contains(objectRect))
-                continue;
-        }
+        if ((manipulator->getGsObjectFlags(object) & kFlagKeptAfterCapture) && staysOnTheStill(object))
+            continue;
         waitUntilObjectSettles(object);
         if (object && object->getManipulator() == manipulator)
             manipulator->removeGsObject(object, false);
@@ -428,6 +461,8 @@ void TaCameraHandler::slotTransferComplete(ZuImage* aImage, const QVector<QVaria
     const ZuMediaInfo info = fillSnapshotMediaInfo(still.get(), aCameraParams, name, umPerPixel, umPerPixel,
                                                    cameraStill ? mapping.m11() : 1.0, allGrey);
     loadSnapshotAsMedia(still.release(), info, stillThere(carried));
+    if (burnedIn)
+        burnedIn->attach(kernel->getImage(), std::move(unburned));
     breakProgress();
     kernel->freezeCurrentSavedState(false);
     bool handled = false;

@@ -1,7 +1,7 @@
 // The translation files against the sources: lupdate run afresh over every deliverable changes no
 // file (no text missing, none left over), every file carries its language, every finished
 // translation keeps the placeholders and shortcuts of its source text, and no text parts a number
-// from its unit at a breakable space.
+// from its unit, nor an axis from its value, at a breakable space.
 #include "TsCatalogue.h"
 
 #include <QDir>
@@ -24,6 +24,20 @@ private:
             for (const QString& language : languages())
                 QTest::newRow(qPrintable(deliverable.name + '/' + language))
                     << sourceDir() + '/' + deliverable.folder + '/' + language + QStringLiteral(".ts");
+    }
+
+    // What the finder finds parted in the sources and translations of a file, each with its
+    // context and text.
+    static QStringList partedIn(const File& file, QStringList (*finder)(const QString&))
+    {
+        QStringList parted;
+        for (const Entry& entry : file.entries) {
+            const QStringList texts = QStringList(entry.forms) << entry.source;
+            for (const QString& text : texts)
+                for (const QString& found : finder(text))
+                    parted << entry.context + QStringLiteral(": \"") + found + QStringLiteral("\" in \"") + text + '"';
+        }
+        return parted;
     }
 
 private slots:
@@ -105,13 +119,7 @@ private slots:
         QFETCH(QString, path);
         const File file = read(path);
         QVERIFY2(file.error.isEmpty(), qPrintable(file.error));
-        QStringList parted;
-        for (const Entry& entry : file.entries) {
-            const QStringList texts = QStringList(entry.forms) << entry.source;
-            for (const QString& text : texts)
-                for (const QString& found : unitsParted(text))
-                    parted << entry.context + QStringLiteral(": \"") + found + QStringLiteral("\" in \"") + text + '"';
-        }
+        const QStringList parted = partedIn(file, unitsParted);
         QVERIFY2(parted.isEmpty(), qPrintable(parted.join('\n')));
     }
 
@@ -148,6 +156,41 @@ private slots:
     {
         QFETCH(QString, text);
         QTEST(unitsParted(text), "parted");
+    }
+
+    // "X = 4995 µm" stays on one line in every language: the axis, "=" and the value are held
+    // together by no-break spaces as the number and its unit are.
+    void axisValuesStayTogether_data() { addFileRows(); }
+
+    void axisValuesStayTogether()
+    {
+        QFETCH(QString, path);
+        const File file = read(path);
+        QVERIFY2(file.error.isEmpty(), qPrintable(file.error));
+        const QStringList parted = partedIn(file, axisValuesParted);
+        QVERIFY2(parted.isEmpty(), qPrintable(parted.join('\n')));
+    }
+
+    void checksSeeAxisValuesParted_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("parted");
+        const QString nbsp(QChar(0x00A0));
+        QTest::newRow("plain spaces") << "stands at X = %1" << QStringList{"X = %1"};
+        QTest::newRow("held by no-break spaces") << "at X" + nbsp + '=' + nbsp + "%2" + nbsp + QString::fromUtf8("µm")
+                                                 << QStringList();
+        QTest::newRow("one space of two plain") << "Y" + nbsp + "= -40" << QStringList{"Y" + nbsp + "= -40"};
+        QTest::newRow("after the Arabic \"and\"") << QString::fromUtf8("وY = %4") << QStringList{"Y = %4"};
+        QTest::newRow("a number written out") << "Z = 120" << QStringList{"Z = 120"};
+        QTest::newRow("no spaces") << "X=%1" << QStringList();
+        QTest::newRow("a word ending in X") << "MAX = %1" << QStringList();
+        QTest::newRow("an axis named alone") << "the end in X and Y" << QStringList();
+    }
+
+    void checksSeeAxisValuesParted()
+    {
+        QFETCH(QString, text);
+        QTEST(axisValuesParted(text), "parted");
     }
 
     // A quoted entry stands in the language's own quotation marks („…“ in German, «…» in Russian

@@ -20,12 +20,14 @@
 #include "TaToolBase.h"
 #include "TaToolPluginLoader.h"
 #include "ZuAppSettings.h"
+#include "ZuDeviceDirector.h"
 #include "ZuDisplayText.h"
 #include "ZuFileError.h"
 #include "ZuKernelData.h"
 #include "ZuImage.h"
 #include "ZuMediaInfo.h"
 #include "ZuOutsideImageFile.h"
+#include "ZuXYDriver.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -281,6 +283,18 @@ void shootStillFileExists(TaScreenshotSession& session, TaGuiMainWindow* window)
 }
 
 // Keys as the operator types them into a field, then Return.
+// Sends the stage to the target and waits for the end of its move.
+bool moveStageTo(TaScreenshotSession& session, ZuXYDriver* xy, const QVariant& target, const QString& what)
+{
+    bool finished = false;
+    const QMetaObject::Connection ends =
+        QObject::connect(xy, &ZuXYDriver::signalXYMoveFinished, [&finished](int, int, bool) { finished = true; });
+    const bool arrived = xy->setParamValue(ZuAccessoryDriver::AccParamXYPos, target).isOk()
+        && session.waitFor(what, [&finished] { return finished; });
+    QObject::disconnect(ends);
+    return arrived;
+}
+
 void typeInto(QWidget* field, const QString& digits)
 {
     const auto key = [field](int code, const QString& text) {
@@ -348,6 +362,30 @@ void shootFinishedMosaic(TaScreenshotSession& session, QWidget* shown, TaGuiMain
     // Typing again takes the message away; the grid stays 2 x 2.
     rows->selectAll();
     typeInto(rows, QStringLiteral("2"));
+    // The top-left corner at the end of the travel leaves room for one column: two are refused,
+    // and the refusal says why. The grid is then set up again where it was.
+    auto* xy = qobject_cast<ZuXYDriver*>(
+        ZuDeviceDirector::getInstance()->getLocalAccessoryDrivers().value(ZuAccessoryDriver::AccTypeXY));
+    if (!xy) {
+        session.fail(QStringLiteral("No XY stage driver"));
+        return;
+    }
+    const QVariant start = xy->getParamValue(ZuAccessoryDriver::AccParamXYPos);
+    if (!moveStageTo(session, xy, xy->getParamMinMax(ZuAccessoryDriver::AccParamXYPos).second,
+                     QStringLiteral("the stage at the end of its travel")))
+        return;
+    corner->click();
+    columns->setFocus();
+    columns->selectAll();
+    typeInto(columns, QStringLiteral("2"));
+    session.shoot(shown, QStringLiteral("main-window-xy-scan-refused-columns"));
+    columns->selectAll();
+    typeInto(columns, QStringLiteral("1"));
+    if (!moveStageTo(session, xy, start, QStringLiteral("the stage back at the scan's corner")))
+        return;
+    corner->click();
+    rows->setValue(2);
+    columns->setValue(2);
     // The mosaic is wider than the picture shown before the scan.
     const auto shownWidth = [] {
         return ZuKernelData::getInstance()->getMediaInfo().getParameter(ZuMediaInfo::ParamImageSize).toSize().width();

@@ -34,6 +34,9 @@ public:
     bool isBeingEdited() const;
     // As TaCustomSpinBox::confirmEntry.
     bool confirmEntry();
+    // Why the range ends at its maximum, said with the refusal of a number above it while the
+    // field drives a device; empty for a maximum that needs no word.
+    void setMaximumNote(const QString& note);
 
     QValidator::State validate(QString& text, int& pos) const override;
     void fixup(QString& text) const override;
@@ -53,5 +56,6 @@ private:
     void showValue(double value);
 
     std::function<int(double)> m_decimalsOf;
+    QString m_maximumNote;
     std::unique_ptr<TaDeviceEntry> m_deviceEntry;
 };

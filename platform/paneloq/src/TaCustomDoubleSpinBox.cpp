@@ -27,6 +27,11 @@ TaCustomDoubleSpinBox::TaCustomDoubleSpinBox(QWidget* parent)
 
 TaCustomDoubleSpinBox::~TaCustomDoubleSpinBox() = default;
 
+void TaCustomDoubleSpinBox::setMaximumNote(const QString& note)
+{
+    m_maximumNote = note;
+}
+
 void TaCustomDoubleSpinBox::setDrivesDevice(bool drives)
 {
     m_deviceEntry->setOn(drives);
@@ -74,7 +79,7 @@ bool TaCustomDoubleSpinBox::isBeingEdited() const
 TaFieldFormat TaCustomDoubleSpinBox::format() const
 {
     return {prefix(), suffix(), locale(), decimals(), minimum(), maximum(), textFromValue(minimum()),
-            textFromValue(maximum())};
+            textFromValue(maximum()), m_maximumNote};
 }
 
 QValidator::State TaCustomDoubleSpinBox::validate(QString& text, int& pos) const

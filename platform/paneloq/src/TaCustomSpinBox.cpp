@@ -54,7 +54,7 @@ bool TaCustomSpinBox::isBeingEdited() const
 TaFieldFormat TaCustomSpinBox::format() const
 {
     return {prefix(), suffix(), locale(), 0, double(minimum()), double(maximum()), textFromValue(minimum()),
-            textFromValue(maximum())};
+            textFromValue(maximum()), QString()};
 }
 
 QValidator::State TaCustomSpinBox::validate(QString& text, int& pos) const

@@ -437,9 +437,11 @@ void TaDeviceEntry::refuse()
     QString message;
     if (entry.isEmpty() || (entry.size() == 1 && isSign(entry.at(0), format.locale)))
         message = tr("Type a number from %1 to %2.").arg(format.minimumText, format.maximumText);
-    else if (numberOf(entry, format.locale, format.decimals))
+    else if (const std::optional<double> number = numberOf(entry, format.locale, format.decimals)) {
         message = tr("%1 is outside the range %2 to %3 and was not taken.").arg(entry, format.minimumText, format.maximumText);
-    else if (format.decimals == 0)
+        if (*number > format.maximum && !format.maximumNote.isEmpty())
+            message += QLatin1Char(' ') + format.maximumNote;
+    } else if (format.decimals == 0)
         message = tr("\"%1\" is not a whole number and was not taken. Type one from %2 to %3.")
                       .arg(quoted(entry), format.minimumText, format.maximumText);
     else

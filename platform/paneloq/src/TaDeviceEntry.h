@@ -30,6 +30,9 @@ struct TaFieldFormat
     double maximum = 0.0;
     QString minimumText;
     QString maximumText;
+    // Why the range ends at its maximum, when that is not the field's own (the room left on a
+    // stage, say): added to the refusal of a number above it.
+    QString maximumNote;
 };
 
 // What a field that drives a device (a stage position, a velocity, a light's intensity, the

@@ -29,6 +29,7 @@
 #include "ZuImageFile.h"
 #include "ZuImageTools.h"
 #include "ZuKernelData.h"
+#include "iZUKernelImage.h"
 #include "ZuSignalCenter.h"
 
 #include <QColorDialog>
@@ -266,6 +267,25 @@ private:
             return differences;
         for (const QPointF& place : places)
             differences << largestDifferenceAround(*picture, *unmarked, place.toPoint(), 30);
+        return differences;
+    }
+
+    // The picture the program shows now, whole.
+    static std::unique_ptr<ZuImage> shownPicture()
+    {
+        return std::unique_ptr<ZuImage>(kernel()->getImage()->getImageFragment(QRect(), 1.0, false).image);
+    }
+
+    // How far the picture shown now differs from the given one around each place; empty when
+    // they differ in size.
+    static QList<int> differencesFromShown(const ZuImage& picture, const QList<QPointF>& places)
+    {
+        const std::unique_ptr<ZuImage> shown = shownPicture();
+        QList<int> differences;
+        if (!shown || shown->getSize() != picture.getSize())
+            return differences;
+        for (const QPointF& place : places)
+            differences << largestDifferenceAround(*shown, picture, place.toPoint(), 30);
         return differences;
     }
 
@@ -531,8 +551,9 @@ private slots:
 
     // The counter begun on the live picture is burned into the still by the program, which is a
     // step of the undo stack: its tip says so, and not "Change object" as if it were one of the
-    // operator's marks. Undone, the burned marks are marks again over their own picture (the
-    // counting is unchanged); redone, they are burned again; the next undo takes back the last
+    // operator's marks. Undone, the burned marks are marks again over the still's picture without
+    // them (each mark drawn once, the rest of the picture as it was; the counting is unchanged);
+    // redone, they are burned again, in the picture as it came; the next undo takes back the last
     // mark put.
     void theFirstUndoAfterTheStillSaysWhatItTakesBack()
     {
@@ -546,6 +567,10 @@ private slots:
         QCOMPARE(counterStatisticsRows(counter), counted);
         const QList<QPointF> onTheStill = placesOf(shownMarks(counter));
         QCOMPARE(onTheStill.size(), 3);
+        const QList<QPointF> burnedIn = placesOf(counter->counters().value(1));
+        QCOMPARE(burnedIn.size(), 2);
+        const std::unique_ptr<ZuImage> asItCame = shownPicture();
+        QVERIFY(asItCame);
         const QString burnIn = QStringLiteral("Burn measurements into the still");
         QCOMPARE(stepTip(QStringLiteral("Undo")), QStringLiteral("Undo: ") + burnIn);
 
@@ -556,9 +581,16 @@ private slots:
         QCOMPARE(stepTip(QStringLiteral("Redo")), QStringLiteral("Redo: ") + burnIn);
         QCOMPARE(shownMarks(counter).size(), 5);
         QCOMPARE(counterStatisticsRows(counter), counted);
+        const QList<int> whereBurned = differencesFromShown(*asItCame, burnedIn);
+        const QList<int> elsewhere = differencesFromShown(*asItCame, onTheStill);
+        const QString found = QStringLiteral("where burned: %1; under the other marks: %2")
+                                  .arg(differencesText(whereBurned), differencesText(elsewhere));
+        QVERIFY2(whereBurned.size() == 2 && whereBurned.at(0) > 150 && whereBurned.at(1) > 150, qPrintable(found));
+        QVERIFY2(elsewhere == QList<int>({0, 0, 0}), qPrintable(found));
         QTest::keySequence(view, QKeySequence(Qt::CTRL + Qt::Key_Y));
         QCOMPARE(stepTip(QStringLiteral("Undo")), QStringLiteral("Undo: ") + burnIn);
         QCOMPARE(placesOf(shownMarks(counter)), onTheStill);
+        QCOMPARE(differencesFromShown(*asItCame, burnedIn + onTheStill), QList<int>({0, 0, 0, 0, 0}));
 
         QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
         QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);

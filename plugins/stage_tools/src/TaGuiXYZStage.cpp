@@ -239,6 +239,7 @@ void TaGuiXYZStage::forgetXYDriver()
 {
     ZuXYDriver* driver = m_xyDriver;
     m_xyDriver = nullptr;
+    m_xyTarget.clear();
     letGo(driver, m_xyActivated, m_xyActivationPending, &TaGuiXYZStage::setXYHomeTexts);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TaGuiXYZStageUi.h"
+#include "TaStageXYTarget.h"
 #include "ZuAppStatus.h"
 #include "ZuSettingRule.h"
 
@@ -206,6 +207,8 @@ private:
 
     void setUpXYRanges();
     void setUpZRanges();
+    // Sends the target with the axis at value, the other axis going where it is headed.
+    void sendXYTarget(TaStageXYTarget::Axis axis, int value, const QPoint& standing);
     void showXYPosition(int x, int y);
     void showZPosition(int z);
     void showXYFinishLeds(int x, int y, bool broken);
@@ -228,6 +231,9 @@ private:
     bool m_xFieldMove = false;
     bool m_yFieldMove = false;
     bool m_zFieldMove = false;
+    // The XY target the operator set, axis by axis, while the stage is on its way to it: a number
+    // confirmed for the other axis goes out with it.
+    TaStageXYTarget m_xyTarget;
     // The targets of the last moves started from the expert fields, to tell an end off target.
     QPoint m_xyFieldTarget;
     int m_zFieldTarget = 0;

@@ -61,6 +61,8 @@ void TaGuiXYZStage::slotHomeXY()
         // Setting a field from code sends nothing: only editingFinished moves the stage.
         theSbXPos->setValue(0);
         theSbYPos->setValue(0);
+        // The reference run takes the drive wherever the operator's targets were headed.
+        m_xyTarget.clear();
         m_xyDriver->moveToReference();
     } else if (m_xyActivationPending) {
         if (m_xyDriver)

@@ -41,12 +41,12 @@ QString secondsText(int ms)
     return QLocale().toString(double(ms) / 1000.0);
 }
 
-// A move as the operator reads it: its axis and signed distance, "X +50 \u00b5m", the unit held to
-// its number by a no-break space as in every message.
+// A move as the operator reads it: its axis and signed distance, "X +50 \u00b5m", axis, number and
+// unit held together by no-break spaces as in every message, so that a line never breaks inside.
 QString moveText(const TaStageCalibration::Move& move)
 {
     const int distanceUm = move.distanceUm();
-    return QStringLiteral("%1 %2%3\u00A0\u00b5m")
+    return QStringLiteral("%1\u00A0%2%3\u00A0\u00b5m")
         .arg(move.onX() ? QStringLiteral("X") : QStringLiteral("Y"), distanceUm > 0 ? QStringLiteral("+") : QString(),
              QLocale().toString(distanceUm));
 }
@@ -173,7 +173,7 @@ bool TaGuiXYZStage::canCalibrateFromHere()
         const TaStageCalibration::Overrun& overrun = overruns.first();
         const QString axis = overrun.xAxis ? QStringLiteral("X") : QStringLiteral("Y");
         return failCalibration(
-            tr("The stage stands at %1 = %2\u00A0\u00b5m. The calibration would move it to %3\u00A0\u00b5m, beyond "
+            tr("The stage stands at %1\u00A0=\u00A0%2\u00A0\u00b5m. The calibration would move it to %3\u00A0\u00b5m, beyond "
                "the end of its travel at %4\u00A0\u00b5m. Move the stage at least %5\u00A0\u00b5m away from that end "
                "and calibrate again.")
                 .arg(axis)
@@ -187,9 +187,9 @@ bool TaGuiXYZStage::canCalibrateFromHere()
     const TaStageCalibration::Overrun& x = overruns.at(0).xAxis ? overruns.at(0) : overruns.at(1);
     const TaStageCalibration::Overrun& y = overruns.at(0).xAxis ? overruns.at(1) : overruns.at(0);
     return failCalibration(
-        tr("The stage stands at X = %1\u00A0\u00b5m, Y = %2\u00A0\u00b5m. The calibration would move it to "
-           "X = %3\u00A0\u00b5m and Y = %4\u00A0\u00b5m, beyond the ends of its travel at X = %5\u00A0\u00b5m and "
-           "Y = %6\u00A0\u00b5m. Move the stage at least %7\u00A0\u00b5m away from the end in X and at "
+        tr("The stage stands at X\u00A0=\u00A0%1\u00A0\u00b5m, Y\u00A0=\u00A0%2\u00A0\u00b5m. The calibration would move it to "
+           "X\u00A0=\u00A0%3\u00A0\u00b5m and Y\u00A0=\u00A0%4\u00A0\u00b5m, beyond the ends of its travel at X\u00A0=\u00A0%5\u00A0\u00b5m and "
+           "Y\u00A0=\u00A0%6\u00A0\u00b5m. Move the stage at least %7\u00A0\u00b5m away from the end in X and at "
            "least %8\u00A0\u00b5m away from the end in Y and calibrate again.")
             .arg(x.standsAtUm)
             .arg(y.standsAtUm)
@@ -320,7 +320,7 @@ bool TaGuiXYZStage::moveAndWaitForRest(const TaStageCalibration::Move& move)
         return failCalibration(xyDriveGone(), source);
     const QPoint at = rest.finishedAt();
     if (rest.finishedBroken())
-        return failCalibration(tr("The stage's move of %1 was broken off at X = %2\u00A0\u00b5m, Y = %3\u00A0\u00b5m.")
+        return failCalibration(tr("The stage's move of %1 was broken off at X\u00A0=\u00A0%2\u00A0\u00b5m, Y\u00A0=\u00A0%3\u00A0\u00b5m.")
                                    .arg(moveText(move))
                                    .arg(at.x())
                                    .arg(at.y()),
@@ -330,7 +330,7 @@ bool TaGuiXYZStage::moveAndWaitForRest(const TaStageCalibration::Move& move)
     const qint64 coveredUm = TaStageCalibration::distanceCoveredUm(*from, at, move);
     if (TaStageCalibration::coversTheMove(coveredUm, move, m_xyDriver->getPosTolerance()))
         return true;
-    return failCalibration(tr("The stage's move of %1 covered %2\u00A0\u00b5m and ended at X = %3\u00A0\u00b5m, Y = %4\u00A0\u00b5m.")
+    return failCalibration(tr("The stage's move of %1 covered %2\u00A0\u00b5m and ended at X\u00A0=\u00A0%3\u00A0\u00b5m, Y\u00A0=\u00A0%4\u00A0\u00b5m.")
                                .arg(moveText(move))
                                .arg(coveredUm)
                                .arg(at.x())

@@ -21,30 +21,45 @@ bool within(float a, float b, float tolerance)
 
 } // namespace
 
+// The hidden thumb wheels follow the reports as the fields do: the wheel that changed gives its
+// axis, the other axis keeps the target it is on its way to.
 void TaGuiXYZStage::slotSetXY()
 {
-    if (m_xyDriver)
-        m_xyDriver->setParamValue(ZuAccessoryDriver::AccParamXYPos, QVariantList{theTWXPos->value(), theTWYPos->value()});
+    if (!m_xyDriver)
+        return;
+    const QPoint standing(theTWXPos->value(), theTWYPos->value());
+    const bool onX = sender() != theTWYPos;
+    sendXYTarget(onX ? TaStageXYTarget::Axis::X : TaStageXYTarget::Axis::Y,
+                 onX ? theTWXPos->value() : theTWYPos->value(), standing);
 }
 
+// A number confirmed for one axis goes out with the other axis's own target, if it has one: the
+// reported position of an axis on its way would stop it there. Nothing is sent for the number an
+// axis stands at, unless it is on its way elsewhere: then that number stops it there.
 void TaGuiXYZStage::slotSetXYAdv()
 {
     if (!m_xyDriver)
         return;
-    const std::optional<QPoint> current =
+    const std::optional<QPoint> standing =
         TaStageValues::xyPointOf(m_xyDriver->getParamValue(ZuAccessoryDriver::AccParamXYPos));
-    if (!current)
+    if (!standing)
         return;
-    QPoint target = *current;
-    if (sender() == theSbXPos && theSbXPos->value() != current->x()) {
-        target.setX(theSbXPos->value());
+    const auto arrived = [](int value, int standsAt, std::optional<int> target) {
+        return value == standsAt && target.value_or(value) == value;
+    };
+    if (sender() == theSbXPos && !arrived(theSbXPos->value(), standing->x(), m_xyTarget.x())) {
         m_xFieldMove = true;
-    } else if (sender() == theSbYPos && theSbYPos->value() != current->y()) {
-        target.setY(theSbYPos->value());
+        sendXYTarget(TaStageXYTarget::Axis::X, theSbXPos->value(), *standing);
+    } else if (sender() == theSbYPos && !arrived(theSbYPos->value(), standing->y(), m_xyTarget.y())) {
         m_yFieldMove = true;
-    } else {
-        return;
+        sendXYTarget(TaStageXYTarget::Axis::Y, theSbYPos->value(), *standing);
     }
+}
+
+void TaGuiXYZStage::sendXYTarget(TaStageXYTarget::Axis axis, int value, const QPoint& standing)
+{
+    const QPoint target = m_xyTarget.with(axis, value, standing);
+    m_xyTarget.set(axis, value);
     m_xyFieldTarget = target;
     m_xyDriver->setParamValue(ZuAccessoryDriver::AccParamXYPos, TaStageValues::listOf(target));
 }
@@ -68,6 +83,9 @@ void TaGuiXYZStage::sendSpeed(ZuAccessoryDriver* driver, int speedId, int slider
 {
     if (!driver)
         return;
+    // A jog, and the stop at its end, take the whole XY drive in every driver.
+    if (driver == m_xyDriver)
+        m_xyTarget.clear();
     if (sliderValue == 0) {
         if (auto* xy = qobject_cast<ZuXYDriver*>(driver))
             xy->stop();
@@ -139,6 +157,7 @@ void TaGuiXYZStage::slotRevYChanged(int aState)
 
 void TaGuiXYZStage::slotStopXY()
 {
+    m_xyTarget.clear();
     if (m_xyDriver)
         m_xyDriver->stop();
 }
@@ -151,6 +170,7 @@ void TaGuiXYZStage::slotStopZ()
 
 void TaGuiXYZStage::slotBreakXY()
 {
+    m_xyTarget.clear();
     if (m_xyDriver)
         m_xyDriver->setParamValue(ZuAccessoryDriver::AccParamBreak, true);
 }
@@ -213,6 +233,7 @@ void TaGuiXYZStage::slotXYMoveFinished(int aXPos, int aYPos, bool aBreak)
     showXYFinishLeds(aXPos, aYPos, aBreak);
     m_xFieldMove = false;
     m_yFieldMove = false;
+    m_xyTarget.clear();
     m_pendingZ.reset();
     markCurrentXY(aXPos, aYPos);
 }

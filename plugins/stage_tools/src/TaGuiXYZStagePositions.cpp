@@ -91,6 +91,8 @@ void TaGuiXYZStage::moveToCustomPosition(int entry)
     markOnlyCurrent(positionButtons().at(size_t(entry)));
     if (m_zDriver && m_zDriver->isDeviceActivated())
         m_pendingZ = int(point.z);
+    // A field confirmed on the way keeps the other axis headed for this point.
+    m_xyTarget.set(QPoint(qRound(point.x), qRound(point.y)));
     m_xyDriver->setParamValue(ZuAccessoryDriver::AccParamXYPos, QVariantList{point.x, point.y});
 }
 

@@ -179,6 +179,17 @@ int main(int argc, char** argv)
                        [](QWidget* modal) { return qobject_cast<QMessageBox*>(modal) != nullptr; });
     stage.stopAll();
     stage.setSpeed(SimAxis::Y, ySpeed);
+    // A calibration from a corner of the travel says before it moves that it would pass both ends:
+    // each axis, its value and its unit stay together on their line.
+    auto* xy = ZuDeviceDirector::getInstance()->getLocalAccessoryDrivers().value(ZuAccessoryDriver::AccTypeXY);
+    const SimAxisRange xTravel = stage.travelLimits(SimAxis::X);
+    const SimAxisRange yTravel = stage.travelLimits(SimAxis::Y);
+    if (xy && xy->setParamValue(ZuAccessoryDriver::AccParamXYPos,
+                                QVariantList{int(xTravel.maxUm) - 10, int(yTravel.maxUm) - 10})
+                  .isOk()
+        && waitForStillImage(session, manager, QStringLiteral("the calibration at the corner of the travel")))
+        session.shootModal(QStringLiteral("calibration-past-the-travel"), [calibrate] { calibrate->click(); },
+                           [](QWidget* modal) { return qobject_cast<QMessageBox*>(modal) != nullptr; });
     // The stopped move's last reports reach the read-outs before the widest numbers replace them.
     waitForStillImage(session, manager, QStringLiteral("the widest numbers"));
 

@@ -414,12 +414,12 @@ private slots:
         const QString driveGone = QStringLiteral("The XY stage is switched off or no longer connected.");
         QTest::newRow("a shift of 4 px for 50 um")
             << "4 px"
-            << QStringLiteral("After the stage's move of X +50\u00A0\u00b5m the live image moved by only 4\u00A0pixels; at least "
+            << QStringLiteral("After the stage's move of X\u00A0+50\u00A0\u00b5m the live image moved by only 4\u00A0pixels; at least "
                               "5\u00A0pixels are needed.");
         QTest::newRow("no image") << "no image" << "The camera gave no live image to take the pattern from.";
         QTest::newRow("a featureless view")
             << "flat"
-            << QStringLiteral("After the stage's move of Y +40\u00A0\u00b5m the pattern was not found in the live image "
+            << QStringLiteral("After the stage's move of Y\u00A0+40\u00A0\u00b5m the pattern was not found in the live image "
                               "(match %1, at least %2 is needed). The specimen may show too little structure or be "
                               "out of focus.")
                    .arg(QLocale().toString(0.0, 'f', 2), QLocale().toString(0.2, 'f', 2));
@@ -429,7 +429,7 @@ private slots:
                               "pixels.");
         QTest::newRow("the search column leaves a narrowed frame")
             << "narrowed"
-            << QStringLiteral("After the stage's move of Y +40\u00A0\u00b5m the pattern's search area leaves the live image "
+            << QStringLiteral("After the stage's move of Y\u00A0+40\u00A0\u00b5m the pattern's search area leaves the live image "
                               "of 1060 \u00d7 1080\u00A0pixels.");
         QTest::newRow("the XY drive is switched off during a wait") << "switched off" << driveGone;
         QTest::newRow("the XY driver is destroyed during a wait") << "destroyed" << driveGone;
@@ -516,35 +516,35 @@ private slots:
         const int described = 0;
         QTest::newRow("at X 4995 of 5000")
             << QPoint(4995, 0) << described << described << 0 << true
-            << QStringLiteral("The stage stands at X = 4995\u00A0\u00b5m. The calibration would move it to 5045\u00A0\u00b5m, "
+            << QStringLiteral("The stage stands at X\u00A0=\u00A04995\u00A0\u00b5m. The calibration would move it to 5045\u00A0\u00b5m, "
                               "beyond the end of its travel at 5000\u00A0\u00b5m. Move the stage at least 45\u00A0\u00b5m away "
                               "from that end and calibrate again.")
             << 0;
         QTest::newRow("at Y 4980 of 5000")
             << QPoint(-100, 4980) << described << described << 0 << true
-            << QStringLiteral("The stage stands at Y = 4980\u00A0\u00b5m. The calibration would move it to 5020\u00A0\u00b5m, "
+            << QStringLiteral("The stage stands at Y\u00A0=\u00A04980\u00A0\u00b5m. The calibration would move it to 5020\u00A0\u00b5m, "
                               "beyond the end of its travel at 5000\u00A0\u00b5m. Move the stage at least 20\u00A0\u00b5m away "
                               "from that end and calibrate again.")
             << 0;
         QTest::newRow("at X 4995 and Y 4980 of 5000")
             << QPoint(4995, 4980) << described << described << 0 << true
-            << QStringLiteral("The stage stands at X = 4995\u00A0\u00b5m, Y = 4980\u00A0\u00b5m. The calibration "
-                              "would move it to X = 5045\u00A0\u00b5m and Y = 5020\u00A0\u00b5m, beyond the ends of "
-                              "its travel at X = 5000\u00A0\u00b5m and Y = 5000\u00A0\u00b5m. Move the stage at least "
+            << QStringLiteral("The stage stands at X\u00A0=\u00A04995\u00A0\u00b5m, Y\u00A0=\u00A04980\u00A0\u00b5m. The calibration "
+                              "would move it to X\u00A0=\u00A05045\u00A0\u00b5m and Y\u00A0=\u00A05020\u00A0\u00b5m, beyond the ends of "
+                              "its travel at X\u00A0=\u00A05000\u00A0\u00b5m and Y\u00A0=\u00A05000\u00A0\u00b5m. Move the stage at least "
                               "45\u00A0\u00b5m away from the end in X and at least 20\u00A0\u00b5m away from the end "
                               "in Y and calibrate again.")
             << 0;
         QTest::newRow("X ends at 4970, before its described end")
             << QPoint(4940, 0) << 4970 << described << 0 << true
-            << QStringLiteral("The stage's move of X +50\u00A0\u00b5m covered 30\u00A0\u00b5m and ended at X = 4970\u00A0\u00b5m, "
-                              "Y = 0\u00A0\u00b5m.")
+            << QStringLiteral("The stage's move of X\u00A0+50\u00A0\u00b5m covered 30\u00A0\u00b5m and ended at X\u00A0=\u00A04970\u00A0\u00b5m, "
+                              "Y\u00A0=\u00A00\u00A0\u00b5m.")
             << 3;
         QTest::newRow("a move broken off")
             << QPoint(0, 0) << described << described << 2 << true
-            << QStringLiteral("The stage's move of Y -40\u00A0\u00b5m was broken off at X = 0\u00A0\u00b5m, Y = 0\u00A0\u00b5m.") << 2;
+            << QStringLiteral("The stage's move of Y\u00A0-40\u00A0\u00b5m was broken off at X\u00A0=\u00A00\u00A0\u00b5m, Y\u00A0=\u00A00\u00A0\u00b5m.") << 2;
         QTest::newRow("no place told before the first move, which would end short")
             << QPoint(0, 0) << described << 30 << 0 << false
-            << QStringLiteral("The stage did not tell where it stood before its move of Y +40\u00A0\u00b5m.") << 0;
+            << QStringLiteral("The stage did not tell where it stood before its move of Y\u00A0+40\u00A0\u00b5m.") << 0;
     }
     void whereTheStageCannotGoFailsTheRunWithItsReason()
     {

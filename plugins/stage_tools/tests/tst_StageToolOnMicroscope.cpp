@@ -623,7 +623,7 @@ private slots:
         QSignalSpy moves(xy, &ZuXYDriver::signalXYPosition);
         m_panel.part<QPushButton>("thePBCalibrate")->click();
 
-        const QString reason = QStringLiteral("The stage stands at X = %1\u00A0\u00b5m. The calibration would move it to %2\u00A0"
+        const QString reason = QStringLiteral("The stage stands at X\u00A0=\u00A0%1\u00A0\u00b5m. The calibration would move it to %2\u00A0"
                                               "\u00b5m, beyond the end of its travel at %3\u00A0\u00b5m. Move the stage at "
                                               "least 45\u00A0\u00b5m away from that end and calibrate again.")
                                    .arg(standsAt.x())
@@ -674,6 +674,45 @@ private slots:
         qDebug("%s", qPrintable(found));
         QVERIFY2(saturated < 0.001, qPrintable(found));
         QVERIFY2(dim > 5.0 && std::abs(bright - predicted) <= 0.03 * predicted, qPrintable(found));
+    }
+
+    // X is sent on a long way (4 s on the simulated stage); while it moves, a Y position is
+    // confirmed: the stage ends at both numbers, X where it was sent and not where it was when Y
+    // came. Last, as it leaves the stage far from where the others found it.
+    void aYTargetWhileXMovesLeavesXOnItsWay()
+    {
+        TaToolBase* stage = TaToolBase::getTool(QStringLiteral("XYZ"));
+        QVERIFY(stage);
+        if (!stage->isActive())
+            stage->getToolButton()->click();
+        QVERIFY(stage->isActive());
+        m_panel.part<QPushButton>("thePbExpert")->click();
+        QSpinBox* xField = m_panel.part<QSpinBox>("theSbXPos");
+        QSpinBox* yField = m_panel.part<QSpinBox>("theSbYPos");
+        const int x = m_panel.text("theLBXPosAdv").toInt();
+        const int y = m_panel.text("theLBYPosAdv").toInt();
+        const int xTarget = x + 20000 <= xField->maximum() ? x + 20000 : x - 20000;
+        const int yTarget = y + 2500 <= yField->maximum() ? y + 2500 : y - 2500;
+        QVERIFY(typeInto(xField, xTarget));
+        QTRY_VERIFY_WITH_TIMEOUT(m_panel.text("theLBXPosAdv").toInt() != x, kMoveMs);
+        QVERIFY(typeInto(yField, yTarget));
+        // The end of the move that took Y there; X's own end may have come just before.
+        QSignalSpy finished(xyDriver(), &ZuXYDriver::signalXYMoveFinished);
+        const auto yArrived = [&finished, yTarget] {
+            for (const QList<QVariant>& end : finished) {
+                if (std::abs(end.at(1).toInt() - yTarget) <= 2)
+                    return QPoint(end.at(0).toInt(), end.at(1).toInt());
+            }
+            return QPoint();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!yArrived().isNull(), kStageEndMs);
+        QVERIFY2(near(yArrived(), QPoint(xTarget, yTarget)),
+                 qPrintable(QStringLiteral("sent to (%1, %2), ended at (%3, %4)")
+                                .arg(xTarget)
+                                .arg(yTarget)
+                                .arg(yArrived().x())
+                                .arg(yArrived().y())));
+        QTRY_COMPARE_WITH_TIMEOUT(m_panel.led("theLBXPosStatus"), QStringLiteral("green"), kMoveMs);
     }
 };
 

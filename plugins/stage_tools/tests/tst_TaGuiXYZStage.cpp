@@ -738,6 +738,83 @@ private slots:
         QCOMPARE(p->theSbXPos->text(), QStringLiteral("6000"));
     }
 
+    // An XY target goes to the drive whole, [x, y]. While one axis is on its way to a target the
+    // operator set, a number confirmed for the other axis goes out with that target: the axis
+    // moving to 40000 goes on to 40000 (never stopping where it was last reported, 9600). Steps:
+    // "X:N" and "Y:N" type N into the expert field and press Return; "report:X,Y" and "finish:X,Y"
+    // are the drive's reports; "stop", "centre" and "jog" press Stop, the centre position's
+    // button, or drag the X speed slider and let it spring back; "wheelY:N" turns the Y wheel.
+    void oneAxisKeepsTheOtherAxisOnItsWay_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("targets");
+        // The stage stands at (100, 200) on a travel of 0 to 50000.
+        QTest::newRow("Y while X moves") << QStringList{"X:40000", "report:9600,200", "Y:45000"}
+                                         << QStringList{"[40000,200]", "[40000,45000]"};
+        QTest::newRow("X while Y moves") << QStringList{"Y:45000", "report:100,5823", "X:40000"}
+                                         << QStringList{"[100,45000]", "[40000,45000]"};
+        QTest::newRow("Y, then X again, while both move")
+            << QStringList{"X:40000", "report:3504,200", "Y:45000", "report:7000,3000", "X:30000"}
+            << QStringList{"[40000,200]", "[40000,45000]", "[30000,45000]"};
+        QTest::newRow("X again on its way there")
+            << QStringList{"X:40000", "report:9600,200", "X:40000", "Y:45000"}
+            << QStringList{"[40000,200]", "[40000,200]", "[40000,45000]"};
+        QTest::newRow("X where it is reported while on its way stops it there")
+            << QStringList{"X:40000", "report:9600,200", "X:9600"} << QStringList{"[40000,200]", "[9600,200]"};
+        QTest::newRow("Y after X arrived") << QStringList{"X:40000", "finish:39999,200", "Y:45000"}
+                                           << QStringList{"[40000,200]", "[39999,45000]"};
+        QTest::newRow("Y after a stop") << QStringList{"X:40000", "report:9600,200", "stop", "report:9700,200", "Y:45000"}
+                                        << QStringList{"[40000,200]", "[9700,45000]"};
+        QTest::newRow("Y after a jog") << QStringList{"X:40000", "report:9600,200", "jog", "report:9400,200", "Y:45000"}
+                                       << QStringList{"[40000,200]", "[9400,45000]"};
+        QTest::newRow("Y on the way to the centre")
+            << QStringList{"centre", "report:3000,3000", "Y:45000"} << QStringList{"[25000,25000]", "[25000,45000]"};
+        QTest::newRow("the Y wheel while X moves")
+            << QStringList{"X:40000", "report:9600,200", "wheelY:45000"} << QStringList{"[40000,200]", "[40000,45000]"};
+    }
+    void oneAxisKeepsTheOtherAxisOnItsWay()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, targets);
+        QVERIFY(showExpertPageOnTheTravel());
+        TaGuiXYZStage* p = panel();
+        for (const QString& step : steps) {
+            const QString what = step.section(QLatin1Char(':'), 0, 0);
+            const QString argument = step.section(QLatin1Char(':'), 1);
+            const QStringList at = argument.split(QLatin1Char(','));
+            if (what == QLatin1String("X") || what == QLatin1String("Y")) {
+                TaCustomSpinBox* field = what == QLatin1String("X") ? p->theSbXPos : p->theSbYPos;
+                FieldOperator user(field);
+                QVERIFY2(user.focus(), qPrintable(step));
+                user.type(argument);
+                QTest::keyClick(field, Qt::Key_Return);
+            } else if (what == QLatin1String("report")) {
+                xy()->report(at.at(0).toInt(), at.at(1).toInt());
+            } else if (what == QLatin1String("finish")) {
+                xy()->finish(at.at(0).toInt(), at.at(1).toInt(), false);
+            } else if (what == QLatin1String("stop")) {
+                QTest::mouseClick(p->theTbStopXY, Qt::LeftButton);
+            } else if (what == QLatin1String("centre")) {
+                p->thePbBasic->click();
+                QTest::mouseClick(p->thePbPosCent, Qt::LeftButton);
+                p->thePbExpert->click();
+            } else if (what == QLatin1String("jog")) {
+                p->theSLXSpeed->setValue(300);
+                emit p->theSLXSpeed->sliderReleased();
+            } else if (what == QLatin1String("wheelY")) {
+                p->theTWYPos->setValue(argument.toInt());
+            } else {
+                QFAIL(qPrintable(step));
+            }
+        }
+        QStringList sent;
+        for (const QString& call : xy()->calls.calls()) {
+            if (call.startsWith(QLatin1String("set 204 ")))
+                sent << call.mid(8);
+        }
+        QCOMPARE(sent, targets);
+    }
+
     void velocityReverseStopAndBreakReachTheDriver()
     {
         startActive();
@@ -821,18 +898,21 @@ private slots:
     void fieldMovesEndingOffTargetTurnRed_data()
     {
         QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("stopped");
         QTest::addColumn<QPoint>("end");
         QTest::addColumn<QString>("xLed");
         QTest::addColumn<QString>("yLed");
         // From (0, 0): X to 300 or Y to 300; tolerance 2.
-        QTest::newRow("X on target") << "X" << QPoint(302, 0) << "green" << "green";
-        QTest::newRow("X off target") << "X" << QPoint(310, 0) << "red" << "orange";
-        QTest::newRow("Y off target") << "Y" << QPoint(0, 290) << "orange" << "red";
-        QTest::newRow("both off: X is looked at first") << "X" << QPoint(310, 9) << "red" << "orange";
+        QTest::newRow("X on target") << "X" << false << QPoint(302, 0) << "green" << "green";
+        QTest::newRow("X off target") << "X" << false << QPoint(310, 0) << "red" << "orange";
+        QTest::newRow("Y off target") << "Y" << false << QPoint(0, 290) << "orange" << "red";
+        QTest::newRow("both off: X is looked at first") << "X" << false << QPoint(310, 9) << "red" << "orange";
+        QTest::newRow("X stopped on its way") << "X" << true << QPoint(150, 0) << "red" << "orange";
     }
     void fieldMovesEndingOffTargetTurnRed()
     {
         QFETCH(QString, field);
+        QFETCH(bool, stopped);
         QFETCH(QPoint, end);
         QFETCH(QString, xLed);
         QFETCH(QString, yLed);
@@ -840,6 +920,8 @@ private slots:
         TaCustomSpinBox* box = field == QLatin1String("X") ? panel()->theSbXPos : panel()->theSbYPos;
         box->setValue(300);
         emit box->editingFinished();
+        if (stopped)
+            panel()->theTbStopXY->click();
         xy()->finish(end.x(), end.y(), false);
         QCOMPARE(ledColour(panel()->theLBXPosStatus), xLed);
         QCOMPARE(ledColour(panel()->theLBYPosStatus), yLed);

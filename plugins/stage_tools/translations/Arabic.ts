@@ -96,10 +96,6 @@ Redefine calibration for the selected objective?</source>
         <translation>منصة XY متوقفة عن التشغيل أو لم تعد متصلة.</translation>
     </message>
     <message>
-        <source>The stage stands at %1 = %2&#xa0;µm. The calibration would move it to %3&#xa0;µm, beyond the end of its travel at %4&#xa0;µm. Move the stage at least %5&#xa0;µm away from that end and calibrate again.</source>
-        <translation>تقف المنصة عند %1 = %2&#xa0;µm. ستحرّكها المعايرة إلى %3&#xa0;µm، أي بعد نهاية مسارها عند %4&#xa0;µm. أبعد المنصة عن تلك النهاية بمقدار %5&#xa0;µm على الأقل ثم أعد المعايرة.</translation>
-    </message>
-    <message>
         <source>The camera gave no live image to take the pattern from.</source>
         <translation>لم تقدّم الكاميرا أي صورة مباشرة يؤخذ منها النمط.</translation>
     </message>
@@ -124,20 +120,24 @@ Redefine calibration for the selected objective?</source>
         <translation>بعد حركة المنصة بمقدار %1 لم يُعثر على النمط في الصورة المباشرة (التطابق %2، ويلزم %3 على الأقل). ربما تُظهر العينة بنية قليلة جدًا أو ليست في التركيز البؤري.</translation>
     </message>
     <message>
-        <source>The stage&apos;s move of %1 was broken off at X = %2&#xa0;µm, Y = %3&#xa0;µm.</source>
-        <translation>توقفت حركة المنصة بمقدار %1 عند X = %2&#xa0;µm، Y = %3&#xa0;µm.</translation>
-    </message>
-    <message>
-        <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X = %3&#xa0;µm, Y = %4&#xa0;µm.</source>
-        <translation>قطعت حركة المنصة بمقدار %1 مسافة %2&#xa0;µm وانتهت عند X = %3&#xa0;µm، Y = %4&#xa0;µm.</translation>
-    </message>
-    <message>
-        <source>The stage stands at X = %1&#xa0;µm, Y = %2&#xa0;µm. The calibration would move it to X = %3&#xa0;µm and Y = %4&#xa0;µm, beyond the ends of its travel at X = %5&#xa0;µm and Y = %6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>
-        <translation>تقف المنصة عند X = %1&#xa0;µm، Y = %2&#xa0;µm. ستحرّكها المعايرة إلى X = %3&#xa0;µm وY = %4&#xa0;µm، أي بعد نهايتي مسارها عند X = %5&#xa0;µm وY = %6&#xa0;µm. أبعد المنصة عن النهاية في X بمقدار %7&#xa0;µm على الأقل وعن النهاية في Y بمقدار %8&#xa0;µm على الأقل ثم أعد المعايرة.</translation>
-    </message>
-    <message>
         <source>The stage did not tell where it stood before its move of %1.</source>
         <translation>لم تُبلغ المنصة عن موضعها قبل حركتها بمقدار %1.</translation>
+    </message>
+    <message>
+        <source>The stage stands at %1&#xa0;=&#xa0;%2&#xa0;µm. The calibration would move it to %3&#xa0;µm, beyond the end of its travel at %4&#xa0;µm. Move the stage at least %5&#xa0;µm away from that end and calibrate again.</source>
+        <translation>تقف المنصة عند %1&#xa0;=&#xa0;%2&#xa0;µm. ستحرّكها المعايرة إلى %3&#xa0;µm، أي بعد نهاية مسارها عند %4&#xa0;µm. أبعد المنصة عن تلك النهاية بمقدار %5&#xa0;µm على الأقل ثم أعد المعايرة.</translation>
+    </message>
+    <message>
+        <source>The stage stands at X&#xa0;=&#xa0;%1&#xa0;µm, Y&#xa0;=&#xa0;%2&#xa0;µm. The calibration would move it to X&#xa0;=&#xa0;%3&#xa0;µm and Y&#xa0;=&#xa0;%4&#xa0;µm, beyond the ends of its travel at X&#xa0;=&#xa0;%5&#xa0;µm and Y&#xa0;=&#xa0;%6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>
+        <translation>تقف المنصة عند X&#xa0;=&#xa0;%1&#xa0;µm، Y&#xa0;=&#xa0;%2&#xa0;µm. ستحرّكها المعايرة إلى X&#xa0;=&#xa0;%3&#xa0;µm وY&#xa0;=&#xa0;%4&#xa0;µm، أي بعد نهايتي مسارها عند X&#xa0;=&#xa0;%5&#xa0;µm وY&#xa0;=&#xa0;%6&#xa0;µm. أبعد المنصة عن النهاية في X بمقدار %7&#xa0;µm على الأقل وعن النهاية في Y بمقدار %8&#xa0;µm على الأقل ثم أعد المعايرة.</translation>
+    </message>
+    <message>
+        <source>The stage&apos;s move of %1 was broken off at X&#xa0;=&#xa0;%2&#xa0;µm, Y&#xa0;=&#xa0;%3&#xa0;µm.</source>
+        <translation>توقفت حركة المنصة بمقدار %1 عند X&#xa0;=&#xa0;%2&#xa0;µm، Y&#xa0;=&#xa0;%3&#xa0;µm.</translation>
+    </message>
+    <message>
+        <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</source>
+        <translation>قطعت حركة المنصة بمقدار %1 مسافة %2&#xa0;µm وانتهت عند X&#xa0;=&#xa0;%3&#xa0;µm، Y&#xa0;=&#xa0;%4&#xa0;µm.</translation>
     </message>
 </context>
 <context>

@@ -96,10 +96,6 @@ Redefine calibration for the selected objective?</source>
         <translation>XY 载物台已关闭或已断开连接。</translation>
     </message>
     <message>
-        <source>The stage stands at %1 = %2&#xa0;µm. The calibration would move it to %3&#xa0;µm, beyond the end of its travel at %4&#xa0;µm. Move the stage at least %5&#xa0;µm away from that end and calibrate again.</source>
-        <translation>载物台位于 %1 = %2&#xa0;µm。校准会将其移动到 %3&#xa0;µm，超出其行程终点 %4&#xa0;µm。请将载物台从该终点移开至少 %5&#xa0;µm，然后重新校准。</translation>
-    </message>
-    <message>
         <source>The camera gave no live image to take the pattern from.</source>
         <translation>相机未提供可从中取得图样的实时图像。</translation>
     </message>
@@ -124,20 +120,24 @@ Redefine calibration for the selected objective?</source>
         <translation>载物台移动 %1 后，未在实时图像中找到图样（匹配度 %2，至少需要 %3）。标本可能结构太少或未对焦。</translation>
     </message>
     <message>
-        <source>The stage&apos;s move of %1 was broken off at X = %2&#xa0;µm, Y = %3&#xa0;µm.</source>
-        <translation>载物台移动 %1 在 X = %2&#xa0;µm、Y = %3&#xa0;µm 处被中断。</translation>
-    </message>
-    <message>
-        <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X = %3&#xa0;µm, Y = %4&#xa0;µm.</source>
-        <translation>载物台移动 %1 实际移动了 %2&#xa0;µm，结束于 X = %3&#xa0;µm、Y = %4&#xa0;µm。</translation>
-    </message>
-    <message>
-        <source>The stage stands at X = %1&#xa0;µm, Y = %2&#xa0;µm. The calibration would move it to X = %3&#xa0;µm and Y = %4&#xa0;µm, beyond the ends of its travel at X = %5&#xa0;µm and Y = %6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>
-        <translation>载物台位于 X = %1&#xa0;µm、Y = %2&#xa0;µm。校准会将其移动到 X = %3&#xa0;µm 和 Y = %4&#xa0;µm，超出其行程终点 X = %5&#xa0;µm 和 Y = %6&#xa0;µm。请将载物台在 X 方向从终点移开至少 %7&#xa0;µm，在 Y 方向从终点移开至少 %8&#xa0;µm，然后重新校准。</translation>
-    </message>
-    <message>
         <source>The stage did not tell where it stood before its move of %1.</source>
         <translation>载物台在移动 %1 之前未报告其位置。</translation>
+    </message>
+    <message>
+        <source>The stage stands at %1&#xa0;=&#xa0;%2&#xa0;µm. The calibration would move it to %3&#xa0;µm, beyond the end of its travel at %4&#xa0;µm. Move the stage at least %5&#xa0;µm away from that end and calibrate again.</source>
+        <translation>载物台位于 %1&#xa0;=&#xa0;%2&#xa0;µm。校准会将其移动到 %3&#xa0;µm，超出其行程终点 %4&#xa0;µm。请将载物台从该终点移开至少 %5&#xa0;µm，然后重新校准。</translation>
+    </message>
+    <message>
+        <source>The stage stands at X&#xa0;=&#xa0;%1&#xa0;µm, Y&#xa0;=&#xa0;%2&#xa0;µm. The calibration would move it to X&#xa0;=&#xa0;%3&#xa0;µm and Y&#xa0;=&#xa0;%4&#xa0;µm, beyond the ends of its travel at X&#xa0;=&#xa0;%5&#xa0;µm and Y&#xa0;=&#xa0;%6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>
+        <translation>载物台位于 X&#xa0;=&#xa0;%1&#xa0;µm、Y&#xa0;=&#xa0;%2&#xa0;µm。校准会将其移动到 X&#xa0;=&#xa0;%3&#xa0;µm 和 Y&#xa0;=&#xa0;%4&#xa0;µm，超出其行程终点 X&#xa0;=&#xa0;%5&#xa0;µm 和 Y&#xa0;=&#xa0;%6&#xa0;µm。请将载物台在 X 方向从终点移开至少 %7&#xa0;µm，在 Y 方向从终点移开至少 %8&#xa0;µm，然后重新校准。</translation>
+    </message>
+    <message>
+        <source>The stage&apos;s move of %1 was broken off at X&#xa0;=&#xa0;%2&#xa0;µm, Y&#xa0;=&#xa0;%3&#xa0;µm.</source>
+        <translation>载物台移动 %1 在 X&#xa0;=&#xa0;%2&#xa0;µm、Y&#xa0;=&#xa0;%3&#xa0;µm 处被中断。</translation>
+    </message>
+    <message>
+        <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</source>
+        <translation>载物台移动 %1 实际移动了 %2&#xa0;µm，结束于 X&#xa0;=&#xa0;%3&#xa0;µm、Y&#xa0;=&#xa0;%4&#xa0;µm。</translation>
     </message>
 </context>
 <context>

@@ -96,10 +96,6 @@ Redefine calibration for the selected objective?</source>
         <translation>XY 載物台已關閉或已中斷連線。</translation>
     </message>
     <message>
-        <source>The stage stands at %1 = %2&#xa0;µm. The calibration would move it to %3&#xa0;µm, beyond the end of its travel at %4&#xa0;µm. Move the stage at least %5&#xa0;µm away from that end and calibrate again.</source>
-        <translation>載物台位於 %1 = %2&#xa0;µm。校正會將其移動到 %3&#xa0;µm，超出其行程終點 %4&#xa0;µm。請將載物台從該終點移開至少 %5&#xa0;µm，然後重新校正。</translation>
-    </message>
-    <message>
         <source>The camera gave no live image to take the pattern from.</source>
         <translation>相機未提供可從中取得圖樣的即時影像。</translation>
     </message>
@@ -124,20 +120,24 @@ Redefine calibration for the selected objective?</source>
         <translation>載物台移動 %1 後，未在即時影像中找到圖樣（相符度 %2，至少需要 %3）。標本可能結構太少或未對焦。</translation>
     </message>
     <message>
-        <source>The stage&apos;s move of %1 was broken off at X = %2&#xa0;µm, Y = %3&#xa0;µm.</source>
-        <translation>載物台移動 %1 在 X = %2&#xa0;µm、Y = %3&#xa0;µm 處被中斷。</translation>
-    </message>
-    <message>
-        <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X = %3&#xa0;µm, Y = %4&#xa0;µm.</source>
-        <translation>載物台移動 %1 實際移動了 %2&#xa0;µm，結束於 X = %3&#xa0;µm、Y = %4&#xa0;µm。</translation>
-    </message>
-    <message>
-        <source>The stage stands at X = %1&#xa0;µm, Y = %2&#xa0;µm. The calibration would move it to X = %3&#xa0;µm and Y = %4&#xa0;µm, beyond the ends of its travel at X = %5&#xa0;µm and Y = %6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>
-        <translation>載物台位於 X = %1&#xa0;µm、Y = %2&#xa0;µm。校正會將其移動到 X = %3&#xa0;µm 和 Y = %4&#xa0;µm，超出其行程終點 X = %5&#xa0;µm 和 Y = %6&#xa0;µm。請將載物台在 X 方向從終點移開至少 %7&#xa0;µm，在 Y 方向從終點移開至少 %8&#xa0;µm，然後重新校正。</translation>
-    </message>
-    <message>
         <source>The stage did not tell where it stood before its move of %1.</source>
         <translation>載物台在移動 %1 之前未回報其位置。</translation>
+    </message>
+    <message>
+        <source>The stage stands at %1&#xa0;=&#xa0;%2&#xa0;µm. The calibration would move it to %3&#xa0;µm, beyond the end of its travel at %4&#xa0;µm. Move the stage at least %5&#xa0;µm away from that end and calibrate again.</source>
+        <translation>載物台位於 %1&#xa0;=&#xa0;%2&#xa0;µm。校正會將其移動到 %3&#xa0;µm，超出其行程終點 %4&#xa0;µm。請將載物台從該終點移開至少 %5&#xa0;µm，然後重新校正。</translation>
+    </message>
+    <message>
+        <source>The stage stands at X&#xa0;=&#xa0;%1&#xa0;µm, Y&#xa0;=&#xa0;%2&#xa0;µm. The calibration would move it to X&#xa0;=&#xa0;%3&#xa0;µm and Y&#xa0;=&#xa0;%4&#xa0;µm, beyond the ends of its travel at X&#xa0;=&#xa0;%5&#xa0;µm and Y&#xa0;=&#xa0;%6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>
+        <translation>載物台位於 X&#xa0;=&#xa0;%1&#xa0;µm、Y&#xa0;=&#xa0;%2&#xa0;µm。校正會將其移動到 X&#xa0;=&#xa0;%3&#xa0;µm 和 Y&#xa0;=&#xa0;%4&#xa0;µm，超出其行程終點 X&#xa0;=&#xa0;%5&#xa0;µm 和 Y&#xa0;=&#xa0;%6&#xa0;µm。請將載物台在 X 方向從終點移開至少 %7&#xa0;µm，在 Y 方向從終點移開至少 %8&#xa0;µm，然後重新校正。</translation>
+    </message>
+    <message>
+        <source>The stage&apos;s move of %1 was broken off at X&#xa0;=&#xa0;%2&#xa0;µm, Y&#xa0;=&#xa0;%3&#xa0;µm.</source>
+        <translation>載物台移動 %1 在 X&#xa0;=&#xa0;%2&#xa0;µm、Y&#xa0;=&#xa0;%3&#xa0;µm 處被中斷。</translation>
+    </message>
+    <message>
+        <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</source>
+        <translation>載物台移動 %1 實際移動了 %2&#xa0;µm，結束於 X&#xa0;=&#xa0;%3&#xa0;µm、Y&#xa0;=&#xa0;%4&#xa0;µm。</translation>
     </message>
 </context>
 <context>

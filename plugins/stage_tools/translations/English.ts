@@ -96,10 +96,6 @@ Redefine calibration for the selected objective?</translation>
         <translation>The XY stage is switched off or no longer connected.</translation>
     </message>
     <message>
-        <source>The stage stands at %1 = %2&#xa0;µm. The calibration would move it to %3&#xa0;µm, beyond the end of its travel at %4&#xa0;µm. Move the stage at least %5&#xa0;µm away from that end and calibrate again.</source>
-        <translation>The stage stands at %1 = %2&#xa0;µm. The calibration would move it to %3&#xa0;µm, beyond the end of its travel at %4&#xa0;µm. Move the stage at least %5&#xa0;µm away from that end and calibrate again.</translation>
-    </message>
-    <message>
         <source>The camera gave no live image to take the pattern from.</source>
         <translation>The camera gave no live image to take the pattern from.</translation>
     </message>
@@ -124,20 +120,24 @@ Redefine calibration for the selected objective?</translation>
         <translation>After the stage&apos;s move of %1 the pattern was not found in the live image (match %2, at least %3 is needed). The specimen may show too little structure or be out of focus.</translation>
     </message>
     <message>
-        <source>The stage&apos;s move of %1 was broken off at X = %2&#xa0;µm, Y = %3&#xa0;µm.</source>
-        <translation>The stage&apos;s move of %1 was broken off at X = %2&#xa0;µm, Y = %3&#xa0;µm.</translation>
-    </message>
-    <message>
-        <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X = %3&#xa0;µm, Y = %4&#xa0;µm.</source>
-        <translation>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X = %3&#xa0;µm, Y = %4&#xa0;µm.</translation>
-    </message>
-    <message>
-        <source>The stage stands at X = %1&#xa0;µm, Y = %2&#xa0;µm. The calibration would move it to X = %3&#xa0;µm and Y = %4&#xa0;µm, beyond the ends of its travel at X = %5&#xa0;µm and Y = %6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>
-        <translation>The stage stands at X = %1&#xa0;µm, Y = %2&#xa0;µm. The calibration would move it to X = %3&#xa0;µm and Y = %4&#xa0;µm, beyond the ends of its travel at X = %5&#xa0;µm and Y = %6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</translation>
-    </message>
-    <message>
         <source>The stage did not tell where it stood before its move of %1.</source>
         <translation>The stage did not tell where it stood before its move of %1.</translation>
+    </message>
+    <message>
+        <source>The stage stands at %1&#xa0;=&#xa0;%2&#xa0;µm. The calibration would move it to %3&#xa0;µm, beyond the end of its travel at %4&#xa0;µm. Move the stage at least %5&#xa0;µm away from that end and calibrate again.</source>
+        <translation>The stage stands at %1&#xa0;=&#xa0;%2&#xa0;µm. The calibration would move it to %3&#xa0;µm, beyond the end of its travel at %4&#xa0;µm. Move the stage at least %5&#xa0;µm away from that end and calibrate again.</translation>
+    </message>
+    <message>
+        <source>The stage stands at X&#xa0;=&#xa0;%1&#xa0;µm, Y&#xa0;=&#xa0;%2&#xa0;µm. The calibration would move it to X&#xa0;=&#xa0;%3&#xa0;µm and Y&#xa0;=&#xa0;%4&#xa0;µm, beyond the ends of its travel at X&#xa0;=&#xa0;%5&#xa0;µm and Y&#xa0;=&#xa0;%6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>
+        <translation>The stage stands at X&#xa0;=&#xa0;%1&#xa0;µm, Y&#xa0;=&#xa0;%2&#xa0;µm. The calibration would move it to X&#xa0;=&#xa0;%3&#xa0;µm and Y&#xa0;=&#xa0;%4&#xa0;µm, beyond the ends of its travel at X&#xa0;=&#xa0;%5&#xa0;µm and Y&#xa0;=&#xa0;%6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</translation>
+    </message>
+    <message>
+        <source>The stage&apos;s move of %1 was broken off at X&#xa0;=&#xa0;%2&#xa0;µm, Y&#xa0;=&#xa0;%3&#xa0;µm.</source>
+        <translation>The stage&apos;s move of %1 was broken off at X&#xa0;=&#xa0;%2&#xa0;µm, Y&#xa0;=&#xa0;%3&#xa0;µm.</translation>
+    </message>
+    <message>
+        <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</source>
+        <translation>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</translation>
     </message>
 </context>
 <context>

@@ -96,10 +96,6 @@ Redéfinir l&apos;étalonnage de l&apos;objectif sélectionné ?</translation>
         <translation>La platine XY est éteinte ou n&apos;est plus connectée.</translation>
     </message>
     <message>
-        <source>The stage stands at %1 = %2&#xa0;µm. The calibration would move it to %3&#xa0;µm, beyond the end of its travel at %4&#xa0;µm. Move the stage at least %5&#xa0;µm away from that end and calibrate again.</source>
-        <translation>La platine est à %1 = %2&#xa0;µm. L&apos;étalonnage la déplacerait à %3&#xa0;µm, au-delà de la fin de sa course à %4&#xa0;µm. Éloignez la platine d&apos;au moins %5&#xa0;µm de cette extrémité et relancez l&apos;étalonnage.</translation>
-    </message>
-    <message>
         <source>The camera gave no live image to take the pattern from.</source>
         <translation>La caméra n&apos;a fourni aucune image en direct où prendre le motif.</translation>
     </message>
@@ -124,20 +120,24 @@ Redéfinir l&apos;étalonnage de l&apos;objectif sélectionné ?</translation>
         <translation>Après le déplacement de la platine de %1, le motif n&apos;a pas été trouvé dans l&apos;image en direct (correspondance %2, au moins %3 requis). L&apos;échantillon montre peut-être trop peu de structure ou n&apos;est pas net.</translation>
     </message>
     <message>
-        <source>The stage&apos;s move of %1 was broken off at X = %2&#xa0;µm, Y = %3&#xa0;µm.</source>
-        <translation>Le déplacement de la platine de %1 a été interrompu à X = %2&#xa0;µm, Y = %3&#xa0;µm.</translation>
-    </message>
-    <message>
-        <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X = %3&#xa0;µm, Y = %4&#xa0;µm.</source>
-        <translation>Le déplacement de la platine de %1 a parcouru %2&#xa0;µm et s&apos;est arrêté à X = %3&#xa0;µm, Y = %4&#xa0;µm.</translation>
-    </message>
-    <message>
-        <source>The stage stands at X = %1&#xa0;µm, Y = %2&#xa0;µm. The calibration would move it to X = %3&#xa0;µm and Y = %4&#xa0;µm, beyond the ends of its travel at X = %5&#xa0;µm and Y = %6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>
-        <translation>La platine est à X = %1&#xa0;µm, Y = %2&#xa0;µm. L&apos;étalonnage la déplacerait à X = %3&#xa0;µm et Y = %4&#xa0;µm, au-delà des extrémités de sa course à X = %5&#xa0;µm et Y = %6&#xa0;µm. Éloignez la platine d&apos;au moins %7&#xa0;µm de l&apos;extrémité en X et d&apos;au moins %8&#xa0;µm de l&apos;extrémité en Y, puis relancez l&apos;étalonnage.</translation>
-    </message>
-    <message>
         <source>The stage did not tell where it stood before its move of %1.</source>
         <translation>La platine n&apos;a pas indiqué où elle se trouvait avant son déplacement de %1.</translation>
+    </message>
+    <message>
+        <source>The stage stands at %1&#xa0;=&#xa0;%2&#xa0;µm. The calibration would move it to %3&#xa0;µm, beyond the end of its travel at %4&#xa0;µm. Move the stage at least %5&#xa0;µm away from that end and calibrate again.</source>
+        <translation>La platine est à %1&#xa0;=&#xa0;%2&#xa0;µm. L&apos;étalonnage la déplacerait à %3&#xa0;µm, au-delà de la fin de sa course à %4&#xa0;µm. Éloignez la platine d&apos;au moins %5&#xa0;µm de cette extrémité et relancez l&apos;étalonnage.</translation>
+    </message>
+    <message>
+        <source>The stage stands at X&#xa0;=&#xa0;%1&#xa0;µm, Y&#xa0;=&#xa0;%2&#xa0;µm. The calibration would move it to X&#xa0;=&#xa0;%3&#xa0;µm and Y&#xa0;=&#xa0;%4&#xa0;µm, beyond the ends of its travel at X&#xa0;=&#xa0;%5&#xa0;µm and Y&#xa0;=&#xa0;%6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>
+        <translation>La platine est à X&#xa0;=&#xa0;%1&#xa0;µm, Y&#xa0;=&#xa0;%2&#xa0;µm. L&apos;étalonnage la déplacerait à X&#xa0;=&#xa0;%3&#xa0;µm et Y&#xa0;=&#xa0;%4&#xa0;µm, au-delà des extrémités de sa course à X&#xa0;=&#xa0;%5&#xa0;µm et Y&#xa0;=&#xa0;%6&#xa0;µm. Éloignez la platine d&apos;au moins %7&#xa0;µm de l&apos;extrémité en X et d&apos;au moins %8&#xa0;µm de l&apos;extrémité en Y, puis relancez l&apos;étalonnage.</translation>
+    </message>
+    <message>
+        <source>The stage&apos;s move of %1 was broken off at X&#xa0;=&#xa0;%2&#xa0;µm, Y&#xa0;=&#xa0;%3&#xa0;µm.</source>
+        <translation>Le déplacement de la platine de %1 a été interrompu à X&#xa0;=&#xa0;%2&#xa0;µm, Y&#xa0;=&#xa0;%3&#xa0;µm.</translation>
+    </message>
+    <message>
+        <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</source>
+        <translation>Le déplacement de la platine de %1 a parcouru %2&#xa0;µm et s&apos;est arrêté à X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</translation>
     </message>
 </context>
 <context>

@@ -96,10 +96,6 @@ Kalibrierung für das gewählte Objektiv neu festlegen?</translation>
         <translation>Der XY-Tisch ist ausgeschaltet oder nicht mehr verbunden.</translation>
     </message>
     <message>
-        <source>The stage stands at %1 = %2&#xa0;µm. The calibration would move it to %3&#xa0;µm, beyond the end of its travel at %4&#xa0;µm. Move the stage at least %5&#xa0;µm away from that end and calibrate again.</source>
-        <translation>Der Tisch steht bei %1 = %2&#xa0;µm. Die Kalibrierung würde ihn nach %3&#xa0;µm fahren, über das Ende seines Verfahrwegs bei %4&#xa0;µm hinaus. Fahren Sie den Tisch mindestens %5&#xa0;µm von diesem Ende weg und kalibrieren Sie erneut.</translation>
-    </message>
-    <message>
         <source>The camera gave no live image to take the pattern from.</source>
         <translation>Die Kamera hat kein Live-Bild geliefert, aus dem das Muster genommen werden kann.</translation>
     </message>
@@ -124,20 +120,24 @@ Kalibrierung für das gewählte Objektiv neu festlegen?</translation>
         <translation>Nach der Tischbewegung um %1 wurde das Muster im Live-Bild nicht gefunden (Übereinstimmung %2, mindestens %3 nötig). Das Präparat zeigt vielleicht zu wenig Struktur oder ist nicht scharf.</translation>
     </message>
     <message>
-        <source>The stage&apos;s move of %1 was broken off at X = %2&#xa0;µm, Y = %3&#xa0;µm.</source>
-        <translation>Die Tischbewegung um %1 wurde bei X = %2&#xa0;µm, Y = %3&#xa0;µm abgebrochen.</translation>
-    </message>
-    <message>
-        <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X = %3&#xa0;µm, Y = %4&#xa0;µm.</source>
-        <translation>Die Tischbewegung um %1 hat %2&#xa0;µm zurückgelegt und endete bei X = %3&#xa0;µm, Y = %4&#xa0;µm.</translation>
-    </message>
-    <message>
-        <source>The stage stands at X = %1&#xa0;µm, Y = %2&#xa0;µm. The calibration would move it to X = %3&#xa0;µm and Y = %4&#xa0;µm, beyond the ends of its travel at X = %5&#xa0;µm and Y = %6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>
-        <translation>Der Tisch steht bei X = %1&#xa0;µm, Y = %2&#xa0;µm. Die Kalibrierung würde ihn nach X = %3&#xa0;µm und Y = %4&#xa0;µm fahren, über die Enden seines Verfahrwegs bei X = %5&#xa0;µm und Y = %6&#xa0;µm hinaus. Fahren Sie den Tisch mindestens %7&#xa0;µm vom Ende in X und mindestens %8&#xa0;µm vom Ende in Y weg und kalibrieren Sie erneut.</translation>
-    </message>
-    <message>
         <source>The stage did not tell where it stood before its move of %1.</source>
         <translation>Der Tisch hat vor seiner Bewegung um %1 nicht gemeldet, wo er stand.</translation>
+    </message>
+    <message>
+        <source>The stage stands at %1&#xa0;=&#xa0;%2&#xa0;µm. The calibration would move it to %3&#xa0;µm, beyond the end of its travel at %4&#xa0;µm. Move the stage at least %5&#xa0;µm away from that end and calibrate again.</source>
+        <translation>Der Tisch steht bei %1&#xa0;=&#xa0;%2&#xa0;µm. Die Kalibrierung würde ihn nach %3&#xa0;µm fahren, über das Ende seines Verfahrwegs bei %4&#xa0;µm hinaus. Fahren Sie den Tisch mindestens %5&#xa0;µm von diesem Ende weg und kalibrieren Sie erneut.</translation>
+    </message>
+    <message>
+        <source>The stage stands at X&#xa0;=&#xa0;%1&#xa0;µm, Y&#xa0;=&#xa0;%2&#xa0;µm. The calibration would move it to X&#xa0;=&#xa0;%3&#xa0;µm and Y&#xa0;=&#xa0;%4&#xa0;µm, beyond the ends of its travel at X&#xa0;=&#xa0;%5&#xa0;µm and Y&#xa0;=&#xa0;%6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>
+        <translation>Der Tisch steht bei X&#xa0;=&#xa0;%1&#xa0;µm, Y&#xa0;=&#xa0;%2&#xa0;µm. Die Kalibrierung würde ihn nach X&#xa0;=&#xa0;%3&#xa0;µm und Y&#xa0;=&#xa0;%4&#xa0;µm fahren, über die Enden seines Verfahrwegs bei X&#xa0;=&#xa0;%5&#xa0;µm und Y&#xa0;=&#xa0;%6&#xa0;µm hinaus. Fahren Sie den Tisch mindestens %7&#xa0;µm vom Ende in X und mindestens %8&#xa0;µm vom Ende in Y weg und kalibrieren Sie erneut.</translation>
+    </message>
+    <message>
+        <source>The stage&apos;s move of %1 was broken off at X&#xa0;=&#xa0;%2&#xa0;µm, Y&#xa0;=&#xa0;%3&#xa0;µm.</source>
+        <translation>Die Tischbewegung um %1 wurde bei X&#xa0;=&#xa0;%2&#xa0;µm, Y&#xa0;=&#xa0;%3&#xa0;µm abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</source>
+        <translation>Die Tischbewegung um %1 hat %2&#xa0;µm zurückgelegt und endete bei X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</translation>
     </message>
 </context>
 <context>

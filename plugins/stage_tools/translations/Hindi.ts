@@ -96,10 +96,6 @@ Redefine calibration for the selected objective?</source>
         <translation>XY स्टेज बंद है या अब जुड़ा नहीं है।</translation>
     </message>
     <message>
-        <source>The stage stands at %1 = %2&#xa0;µm. The calibration would move it to %3&#xa0;µm, beyond the end of its travel at %4&#xa0;µm. Move the stage at least %5&#xa0;µm away from that end and calibrate again.</source>
-        <translation>स्टेज %1 = %2&#xa0;µm पर है। कैलिब्रेशन इसे %3&#xa0;µm तक ले जाएगा, जो %4&#xa0;µm पर इसकी यात्रा के छोर से आगे है। स्टेज को उस छोर से कम से कम %5&#xa0;µm दूर ले जाएँ और फिर से कैलिब्रेट करें।</translation>
-    </message>
-    <message>
         <source>The camera gave no live image to take the pattern from.</source>
         <translation>कैमरे ने कोई लाइव छवि नहीं दी जिससे पैटर्न लिया जा सके।</translation>
     </message>
@@ -124,20 +120,24 @@ Redefine calibration for the selected objective?</source>
         <translation>स्टेज की %1 की गति के बाद लाइव छवि में पैटर्न नहीं मिला (मिलान %2, कम से कम %3 चाहिए)। नमूने में शायद बहुत कम संरचना है या वह फ़ोकस में नहीं है।</translation>
     </message>
     <message>
-        <source>The stage&apos;s move of %1 was broken off at X = %2&#xa0;µm, Y = %3&#xa0;µm.</source>
-        <translation>स्टेज की %1 की गति X = %2&#xa0;µm, Y = %3&#xa0;µm पर रोक दी गई।</translation>
-    </message>
-    <message>
-        <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X = %3&#xa0;µm, Y = %4&#xa0;µm.</source>
-        <translation>स्टेज की %1 की गति ने %2&#xa0;µm तय किए और X = %3&#xa0;µm, Y = %4&#xa0;µm पर समाप्त हुई।</translation>
-    </message>
-    <message>
-        <source>The stage stands at X = %1&#xa0;µm, Y = %2&#xa0;µm. The calibration would move it to X = %3&#xa0;µm and Y = %4&#xa0;µm, beyond the ends of its travel at X = %5&#xa0;µm and Y = %6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>
-        <translation>स्टेज X = %1&#xa0;µm, Y = %2&#xa0;µm पर है। कैलिब्रेशन इसे X = %3&#xa0;µm और Y = %4&#xa0;µm तक ले जाएगा, जो X = %5&#xa0;µm और Y = %6&#xa0;µm पर इसकी यात्रा के छोरों से आगे है। स्टेज को X में छोर से कम से कम %7&#xa0;µm और Y में छोर से कम से कम %8&#xa0;µm दूर ले जाएँ और फिर से कैलिब्रेट करें।</translation>
-    </message>
-    <message>
         <source>The stage did not tell where it stood before its move of %1.</source>
         <translation>स्टेज ने %1 की गति से पहले नहीं बताया कि वह कहाँ था।</translation>
+    </message>
+    <message>
+        <source>The stage stands at %1&#xa0;=&#xa0;%2&#xa0;µm. The calibration would move it to %3&#xa0;µm, beyond the end of its travel at %4&#xa0;µm. Move the stage at least %5&#xa0;µm away from that end and calibrate again.</source>
+        <translation>स्टेज %1&#xa0;=&#xa0;%2&#xa0;µm पर है। कैलिब्रेशन इसे %3&#xa0;µm तक ले जाएगा, जो %4&#xa0;µm पर इसकी यात्रा के छोर से आगे है। स्टेज को उस छोर से कम से कम %5&#xa0;µm दूर ले जाएँ और फिर से कैलिब्रेट करें।</translation>
+    </message>
+    <message>
+        <source>The stage stands at X&#xa0;=&#xa0;%1&#xa0;µm, Y&#xa0;=&#xa0;%2&#xa0;µm. The calibration would move it to X&#xa0;=&#xa0;%3&#xa0;µm and Y&#xa0;=&#xa0;%4&#xa0;µm, beyond the ends of its travel at X&#xa0;=&#xa0;%5&#xa0;µm and Y&#xa0;=&#xa0;%6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>
+        <translation>स्टेज X&#xa0;=&#xa0;%1&#xa0;µm, Y&#xa0;=&#xa0;%2&#xa0;µm पर है। कैलिब्रेशन इसे X&#xa0;=&#xa0;%3&#xa0;µm और Y&#xa0;=&#xa0;%4&#xa0;µm तक ले जाएगा, जो X&#xa0;=&#xa0;%5&#xa0;µm और Y&#xa0;=&#xa0;%6&#xa0;µm पर इसकी यात्रा के छोरों से आगे है। स्टेज को X में छोर से कम से कम %7&#xa0;µm और Y में छोर से कम से कम %8&#xa0;µm दूर ले जाएँ और फिर से कैलिब्रेट करें।</translation>
+    </message>
+    <message>
+        <source>The stage&apos;s move of %1 was broken off at X&#xa0;=&#xa0;%2&#xa0;µm, Y&#xa0;=&#xa0;%3&#xa0;µm.</source>
+        <translation>स्टेज की %1 की गति X&#xa0;=&#xa0;%2&#xa0;µm, Y&#xa0;=&#xa0;%3&#xa0;µm पर रोक दी गई।</translation>
+    </message>
+    <message>
+        <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</source>
+        <translation>स्टेज की %1 की गति ने %2&#xa0;µm तय किए और X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm पर समाप्त हुई।</translation>
     </message>
 </context>
 <context>

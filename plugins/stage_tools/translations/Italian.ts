@@ -96,10 +96,6 @@ Ridefinire la calibrazione per l’obiettivo selezionato?</translation>
         <translation>Il tavolino XY è spento o non è più collegato.</translation>
     </message>
     <message>
-        <source>The stage stands at %1 = %2&#xa0;µm. The calibration would move it to %3&#xa0;µm, beyond the end of its travel at %4&#xa0;µm. Move the stage at least %5&#xa0;µm away from that end and calibrate again.</source>
-        <translation>Il tavolino si trova a %1 = %2&#xa0;µm. La calibrazione lo sposterebbe a %3&#xa0;µm, oltre la fine della sua corsa a %4&#xa0;µm. Allontanare il tavolino di almeno %5&#xa0;µm da quell&apos;estremità e ripetere la calibrazione.</translation>
-    </message>
-    <message>
         <source>The camera gave no live image to take the pattern from.</source>
         <translation>La telecamera non ha fornito alcuna immagine live da cui prendere il modello.</translation>
     </message>
@@ -124,20 +120,24 @@ Ridefinire la calibrazione per l’obiettivo selezionato?</translation>
         <translation>Dopo lo spostamento del tavolino di %1 il modello non è stato trovato nell&apos;immagine live (corrispondenza %2, ne serve almeno %3). Forse il campione mostra troppo poca struttura o non è a fuoco.</translation>
     </message>
     <message>
-        <source>The stage&apos;s move of %1 was broken off at X = %2&#xa0;µm, Y = %3&#xa0;µm.</source>
-        <translation>Lo spostamento del tavolino di %1 è stato interrotto a X = %2&#xa0;µm, Y = %3&#xa0;µm.</translation>
-    </message>
-    <message>
-        <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X = %3&#xa0;µm, Y = %4&#xa0;µm.</source>
-        <translation>Lo spostamento del tavolino di %1 ha percorso %2&#xa0;µm e si è concluso a X = %3&#xa0;µm, Y = %4&#xa0;µm.</translation>
-    </message>
-    <message>
-        <source>The stage stands at X = %1&#xa0;µm, Y = %2&#xa0;µm. The calibration would move it to X = %3&#xa0;µm and Y = %4&#xa0;µm, beyond the ends of its travel at X = %5&#xa0;µm and Y = %6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>
-        <translation>Il tavolino si trova a X = %1&#xa0;µm, Y = %2&#xa0;µm. La calibrazione lo sposterebbe a X = %3&#xa0;µm e Y = %4&#xa0;µm, oltre le estremità della sua corsa a X = %5&#xa0;µm e Y = %6&#xa0;µm. Allontanare il tavolino di almeno %7&#xa0;µm dall&apos;estremità in X e di almeno %8&#xa0;µm dall&apos;estremità in Y e ripetere la calibrazione.</translation>
-    </message>
-    <message>
         <source>The stage did not tell where it stood before its move of %1.</source>
         <translation>Il tavolino non ha indicato dove si trovava prima dello spostamento di %1.</translation>
+    </message>
+    <message>
+        <source>The stage stands at %1&#xa0;=&#xa0;%2&#xa0;µm. The calibration would move it to %3&#xa0;µm, beyond the end of its travel at %4&#xa0;µm. Move the stage at least %5&#xa0;µm away from that end and calibrate again.</source>
+        <translation>Il tavolino si trova a %1&#xa0;=&#xa0;%2&#xa0;µm. La calibrazione lo sposterebbe a %3&#xa0;µm, oltre la fine della sua corsa a %4&#xa0;µm. Allontanare il tavolino di almeno %5&#xa0;µm da quell&apos;estremità e ripetere la calibrazione.</translation>
+    </message>
+    <message>
+        <source>The stage stands at X&#xa0;=&#xa0;%1&#xa0;µm, Y&#xa0;=&#xa0;%2&#xa0;µm. The calibration would move it to X&#xa0;=&#xa0;%3&#xa0;µm and Y&#xa0;=&#xa0;%4&#xa0;µm, beyond the ends of its travel at X&#xa0;=&#xa0;%5&#xa0;µm and Y&#xa0;=&#xa0;%6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>
+        <translation>Il tavolino si trova a X&#xa0;=&#xa0;%1&#xa0;µm, Y&#xa0;=&#xa0;%2&#xa0;µm. La calibrazione lo sposterebbe a X&#xa0;=&#xa0;%3&#xa0;µm e Y&#xa0;=&#xa0;%4&#xa0;µm, oltre le estremità della sua corsa a X&#xa0;=&#xa0;%5&#xa0;µm e Y&#xa0;=&#xa0;%6&#xa0;µm. Allontanare il tavolino di almeno %7&#xa0;µm dall&apos;estremità in X e di almeno %8&#xa0;µm dall&apos;estremità in Y e ripetere la calibrazione.</translation>
+    </message>
+    <message>
+        <source>The stage&apos;s move of %1 was broken off at X&#xa0;=&#xa0;%2&#xa0;µm, Y&#xa0;=&#xa0;%3&#xa0;µm.</source>
+        <translation>Lo spostamento del tavolino di %1 è stato interrotto a X&#xa0;=&#xa0;%2&#xa0;µm, Y&#xa0;=&#xa0;%3&#xa0;µm.</translation>
+    </message>
+    <message>
+        <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</source>
+        <translation>Lo spostamento del tavolino di %1 ha percorso %2&#xa0;µm e si è concluso a X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</translation>
     </message>
 </context>
 <context>

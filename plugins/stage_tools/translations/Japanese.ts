@@ -96,10 +96,6 @@ Redefine calibration for the selected objective?</source>
         <translation>XY ステージの電源が切れているか、接続されていません。</translation>
     </message>
     <message>
-        <source>The stage stands at %1 = %2&#xa0;µm. The calibration would move it to %3&#xa0;µm, beyond the end of its travel at %4&#xa0;µm. Move the stage at least %5&#xa0;µm away from that end and calibrate again.</source>
-        <translation>ステージは %1 = %2&#xa0;µm にあります。校正ではステージが %3&#xa0;µm まで移動し、%4&#xa0;µm にある移動範囲の端を越えてしまいます。ステージをその端から %5&#xa0;µm 以上離してから、もう一度校正してください。</translation>
-    </message>
-    <message>
         <source>The camera gave no live image to take the pattern from.</source>
         <translation>パターンを取得するためのライブ画像がカメラから得られませんでした。</translation>
     </message>
@@ -124,20 +120,24 @@ Redefine calibration for the selected objective?</source>
         <translation>ステージを %1 移動した後、ライブ画像でパターンが見つかりませんでした (一致度 %2、%3 以上が必要)。標本の構造が少なすぎるか、フォーカスが合っていない可能性があります。</translation>
     </message>
     <message>
-        <source>The stage&apos;s move of %1 was broken off at X = %2&#xa0;µm, Y = %3&#xa0;µm.</source>
-        <translation>ステージの %1 の移動は X = %2&#xa0;µm、Y = %3&#xa0;µm で中断されました。</translation>
-    </message>
-    <message>
-        <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X = %3&#xa0;µm, Y = %4&#xa0;µm.</source>
-        <translation>ステージの %1 の移動は %2&#xa0;µm 進み、X = %3&#xa0;µm、Y = %4&#xa0;µm で終了しました。</translation>
-    </message>
-    <message>
-        <source>The stage stands at X = %1&#xa0;µm, Y = %2&#xa0;µm. The calibration would move it to X = %3&#xa0;µm and Y = %4&#xa0;µm, beyond the ends of its travel at X = %5&#xa0;µm and Y = %6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>
-        <translation>ステージは X = %1&#xa0;µm、Y = %2&#xa0;µm にあります。校正ではステージが X = %3&#xa0;µm、Y = %4&#xa0;µm まで移動し、X = %5&#xa0;µm と Y = %6&#xa0;µm にある移動範囲の端を越えてしまいます。ステージを X の端から %7&#xa0;µm 以上、Y の端から %8&#xa0;µm 以上離してから、もう一度校正してください。</translation>
-    </message>
-    <message>
         <source>The stage did not tell where it stood before its move of %1.</source>
         <translation>ステージは %1 の移動の前に位置を報告しませんでした。</translation>
+    </message>
+    <message>
+        <source>The stage stands at %1&#xa0;=&#xa0;%2&#xa0;µm. The calibration would move it to %3&#xa0;µm, beyond the end of its travel at %4&#xa0;µm. Move the stage at least %5&#xa0;µm away from that end and calibrate again.</source>
+        <translation>ステージは %1&#xa0;=&#xa0;%2&#xa0;µm にあります。校正ではステージが %3&#xa0;µm まで移動し、%4&#xa0;µm にある移動範囲の端を越えてしまいます。ステージをその端から %5&#xa0;µm 以上離してから、もう一度校正してください。</translation>
+    </message>
+    <message>
+        <source>The stage stands at X&#xa0;=&#xa0;%1&#xa0;µm, Y&#xa0;=&#xa0;%2&#xa0;µm. The calibration would move it to X&#xa0;=&#xa0;%3&#xa0;µm and Y&#xa0;=&#xa0;%4&#xa0;µm, beyond the ends of its travel at X&#xa0;=&#xa0;%5&#xa0;µm and Y&#xa0;=&#xa0;%6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>
+        <translation>ステージは X&#xa0;=&#xa0;%1&#xa0;µm、Y&#xa0;=&#xa0;%2&#xa0;µm にあります。校正ではステージが X&#xa0;=&#xa0;%3&#xa0;µm、Y&#xa0;=&#xa0;%4&#xa0;µm まで移動し、X&#xa0;=&#xa0;%5&#xa0;µm と Y&#xa0;=&#xa0;%6&#xa0;µm にある移動範囲の端を越えてしまいます。ステージを X の端から %7&#xa0;µm 以上、Y の端から %8&#xa0;µm 以上離してから、もう一度校正してください。</translation>
+    </message>
+    <message>
+        <source>The stage&apos;s move of %1 was broken off at X&#xa0;=&#xa0;%2&#xa0;µm, Y&#xa0;=&#xa0;%3&#xa0;µm.</source>
+        <translation>ステージの %1 の移動は X&#xa0;=&#xa0;%2&#xa0;µm、Y&#xa0;=&#xa0;%3&#xa0;µm で中断されました。</translation>
+    </message>
+    <message>
+        <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</source>
+        <translation>ステージの %1 の移動は %2&#xa0;µm 進み、X&#xa0;=&#xa0;%3&#xa0;µm、Y&#xa0;=&#xa0;%4&#xa0;µm で終了しました。</translation>
     </message>
 </context>
 <context>

@@ -96,10 +96,6 @@ Redefine calibration for the selected objective?</source>
         <translation>XY 스테이지가 꺼져 있거나 더 이상 연결되어 있지 않습니다.</translation>
     </message>
     <message>
-        <source>The stage stands at %1 = %2&#xa0;µm. The calibration would move it to %3&#xa0;µm, beyond the end of its travel at %4&#xa0;µm. Move the stage at least %5&#xa0;µm away from that end and calibrate again.</source>
-        <translation>스테이지가 %1 = %2&#xa0;µm에 있습니다. 교정을 하면 스테이지가 %3&#xa0;µm로 이동하여 %4&#xa0;µm에 있는 이동 범위의 끝을 넘게 됩니다. 스테이지를 그 끝에서 %5&#xa0;µm 이상 떨어뜨린 후 다시 교정하십시오.</translation>
-    </message>
-    <message>
         <source>The camera gave no live image to take the pattern from.</source>
         <translation>카메라가 패턴을 가져올 라이브 영상을 제공하지 않았습니다.</translation>
     </message>
@@ -124,20 +120,24 @@ Redefine calibration for the selected objective?</source>
         <translation>스테이지를 %1 이동한 후 라이브 영상에서 패턴을 찾지 못했습니다(일치도 %2, 최소 %3 필요). 표본의 구조가 너무 적거나 초점이 맞지 않았을 수 있습니다.</translation>
     </message>
     <message>
-        <source>The stage&apos;s move of %1 was broken off at X = %2&#xa0;µm, Y = %3&#xa0;µm.</source>
-        <translation>스테이지의 %1 이동이 X = %2&#xa0;µm, Y = %3&#xa0;µm에서 중단되었습니다.</translation>
-    </message>
-    <message>
-        <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X = %3&#xa0;µm, Y = %4&#xa0;µm.</source>
-        <translation>스테이지의 %1 이동은 %2&#xa0;µm를 움직여 X = %3&#xa0;µm, Y = %4&#xa0;µm에서 끝났습니다.</translation>
-    </message>
-    <message>
-        <source>The stage stands at X = %1&#xa0;µm, Y = %2&#xa0;µm. The calibration would move it to X = %3&#xa0;µm and Y = %4&#xa0;µm, beyond the ends of its travel at X = %5&#xa0;µm and Y = %6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>
-        <translation>스테이지가 X = %1&#xa0;µm, Y = %2&#xa0;µm에 있습니다. 교정을 하면 스테이지가 X = %3&#xa0;µm, Y = %4&#xa0;µm로 이동하여 X = %5&#xa0;µm와 Y = %6&#xa0;µm에 있는 이동 범위의 끝을 넘게 됩니다. 스테이지를 X의 끝에서 %7&#xa0;µm 이상, Y의 끝에서 %8&#xa0;µm 이상 떨어뜨린 후 다시 교정하십시오.</translation>
-    </message>
-    <message>
         <source>The stage did not tell where it stood before its move of %1.</source>
         <translation>스테이지가 %1 이동 전에 위치를 알려 주지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The stage stands at %1&#xa0;=&#xa0;%2&#xa0;µm. The calibration would move it to %3&#xa0;µm, beyond the end of its travel at %4&#xa0;µm. Move the stage at least %5&#xa0;µm away from that end and calibrate again.</source>
+        <translation>스테이지가 %1&#xa0;=&#xa0;%2&#xa0;µm에 있습니다. 교정을 하면 스테이지가 %3&#xa0;µm로 이동하여 %4&#xa0;µm에 있는 이동 범위의 끝을 넘게 됩니다. 스테이지를 그 끝에서 %5&#xa0;µm 이상 떨어뜨린 후 다시 교정하십시오.</translation>
+    </message>
+    <message>
+        <source>The stage stands at X&#xa0;=&#xa0;%1&#xa0;µm, Y&#xa0;=&#xa0;%2&#xa0;µm. The calibration would move it to X&#xa0;=&#xa0;%3&#xa0;µm and Y&#xa0;=&#xa0;%4&#xa0;µm, beyond the ends of its travel at X&#xa0;=&#xa0;%5&#xa0;µm and Y&#xa0;=&#xa0;%6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>
+        <translation>스테이지가 X&#xa0;=&#xa0;%1&#xa0;µm, Y&#xa0;=&#xa0;%2&#xa0;µm에 있습니다. 교정을 하면 스테이지가 X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm로 이동하여 X&#xa0;=&#xa0;%5&#xa0;µm와 Y&#xa0;=&#xa0;%6&#xa0;µm에 있는 이동 범위의 끝을 넘게 됩니다. 스테이지를 X의 끝에서 %7&#xa0;µm 이상, Y의 끝에서 %8&#xa0;µm 이상 떨어뜨린 후 다시 교정하십시오.</translation>
+    </message>
+    <message>
+        <source>The stage&apos;s move of %1 was broken off at X&#xa0;=&#xa0;%2&#xa0;µm, Y&#xa0;=&#xa0;%3&#xa0;µm.</source>
+        <translation>스테이지의 %1 이동이 X&#xa0;=&#xa0;%2&#xa0;µm, Y&#xa0;=&#xa0;%3&#xa0;µm에서 중단되었습니다.</translation>
+    </message>
+    <message>
+        <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</source>
+        <translation>스테이지의 %1 이동은 %2&#xa0;µm를 움직여 X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm에서 끝났습니다.</translation>
     </message>
 </context>
 <context>

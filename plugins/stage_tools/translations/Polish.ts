@@ -96,10 +96,6 @@ Zdefiniować ponownie kalibrację wybranego obiektywu?</translation>
         <translation>Stolik XY jest wyłączony lub nie jest już podłączony.</translation>
     </message>
     <message>
-        <source>The stage stands at %1 = %2&#xa0;µm. The calibration would move it to %3&#xa0;µm, beyond the end of its travel at %4&#xa0;µm. Move the stage at least %5&#xa0;µm away from that end and calibrate again.</source>
-        <translation>Stolik stoi w położeniu %1 = %2&#xa0;µm. Kalibracja przesunęłaby go do %3&#xa0;µm, poza koniec zakresu ruchu przy %4&#xa0;µm. Odsuń stolik co najmniej o %5&#xa0;µm od tego końca i ponów kalibrację.</translation>
-    </message>
-    <message>
         <source>The camera gave no live image to take the pattern from.</source>
         <translation>Kamera nie dostarczyła obrazu na żywo, z którego można pobrać wzorzec.</translation>
     </message>
@@ -124,20 +120,24 @@ Zdefiniować ponownie kalibrację wybranego obiektywu?</translation>
         <translation>Po ruchu stolika o %1 nie znaleziono wzorca w obrazie na żywo (dopasowanie %2, potrzeba co najmniej %3). Preparat może mieć zbyt mało struktury lub być nieostry.</translation>
     </message>
     <message>
-        <source>The stage&apos;s move of %1 was broken off at X = %2&#xa0;µm, Y = %3&#xa0;µm.</source>
-        <translation>Ruch stolika o %1 został przerwany w położeniu X = %2&#xa0;µm, Y = %3&#xa0;µm.</translation>
-    </message>
-    <message>
-        <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X = %3&#xa0;µm, Y = %4&#xa0;µm.</source>
-        <translation>Ruch stolika o %1 pokonał %2&#xa0;µm i zakończył się w położeniu X = %3&#xa0;µm, Y = %4&#xa0;µm.</translation>
-    </message>
-    <message>
-        <source>The stage stands at X = %1&#xa0;µm, Y = %2&#xa0;µm. The calibration would move it to X = %3&#xa0;µm and Y = %4&#xa0;µm, beyond the ends of its travel at X = %5&#xa0;µm and Y = %6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>
-        <translation>Stolik stoi w położeniu X = %1&#xa0;µm, Y = %2&#xa0;µm. Kalibracja przesunęłaby go do X = %3&#xa0;µm i Y = %4&#xa0;µm, poza końce zakresu ruchu przy X = %5&#xa0;µm i Y = %6&#xa0;µm. Odsuń stolik co najmniej o %7&#xa0;µm od końca w X i co najmniej o %8&#xa0;µm od końca w Y i ponów kalibrację.</translation>
-    </message>
-    <message>
         <source>The stage did not tell where it stood before its move of %1.</source>
         <translation>Stolik nie podał, gdzie stał przed ruchem o %1.</translation>
+    </message>
+    <message>
+        <source>The stage stands at %1&#xa0;=&#xa0;%2&#xa0;µm. The calibration would move it to %3&#xa0;µm, beyond the end of its travel at %4&#xa0;µm. Move the stage at least %5&#xa0;µm away from that end and calibrate again.</source>
+        <translation>Stolik stoi w położeniu %1&#xa0;=&#xa0;%2&#xa0;µm. Kalibracja przesunęłaby go do %3&#xa0;µm, poza koniec zakresu ruchu przy %4&#xa0;µm. Odsuń stolik co najmniej o %5&#xa0;µm od tego końca i ponów kalibrację.</translation>
+    </message>
+    <message>
+        <source>The stage stands at X&#xa0;=&#xa0;%1&#xa0;µm, Y&#xa0;=&#xa0;%2&#xa0;µm. The calibration would move it to X&#xa0;=&#xa0;%3&#xa0;µm and Y&#xa0;=&#xa0;%4&#xa0;µm, beyond the ends of its travel at X&#xa0;=&#xa0;%5&#xa0;µm and Y&#xa0;=&#xa0;%6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>
+        <translation>Stolik stoi w położeniu X&#xa0;=&#xa0;%1&#xa0;µm, Y&#xa0;=&#xa0;%2&#xa0;µm. Kalibracja przesunęłaby go do X&#xa0;=&#xa0;%3&#xa0;µm i Y&#xa0;=&#xa0;%4&#xa0;µm, poza końce zakresu ruchu przy X&#xa0;=&#xa0;%5&#xa0;µm i Y&#xa0;=&#xa0;%6&#xa0;µm. Odsuń stolik co najmniej o %7&#xa0;µm od końca w X i co najmniej o %8&#xa0;µm od końca w Y i ponów kalibrację.</translation>
+    </message>
+    <message>
+        <source>The stage&apos;s move of %1 was broken off at X&#xa0;=&#xa0;%2&#xa0;µm, Y&#xa0;=&#xa0;%3&#xa0;µm.</source>
+        <translation>Ruch stolika o %1 został przerwany w położeniu X&#xa0;=&#xa0;%2&#xa0;µm, Y&#xa0;=&#xa0;%3&#xa0;µm.</translation>
+    </message>
+    <message>
+        <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</source>
+        <translation>Ruch stolika o %1 pokonał %2&#xa0;µm i zakończył się w położeniu X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</translation>
     </message>
 </context>
 <context>

@@ -96,10 +96,6 @@ Redefine calibration for the selected objective?</source>
         <translation>XY-столик выключен или больше не подключён.</translation>
     </message>
     <message>
-        <source>The stage stands at %1 = %2&#xa0;µm. The calibration would move it to %3&#xa0;µm, beyond the end of its travel at %4&#xa0;µm. Move the stage at least %5&#xa0;µm away from that end and calibrate again.</source>
-        <translation>Столик находится в положении %1 = %2&#xa0;µm. Калибровка переместила бы его в %3&#xa0;µm, за конец его хода при %4&#xa0;µm. Отведите столик от этого конца не менее чем на %5&#xa0;µm и повторите калибровку.</translation>
-    </message>
-    <message>
         <source>The camera gave no live image to take the pattern from.</source>
         <translation>Камера не дала живого изображения, из которого можно взять шаблон.</translation>
     </message>
@@ -124,20 +120,24 @@ Redefine calibration for the selected objective?</source>
         <translation>После перемещения столика на %1 шаблон не найден в живом изображении (совпадение %2, нужно не менее %3). Возможно, у препарата слишком мало структуры или он не в фокусе.</translation>
     </message>
     <message>
-        <source>The stage&apos;s move of %1 was broken off at X = %2&#xa0;µm, Y = %3&#xa0;µm.</source>
-        <translation>Перемещение столика на %1 прервано в положении X = %2&#xa0;µm, Y = %3&#xa0;µm.</translation>
-    </message>
-    <message>
-        <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X = %3&#xa0;µm, Y = %4&#xa0;µm.</source>
-        <translation>Перемещение столика на %1 прошло %2&#xa0;µm и закончилось в положении X = %3&#xa0;µm, Y = %4&#xa0;µm.</translation>
-    </message>
-    <message>
-        <source>The stage stands at X = %1&#xa0;µm, Y = %2&#xa0;µm. The calibration would move it to X = %3&#xa0;µm and Y = %4&#xa0;µm, beyond the ends of its travel at X = %5&#xa0;µm and Y = %6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>
-        <translation>Столик находится в положении X = %1&#xa0;µm, Y = %2&#xa0;µm. Калибровка переместила бы его в X = %3&#xa0;µm и Y = %4&#xa0;µm, за концы его хода при X = %5&#xa0;µm и Y = %6&#xa0;µm. Отведите столик от конца по X не менее чем на %7&#xa0;µm и от конца по Y не менее чем на %8&#xa0;µm и повторите калибровку.</translation>
-    </message>
-    <message>
         <source>The stage did not tell where it stood before its move of %1.</source>
         <translation>Столик не сообщил, где он находился перед перемещением на %1.</translation>
+    </message>
+    <message>
+        <source>The stage stands at %1&#xa0;=&#xa0;%2&#xa0;µm. The calibration would move it to %3&#xa0;µm, beyond the end of its travel at %4&#xa0;µm. Move the stage at least %5&#xa0;µm away from that end and calibrate again.</source>
+        <translation>Столик находится в положении %1&#xa0;=&#xa0;%2&#xa0;µm. Калибровка переместила бы его в %3&#xa0;µm, за конец его хода при %4&#xa0;µm. Отведите столик от этого конца не менее чем на %5&#xa0;µm и повторите калибровку.</translation>
+    </message>
+    <message>
+        <source>The stage stands at X&#xa0;=&#xa0;%1&#xa0;µm, Y&#xa0;=&#xa0;%2&#xa0;µm. The calibration would move it to X&#xa0;=&#xa0;%3&#xa0;µm and Y&#xa0;=&#xa0;%4&#xa0;µm, beyond the ends of its travel at X&#xa0;=&#xa0;%5&#xa0;µm and Y&#xa0;=&#xa0;%6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>
+        <translation>Столик находится в положении X&#xa0;=&#xa0;%1&#xa0;µm, Y&#xa0;=&#xa0;%2&#xa0;µm. Калибровка переместила бы его в X&#xa0;=&#xa0;%3&#xa0;µm и Y&#xa0;=&#xa0;%4&#xa0;µm, за концы его хода при X&#xa0;=&#xa0;%5&#xa0;µm и Y&#xa0;=&#xa0;%6&#xa0;µm. Отведите столик от конца по X не менее чем на %7&#xa0;µm и от конца по Y не менее чем на %8&#xa0;µm и повторите калибровку.</translation>
+    </message>
+    <message>
+        <source>The stage&apos;s move of %1 was broken off at X&#xa0;=&#xa0;%2&#xa0;µm, Y&#xa0;=&#xa0;%3&#xa0;µm.</source>
+        <translation>Перемещение столика на %1 прервано в положении X&#xa0;=&#xa0;%2&#xa0;µm, Y&#xa0;=&#xa0;%3&#xa0;µm.</translation>
+    </message>
+    <message>
+        <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</source>
+        <translation>Перемещение столика на %1 прошло %2&#xa0;µm и закончилось в положении X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</translation>
     </message>
 </context>
 <context>

@@ -96,10 +96,6 @@ Znova definovať kalibráciu pre vybraný objektív?</translation>
         <translation>Stolík XY je vypnutý alebo už nie je pripojený.</translation>
     </message>
     <message>
-        <source>The stage stands at %1 = %2&#xa0;µm. The calibration would move it to %3&#xa0;µm, beyond the end of its travel at %4&#xa0;µm. Move the stage at least %5&#xa0;µm away from that end and calibrate again.</source>
-        <translation>Stolík stojí na %1 = %2&#xa0;µm. Kalibrácia by ho posunula na %3&#xa0;µm, za koniec jeho dráhy na %4&#xa0;µm. Posuňte stolík aspoň o %5&#xa0;µm od tohto konca a kalibrujte znova.</translation>
-    </message>
-    <message>
         <source>The camera gave no live image to take the pattern from.</source>
         <translation>Kamera neposkytla živý obraz, z ktorého by sa dal vziať vzor.</translation>
     </message>
@@ -124,20 +120,24 @@ Znova definovať kalibráciu pre vybraný objektív?</translation>
         <translation>Po posune stolíka o %1 sa vzor v živom obraze nenašiel (zhoda %2, potrebná aspoň %3). Preparát možno má príliš málo štruktúry alebo nie je zaostrený.</translation>
     </message>
     <message>
-        <source>The stage&apos;s move of %1 was broken off at X = %2&#xa0;µm, Y = %3&#xa0;µm.</source>
-        <translation>Posun stolíka o %1 bol prerušený na X = %2&#xa0;µm, Y = %3&#xa0;µm.</translation>
-    </message>
-    <message>
-        <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X = %3&#xa0;µm, Y = %4&#xa0;µm.</source>
-        <translation>Posun stolíka o %1 prešiel %2&#xa0;µm a skončil na X = %3&#xa0;µm, Y = %4&#xa0;µm.</translation>
-    </message>
-    <message>
-        <source>The stage stands at X = %1&#xa0;µm, Y = %2&#xa0;µm. The calibration would move it to X = %3&#xa0;µm and Y = %4&#xa0;µm, beyond the ends of its travel at X = %5&#xa0;µm and Y = %6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>
-        <translation>Stolík stojí na X = %1&#xa0;µm, Y = %2&#xa0;µm. Kalibrácia by ho posunula na X = %3&#xa0;µm a Y = %4&#xa0;µm, za konce jeho dráhy na X = %5&#xa0;µm a Y = %6&#xa0;µm. Posuňte stolík aspoň o %7&#xa0;µm od konca v X a aspoň o %8&#xa0;µm od konca v Y a kalibrujte znova.</translation>
-    </message>
-    <message>
         <source>The stage did not tell where it stood before its move of %1.</source>
         <translation>Stolík neoznámil, kde stál pred posunom o %1.</translation>
+    </message>
+    <message>
+        <source>The stage stands at %1&#xa0;=&#xa0;%2&#xa0;µm. The calibration would move it to %3&#xa0;µm, beyond the end of its travel at %4&#xa0;µm. Move the stage at least %5&#xa0;µm away from that end and calibrate again.</source>
+        <translation>Stolík stojí na %1&#xa0;=&#xa0;%2&#xa0;µm. Kalibrácia by ho posunula na %3&#xa0;µm, za koniec jeho dráhy na %4&#xa0;µm. Posuňte stolík aspoň o %5&#xa0;µm od tohto konca a kalibrujte znova.</translation>
+    </message>
+    <message>
+        <source>The stage stands at X&#xa0;=&#xa0;%1&#xa0;µm, Y&#xa0;=&#xa0;%2&#xa0;µm. The calibration would move it to X&#xa0;=&#xa0;%3&#xa0;µm and Y&#xa0;=&#xa0;%4&#xa0;µm, beyond the ends of its travel at X&#xa0;=&#xa0;%5&#xa0;µm and Y&#xa0;=&#xa0;%6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>
+        <translation>Stolík stojí na X&#xa0;=&#xa0;%1&#xa0;µm, Y&#xa0;=&#xa0;%2&#xa0;µm. Kalibrácia by ho posunula na X&#xa0;=&#xa0;%3&#xa0;µm a Y&#xa0;=&#xa0;%4&#xa0;µm, za konce jeho dráhy na X&#xa0;=&#xa0;%5&#xa0;µm a Y&#xa0;=&#xa0;%6&#xa0;µm. Posuňte stolík aspoň o %7&#xa0;µm od konca v X a aspoň o %8&#xa0;µm od konca v Y a kalibrujte znova.</translation>
+    </message>
+    <message>
+        <source>The stage&apos;s move of %1 was broken off at X&#xa0;=&#xa0;%2&#xa0;µm, Y&#xa0;=&#xa0;%3&#xa0;µm.</source>
+        <translation>Posun stolíka o %1 bol prerušený na X&#xa0;=&#xa0;%2&#xa0;µm, Y&#xa0;=&#xa0;%3&#xa0;µm.</translation>
+    </message>
+    <message>
+        <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</source>
+        <translation>Posun stolíka o %1 prešiel %2&#xa0;µm a skončil na X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</translation>
     </message>
 </context>
 <context>

@@ -96,10 +96,6 @@ Redefine calibration for the selected objective?</source>
         <translation>La platina XY está apagada o ya no está conectada.</translation>
     </message>
     <message>
-        <source>The stage stands at %1 = %2&#xa0;µm. The calibration would move it to %3&#xa0;µm, beyond the end of its travel at %4&#xa0;µm. Move the stage at least %5&#xa0;µm away from that end and calibrate again.</source>
-        <translation>La platina está en %1 = %2&#xa0;µm. La calibración la movería a %3&#xa0;µm, más allá del final de su recorrido en %4&#xa0;µm. Aleje la platina al menos %5&#xa0;µm de ese extremo y vuelva a calibrar.</translation>
-    </message>
-    <message>
         <source>The camera gave no live image to take the pattern from.</source>
         <translation>La cámara no dio ninguna imagen en vivo de la que tomar el patrón.</translation>
     </message>
@@ -124,20 +120,24 @@ Redefine calibration for the selected objective?</source>
         <translation>Tras el movimiento de la platina de %1 no se encontró el patrón en la imagen en vivo (coincidencia %2, se necesita al menos %3). Puede que la muestra tenga muy poca estructura o esté desenfocada.</translation>
     </message>
     <message>
-        <source>The stage&apos;s move of %1 was broken off at X = %2&#xa0;µm, Y = %3&#xa0;µm.</source>
-        <translation>El movimiento de la platina de %1 se interrumpió en X = %2&#xa0;µm, Y = %3&#xa0;µm.</translation>
-    </message>
-    <message>
-        <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X = %3&#xa0;µm, Y = %4&#xa0;µm.</source>
-        <translation>El movimiento de la platina de %1 recorrió %2&#xa0;µm y terminó en X = %3&#xa0;µm, Y = %4&#xa0;µm.</translation>
-    </message>
-    <message>
-        <source>The stage stands at X = %1&#xa0;µm, Y = %2&#xa0;µm. The calibration would move it to X = %3&#xa0;µm and Y = %4&#xa0;µm, beyond the ends of its travel at X = %5&#xa0;µm and Y = %6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>
-        <translation>La platina está en X = %1&#xa0;µm, Y = %2&#xa0;µm. La calibración la movería a X = %3&#xa0;µm e Y = %4&#xa0;µm, más allá de los extremos de su recorrido en X = %5&#xa0;µm e Y = %6&#xa0;µm. Aleje la platina al menos %7&#xa0;µm del extremo en X y al menos %8&#xa0;µm del extremo en Y y vuelva a calibrar.</translation>
-    </message>
-    <message>
         <source>The stage did not tell where it stood before its move of %1.</source>
         <translation>La platina no indicó dónde estaba antes de su movimiento de %1.</translation>
+    </message>
+    <message>
+        <source>The stage stands at %1&#xa0;=&#xa0;%2&#xa0;µm. The calibration would move it to %3&#xa0;µm, beyond the end of its travel at %4&#xa0;µm. Move the stage at least %5&#xa0;µm away from that end and calibrate again.</source>
+        <translation>La platina está en %1&#xa0;=&#xa0;%2&#xa0;µm. La calibración la movería a %3&#xa0;µm, más allá del final de su recorrido en %4&#xa0;µm. Aleje la platina al menos %5&#xa0;µm de ese extremo y vuelva a calibrar.</translation>
+    </message>
+    <message>
+        <source>The stage stands at X&#xa0;=&#xa0;%1&#xa0;µm, Y&#xa0;=&#xa0;%2&#xa0;µm. The calibration would move it to X&#xa0;=&#xa0;%3&#xa0;µm and Y&#xa0;=&#xa0;%4&#xa0;µm, beyond the ends of its travel at X&#xa0;=&#xa0;%5&#xa0;µm and Y&#xa0;=&#xa0;%6&#xa0;µm. Move the stage at least %7&#xa0;µm away from the end in X and at least %8&#xa0;µm away from the end in Y and calibrate again.</source>
+        <translation>La platina está en X&#xa0;=&#xa0;%1&#xa0;µm, Y&#xa0;=&#xa0;%2&#xa0;µm. La calibración la movería a X&#xa0;=&#xa0;%3&#xa0;µm e Y&#xa0;=&#xa0;%4&#xa0;µm, más allá de los extremos de su recorrido en X&#xa0;=&#xa0;%5&#xa0;µm e Y&#xa0;=&#xa0;%6&#xa0;µm. Aleje la platina al menos %7&#xa0;µm del extremo en X y al menos %8&#xa0;µm del extremo en Y y vuelva a calibrar.</translation>
+    </message>
+    <message>
+        <source>The stage&apos;s move of %1 was broken off at X&#xa0;=&#xa0;%2&#xa0;µm, Y&#xa0;=&#xa0;%3&#xa0;µm.</source>
+        <translation>El movimiento de la platina de %1 se interrumpió en X&#xa0;=&#xa0;%2&#xa0;µm, Y&#xa0;=&#xa0;%3&#xa0;µm.</translation>
+    </message>
+    <message>
+        <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</source>
+        <translation>El movimiento de la platina de %1 recorrió %2&#xa0;µm y terminó en X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</translation>
     </message>
 </context>
 <context>

@@ -18,9 +18,22 @@ int boundedCount(double count)
     return count >= kMaxCount ? kMaxCount : int(count);
 }
 
+namespace
+{
+double tilesFrom(int limit, int start, int tileSize, double overlap)
+{
+    return (limit - start) / step(tileSize, overlap) + 1.0;
+}
+} // namespace
+
 int maxCount(int limit, int start, int tileSize, double overlap)
 {
-    return boundedCount((limit - start) / step(tileSize, overlap) + 1.0);
+    return boundedCount(tilesFrom(limit, start, tileSize, overlap));
+}
+
+bool isCappedByCount(int limit, int start, int tileSize, double overlap)
+{
+    return tilesFrom(limit, start, tileSize, overlap) > kMaxCount;
 }
 
 int countToCorner(int position, int start, int tileSize, double overlap)

@@ -11,6 +11,9 @@ constexpr int kMinTileUm = 1;
 double step(int tileSize, double overlap);
 // The most tiles from start to the stage's upper limit (1 .. 60).
 int maxCount(int limit, int start, int tileSize, double overlap);
+// Whether the stage would hold more than 60 tiles from start, so that kMaxCount, not the
+// stage, ends the range.
+bool isCappedByCount(int limit, int start, int tileSize, double overlap);
 // The count that reaches the bottom-right corner at position (the nearest count, 1 when the
 // corner lies at or before the start).
 int countToCorner(int position, int start, int tileSize, double overlap);

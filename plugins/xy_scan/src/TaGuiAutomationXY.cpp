@@ -17,6 +17,7 @@
 #include "ZuSignalCenter.h"
 #include "ZuXYDriver.h"
 
+#include <QLocale>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <cmath>
@@ -319,6 +320,37 @@ void TaGuiAutomationXY::updateRanges()
     theSlCols->setRange(1, maxCols);
     theSbRows->setRange(1, maxRows);
     theSlRows->setRange(1, maxRows);
+    theSbCols->setMaximumNote(countMaximumNote(true));
+    theSbRows->setMaximumNote(countMaximumNote(false));
+}
+
+// A count refused above the range says what ends it: the scan's most tiles, or the stage's travel
+// beyond the top-left corner, with the figures the range comes from.
+QString TaGuiAutomationXY::countMaximumNote(bool columns) const
+{
+    const int limit = columns ? m_params.maxX : m_params.maxY;
+    const int start = columns ? m_params.startX : m_params.startY;
+    const int tileSize = columns ? m_params.tileWidth : m_params.tileHeight;
+    if (NxScanGrid::isCappedByCount(limit, start, tileSize, m_params.overlap))
+        return columns ? tr("A scan has at most %1 columns.").arg(NxScanGrid::kMaxCount)
+                       : tr("A scan has at most %1 rows.").arg(NxScanGrid::kMaxCount);
+    const QLocale locale;
+    const QString margin = locale.toString(m_params.overlap * 100.0, 'g', 3);
+    if (columns)
+        return tr("From the top-left corner at X\u00A0=\u00A0%1\u00A0\u00b5m, the stage's travel up to "
+                  "X\u00A0=\u00A0%2\u00A0\u00b5m leaves room for no more columns of %3\u00A0\u00b5m at a margin of "
+                  "%4\u00A0%. For more columns, set the top-left corner farther from that end.")
+            .arg(start)
+            .arg(limit)
+            .arg(tileSize)
+            .arg(margin);
+    return tr("From the top-left corner at Y\u00A0=\u00A0%1\u00A0\u00b5m, the stage's travel up to "
+              "Y\u00A0=\u00A0%2\u00A0\u00b5m leaves room for no more rows of %3\u00A0\u00b5m at a margin of "
+              "%4\u00A0%. For more rows, set the top-left corner farther from that end.")
+        .arg(start)
+        .arg(limit)
+        .arg(tileSize)
+        .arg(margin);
 }
 
 void TaGuiAutomationXY::showGrid()

@@ -85,6 +85,7 @@ private:
     void storeSettings();
     void showCounts();
     void updateRanges();
+    QString countMaximumNote(bool columns) const;
     void showGrid();
     void setLiveIcon(const QIcon& icon);
     void connectLiveButton(bool on);

@@ -93,6 +93,29 @@ private:
         QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join(';')));
     }
 
+    // The panel's window shown and active, and its field by name; null when either is not there.
+    TaCustomDoubleSpinBox* shownField(const QString& field)
+    {
+        QWidget* shown = m_panel->window();
+        shown->show();
+        if (!QTest::qWaitForWindowExposed(shown))
+            return nullptr;
+        QApplication::setActiveWindow(shown);
+        return m_panel->findChild<TaCustomDoubleSpinBox*>(field);
+    }
+
+    // The operator types over the field's whole entry and presses Return.
+    static bool typeAndConfirm(TaCustomDoubleSpinBox* box, const QString& keys)
+    {
+        box->setFocus();
+        if (!QTest::qWaitFor([box] { return box->hasFocus(); }, 60000))
+            return false;
+        box->selectAll();
+        QTest::keyClicks(box, keys);
+        QTest::keyClick(box, Qt::Key_Return);
+        return true;
+    }
+
 private slots:
     void initTestCase() { initScanvelResources(); }
 
@@ -198,18 +221,10 @@ private slots:
         QFETCH(QString, refusal);
         const bool taken = refusal.isEmpty();
         activate();
-        QWidget* shown = m_panel->window();
-        shown->show();
-        QVERIFY(QTest::qWaitForWindowExposed(shown));
-        QApplication::setActiveWindow(shown);
-        auto* box = m_panel->findChild<TaCustomDoubleSpinBox*>(field);
+        TaCustomDoubleSpinBox* box = shownField(field);
         QVERIFY(box);
         const NxScanParameters before = m_panel->parameters();
-        box->setFocus();
-        QTRY_VERIFY_WITH_TIMEOUT(box->hasFocus(), 60000);
-        box->selectAll();
-        QTest::keyClicks(box, keys);
-        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY(typeAndConfirm(box, keys));
 
         const NxScanParameters& after = m_panel->parameters();
         const double wanted = keys.toDouble();
@@ -218,8 +233,64 @@ private slots:
         const int index = field == QLatin1String("theSbRows") ? 0 : field == QLatin1String("theSbCols") ? 1 : 2;
         QCOMPARE(now.at(index), taken ? wanted : kept.at(index));
         QCOMPARE(box->cleanText(), keys);
-        QCOMPARE(box->refusal(), taken ? QString()
-                                       : refusal.arg(keys, QString::number(box->minimum()), QString::number(box->maximum())));
+        // A count past the stage goes on to say why the range ends there (aCountPastTheRoomSaysWhy).
+        const QString expected = refusal.arg(keys, QString::number(box->minimum()), QString::number(box->maximum()));
+        QVERIFY2(taken ? box->refusal().isEmpty() : box->refusal().startsWith(expected), qPrintable(box->refusal()));
+    }
+
+    // A count past the room the stage leaves says why the range ends where it does: the travel
+    // beyond the top-left corner with the figures it comes from (at the end of the travel the range
+    // is 1 to 1), or the scan's most tiles. A count below the range needs no such word.
+    void aCountPastTheRoomSaysWhy_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("corner"); // where the top-left corner is taken: "travel end" or "travel start"
+        QTest::addColumn<int>("margin"); // percent
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("reason"); // %1 the corner, %2 the travel's end, %3 the tile; empty: none
+        const QString columns = QStringLiteral(
+            "From the top-left corner at X\u00A0=\u00A0%1\u00A0\u00b5m, the stage's travel up to X\u00A0=\u00A0%2\u00A0"
+            "\u00b5m leaves room for no more columns of %3\u00A0\u00b5m at a margin of 0\u00A0%. For more columns, set "
+            "the top-left corner farther from that end.");
+        const QString rows = QStringLiteral(
+            "From the top-left corner at Y\u00A0=\u00A0%1\u00A0\u00b5m, the stage's travel up to Y\u00A0=\u00A0%2\u00A0"
+            "\u00b5m leaves room for no more rows of %3\u00A0\u00b5m at a margin of 0\u00A0%. For more rows, set the "
+            "top-left corner farther from that end.");
+        QTest::newRow("columns at the travel's end") << "theSbCols" << "travel end" << 0 << "2" << columns;
+        QTest::newRow("rows at the travel's end") << "theSbRows" << "travel end" << 0 << "2" << rows;
+        QTest::newRow("no columns at the travel's end") << "theSbCols" << "travel end" << 0 << "0" << QString();
+        // 100000 um of travel hold 79 tiles of 2304 um at a margin of 45 %.
+        QTest::newRow("columns past the most of a scan")
+            << "theSbCols" << "travel start" << 45 << "61" << QStringLiteral("A scan has at most 60 columns.");
+        QTest::newRow("rows past the most of a scan")
+            << "theSbRows" << "travel start" << 45 << "61" << QStringLiteral("A scan has at most 60 rows.");
+    }
+    void aCountPastTheRoomSaysWhy()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, corner);
+        QFETCH(int, margin);
+        QFETCH(QString, keys);
+        QFETCH(QString, reason);
+        activate();
+        m_panel->theSbMargins->setValue(margin);
+        const NxScanParameters travel = m_panel->parameters();
+        const bool onX = field == QLatin1String("theSbCols");
+        const bool atEnd = corner == QLatin1String("travel end");
+        QVERIFY(moveStage(atEnd ? travel.maxX : travel.minX, atEnd ? travel.maxY : travel.minY));
+        QTest::mouseClick(m_panel->thePbTl, Qt::LeftButton);
+        const NxScanParameters& p = m_panel->parameters();
+        TaCustomDoubleSpinBox* box = shownField(field);
+        QVERIFY(box);
+        QCOMPARE(box->maximum(), atEnd ? 1.0 : double(NxScanGrid::kMaxCount));
+        QVERIFY(typeAndConfirm(box, keys));
+
+        const QString outside = QStringLiteral("%1 is outside the range %2 to %3 and was not taken.")
+                                    .arg(keys, QString::number(box->minimum()), QString::number(box->maximum()));
+        const QString because = !reason.contains(QLatin1String("%1"))
+            ? reason
+            : reason.arg(onX ? p.startX : p.startY).arg(onX ? p.maxX : p.maxY).arg(onX ? p.tileWidth : p.tileHeight);
+        QCOMPARE(box->refusal(), reason.isEmpty() ? outside : outside + QLatin1Char(' ') + because);
     }
 
     // In the program's window the refusal of a count or margin covers no caption ("Rows" above

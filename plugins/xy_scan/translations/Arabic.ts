@@ -105,6 +105,22 @@
         <source>Command: &apos;%0&apos; returned error. Repeat the command?</source>
         <translation>الأمر: «%0» أعاد خطأ. هل تريد تكرار الأمر؟</translation>
     </message>
+    <message>
+        <source>A scan has at most %1 columns.</source>
+        <translation>يضم المسح %1 عمودًا على الأكثر.</translation>
+    </message>
+    <message>
+        <source>A scan has at most %1 rows.</source>
+        <translation>يضم المسح %1 صفًا على الأكثر.</translation>
+    </message>
+    <message>
+        <source>From the top-left corner at X&#xa0;=&#xa0;%1&#xa0;µm, the stage&apos;s travel up to X&#xa0;=&#xa0;%2&#xa0;µm leaves room for no more columns of %3&#xa0;µm at a margin of %4&#xa0;%. For more columns, set the top-left corner farther from that end.</source>
+        <translation>من الزاوية العلوية اليسرى عند X&#xa0;=&#xa0;%1&#xa0;µm حتى نهاية مسار المنصة عند X&#xa0;=&#xa0;%2&#xa0;µm لا يبقى مكان لأعمدة أخرى بعرض %3&#xa0;µm مع تداخل %4&#xa0;%. لمزيد من الأعمدة، عيّن الزاوية العلوية اليسرى أبعد عن تلك النهاية.</translation>
+    </message>
+    <message>
+        <source>From the top-left corner at Y&#xa0;=&#xa0;%1&#xa0;µm, the stage&apos;s travel up to Y&#xa0;=&#xa0;%2&#xa0;µm leaves room for no more rows of %3&#xa0;µm at a margin of %4&#xa0;%. For more rows, set the top-left corner farther from that end.</source>
+        <translation>من الزاوية العلوية اليسرى عند Y&#xa0;=&#xa0;%1&#xa0;µm حتى نهاية مسار المنصة عند Y&#xa0;=&#xa0;%2&#xa0;µm لا يبقى مكان لصفوف أخرى بارتفاع %3&#xa0;µm مع تداخل %4&#xa0;%. لمزيد من الصفوف، عيّن الزاوية العلوية اليسرى أبعد عن تلك النهاية.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiAutomationXYUi</name>

@@ -105,6 +105,22 @@
         <source>Command: &apos;%0&apos; returned error. Repeat the command?</source>
         <translation>命令“%0”返回错误。是否重复该命令？</translation>
     </message>
+    <message>
+        <source>A scan has at most %1 columns.</source>
+        <translation>一次扫描最多 %1 列。</translation>
+    </message>
+    <message>
+        <source>A scan has at most %1 rows.</source>
+        <translation>一次扫描最多 %1 行。</translation>
+    </message>
+    <message>
+        <source>From the top-left corner at X&#xa0;=&#xa0;%1&#xa0;µm, the stage&apos;s travel up to X&#xa0;=&#xa0;%2&#xa0;µm leaves room for no more columns of %3&#xa0;µm at a margin of %4&#xa0;%. For more columns, set the top-left corner farther from that end.</source>
+        <translation>从左上角 X&#xa0;=&#xa0;%1&#xa0;µm 到载物台行程终点 X&#xa0;=&#xa0;%2&#xa0;µm，在重叠 %4% 时已无空间容纳更多宽 %3&#xa0;µm 的列。如需更多列，请将左上角设在离该终点更远的位置。</translation>
+    </message>
+    <message>
+        <source>From the top-left corner at Y&#xa0;=&#xa0;%1&#xa0;µm, the stage&apos;s travel up to Y&#xa0;=&#xa0;%2&#xa0;µm leaves room for no more rows of %3&#xa0;µm at a margin of %4&#xa0;%. For more rows, set the top-left corner farther from that end.</source>
+        <translation>从左上角 Y&#xa0;=&#xa0;%1&#xa0;µm 到载物台行程终点 Y&#xa0;=&#xa0;%2&#xa0;µm，在重叠 %4% 时已无空间容纳更多高 %3&#xa0;µm 的行。如需更多行，请将左上角设在离该终点更远的位置。</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiAutomationXYUi</name>

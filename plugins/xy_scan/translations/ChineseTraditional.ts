@@ -105,6 +105,22 @@
         <source>Command: &apos;%0&apos; returned error. Repeat the command?</source>
         <translation>命令「%0」傳回錯誤。是否重複執行命令？</translation>
     </message>
+    <message>
+        <source>A scan has at most %1 columns.</source>
+        <translation>一次掃描最多 %1 欄。</translation>
+    </message>
+    <message>
+        <source>A scan has at most %1 rows.</source>
+        <translation>一次掃描最多 %1 列。</translation>
+    </message>
+    <message>
+        <source>From the top-left corner at X&#xa0;=&#xa0;%1&#xa0;µm, the stage&apos;s travel up to X&#xa0;=&#xa0;%2&#xa0;µm leaves room for no more columns of %3&#xa0;µm at a margin of %4&#xa0;%. For more columns, set the top-left corner farther from that end.</source>
+        <translation>從左上角 X&#xa0;=&#xa0;%1&#xa0;µm 到載物台行程終點 X&#xa0;=&#xa0;%2&#xa0;µm，在重疊 %4% 時已無空間容納更多寬 %3&#xa0;µm 的欄。如需更多欄，請將左上角設在離該終點更遠的位置。</translation>
+    </message>
+    <message>
+        <source>From the top-left corner at Y&#xa0;=&#xa0;%1&#xa0;µm, the stage&apos;s travel up to Y&#xa0;=&#xa0;%2&#xa0;µm leaves room for no more rows of %3&#xa0;µm at a margin of %4&#xa0;%. For more rows, set the top-left corner farther from that end.</source>
+        <translation>從左上角 Y&#xa0;=&#xa0;%1&#xa0;µm 到載物台行程終點 Y&#xa0;=&#xa0;%2&#xa0;µm，在重疊 %4% 時已無空間容納更多高 %3&#xa0;µm 的列。如需更多列，請將左上角設在離該終點更遠的位置。</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiAutomationXYUi</name>

@@ -105,6 +105,22 @@
         <source>Command: &apos;%0&apos; returned error. Repeat the command?</source>
         <translation>La commande «&#xa0;%0&#xa0;» a renvoyé une erreur. Répéter la commande ?</translation>
     </message>
+    <message>
+        <source>A scan has at most %1 columns.</source>
+        <translation>Un balayage compte au plus %1 colonnes.</translation>
+    </message>
+    <message>
+        <source>A scan has at most %1 rows.</source>
+        <translation>Un balayage compte au plus %1 lignes.</translation>
+    </message>
+    <message>
+        <source>From the top-left corner at X&#xa0;=&#xa0;%1&#xa0;µm, the stage&apos;s travel up to X&#xa0;=&#xa0;%2&#xa0;µm leaves room for no more columns of %3&#xa0;µm at a margin of %4&#xa0;%. For more columns, set the top-left corner farther from that end.</source>
+        <translation>Du coin supérieur gauche à X&#xa0;=&#xa0;%1&#xa0;µm jusqu&apos;à la fin de la course de la platine à X&#xa0;=&#xa0;%2&#xa0;µm, il n&apos;y a plus de place pour d&apos;autres colonnes de %3&#xa0;µm avec un chevauchement de %4&#xa0;%. Pour plus de colonnes, placez le coin supérieur gauche plus loin de cette extrémité.</translation>
+    </message>
+    <message>
+        <source>From the top-left corner at Y&#xa0;=&#xa0;%1&#xa0;µm, the stage&apos;s travel up to Y&#xa0;=&#xa0;%2&#xa0;µm leaves room for no more rows of %3&#xa0;µm at a margin of %4&#xa0;%. For more rows, set the top-left corner farther from that end.</source>
+        <translation>Du coin supérieur gauche à Y&#xa0;=&#xa0;%1&#xa0;µm jusqu&apos;à la fin de la course de la platine à Y&#xa0;=&#xa0;%2&#xa0;µm, il n&apos;y a plus de place pour d&apos;autres lignes de %3&#xa0;µm avec un chevauchement de %4&#xa0;%. Pour plus de lignes, placez le coin supérieur gauche plus loin de cette extrémité.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiAutomationXYUi</name>

@@ -105,6 +105,22 @@
         <source>Command: &apos;%0&apos; returned error. Repeat the command?</source>
         <translation>Befehl „%0“ hat einen Fehler gemeldet. Befehl wiederholen?</translation>
     </message>
+    <message>
+        <source>A scan has at most %1 columns.</source>
+        <translation>Ein Scan hat höchstens %1 Spalten.</translation>
+    </message>
+    <message>
+        <source>A scan has at most %1 rows.</source>
+        <translation>Ein Scan hat höchstens %1 Zeilen.</translation>
+    </message>
+    <message>
+        <source>From the top-left corner at X&#xa0;=&#xa0;%1&#xa0;µm, the stage&apos;s travel up to X&#xa0;=&#xa0;%2&#xa0;µm leaves room for no more columns of %3&#xa0;µm at a margin of %4&#xa0;%. For more columns, set the top-left corner farther from that end.</source>
+        <translation>Von der oberen linken Ecke bei X&#xa0;=&#xa0;%1&#xa0;µm bis zum Ende des Verfahrwegs des Tisches bei X&#xa0;=&#xa0;%2&#xa0;µm ist kein Platz für weitere Spalten von %3&#xa0;µm bei einer Überlappung von %4&#xa0;%. Für mehr Spalten legen Sie die obere linke Ecke weiter von diesem Ende entfernt fest.</translation>
+    </message>
+    <message>
+        <source>From the top-left corner at Y&#xa0;=&#xa0;%1&#xa0;µm, the stage&apos;s travel up to Y&#xa0;=&#xa0;%2&#xa0;µm leaves room for no more rows of %3&#xa0;µm at a margin of %4&#xa0;%. For more rows, set the top-left corner farther from that end.</source>
+        <translation>Von der oberen linken Ecke bei Y&#xa0;=&#xa0;%1&#xa0;µm bis zum Ende des Verfahrwegs des Tisches bei Y&#xa0;=&#xa0;%2&#xa0;µm ist kein Platz für weitere Zeilen von %3&#xa0;µm bei einer Überlappung von %4&#xa0;%. Für mehr Zeilen legen Sie die obere linke Ecke weiter von diesem Ende entfernt fest.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiAutomationXYUi</name>

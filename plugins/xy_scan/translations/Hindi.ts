@@ -105,6 +105,22 @@
         <source>Command: &apos;%0&apos; returned error. Repeat the command?</source>
         <translation>कमांड: “%0” ने त्रुटि लौटाई। कमांड दोहराएँ?</translation>
     </message>
+    <message>
+        <source>A scan has at most %1 columns.</source>
+        <translation>एक स्कैन में अधिकतम %1 स्तंभ होते हैं।</translation>
+    </message>
+    <message>
+        <source>A scan has at most %1 rows.</source>
+        <translation>एक स्कैन में अधिकतम %1 पंक्तियाँ होती हैं।</translation>
+    </message>
+    <message>
+        <source>From the top-left corner at X&#xa0;=&#xa0;%1&#xa0;µm, the stage&apos;s travel up to X&#xa0;=&#xa0;%2&#xa0;µm leaves room for no more columns of %3&#xa0;µm at a margin of %4&#xa0;%. For more columns, set the top-left corner farther from that end.</source>
+        <translation>ऊपर-बाएँ कोने X&#xa0;=&#xa0;%1&#xa0;µm से स्टेज की यात्रा के छोर X&#xa0;=&#xa0;%2&#xa0;µm तक, %4&#xa0;% ओवरलैप पर %3&#xa0;µm के और स्तंभों के लिए जगह नहीं है। अधिक स्तंभों के लिए ऊपर-बाएँ कोने को उस छोर से और दूर सेट करें।</translation>
+    </message>
+    <message>
+        <source>From the top-left corner at Y&#xa0;=&#xa0;%1&#xa0;µm, the stage&apos;s travel up to Y&#xa0;=&#xa0;%2&#xa0;µm leaves room for no more rows of %3&#xa0;µm at a margin of %4&#xa0;%. For more rows, set the top-left corner farther from that end.</source>
+        <translation>ऊपर-बाएँ कोने Y&#xa0;=&#xa0;%1&#xa0;µm से स्टेज की यात्रा के छोर Y&#xa0;=&#xa0;%2&#xa0;µm तक, %4&#xa0;% ओवरलैप पर %3&#xa0;µm की और पंक्तियों के लिए जगह नहीं है। अधिक पंक्तियों के लिए ऊपर-बाएँ कोने को उस छोर से और दूर सेट करें।</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiAutomationXYUi</name>

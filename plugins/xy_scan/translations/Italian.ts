@@ -105,6 +105,22 @@
         <source>Command: &apos;%0&apos; returned error. Repeat the command?</source>
         <translation>Il comando «%0» ha restituito un errore. Ripetere il comando?</translation>
     </message>
+    <message>
+        <source>A scan has at most %1 columns.</source>
+        <translation>Una scansione ha al massimo %1 colonne.</translation>
+    </message>
+    <message>
+        <source>A scan has at most %1 rows.</source>
+        <translation>Una scansione ha al massimo %1 righe.</translation>
+    </message>
+    <message>
+        <source>From the top-left corner at X&#xa0;=&#xa0;%1&#xa0;µm, the stage&apos;s travel up to X&#xa0;=&#xa0;%2&#xa0;µm leaves room for no more columns of %3&#xa0;µm at a margin of %4&#xa0;%. For more columns, set the top-left corner farther from that end.</source>
+        <translation>Dall&apos;angolo in alto a sinistra a X&#xa0;=&#xa0;%1&#xa0;µm fino alla fine della corsa del tavolino a X&#xa0;=&#xa0;%2&#xa0;µm non c&apos;è spazio per altre colonne di %3&#xa0;µm con una sovrapposizione del %4&#xa0;%. Per avere più colonne, imposta l&apos;angolo in alto a sinistra più lontano da quell&apos;estremità.</translation>
+    </message>
+    <message>
+        <source>From the top-left corner at Y&#xa0;=&#xa0;%1&#xa0;µm, the stage&apos;s travel up to Y&#xa0;=&#xa0;%2&#xa0;µm leaves room for no more rows of %3&#xa0;µm at a margin of %4&#xa0;%. For more rows, set the top-left corner farther from that end.</source>
+        <translation>Dall&apos;angolo in alto a sinistra a Y&#xa0;=&#xa0;%1&#xa0;µm fino alla fine della corsa del tavolino a Y&#xa0;=&#xa0;%2&#xa0;µm non c&apos;è spazio per altre righe di %3&#xa0;µm con una sovrapposizione del %4&#xa0;%. Per avere più righe, imposta l&apos;angolo in alto a sinistra più lontano da quell&apos;estremità.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiAutomationXYUi</name>

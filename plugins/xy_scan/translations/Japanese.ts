@@ -105,6 +105,22 @@
         <source>Command: &apos;%0&apos; returned error. Repeat the command?</source>
         <translation>コマンド「%0」がエラーを返しました。コマンドを再実行しますか？</translation>
     </message>
+    <message>
+        <source>A scan has at most %1 columns.</source>
+        <translation>スキャンの列数は最大 %1 です。</translation>
+    </message>
+    <message>
+        <source>A scan has at most %1 rows.</source>
+        <translation>スキャンの行数は最大 %1 です。</translation>
+    </message>
+    <message>
+        <source>From the top-left corner at X&#xa0;=&#xa0;%1&#xa0;µm, the stage&apos;s travel up to X&#xa0;=&#xa0;%2&#xa0;µm leaves room for no more columns of %3&#xa0;µm at a margin of %4&#xa0;%. For more columns, set the top-left corner farther from that end.</source>
+        <translation>左上の角 X&#xa0;=&#xa0;%1&#xa0;µm からステージの移動範囲の端 X&#xa0;=&#xa0;%2&#xa0;µm までには、重なり %4% で幅 %3&#xa0;µm の列をこれ以上置く余地がありません。列を増やすには、左上の角をその端から離れた位置に設定してください。</translation>
+    </message>
+    <message>
+        <source>From the top-left corner at Y&#xa0;=&#xa0;%1&#xa0;µm, the stage&apos;s travel up to Y&#xa0;=&#xa0;%2&#xa0;µm leaves room for no more rows of %3&#xa0;µm at a margin of %4&#xa0;%. For more rows, set the top-left corner farther from that end.</source>
+        <translation>左上の角 Y&#xa0;=&#xa0;%1&#xa0;µm からステージの移動範囲の端 Y&#xa0;=&#xa0;%2&#xa0;µm までには、重なり %4% で高さ %3&#xa0;µm の行をこれ以上置く余地がありません。行を増やすには、左上の角をその端から離れた位置に設定してください。</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiAutomationXYUi</name>

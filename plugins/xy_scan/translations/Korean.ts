@@ -105,6 +105,22 @@
         <source>Command: &apos;%0&apos; returned error. Repeat the command?</source>
         <translation>명령 “%0”에서 오류가 반환되었습니다. 명령을 다시 실행하시겠습니까?</translation>
     </message>
+    <message>
+        <source>A scan has at most %1 columns.</source>
+        <translation>스캔의 열은 최대 %1개입니다.</translation>
+    </message>
+    <message>
+        <source>A scan has at most %1 rows.</source>
+        <translation>스캔의 행은 최대 %1개입니다.</translation>
+    </message>
+    <message>
+        <source>From the top-left corner at X&#xa0;=&#xa0;%1&#xa0;µm, the stage&apos;s travel up to X&#xa0;=&#xa0;%2&#xa0;µm leaves room for no more columns of %3&#xa0;µm at a margin of %4&#xa0;%. For more columns, set the top-left corner farther from that end.</source>
+        <translation>왼쪽 위 모서리 X&#xa0;=&#xa0;%1&#xa0;µm부터 스테이지 이동 범위의 끝 X&#xa0;=&#xa0;%2&#xa0;µm까지는 겹침 %4%에서 폭 %3&#xa0;µm의 열을 더 둘 공간이 없습니다. 열을 늘리려면 왼쪽 위 모서리를 그 끝에서 더 멀리 설정하십시오.</translation>
+    </message>
+    <message>
+        <source>From the top-left corner at Y&#xa0;=&#xa0;%1&#xa0;µm, the stage&apos;s travel up to Y&#xa0;=&#xa0;%2&#xa0;µm leaves room for no more rows of %3&#xa0;µm at a margin of %4&#xa0;%. For more rows, set the top-left corner farther from that end.</source>
+        <translation>왼쪽 위 모서리 Y&#xa0;=&#xa0;%1&#xa0;µm부터 스테이지 이동 범위의 끝 Y&#xa0;=&#xa0;%2&#xa0;µm까지는 겹침 %4%에서 높이 %3&#xa0;µm의 행을 더 둘 공간이 없습니다. 행을 늘리려면 왼쪽 위 모서리를 그 끝에서 더 멀리 설정하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiAutomationXYUi</name>

@@ -105,6 +105,22 @@
         <source>Command: &apos;%0&apos; returned error. Repeat the command?</source>
         <translation>Polecenie „%0” zwróciło błąd. Powtórzyć polecenie?</translation>
     </message>
+    <message>
+        <source>A scan has at most %1 columns.</source>
+        <translation>Skan ma najwyżej %1 kolumn.</translation>
+    </message>
+    <message>
+        <source>A scan has at most %1 rows.</source>
+        <translation>Skan ma najwyżej %1 wierszy.</translation>
+    </message>
+    <message>
+        <source>From the top-left corner at X&#xa0;=&#xa0;%1&#xa0;µm, the stage&apos;s travel up to X&#xa0;=&#xa0;%2&#xa0;µm leaves room for no more columns of %3&#xa0;µm at a margin of %4&#xa0;%. For more columns, set the top-left corner farther from that end.</source>
+        <translation>Od lewego górnego narożnika przy X&#xa0;=&#xa0;%1&#xa0;µm do końca zakresu ruchu stolika przy X&#xa0;=&#xa0;%2&#xa0;µm nie ma miejsca na kolejne kolumny o szerokości %3&#xa0;µm przy nakładaniu %4&#xa0;%. Aby uzyskać więcej kolumn, ustaw lewy górny narożnik dalej od tego końca.</translation>
+    </message>
+    <message>
+        <source>From the top-left corner at Y&#xa0;=&#xa0;%1&#xa0;µm, the stage&apos;s travel up to Y&#xa0;=&#xa0;%2&#xa0;µm leaves room for no more rows of %3&#xa0;µm at a margin of %4&#xa0;%. For more rows, set the top-left corner farther from that end.</source>
+        <translation>Od lewego górnego narożnika przy Y&#xa0;=&#xa0;%1&#xa0;µm do końca zakresu ruchu stolika przy Y&#xa0;=&#xa0;%2&#xa0;µm nie ma miejsca na kolejne wiersze o wysokości %3&#xa0;µm przy nakładaniu %4&#xa0;%. Aby uzyskać więcej wierszy, ustaw lewy górny narożnik dalej od tego końca.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiAutomationXYUi</name>

@@ -105,6 +105,22 @@
         <source>Command: &apos;%0&apos; returned error. Repeat the command?</source>
         <translation>Команда «%0» вернула ошибку. Повторить команду?</translation>
     </message>
+    <message>
+        <source>A scan has at most %1 columns.</source>
+        <translation>Сканирование содержит не более %1 столбцов.</translation>
+    </message>
+    <message>
+        <source>A scan has at most %1 rows.</source>
+        <translation>Сканирование содержит не более %1 строк.</translation>
+    </message>
+    <message>
+        <source>From the top-left corner at X&#xa0;=&#xa0;%1&#xa0;µm, the stage&apos;s travel up to X&#xa0;=&#xa0;%2&#xa0;µm leaves room for no more columns of %3&#xa0;µm at a margin of %4&#xa0;%. For more columns, set the top-left corner farther from that end.</source>
+        <translation>От левого верхнего угла при X&#xa0;=&#xa0;%1&#xa0;µm до конца хода столика при X&#xa0;=&#xa0;%2&#xa0;µm больше нет места для столбцов по %3&#xa0;µm при перекрытии %4&#xa0;%. Чтобы получить больше столбцов, задайте левый верхний угол дальше от этого конца.</translation>
+    </message>
+    <message>
+        <source>From the top-left corner at Y&#xa0;=&#xa0;%1&#xa0;µm, the stage&apos;s travel up to Y&#xa0;=&#xa0;%2&#xa0;µm leaves room for no more rows of %3&#xa0;µm at a margin of %4&#xa0;%. For more rows, set the top-left corner farther from that end.</source>
+        <translation>От левого верхнего угла при Y&#xa0;=&#xa0;%1&#xa0;µm до конца хода столика при Y&#xa0;=&#xa0;%2&#xa0;µm больше нет места для строк по %3&#xa0;µm при перекрытии %4&#xa0;%. Чтобы получить больше строк, задайте левый верхний угол дальше от этого конца.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiAutomationXYUi</name>

@@ -105,6 +105,22 @@
         <source>Command: &apos;%0&apos; returned error. Repeat the command?</source>
         <translation>Príkaz „%0“ vrátil chybu. Zopakovať príkaz?</translation>
     </message>
+    <message>
+        <source>A scan has at most %1 columns.</source>
+        <translation>Skenovanie má najviac %1 stĺpcov.</translation>
+    </message>
+    <message>
+        <source>A scan has at most %1 rows.</source>
+        <translation>Skenovanie má najviac %1 riadkov.</translation>
+    </message>
+    <message>
+        <source>From the top-left corner at X&#xa0;=&#xa0;%1&#xa0;µm, the stage&apos;s travel up to X&#xa0;=&#xa0;%2&#xa0;µm leaves room for no more columns of %3&#xa0;µm at a margin of %4&#xa0;%. For more columns, set the top-left corner farther from that end.</source>
+        <translation>Od ľavého horného rohu pri X&#xa0;=&#xa0;%1&#xa0;µm po koniec dráhy stolíka pri X&#xa0;=&#xa0;%2&#xa0;µm už nie je miesto pre ďalšie stĺpce po %3&#xa0;µm pri prekrytí %4&#xa0;%. Pre viac stĺpcov nastavte ľavý horný roh ďalej od tohto konca.</translation>
+    </message>
+    <message>
+        <source>From the top-left corner at Y&#xa0;=&#xa0;%1&#xa0;µm, the stage&apos;s travel up to Y&#xa0;=&#xa0;%2&#xa0;µm leaves room for no more rows of %3&#xa0;µm at a margin of %4&#xa0;%. For more rows, set the top-left corner farther from that end.</source>
+        <translation>Od ľavého horného rohu pri Y&#xa0;=&#xa0;%1&#xa0;µm po koniec dráhy stolíka pri Y&#xa0;=&#xa0;%2&#xa0;µm už nie je miesto pre ďalšie riadky po %3&#xa0;µm pri prekrytí %4&#xa0;%. Pre viac riadkov nastavte ľavý horný roh ďalej od tohto konca.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiAutomationXYUi</name>

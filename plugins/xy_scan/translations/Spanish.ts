@@ -105,6 +105,22 @@
         <source>Command: &apos;%0&apos; returned error. Repeat the command?</source>
         <translation>El comando «%0» devolvió un error. ¿Repetir el comando?</translation>
     </message>
+    <message>
+        <source>A scan has at most %1 columns.</source>
+        <translation>Un escaneo tiene como máximo %1 columnas.</translation>
+    </message>
+    <message>
+        <source>A scan has at most %1 rows.</source>
+        <translation>Un escaneo tiene como máximo %1 filas.</translation>
+    </message>
+    <message>
+        <source>From the top-left corner at X&#xa0;=&#xa0;%1&#xa0;µm, the stage&apos;s travel up to X&#xa0;=&#xa0;%2&#xa0;µm leaves room for no more columns of %3&#xa0;µm at a margin of %4&#xa0;%. For more columns, set the top-left corner farther from that end.</source>
+        <translation>Desde la esquina superior izquierda en X&#xa0;=&#xa0;%1&#xa0;µm hasta el final del recorrido de la platina en X&#xa0;=&#xa0;%2&#xa0;µm no queda espacio para más columnas de %3&#xa0;µm con un solapamiento del %4&#xa0;%. Para tener más columnas, sitúe la esquina superior izquierda más lejos de ese extremo.</translation>
+    </message>
+    <message>
+        <source>From the top-left corner at Y&#xa0;=&#xa0;%1&#xa0;µm, the stage&apos;s travel up to Y&#xa0;=&#xa0;%2&#xa0;µm leaves room for no more rows of %3&#xa0;µm at a margin of %4&#xa0;%. For more rows, set the top-left corner farther from that end.</source>
+        <translation>Desde la esquina superior izquierda en Y&#xa0;=&#xa0;%1&#xa0;µm hasta el final del recorrido de la platina en Y&#xa0;=&#xa0;%2&#xa0;µm no queda espacio para más filas de %3&#xa0;µm con un solapamiento del %4&#xa0;%. Para tener más filas, sitúe la esquina superior izquierda más lejos de ese extremo.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiAutomationXYUi</name>

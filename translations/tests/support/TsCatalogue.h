@@ -152,6 +152,23 @@ inline QStringList unitsParted(const QString& text)
     return found;
 }
 
+// Where an axis, its "=" and its value are parted by a plain space, at which a line may break
+// ("X =" / "4995 µm"): each as found. The axis is X, Y or Z standing alone (a letter of another
+// script may join it, as the Arabic "and" in "وY"), the value a placeholder or a number; no-break
+// spaces (U+00A0) keep the three together.
+inline QStringList axisValuesParted(const QString& text)
+{
+    static const QRegularExpression axisValue(
+        QStringLiteral("(?<![A-Za-z0-9])[XYZ][ \\x{00A0}]?=[ \\x{00A0}]?[-+]?(?:%L?\\d{1,2}|\\d+)"));
+    QStringList found;
+    for (auto it = axisValue.globalMatch(text); it.hasNext();) {
+        const QString match = it.next().captured();
+        if (match.contains(QLatin1Char(' ')))
+            found << match;
+    }
+    return found;
+}
+
 // Keyboard shortcuts: a single "&" before a character ("&&" is a literal ampersand, "&amp;"-like
 // entities of rich text are no shortcut).
 inline int shortcuts(const QString& text)
