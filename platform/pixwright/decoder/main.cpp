@@ -222,6 +222,21 @@ namespace {
 
 enum class Answered { Fully, OutOfMemory, Failed };
 
+// The picture's rows without their padding. Rows that lie one after another go out in writes of up
+// to a megabyte: a write a row cost a large picture thousands of system calls and wake-ups of the
+// reader, which the file's processor time counts and a busy computer makes dear.
+bool writeRows(const ZuImage& image)
+{
+    const qint64 rowBytes = qint64(image.getWidth()) * image.getBytesPerPixel();
+    if (image.getHeight() > 0 && rowBytes == image.getStep())
+        return writeAll(reinterpret_cast<const char*>(image.getScanLine(0)), rowBytes * image.getHeight());
+    for (int y = 0; y < image.getHeight(); ++y) {
+        if (!writeAll(reinterpret_cast<const char*>(image.getScanLine(y)), rowBytes))
+            return false;
+    }
+    return true;
+}
+
 Answered answered(bool written)
 {
     return written ? Answered::Fully : Answered::Failed;
@@ -260,12 +275,7 @@ Answered answerFile(const QString& path, FileBudget& budget)
         return answered(writeAll(ZuImageDecoderReply::refusalRecord(loaded.getMessage())));
     if (!writeAll(ZuImageDecoderReply::imageHeader(image, info)))
         return Answered::Failed;
-    const qint64 rowBytes = qint64(image.getWidth()) * image.getBytesPerPixel();
-    for (int y = 0; y < image.getHeight(); ++y) {
-        if (!writeAll(reinterpret_cast<const char*>(image.getScanLine(y)), rowBytes))
-            return Answered::Failed;
-    }
-    return Answered::Fully;
+    return answered(writeRows(image));
 }
 
 // Exactly size bytes of standard input; false at its end or on an error.

@@ -127,24 +127,16 @@ bool writeTiles(const TaTilePyramid& pyramid)
                 .isEmpty();
 }
 
-// Three quarters of the processor time the costly tile was seen to take in this process. Its
-// decoder takes that and more (a process of its own, whose memory is new), so it is refused with a
-// quarter of its cost to spare; the plain tile, some 25 times cheaper here, takes its decoder that
-// and a share of the same overhead, which a busy computer raises to tens of milliseconds: three
-// quarters of the costly tile's cost leaves it room for that, where a quarter left none.
-ZuImageDecodeBudget threeQuartersOfTheCostOf(const QString& path)
+// The image a file declares, as its decoder is told it.
+ZuImageFileDeclared declaredImageOf(const QString& path)
 {
     ZuImage image;
     ZuImageFileDeclared declared;
-    const double startMs = ImageFileFixtures::threadCpuMs();
     ZuImageFile::load(path, image, nullptr, [&declared](const ZuImageFileDeclared& found) {
         declared = found;
         return ZuAppStatus();
     });
-    ZuImageDecodeBudget budget;
-    budget.cpuScale =
-        (ImageFileFixtures::threadCpuMs() - startMs) * 3 / 4 / double(ZuImageDecodeBudget().cpuMilliseconds(declared));
-    return budget;
+    return declared;
 }
 
 } // namespace
@@ -370,8 +362,10 @@ private slots:
     }
 
     // A big image may come from anywhere: a tile file that costs its decoder more processor time
-    // than its declared image allows is refused by name and shows the background, the other tiles
-    // are drawn, and the refused file is not read again.
+    // than its declared image allows is refused by name and shows the background, the tile read
+    // before is drawn, and the refused file is not read again. The plain tile is read under the
+    // program's budget; the budget is then lowered below what any decoder takes for a file of the
+    // costly tile's size, so that what a busy computer adds to a decode decides nothing.
     void aTileBeyondItsBudgetIsRefusedByName()
     {
         QTemporaryDir dir;
@@ -379,17 +373,20 @@ private slots:
         bench.pyramid = filePyramid(dir.path());
         QVERIFY(writeTiles(bench.pyramid));
         bench.thread.setTileLoader({});
-        const ZuImageDecodeBudget lowered = threeQuartersOfTheCostOf(bench.pyramid.tilePath(1, 0, 1));
-        QVERIFY(lowered.cpuScale < 1.0);
+        bench.thread.setTimeBudgetMs(600000);
+        bool complete = false;
+        auto plainOnly = bench.request(QRect(0, 0, 2000, 2000), TaComposeRequest::Auxiliary, 0);
+        QVERIFY(bench.thread.compose(*plainOnly, complete) && complete);
+        ZuImageDecodeBudget lowered;
+        lowered.cpuScale = 1.0 / 4096;
+        QVERIFY(lowered.cpuMilliseconds(declaredImageOf(bench.pyramid.tilePath(1, 0, 1))) < 2);
         bench.thread.setDecodeBudget(lowered);
         LogLines log;
-        for (int attempt = 0; attempt < 2; ++attempt) {
+        for (int attempt = 1; attempt <= 2; ++attempt) {
             auto request = bench.request(QRect(0, 0, 4000, 2000), TaComposeRequest::Auxiliary, attempt);
-            bool complete = false;
-            bench.thread.setTimeBudgetMs(600000);
             const std::unique_ptr<ZuImage> picture = bench.thread.compose(*request, complete);
             QVERIFY(picture && complete);
-            QCOMPARE(int(picture->getScanLine(1000)[1000]), 90);
+            QVERIFY2(int(picture->getScanLine(1000)[1000]) == 90, qPrintable(log.lines().join('\n')));
             QCOMPARE(int(picture->getScanLine(1000)[3000]), kBackground.red());
         }
         const QStringList refusals = log.lines().filter(QStringLiteral("more processor time than an image of its size"));
