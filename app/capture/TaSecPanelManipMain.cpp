@@ -47,8 +47,7 @@ QUrl firstUrl(const QMimeData* mime)
 {
     if (!mime || !mime->hasFormat(kUriList))
         return QUrl();
-    const QByteArray list = mime->data(kUriList);
-    return QUrl(QString::fromUtf8(list.left(list.indexOf('\n') < 0 ? list.size() : list.indexOf('\n'))).trimmed());
+    return ZuFileName::firstUrlOfList(mime->data(kUriList));
 }
 
 // The endings of the image files the program loads, lower-cased, each once, in order.

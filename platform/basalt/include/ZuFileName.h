@@ -30,6 +30,11 @@ BASALT_EXPORT bool holdsBytes(const QString& name);
 // that names no local file. The percent-encoded bytes of the URL are its name's bytes.
 BASALT_EXPORT QString fromLocalFileUrl(const QUrl& url);
 
+// The first URL of a drag's text/uri-list. File managers differ: most percent-encode a name's
+// bytes, some put them in raw; raw bytes that are no text are encoded here before Qt reads the
+// line, so that fromLocalFileUrl() gets them back.
+BASALT_EXPORT QUrl firstUrlOfList(const QByteArray& uriList);
+
 // The name as the operator reads it: each byte that is no text shown as U+FFFD.
 BASALT_EXPORT QString shown(const QString& name);
 

@@ -129,6 +129,22 @@ QString ZuFileName::fromLocalFileUrl(const QUrl& url)
     return host.isEmpty() ? name : QStringLiteral("//") + host + name;
 }
 
+QUrl ZuFileName::firstUrlOfList(const QByteArray& uriList)
+{
+    const int end = uriList.indexOf('\n');
+    const QByteArray line = uriList.left(end < 0 ? uriList.size() : end).trimmed();
+    QByteArray encoded;
+    encoded.reserve(line.size());
+    for (const char byte : line) {
+        const auto value = static_cast<unsigned char>(byte);
+        if (value >= 0x7F || value < 0x20 || value == ' ')
+            encoded += '%' + QByteArray::number(value, 16).rightJustified(2, '0').toUpper();
+        else
+            encoded += byte;
+    }
+    return QUrl::fromEncoded(encoded, QUrl::TolerantMode);
+}
+
 QString ZuFileName::shown(const QString& name)
 {
     if (!holdsBytes(name))

@@ -81,6 +81,29 @@ private slots:
         // Qt lists such a name with replacement characters and could not remove it with the folder.
         QCOMPARE(::unlink(bytes.constData()), 0);
     }
+
+    // A drag's uri list names the file whichever way its file manager writes the name's bytes.
+    void aDraggedListNamesItsFirstFile_data()
+    {
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray latin1("/tmp/caf\xE9\xFF.jpg");
+        QTest::newRow("percent-encoded") << QByteArray("file:///tmp/caf%E9%FF.jpg\r\n") << latin1;
+        QTest::newRow("raw bytes") << QByteArray("file:///tmp/caf\xE9\xFF.jpg\r\n") << latin1;
+        QTest::newRow("raw bytes, no line end, a second file after")
+            << QByteArray("file:///tmp/caf\xE9\xFF.jpg\nfile:///tmp/b.jpg") << latin1;
+        QTest::newRow("raw UTF-8 text and a space")
+            << QByteArray("file:///tmp/na\xC3\xAFve a.jpg\r\n") << QByteArray("/tmp/na\xC3\xAFve a.jpg");
+        QTest::newRow("a percent sign of the name, encoded")
+            << QByteArray("file:///tmp/100%25.jpg\r\n") << QByteArray("/tmp/100%.jpg");
+    }
+
+    void aDraggedListNamesItsFirstFile()
+    {
+        QFETCH(QByteArray, list);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(ZuFileName::toBytes(ZuFileName::fromLocalFileUrl(ZuFileName::firstUrlOfList(list))), bytes);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestZuFileName)

@@ -12,6 +12,7 @@
 #include "TaReportPage.h"
 #include "TaReportProxyWidgetItem.h"
 #include "TaTemplateModel.h"
+#include "ZuFileName.h"
 #include "ZuMediaInfo.h"
 
 #include <QApplication>
@@ -25,7 +26,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QTextStream>
 #include <QUrl>
 #include <QtMath>
 
@@ -487,9 +487,7 @@ QString TaReportPagedView::galleryStillPath(const QMimeData* data)
 {
     if (dragKindOf(data) != DragKind::GalleryFile)
         return QString();
-    const QByteArray uris = data->data(kUriListFormat);
-    QTextStream stream(uris);
-    const QFileInfo file(QUrl(stream.readLine().trimmed()).toLocalFile());
+    const QFileInfo file(ZuFileName::firstUrlOfList(data->data(kUriListFormat)).toLocalFile());
     if (!file.isFile() ||
         ZuMediaInfo::findMediaType(ZuMediaInfo::findMediaFileFormat(file.suffix())) != ZuMediaInfo::MediaCameraStill)
         return QString();
