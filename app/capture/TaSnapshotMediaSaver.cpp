@@ -27,9 +27,11 @@
 #include "uniqueCopyFileName.h"
 
 #include <FreeImage.h>
+#include <cstdlib>
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -45,6 +47,9 @@ TaSnapshotMediaSaver* TaSnapshotMediaSaver::s_instance = nullptr;
 namespace {
 
 const QString kSaveImageFile = QStringLiteral("TaSnapshotMediaSaver::saveImageFile");
+// The end of a program whose still writer did not return after its writing was broken off: a
+// failure, as the end at a lost screen.
+constexpr int kWriterNotReturnedExitCode = 1;
 
 QVariant setting(const char* key, const QVariant& defaultValue)
 {
@@ -200,8 +205,17 @@ TaSnapshotMediaSaver::~TaSnapshotMediaSaver()
         lost.setPreferredDestination(ZuAppStatus::DestLogFile | ZuAppStatus::DestConsole);
         lost.logStatus();
     }
-    // Broken off or done, the worker empties the queue; the stop item finds room.
-    m_queue.push(nullptr, -1);
+    // Broken off or done, the worker empties the queue; the stop item finds room. A broken-off
+    // worker that does not return (an encoder that goes on with its picture whatever its writes
+    // say, a write the system holds on a hung mount) would hold the end for as long as it takes:
+    // its still is named as lost already, and the program ends without it, as at a lost screen.
+    if (m_stillsUnderWay.meter().isBrokenOff()) {
+        const int returnMs = TaStillsUnderWay::kBreakOffReturnMs;
+        if (!m_queue.push(nullptr, returnMs) || !wait(QDeadlineTimer(returnMs)))
+            std::_Exit(kWriterNotReturnedExitCode);
+    } else {
+        m_queue.push(nullptr, -1);
+    }
     m_queue.blockPush(true);
     wait();
     stopReview();

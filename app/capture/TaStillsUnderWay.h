@@ -19,6 +19,9 @@ class TaStillsUnderWay
 public:
     // After the deadline, the time a broken-off worker has to say how its still ended.
     static constexpr int kBreakOffReportMs = 500;
+    // After the end's wait, the time a broken-off worker has to return from its still, at its next
+    // write: on the busiest computer it is there long before.
+    static constexpr int kBreakOffReturnMs = 30000;
 
     // Before the still is pushed to the worker; withdrawn() when the push failed.
     void handedOver(const QString& path);

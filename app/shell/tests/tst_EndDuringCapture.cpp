@@ -108,6 +108,24 @@ void takeStillNeverFinished()
     });
 }
 
+// A writer that goes on whatever its writes say, as an encoder that compresses its picture to the
+// end after its writes are refused, or a write the system holds: it never returns.
+void takeStillNeverReturned()
+{
+    TaEndOfRun::setCompletionMs(kShortEndBoundMs);
+    TaSnapshotMediaSaver::instance()->setWriter([](const QString& path, FIBITMAP*, int, int) -> ZuAppStatus {
+        ZuAtomicFile file(path);
+        file.open();
+        const QByteArray block(64 * 1024, 'x');
+        say(QStringLiteral("WRITING ") + path);
+        for (;;) {
+            file.seek(0);
+            file.write(block);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+}
+
 void takeStill()
 {
     TaCameraHandler* handler = mainWindow()->cameraHandler();
@@ -136,6 +154,8 @@ int runProgram(const QString& scenario)
             }
             if (scenario == QLatin1String("endless-still"))
                 takeStillNeverFinished();
+            else if (scenario == QLatin1String("deaf-still"))
+                takeStillNeverReturned();
             else
                 takeStillWrittenAtTheEnd();
             takeStill();
@@ -311,14 +331,27 @@ private slots:
 
     // SIGTERM while a still is written that cannot be finished within the end's bound: its writer
     // is broken off at its next write, not killed, and leaves nothing behind; the still is named
-    // as lost, with what was written of it, and no line says otherwise.
+    // as lost, with what was written of it, and no line says otherwise. A writer that does not
+    // return once broken off does not hold the end: the program ends without it, a failure.
+    void aStillNotFinishedInTheBoundIsNamedLost_data()
+    {
+        QTest::addColumn<QString>("scenario");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<bool>("leftBehind");
+        QTest::newRow("broken off at its next write") << QStringLiteral("endless-still") << 0 << false;
+        QTest::newRow("never returns") << QStringLiteral("deaf-still") << 1 << true;
+    }
+
     void aStillNotFinishedInTheBoundIsNamedLost()
     {
+        QFETCH(QString, scenario);
+        QFETCH(int, exitCode);
+        QFETCH(bool, leftBehind);
         PrivateDisplay display;
         if (!display.start(kStartMs))
             QSKIP(qPrintable(QStringLiteral("no X server of the test's own: ") + display.why()));
         QProcess program;
-        start(program, QStringLiteral("endless-still"), &display);
+        start(program, scenario, &display);
         QString output;
         QString still;
         QVERIFY2(waitForWord(program, QStringLiteral("WRITING "), output, &still) && !still.isEmpty(),
@@ -327,9 +360,12 @@ private slots:
 
         program.terminate();
         QString errors;
-        verifyEnd(program, 0, errors);
+        verifyEnd(program, exitCode, errors);
 
-        QCOMPARE(mediaFiles(), QStringList());
+        // Only the temporary file of a writer the end did not wait for, which the next start removes.
+        const QStringList files = mediaFiles();
+        QVERIFY2(files.size() == (leftBehind ? 1 : 0) && files.filter(QStringLiteral(".tmp-")).size() == files.size(),
+                 qPrintable(files.join(QLatin1Char(' '))));
         const QString said = EndOfRunChecks::lastLine(errors);
         QVERIFY2(said.contains(still) && said.contains(QStringLiteral("Not finished")) && said.contains(QStringLiteral("MB")),
                  qPrintable(errors));
