@@ -20,6 +20,8 @@
 #include "iZuVideoWriter.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -39,6 +41,18 @@ bool liveShown(TaGuiMainWindow& window)
 {
     return liveRuns() && ZuKernelData::getInstance()->getMediaInfo().getMediaKind() == ZuMediaInfo::MediaLiveFrame
            && !window.getLiveFpsLabel()->text().isEmpty();
+}
+
+// No file of the folder is still being written (a temporary file beside its final name): the
+// recordings stopped are finished, and the program's close has nothing left to finish and tell.
+bool nothingUnderWay(const QString& folder)
+{
+    QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        if (files.next().contains(QStringLiteral(".tmp-")))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -148,6 +162,8 @@ int main(int argc, char** argv)
     handler->recording()->setSaveDialog({});
     ZuAppSettings::setValue(QStringLiteral("ST_AutoSave"), 1);
     TaQuestionBox::setAnswerer([](const TaQuestionBox::Question&) { return QMessageBox::Ok; });
+    const QString media = session.dataFolder() + QStringLiteral("/media");
+    session.waitFor(QStringLiteral("the recordings finished"), [media] { return nothingUnderWay(media); });
     window.close();
     return session.exitCode();
 }

@@ -17,6 +17,14 @@ SimVideoRecorder::SimVideoRecorder(std::shared_ptr<iZuVideoWriter> writer, const
     , m_frameUs(qint64(1000000.0 / m_framesPerSecond))
     , m_pendingWrite(file, [this](qint64) {
         ZuPendingWrite::Outcome outcome;
+        // A recording finished before the end was told of by its own end: the recorder may stay
+        // until the next recording, its file no longer under way. One being finished now is
+        // waited for below and told of.
+        {
+            const std::unique_lock<std::mutex> lock(m_finishMutex, std::try_to_lock);
+            if (lock.owns_lock() && m_finished)
+                return outcome;
+        }
         const ZuAppStatus finished = finish();
         // Frames dropped on the way leave a complete file all the same.
         if (m_fileComplete)
