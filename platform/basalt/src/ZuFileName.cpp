@@ -133,16 +133,9 @@ QUrl ZuFileName::firstUrlOfList(const QByteArray& uriList)
 {
     const int end = uriList.indexOf('\n');
     const QByteArray line = uriList.left(end < 0 ? uriList.size() : end).trimmed();
-    QByteArray encoded;
-    encoded.reserve(line.size());
-    for (const char byte : line) {
-        const auto value = static_cast<unsigned char>(byte);
-        if (value >= 0x7F || value < 0x20 || value == ' ')
-            encoded += '%' + QByteArray::number(value, 16).rightJustified(2, '0').toUpper();
-        else
-            encoded += byte;
-    }
-    return QUrl::fromEncoded(encoded, QUrl::TolerantMode);
+    // What a URL holds as it stands (its delimiters, and "%" of what is encoded already) is kept;
+    // every other byte, raw bytes of a name among them, is encoded.
+    return QUrl::fromEncoded(line.toPercentEncoding(":/?#[]@!$&'()*+,;=%"), QUrl::TolerantMode);
 }
 
 QString ZuFileName::shown(const QString& name)
