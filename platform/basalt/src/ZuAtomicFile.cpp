@@ -213,11 +213,14 @@ void ZuAtomicFile::releaseRoom()
         return;
     // Cutting the file at its own end frees what was kept beyond it (a hole punched there would
     // not be, on every file system).
-    const qint64 end = size();
-    int result = 0;
-    do {
-        result = ::ftruncate(m_fd, off_t(end));
-    } while (result != 0 && errno == EINTR);
+    // A file whose size cannot be read keeps the room rather than be cut to nothing.
+    struct stat info;
+    if (::fstat(m_fd, &info) == 0) {
+        int result = 0;
+        do {
+            result = ::ftruncate(m_fd, info.st_size);
+        } while (result != 0 && errno == EINTR);
+    }
     m_roomEnd = 0;
 }
 
