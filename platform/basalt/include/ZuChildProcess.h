@@ -36,10 +36,16 @@ public:
     static constexpr int kSetUpFailedExitCode = 127;
     static constexpr std::size_t kMostPassed = 8;
 
-    // Ends the child at once and deletes it (end()); for std::unique_ptr.
+    // Ends the child at once, as end() does, and deletes it then and there: an owner ends its
+    // child outside the child's signals, maybe on a thread without an event loop, where a later
+    // deletion would never come. For std::unique_ptr.
     struct Ender
     {
-        void operator()(ZuChildProcess* child) const { end(child); }
+        void operator()(ZuChildProcess* child) const
+        {
+            if (stop(child))
+                delete child;
+        }
     };
     using Owned = std::unique_ptr<ZuChildProcess, Ender>;
 
@@ -63,6 +69,10 @@ protected:
     void setupChildProcess() override;
 
 private:
+    // What end() does up to the deletion: true when the child has ended and its object is the
+    // caller's to delete, false when it is let go (deleted once it ends) or null.
+    static bool stop(ZuChildProcess* child);
+
     bool placePassedDescriptors() const;
     void keepOnlyPassedDescriptors() const;
 

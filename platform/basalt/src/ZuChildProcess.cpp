@@ -47,8 +47,15 @@ bool ZuChildProcess::passDescriptor(int ours, int theirs)
 
 void ZuChildProcess::end(ZuChildProcess* child)
 {
+    // Later: the caller may be in one of its signals.
+    if (stop(child))
+        child->deleteLater();
+}
+
+bool ZuChildProcess::stop(ZuChildProcess* child)
+{
     if (!child)
-        return;
+        return false;
     child->disconnect();
     // A parent deleted meanwhile would delete it, and QProcess's destructor would wait for it.
     child->setParent(nullptr);
@@ -57,11 +64,10 @@ void ZuChildProcess::end(ZuChildProcess* child)
         if (!child->waitForFinished(kEndWaitMs)) {
             connect(child, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), child,
                     &QObject::deleteLater);
-            return;
+            return false;
         }
     }
-    // Later: the caller may be in one of its signals.
-    child->deleteLater();
+    return true;
 }
 
 void ZuChildProcess::setupChildProcess()
