@@ -521,9 +521,9 @@ void TaSplitViewHandler::slotRightClosePressed()
     if (!alive)
         return;
     m_makingCurrent.clear();
-    showRefusal(status);
     // The operator went on meanwhile: a closed panel stays closed, a newer file is shown. The file
-    // made current is no longer shown (its copy went before the read).
+    // made current is no longer shown (its copy went before the read), and the read he ended is
+    // not told back to him as a failure.
     if (m_madeCurrentElsewhere) {
         if (m_secFilePath == path) {
             m_secFilePath.clear();
@@ -532,6 +532,7 @@ void TaSplitViewHandler::slotRightClosePressed()
         }
         return;
     }
+    showRefusal(status);
     if (m_secWindow->isVisible())
         toggleSplitView();
 }
