@@ -91,7 +91,7 @@ bool TaDeviceEntryWatcher::fieldEvent(QEvent* event)
 // takes the focus without the operator leaving the field.
 void TaDeviceEntryWatcher::focusChanged(const QWidget* now)
 {
-    if (!m_entry.isOn() || !now || now->window() != m_field->window() || now == m_field
+    if (!m_entry.isUnderWay() || !now || now->window() != m_field->window() || now == m_field
         || m_field->isAncestorOf(now) || qobject_cast<const QMenuBar*>(now))
         return;
     m_entry.happened(TaEntryState::Happening::Abandoned);
