@@ -34,13 +34,19 @@ void TaBurnInPictures::swap()
     if (!shown || shown->getSize() != m_other->getSize() || shown->getChannelNum() != m_other->getChannelNum()
         || shown->getBitDepth() != m_other->getBitDepth())
         return;
-    std::unique_ptr<ZuImage> wasShown;
-    try {
-        wasShown = std::make_unique<ZuImage>(*shown);
-    } catch (const ZuAppStatus&) {
+    std::unique_ptr<ZuImage> wasShown = copyOf(*shown);
+    if (!wasShown)
         return;
-    }
     // The offset puts the picture's origin at the bitmap's, whatever part of it is the image area.
     m_shown->update(m_other.get(), current.offset, true);
     m_other = std::move(wasShown);
+}
+
+std::unique_ptr<ZuImage> TaBurnInPictures::copyOf(const ZuImage& picture)
+{
+    try {
+        return std::make_unique<ZuImage>(picture);
+    } catch (const ZuAppStatus&) {
+        return nullptr;
+    }
 }

@@ -29,6 +29,9 @@ public:
     // shown or memory runs out.
     void swap();
 
+    // A copy of the picture; null when memory runs out, which only costs the copy's use.
+    static std::unique_ptr<ZuImage> copyOf(const ZuImage& picture);
+
 private:
     void release();
 

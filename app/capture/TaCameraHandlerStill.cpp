@@ -67,16 +67,6 @@ bool fastRecord()
     return ZuAppSettings::value(TaSnapshotMode::kKeyFastRec, false).toBool();
 }
 
-// A copy of the picture; null when memory runs out, which only costs the copy's use.
-std::unique_ptr<ZuImage> copyOf(const ZuImage& picture)
-{
-    try {
-        return std::make_unique<ZuImage>(picture);
-    } catch (const ZuAppStatus&) {
-        return nullptr;
-    }
-}
-
 bool isGreyColour(const QColor& colour)
 {
     return TaCaptureRules::isGrey(colour.red(), colour.green(), colour.blue());
@@ -397,7 +387,7 @@ void TaCameraHandler::slotTransferComplete(ZuImage* aImage, const QVector<QVaria
     std::unique_ptr<ZuImage> unburned;
     {
         const KeptOutOfPicture keptOut(late);
-        std::unique_ptr<ZuImage> bare = seriesRunning() || kept.isEmpty() ? nullptr : copyOf(*still);
+        std::unique_ptr<ZuImage> bare = seriesRunning() || kept.isEmpty() ? nullptr : TaBurnInPictures::copyOf(*still);
         const QTransform drawMapping = still->getSize() != mediaSize ? mapping : QTransform();
         ZuImageTools::drawEditorObjectsOnImage(still.get(), drawMapping, overlayTypes, QList<int>());
         if (frame) {
