@@ -1,5 +1,7 @@
 #include "ZuFileName.h"
 
+#include "ZuUtf8.h"
+
 #include <QFile>
 #include <QUrl>
 
@@ -11,42 +13,6 @@ constexpr ushort kFirstHeldByte = 0xDC80;
 constexpr ushort kLastHeldByte = 0xDCFF;
 const QChar kReplacement(0xFFFD);
 
-// The length of the well-formed UTF-8 character at the start of bytes, 0 when there is none
-// there (a stray continuation byte, an overlong form, a surrogate, beyond U+10FFFF, cut short).
-int utf8CharacterLength(const uchar* bytes, int available)
-{
-    const uchar lead = bytes[0];
-    if (lead < 0x80)
-        return 1;
-    int length = 0;
-    uchar secondLow = 0x80;
-    uchar secondHigh = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0)
-            secondLow = 0xA0; // overlong below
-        else if (lead == 0xED)
-            secondHigh = 0x9F; // the surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0)
-            secondLow = 0x90; // overlong below
-        else if (lead == 0xF4)
-            secondHigh = 0x8F; // beyond U+10FFFF
-    } else {
-        return 0;
-    }
-    if (available < length || bytes[1] < secondLow || bytes[1] > secondHigh)
-        return 0;
-    for (int i = 2; i < length; ++i) {
-        if (bytes[i] < 0x80 || bytes[i] > 0xBF)
-            return 0;
-    }
-    return length;
-}
-
 // UTF-8 where the bytes are, each other byte held as U+DC00 + byte.
 QString decodedWithHeldBytes(const QByteArray& bytes)
 {
@@ -56,7 +22,7 @@ QString decodedWithHeldBytes(const QByteArray& bytes)
     int textStart = 0;
     int at = 0;
     while (at < bytes.size()) {
-        const int length = utf8CharacterLength(data + at, bytes.size() - at);
+        const int length = ZuUtf8::characterLength(data + at, bytes.size() - at);
         if (length > 0) {
             at += length;
             continue;

@@ -1,5 +1,7 @@
 #include "ZuJsonPrecheck.h"
 
+#include "ZuUtf8.h"
+
 #include <QByteArray>
 #include <QSet>
 #include <QString>
@@ -38,7 +40,6 @@ private:
         return true;
     }
     bool newKey(const uchar* begin, const uchar* end);
-    bool continuation(int count);
     bool utf8Sequence();
     bool string();
     bool number();
@@ -63,38 +64,14 @@ bool isHex(uchar c)
     return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
-bool Checker::continuation(int count)
-{
-    for (int i = 0; i < count; ++i, ++m_p) {
-        if (m_p >= m_end || (*m_p & 0xC0) != 0x80)
-            return false;
-    }
-    return true;
-}
-
 // One multi-byte UTF-8 character: no overlong forms, no surrogates, nothing above U+10FFFF.
 bool Checker::utf8Sequence()
 {
-    const uchar lead = *m_p++;
-    if (lead >= 0xC2 && lead <= 0xDF)
-        return continuation(1);
-    if (lead >= 0xE0 && lead <= 0xEF) {
-        if (m_p >= m_end)
-            return false;
-        const uchar second = *m_p;
-        if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F))
-            return false;
-        return continuation(2);
-    }
-    if (lead >= 0xF0 && lead <= 0xF4) {
-        if (m_p >= m_end)
-            return false;
-        const uchar second = *m_p;
-        if ((lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second > 0x8F))
-            return false;
-        return continuation(3);
-    }
-    return false;
+    const int length = ZuUtf8::characterLength(m_p, int(qMin<qint64>(m_end - m_p, 4)));
+    if (length < 2)
+        return false;
+    m_p += length;
+    return true;
 }
 
 bool Checker::string()
