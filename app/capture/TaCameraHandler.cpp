@@ -4,11 +4,13 @@
 #include "TaCaptureRules.h"
 #include "TaCaptureSettings.h"
 #include "TaDeviceSetManager.h"
+#include "TaCaptureOnceStageStands.h"
 #include "TaEntriesUnderWay.h"
 #include "TaGuiHeaderWindow.h"
 #include "TaGuiMainWindow.h"
 #include "TaGuiStatusBar.h"
 #include "TaLiveButtonTable.h"
+#include "TaPictureAtRest.h"
 #include "TaProgressIndicator.h"
 #include "TaQuestionBox.h"
 #include "TaSnapshotMode.h"
@@ -23,6 +25,7 @@
 #include "ZuPhotoDevice.h"
 #include "ZuSignalCenter.h"
 
+#include <QLocale>
 #include <QMessageBox>
 #include <QSignalBlocker>
 #include <utility>
@@ -85,6 +88,8 @@ TaCameraHandler::TaCameraHandler(QObject* mainWindow, QWidget* headerWindow, QWi
     connect(manager(), &TaDeviceSetManager::signalLiveFrameReady, this, &TaCameraHandler::slotLiveFrameShown);
     m_liveRestartTimer.setSingleShot(true);
     connect(&m_liveRestartTimer, &QTimer::timeout, this, &TaCameraHandler::slotStartLive);
+    m_captureAfterMove = new TaCaptureOnceStageStands(this);
+    connect(m_captureAfterMove, &TaCaptureOnceStageStands::signalTimedOut, this, &TaCameraHandler::slotStageNotStanding);
 }
 
 TaCameraHandler::~TaCameraHandler()
@@ -134,6 +139,7 @@ void TaCameraHandler::activateToolQuietly(TaToolBase* tool)
 
 void TaCameraHandler::setCurrentMode(int mode, bool startLive)
 {
+    dropCaptureAwaitingStage();
     m_mode = mode;
     if (holdsControl())
         manager()->releaseExclusiveControl(this);
@@ -237,6 +243,11 @@ void TaCameraHandler::slotLiveButtonClicked()
     m_liveRestartTimer.stop();
     if (!hasCamera())
         return;
+    // A capture waiting for the stage has taken nothing yet: the press stops it there.
+    if (m_captureAfterMove->isWaiting()) {
+        dropCaptureAwaitingStage();
+        return;
+    }
     using Action = TaLiveButtonTable::Action;
     // A still, a series or a recording takes the camera, the light and the stage as the panels'
     // fields set them: an entry typed there and not yet confirmed is confirmed first, and one its
@@ -244,10 +255,71 @@ void TaCameraHandler::slotLiveButtonClicked()
     const Action pressed = TaLiveButtonTable::actionFor(cameraState(), m_mode, seriesRunning());
     const bool startsWork = pressed == Action::StartStill || pressed == Action::StartRecording
         || (pressed == Action::StartStopSeries && !(m_series && m_series->isActive()));
+    const quint64 movesBefore = TaPictureAtRest::movesSent();
     if (startsWork && (!TaEntriesUnderWay::confirm(m_headerWindow) || !hasCamera()))
         return;
+    const Action action = TaLiveButtonTable::actionFor(cameraState(), m_mode, seriesRunning());
+    // An entry that sent the stage a move: what the press captures is of the place the entry
+    // named, once the stage stands there, never of the move itself.
+    if (startsWork && TaPictureAtRest::movesSent() != movesBefore && !TaPictureAtRest::stageStands()) {
+        awaitStageThen(action);
+        return;
+    }
+    runLiveButtonAction(action);
+}
+
+void TaCameraHandler::awaitStageThen(TaLiveButtonTable::Action action)
+{
+    using Action = TaLiveButtonTable::Action;
+    const bool fastStill = action == Action::StartStill && TaCaptureSettings::fastRecord();
+    showLiveButton(IconStop);
+    m_headerWindow->theRecLabel->setText(tr("Waiting for the stage"));
+    TaProgressIndicator::getInstance()->startProgress(0u, false);
+    m_captureAfterMove->start(fastStill ? TaPictureAtRest::Kind::LiveFrame : TaPictureAtRest::Kind::Still,
+                              [this, action](std::unique_ptr<ZuImage> picture) {
+                                  endWaitForStage();
+                                  // What the press would do now: the camera or the mode may have
+                                  // changed meanwhile, and then the press is spent.
+                                  if (!hasCamera() || !holdsControl()
+                                      || TaLiveButtonTable::actionFor(cameraState(), m_mode, seriesRunning()) != action)
+                                      return;
+                                  m_stillAtRest = std::move(picture);
+                                  runLiveButtonAction(action);
+                                  m_stillAtRest.reset();
+                              });
+}
+
+void TaCameraHandler::endWaitForStage()
+{
+    breakProgress();
+    m_headerWindow->theRecLabel->clear();
+    if (holdsControl())
+        showLiveButton(cameraState() & kStateLive ? IconRec : IconLive);
+}
+
+void TaCameraHandler::dropCaptureAwaitingStage()
+{
+    if (!m_captureAfterMove->isWaiting())
+        return;
+    m_captureAfterMove->cancel();
+    endWaitForStage();
+}
+
+void TaCameraHandler::slotStageNotStanding(int timeOutMs)
+{
+    endWaitForStage();
+    warn(tr("Capture not started"),
+         tr("The stage did not report that it stands within %1\u00A0s of the move its entry sent it, so nothing was "
+            "captured.")
+             .arg(QLocale().toString(double(timeOutMs) / 1000.0)),
+         m_mainWindow->parentWidget());
+}
+
+void TaCameraHandler::runLiveButtonAction(TaLiveButtonTable::Action action)
+{
+    using Action = TaLiveButtonTable::Action;
     ZuKernelData* kernel = ZuKernelData::getInstance();
-    switch (TaLiveButtonTable::actionFor(cameraState(), m_mode, seriesRunning())) {
+    switch (action) {
     case Action::StartLive:
         if (m_mode == ModeTimeLapse && seriesRunning())
             startStopTimeLapse();
@@ -338,6 +410,7 @@ void TaCameraHandler::slotDeviceSetModified(int aFlag)
         return;
     QToolButton* liveButton = m_headerWindow->m_recStopLiveButton;
     if (aFlag & TaDeviceSetManager::DeviceSetDeactivated) {
+        dropCaptureAwaitingStage();
         m_statusBar->setScaleVisible(false);
         liveButton->setEnabled(false);
         for (TaToolBase* tool :
@@ -425,6 +498,7 @@ void TaCameraHandler::slotNewMediaReadyInKernel(const ZuMediaInfo& next, bool&)
 
 void TaCameraHandler::slotAppAboutToClose()
 {
+    dropCaptureAwaitingStage();
     // A series ends here, so that its settings are back before the profile is stored.
     if (m_series->isActive())
         finishTimeLapse();
@@ -534,6 +608,7 @@ void TaCameraHandler::endCaptureOfLostCamera()
 {
     if (!m_cameraLost)
         return;
+    dropCaptureAwaitingStage();
     m_series->endWithoutCamera();
     m_recording->endWithoutCamera(cameraGoneReason());
 }
@@ -674,6 +749,8 @@ void TaCameraHandler::connectControlledInputs(bool on)
 
 void TaCameraHandler::exclusiveControlLost()
 {
+    // A capture waiting for the stage is the handler's, and the handler has no camera now.
+    m_captureAfterMove->cancel();
     // The captures of the new holder (the stills of a scan) are not the handler's to name.
     m_headerWindow->theRecLabel->clear();
     if (hasCamera()) {

@@ -2,6 +2,7 @@
 
 #include "TaCameraParamAccess.h"
 #include "TaCaptureModeParams.h"
+#include "TaLiveButtonTable.h"
 #include "TaGuiSloMoVideo.h"
 #include "TaSnapshotMode.h"
 #include "TaStillShotObjects.h"
@@ -28,6 +29,7 @@ class QUndoStack;
 class QWidget;
 class TaGuiHeaderWindow;
 class TaGuiMainWindow;
+class TaCaptureOnceStageStands;
 class TaGuiStatusBar;
 class TaToolBase;
 class ZuGsObject;
@@ -114,9 +116,18 @@ private slots:
     void slotLiveFrameShown(ZuImage* frame, qulonglong frameNumber);
     // The active camera's driver lost it (a camera server that went, an unplugged camera).
     void slotCameraLost();
+    // A capture that waited for the stage was given up at its time-out.
+    void slotStageNotStanding(int timeOutMs);
 
 private:
     bool holdsControl() const;
+    void runLiveButtonAction(TaLiveButtonTable::Action action);
+    // The press's capture starts once the stage has reported that it stands.
+    void awaitStageThen(TaLiveButtonTable::Action action);
+    void endWaitForStage();
+    void dropCaptureAwaitingStage();
+    // A fast-record still: the displayed frame, or the frame given.
+    void takeFastRecordStill(ZuImage* still);
     bool seriesRunning() const { return m_series && m_series->isRunning(); }
     void createRunners();
     void saveSeriesStill(std::unique_ptr<ZuImage> still, const ZuMediaInfo& info, ZuGsObject* cropFrame);
@@ -179,6 +190,10 @@ private:
     // Why the last still request was refused, translated; empty when it was not.
     QString m_stillRefusal;
     TaStillShotObjects m_shotObjects;
+    // A capture whose press sent the stage a move, waiting for the stage to stand.
+    TaCaptureOnceStageStands* m_captureAfterMove = nullptr;
+    // The first live frame captured after the stage stood, for a fast-record still that waited.
+    std::unique_ptr<ZuImage> m_stillAtRest;
 
     static bool s_lensWarningArmed;
 };

@@ -62,11 +62,6 @@ TaDeviceSetManager* deviceSets()
     return TaDeviceSetManager::getInstance();
 }
 
-bool fastRecord()
-{
-    return ZuAppSettings::value(TaSnapshotMode::kKeyFastRec, false).toBool();
-}
-
 bool isGreyColour(const QColor& colour)
 {
     return TaCaptureRules::isGrey(colour.red(), colour.green(), colour.blue());
@@ -171,11 +166,17 @@ void TaCameraHandler::startSingleShot()
     }
     m_headerWindow->theRecLabel->setText(tr("Single shot"));
     TaProgressIndicator::getInstance()->startProgress(0u, false);
-    if (fastRecord()) {
+    if (TaCaptureSettings::fastRecord()) {
         deviceSets()->requestExclusiveControl(this, true);
-        if (deviceSets()->getActiveCamera())
+        // After a move its entry sent the stage, the still is the first live frame captured once
+        // the stage stood; otherwise the next frame shown.
+        if (m_stillAtRest) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            takeFastRecordStill(m_stillAtRest.release());
+        } else if (deviceSets()->getActiveCamera()) {
             connect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalFrameReadyPlayout, this,
                     &TaCameraHandler::slotLiveFrameReady, Qt::UniqueConnection);
+        }
     } else if (takeSnapshotPicture()) {
         showLiveButton(IconStop);
         deviceSets()->requestExclusiveControl(this, true);
@@ -221,6 +222,12 @@ void TaCameraHandler::slotLiveFrameReady(qint64)
     disconnect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalFrameReadyPlayout, this,
                &TaCameraHandler::slotLiveFrameReady);
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    takeFastRecordStill(TaFragmentWait::takeWholeImage(ZuKernelData::getInstance()->getImage(), kFragmentWaitMs));
+}
+
+// Under the wait cursor, which the still's arrival takes down.
+void TaCameraHandler::takeFastRecordStill(ZuImage* still)
+{
     QVector<QVariant> params(kParamCount);
     if (ZuPhotoDevice* camera = deviceSets()->getActiveCamera()) {
         for (int id = 0; id < kParamCount; ++id) {
@@ -228,7 +235,6 @@ void TaCameraHandler::slotLiveFrameReady(qint64)
                 params[id] = m_cameraParams.get(id);
         }
     }
-    ZuImage* still = TaFragmentWait::takeWholeImage(ZuKernelData::getInstance()->getImage(), kFragmentWaitMs);
     QTimer::singleShot(100, this, [this, still, params] {
         slotTransferComplete(still, params, true, 0);
         QApplication::restoreOverrideCursor();
@@ -321,7 +327,7 @@ void TaCameraHandler::slotTransferComplete(ZuImage* aImage, const QVector<QVaria
     kernel->freezeCurrentSavedState(true);
     const int liveResolution = m_cameraParams.get(kParamLiveResolution).toInt();
     const int stillResolution = m_cameraParams.get(kParamStillResolution).toInt();
-    const bool cameraStill = seriesRunning() || !fastRecord();
+    const bool cameraStill = seriesRunning() || !TaCaptureSettings::fastRecord();
     const QTransform mapping = cameraStill ? liveToStillMapping(liveResolution, stillResolution) : QTransform();
     const QString objective = deviceSets()->getCurrentObjective();
     const double umPerPixel =
@@ -444,7 +450,7 @@ void TaCameraHandler::slotTransferComplete(ZuImage* aImage, const QVector<QVaria
         return;
     }
     showLiveButton(IconLive);
-    if (!fastRecord()) {
+    if (!TaCaptureSettings::fastRecord()) {
         ZuNestedWait nested;
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }

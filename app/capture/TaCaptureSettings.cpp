@@ -13,6 +13,11 @@ int TaCaptureSettings::reviewSeconds()
     return ZuAppSettings::boundedValue(QStringLiteral("ST_RevDuration"), 3, 0, kMaxReviewSeconds);
 }
 
+bool TaCaptureSettings::fastRecord()
+{
+    return ZuAppSettings::value(TaSnapshotMode::kKeyFastRec, false).toBool();
+}
+
 int TaCaptureSettings::imageQuality()
 {
     return ZuAppSettings::choiceValue(QStringLiteral("ST_ImgQuality"), 3, 1, 3);

@@ -24,6 +24,8 @@ public:
     static int imageQuality();
     // "ST_VidBitrate": bits per second of recorded video.
     static unsigned videoBitrate();
+    // "SB_Fast_Rec": a still is the live frame shown, not a camera shot.
+    static bool fastRecord();
 
     // The suffixes of the videos a recording writes (the kernel's video writer makes mp4 files).
     static const QStringList& videoSuffixes();

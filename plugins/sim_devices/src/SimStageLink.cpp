@@ -8,7 +8,23 @@ SimStageLink::SimStageLink(SimStage* stage, const QList<SimAxis>& axes, const QS
     m_switches.declare(DeviceParamDescr(0, QStringLiteral("Unplug"), QVariant::Bool, false, 0));
     m_switches.declare(
         DeviceParamDescr(0, QStringLiteral("OffTargetUm"), QVariant::Int, 0, qMakePair(QVariant(-1000), QVariant(1000)), 0));
+    m_switches.declare(
+        DeviceParamDescr(0, QStringLiteral("StandsLateMs"), QVariant::Int, 0, qMakePair(QVariant(0), QVariant(60000)), 0));
     m_switches.loadSettings(deviceGroup);
+    m_follower->setReportedEarlyMs(m_switches.get(QStringLiteral("StandsLateMs")).toInt());
+}
+
+ZuAppStatus SimStageLink::setSwitch(const QString& name, const QVariant& value)
+{
+    const ZuAppStatus status = m_switches.set(name, value);
+    if (status.isOk())
+        m_follower->setReportedEarlyMs(m_switches.get(QStringLiteral("StandsLateMs")).toInt());
+    return status;
+}
+
+double SimStageLink::standingPlaceUm(SimAxis axis) const
+{
+    return m_stage.axisState(axis).targetUm;
 }
 
 ZuAppStatus SimStageLink::checkReady(bool activated, const char* className) const

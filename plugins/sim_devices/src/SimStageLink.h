@@ -15,6 +15,8 @@ class SimStage;
 //
 //   Unplug (bool)       the device is gone: not connected, activation fails, sets are refused
 //   OffTargetUm (int)   every move ends this many micrometres beyond its target (on each axis)
+//   StandsLateMs (int)  the stage lags its reports: the end of every motion is reported this long
+//                       before the axes arrive, at the place they are headed for
 //
 // Switches start from the settings group "SimulatedMicroscope/<device group>".
 class SimStageLink
@@ -26,10 +28,13 @@ public:
     const SimStage& stage() const { return m_stage; }
     SimMotionFollower& follower() { return *m_follower; }
 
-    ZuAppStatus setSwitch(const QString& name, const QVariant& value) { return m_switches.set(name, value); }
     QVariant getSwitch(const QString& name) const { return m_switches.get(name); }
     bool isUnplugged() const { return m_switches.get(QStringLiteral("Unplug")).toBool(); }
     double offTargetUm() const { return m_switches.get(QStringLiteral("OffTargetUm")).toDouble(); }
+    ZuAppStatus setSwitch(const QString& name, const QVariant& value);
+    // Where an axis stands once its motion ends: its target while it moves on after its end was
+    // reported (StandsLateMs), else its position.
+    double standingPlaceUm(SimAxis axis) const;
 
     // Ok when the driver may act on its device now; else an Error (code -1) with the source
     // "<className>::setParamValue".

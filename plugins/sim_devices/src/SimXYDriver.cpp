@@ -105,7 +105,8 @@ void SimXYDriver::slotMoving()
 
 void SimXYDriver::slotStopped()
 {
-    const QVariantList at = position();
+    const QVariantList at{SimStageLink::toUm(m_link.standingPlaceUm(SimAxis::X)),
+                          SimStageLink::toUm(m_link.standingPlaceUm(SimAxis::Y))};
     const bool broken = getParamValue(AccParamBreak).toBool();
     setParamValueDirect(AccParamXYPos, at);
     setParamValueDirect(AccParamBreak, false);

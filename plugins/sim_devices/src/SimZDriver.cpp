@@ -77,7 +77,7 @@ void SimZDriver::slotMoving()
 
 void SimZDriver::slotStopped()
 {
-    const int z = height();
+    const int z = SimStageLink::toUm(m_link.standingPlaceUm(SimAxis::Z));
     const bool broken = getParamValue(AccParamBreak).toBool();
     setParamValueDirect(AccParamZPos, z);
     setParamValueDirect(AccParamBreak, false);

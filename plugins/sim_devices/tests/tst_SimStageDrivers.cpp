@@ -79,6 +79,29 @@ private slots:
         QCOMPARE(finished.size(), 1);
     }
 
+    // A stage that lags its reports: the end of a move is reported, at the target, while the stage
+    // is still on its way there; the next position it reads is short of the target.
+    void aStageThatLagsItsReportsEndsItsMovesEarly()
+    {
+        SimXYDriver xy;
+        QCOMPARE(xy.activateDevice(true), int(ZuAccessoryDriver::AccessoryActivationDone));
+        QVERIFY(xy.setParamValue(ZuAccessoryDriver::AccParamXVelocity, 100).isOk());
+        QVERIFY(xy.setSwitch(QStringLiteral("StandsLateMs"), 8000).isOk());
+        QVERIFY(xy.setSwitch(QStringLiteral("StandsLateMs"), 60001).isError());
+        bool movingAtTheReport = false;
+        double reachedAtTheReportUm = 0.0;
+        connect(&xy, &ZuXYDriver::signalXYMoveFinished, this, [&] {
+            movingAtTheReport = SimStage::instance().isBusy(SimAxis::X);
+            reachedAtTheReportUm = SimStage::instance().position(SimAxis::X);
+        });
+        QSignalSpy finished(&xy, &ZuXYDriver::signalXYMoveFinished);
+        QVERIFY(xy.setParamValue(ZuAccessoryDriver::AccParamXYPos, QVariantList{1000, 0}).isOk());
+        QVERIFY(finished.wait(kWaitMs));
+        QCOMPARE(QPoint(finished.at(0).at(0).toInt(), finished.at(0).at(1).toInt()), QPoint(1000, 0));
+        QVERIFY(movingAtTheReport);
+        QVERIFY2(reachedAtTheReportUm < 1000.0, qPrintable(QString::number(reachedAtTheReportUm)));
+    }
+
     void breakEndsTheMoveAndIsReported()
     {
         SimXYDriver xy;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "TaGuiXYZStageUi.h"
+#include "TaStageCalibration.h"
+#include "TaStageRestWait.h"
 #include "TaStageXYTarget.h"
 #include "ZuAppStatus.h"
 #include "ZuSettingRule.h"
@@ -19,9 +21,6 @@
 #include <optional>
 
 class TaCalibrationMarker;
-namespace TaStageCalibration {
-struct Move;
-}
 class TaGuiMainWindowBase;
 class TaToolBase;
 class ZuAccessoryDriver;
@@ -152,22 +151,39 @@ private:
     void storeCustomPosition(int entry);
     void moveToCustomPosition(int entry);
 
-    // Calibration: one move of the table, the shift of the live image it caused (pixels along
-    // the move's axis); false when it could not be measured.
+    // Calibration. The pictures a measuring step waits for (defined with the run).
+    struct StillPictures;
+    // A jog runs: a speed slider stands off its middle.
+    bool isJogging() const;
+    // Waits for the stage to stand and measures the four moves from there; false when the run
+    // failed, its reason noted.
+    bool calibrateFromRest(QList<QSize>& shifts);
+    // One move of the table: the shift of the live image it caused (pixels along the move's axis)
+    // and the pictures of the stage at rest after it; false when it could not be measured.
     bool measureShift(const ZuImage& templateImage, const QPoint& templatePos, const QVariantList& move,
-                      QSize& shift);
-    // The moves of a run with their shifts measured; false when one failed.
-    bool measureAllShifts(const ZuImage& templateImage, QPoint templatePos, TaCalibrationMarker& marker,
+                      QSize& shift, StillPictures& pictures);
+    // The moves of a run with their shifts measured, each move's pattern cut from the picture
+    // after the one the move before was measured in; false when one failed.
+    bool measureAllShifts(std::unique_ptr<ZuImage> picture, QPoint templatePos, TaCalibrationMarker& marker,
                           QList<QSize>& shifts);
-    // Sends the move and waits until the live image shows the stage at rest; false when the
-    // drive refused the move, the stage or its image did not come in time, the move was broken
-    // off or fell short, the program is closing or the XY drive is gone or switched off meanwhile.
-    bool moveAndWaitForRest(const TaStageCalibration::Move& move);
+    // The shifts of an axis's forward and backward move agree as a stage at rest gives them.
+    bool shiftsOfAnAxisAgree(const TaStageCalibration::Move& forward, const QSize& forwardShift,
+                             const TaStageCalibration::Move& backward, const QSize& backwardShift);
+    // Sends the move and waits for pictures of the stage at rest after it; false when the drive
+    // refused the move, the stage or its image did not come in time, the move was broken off or
+    // fell short, the program is closing or the XY drive is gone or switched off meanwhile.
+    bool moveAndWaitForRest(const TaStageCalibration::Move& move, StillPictures& pictures);
+    // The first picture captured after the stage reported that it stands (from notBeforeUs on),
+    // once the picture after it shows the image standing still; the wait ends at giveUpUs.
+    bool waitForStillPictures(TaStageRestWait& rest, qint64 notBeforeUs, qint64 giveUpUs, StillPictures& pictures);
+    // True for a wait that ended at rest, else false with the reason noted.
+    bool tookTheWait(TaStageRestWait::Outcome outcome, bool imageMoved);
     // Before anything moves: an active XY drive, and a travel that holds every move of the run
     // from where the stage stands (when the drive tells both).
     bool canCalibrateFromHere();
-    // The pattern from the middle of the live image, ready for the search; null when there is none.
-    std::unique_ptr<ZuImage> cutTemplate(const QRect& templateArea);
+    // The pattern at the area of the picture, ready for the search; null, with the reason noted,
+    // when it leaves the picture. moveIndex names the move it is cut for.
+    std::unique_ptr<ZuImage> cutTemplate(ZuImage& picture, const QRect& templateArea, int moveIndex);
     // Notes the reason for the operator and logs it; false, for the caller to return.
     bool failCalibration(const QString& reason, const char* source, const ZuAppStatus& cause = ZuAppStatus());
     // "Calibration failed" with the reason, unless the program is closing.

@@ -4,6 +4,7 @@
 
 #include "QtThumbWheel.h"
 #include "TaCustomSpinBox.h"
+#include "TaPictureAtRest.h"
 #include "TaProgressIndicator.h"
 #include "TaStageSpeed.h"
 #include "TaStageValues.h"
@@ -63,7 +64,7 @@ void TaGuiXYZStage::slotHomeXY()
         theSbYPos->setValue(0);
         // The reference run takes the drive wherever the operator's targets were headed.
         m_xyTarget.clear();
-        m_xyDriver->moveToReference();
+        TaPictureAtRest::startReferenceRun(m_xyDriver);
     } else if (m_xyActivationPending) {
         if (m_xyDriver)
             m_xyDriver->stop();
@@ -78,7 +79,7 @@ void TaGuiXYZStage::slotHomeZ()
         if (!m_zDriver)
             return;
         theSbZPos->setValue(0);
-        m_zDriver->moveToReference();
+        TaPictureAtRest::startReferenceRun(m_zDriver);
     } else if (m_zActivationPending) {
         if (m_zDriver)
             m_zDriver->stop();

@@ -1,13 +1,15 @@
 // The stage-based objective calibration of the stage panel: the stage is moved by known
 // distances, a pattern cut from the middle of the live image is found again after each move, and
 // the image shifts give the scale of the current objective and the directions of the stage.
-// After each move the run looks at the live image only once it shows the stage at rest.
+// Every picture it looks at is the first captured after the stage reported that it stands
+// (TaPictureAtRest), and one that the picture after it shows standing still.
 #include "TaGuiXYZStage.h"
 
 #include "TaCalibSelDialog.h"
 #include "TaCalibrationMarker.h"
 #include "TaDeviceSetManager.h"
 #include "TaEntriesUnderWay.h"
+#include "TaPictureAtRest.h"
 #include "TaProgressIndicator.h"
 #include "TaQuestionBox.h"
 #include "TaStageCalibration.h"
@@ -20,7 +22,6 @@
 #include "ZuPhotoDeviceDriver.h"
 #include "ZuPixwright.h"
 #include "ZuXYDriver.h"
-#include "iZUKernelImage.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -54,16 +55,6 @@ QString moveText(const TaStageCalibration::Move& move)
 QString sizeText(const QSize& size)
 {
     return QStringLiteral("%1 \u00d7 %2").arg(size.width()).arg(size.height());
-}
-
-// The frame the editor shows now, at full resolution; null when it has none.
-std::unique_ptr<ZuImage> currentFrame()
-{
-    iZUKernelImage* image = ZuKernelData::getInstance()->getImage();
-    if (!image)
-        return nullptr;
-    const FrameData frame = image->getImageFragment(QRect(), 1.0, false).toFrameData();
-    return std::unique_ptr<ZuImage>(frame.image);
 }
 
 // The part of the frame as a new grey image ready for the pattern search; null when the area
@@ -100,7 +91,49 @@ bool cameraIsLiveAndIdle()
         == ZuPhotoDeviceDriver::CamStateLive;
 }
 
+// What two pictures taken one after the other tell of the image between them.
+enum class Stillness { Still, Moved, Unknown };
+
+// The middle of the first picture is looked for in the whole of the second: found where it was,
+// the image stood still between them; found elsewhere, or not at all, it moved. A middle without
+// structure matches nothing, not even itself: then the pictures cannot tell, and the measurement
+// that follows says why it cannot measure.
+Stillness stillnessBetween(ZuImage& before, ZuImage& after)
+{
+    const QRect middle(TaStageCalibration::templatePosition(before.getSize()),
+                       TaStageCalibration::templateSize(before.getSize()));
+    std::unique_ptr<ZuImage> patch = cutOut(before, middle);
+    std::unique_ptr<ZuImage> searched = cutOut(after, QRect(QPoint(0, 0), after.getSize()));
+    if (!patch || !searched)
+        return Stillness::Unknown;
+    ZuPixwright* pixwright = ZuPixwright::getInstance();
+    QPoint location;
+    float score = 0.0f;
+    if (!pixwright->findPattern(*patch, *patch, ZuPixwright::PatternCorrelationCoefficient, location, score).isOk()
+        || score < TaStageCalibration::kMinScore)
+        return Stillness::Unknown;
+    if (!pixwright->findPattern(*searched, *patch, ZuPixwright::PatternCorrelationCoefficient, location, score).isOk())
+        return Stillness::Unknown;
+    return score >= TaStageCalibration::kMinScore && location == middle.topLeft() ? Stillness::Still : Stillness::Moved;
+}
+
+// The shift along the move's axis, in pixels.
+int alongTheMove(const QSize& shift, const TaStageCalibration::Move& move)
+{
+    return move.onX() ? shift.width() : shift.height();
+}
+
 } // namespace
+
+struct TaGuiXYZStage::StillPictures
+{
+    // The first picture captured after the stage reported that it stands (and not before the
+    // run's least wait), in which the run measures.
+    std::unique_ptr<ZuImage> measured;
+    // The picture captured after it, which shows the image where it was: the next move cuts its
+    // pattern from it.
+    std::unique_ptr<ZuImage> next;
+};
 
 void TaGuiXYZStage::setCalibrationWaitMs(int waitMs)
 {
@@ -121,23 +154,19 @@ void TaGuiXYZStage::slotCalibrate()
     if (!TaEntriesUnderWay::confirm(this))
         return;
     m_calibrationFailure.clear();
-    // A run that cannot be made from where the stage stands says so before anything moves.
-    if (!canCalibrateFromHere()) {
+    // A move on its way to a target is waited for below; a jog has no end of its own, and the wait
+    // takes no input that could let its slider go.
+    if (!TaPictureAtRest::stageStands() && isJogging()) {
+        failCalibration(tr("The stage moves at the speed its slider is set to. Bring the slider back to its middle, "
+                           "then calibrate again."),
+                        "TaGuiXYZStage::slotCalibrate");
         reportCalibrationFailure();
         return;
     }
     thePBCalibrate->setEnabled(false);
-    const QSize imageSize = TaDeviceSetManager::getInstance()->getCameraParam(ZuPhotoDeviceDriver::CamParamImageSize).toSize();
-    const QRect templateArea(TaStageCalibration::templatePosition(imageSize), TaStageCalibration::templateSize(imageSize));
-
+    TaProgressIndicator::getInstance()->startProgress(0u, true);
     QList<QSize> shifts;
-    bool measured = false;
-    {
-        TaCalibrationMarker marker(templateArea);
-        std::unique_ptr<ZuImage> templateImage = cutTemplate(templateArea);
-        TaProgressIndicator::getInstance()->startProgress(0u, true);
-        measured = templateImage && measureAllShifts(*templateImage, templateArea.topLeft(), marker, shifts);
-    }
+    const bool measured = calibrateFromRest(shifts);
     thePBCalibrate->setEnabled(true);
     if (!measured) {
         TaProgressIndicator::getInstance()->breakProgress(true);
@@ -147,6 +176,41 @@ void TaGuiXYZStage::slotCalibrate()
     applyDirections(shifts);
     TaProgressIndicator::getInstance()->breakProgress(true);
     storeCalibration(TaStageCalibration::evaluate(shifts).umPerPixel);
+}
+
+bool TaGuiXYZStage::isJogging() const
+{
+    for (const QSlider* slider : {theSLXSpeed, theSLYSpeed, theSLZSpeed}) {
+        if (slider->isEnabled() && slider->value() != (slider->minimum() + slider->maximum()) / 2)
+            return true;
+    }
+    return false;
+}
+
+bool TaGuiXYZStage::calibrateFromRest(QList<QSize>& shifts)
+{
+    if (!m_xyDriver || !m_xyDriver->isDeviceActivated())
+        return failCalibration(xyDriveGone(), "TaGuiXYZStage::slotCalibrate");
+    if (!ZuKernelData::getInstance()->getImage())
+        return failCalibration(tr("The camera gave no live image to take the pattern from."),
+                               "TaGuiXYZStage::slotCalibrate");
+    // A move under way (a typed position, Home, a stored position) is waited for: nothing is sent
+    // before the stage stands where that move took it, so its target is kept, and the run starts
+    // from there.
+    const qint64 startUs = TaPictureAtRest::monotonicNowUs();
+    StillPictures start;
+    {
+        TaStageRestWait rest(m_xyDriver);
+        if (!waitForStillPictures(rest, startUs, startUs + qint64(m_calibrationTimeOutMs) * 1000, start))
+            return false;
+    }
+    // A run that cannot be made from where the stage stands says so before anything moves.
+    if (!canCalibrateFromHere())
+        return false;
+    const QSize imageSize = TaDeviceSetManager::getInstance()->getCameraParam(ZuPhotoDeviceDriver::CamParamImageSize).toSize();
+    const QRect templateArea(TaStageCalibration::templatePosition(imageSize), TaStageCalibration::templateSize(imageSize));
+    TaCalibrationMarker marker(templateArea);
+    return measureAllShifts(std::move(start.measured), templateArea.topLeft(), marker, shifts);
 }
 
 bool TaGuiXYZStage::canCalibrateFromHere()
@@ -202,28 +266,40 @@ bool TaGuiXYZStage::canCalibrateFromHere()
         source);
 }
 
-std::unique_ptr<ZuImage> TaGuiXYZStage::cutTemplate(const QRect& templateArea)
+std::unique_ptr<ZuImage> TaGuiXYZStage::cutTemplate(ZuImage& picture, const QRect& templateArea, int moveIndex)
 {
-    const char* source = "TaGuiXYZStage::slotCalibrate";
-    std::unique_ptr<ZuImage> frame = currentFrame();
-    if (!frame) {
-        failCalibration(tr("The camera gave no live image to take the pattern from."), source);
-        return nullptr;
-    }
-    std::unique_ptr<ZuImage> templateImage = cutOut(*frame, templateArea);
-    if (!templateImage)
+    std::unique_ptr<ZuImage> templateImage = cutOut(picture, templateArea);
+    if (templateImage)
+        return templateImage;
+    if (moveIndex == 0)
         failCalibration(tr("The pattern could not be taken from the middle of the live image of %1\u00A0pixels.")
-                            .arg(sizeText(frame->getSize())),
-                        source);
-    return templateImage;
+                            .arg(sizeText(picture.getSize())),
+                        "TaGuiXYZStage::slotCalibrate");
+    else
+        failCalibration(tr("Before the stage's move of %1 the pattern could not be taken from the live image of "
+                           "%2\u00A0pixels.")
+                            .arg(moveText(TaStageCalibration::moves().at(size_t(moveIndex))), sizeText(picture.getSize())),
+                        "TaGuiXYZStage::measureAllShifts");
+    return nullptr;
 }
 
-bool TaGuiXYZStage::measureAllShifts(const ZuImage& templateImage, QPoint templatePos, TaCalibrationMarker& marker,
+bool TaGuiXYZStage::measureAllShifts(std::unique_ptr<ZuImage> picture, QPoint templatePos, TaCalibrationMarker& marker,
                                      QList<QSize>& shifts)
 {
-    for (const TaStageCalibration::Move& move : TaStageCalibration::moves()) {
+    const std::array<TaStageCalibration::Move, 4>& moves = TaStageCalibration::moves();
+    const QSize templateSize = TaStageCalibration::templateSize(
+        TaDeviceSetManager::getInstance()->getCameraParam(ZuPhotoDeviceDriver::CamParamImageSize).toSize());
+    for (int index = 0; index < int(moves.size()); ++index) {
+        const TaStageCalibration::Move& move = moves.at(size_t(index));
+        // Each move's pattern is cut from a picture of its own, taken after the picture the move
+        // before was measured in: a picture taken before the stage stood shows in the next move's
+        // shift, which then no longer agrees with it.
+        const std::unique_ptr<ZuImage> templateImage = cutTemplate(*picture, QRect(templatePos, templateSize), index);
+        if (!templateImage)
+            return false;
         QSize shift;
-        if (!measureShift(templateImage, templatePos, QVariantList{move.dxUm, move.dyUm}, shift))
+        StillPictures pictures;
+        if (!measureShift(*templateImage, templatePos, QVariantList{move.dxUm, move.dyUm}, shift, pictures))
             return false;
         if (!TaStageCalibration::isLargeEnough(shift))
             return failCalibration(tr("After the stage's move of %1 the live image moved by only %2\u00A0pixels; at least "
@@ -232,38 +308,57 @@ bool TaGuiXYZStage::measureAllShifts(const ZuImage& templateImage, QPoint templa
                                        .arg(std::max(std::abs(shift.width()), std::abs(shift.height())))
                                        .arg(TaStageCalibration::kMinShiftPx),
                                    "TaGuiXYZStage::measureAllShifts");
+        // The backward move of an axis checks the forward one.
+        if (index % 2 == 1 && !shiftsOfAnAxisAgree(moves.at(size_t(index - 1)), shifts.last(), move, shift))
+            return false;
         templatePos += QPoint(shift.width(), shift.height());
         marker.moveBy(shift);
         ZuNestedWait nested;
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         shifts.append(shift);
+        picture = std::move(pictures.next);
     }
     return true;
 }
 
+bool TaGuiXYZStage::shiftsOfAnAxisAgree(const TaStageCalibration::Move& forward, const QSize& forwardShift,
+                                        const TaStageCalibration::Move& backward, const QSize& backwardShift)
+{
+    if (!m_xyDriver)
+        return failCalibration(xyDriveGone(), "TaGuiXYZStage::measureAllShifts");
+    const int forwardPx = alongTheMove(forwardShift, forward);
+    const int backwardPx = alongTheMove(backwardShift, backward);
+    const unsigned int toleranceUm = m_xyDriver->getPosTolerance();
+    if (TaStageCalibration::shiftsAgree(forwardPx, backwardPx, forward.distanceUm(), toleranceUm))
+        return true;
+    return failCalibration(
+        tr("The stage's moves of %1 and %2 moved the live image by %3 and %4\u00A0pixels; a stage that stands when it "
+           "says so and moves as it reports gives two shifts within %5\u00A0pixels of each other.")
+            .arg(moveText(forward), moveText(backward))
+            .arg(std::abs(forwardPx))
+            .arg(std::abs(backwardPx))
+            .arg(TaStageCalibration::agreementTolerancePx(forwardPx, backwardPx, forward.distanceUm(), toleranceUm)),
+        "TaGuiXYZStage::measureAllShifts");
+}
+
 bool TaGuiXYZStage::measureShift(const ZuImage& templateImage, const QPoint& templatePos, const QVariantList& move,
-                                 QSize& shift)
+                                 QSize& shift, StillPictures& pictures)
 {
     const char* source = "TaGuiXYZStage::measureShift";
     shift = QSize(-1, -1);
     if (move.size() != 2)
         return false;
     const TaStageCalibration::Move stageMove{move.at(0).toInt(), move.at(1).toInt()};
-    if (!moveAndWaitForRest(stageMove))
+    if (!moveAndWaitForRest(stageMove, pictures))
         return false;
 
-    std::unique_ptr<ZuImage> frame = currentFrame();
-    if (!frame)
-        return failCalibration(
-            tr("The camera gave no live image after the stage's move of %1.").arg(moveText(stageMove)), source);
-    const QRect strip =
-        TaStageCalibration::searchStrip(frame->getSize(), templateImage.getSize(), templatePos, stageMove);
-    std::unique_ptr<ZuImage> stripImage = cutOut(*frame, strip);
+    ZuImage& frame = *pictures.measured;
+    const QRect strip = TaStageCalibration::searchStrip(frame.getSize(), templateImage.getSize(), templatePos, stageMove);
+    std::unique_ptr<ZuImage> stripImage = cutOut(frame, strip);
     if (!stripImage)
         return failCalibration(tr("After the stage's move of %1 the pattern's search area leaves the live image of %2\u00A0pixels.")
-                                   .arg(moveText(stageMove), sizeText(frame->getSize())),
+                                   .arg(moveText(stageMove), sizeText(frame.getSize())),
                                source);
-    frame.reset();
 
     QPoint location(0, 0);
     float score = 0.0f;
@@ -281,7 +376,7 @@ bool TaGuiXYZStage::measureShift(const ZuImage& templateImage, const QPoint& tem
     return true;
 }
 
-bool TaGuiXYZStage::moveAndWaitForRest(const TaStageCalibration::Move& move)
+bool TaGuiXYZStage::moveAndWaitForRest(const TaStageCalibration::Move& move, StillPictures& pictures)
 {
     const char* source = "TaGuiXYZStage::measureShift";
     if (!m_xyDriver)
@@ -292,29 +387,16 @@ bool TaGuiXYZStage::moveAndWaitForRest(const TaStageCalibration::Move& move)
     if (!from)
         return failCalibration(
             tr("The stage did not tell where it stood before its move of %1.").arg(moveText(move)), source);
+    const qint64 sentUs = TaPictureAtRest::monotonicNowUs();
     TaStageRestWait rest(m_xyDriver);
-    const ZuAppStatus sent = m_xyDriver->setParamValue(ZuAccessoryDriver::AccParamXYRel, QVariantList{move.dxUm, move.dyUm});
+    const ZuAppStatus sent =
+        TaPictureAtRest::sendMove(m_xyDriver, ZuAccessoryDriver::AccParamXYRel, QVariantList{move.dxUm, move.dyUm});
     // A refused move is never reported as finished: waiting for it would only delay the failure.
     if (sent.isError())
         return failCalibration(tr("The stage refused the move: %1").arg(sent.getMessage()), source, sent);
-    switch (rest.wait(m_calibrationWaitMs, m_calibrationTimeOutMs)) {
-    case TaStageRestWait::Outcome::AtRest:
-        break;
-    case TaStageRestWait::Outcome::MoveNotFinished:
-        return failCalibration(
-            tr("The stage did not report the end of its move within %1\u00A0s.").arg(secondsText(m_calibrationTimeOutMs)),
-            source);
-    case TaStageRestWait::Outcome::NoFrameAtRest:
-        return failCalibration(tr("The camera showed no live image of the stage at rest within %1\u00A0s.")
-                                   .arg(secondsText(m_calibrationTimeOutMs)),
-                               source);
-    case TaStageRestWait::Outcome::DriveGone:
-        return failCalibration(xyDriveGone(), source);
-    case TaStageRestWait::Outcome::Closing:
-        // The operator is not asked anything any more; the log still tells why the run ended.
-        ZuAppStatus::logMessage(QStringLiteral("Stage calibration given up: the program is closing"));
+    if (!waitForStillPictures(rest, sentUs + qint64(m_calibrationWaitMs) * 1000,
+                              sentUs + qint64(m_calibrationTimeOutMs) * 1000, pictures))
         return false;
-    }
     // The panel may have let go of the drive while the run waited.
     if (!m_xyDriver)
         return failCalibration(xyDriveGone(), source);
@@ -336,6 +418,56 @@ bool TaGuiXYZStage::moveAndWaitForRest(const TaStageCalibration::Move& move)
                                .arg(at.x())
                                .arg(at.y()),
                            source);
+}
+
+bool TaGuiXYZStage::waitForStillPictures(TaStageRestWait& rest, qint64 notBeforeUs, qint64 giveUpUs,
+                                         StillPictures& pictures)
+{
+    if (!tookTheWait(rest.wait(notBeforeUs, giveUpUs), false))
+        return false;
+    pictures.measured = rest.takePicture();
+    // A stage that reports its stand before it stands shows it here: the image moves on between
+    // the first picture after the report and the picture after that one. Then the run looks again,
+    // until two pictures in a row show the image where it is.
+    bool moved = false;
+    while (true) {
+        TaStageRestWait next(m_xyDriver);
+        if (!tookTheWait(next.wait(pictures.measured->getTimestampUs() + 1, giveUpUs), moved))
+            return false;
+        pictures.next = next.takePicture();
+        if (stillnessBetween(*pictures.measured, *pictures.next) != Stillness::Moved)
+            return true;
+        moved = true;
+        pictures.measured = std::move(pictures.next);
+    }
+}
+
+bool TaGuiXYZStage::tookTheWait(TaStageRestWait::Outcome outcome, bool imageMoved)
+{
+    const char* source = "TaGuiXYZStage::measureShift";
+    switch (outcome) {
+    case TaStageRestWait::Outcome::AtRest:
+        return true;
+    case TaStageRestWait::Outcome::MoveNotFinished:
+        return failCalibration(
+            tr("The stage did not report the end of its move within %1\u00A0s.").arg(secondsText(m_calibrationTimeOutMs)),
+            source);
+    case TaStageRestWait::Outcome::NoFrameAtRest:
+        if (imageMoved)
+            return failCalibration(tr("The live image still moved %1\u00A0s after the stage had reported that it stood.")
+                                       .arg(secondsText(m_calibrationTimeOutMs)),
+                                   source);
+        return failCalibration(tr("The camera showed no live image of the stage at rest within %1\u00A0s.")
+                                   .arg(secondsText(m_calibrationTimeOutMs)),
+                               source);
+    case TaStageRestWait::Outcome::DriveGone:
+        return failCalibration(xyDriveGone(), source);
+    case TaStageRestWait::Outcome::Closing:
+        // The operator is not asked anything any more; the log still tells why the run ended.
+        ZuAppStatus::logMessage(QStringLiteral("Stage calibration given up: the program is closing"));
+        return false;
+    }
+    return false;
 }
 
 bool TaGuiXYZStage::failCalibration(const QString& reason, const char* source, const ZuAppStatus& cause)

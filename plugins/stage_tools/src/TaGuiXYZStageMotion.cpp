@@ -4,6 +4,7 @@
 
 #include "QtThumbWheel.h"
 #include "TaCustomSpinBox.h"
+#include "TaPictureAtRest.h"
 #include "TaStageSpeed.h"
 #include "TaStageValues.h"
 #include "ZuXYDriver.h"
@@ -61,13 +62,13 @@ void TaGuiXYZStage::sendXYTarget(TaStageXYTarget::Axis axis, int value, const QP
     const QPoint target = m_xyTarget.with(axis, value, standing);
     m_xyTarget.set(axis, value);
     m_xyFieldTarget = target;
-    m_xyDriver->setParamValue(ZuAccessoryDriver::AccParamXYPos, TaStageValues::listOf(target));
+    TaPictureAtRest::sendMove(m_xyDriver, ZuAccessoryDriver::AccParamXYPos, TaStageValues::listOf(target));
 }
 
 void TaGuiXYZStage::slotSetZ()
 {
     if (m_zDriver)
-        m_zDriver->setParamValue(ZuAccessoryDriver::AccParamZPos, theTWZPos->value());
+        TaPictureAtRest::sendMove(m_zDriver, ZuAccessoryDriver::AccParamZPos, theTWZPos->value());
 }
 
 void TaGuiXYZStage::slotSetZAdv()
@@ -76,7 +77,7 @@ void TaGuiXYZStage::slotSetZAdv()
         return;
     m_zFieldMove = true;
     m_zFieldTarget = theSbZPos->value();
-    m_zDriver->setParamValue(ZuAccessoryDriver::AccParamZPos, m_zFieldTarget);
+    TaPictureAtRest::sendMove(m_zDriver, ZuAccessoryDriver::AccParamZPos, m_zFieldTarget);
 }
 
 void TaGuiXYZStage::sendSpeed(ZuAccessoryDriver* driver, int speedId, int sliderValue)
@@ -92,7 +93,13 @@ void TaGuiXYZStage::sendSpeed(ZuAccessoryDriver* driver, int speedId, int slider
         else if (auto* z = qobject_cast<ZuZDriver*>(driver))
             z->stop();
     }
-    if (const std::optional<int> speed = TaStageSpeed::speedFor(*driver, speedId, sliderValue))
+    const std::optional<int> speed = TaStageSpeed::speedFor(*driver, speedId, sliderValue);
+    if (!speed)
+        return;
+    // A speed sets the drive going (a jog); 0 only ends a motion, which reports its end itself.
+    if (*speed != 0)
+        TaPictureAtRest::sendMove(driver, speedId, *speed);
+    else
         driver->setParamValue(speedId, *speed);
 }
 

@@ -3,6 +3,7 @@
 // (by its XY driver's name) keeps its own three positions in the working profile.
 #include "TaGuiXYZStage.h"
 
+#include "TaPictureAtRest.h"
 #include "ZuAppSettings.h"
 #include "ZuXYDriver.h"
 #include "ZuZDriver.h"
@@ -93,7 +94,7 @@ void TaGuiXYZStage::moveToCustomPosition(int entry)
         m_pendingZ = int(point.z);
     // A field confirmed on the way keeps the other axis headed for this point.
     m_xyTarget.set(QPoint(qRound(point.x), qRound(point.y)));
-    m_xyDriver->setParamValue(ZuAccessoryDriver::AccParamXYPos, QVariantList{point.x, point.y});
+    TaPictureAtRest::sendMove(m_xyDriver, ZuAccessoryDriver::AccParamXYPos, QVariantList{point.x, point.y});
 }
 
 void TaGuiXYZStage::loadCustomPositions(const TaStagePoint& minimum, const TaStagePoint& maximum)

@@ -1,5 +1,7 @@
 #include "TaStageCalibration.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 const std::array<TaStageCalibration::Move, 4>& TaStageCalibration::moves()
@@ -82,6 +84,21 @@ QSize TaStageCalibration::shiftOf(const QPoint& location, const QPoint& template
 bool TaStageCalibration::isLargeEnough(const QSize& shift)
 {
     return std::abs(shift.width()) >= kMinShiftPx || std::abs(shift.height()) >= kMinShiftPx;
+}
+
+int TaStageCalibration::agreementTolerancePx(int forwardPx, int backwardPx, int distanceUm, unsigned int toleranceUm)
+{
+    if (distanceUm == 0)
+        return 1;
+    // The larger shift gives the image's pixels per micrometre: the wider, safer bound.
+    const double pixelsPerUm = double(std::max(std::abs(forwardPx), std::abs(backwardPx))) / std::abs(distanceUm);
+    return 1 + int(std::floor(2.0 * toleranceUm * pixelsPerUm));
+}
+
+bool TaStageCalibration::shiftsAgree(int forwardPx, int backwardPx, int distanceUm, unsigned int toleranceUm)
+{
+    return std::abs(std::abs(forwardPx) - std::abs(backwardPx))
+        <= agreementTolerancePx(forwardPx, backwardPx, distanceUm, toleranceUm);
 }
 
 bool TaStageCalibration::flipsReverse(int moveUm, int shiftPx)

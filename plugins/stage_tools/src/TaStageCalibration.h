@@ -66,6 +66,17 @@ QRect searchStrip(const QSize& frame, const QSize& templateSize, const QPoint& t
 QSize shiftOf(const QPoint& location, const QPoint& templatePos, const Move& move);
 bool isLargeEnough(const QSize& shift);
 
+// Whether the shifts of one axis's forward and backward move (pixels along the axis, either
+// sign) can both be the image of a stage at rest that moved as it reported. At rest the two agree
+// within tolerancePx(): each shift is the whole-pixel place of the best match, half a pixel either
+// way, so one pixel between the two; and each move covered its distance within the drive's
+// tolerance as the drive reported it (checked before), so the stage itself may have gone up to
+// twice that tolerance further one way than the other, which is that many micrometres of image.
+// Two shifts further apart come from a picture taken before the stage stood, or from a stage that
+// did not move as it reported: neither gives a scale to keep.
+int agreementTolerancePx(int forwardPx, int backwardPx, int distanceUm, unsigned int toleranceUm);
+bool shiftsAgree(int forwardPx, int backwardPx, int distanceUm, unsigned int toleranceUm);
+
 // What four measured shifts of the moves give.
 struct Result
 {

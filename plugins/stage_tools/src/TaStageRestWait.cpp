@@ -1,6 +1,5 @@
 #include "TaStageRestWait.h"
 
-#include "TaDeviceSetManager.h"
 #include "ZuCloseRequest.h"
 #include "ZuImage.h"
 #include "ZuNestedWait.h"
@@ -16,31 +15,31 @@ constexpr unsigned long kPauseMs = 5;
 
 } // namespace
 
-TaStageRestWait::TaStageRestWait(ZuXYDriver* driver) : m_driver(driver)
+TaStageRestWait::TaStageRestWait(ZuXYDriver* driver)
+    : m_driver(driver), m_picture(TaPictureAtRest::Kind::LiveFrame)
 {
-    m_clock.start();
     if (driver)
-        m_connections << QObject::connect(driver, &ZuXYDriver::signalXYMoveFinished, [this](int x, int y, bool broken) {
-            m_moveFinished = true;
-            m_finishedAt = QPoint(x, y);
-            m_finishedBroken = broken;
-            m_framesSinceFinished = 0;
-        });
-    m_connections << QObject::connect(TaDeviceSetManager::getInstance(), &TaDeviceSetManager::signalLiveFrameReady,
-                                      [this](ZuImage*, qulonglong) {
-                                          if (m_moveFinished)
-                                              ++m_framesSinceFinished;
-                                      });
+        m_finishConnection =
+            QObject::connect(driver, &ZuXYDriver::signalXYMoveFinished, [this](int x, int y, bool broken) {
+                m_moveFinished = true;
+                m_finishedAt = QPoint(x, y);
+                m_finishedBroken = broken;
+            });
 }
 
 TaStageRestWait::~TaStageRestWait()
 {
-    for (const QMetaObject::Connection& connection : qAsConst(m_connections))
-        QObject::disconnect(connection);
+    QObject::disconnect(m_finishConnection);
 }
 
-TaStageRestWait::Outcome TaStageRestWait::wait(int minimumMs, int timeOutMs)
+std::unique_ptr<ZuImage> TaStageRestWait::takePicture()
 {
+    return m_picture.takePicture();
+}
+
+TaStageRestWait::Outcome TaStageRestWait::wait(qint64 notBeforeUs, qint64 giveUpUs)
+{
+    m_picture.setNotBeforeUs(notBeforeUs);
     ZuNestedWait nested;
     while (true) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -48,11 +47,10 @@ TaStageRestWait::Outcome TaStageRestWait::wait(int minimumMs, int timeOutMs)
             return Outcome::Closing;
         if (!m_driver || !m_driver->isDeviceActivated())
             return Outcome::DriveGone;
-        const qint64 elapsed = m_clock.elapsed();
-        if (isAtRest() && elapsed >= minimumMs)
+        if (m_picture.isReady())
             return Outcome::AtRest;
-        if (elapsed >= timeOutMs && elapsed >= minimumMs)
-            return m_moveFinished ? Outcome::NoFrameAtRest : Outcome::MoveNotFinished;
+        if (TaPictureAtRest::monotonicNowUs() >= giveUpUs)
+            return TaPictureAtRest::stageStands() ? Outcome::NoFrameAtRest : Outcome::MoveNotFinished;
         QThread::msleep(kPauseMs);
     }
 }

@@ -277,28 +277,34 @@ private slots:
 
     // The run looks at the live image only once it shows the stage at rest, however long the
     // stage takes, however late it reports the end of its move and however many frames are still
-    // on their way then; and never before its least wait.
+    // on their way then; and never before its least wait. A stage that reports its stand before it
+    // stands is seen to move on in the pictures after the report, and waited for until it stands.
     void aRunWaitsForTheStageAtRest_data()
     {
         QTest::addColumn<int>("moveTicks");
         QTest::addColumn<int>("finishLateTicks");
+        QTest::addColumn<int>("reportEarlyTicks");
         QTest::addColumn<int>("framesOnTheirWay");
         QTest::addColumn<int>("leastWaitMs");
-        QTest::newRow("a slow stage") << 10 << 0 << 0 << 0;
-        QTest::newRow("a stage that reports its end late") << 1 << 6 << 0 << 0;
-        QTest::newRow("frames that arrive late") << 1 << 0 << 5 << 0;
-        QTest::newRow("a slow stage, reported late, seen late") << 4 << 4 << 5 << 0;
-        QTest::newRow("a quick stage and the least wait") << 1 << 0 << 0 << 250;
+        QTest::newRow("a slow stage") << 10 << 0 << 0 << 0 << 0;
+        QTest::newRow("a stage that reports its end late") << 1 << 6 << 0 << 0 << 0;
+        QTest::newRow("frames that arrive late") << 1 << 0 << 0 << 5 << 0;
+        QTest::newRow("a slow stage, reported late, seen late") << 4 << 4 << 0 << 5 << 0;
+        QTest::newRow("a quick stage and the least wait") << 1 << 0 << 0 << 0 << 250;
+        QTest::newRow("a stage that lags its reports") << 10 << 0 << 7 << 0 << 0;
+        QTest::newRow("a stage that lags its reports, seen late") << 10 << 0 << 7 << 5 << 0;
     }
     void aRunWaitsForTheStageAtRest()
     {
         QFETCH(int, moveTicks);
         QFETCH(int, finishLateTicks);
+        QFETCH(int, reportEarlyTicks);
         QFETCH(int, framesOnTheirWay);
         QFETCH(int, leastWaitMs);
         startLive();
         m_world->moveTicks = moveTicks;
         m_world->finishLateTicks = finishLateTicks;
+        m_world->reportEarlyTicks = reportEarlyTicks;
         m_world->framesOnTheirWay = framesOnTheirWay;
         panel()->setCalibrationWaitMs(leastWaitMs);
         QElapsedTimer clock;
@@ -356,8 +362,10 @@ private slots:
         QTest::addColumn<QVector<double>>("modifiers");
         QTest::addColumn<QStringList>("flagSets");
         QTest::addColumn<double>("umPerPixel");
-        QTest::newRow("uneven directions") << QList<double>{2.0, 1.8, 2.2, 1.8} << false << false
-                                           << QVector<double>{1.0, 1.1, 0.9, 0.9} << QStringList() << 0.5;
+        // Y shows more pixels per micrometre than X; each axis's two directions differ by as much as
+        // the stage's tolerance of 2 um lets a stage at rest differ (97 and 100 px, 84 and 88 px).
+        QTest::newRow("uneven directions") << QList<double>{2.0, 1.94, 2.2, 2.1} << false << false
+                                           << QVector<double>{1.0, 1.1, 0.97, 1.05} << QStringList() << 0.5;
         // The image follows X by 42 px for 50 um: q = 50 / 42 = 1 flips 210.
         QTest::newRow("X reversed at 1.2 um per pixel") << QList<double>{0.84, 0.84, 1.0, 1.0} << true << false
                                                         << QVector<double>{1.0, -40.0 * 50 / (42 * 40), 1.0, -40.0 * 50 / (42 * 40)}
@@ -417,6 +425,12 @@ private slots:
             << QStringLiteral("After the stage's move of X\u00A0+50\u00A0\u00b5m the live image moved by only 4\u00A0pixels; at least "
                               "5\u00A0pixels are needed.");
         QTest::newRow("no image") << "no image" << "The camera gave no live image to take the pattern from.";
+        // 100 px out and 90 px back for 50 um, where the tolerance of 2 um allows 9 px at 2 px per um.
+        QTest::newRow("an axis that moves the image less one way")
+            << "uneven X"
+            << QStringLiteral("The stage's moves of X\u00A0+50\u00A0\u00b5m and X\u00A0-50\u00A0\u00b5m moved the live image by 100 "
+                              "and 90\u00A0pixels; a stage that stands when it says so and moves as it reports gives "
+                              "two shifts within 9\u00A0pixels of each other.");
         QTest::newRow("a featureless view")
             << "flat"
             << QStringLiteral("After the stage's move of Y\u00A0+40\u00A0\u00b5m the pattern was not found in the live image "
@@ -443,6 +457,8 @@ private slots:
         ScriptedXYDriver* driver = xy();
         if (fault == QLatin1String("4 px"))
             m_world->pixelsPerUm = {0.08, 0.08, 2.0, 2.0};
+        else if (fault == QLatin1String("uneven X"))
+            m_world->pixelsPerUm = {2.0, 1.8, 2.0, 2.0};
         else if (fault == QLatin1String("flat"))
             m_world->flat = true;
         else if (fault == QLatin1String("small frame"))

@@ -1,6 +1,7 @@
 #include "NxScanCommand.h"
 
 #include "TaDeviceSetManager.h"
+#include "TaPictureAtRest.h"
 #include "ZuAccessoryDriver.h"
 #include "ZuXYDriver.h"
 
@@ -28,7 +29,9 @@ bool NxScanCommandMoveXY::execute()
     if (!m_driver)
         return false;
     const QVariant target(QList<QVariant>{int(m_x), int(m_y)});
-    return m_driver->setParamValue(ZuAccessoryDriver::AccParamXYPos, target).isOk();
+    // Sent so that the stage is known to be on its way from here: the tile after it is taken once
+    // the stage reports that it stands.
+    return TaPictureAtRest::sendMove(m_driver, ZuAccessoryDriver::AccParamXYPos, target).isOk();
 }
 
 NxScanCommandSnapshot::NxScanCommandSnapshot(int row, int column)

@@ -3,6 +3,7 @@
 #include "NxScanCommand.h"
 #include "NxScanGrid.h"
 #include "TaDeviceSetManager.h"
+#include "TaPictureAtRest.h"
 #include "TaProgressIndicator.h"
 #include "ZuImage.h"
 #include "ZuImageFile.h"
@@ -115,6 +116,11 @@ ZuAppStatus NxScanHandler::runScan()
         return ZuAppStatus(ZuAppStatus::Warning, 0, tr("Scan in progress"), QStringLiteral("NxScanHandler::runScan"));
     if (m_state != StateNotStarted)
         return ZuAppStatus(ZuAppStatus::Warning, 0, tr("Scan already run"), QStringLiteral("NxScanHandler::runScan"));
+    // A move under way (a typed position, Home, a stored position) keeps its target: the scan,
+    // whose first move would take the stage elsewhere, starts once the stage stands.
+    if (m_params.xyDriver && !TaPictureAtRest::stageStands())
+        return ZuAppStatus(ZuAppStatus::Error, 0, tr("The stage is still on its way. Start the scan once it stands."),
+                           QStringLiteral("NxScanHandler::runScan"));
     m_params.rows = NxScanGrid::boundedCount(m_params.rows);
     m_params.cols = NxScanGrid::boundedCount(m_params.cols);
     const ZuAppStatus mosaic = prepareMosaic();
@@ -173,6 +179,24 @@ void NxScanHandler::disconnectDevices()
 bool NxScanHandler::startCommand(NxScanCommand* command)
 {
     m_snapshotBroken = false;
+    m_tileAtRest.reset();
+    if (command->type() == NxScanCommand::TypeSnapshot && !TaPictureAtRest::stageStands()) {
+        // A tile is the first picture captured after the stage reported that it stands: its still
+        // is asked for once the stage stands, within the command's time-out.
+        m_tileAtRest = std::make_unique<TaPictureAtRest>(TaPictureAtRest::Kind::Still);
+        // Queued, as every device report: the still is never asked for inside the stage's report.
+        // A report for a wait that has ended since finds another wait, or none, and is dropped.
+        const quint64 wait = ++m_tileWaits;
+        connect(
+            m_tileAtRest.get(), &TaPictureAtRest::signalReady, this,
+            [this, wait] {
+                if (m_tileAtRest && m_tileWaits == wait)
+                    slotStageStands();
+            },
+            Qt::QueuedConnection);
+        m_timer.start(commandTimeOutMs(*command));
+        return true;
+    }
     if (!command->execute())
         return false;
     m_timer.start(commandTimeOutMs(*command));
@@ -250,6 +274,15 @@ void NxScanHandler::slotXYMoveFinished(int aX, int aY)
     processNextCommand();
 }
 
+void NxScanHandler::slotStageStands()
+{
+    m_tileAtRest.reset();
+    if (!m_current || m_current->type() != NxScanCommand::TypeSnapshot || m_abortPending)
+        return;
+    m_timer.stop();
+    restartCurrent();
+}
+
 void NxScanHandler::slotTimeout()
 {
     m_timer.stop();
@@ -265,7 +298,8 @@ void NxScanHandler::slotTimeout()
         processNextCommand();
         return;
     case NxScanCommand::TypeSnapshot:
-        if (!m_snapshotBroken) {
+        // A still that was asked for is broken off first; one that waits for the stage is not.
+        if (!m_snapshotBroken && !m_tileAtRest) {
             // The camera answers the break with its completion report; give it one more time-out.
             m_snapshotBroken = true;
             m_current->abort();
@@ -365,6 +399,8 @@ void NxScanHandler::endStopWait()
 
 void NxScanHandler::clearScan()
 {
+    // A snapshot still waiting for the stage has asked the camera for nothing: it ends here.
+    m_tileAtRest.reset();
     if (m_current && !m_abortPending) {
         // The running command ends by its own report or its time-out, never cut off mid-way.
         const WaitCursor cursor;

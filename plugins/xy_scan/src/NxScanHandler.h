@@ -15,6 +15,7 @@
 #include <memory>
 
 class NxScanCommand;
+class TaPictureAtRest;
 class QEventLoop;
 class ZuPhotoDevice;
 class iZUKernelImage;
@@ -84,6 +85,8 @@ public slots:
     void slotTimeout();
 
 private:
+    // The stage stood for the snapshot that waited for it.
+    void slotStageStands();
     void buildCommands();
     void processNextCommand();
     bool startCommand(NxScanCommand* command);
@@ -127,6 +130,10 @@ private:
     bool m_snapshotBroken = false;
     // How often the running snapshot has been asked for again after its time-out.
     int m_snapshotRetries = 0;
+    // A snapshot waits for the stage to report that it stands before its still is asked for.
+    std::unique_ptr<TaPictureAtRest> m_tileAtRest;
+    // Counts those waits, so that a report for one that has ended is told apart.
+    quint64 m_tileWaits = 0;
     int m_state = StateNotStarted;
     double m_waitScale = 1.0;
     double m_timeOutScale = 1.0;

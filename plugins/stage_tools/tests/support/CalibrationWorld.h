@@ -2,6 +2,7 @@
 
 #include "FakeCameraDriver.h"
 #include "ScriptedStageDrivers.h"
+#include "TaPictureAtRest.h"
 #include "TexturedImage.h"
 #include "ZuDeviceDirector.h"
 #include "ZuKernelData.h"
@@ -33,8 +34,8 @@
 //
 // The world runs in ticks of its own clock, and everything in it is counted in ticks, so that a
 // busy computer changes its pace but not its course: each tick the stage goes on with its move,
-// the camera takes a frame of the view as it stands and shows the frame taken framesOnTheirWay
-// ticks before. A move lasts moveTicks; the driver reports its end finishLateTicks after the stage
+// the camera takes a frame of the view as it stands (stamped with the time it is taken) and shows
+// the frame taken framesOnTheirWay ticks before. A move lasts moveTicks; the driver reports its end finishLateTicks after the stage
 // has stood.
 class CalibrationWorld
 {
@@ -81,6 +82,9 @@ public:
     int moveTicks = 1;
     // Ticks from the stand until the driver reports it; below 0 it never does.
     int finishLateTicks = 0;
+    // Ticks before the stand at which the driver reports it, at the place the stage is headed
+    // for: a stage that lags its reports.
+    int reportEarlyTicks = 0;
     // Ticks from taking a frame until it is shown.
     int framesOnTheirWay = 0;
     // The camera takes no frame after this many moves have been made (0: it never stops).
@@ -139,7 +143,10 @@ private:
         advanceStage();
         if (framesStopAfterMove > 0 && moves >= framesStopAfterMove)
             return;
-        m_onTheirWay.push_back(flat ? flatFrame() : viewAt(QPoint(qRound(m_view.x()), qRound(m_view.y()))));
+        std::unique_ptr<ZuImage> frame = flat ? flatFrame() : viewAt(QPoint(qRound(m_view.x()), qRound(m_view.y())));
+        // Taken now: its capture time travels with it, as a camera's does.
+        frame->setTimestampUs(TaPictureAtRest::monotonicNowUs());
+        m_onTheirWay.push_back(std::move(frame));
         while (int(m_onTheirWay.size()) > framesOnTheirWay) {
             std::unique_ptr<ZuImage> frame = std::move(m_onTheirWay.front());
             m_onTheirWay.pop_front();
@@ -156,9 +163,18 @@ private:
         if (motion.ticksDone < moveTicks) {
             ++motion.ticksDone;
             m_view = motion.from + (motion.to - motion.from) * (double(motion.ticksDone) / moveTicks);
+            if (reportEarlyTicks > 0 && motion.ticksDone >= moveTicks - reportEarlyTicks)
+                reportEnd(motion);
             return;
         }
-        if (motion.reported || finishLateTicks < 0 || motion.ticksStood++ < finishLateTicks)
+        if (finishLateTicks < 0 || motion.ticksStood++ < finishLateTicks)
+            return;
+        reportEnd(motion);
+    }
+
+    void reportEnd(Motion& motion)
+    {
+        if (motion.reported)
             return;
         motion.reported = true;
         if (m_driver)
