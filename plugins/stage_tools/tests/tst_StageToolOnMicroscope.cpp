@@ -7,6 +7,7 @@
 //
 // The test executable is both: without arguments it is the test that starts the runs; with
 // "--run SCENARIO" it is one run of the program, whose scenario starts once the program is up.
+#include "SimStage.h"
 #include "StageLedColour.h"
 #include "TaDeviceSetManager.h"
 #include "ProgramScenario.h"
@@ -21,6 +22,7 @@
 #include "ZuDeviceDirector.h"
 #include "ZuImage.h"
 #include "ZuKernelData.h"
+#include "ZuPhotoDevice.h"
 #include "ZuPhotoDeviceDriver.h"
 #include "ZuSignalCenter.h"
 #include "ZuXYDriver.h"
@@ -34,6 +36,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -250,10 +253,13 @@ class StageScenario : public QObject
     Q_OBJECT
 
 public:
-    explicit StageScenario(const QString& controller) : m_controller(controller) {}
+    // The run names the scenarios that need a program of their own (ownRuns); empty for the
+    // stage's run of every other scenario.
+    StageScenario(const QString& controller, const QString& run) : m_controller(controller), m_run(run) {}
 
 private:
     QString m_controller;
+    QString m_run;
     StagePanel m_panel;
 
     bool isPrior() const { return m_controller == QLatin1String("Prior"); }
@@ -354,6 +360,77 @@ private:
     {
         const double magnification = QString(objective).remove(QLatin1Char('x')).toDouble();
         return 50.0 / (kLiveSensorUmPerPixel / magnification);
+    }
+
+    // An X position far from where the stage stands (8000 um at 1000 um/s: 8 s on its way).
+    int farXTarget(QSpinBox* field) const
+    {
+        const int x = m_panel.text("theLBXPosAdv").toInt();
+        return x + 8000 <= field->maximum() ? x + 8000 : x - 8000;
+    }
+
+    // The operator's entry in a field of the expert page, typed over what it shows.
+    static bool typeWithoutConfirming(QSpinBox* field, int value)
+    {
+        QApplication::setActiveWindow(field->window());
+        field->setFocus();
+        if (!QTest::qWaitFor([field] { return field->hasFocus(); }, kStartMs))
+            return false;
+        field->selectAll();
+        QTest::keyClicks(field, QString::number(value));
+        return field->hasFocus();
+    }
+
+    // "X pos." far away and Return, then at once "Basic" and "Calibrate", through the objective:
+    // the move is waited for, and the stage ends where it was sent, the run having moved it out
+    // and back again; the run stores 50 um over its +X shift within 1 % of the renderer's true
+    // scale, or refuses, naming its figures. Never a wrong figure, never the move dropped.
+    void verifyCalibrationStartedDuringAMove(const QString& objective)
+    {
+        ZuXYDriver* xy = xyDriver();
+        QVERIFY(xy);
+        QVERIFY(devices()->setCurrentObjective(objective).isOk());
+        QVERIFY(waitForFreshFrames(3));
+        const double calibratedBefore = devices()->getMeasurementCalibration(objective, -1);
+        m_panel.part<QPushButton>("thePbExpert")->click();
+        QSpinBox* velocity = m_panel.part<QSpinBox>("theSbXVel");
+        const int velocityBefore = velocity->value();
+        velocity->setValue(1000);
+        const auto restoreVelocity = qScopeGuard([velocity, velocityBefore] { velocity->setValue(velocityBefore); });
+        QSpinBox* field = m_panel.part<QSpinBox>("theSbXPos");
+        const int target = farXTarget(field);
+        const int y = xyPosition(xy).y();
+        QVERIFY(typeWithoutConfirming(field, target));
+        QTest::keyClick(field, Qt::Key_Return);
+        m_panel.part<QPushButton>("thePbBasic")->click();
+        seenDialogs().clear();
+        seenTexts().clear();
+        objectiveToChoose() = objective;
+        m_panel.widget()->setProperty("calibrationWaitMs", kCalibrationWaitMs);
+        m_panel.part<QPushButton>("thePBCalibrate")->click();
+        objectiveToChoose().clear();
+
+        QVERIFY2(near(xyPosition(xy), QPoint(target, y)),
+                 qPrintable(QStringLiteral("sent to (%1, %2), stands at (%3, %4)")
+                                .arg(target)
+                                .arg(y)
+                                .arg(xyPosition(xy).x())
+                                .arg(xyPosition(xy).y())));
+        const double truth = kLiveSensorUmPerPixel / QString(objective).remove(QLatin1Char('x')).toDouble();
+        const double stored = devices()->getMeasurementCalibration(objective, -1);
+        if (seenDialogs() == QStringList{QStringLiteral("Calibration successful")}) {
+            const QString found = QStringLiteral("%1: stored %2 um per pixel, true %3").arg(objective).arg(stored).arg(truth);
+            qDebug("%s", qPrintable(found));
+            QVERIFY2(std::abs(stored - truth) <= 0.01 * truth, qPrintable(found));
+            return;
+        }
+        // A refusal says why, with its figures, and stores nothing.
+        QCOMPARE(seenDialogs(), QStringList{QStringLiteral("Warning")});
+        QVERIFY2(seenTexts().size() == 1 && seenTexts().first().startsWith(QStringLiteral("Calibration failed\n\n"))
+                     && seenTexts().first().contains(QRegularExpression(QStringLiteral("[0-9]"))),
+                 qPrintable(seenTexts().join(QStringLiteral(" | "))));
+        qDebug("refused: %s", qPrintable(seenTexts().first()));
+        QCOMPARE(stored, calibratedBefore);
     }
 
 private slots:
@@ -676,6 +753,69 @@ private slots:
         QVERIFY2(dim > 5.0 && std::abs(bright - predicted) <= 0.03 * predicted, qPrintable(found));
     }
 
+    // The run: 8000 um at 1000 um/s typed, then at once Calibrate, through 4x.
+    void aCalibrationStartedDuringAMoveWaitsForIt()
+    {
+        if (isPrior() || isTango())
+            QSKIP("measured on the simulated microscope's own stage");
+        verifyCalibrationStartedDuringAMove(QStringLiteral("4x"));
+    }
+
+    // The same on a stage that reports the end of its moves 3 s before it stands (a run of its
+    // own): the end of the typed move is reported while X is still 3000 um short, and the pictures
+    // after the report show the image moving on; the run waits until two in a row show it still.
+    void aCalibrationOnAStageThatLagsItsReports()
+    {
+        if (m_run != QLatin1String("LaggingStage"))
+            QSKIP("a run of its own, on a stage that lags its reports");
+        verifyCalibrationStartedDuringAMove(QStringLiteral("4x"));
+    }
+
+    // A position typed into "X pos." without Return, then F2: the entry is taken and the still
+    // is of the place it named, captured after the stage stood there, never of the move the
+    // press started itself.
+    void f2WithAPositionEntryTakesTheStillWhereTheStageStands()
+    {
+        if (m_run != QLatin1String("StillAfterMove"))
+            QSKIP("a run of its own: the still leaves the program showing it");
+        ZuXYDriver* xy = xyDriver();
+        QVERIFY(xy);
+        m_panel.part<QPushButton>("thePbExpert")->click();
+        QSpinBox* velocity = m_panel.part<QSpinBox>("theSbXVel");
+        const int velocityBefore = velocity->value();
+        velocity->setValue(1000);
+        const auto restoreVelocity = qScopeGuard([velocity, velocityBefore] { velocity->setValue(velocityBefore); });
+        ZuPhotoDevice* camera = devices()->getActiveCamera();
+        QVERIFY(camera);
+        qint64 stillCapturedUs = 0;
+        const QMetaObject::Connection stills = connect(
+            camera, &ZuPhotoDevice::signalPhotoDeviceTransferComplete, this,
+            [&stillCapturedUs](ZuImage* image, const QVector<QVariant>&, bool, int) {
+                if (image)
+                    stillCapturedUs = image->getTimestampUs();
+            });
+        const auto disconnectStills = qScopeGuard([stills] { disconnect(stills); });
+        QSpinBox* field = m_panel.part<QSpinBox>("theSbXPos");
+        const int target = farXTarget(field);
+        const int y = xyPosition(xy).y();
+        QVERIFY(typeWithoutConfirming(field, target));
+
+        QTest::keyClick(field, Qt::Key_F2);
+        // The press confirmed the entry: X is on its way, and arrives when the stage plans it to.
+        const SimAxisState onItsWay = SimStage::instance().axisState(SimAxis::X);
+        QVERIFY(onItsWay.busy);
+        QCOMPARE(qRound(onItsWay.targetUm), target);
+        QTRY_VERIFY_WITH_TIMEOUT(stillCapturedUs != 0, kStageEndMs);
+        const QString when = QStringLiteral("still captured at %1 us, X arrived at %2 us")
+                                 .arg(stillCapturedUs)
+                                 .arg(onItsWay.arrivalNs / 1000);
+        qDebug("%s", qPrintable(when));
+        QVERIFY2(stillCapturedUs * 1000 >= onItsWay.arrivalNs, qPrintable(when));
+        QVERIFY(near(xyPosition(xy), QPoint(target, y)));
+        // Live video comes back after the still's review.
+        QTRY_VERIFY_WITH_TIMEOUT(devices()->getCameraParam(4).toInt() == 1, kStartMs);
+    }
+
     // X is sent on a long way (4 s on the simulated stage); while it moves, a Y position is
     // confirmed: the stage ends at both numbers, X where it was sent and not where it was when Y
     // came. Last, as it leaves the stage far from where the others found it.
@@ -718,6 +858,17 @@ private slots:
 
 namespace {
 
+// The runs of the microscope's own stage whose scenarios need a program of their own: the stage
+// set up otherwise, or what they leave behind. Each runs the two scenarios that make the tool usable
+// first, then its own.
+const QMap<QString, QStringList>& ownRuns()
+{
+    static const QMap<QString, QStringList> runs{
+        {QStringLiteral("LaggingStage"), {QStringLiteral("aCalibrationOnAStageThatLagsItsReports")}},
+        {QStringLiteral("StillAfterMove"), {QStringLiteral("f2WithAPositionEntryTakesTheStillWhereTheStageStands")}}};
+    return runs;
+}
+
 // One run of the program with the scenario for the controller.
 int runProgram(const QString& controller)
 {
@@ -737,8 +888,14 @@ int runProgram(const QString& controller)
         return question.buttons.testFlag(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::Yes;
     });
     return ProgramScenario::runProgram(ORVANTA_PROGRAM, [controller] {
-        StageScenario scenario(controller);
-        return QTest::qExec(&scenario, {QStringLiteral("scenario-") + controller});
+        QStringList arguments{QStringLiteral("scenario-") + controller};
+        const QStringList own = ownRuns().value(controller);
+        if (!own.isEmpty())
+            arguments << QStringLiteral("theToolIsEnabledOnceTheCameraIsLive") << QStringLiteral("homeActivatesBothDrives")
+                      << own;
+        const bool ownRun = ownRuns().contains(controller);
+        StageScenario scenario(ownRun ? QString() : controller, ownRun ? controller : QString());
+        return QTest::qExec(&scenario, arguments);
     });
 }
 
@@ -758,6 +915,19 @@ private:
 
 private slots:
     void onTheMicroscopesOwnStage() { run(QString()); }
+    // The simulated stage reports the end of every move 3 s before it stands.
+    void onAStageThatLagsItsReports()
+    {
+        ProgramScenario::runWithProfile("SimulatedMicroscope\\XY\\StandsLateMs=3000", QStringLiteral("LaggingStage"),
+                                        QStringLiteral(ORVANTA_DRIVER_PLUGIN_DIR), 150000,
+                                        QStringLiteral("TestStageToolOnMicroscope"));
+    }
+    void aStillAfterAMoveOnTheMicroscopesOwnStage()
+    {
+        ProgramScenario::runWithProfile(QByteArray(), QStringLiteral("StillAfterMove"),
+                                        QStringLiteral(ORVANTA_DRIVER_PLUGIN_DIR), 150000,
+                                        QStringLiteral("TestStageToolOnMicroscope"));
+    }
     void onAPriorStage() { run(QStringLiteral("Prior")); }
     void onATangoStage() { run(QStringLiteral("Tango")); }
 };
