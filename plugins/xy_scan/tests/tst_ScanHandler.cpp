@@ -8,8 +8,10 @@
 #include "SimTestRig.h"
 #include "SimXYDriver.h"
 #include "TaDeviceSetManager.h"
+#include "TaPictureAtRest.h"
 #include "ZuImage.h"
 #include "ZuKernelData.h"
+#include "ZuPhotoDevice.h"
 #include "ZuPhotoDeviceDriver.h"
 #include "iZUKernelImage.h"
 
@@ -609,6 +611,68 @@ private slots:
         QCOMPARE(again.getSource(), QStringLiteral("NxScanHandler::runScan"));
         QVERIFY(waitForEnd());
         QCOMPARE(m_states, QList<int>({NxScanHandler::StateRunning, NxScanHandler::StateFinished}));
+    }
+
+    // A move under way when the scan is asked for (a position the operator confirmed with the
+    // press that starts the scan, Home, a stored position) keeps its target: the scan says why it
+    // does not start, and the stage goes on to where it was sent. From there a scan starts.
+    void aScanStartsOnlyFromAStandingStage()
+    {
+        QVERIFY(m_rig->xy()->setParamValue(ZuAccessoryDriver::AccParamXVelocity, 5000).isOk());
+        QSignalSpy moves(m_rig->xy(), &ZuXYDriver::signalXYMoveFinished);
+        QVERIFY(TaPictureAtRest::sendMove(m_rig->xy(), ZuAccessoryDriver::AccParamXYPos, QVariantList{8000, 3000}).isOk());
+        NxScanHandler* handler = makeHandler(parameters(1, 1, true));
+
+        const ZuAppStatus refused = handler->runScan();
+        QVERIFY(refused.isError());
+        QCOMPARE(refused.getMessage(), QStringLiteral("The stage is still on its way. Start the scan once it stands."));
+        QCOMPARE(refused.getSource(), QStringLiteral("NxScanHandler::runScan"));
+        QCOMPARE(handler->scanState(), int(NxScanHandler::StateNotStarted));
+        QVERIFY(moves.wait(kScanWaitMs));
+        QCOMPARE(moves.size(), 1);
+        QCOMPARE(QPoint(moves.first().at(0).toInt(), moves.first().at(1).toInt()), QPoint(8000, 3000));
+        QVERIFY(m_snapshotsAt.isEmpty());
+
+        handler = makeHandler(parameters(1, 1, true));
+        QVERIFY(handler->runScan().isOk());
+        QVERIFY(waitForEnd());
+        QCOMPARE(m_snapshotsAt, QList<QPoint>{QPoint(1000, 2000)});
+    }
+
+    // A tile is the first picture captured after the stage reported that it stands: a move made
+    // while the scan waits after its own (here one sent beside the scan) is waited for, and the
+    // still is captured once the stage has arrived.
+    void aTileWaitsForTheStageToStand()
+    {
+        QVERIFY(m_rig->xy()->setParamValue(ZuAccessoryDriver::AccParamXVelocity, 500).isOk());
+        qint64 capturedUs = 0;
+        connect(TaDeviceSetManager::getInstance()->getActiveCamera(), &ZuPhotoDevice::signalPhotoDeviceTransferComplete,
+                this, [&capturedUs](ZuImage* image) {
+                    if (image)
+                        capturedUs = image->getTimestampUs();
+                });
+        // Sent once the scan's move has ended, from the event loop, before the scan takes that end.
+        SimAxisState onItsWay;
+        bool sent = false;
+        connect(
+            m_rig->xy(), &ZuXYDriver::signalXYMoveFinished, this,
+            [this, &onItsWay, &sent] {
+                if (sent)
+                    return;
+                sent = TaPictureAtRest::sendMove(m_rig->xy(), ZuAccessoryDriver::AccParamXYPos, QVariantList{1300, 2000})
+                           .isOk();
+                onItsWay = SimStage::instance().axisState(SimAxis::X);
+            },
+            Qt::QueuedConnection);
+        NxScanHandler* handler = makeHandler(parameters(1, 1, true));
+        QVERIFY(handler->runScan().isOk());
+        QVERIFY(waitForEnd());
+        QVERIFY(sent);
+        QVERIFY(onItsWay.busy);
+        QCOMPARE(m_states, QList<int>({NxScanHandler::StateRunning, NxScanHandler::StateFinished}));
+        QVERIFY2(capturedUs * 1000 >= onItsWay.arrivalNs,
+                 qPrintable(QStringLiteral("captured at %1 us, arrived at %2 us").arg(capturedUs).arg(onItsWay.arrivalNs / 1000)));
+        QCOMPARE(m_snapshotsAt, QList<QPoint>{QPoint(1300, 2000)});
     }
 
     // A mosaic the image library cannot hold (here a row of tiles wider than any image may be,
