@@ -108,10 +108,6 @@ Redefine calibration for the selected objective?</source>
         <translation>بعد حركة المنصة بمقدار %1 تحرّكت الصورة المباشرة %2&#xa0;بكسل فقط؛ يلزم %3&#xa0;بكسل على الأقل.</translation>
     </message>
     <message>
-        <source>The camera gave no live image after the stage&apos;s move of %1.</source>
-        <translation>لم تقدّم الكاميرا أي صورة مباشرة بعد حركة المنصة بمقدار %1.</translation>
-    </message>
-    <message>
         <source>After the stage&apos;s move of %1 the pattern&apos;s search area leaves the live image of %2&#xa0;pixels.</source>
         <translation>بعد حركة المنصة بمقدار %1 تخرج منطقة البحث عن النمط من الصورة المباشرة ذات %2&#xa0;بكسل.</translation>
     </message>
@@ -138,6 +134,22 @@ Redefine calibration for the selected objective?</source>
     <message>
         <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</source>
         <translation>قطعت حركة المنصة بمقدار %1 مسافة %2&#xa0;µm وانتهت عند X&#xa0;=&#xa0;%3&#xa0;µm، Y&#xa0;=&#xa0;%4&#xa0;µm.</translation>
+    </message>
+    <message>
+        <source>The stage moves at the speed its slider is set to. Bring the slider back to its middle, then calibrate again.</source>
+        <translation>تتحرك المنصة بالسرعة التي يضبطها منزلقها. أعد المنزلق إلى منتصفه، ثم أعد المعايرة.</translation>
+    </message>
+    <message>
+        <source>Before the stage&apos;s move of %1 the pattern could not be taken from the live image of %2&#xa0;pixels.</source>
+        <translation>قبل حركة المنصة بمقدار %1 تعذّر أخذ النمط من الصورة المباشرة ذات %2&#xa0;بكسل.</translation>
+    </message>
+    <message>
+        <source>The stage&apos;s moves of %1 and %2 moved the live image by %3 and %4&#xa0;pixels; a stage that stands when it says so and moves as it reports gives two shifts within %5&#xa0;pixels of each other.</source>
+        <translation>حرّكت حركتا المنصة بمقدار %1 و%2 الصورة المباشرة %3 و%4&#xa0;بكسل؛ والمنصة التي تقف حين تُبلغ بذلك وتتحرك كما تُبلغ تعطي إزاحتين لا يزيد الفرق بينهما على %5&#xa0;بكسل.</translation>
+    </message>
+    <message>
+        <source>The live image still moved %1&#xa0;s after the stage had reported that it stood.</source>
+        <translation>كانت الصورة المباشرة لا تزال تتحرك بعد %1&#xa0;ث من إبلاغ المنصة بتوقفها.</translation>
     </message>
 </context>
 <context>

@@ -108,10 +108,6 @@ Redefine calibration for the selected objective?</source>
         <translation>载物台移动 %1 后，实时图像仅移动了 %2&#xa0;像素；至少需要 %3&#xa0;像素。</translation>
     </message>
     <message>
-        <source>The camera gave no live image after the stage&apos;s move of %1.</source>
-        <translation>载物台移动 %1 后，相机未提供实时图像。</translation>
-    </message>
-    <message>
         <source>After the stage&apos;s move of %1 the pattern&apos;s search area leaves the live image of %2&#xa0;pixels.</source>
         <translation>载物台移动 %1 后，图样的搜索区域超出了 %2&#xa0;像素的实时图像。</translation>
     </message>
@@ -138,6 +134,22 @@ Redefine calibration for the selected objective?</source>
     <message>
         <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</source>
         <translation>载物台移动 %1 实际移动了 %2&#xa0;µm，结束于 X&#xa0;=&#xa0;%3&#xa0;µm、Y&#xa0;=&#xa0;%4&#xa0;µm。</translation>
+    </message>
+    <message>
+        <source>The stage moves at the speed its slider is set to. Bring the slider back to its middle, then calibrate again.</source>
+        <translation>载物台正以其滑块设定的速度移动。请将滑块移回中间，然后重新校准。</translation>
+    </message>
+    <message>
+        <source>Before the stage&apos;s move of %1 the pattern could not be taken from the live image of %2&#xa0;pixels.</source>
+        <translation>载物台移动 %1 之前，无法从 %2&#xa0;像素的实时图像中取得图样。</translation>
+    </message>
+    <message>
+        <source>The stage&apos;s moves of %1 and %2 moved the live image by %3 and %4&#xa0;pixels; a stage that stands when it says so and moves as it reports gives two shifts within %5&#xa0;pixels of each other.</source>
+        <translation>载物台移动 %1 和 %2 使实时图像移动了 %3 和 %4&#xa0;像素；在报告静止时确实静止、并按报告移动的载物台，两次位移相差不超过 %5&#xa0;像素。</translation>
+    </message>
+    <message>
+        <source>The live image still moved %1&#xa0;s after the stage had reported that it stood.</source>
+        <translation>载物台报告静止 %1&#xa0;秒后，实时图像仍在移动。</translation>
     </message>
 </context>
 <context>

@@ -108,10 +108,6 @@ Redefine calibration for the selected objective?</source>
         <translation>載物台移動 %1 後，即時影像僅移動了 %2&#xa0;像素；至少需要 %3&#xa0;像素。</translation>
     </message>
     <message>
-        <source>The camera gave no live image after the stage&apos;s move of %1.</source>
-        <translation>載物台移動 %1 後，相機未提供即時影像。</translation>
-    </message>
-    <message>
         <source>After the stage&apos;s move of %1 the pattern&apos;s search area leaves the live image of %2&#xa0;pixels.</source>
         <translation>載物台移動 %1 後，圖樣的搜尋區域超出了 %2&#xa0;像素的即時影像。</translation>
     </message>
@@ -138,6 +134,22 @@ Redefine calibration for the selected objective?</source>
     <message>
         <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</source>
         <translation>載物台移動 %1 實際移動了 %2&#xa0;µm，結束於 X&#xa0;=&#xa0;%3&#xa0;µm、Y&#xa0;=&#xa0;%4&#xa0;µm。</translation>
+    </message>
+    <message>
+        <source>The stage moves at the speed its slider is set to. Bring the slider back to its middle, then calibrate again.</source>
+        <translation>載物台正以其滑桿設定的速度移動。請將滑桿移回中間，然後重新校正。</translation>
+    </message>
+    <message>
+        <source>Before the stage&apos;s move of %1 the pattern could not be taken from the live image of %2&#xa0;pixels.</source>
+        <translation>載物台移動 %1 之前，無法從 %2&#xa0;像素的即時影像中取得圖樣。</translation>
+    </message>
+    <message>
+        <source>The stage&apos;s moves of %1 and %2 moved the live image by %3 and %4&#xa0;pixels; a stage that stands when it says so and moves as it reports gives two shifts within %5&#xa0;pixels of each other.</source>
+        <translation>載物台移動 %1 與 %2 使即時影像移動了 %3 與 %4&#xa0;像素；在回報靜止時確實靜止、並依回報移動的載物台，兩次位移相差不超過 %5&#xa0;像素。</translation>
+    </message>
+    <message>
+        <source>The live image still moved %1&#xa0;s after the stage had reported that it stood.</source>
+        <translation>載物台回報靜止 %1&#xa0;秒後，即時影像仍在移動。</translation>
     </message>
 </context>
 <context>

@@ -108,10 +108,6 @@ Redéfinir l&apos;étalonnage de l&apos;objectif sélectionné ?</translation>
         <translation>Après le déplacement de la platine de %1, l&apos;image en direct ne s&apos;est déplacée que de %2&#xa0;pixels ; il en faut au moins %3.</translation>
     </message>
     <message>
-        <source>The camera gave no live image after the stage&apos;s move of %1.</source>
-        <translation>La caméra n&apos;a fourni aucune image en direct après le déplacement de la platine de %1.</translation>
-    </message>
-    <message>
         <source>After the stage&apos;s move of %1 the pattern&apos;s search area leaves the live image of %2&#xa0;pixels.</source>
         <translation>Après le déplacement de la platine de %1, la zone de recherche du motif sort de l&apos;image en direct de %2&#xa0;pixels.</translation>
     </message>
@@ -138,6 +134,22 @@ Redéfinir l&apos;étalonnage de l&apos;objectif sélectionné ?</translation>
     <message>
         <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</source>
         <translation>Le déplacement de la platine de %1 a parcouru %2&#xa0;µm et s&apos;est arrêté à X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</translation>
+    </message>
+    <message>
+        <source>The stage moves at the speed its slider is set to. Bring the slider back to its middle, then calibrate again.</source>
+        <translation>La platine se déplace à la vitesse réglée par son curseur. Ramenez le curseur au milieu, puis relancez l&apos;étalonnage.</translation>
+    </message>
+    <message>
+        <source>Before the stage&apos;s move of %1 the pattern could not be taken from the live image of %2&#xa0;pixels.</source>
+        <translation>Avant le déplacement de la platine de %1, le motif n&apos;a pas pu être pris dans l&apos;image en direct de %2&#xa0;pixels.</translation>
+    </message>
+    <message>
+        <source>The stage&apos;s moves of %1 and %2 moved the live image by %3 and %4&#xa0;pixels; a stage that stands when it says so and moves as it reports gives two shifts within %5&#xa0;pixels of each other.</source>
+        <translation>Les déplacements de la platine de %1 et de %2 ont décalé l&apos;image en direct de %3 et %4&#xa0;pixels ; une platine qui s&apos;arrête quand elle le signale et se déplace comme elle l&apos;indique donne deux décalages distants d&apos;au plus %5&#xa0;pixels.</translation>
+    </message>
+    <message>
+        <source>The live image still moved %1&#xa0;s after the stage had reported that it stood.</source>
+        <translation>L&apos;image en direct bougeait encore %1&#xa0;s après que la platine a signalé son arrêt.</translation>
     </message>
 </context>
 <context>

@@ -108,10 +108,6 @@ Kalibrierung für das gewählte Objektiv neu festlegen?</translation>
         <translation>Nach der Tischbewegung um %1 hat sich das Live-Bild nur um %2&#xa0;Pixel verschoben; mindestens %3&#xa0;Pixel sind nötig.</translation>
     </message>
     <message>
-        <source>The camera gave no live image after the stage&apos;s move of %1.</source>
-        <translation>Die Kamera hat nach der Tischbewegung um %1 kein Live-Bild geliefert.</translation>
-    </message>
-    <message>
         <source>After the stage&apos;s move of %1 the pattern&apos;s search area leaves the live image of %2&#xa0;pixels.</source>
         <translation>Nach der Tischbewegung um %1 reicht der Suchbereich des Musters über das Live-Bild von %2&#xa0;Pixeln hinaus.</translation>
     </message>
@@ -138,6 +134,22 @@ Kalibrierung für das gewählte Objektiv neu festlegen?</translation>
     <message>
         <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</source>
         <translation>Die Tischbewegung um %1 hat %2&#xa0;µm zurückgelegt und endete bei X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</translation>
+    </message>
+    <message>
+        <source>The stage moves at the speed its slider is set to. Bring the slider back to its middle, then calibrate again.</source>
+        <translation>Der Tisch fährt mit der Geschwindigkeit, die sein Schieberegler vorgibt. Stellen Sie den Schieberegler wieder in die Mitte und kalibrieren Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>Before the stage&apos;s move of %1 the pattern could not be taken from the live image of %2&#xa0;pixels.</source>
+        <translation>Vor der Tischbewegung um %1 konnte das Muster nicht aus dem Live-Bild von %2&#xa0;Pixeln genommen werden.</translation>
+    </message>
+    <message>
+        <source>The stage&apos;s moves of %1 and %2 moved the live image by %3 and %4&#xa0;pixels; a stage that stands when it says so and moves as it reports gives two shifts within %5&#xa0;pixels of each other.</source>
+        <translation>Die Tischbewegungen um %1 und %2 haben das Live-Bild um %3 und %4&#xa0;Pixel verschoben; ein Tisch, der steht, wenn er es meldet, und sich bewegt, wie er meldet, ergibt zwei Verschiebungen, die höchstens %5&#xa0;Pixel auseinanderliegen.</translation>
+    </message>
+    <message>
+        <source>The live image still moved %1&#xa0;s after the stage had reported that it stood.</source>
+        <translation>Das Live-Bild bewegte sich noch %1&#xa0;s, nachdem der Tisch gemeldet hatte, dass er steht.</translation>
     </message>
 </context>
 <context>

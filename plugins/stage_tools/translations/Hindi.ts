@@ -108,10 +108,6 @@ Redefine calibration for the selected objective?</source>
         <translation>स्टेज की %1 की गति के बाद लाइव छवि केवल %2&#xa0;पिक्सेल खिसकी; कम से कम %3&#xa0;पिक्सेल चाहिए।</translation>
     </message>
     <message>
-        <source>The camera gave no live image after the stage&apos;s move of %1.</source>
-        <translation>स्टेज की %1 की गति के बाद कैमरे ने कोई लाइव छवि नहीं दी।</translation>
-    </message>
-    <message>
         <source>After the stage&apos;s move of %1 the pattern&apos;s search area leaves the live image of %2&#xa0;pixels.</source>
         <translation>स्टेज की %1 की गति के बाद पैटर्न का खोज क्षेत्र %2&#xa0;पिक्सेल की लाइव छवि से बाहर जाता है।</translation>
     </message>
@@ -138,6 +134,22 @@ Redefine calibration for the selected objective?</source>
     <message>
         <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</source>
         <translation>स्टेज की %1 की गति ने %2&#xa0;µm तय किए और X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm पर समाप्त हुई।</translation>
+    </message>
+    <message>
+        <source>The stage moves at the speed its slider is set to. Bring the slider back to its middle, then calibrate again.</source>
+        <translation>स्टेज अपने स्लाइडर द्वारा तय गति से चल रहा है। स्लाइडर को वापस बीच में लाएँ, फिर से कैलिब्रेट करें।</translation>
+    </message>
+    <message>
+        <source>Before the stage&apos;s move of %1 the pattern could not be taken from the live image of %2&#xa0;pixels.</source>
+        <translation>स्टेज की %1 की गति से पहले %2&#xa0;पिक्सेल की लाइव छवि से पैटर्न नहीं लिया जा सका।</translation>
+    </message>
+    <message>
+        <source>The stage&apos;s moves of %1 and %2 moved the live image by %3 and %4&#xa0;pixels; a stage that stands when it says so and moves as it reports gives two shifts within %5&#xa0;pixels of each other.</source>
+        <translation>स्टेज की %1 और %2 की गतियों ने लाइव छवि को %3 और %4&#xa0;पिक्सेल खिसकाया; जो स्टेज बताने पर सच में रुका हो और बताए अनुसार चले, वह ऐसे दो खिसकाव देता है जिनमें अधिकतम %5&#xa0;पिक्सेल का अंतर हो।</translation>
+    </message>
+    <message>
+        <source>The live image still moved %1&#xa0;s after the stage had reported that it stood.</source>
+        <translation>स्टेज द्वारा रुकने की सूचना देने के %1&#xa0;से. बाद भी लाइव छवि खिसक रही थी।</translation>
     </message>
 </context>
 <context>

@@ -108,10 +108,6 @@ Ridefinire la calibrazione per l’obiettivo selezionato?</translation>
         <translation>Dopo lo spostamento del tavolino di %1 l&apos;immagine live si è spostata solo di %2&#xa0;pixel; ne servono almeno %3.</translation>
     </message>
     <message>
-        <source>The camera gave no live image after the stage&apos;s move of %1.</source>
-        <translation>La telecamera non ha fornito alcuna immagine live dopo lo spostamento del tavolino di %1.</translation>
-    </message>
-    <message>
         <source>After the stage&apos;s move of %1 the pattern&apos;s search area leaves the live image of %2&#xa0;pixels.</source>
         <translation>Dopo lo spostamento del tavolino di %1 l&apos;area di ricerca del modello esce dall&apos;immagine live di %2&#xa0;pixel.</translation>
     </message>
@@ -138,6 +134,22 @@ Ridefinire la calibrazione per l’obiettivo selezionato?</translation>
     <message>
         <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</source>
         <translation>Lo spostamento del tavolino di %1 ha percorso %2&#xa0;µm e si è concluso a X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</translation>
+    </message>
+    <message>
+        <source>The stage moves at the speed its slider is set to. Bring the slider back to its middle, then calibrate again.</source>
+        <translation>Il tavolino si muove alla velocità impostata dal suo cursore. Riportare il cursore al centro, poi ripetere la calibrazione.</translation>
+    </message>
+    <message>
+        <source>Before the stage&apos;s move of %1 the pattern could not be taken from the live image of %2&#xa0;pixels.</source>
+        <translation>Prima dello spostamento del tavolino di %1 non è stato possibile prendere il modello dall&apos;immagine live di %2&#xa0;pixel.</translation>
+    </message>
+    <message>
+        <source>The stage&apos;s moves of %1 and %2 moved the live image by %3 and %4&#xa0;pixels; a stage that stands when it says so and moves as it reports gives two shifts within %5&#xa0;pixels of each other.</source>
+        <translation>Gli spostamenti del tavolino di %1 e di %2 hanno spostato l&apos;immagine live di %3 e %4&#xa0;pixel; un tavolino che si ferma quando lo segnala e si muove come riporta dà due spostamenti distanti al massimo %5&#xa0;pixel.</translation>
+    </message>
+    <message>
+        <source>The live image still moved %1&#xa0;s after the stage had reported that it stood.</source>
+        <translation>L&apos;immagine live si muoveva ancora %1&#xa0;s dopo che il tavolino aveva segnalato di essersi fermato.</translation>
     </message>
 </context>
 <context>

@@ -108,10 +108,6 @@ Redefine calibration for the selected objective?</source>
         <translation>ステージを %1 移動した後、ライブ画像は %2&#xa0;ピクセルしか動きませんでした。少なくとも %3&#xa0;ピクセル必要です。</translation>
     </message>
     <message>
-        <source>The camera gave no live image after the stage&apos;s move of %1.</source>
-        <translation>ステージを %1 移動した後、カメラからライブ画像が得られませんでした。</translation>
-    </message>
-    <message>
         <source>After the stage&apos;s move of %1 the pattern&apos;s search area leaves the live image of %2&#xa0;pixels.</source>
         <translation>ステージを %1 移動した後、パターンの検索範囲が %2&#xa0;ピクセルのライブ画像からはみ出します。</translation>
     </message>
@@ -138,6 +134,22 @@ Redefine calibration for the selected objective?</source>
     <message>
         <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</source>
         <translation>ステージの %1 の移動は %2&#xa0;µm 進み、X&#xa0;=&#xa0;%3&#xa0;µm、Y&#xa0;=&#xa0;%4&#xa0;µm で終了しました。</translation>
+    </message>
+    <message>
+        <source>The stage moves at the speed its slider is set to. Bring the slider back to its middle, then calibrate again.</source>
+        <translation>ステージはスライダーで設定された速度で動いています。スライダーを中央に戻してから、もう一度校正してください。</translation>
+    </message>
+    <message>
+        <source>Before the stage&apos;s move of %1 the pattern could not be taken from the live image of %2&#xa0;pixels.</source>
+        <translation>ステージを %1 移動する前に、%2&#xa0;ピクセルのライブ画像からパターンを取得できませんでした。</translation>
+    </message>
+    <message>
+        <source>The stage&apos;s moves of %1 and %2 moved the live image by %3 and %4&#xa0;pixels; a stage that stands when it says so and moves as it reports gives two shifts within %5&#xa0;pixels of each other.</source>
+        <translation>ステージの %1 と %2 の移動で、ライブ画像は %3 と %4&#xa0;ピクセル動きました。停止を報告したときに停止し、報告どおりに動くステージでは、2 つの移動量の差は %5&#xa0;ピクセル以内です。</translation>
+    </message>
+    <message>
+        <source>The live image still moved %1&#xa0;s after the stage had reported that it stood.</source>
+        <translation>ステージが停止を報告してから %1&#xa0;秒後も、ライブ画像は動いていました。</translation>
     </message>
 </context>
 <context>

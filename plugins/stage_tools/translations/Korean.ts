@@ -108,10 +108,6 @@ Redefine calibration for the selected objective?</source>
         <translation>스테이지를 %1 이동한 후 라이브 영상이 %2&#xa0;픽셀만 움직였습니다. 최소 %3&#xa0;픽셀이 필요합니다.</translation>
     </message>
     <message>
-        <source>The camera gave no live image after the stage&apos;s move of %1.</source>
-        <translation>스테이지를 %1 이동한 후 카메라가 라이브 영상을 제공하지 않았습니다.</translation>
-    </message>
-    <message>
         <source>After the stage&apos;s move of %1 the pattern&apos;s search area leaves the live image of %2&#xa0;pixels.</source>
         <translation>스테이지를 %1 이동한 후 패턴의 검색 영역이 %2&#xa0;픽셀 라이브 영상을 벗어납니다.</translation>
     </message>
@@ -138,6 +134,22 @@ Redefine calibration for the selected objective?</source>
     <message>
         <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</source>
         <translation>스테이지의 %1 이동은 %2&#xa0;µm를 움직여 X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm에서 끝났습니다.</translation>
+    </message>
+    <message>
+        <source>The stage moves at the speed its slider is set to. Bring the slider back to its middle, then calibrate again.</source>
+        <translation>스테이지가 슬라이더로 설정한 속도로 움직이고 있습니다. 슬라이더를 가운데로 되돌린 후 다시 교정하십시오.</translation>
+    </message>
+    <message>
+        <source>Before the stage&apos;s move of %1 the pattern could not be taken from the live image of %2&#xa0;pixels.</source>
+        <translation>스테이지를 %1 이동하기 전에 %2&#xa0;픽셀 라이브 영상에서 패턴을 가져올 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The stage&apos;s moves of %1 and %2 moved the live image by %3 and %4&#xa0;pixels; a stage that stands when it says so and moves as it reports gives two shifts within %5&#xa0;pixels of each other.</source>
+        <translation>스테이지의 %1 이동과 %2 이동으로 라이브 영상이 %3 및 %4&#xa0;픽셀 움직였습니다. 정지를 보고할 때 정지하고 보고한 대로 움직이는 스테이지라면 두 이동량의 차이는 %5&#xa0;픽셀 이내입니다.</translation>
+    </message>
+    <message>
+        <source>The live image still moved %1&#xa0;s after the stage had reported that it stood.</source>
+        <translation>스테이지가 정지를 보고한 후 %1초가 지나도 라이브 영상이 움직였습니다.</translation>
     </message>
 </context>
 <context>

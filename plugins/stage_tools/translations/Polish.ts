@@ -108,10 +108,6 @@ Zdefiniować ponownie kalibrację wybranego obiektywu?</translation>
         <translation>Po ruchu stolika o %1 obraz na żywo przesunął się tylko o %2&#xa0;pikseli; potrzeba co najmniej %3&#xa0;pikseli.</translation>
     </message>
     <message>
-        <source>The camera gave no live image after the stage&apos;s move of %1.</source>
-        <translation>Kamera nie dostarczyła obrazu na żywo po ruchu stolika o %1.</translation>
-    </message>
-    <message>
         <source>After the stage&apos;s move of %1 the pattern&apos;s search area leaves the live image of %2&#xa0;pixels.</source>
         <translation>Po ruchu stolika o %1 obszar wyszukiwania wzorca wychodzi poza obraz na żywo o wymiarach %2&#xa0;pikseli.</translation>
     </message>
@@ -138,6 +134,22 @@ Zdefiniować ponownie kalibrację wybranego obiektywu?</translation>
     <message>
         <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</source>
         <translation>Ruch stolika o %1 pokonał %2&#xa0;µm i zakończył się w położeniu X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</translation>
+    </message>
+    <message>
+        <source>The stage moves at the speed its slider is set to. Bring the slider back to its middle, then calibrate again.</source>
+        <translation>Stolik porusza się z prędkością ustawioną suwakiem. Ustaw suwak z powrotem na środku, a następnie ponów kalibrację.</translation>
+    </message>
+    <message>
+        <source>Before the stage&apos;s move of %1 the pattern could not be taken from the live image of %2&#xa0;pixels.</source>
+        <translation>Przed ruchem stolika o %1 nie udało się pobrać wzorca z obrazu na żywo o wymiarach %2&#xa0;pikseli.</translation>
+    </message>
+    <message>
+        <source>The stage&apos;s moves of %1 and %2 moved the live image by %3 and %4&#xa0;pixels; a stage that stands when it says so and moves as it reports gives two shifts within %5&#xa0;pixels of each other.</source>
+        <translation>Ruchy stolika o %1 i o %2 przesunęły obraz na żywo o %3 i %4&#xa0;pikseli; stolik, który stoi, gdy to zgłasza, i porusza się tak, jak zgłasza, daje dwa przesunięcia różniące się najwyżej o %5&#xa0;pikseli.</translation>
+    </message>
+    <message>
+        <source>The live image still moved %1&#xa0;s after the stage had reported that it stood.</source>
+        <translation>Obraz na żywo wciąż się przesuwał %1&#xa0;s po tym, jak stolik zgłosił zatrzymanie.</translation>
     </message>
 </context>
 <context>

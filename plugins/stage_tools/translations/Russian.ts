@@ -108,10 +108,6 @@ Redefine calibration for the selected objective?</source>
         <translation>После перемещения столика на %1 живое изображение сдвинулось только на %2&#xa0;пикс.; нужно не менее %3&#xa0;пикс.</translation>
     </message>
     <message>
-        <source>The camera gave no live image after the stage&apos;s move of %1.</source>
-        <translation>Камера не дала живого изображения после перемещения столика на %1.</translation>
-    </message>
-    <message>
         <source>After the stage&apos;s move of %1 the pattern&apos;s search area leaves the live image of %2&#xa0;pixels.</source>
         <translation>После перемещения столика на %1 область поиска шаблона выходит за пределы живого изображения размером %2&#xa0;пикселей.</translation>
     </message>
@@ -138,6 +134,22 @@ Redefine calibration for the selected objective?</source>
     <message>
         <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</source>
         <translation>Перемещение столика на %1 прошло %2&#xa0;µm и закончилось в положении X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</translation>
+    </message>
+    <message>
+        <source>The stage moves at the speed its slider is set to. Bring the slider back to its middle, then calibrate again.</source>
+        <translation>Столик движется со скоростью, заданной его ползунком. Верните ползунок в середину, затем повторите калибровку.</translation>
+    </message>
+    <message>
+        <source>Before the stage&apos;s move of %1 the pattern could not be taken from the live image of %2&#xa0;pixels.</source>
+        <translation>Перед перемещением столика на %1 не удалось взять шаблон из живого изображения размером %2&#xa0;пикселей.</translation>
+    </message>
+    <message>
+        <source>The stage&apos;s moves of %1 and %2 moved the live image by %3 and %4&#xa0;pixels; a stage that stands when it says so and moves as it reports gives two shifts within %5&#xa0;pixels of each other.</source>
+        <translation>Перемещения столика на %1 и на %2 сдвинули живое изображение на %3 и %4&#xa0;пикс.; столик, который стоит, когда сообщает об этом, и движется так, как сообщает, даёт два сдвига, различающиеся не более чем на %5&#xa0;пикс.</translation>
+    </message>
+    <message>
+        <source>The live image still moved %1&#xa0;s after the stage had reported that it stood.</source>
+        <translation>Живое изображение ещё двигалось через %1&#xa0;с после того, как столик сообщил об остановке.</translation>
     </message>
 </context>
 <context>

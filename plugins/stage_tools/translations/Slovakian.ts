@@ -108,10 +108,6 @@ Znova definovať kalibráciu pre vybraný objektív?</translation>
         <translation>Po posune stolíka o %1 sa živý obraz posunul len o %2&#xa0;pixelov; potrebných je aspoň %3&#xa0;pixelov.</translation>
     </message>
     <message>
-        <source>The camera gave no live image after the stage&apos;s move of %1.</source>
-        <translation>Kamera neposkytla živý obraz po posune stolíka o %1.</translation>
-    </message>
-    <message>
         <source>After the stage&apos;s move of %1 the pattern&apos;s search area leaves the live image of %2&#xa0;pixels.</source>
         <translation>Po posune stolíka o %1 oblasť hľadania vzoru presahuje živý obraz s rozmermi %2&#xa0;pixelov.</translation>
     </message>
@@ -138,6 +134,22 @@ Znova definovať kalibráciu pre vybraný objektív?</translation>
     <message>
         <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</source>
         <translation>Posun stolíka o %1 prešiel %2&#xa0;µm a skončil na X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</translation>
+    </message>
+    <message>
+        <source>The stage moves at the speed its slider is set to. Bring the slider back to its middle, then calibrate again.</source>
+        <translation>Stolík sa pohybuje rýchlosťou nastavenou jeho posuvníkom. Vráťte posuvník do stredu a potom kalibrujte znova.</translation>
+    </message>
+    <message>
+        <source>Before the stage&apos;s move of %1 the pattern could not be taken from the live image of %2&#xa0;pixels.</source>
+        <translation>Pred posunom stolíka o %1 sa vzor nepodarilo vziať zo živého obrazu s rozmermi %2&#xa0;pixelov.</translation>
+    </message>
+    <message>
+        <source>The stage&apos;s moves of %1 and %2 moved the live image by %3 and %4&#xa0;pixels; a stage that stands when it says so and moves as it reports gives two shifts within %5&#xa0;pixels of each other.</source>
+        <translation>Posuny stolíka o %1 a o %2 posunuli živý obraz o %3 a %4&#xa0;pixelov; stolík, ktorý stojí, keď to hlási, a pohybuje sa tak, ako hlási, dáva dva posuny, ktoré sa líšia najviac o %5&#xa0;pixelov.</translation>
+    </message>
+    <message>
+        <source>The live image still moved %1&#xa0;s after the stage had reported that it stood.</source>
+        <translation>Živý obraz sa ešte pohyboval %1&#xa0;s po tom, ako stolík ohlásil zastavenie.</translation>
     </message>
 </context>
 <context>

@@ -108,10 +108,6 @@ Redefine calibration for the selected objective?</source>
         <translation>Tras el movimiento de la platina de %1 la imagen en vivo solo se desplazó %2&#xa0;píxeles; se necesitan al menos %3&#xa0;píxeles.</translation>
     </message>
     <message>
-        <source>The camera gave no live image after the stage&apos;s move of %1.</source>
-        <translation>La cámara no dio ninguna imagen en vivo tras el movimiento de la platina de %1.</translation>
-    </message>
-    <message>
         <source>After the stage&apos;s move of %1 the pattern&apos;s search area leaves the live image of %2&#xa0;pixels.</source>
         <translation>Tras el movimiento de la platina de %1 el área de búsqueda del patrón sale de la imagen en vivo de %2&#xa0;píxeles.</translation>
     </message>
@@ -138,6 +134,22 @@ Redefine calibration for the selected objective?</source>
     <message>
         <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</source>
         <translation>El movimiento de la platina de %1 recorrió %2&#xa0;µm y terminó en X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</translation>
+    </message>
+    <message>
+        <source>The stage moves at the speed its slider is set to. Bring the slider back to its middle, then calibrate again.</source>
+        <translation>La platina se mueve a la velocidad que marca su control deslizante. Devuelva el control deslizante al centro y vuelva a calibrar.</translation>
+    </message>
+    <message>
+        <source>Before the stage&apos;s move of %1 the pattern could not be taken from the live image of %2&#xa0;pixels.</source>
+        <translation>Antes del movimiento de la platina de %1 no se pudo tomar el patrón de la imagen en vivo de %2&#xa0;píxeles.</translation>
+    </message>
+    <message>
+        <source>The stage&apos;s moves of %1 and %2 moved the live image by %3 and %4&#xa0;pixels; a stage that stands when it says so and moves as it reports gives two shifts within %5&#xa0;pixels of each other.</source>
+        <translation>Los movimientos de la platina de %1 y de %2 desplazaron la imagen en vivo %3 y %4&#xa0;píxeles; una platina que se detiene cuando lo notifica y se mueve como informa da dos desplazamientos que difieren como máximo %5&#xa0;píxeles.</translation>
+    </message>
+    <message>
+        <source>The live image still moved %1&#xa0;s after the stage had reported that it stood.</source>
+        <translation>La imagen en vivo seguía moviéndose %1&#xa0;s después de que la platina notificara que se había detenido.</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,10 @@
         <source>Cannot create the mosaic image of %1 x %2&#xa0;pixels: %3</source>
         <translation>تعذّر إنشاء صورة الفسيفساء بحجم %1 x %2&#xa0;بكسل: %3</translation>
     </message>
+    <message>
+        <source>The stage is still on its way. Start the scan once it stands.</source>
+        <translation>المنصة لا تزال في طريقها. ابدأ المسح عندما تتوقف.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -35,6 +35,10 @@
         <source>Cannot create the mosaic image of %1 x %2&#xa0;pixels: %3</source>
         <translation>无法创建 %1 x %2&#xa0;像素的拼接图像：%3</translation>
     </message>
+    <message>
+        <source>The stage is still on its way. Start the scan once it stands.</source>
+        <translation>载物台仍在移动。请在其停止后开始扫描。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -35,6 +35,10 @@
         <source>Cannot create the mosaic image of %1 x %2&#xa0;pixels: %3</source>
         <translation>無法建立 %1 x %2&#xa0;像素的拼接影像：%3</translation>
     </message>
+    <message>
+        <source>The stage is still on its way. Start the scan once it stands.</source>
+        <translation>載物台仍在移動。請在其停止後開始掃描。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

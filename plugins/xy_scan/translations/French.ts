@@ -35,6 +35,10 @@
         <source>Cannot create the mosaic image of %1 x %2&#xa0;pixels: %3</source>
         <translation>Impossible de créer l’image mosaïque de %1 x %2&#xa0;pixels : %3</translation>
     </message>
+    <message>
+        <source>The stage is still on its way. Start the scan once it stands.</source>
+        <translation>La platine est encore en route. Lancez le balayage dès qu&apos;elle s&apos;est arrêtée.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

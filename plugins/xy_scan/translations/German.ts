@@ -35,6 +35,10 @@
         <source>Cannot create the mosaic image of %1 x %2&#xa0;pixels: %3</source>
         <translation>Das Mosaikbild mit %1 x %2&#xa0;Pixeln kann nicht erstellt werden: %3</translation>
     </message>
+    <message>
+        <source>The stage is still on its way. Start the scan once it stands.</source>
+        <translation>Der Tisch ist noch unterwegs. Starten Sie den Scan, sobald er steht.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

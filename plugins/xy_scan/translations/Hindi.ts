@@ -35,6 +35,10 @@
         <source>Cannot create the mosaic image of %1 x %2&#xa0;pixels: %3</source>
         <translation>%1 x %2&#xa0;पिक्सेल की मोज़ेक छवि नहीं बनाई जा सकती: %3</translation>
     </message>
+    <message>
+        <source>The stage is still on its way. Start the scan once it stands.</source>
+        <translation>स्टेज अभी भी चल रहा है। उसके रुकने पर स्कैन शुरू करें।</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

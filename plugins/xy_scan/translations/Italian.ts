@@ -35,6 +35,10 @@
         <source>Cannot create the mosaic image of %1 x %2&#xa0;pixels: %3</source>
         <translation>Impossibile creare l’immagine mosaico di %1 x %2&#xa0;pixel: %3</translation>
     </message>
+    <message>
+        <source>The stage is still on its way. Start the scan once it stands.</source>
+        <translation>Il tavolino è ancora in movimento. Avviare la scansione quando si sarà fermato.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

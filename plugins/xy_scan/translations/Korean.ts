@@ -35,6 +35,10 @@
         <source>Cannot create the mosaic image of %1 x %2&#xa0;pixels: %3</source>
         <translation>%1 x %2&#xa0;픽셀 모자이크 이미지를 만들 수 없습니다: %3</translation>
     </message>
+    <message>
+        <source>The stage is still on its way. Start the scan once it stands.</source>
+        <translation>스테이지가 아직 이동 중입니다. 정지한 후 스캔을 시작하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

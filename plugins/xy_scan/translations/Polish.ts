@@ -35,6 +35,10 @@
         <source>Cannot create the mosaic image of %1 x %2&#xa0;pixels: %3</source>
         <translation>Nie można utworzyć obrazu mozaiki o rozmiarze %1 x %2&#xa0;pikseli: %3</translation>
     </message>
+    <message>
+        <source>The stage is still on its way. Start the scan once it stands.</source>
+        <translation>Stolik jest jeszcze w ruchu. Uruchom skanowanie, gdy się zatrzyma.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -35,6 +35,10 @@
         <source>Cannot create the mosaic image of %1 x %2&#xa0;pixels: %3</source>
         <translation>Невозможно создать изображение мозаики размером %1 x %2&#xa0;пикселей: %3</translation>
     </message>
+    <message>
+        <source>The stage is still on its way. Start the scan once it stands.</source>
+        <translation>Столик ещё в пути. Запустите сканирование, когда он остановится.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -35,6 +35,10 @@
         <source>Cannot create the mosaic image of %1 x %2&#xa0;pixels: %3</source>
         <translation>Nie je možné vytvoriť obraz mozaiky s rozmerom %1 x %2&#xa0;pixelov: %3</translation>
     </message>
+    <message>
+        <source>The stage is still on its way. Start the scan once it stands.</source>
+        <translation>Stolík je ešte v pohybe. Spustite skenovanie, keď zastane.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -35,6 +35,10 @@
         <source>Cannot create the mosaic image of %1 x %2&#xa0;pixels: %3</source>
         <translation>No se puede crear la imagen de mosaico de %1 x %2&#xa0;píxeles: %3</translation>
     </message>
+    <message>
+        <source>The stage is still on its way. Start the scan once it stands.</source>
+        <translation>La platina aún está en camino. Inicie el escaneo cuando se haya detenido.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
