@@ -93,12 +93,16 @@ void TaStageMotion::endReported(ZuAccessoryDriver* drive)
 
 void TaStageMotion::forget(QObject* drive)
 {
-    const bool stoodBefore = stands();
+    // The drive going is past asking: it was waited for when it was on its way.
+    bool wasWaitedFor = false;
     for (int i = m_drives.size() - 1; i >= 0; --i) {
-        if (!m_drives.at(i).driver || m_drives.at(i).driver == drive)
-            m_drives.removeAt(i);
+        const Drive& followed = m_drives.at(i);
+        if (followed.driver && followed.driver != drive)
+            continue;
+        wasWaitedFor = wasWaitedFor || followed.onItsWay;
+        m_drives.removeAt(i);
     }
-    if (stoodBefore || !stands())
+    if (!wasWaitedFor || !stands())
         return;
     m_standsSinceUs = TaPictureAtRest::monotonicNowUs();
     emit signalStands();
