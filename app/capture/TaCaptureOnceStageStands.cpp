@@ -22,27 +22,10 @@ void TaCaptureOnceStageStands::setTimeOutMs(int timeOutMs)
 void TaCaptureOnceStageStands::start(TaPictureAtRest::Kind kind, Work work)
 {
     cancel();
-    m_picture = std::make_unique<TaPictureAtRest>(kind);
+    m_picture.reset(new TaPictureAtRest(kind));
     m_work = std::move(work);
-    // From the event loop, never inside the stage's report, and only for the wait that is still
-    // this one.
-    const quint64 wait = ++m_waits;
-    connect(
-        m_picture.get(), &TaPictureAtRest::signalReady, this,
-        [this, wait] {
-            if (m_picture && m_waits == wait)
-                slotReady();
-        },
-        Qt::QueuedConnection);
+    connect(m_picture.get(), &TaPictureAtRest::signalReady, this, &TaCaptureOnceStageStands::slotReady);
     m_timeOut.start();
-    if (m_picture->isReady())
-        QMetaObject::invokeMethod(
-            this,
-            [this, wait] {
-                if (m_picture && m_waits == wait)
-                    slotReady();
-            },
-            Qt::QueuedConnection);
 }
 
 void TaCaptureOnceStageStands::cancel()

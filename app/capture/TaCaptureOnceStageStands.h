@@ -29,7 +29,8 @@ public:
     ~TaCaptureOnceStageStands() override;
 
     // Waits for the picture of the kind, then runs the work (with the picture of a live frame,
-    // null for a still); a wait under way is dropped first. The work runs from the event loop.
+    // null for a still); a wait under way is dropped first. The work runs from the event loop, never
+    // inside the stage's report.
     void start(TaPictureAtRest::Kind kind, Work work);
     bool isWaiting() const { return m_picture != nullptr; }
     // Drops the wait and its work.
@@ -45,8 +46,7 @@ signals:
 private:
     void slotReady();
 
-    std::unique_ptr<TaPictureAtRest> m_picture;
+    TaPictureAtRest::Owned m_picture;
     Work m_work;
     QTimer m_timeOut;
-    quint64 m_waits = 0;
 };

@@ -32,13 +32,23 @@ class ZuImage;
 // captured after the stand: Kind::Still only says when that is.
 //
 // One object waits for one picture, from its making on; it keeps the event loop's pace and never
-// blocks. GUI thread only.
+// blocks. It says it is ready from the event loop, never inside the stage's report or the frame's
+// hand-over, so a receiver may ask the camera for a still, or open a box, at once; a receiver that
+// lets go of the object inside that signal lets go through Owned. GUI thread only.
 class RIGSMITH_EXPORT TaPictureAtRest : public QObject
 {
     Q_OBJECT
 
 public:
     enum class Kind { LiveFrame, Still };
+
+    // Lets go of a wait safely, also inside its own signal: it says nothing more and is deleted
+    // from the event loop.
+    struct Later
+    {
+        void operator()(TaPictureAtRest* wait) const;
+    };
+    using Owned = std::unique_ptr<TaPictureAtRest, Later>;
 
     // Sends a move to a stage drive (204, 205, 214, a speed other than 0) and follows it: the
     // drive is on its way from before the call, so that an end reported inside it counts, unless
@@ -69,13 +79,13 @@ public:
     std::unique_ptr<ZuImage> takePicture();
 
 signals:
-    // Once, when the object becomes ready after its making (not when it is ready at once: the
-    // caller asks isReady() first).
+    // Once, from the event loop, when the object is ready: at its making already, or later.
     void signalReady();
 
 private:
     void slotLiveFrame(ZuImage* frame);
     void slotStageStands();
+    void announceReady();
     bool countsAsAtRest(const ZuImage& frame) const;
 
     Kind m_kind;

@@ -56,8 +56,26 @@ TaPictureAtRest::TaPictureAtRest(Kind kind, QObject* parent) : QObject(parent), 
     connect(TaDeviceSetManager::getInstance(), &TaDeviceSetManager::signalLiveFrameReady, this,
             [this](ZuImage* frame, qulonglong) { slotLiveFrame(frame); });
     connect(&TaStageMotion::instance(), &TaStageMotion::signalStands, this, &TaPictureAtRest::slotStageStands);
-    // Ready at its making: the caller asks isReady() and nothing is signalled.
-    m_readySignalled = isReady();
+    if (isReady())
+        announceReady();
+}
+
+void TaPictureAtRest::Later::operator()(TaPictureAtRest* wait) const
+{
+    if (!wait)
+        return;
+    wait->m_readySignalled = true;
+    wait->disconnect();
+    wait->deleteLater();
+}
+
+void TaPictureAtRest::announceReady()
+{
+    if (m_readySignalled)
+        return;
+    m_readySignalled = true;
+    // Posted to the object itself: dropped with it when it is deleted first.
+    QMetaObject::invokeMethod(this, [this] { emit signalReady(); }, Qt::QueuedConnection);
 }
 
 TaPictureAtRest::~TaPictureAtRest() = default;
@@ -106,14 +124,11 @@ void TaPictureAtRest::slotLiveFrame(ZuImage* frame)
         return;
     }
     m_picture->resetRoi();
-    m_readySignalled = true;
-    emit signalReady();
+    announceReady();
 }
 
 void TaPictureAtRest::slotStageStands()
 {
-    if (m_kind != Kind::Still || m_readySignalled || !stageStands())
-        return;
-    m_readySignalled = true;
-    emit signalReady();
+    if (m_kind == Kind::Still && stageStands())
+        announceReady();
 }

@@ -117,7 +117,7 @@ private slots:
         const qint64 afterTheReportUs = TaPictureAtRest::monotonicNowUs();
         showFrameCapturedAt(afterTheReportUs);
         QVERIFY(picture.isReady());
-        QCOMPARE(ready.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 1, kWaitMs);
         std::unique_ptr<ZuImage> taken = picture.takePicture();
         QVERIFY(taken);
         QCOMPARE(taken->getTimestampUs(), afterTheReportUs);
@@ -154,7 +154,14 @@ private slots:
         QVERIFY(!still.isReady());
         z.reportEnd();
         QVERIFY(still.isReady());
-        QCOMPARE(ready.size(), 1);
+        // Said from the event loop, not inside the drive's report.
+        QCOMPARE(ready.size(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 1, kWaitMs);
+
+        // A wait that is ready at its making says so too.
+        TaPictureAtRest standing(TaPictureAtRest::Kind::Still);
+        QSignalSpy readyAtOnce(&standing, &TaPictureAtRest::signalReady);
+        QTRY_COMPARE_WITH_TIMEOUT(readyAtOnce.size(), 1, kWaitMs);
 
         z.reportPosition();
         QVERIFY(!TaPictureAtRest::stageStands());
@@ -183,7 +190,14 @@ private slots:
         QSignalSpy ready(&still, &TaPictureAtRest::signalReady);
         xy.reset();
         QVERIFY(TaPictureAtRest::stageStands());
-        QCOMPARE(ready.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 1, kWaitMs);
+
+        // A wait let go of says nothing more.
+        TaPictureAtRest::Owned dropped(new TaPictureAtRest(TaPictureAtRest::Kind::Still));
+        QSignalSpy droppedReady(dropped.get(), &TaPictureAtRest::signalReady);
+        dropped.reset();
+        QCoreApplication::processEvents();
+        QCOMPARE(droppedReady.size(), 0);
     }
 };
 

@@ -230,9 +230,9 @@ private:
     QPoint m_at;
 };
 
-// The operator types a value into a field of the expert page and leaves it with Tab, which
-// confirms it. (Return in the main window belongs to the live button.)
-bool typeInto(QSpinBox* field, int value)
+// The operator's entry in a field of the expert page, typed over what it shows and not yet
+// confirmed.
+bool typeWithoutConfirming(QSpinBox* field, int value)
 {
     QApplication::setActiveWindow(field->window());
     field->setFocus();
@@ -240,6 +240,15 @@ bool typeInto(QSpinBox* field, int value)
         return false;
     field->selectAll();
     QTest::keyClicks(field, QString::number(value));
+    return field->hasFocus();
+}
+
+// The operator types a value into a field of the expert page and leaves it with Tab, which
+// confirms it. (Return in the main window belongs to the live button.)
+bool typeInto(QSpinBox* field, int value)
+{
+    if (!typeWithoutConfirming(field, value))
+        return false;
     QTest::keyClick(field, Qt::Key_Tab);
     return !field->hasFocus() && field->value() == value;
 }
@@ -367,18 +376,6 @@ private:
     {
         const int x = m_panel.text("theLBXPosAdv").toInt();
         return x + 8000 <= field->maximum() ? x + 8000 : x - 8000;
-    }
-
-    // The operator's entry in a field of the expert page, typed over what it shows.
-    static bool typeWithoutConfirming(QSpinBox* field, int value)
-    {
-        QApplication::setActiveWindow(field->window());
-        field->setFocus();
-        if (!QTest::qWaitFor([field] { return field->hasFocus(); }, kStartMs))
-            return false;
-        field->selectAll();
-        QTest::keyClicks(field, QString::number(value));
-        return field->hasFocus();
     }
 
     // "X pos." far away and Return, then at once "Basic" and "Calibrate", through the objective:

@@ -183,17 +183,9 @@ bool NxScanHandler::startCommand(NxScanCommand* command)
     if (command->type() == NxScanCommand::TypeSnapshot && !TaPictureAtRest::stageStands()) {
         // A tile is the first picture captured after the stage reported that it stands: its still
         // is asked for once the stage stands, within the command's time-out.
-        m_tileAtRest = std::make_unique<TaPictureAtRest>(TaPictureAtRest::Kind::Still);
-        // Queued, as every device report: the still is never asked for inside the stage's report.
-        // A report for a wait that has ended since finds another wait, or none, and is dropped.
-        const quint64 wait = ++m_tileWaits;
-        connect(
-            m_tileAtRest.get(), &TaPictureAtRest::signalReady, this,
-            [this, wait] {
-                if (m_tileAtRest && m_tileWaits == wait)
-                    slotStageStands();
-            },
-            Qt::QueuedConnection);
+        // It says so from the event loop, as every device report reaches the scan.
+        m_tileAtRest.reset(new TaPictureAtRest(TaPictureAtRest::Kind::Still));
+        connect(m_tileAtRest.get(), &TaPictureAtRest::signalReady, this, &NxScanHandler::slotStageStands);
         m_timer.start(commandTimeOutMs(*command));
         return true;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NxScanParameters.h"
+#include "TaPictureAtRest.h"
 #include "ZuAppStatus.h"
 #include "ZuImage.h"
 #include "ZuMediaInfo.h"
@@ -15,7 +16,6 @@
 #include <memory>
 
 class NxScanCommand;
-class TaPictureAtRest;
 class QEventLoop;
 class ZuPhotoDevice;
 class iZUKernelImage;
@@ -131,9 +131,7 @@ private:
     // How often the running snapshot has been asked for again after its time-out.
     int m_snapshotRetries = 0;
     // A snapshot waits for the stage to report that it stands before its still is asked for.
-    std::unique_ptr<TaPictureAtRest> m_tileAtRest;
-    // Counts those waits, so that a report for one that has ended is told apart.
-    quint64 m_tileWaits = 0;
+    TaPictureAtRest::Owned m_tileAtRest;
     int m_state = StateNotStarted;
     double m_waitScale = 1.0;
     double m_timeOutScale = 1.0;
