@@ -11,6 +11,7 @@ class RIGSMITH_EXPORT ZuZDriver : public ZuAccessoryDriver
 public:
     explicit ZuZDriver(QObject* parent = nullptr);
 
+    // A reference run; as ZuXYDriver's, drivers without one report its end at once.
     virtual void moveToReference();
     virtual bool stop() = 0;
     virtual unsigned int getPosTolerance();

@@ -10,6 +10,13 @@ ZuXYDriver::ZuXYDriver(QObject* parent) : ZuAccessoryDriver(parent)
 
 void ZuXYDriver::moveToReference()
 {
+    // No reference run: it ends at once where the stage stands, reported as every run's end is,
+    // so that whoever waits for the stage to stand after it hears that it does.
+    if (!isDeviceActivated())
+        return;
+    const QVariantList at = getParamValue(AccParamXYPos).toList();
+    if (at.size() >= 2)
+        postMoveFinished(at.at(0).toInt(), at.at(1).toInt(), false);
 }
 
 unsigned int ZuXYDriver::getPosTolerance()

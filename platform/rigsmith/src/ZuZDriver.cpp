@@ -10,6 +10,12 @@ ZuZDriver::ZuZDriver(QObject* parent) : ZuAccessoryDriver(parent)
 
 void ZuZDriver::moveToReference()
 {
+    // No reference run: it ends at once where the drive stands (see ZuXYDriver::moveToReference).
+    if (!isDeviceActivated())
+        return;
+    const QVariant at = getParamValue(AccParamZPos);
+    if (at.isValid())
+        postMoveFinished(at.toInt(), false);
 }
 
 unsigned int ZuZDriver::getPosTolerance()

@@ -318,6 +318,47 @@ private slots:
         verifyRunEnded();
     }
 
+    // A position confirmed in "X pos." sends the stage on its way; "Calibrate" pressed at once
+    // sends nothing before the stage has reported the end of that move, so the move keeps its
+    // target, and the run measures from there.
+    void aRunWaitsForAMoveUnderWay()
+    {
+        startLive();
+        QVERIFY(m_world->startShowing());
+        panel()->theSbXPos->setValue(300);
+        emit panel()->theSbXPos->editingFinished();
+        QCOMPARE(xy()->calls.calls(), QStringList{"set 204 [300,0]"});
+        // The stage ends that move a while later, in the world's own time.
+        QTimer::singleShot(300, xy(), [this] {
+            xy()->calls.add(QStringLiteral("ended"));
+            xy()->finish(300, 0, false);
+        });
+        panel()->thePBCalibrate->click();
+        const QStringList calls = xy()->calls.calls();
+        QVERIFY2(calls.indexOf(QStringLiteral("ended")) == 1 && calls.indexOf(QStringLiteral("set 205 [0,40]")) == 2,
+                 qPrintable(calls.join(QStringLiteral(", "))));
+        QVERIFY2(m_asked.boxes.isEmpty(), qPrintable(m_asked.boxes.join(", ")));
+        QCOMPARE(devices()->getMeasurementCalibration(QStringLiteral("10x"), -1), 0.5);
+        verifyRunEnded();
+    }
+
+    // A jog, which has no end of its own, fails the run at once: the wait takes no input that
+    // could let its slider go.
+    void aJogFailsTheRunAtOnce()
+    {
+        startLive();
+        QSlider* speed = panel()->theSLXSpeed;
+        QVERIFY(speed->isEnabled());
+        speed->setValue(speed->maximum());
+        calibrate();
+        verifyFailedWith(QStringLiteral("The stage moves at the speed its slider is set to. Bring the slider back to its "
+                                        "middle, then calibrate again."));
+        QVERIFY(moveCalls(xy()->calls.calls()).isEmpty());
+        verifyRunEnded();
+        verifyCalibrationsUntouched();
+        speed->setValue((speed->minimum() + speed->maximum()) / 2);
+    }
+
     // A move the drive refuses, a stage that never reports the end of its move and a camera that
     // shows no frame of the stage at rest fail the run, with the reason under "Calibration failed";
     // nothing is stored or handed to the driver.
