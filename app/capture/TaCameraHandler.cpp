@@ -273,6 +273,8 @@ void TaCameraHandler::awaitStageThen(TaLiveButtonTable::Action action)
     using Action = TaLiveButtonTable::Action;
     const bool fastStill = action == Action::StartStill && TaCaptureSettings::fastRecord();
     showLiveButton(IconStop);
+    // The header shows the capture's page, as while a still is on its way.
+    m_headerWindow->theStWStack->setCurrentWidget(m_headerWindow->theRecWidget);
     m_headerWindow->theRecLabel->setText(tr("Waiting for the stage"));
     TaProgressIndicator::getInstance()->startProgress(0u, false);
     m_captureAfterMove->start(fastStill ? TaPictureAtRest::Kind::LiveFrame : TaPictureAtRest::Kind::Still,
@@ -293,8 +295,7 @@ void TaCameraHandler::endWaitForStage()
 {
     breakProgress();
     m_headerWindow->theRecLabel->clear();
-    if (holdsControl())
-        showLiveButton(cameraState() & kStateLive ? IconRec : IconLive);
+    slotCameraStateChanged(cameraState());
 }
 
 void TaCameraHandler::dropCaptureAwaitingStage()

@@ -90,6 +90,8 @@ public:
     TaGuiSloMoVideo* sloMoMode() const { return m_sloMoVideo; }
     TaTimeLapseSeries* series() const { return m_series.get(); }
     TaVideoRecording* recording() const { return m_recording; }
+    // The capture of a press that sent the stage a move, while it waits for the stage to stand.
+    TaCaptureOnceStageStands* captureAfterMove() const { return m_captureAfterMove; }
     bool isSloMoAvailable() const { return m_sloMoAvailable; }
     // Live frames shown since the handler was created.
     quint64 shownFrameCount() const { return m_shownFrames; }

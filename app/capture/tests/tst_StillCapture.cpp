@@ -3,9 +3,12 @@
 #include "EditorFixtures.h"
 #include "SimProgramEnvironment.h"
 #include "TaCameraHandler.h"
+#include "TaCaptureOnceStageStands.h"
+#include "TaCustomSpinBox.h"
 #include "TaDeviceSetManager.h"
 #include "TaGuiHeaderWindow.h"
 #include "TaGuiMainWindow.h"
+#include "TaPictureAtRest.h"
 #include "TaQuestionBox.h"
 #include "TaToolBase.h"
 #include "TaToolPluginLoader.h"
@@ -15,6 +18,7 @@
 #include "QtAdvancedStylesheet.h"
 #include "ZUKernelImage.h"
 #include "ZuAppSettings.h"
+#include "ZuDeviceDirector.h"
 #include "ZuDisplayText.h"
 #include "ZuGsEditor.h"
 #include "ZuImage.h"
@@ -22,6 +26,7 @@
 #include "ZuKernelObjectData.h"
 #include "ZuMediaInfo.h"
 #include "ZuSignalCenter.h"
+#include "ZuXYDriver.h"
 #include "iZuExclusiveDeviceControler.h"
 
 #include <QCheckBox>
@@ -499,6 +504,61 @@ private slots:
 
         m_window->getLiveButton()->click();
         QTRY_VERIFY_WITH_TIMEOUT(!handler->series()->isActive(), 20000);
+    }
+
+    // A position typed into a field that moves the stage, then F2: the entry is taken, and the
+    // still waits for the stage to stand there. A press meanwhile drops it, nothing taken; a
+    // stage that does not stand within the wait's time-out is told, nothing taken.
+    void aStillAfterAStageEntryWaitsForTheStage()
+    {
+        auto* xy = qobject_cast<ZuXYDriver*>(
+            ZuDeviceDirector::getInstance()->getLocalAccessoryDrivers().value(ZuAccessoryDriver::AccTypeXY));
+        QVERIFY(xy);
+        QCOMPARE(xy->activateDevice(true), int(ZuAccessoryDriver::AccessoryActivationDone));
+        QVERIFY(xy->setParamValue(ZuAccessoryDriver::AccParamXVelocity, 500).isOk());
+        auto* field = new TaCustomSpinBox(m_window);
+        const auto dropField = qScopeGuard([field] { delete field; });
+        field->setDrivesDevice(true);
+        field->setRange(-50000, 50000);
+        connect(field, &QSpinBox::editingFinished, this, [xy, field] {
+            TaPictureAtRest::sendMove(xy, ZuAccessoryDriver::AccParamXYPos, QVariantList{field->value(), 0});
+        });
+        field->show();
+        QApplication::setActiveWindow(m_window);
+        TaCameraHandler* handler = m_window->cameraHandler();
+        const auto typeAndPress = [this, field](int x) {
+            field->setFocus(Qt::MouseFocusReason);
+            QTRY_VERIFY_WITH_TIMEOUT(field->hasFocus(), kWaitMs);
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(field, QString::number(x));
+            QTest::keyClick(field, Qt::Key_F2);
+        };
+
+        QSignalSpy ends(xy, &ZuXYDriver::signalXYMoveFinished);
+        typeAndPress(xy->getParamValue(ZuAccessoryDriver::AccParamXYPos).toList().value(0).toInt() + 400);
+        QVERIFY(handler->captureAfterMove()->isWaiting());
+        m_window->getLiveButton()->click();
+        QVERIFY(!handler->captureAfterMove()->isWaiting());
+        QVERIFY(ends.wait(kWaitMs));
+        QVERIFY(TaPictureAtRest::stageStands());
+        // A capture still waiting would have started by the frames after the stand.
+        QSignalSpy frames(manager(), &TaDeviceSetManager::signalLiveFrameReady);
+        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 3, kWaitMs);
+        QVERIFY(m_saveRequests.isEmpty());
+        QCOMPARE(manager()->getCameraParam(4).toInt(), 1);
+
+        handler->captureAfterMove()->setTimeOutMs(100);
+        const auto wholeTimeOut = qScopeGuard(
+            [handler] { handler->captureAfterMove()->setTimeOutMs(TaCaptureOnceStageStands::kTimeOutMs); });
+        typeAndPress(xy->getParamValue(ZuAccessoryDriver::AccParamXYPos).toList().value(0).toInt() + 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_questions.size(), 1, kWaitMs);
+        QCOMPARE(m_questions.first(),
+                 QStringLiteral("Capture not started: The stage did not report that it stands within %1\u00A0s of the move "
+                                "its entry sent it, so nothing was captured.")
+                     .arg(QLocale().toString(0.1)));
+        QVERIFY(!handler->captureAfterMove()->isWaiting());
+        QVERIFY(ends.wait(kWaitMs));
+        QVERIFY(m_saveRequests.isEmpty());
     }
 
     // Video and slow motion set their camera parameters; still mode puts back the live resolution

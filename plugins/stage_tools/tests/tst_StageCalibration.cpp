@@ -3,6 +3,7 @@
 #include "CalibrationWorld.h"
 #include "StagePanelRig.h"
 #include "TaCalibSelDialog.h"
+#include "TaCustomSpinBox.h"
 #include "TaProgressIndicator.h"
 #include "TaQuestionBox.h"
 #include "TaStageCalibration.h"
