@@ -4,6 +4,7 @@
 #include "ZuImageFile.h"
 #include "ZuOutsideImageFile.h"
 
+#include "support/BmpFixtures.h"
 #include "support/ImageFileFixtures.h"
 #include "support/TexturedImage.h"
 
@@ -24,10 +25,13 @@
 // empty chunk), a 640 x 480 JPEG cut 200 bytes into its scan and followed by the hole 10 to 15 s,
 // and the decoder's one-file form was then killed without an answer. Each such file is refused by
 // name within a second of processor time: in this process, and by the decoder in both its forms,
-// whose own processor time the kernel counts (not the clock, which load stretches).
+// whose own processor time the kernel counts (not the clock, which load stretches). A TIFF whose
+// strip claims 2 GB is read by its library no further than ten times the strip's rows, and an RLE
+// stream of a BMP no further than its rows.
 
 extern char** environ;
 
+using namespace BmpFixtures;
 using namespace ImageFileFixtures;
 
 namespace {
@@ -72,6 +76,21 @@ QByteArray cutInItsScan(const QByteArray& jpeg)
         return QByteArray();
     const int length = (uchar(jpeg.at(scan + 2)) << 8) | uchar(jpeg.at(scan + 3));
     return jpeg.left(scan + 2 + length + 200);
+}
+
+// A 640 x 480 RLE8 BMP cut 200 bytes into its stream: each row three runs and its end.
+QByteArray rleBmpCutInItsStream()
+{
+    Bmp bmp;
+    bmp.width = 640;
+    bmp.height = 480;
+    bmp.compression = kRle8;
+    for (int i = 0; i < 256; ++i)
+        bmp.palette << quint32(i) * 0x010203u;
+    for (int y = 0; y < 480; ++y)
+        bmp.pixels += QByteArray("\xFF", 1) + char(y) + "\xFF" + char(y + 1) + "\x82" + char(y + 2) + QByteArray(2, '\0');
+    const QByteArray whole = bmp.bytes();
+    return whole.left(whole.size() - bmp.pixels.size() + 200);
 }
 
 // The bytes written to path, which a hole then makes kHoleBytes long; empty when that failed.
@@ -175,6 +194,7 @@ private slots:
     void aHoleBehindASmallImageIsRefusedAtOnce_data()
     {
         QTest::addColumn<QString>("path");
+        // The refusal, or its beginning where the rest is the TIFF library's words.
         QTest::addColumn<QString>("refusal");
         const QString coded = QStringLiteral("%1 is refused: its coded pixels take more than the %2\u00A0byte(s) that an "
                                              "image of its size can need");
@@ -191,6 +211,19 @@ private slots:
         // The writer samples colour at half the resolution: 4,800 blocks of brightness and 2 x 1,200
         // of colour.
         QTest::newRow("JPEG cut in its scan") << jpeg << coded.arg(ZuDisplayText::path(jpeg)).arg(7200 * 1024);
+
+        const QByteArray tiff = savedPicture(m_dir.filePath(QStringLiteral("a.tif")));
+        const QString strip = withHole(m_dir.filePath(QStringLiteral("hole.tif")), withFirstStripLength(tiff, 2000000000));
+        QVERIFY(!strip.isEmpty());
+        QTest::newRow("TIFF whose strip claims 2 GB")
+            << strip << QStringLiteral("%1 is malformed or truncated (TIFF: ").arg(ZuDisplayText::path(strip));
+
+        const QString bmp = withHole(m_dir.filePath(QStringLiteral("hole.bmp")), rleBmpCutInItsStream());
+        QVERIFY(!bmp.isEmpty());
+        QTest::newRow("RLE8 BMP cut in its stream")
+            << bmp
+            << QStringLiteral("%1 is malformed: its compressed pixels run beyond the rows of its image")
+                   .arg(ZuDisplayText::path(bmp));
     }
 
     void aHoleBehindASmallImageIsRefusedAtOnce()
@@ -201,7 +234,7 @@ private slots:
         const double start = threadCpuMs();
         const ZuAppStatus loaded = ZuImageFile::load(path, image);
         const double cpuMs = threadCpuMs() - start;
-        QCOMPARE(loaded.getMessage(), refusal);
+        QVERIFY2(loaded.getMessage().startsWith(refusal), qPrintable(loaded.getMessage()));
         QVERIFY(image.isNull());
         QVERIFY2(cpuMs < kMostCpuSeconds * 1000, qPrintable(QStringLiteral("%1 ms of CPU").arg(cpuMs)));
 
@@ -214,7 +247,7 @@ private slots:
         for (const DecoderRun& run : {single, session}) {
             qInfo("The decoder took %.3f s of CPU", run.cpuSeconds);
             QVERIFY(run.exited);
-            QCOMPARE(refusalOf(run.answer), refusal);
+            QVERIFY2(refusalOf(run.answer).startsWith(refusal), qPrintable(refusalOf(run.answer)));
             QVERIFY2(run.cpuSeconds >= 0 && run.cpuSeconds < kMostCpuSeconds,
                      qPrintable(QStringLiteral("%1 s of CPU").arg(run.cpuSeconds)));
         }

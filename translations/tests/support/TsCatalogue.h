@@ -133,7 +133,7 @@ constexpr int kArabicDualForm = 2;
 // Whether an Arabic dual form writes the count's digits before a dual noun ("2 إطاران").
 inline bool digitsBeforeADual(const QString& form)
 {
-    static const QRegularExpression pattern(QStringLiteral("%n[ \u00A0]+\S*(?:ان|ين)(?=[\s،.:]|$)"));
+    static const QRegularExpression pattern(QStringLiteral("%n[ \u00A0]+\\S*(?:ان|ين)(?=[\\s،.:]|$)"));
     return pattern.match(form).hasMatch();
 }
 
