@@ -275,7 +275,7 @@ void TaCameraHandler::awaitStageThen(TaLiveButtonTable::Action action)
     showLiveButton(IconStop);
     // The header shows the capture's page, as while a still is on its way.
     m_headerWindow->theStWStack->setCurrentWidget(m_headerWindow->theRecWidget);
-    m_headerWindow->theRecLabel->setText(tr("Waiting for the stage"));
+    m_headerWindow->theRecLabel->setText(tr("Stage moving"));
     TaProgressIndicator::getInstance()->startProgress(0u, false);
     m_captureAfterMove->start(fastStill ? TaPictureAtRest::Kind::LiveFrame : TaPictureAtRest::Kind::Still,
                               [this, action](std::unique_ptr<ZuImage> picture) {

@@ -661,16 +661,16 @@ Stills kept: %2 of %3 in %4</source>
         <translation>%1 (التُقطت %2 من %3 صور ثابتة)</translation>
     </message>
     <message>
-        <source>Waiting for the stage</source>
-        <translation>في انتظار المنصة</translation>
-    </message>
-    <message>
         <source>Capture not started</source>
         <translation>لم يبدأ الالتقاط</translation>
     </message>
     <message>
         <source>The stage did not report that it stands within %1&#xa0;s of the move its entry sent it, so nothing was captured.</source>
         <translation>لم تُبلغ المنصة بتوقفها خلال %1&#xa0;ث من الحركة التي أرسلها إليها إدخالها، لذلك لم يُلتقط شيء.</translation>
+    </message>
+    <message>
+        <source>Stage moving</source>
+        <translation>المنصة تتحرك</translation>
     </message>
 </context>
 <context>

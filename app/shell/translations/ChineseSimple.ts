@@ -651,16 +651,16 @@ Stills kept: %2 of %3 in %4</source>
         <translation>%1（已拍摄 %2/%3 张静态图像）</translation>
     </message>
     <message>
-        <source>Waiting for the stage</source>
-        <translation>正在等待载物台</translation>
-    </message>
-    <message>
         <source>Capture not started</source>
         <translation>未开始拍摄</translation>
     </message>
     <message>
         <source>The stage did not report that it stands within %1&#xa0;s of the move its entry sent it, so nothing was captured.</source>
         <translation>载物台在其输入发送的移动之后 %1&#xa0;秒内未报告静止，因此未拍摄任何内容。</translation>
+    </message>
+    <message>
+        <source>Stage moving</source>
+        <translation>载物台移动中</translation>
     </message>
 </context>
 <context>

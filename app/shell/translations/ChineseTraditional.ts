@@ -651,16 +651,16 @@ Stills kept: %2 of %3 in %4</source>
         <translation>%1（已拍攝 %2/%3 張靜態影像）</translation>
     </message>
     <message>
-        <source>Waiting for the stage</source>
-        <translation>正在等待載物台</translation>
-    </message>
-    <message>
         <source>Capture not started</source>
         <translation>未開始拍攝</translation>
     </message>
     <message>
         <source>The stage did not report that it stands within %1&#xa0;s of the move its entry sent it, so nothing was captured.</source>
         <translation>載物台在其輸入送出的移動之後 %1&#xa0;秒內未回報靜止，因此未拍攝任何內容。</translation>
+    </message>
+    <message>
+        <source>Stage moving</source>
+        <translation>載物台移動中</translation>
     </message>
 </context>
 <context>

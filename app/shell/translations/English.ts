@@ -653,16 +653,16 @@ Stills kept: %2 of %3 in %4</translation>
         <translation>%1 (%2 of %3 stills taken)</translation>
     </message>
     <message>
-        <source>Waiting for the stage</source>
-        <translation>Waiting for the stage</translation>
-    </message>
-    <message>
         <source>Capture not started</source>
         <translation>Capture not started</translation>
     </message>
     <message>
         <source>The stage did not report that it stands within %1&#xa0;s of the move its entry sent it, so nothing was captured.</source>
         <translation>The stage did not report that it stands within %1&#xa0;s of the move its entry sent it, so nothing was captured.</translation>
+    </message>
+    <message>
+        <source>Stage moving</source>
+        <translation>Stage moving</translation>
     </message>
 </context>
 <context>

@@ -653,16 +653,16 @@ Images fixes conservées : %2 sur %3 dans %4</translation>
         <translation>%1 (%2 images fixes prises sur %3)</translation>
     </message>
     <message>
-        <source>Waiting for the stage</source>
-        <translation>Attente de la platine</translation>
-    </message>
-    <message>
         <source>Capture not started</source>
         <translation>Prise de vue non démarrée</translation>
     </message>
     <message>
         <source>The stage did not report that it stands within %1&#xa0;s of the move its entry sent it, so nothing was captured.</source>
         <translation>La platine n&apos;a pas signalé son arrêt dans les %1&#xa0;s suivant le déplacement que lui a envoyé sa saisie ; aucune prise de vue n&apos;a été faite.</translation>
+    </message>
+    <message>
+        <source>Stage moving</source>
+        <translation>Platine en route</translation>
     </message>
 </context>
 <context>

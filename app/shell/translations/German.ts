@@ -653,16 +653,16 @@ Behaltene Einzelbilder: %2 von %3 in %4</translation>
         <translation>%1 (%2 von %3 Einzelbildern aufgenommen)</translation>
     </message>
     <message>
-        <source>Waiting for the stage</source>
-        <translation>Warten auf den Tisch</translation>
-    </message>
-    <message>
         <source>Capture not started</source>
         <translation>Aufnahme nicht gestartet</translation>
     </message>
     <message>
         <source>The stage did not report that it stands within %1&#xa0;s of the move its entry sent it, so nothing was captured.</source>
         <translation>Der Tisch hat innerhalb von %1&#xa0;s nach der Bewegung, die seine Eingabe auslöste, nicht gemeldet, dass er steht; es wurde nichts aufgenommen.</translation>
+    </message>
+    <message>
+        <source>Stage moving</source>
+        <translation>Tisch fährt</translation>
     </message>
 </context>
 <context>

@@ -653,16 +653,16 @@ Stills kept: %2 of %3 in %4</source>
         <translation>%1 (%3 में से %2 स्थिर चित्र लिए गए)</translation>
     </message>
     <message>
-        <source>Waiting for the stage</source>
-        <translation>स्टेज की प्रतीक्षा</translation>
-    </message>
-    <message>
         <source>Capture not started</source>
         <translation>कैप्चर शुरू नहीं हुआ</translation>
     </message>
     <message>
         <source>The stage did not report that it stands within %1&#xa0;s of the move its entry sent it, so nothing was captured.</source>
         <translation>स्टेज ने अपनी प्रविष्टि द्वारा भेजी गई गति के %1&#xa0;से. के भीतर रुकने की सूचना नहीं दी, इसलिए कुछ भी कैप्चर नहीं किया गया।</translation>
+    </message>
+    <message>
+        <source>Stage moving</source>
+        <translation>स्टेज चल रहा है</translation>
     </message>
 </context>
 <context>

@@ -653,16 +653,16 @@ Immagini fisse conservate: %2 di %3 in %4</translation>
         <translation>%1 (%2 di %3 immagini fisse riprese)</translation>
     </message>
     <message>
-        <source>Waiting for the stage</source>
-        <translation>In attesa del tavolino</translation>
-    </message>
-    <message>
         <source>Capture not started</source>
         <translation>Acquisizione non avviata</translation>
     </message>
     <message>
         <source>The stage did not report that it stands within %1&#xa0;s of the move its entry sent it, so nothing was captured.</source>
         <translation>Il tavolino non ha segnalato di essersi fermato entro %1&#xa0;s dallo spostamento inviato dal suo campo; non è stato acquisito nulla.</translation>
+    </message>
+    <message>
+        <source>Stage moving</source>
+        <translation>Tavolino in moto</translation>
     </message>
 </context>
 <context>

@@ -651,16 +651,16 @@ Stills kept: %2 of %3 in %4</source>
         <translation>%1 (%3 枚中 %2 枚の静止画を撮影)</translation>
     </message>
     <message>
-        <source>Waiting for the stage</source>
-        <translation>ステージを待っています</translation>
-    </message>
-    <message>
         <source>Capture not started</source>
         <translation>撮影は開始されませんでした</translation>
     </message>
     <message>
         <source>The stage did not report that it stands within %1&#xa0;s of the move its entry sent it, so nothing was captured.</source>
         <translation>入力によって送られた移動の後 %1&#xa0;秒以内にステージが停止を報告しなかったため、何も撮影されませんでした。</translation>
+    </message>
+    <message>
+        <source>Stage moving</source>
+        <translation>ステージ移動中</translation>
     </message>
 </context>
 <context>

@@ -651,16 +651,16 @@ Stills kept: %2 of %3 in %4</source>
         <translation>%1 (%3장 중 %2장의 정지 이미지 촬영)</translation>
     </message>
     <message>
-        <source>Waiting for the stage</source>
-        <translation>스테이지 대기 중</translation>
-    </message>
-    <message>
         <source>Capture not started</source>
         <translation>촬영이 시작되지 않음</translation>
     </message>
     <message>
         <source>The stage did not report that it stands within %1&#xa0;s of the move its entry sent it, so nothing was captured.</source>
         <translation>입력으로 보낸 이동 후 %1초 안에 스테이지가 정지를 보고하지 않아 아무것도 촬영하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Stage moving</source>
+        <translation>스테이지 이동 중</translation>
     </message>
 </context>
 <context>

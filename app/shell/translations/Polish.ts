@@ -655,16 +655,16 @@ Zachowane zdjęcia: %2 z %3 w %4</translation>
         <translation>%1 (wykonano %2 z %3 zdjęć)</translation>
     </message>
     <message>
-        <source>Waiting for the stage</source>
-        <translation>Oczekiwanie na stolik</translation>
-    </message>
-    <message>
         <source>Capture not started</source>
         <translation>Nie rozpoczęto rejestracji</translation>
     </message>
     <message>
         <source>The stage did not report that it stands within %1&#xa0;s of the move its entry sent it, so nothing was captured.</source>
         <translation>Stolik nie zgłosił zatrzymania w ciągu %1&#xa0;s od ruchu wysłanego przez jego pole; niczego nie zarejestrowano.</translation>
+    </message>
+    <message>
+        <source>Stage moving</source>
+        <translation>Stolik w ruchu</translation>
     </message>
 </context>
 <context>

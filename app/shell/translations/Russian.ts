@@ -655,16 +655,16 @@ Stills kept: %2 of %3 in %4</source>
         <translation>%1 (сделано снимков: %2 из %3)</translation>
     </message>
     <message>
-        <source>Waiting for the stage</source>
-        <translation>Ожидание столика</translation>
-    </message>
-    <message>
         <source>Capture not started</source>
         <translation>Съёмка не начата</translation>
     </message>
     <message>
         <source>The stage did not report that it stands within %1&#xa0;s of the move its entry sent it, so nothing was captured.</source>
         <translation>Столик не сообщил об остановке в течение %1&#xa0;с после перемещения, заданного его полем; ничего не снято.</translation>
+    </message>
+    <message>
+        <source>Stage moving</source>
+        <translation>Столик в пути</translation>
     </message>
 </context>
 <context>

@@ -655,16 +655,16 @@ Ponechané snímky: %2 z %3 v %4</translation>
         <translation>%1 (nasnímané %2 z %3 snímok)</translation>
     </message>
     <message>
-        <source>Waiting for the stage</source>
-        <translation>Čaká sa na stolík</translation>
-    </message>
-    <message>
         <source>Capture not started</source>
         <translation>Snímanie sa nespustilo</translation>
     </message>
     <message>
         <source>The stage did not report that it stands within %1&#xa0;s of the move its entry sent it, so nothing was captured.</source>
         <translation>Stolík neohlásil zastavenie do %1&#xa0;s od posunu, ktorý mu poslalo jeho pole; nič sa nenasnímalo.</translation>
+    </message>
+    <message>
+        <source>Stage moving</source>
+        <translation>Stolík v pohybe</translation>
     </message>
 </context>
 <context>

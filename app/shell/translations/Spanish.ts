@@ -653,16 +653,16 @@ Imágenes fijas conservadas: %2 de %3 en %4</translation>
         <translation>%1 (%2 de %3 imágenes fijas tomadas)</translation>
     </message>
     <message>
-        <source>Waiting for the stage</source>
-        <translation>Esperando a la platina</translation>
-    </message>
-    <message>
         <source>Capture not started</source>
         <translation>Captura no iniciada</translation>
     </message>
     <message>
         <source>The stage did not report that it stands within %1&#xa0;s of the move its entry sent it, so nothing was captured.</source>
         <translation>La platina no notificó que se había detenido en %1&#xa0;s tras el movimiento que le envió su campo; no se capturó nada.</translation>
+    </message>
+    <message>
+        <source>Stage moving</source>
+        <translation>Platina en marcha</translation>
     </message>
 </context>
 <context>
