@@ -17,7 +17,7 @@ if(ORVANTA_THREAD_SANITIZER)
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)
   add_library(orvanta_tsan_qt SHARED "${CMAKE_CURRENT_LIST_DIR}/tsan/QtSyncAnnotations.cpp")
-  target_link_libraries(orvanta_tsan_qt PRIVATE Qt5::Core ${CMAKE_DL_LIBS})
+  target_link_libraries(orvanta_tsan_qt PRIVATE orvanta_warnings Qt5::Core ${CMAKE_DL_LIBS})
   # In every later target's link, ahead of Qt Core (on which it depends): its definitions come first.
   link_libraries(orvanta_tsan_qt)
   set(ORVANTA_TEST_SANITIZER_ENVIRONMENT
