@@ -237,8 +237,8 @@ private slots:
             inSession = session.load(m_dir.filePath(QStringLiteral("held.tif")), image, nullptr, &stop);
             returned = true;
         });
-        // A bound only to tell a refusal from a read held for ever. The reads' statuses are the
-        // reader's until it is joined, which nothing here leaves out.
+        // A bound only to tell a refusal from a read held for ever. The statuses are the reader's
+        // until it is joined, and no check leaves this function before that.
         const bool refused = QTest::qWaitFor([&returned] { return returned.load(); }, 60000);
         stop = true;
         reader.join();
