@@ -617,10 +617,6 @@ Proceed?</source>
         <translation>لا يمكن بدء التصوير الفاصل زمنيًا لأن الحفظ التلقائي غير مفعّل!</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1 for the series.</source>
-        <translation>يتعذر إنشاء المجلد %1 للسلسلة.</translation>
-    </message>
-    <message>
         <source>The camera was switched off.</source>
         <translation>تم إيقاف تشغيل الكاميرا.</translation>
     </message>
@@ -727,6 +723,14 @@ Stills kept: %2 of %3 in %4</source>
     <message>
         <source>The camera did not start the still</source>
         <translation>لم تبدأ الكاميرا التقاط الصورة الثابتة</translation>
+    </message>
+    <message>
+        <source>The camera did not start the slow-motion recording</source>
+        <translation>لم تبدأ الكاميرا تسجيل الحركة البطيئة</translation>
+    </message>
+    <message>
+        <source>The camera did not start the recording</source>
+        <translation>لم تبدأ الكاميرا التسجيل</translation>
     </message>
 </context>
 <context>
@@ -1258,10 +1262,6 @@ Do you want to replace it?</source>
         <translation>التسجيل غير ممكن أو الضاغط المحدد غير متوافق مع وسائط الكاميرا.</translation>
     </message>
     <message>
-        <source>Recording cannot be started.</source>
-        <translation>لا يمكن بدء التسجيل.</translation>
-    </message>
-    <message>
         <source>The recording has ended. %1
 The video recorded until then is kept in %2</source>
         <translation>انتهى التسجيل. %1
@@ -1288,6 +1288,12 @@ The video recorded until then is kept in %2</source>
 No video file was kept.</source>
         <translation>انتهى التسجيل: %1.
 لم يُحفظ أي ملف فيديو.</translation>
+    </message>
+    <message>
+        <source>Recording cannot be started:
+%1</source>
+        <translation>لا يمكن بدء التسجيل:
+%1</translation>
     </message>
 </context>
 <context>

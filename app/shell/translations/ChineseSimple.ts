@@ -607,10 +607,6 @@ Proceed?</source>
         <translation>未启用自动保存，无法启动延时摄影！</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1 for the series.</source>
-        <translation>无法为序列创建文件夹 %1。</translation>
-    </message>
-    <message>
         <source>The camera was switched off.</source>
         <translation>相机已关闭。</translation>
     </message>
@@ -717,6 +713,14 @@ Stills kept: %2 of %3 in %4</source>
     <message>
         <source>The camera did not start the still</source>
         <translation>相机未开始拍摄静态图像</translation>
+    </message>
+    <message>
+        <source>The camera did not start the slow-motion recording</source>
+        <translation>相机未开始慢动作录制</translation>
+    </message>
+    <message>
+        <source>The camera did not start the recording</source>
+        <translation>相机未开始录制</translation>
     </message>
 </context>
 <context>
@@ -1243,10 +1247,6 @@ Do you want to replace it?</source>
         <translation>无法录制，或所选压缩器与相机媒体不兼容。</translation>
     </message>
     <message>
-        <source>Recording cannot be started.</source>
-        <translation>无法开始录制。</translation>
-    </message>
-    <message>
         <source>The recording has ended. %1
 The video recorded until then is kept in %2</source>
         <translation>录制已结束。%1
@@ -1273,6 +1273,12 @@ The video recorded until then is kept in %2</source>
 No video file was kept.</source>
         <translation>录制已结束：%1。
 未保留任何视频文件。</translation>
+    </message>
+    <message>
+        <source>Recording cannot be started:
+%1</source>
+        <translation>无法开始录制：
+%1</translation>
     </message>
 </context>
 <context>

@@ -609,10 +609,6 @@ Proceed?</translation>
         <translation>Starting Timelapse not possible because AutoSave is not activated!</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1 for the series.</source>
-        <translation>Cannot create the folder %1 for the series.</translation>
-    </message>
-    <message>
         <source>The camera was switched off.</source>
         <translation>The camera was switched off.</translation>
     </message>
@@ -719,6 +715,14 @@ Stills kept: %2 of %3 in %4</translation>
     <message>
         <source>The camera did not start the still</source>
         <translation>The camera did not start the still</translation>
+    </message>
+    <message>
+        <source>The camera did not start the slow-motion recording</source>
+        <translation>The camera did not start the slow-motion recording</translation>
+    </message>
+    <message>
+        <source>The camera did not start the recording</source>
+        <translation>The camera did not start the recording</translation>
     </message>
 </context>
 <context>
@@ -1246,10 +1250,6 @@ Do you want to replace it?</translation>
         <translation>Recording not possible or selected compressor incompatible with camera media.</translation>
     </message>
     <message>
-        <source>Recording cannot be started.</source>
-        <translation>Recording cannot be started.</translation>
-    </message>
-    <message>
         <source>The recording has ended. %1
 The video recorded until then is kept in %2</source>
         <translation>The recording has ended. %1
@@ -1276,6 +1276,12 @@ The video recorded until then is kept in %2</translation>
 No video file was kept.</source>
         <translation>The recording has ended: %1.
 No video file was kept.</translation>
+    </message>
+    <message>
+        <source>Recording cannot be started:
+%1</source>
+        <translation>Recording cannot be started:
+%1</translation>
     </message>
 </context>
 <context>

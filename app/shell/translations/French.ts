@@ -609,10 +609,6 @@ Continuer ?</translation>
         <translation>Impossible de démarrer le time-lapse : l&apos;enregistrement automatique n&apos;est pas activé !</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1 for the series.</source>
-        <translation>Impossible de créer le dossier %1 pour la série.</translation>
-    </message>
-    <message>
         <source>The camera was switched off.</source>
         <translation>La caméra a été éteinte.</translation>
     </message>
@@ -719,6 +715,14 @@ Images fixes conservées : %2 sur %3 dans %4</translation>
     <message>
         <source>The camera did not start the still</source>
         <translation>La caméra n&apos;a pas commencé l&apos;image fixe</translation>
+    </message>
+    <message>
+        <source>The camera did not start the slow-motion recording</source>
+        <translation>La caméra n&apos;a pas commencé l&apos;enregistrement au ralenti</translation>
+    </message>
+    <message>
+        <source>The camera did not start the recording</source>
+        <translation>La caméra n&apos;a pas commencé l&apos;enregistrement</translation>
     </message>
 </context>
 <context>
@@ -1246,10 +1250,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>Enregistrement impossible ou compresseur sélectionné incompatible avec le média de la caméra.</translation>
     </message>
     <message>
-        <source>Recording cannot be started.</source>
-        <translation>Impossible de démarrer l&apos;enregistrement.</translation>
-    </message>
-    <message>
         <source>The recording has ended. %1
 The video recorded until then is kept in %2</source>
         <translation>L&apos;enregistrement s&apos;est terminé. %1
@@ -1276,6 +1276,12 @@ La vidéo enregistrée jusque-là est conservée dans %2</translation>
 No video file was kept.</source>
         <translation>L&apos;enregistrement s&apos;est terminé : %1.
 Aucun fichier vidéo n&apos;a été conservé.</translation>
+    </message>
+    <message>
+        <source>Recording cannot be started:
+%1</source>
+        <translation>Impossible de démarrer l&apos;enregistrement :
+%1</translation>
     </message>
 </context>
 <context>

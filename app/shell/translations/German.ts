@@ -609,10 +609,6 @@ Fortfahren?</translation>
         <translation>Der Zeitraffer kann nicht gestartet werden, weil das automatische Speichern nicht aktiviert ist!</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1 for the series.</source>
-        <translation>Der Ordner %1 für die Serie kann nicht erstellt werden.</translation>
-    </message>
-    <message>
         <source>The camera was switched off.</source>
         <translation>Die Kamera wurde ausgeschaltet.</translation>
     </message>
@@ -719,6 +715,14 @@ Behaltene Einzelbilder: %2 von %3 in %4</translation>
     <message>
         <source>The camera did not start the still</source>
         <translation>Die Kamera hat das Einzelbild nicht begonnen</translation>
+    </message>
+    <message>
+        <source>The camera did not start the slow-motion recording</source>
+        <translation>Die Kamera hat die Zeitlupenaufnahme nicht begonnen</translation>
+    </message>
+    <message>
+        <source>The camera did not start the recording</source>
+        <translation>Die Kamera hat die Aufnahme nicht begonnen</translation>
     </message>
 </context>
 <context>
@@ -1246,10 +1250,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Aufnahme nicht möglich oder der gewählte Kompressor ist mit dem Medientyp der Kamera nicht kompatibel.</translation>
     </message>
     <message>
-        <source>Recording cannot be started.</source>
-        <translation>Die Aufnahme kann nicht gestartet werden.</translation>
-    </message>
-    <message>
         <source>The recording has ended. %1
 The video recorded until then is kept in %2</source>
         <translation>Die Videoaufnahme wurde beendet. %1
@@ -1276,6 +1276,12 @@ Das bis dahin aufgenommene Video bleibt in %2 erhalten</translation>
 No video file was kept.</source>
         <translation>Die Videoaufnahme wurde beendet: %1.
 Es blieb keine Videodatei erhalten.</translation>
+    </message>
+    <message>
+        <source>Recording cannot be started:
+%1</source>
+        <translation>Die Aufnahme kann nicht gestartet werden:
+%1</translation>
     </message>
 </context>
 <context>

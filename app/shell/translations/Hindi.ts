@@ -609,10 +609,6 @@ Proceed?</source>
         <translation>टाइम-लैप्स शुरू नहीं हो सकता क्योंकि ऑटो-सेव सक्रिय नहीं है!</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1 for the series.</source>
-        <translation>सीरीज़ के लिए फ़ोल्डर %1 नहीं बनाया जा सकता।</translation>
-    </message>
-    <message>
         <source>The camera was switched off.</source>
         <translation>कैमरा बंद कर दिया गया।</translation>
     </message>
@@ -719,6 +715,14 @@ Stills kept: %2 of %3 in %4</source>
     <message>
         <source>The camera did not start the still</source>
         <translation>कैमरे ने स्थिर चित्र शुरू नहीं किया</translation>
+    </message>
+    <message>
+        <source>The camera did not start the slow-motion recording</source>
+        <translation>कैमरे ने स्लो मोशन रिकॉर्डिंग शुरू नहीं की</translation>
+    </message>
+    <message>
+        <source>The camera did not start the recording</source>
+        <translation>कैमरे ने रिकॉर्डिंग शुरू नहीं की</translation>
     </message>
 </context>
 <context>
@@ -1246,10 +1250,6 @@ Do you want to replace it?</source>
         <translation>रिकॉर्डिंग संभव नहीं है या चुना गया कंप्रेसर कैमरा मीडिया के साथ असंगत है।</translation>
     </message>
     <message>
-        <source>Recording cannot be started.</source>
-        <translation>रिकॉर्डिंग शुरू नहीं की जा सकती।</translation>
-    </message>
-    <message>
         <source>The recording has ended. %1
 The video recorded until then is kept in %2</source>
         <translation>रिकॉर्डिंग समाप्त हो गई। %1
@@ -1276,6 +1276,12 @@ The video recorded until then is kept in %2</source>
 No video file was kept.</source>
         <translation>रिकॉर्डिंग समाप्त हो गई: %1।
 कोई वीडियो फ़ाइल नहीं रखी गई।</translation>
+    </message>
+    <message>
+        <source>Recording cannot be started:
+%1</source>
+        <translation>रिकॉर्डिंग शुरू नहीं की जा सकती:
+%1</translation>
     </message>
 </context>
 <context>

@@ -607,10 +607,6 @@ Proceed?</source>
         <translation>自動保存が有効になっていないため、タイムラプスを開始できません！</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1 for the series.</source>
-        <translation>シリーズ用のフォルダー %1 を作成できません。</translation>
-    </message>
-    <message>
         <source>The camera was switched off.</source>
         <translation>カメラの電源が切られました。</translation>
     </message>
@@ -717,6 +713,14 @@ Stills kept: %2 of %3 in %4</source>
     <message>
         <source>The camera did not start the still</source>
         <translation>カメラが静止画の撮影を開始しませんでした</translation>
+    </message>
+    <message>
+        <source>The camera did not start the slow-motion recording</source>
+        <translation>カメラがスロー録画を開始しませんでした</translation>
+    </message>
+    <message>
+        <source>The camera did not start the recording</source>
+        <translation>カメラが録画を開始しませんでした</translation>
     </message>
 </context>
 <context>
@@ -1243,10 +1247,6 @@ Do you want to replace it?</source>
         <translation>録画できないか、選択したコンプレッサーがカメラのメディアと互換性がありません。</translation>
     </message>
     <message>
-        <source>Recording cannot be started.</source>
-        <translation>録画を開始できません。</translation>
-    </message>
-    <message>
         <source>The recording has ended. %1
 The video recorded until then is kept in %2</source>
         <translation>録画が終了しました。%1
@@ -1273,6 +1273,12 @@ The video recorded until then is kept in %2</source>
 No video file was kept.</source>
         <translation>録画が終了しました: %1。
 動画ファイルは保存されませんでした。</translation>
+    </message>
+    <message>
+        <source>Recording cannot be started:
+%1</source>
+        <translation>録画を開始できません:
+%1</translation>
     </message>
 </context>
 <context>

@@ -611,10 +611,6 @@ Kontynuować?</translation>
         <translation>Nie można uruchomić time-lapse, ponieważ automatyczny zapis nie jest włączony!</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1 for the series.</source>
-        <translation>Nie można utworzyć folderu %1 dla serii.</translation>
-    </message>
-    <message>
         <source>The camera was switched off.</source>
         <translation>Kamera została wyłączona.</translation>
     </message>
@@ -721,6 +717,14 @@ Zachowane zdjęcia: %2 z %3 w %4</translation>
     <message>
         <source>The camera did not start the still</source>
         <translation>Kamera nie rozpoczęła zdjęcia</translation>
+    </message>
+    <message>
+        <source>The camera did not start the slow-motion recording</source>
+        <translation>Kamera nie rozpoczęła nagrywania w zwolnionym tempie</translation>
+    </message>
+    <message>
+        <source>The camera did not start the recording</source>
+        <translation>Kamera nie rozpoczęła nagrywania</translation>
     </message>
 </context>
 <context>
@@ -1249,10 +1253,6 @@ Czy chcesz go zastąpić?</translation>
         <translation>Nagrywanie niemożliwe lub wybrany kompresor jest niezgodny z nośnikiem kamery.</translation>
     </message>
     <message>
-        <source>Recording cannot be started.</source>
-        <translation>Nie można rozpocząć nagrywania.</translation>
-    </message>
-    <message>
         <source>The recording has ended. %1
 The video recorded until then is kept in %2</source>
         <translation>Nagrywanie zakończyło się. %1
@@ -1279,6 +1279,12 @@ Nagrane do tej chwili wideo zachowano w %2</translation>
 No video file was kept.</source>
         <translation>Nagrywanie zakończyło się: %1.
 Nie zachowano żadnego pliku wideo.</translation>
+    </message>
+    <message>
+        <source>Recording cannot be started:
+%1</source>
+        <translation>Nie można rozpocząć nagrywania:
+%1</translation>
     </message>
 </context>
 <context>

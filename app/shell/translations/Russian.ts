@@ -611,10 +611,6 @@ Proceed?</source>
         <translation>Запуск интервальной съёмки невозможен: автосохранение не включено!</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1 for the series.</source>
-        <translation>Не удалось создать папку %1 для серии.</translation>
-    </message>
-    <message>
         <source>The camera was switched off.</source>
         <translation>Камера была выключена.</translation>
     </message>
@@ -721,6 +717,14 @@ Stills kept: %2 of %3 in %4</source>
     <message>
         <source>The camera did not start the still</source>
         <translation>Камера не начала снимок</translation>
+    </message>
+    <message>
+        <source>The camera did not start the slow-motion recording</source>
+        <translation>Камера не начала запись замедленного видео</translation>
+    </message>
+    <message>
+        <source>The camera did not start the recording</source>
+        <translation>Камера не начала запись</translation>
     </message>
 </context>
 <context>
@@ -1249,10 +1253,6 @@ Do you want to replace it?</source>
         <translation>Запись невозможна или выбранный компрессор несовместим с медиаформатом камеры.</translation>
     </message>
     <message>
-        <source>Recording cannot be started.</source>
-        <translation>Невозможно начать запись.</translation>
-    </message>
-    <message>
         <source>The recording has ended. %1
 The video recorded until then is kept in %2</source>
         <translation>Запись завершилась. %1
@@ -1279,6 +1279,12 @@ The video recorded until then is kept in %2</source>
 No video file was kept.</source>
         <translation>Запись завершилась: %1.
 Файл видео не сохранён.</translation>
+    </message>
+    <message>
+        <source>Recording cannot be started:
+%1</source>
+        <translation>Невозможно начать запись:
+%1</translation>
     </message>
 </context>
 <context>

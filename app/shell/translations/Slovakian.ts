@@ -611,10 +611,6 @@ Pokračovať?</translation>
         <translation>Časozberné snímanie sa nedá spustiť, pretože nie je zapnuté automatické ukladanie!</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1 for the series.</source>
-        <translation>Priečinok %1 pre sériu sa nedá vytvoriť.</translation>
-    </message>
-    <message>
         <source>The camera was switched off.</source>
         <translation>Kamera bola vypnutá.</translation>
     </message>
@@ -721,6 +717,14 @@ Ponechané snímky: %2 z %3 v %4</translation>
     <message>
         <source>The camera did not start the still</source>
         <translation>Kamera nezačala snímku</translation>
+    </message>
+    <message>
+        <source>The camera did not start the slow-motion recording</source>
+        <translation>Kamera nezačala záznam spomaleného videa</translation>
+    </message>
+    <message>
+        <source>The camera did not start the recording</source>
+        <translation>Kamera nezačala záznam</translation>
     </message>
 </context>
 <context>
@@ -1249,10 +1253,6 @@ Chcete ho nahradiť?</translation>
         <translation>Záznam nie je možný alebo vybraný kompresor nie je kompatibilný s médiami kamery.</translation>
     </message>
     <message>
-        <source>Recording cannot be started.</source>
-        <translation>Záznam sa nedá spustiť.</translation>
-    </message>
-    <message>
         <source>The recording has ended. %1
 The video recorded until then is kept in %2</source>
         <translation>Nahrávanie sa skončilo. %1
@@ -1279,6 +1279,12 @@ Video nahrané dovtedy je uložené v %2</translation>
 No video file was kept.</source>
         <translation>Nahrávanie sa skončilo: %1.
 Nezostal žiadny videosúbor.</translation>
+    </message>
+    <message>
+        <source>Recording cannot be started:
+%1</source>
+        <translation>Záznam sa nedá spustiť:
+%1</translation>
     </message>
 </context>
 <context>

@@ -609,10 +609,6 @@ Proceed?</source>
         <translation>¡No se puede iniciar el time-lapse porque el guardado automático no está activado!</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1 for the series.</source>
-        <translation>No se puede crear la carpeta %1 para la serie.</translation>
-    </message>
-    <message>
         <source>The camera was switched off.</source>
         <translation>La cámara se apagó.</translation>
     </message>
@@ -719,6 +715,14 @@ Imágenes fijas conservadas: %2 de %3 en %4</translation>
     <message>
         <source>The camera did not start the still</source>
         <translation>La cámara no inició la imagen fija</translation>
+    </message>
+    <message>
+        <source>The camera did not start the slow-motion recording</source>
+        <translation>La cámara no inició la grabación a cámara lenta</translation>
+    </message>
+    <message>
+        <source>The camera did not start the recording</source>
+        <translation>La cámara no inició la grabación</translation>
     </message>
 </context>
 <context>
@@ -1246,10 +1250,6 @@ Do you want to replace it?</source>
         <translation>Grabación imposible o compresor seleccionado incompatible con el medio de la cámara.</translation>
     </message>
     <message>
-        <source>Recording cannot be started.</source>
-        <translation>No se puede iniciar la grabación.</translation>
-    </message>
-    <message>
         <source>The recording has ended. %1
 The video recorded until then is kept in %2</source>
         <translation>La grabación terminó. %1
@@ -1276,6 +1276,12 @@ El vídeo grabado hasta entonces se conserva en %2</translation>
 No video file was kept.</source>
         <translation>La grabación terminó: %1.
 No se conservó ningún archivo de vídeo.</translation>
+    </message>
+    <message>
+        <source>Recording cannot be started:
+%1</source>
+        <translation>No se puede iniciar la grabación:
+%1</translation>
     </message>
 </context>
 <context>

@@ -125,6 +125,9 @@ private:
     void handleTransfer(TransferCompleteEvent& complete);
     // Recording (SimCameraRecording.cpp).
     ZuAppStatus initializeVideoWriter(double framesPerSecond, bool slowMotion);
+    // Whether a recording may begin on the device in that state; a refusal notes why.
+    bool canBeginRecording(int device, int neededState);
+    // A failed start notes the writer's reason as the refusal (takeRefusal).
     bool beginRecording(bool slowMotion);
     void finishLiveRecording();
     // The live recording met a full disk: it ends, what it has is finished, and the device library

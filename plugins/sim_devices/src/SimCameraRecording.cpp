@@ -111,7 +111,7 @@ ZuAppStatus SimCameraDriver::initializeVideoWriter(double framesPerSecond, bool 
 
 bool SimCameraDriver::startVideoRecording(int device)
 {
-    if (!isActiveDevice(device) || m_recordingMode != 1 || getState(device) != CamStateLive)
+    if (!canBeginRecording(device, CamStateLive))
         return false;
     return beginRecording(false);
 }
@@ -119,9 +119,26 @@ bool SimCameraDriver::startVideoRecording(int device)
 bool SimCameraDriver::startSlowMotionRecording(int device)
 {
     // Slow motion is taken with live video off.
-    if (!isActiveDevice(device) || m_recordingMode != 1 || getState(device) != 0)
+    if (!canBeginRecording(device, 0))
         return false;
     return beginRecording(true);
+}
+
+bool SimCameraDriver::canBeginRecording(int device, int neededState)
+{
+    const char* source = "SimCameraDriver::startVideoRecording";
+    QString reason;
+    if (!isActiveDevice(device))
+        reason = QStringLiteral("The camera is not active");
+    else if (m_recordingMode != 1)
+        reason = QStringLiteral("No file was set for the recording");
+    else if (getState(device) != neededState)
+        reason = neededState == CamStateLive ? QStringLiteral("Live video is not running")
+                                             : QStringLiteral("The camera is busy with live video, a still or a recording");
+    if (reason.isEmpty())
+        return true;
+    noteRefusal(error(reason, source));
+    return false;
 }
 
 bool SimCameraDriver::beginRecording(bool slowMotion)
@@ -133,6 +150,8 @@ bool SimCameraDriver::beginRecording(bool slowMotion)
         ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("Cannot start recording"),
                     QStringLiteral("SimCameraDriver::startVideoRecording"), status)
             .logStatus();
+        // The writer's own words (a full disk, a folder that cannot be written) are the reason.
+        noteRefusal(status);
         m_recordingMode = 0;
         return false;
     }
