@@ -36,9 +36,10 @@ constexpr qint64 kDiskBytes = 48 * 1024 * 1024;
 // What the recording finds free: more than its writer keeps for the finish at the profile's bit
 // rate, so that it begins, and little enough to fill within seconds.
 constexpr qint64 kFreeBytes = 10 * 1024 * 1024;
-constexpr int kLiveMs = 60000;
-// Until the disk is full; generous for a loaded computer.
-constexpr int kFullMs = 180000;
+constexpr int kLiveMs = 120000;
+// Until the disk is full: the frames that fill it come as fast as the computer renders and encodes
+// them, which beside load 46 took the simulated camera more than five minutes.
+constexpr int kFullMs = 1200000;
 
 // The mount point and why it could not be had (empty when it could).
 QString s_disk;
