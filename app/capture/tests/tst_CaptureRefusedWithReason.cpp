@@ -5,9 +5,9 @@
 // not exist"; nothing is left on the disk, and nothing runs on.
 #include "DvServerProcess.h"
 #include "PrivateTmpfs.h"
+#include "RecordingCameras.h"
 #include "SimProgramEnvironment.h"
 #include "TaCameraHandler.h"
-#include "TaDeviceSetManager.h"
 #include "TaGuiMainWindow.h"
 #include "TaGuiSloMoVideo.h"
 #include "TaQuestionBox.h"
@@ -17,11 +17,8 @@
 #include "TimeLapseMode.h"
 #include "VideoMode.h"
 #include "ZuAppSettings.h"
-#include "ZuDeviceDirector.h"
 #include "ZuDisplayText.h"
 #include "ZuFileError.h"
-#include "ZuPhotoDevice.h"
-#include "ZuSignalCenter.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,10 +30,10 @@
 #include <cstdlib>
 #include <mutex>
 
+using namespace RecordingCameras;
+
 namespace {
 
-const QString kLocalCamera = QStringLiteral("Simulated Camera");
-const QString kNetworkCamera = QStringLiteral("NetworkCam:127.0.0.1");
 constexpr qint64 kFullDiskBytes = 16 * 1024 * 1024;
 // What a recording that filled the disk leaves: less than a writer keeps for its finish.
 constexpr qint64 kLeftBytes = 2 * 1024 * 1024;
@@ -51,17 +48,6 @@ constexpr int kWaitMs = 120000;
 QString s_fullDisk;
 QString s_readOnlyDisk;
 QString s_noDisks;
-
-TaDeviceSetManager* manager()
-{
-    return TaDeviceSetManager::getInstance();
-}
-
-bool liveOn(const QString& camera)
-{
-    const ZuPhotoDevice* active = manager()->getActiveCamera();
-    return active && active->getName() == camera && manager()->getCameraParam(4).toInt() == 1;
-}
 
 // The files and folders on the full disk besides the filler and the entries that fill it.
 QStringList leftOnFullDisk()
@@ -114,14 +100,9 @@ private:
     // The camera shows live video, the mode's tool is chosen and live video runs again.
     void liveInMode(const QString& camera, TaToolBase* tool, int mode)
     {
-        if (!manager()->getActiveCamera() || manager()->getActiveCamera()->getName() != camera) {
-            // Discovery has heard the camera server.
-            QTRY_VERIFY_WITH_TIMEOUT(ZuDeviceDirector::getInstance()->getPhotoDevice(camera), kWaitMs);
-            QVERIFY(manager()->activateDeviceSet(camera).isOk());
-        }
-        if (!liveOn(camera))
-            QVERIFY(manager()->startLiveVideo(true).isOk());
-        QTRY_VERIFY_WITH_TIMEOUT(liveOn(camera), kWaitMs);
+        goLiveOn(camera, kWaitMs);
+        if (QTest::currentTestFailed())
+            return;
         QTRY_VERIFY_WITH_TIMEOUT(tool->isEnabled(), kWaitMs);
         tool->slotActivate(true);
         QTRY_VERIFY_WITH_TIMEOUT(handler()->currentMode() == mode && liveOn(camera), kWaitMs);
@@ -147,11 +128,7 @@ private slots:
             QSKIP(qPrintable(QStringLiteral("no file systems of the test's own: ") + s_noDisks));
         QVERIFY(m_dataDir.isValid() && m_noTools.isValid() && m_server.isValid());
         setUpSimProgramEnvironment(m_dataDir.path(), m_noTools.path());
-        ZuAppSettings::setValue("ST_VideoFormat", "mp4");
-        ZuAppSettings::setValue("ST_AutoSave", 1);
-        ZuAppSettings::beginGroup(QStringLiteral("NetworkCamera"));
-        ZuAppSettings::setValue(QStringLiteral("Network"), QStringLiteral("lo"));
-        ZuAppSettings::endGroup();
+        recordMp4(this);
         ZuAppStatus::setLogCB([this](ZuAppStatus status) {
             if (!(status.getPreferredDestination() & ZuAppStatus::DestDialog))
                 return;
@@ -163,12 +140,6 @@ private slots:
             m_boxes << question.title + QStringLiteral(": ") + question.text;
             return QMessageBox::Ok;
         });
-        // What the clip-export plug-in answers: the program records mp4 files.
-        connect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalGetVideoRecordExtensions, this,
-                [](QStringList& extensions) {
-                    if (!extensions.contains(QStringLiteral("mp4")))
-                        extensions << QStringLiteral("mp4");
-                });
         QVERIFY(PrivateTmpfs::fill(QDir(s_fullDisk).filePath(QStringLiteral(".filler")), kFullDiskBytes - kLeftBytes));
         QVERIFY2(m_server.start(), qPrintable(m_server.failure()));
         m_window = new TaGuiMainWindow(nullptr, nullptr, Qt::Window);
