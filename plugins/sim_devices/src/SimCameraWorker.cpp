@@ -54,6 +54,16 @@ double meanLevel(const ZuImage& frame)
     return count ? sum / count : 0.0;
 }
 
+// When the frame after one due at `due` and begun at `begun` is due: a period later, as a camera
+// keeps its pace. A frame begun half a period late or more does not hurry the next one: that one
+// waits a whole period from it, so two frames are never taken close together (they would fall
+// into one slot of a recording) and a late frame leaves a gap rather than a burst.
+template <typename TimePoint, typename Duration>
+TimePoint nextFrameDue(TimePoint due, TimePoint begun, Duration period)
+{
+    return begun - due < period / 2 ? due + period : begun + period;
+}
+
 } // namespace
 
 QEvent::Type SimCameraReportEvent::eventType()
@@ -272,25 +282,23 @@ void SimCameraWorker::produceLiveFrame(std::unique_lock<std::mutex>& lock)
     const SimFrameRequest request = m_liveRequest;
     const quint64 generation = m_liveGeneration;
     const quint64 frameNumber = ++m_frameNumber;
+    m_nextFrameDue = nextFrameDue(m_nextFrameDue, Clock::now(), m_framePeriod);
     lock.unlock();
     std::unique_ptr<ZuImage> frame;
     const ZuAppStatus status = m_producer->produce(request, m_stage, frameNumber, frame);
     lock.lock();
 
-    const Clock::time_point now = Clock::now();
-    // A frame that took longer than its period starts the next period now instead of catching up.
-    m_nextFrameDue = std::max(m_nextFrameDue + m_framePeriod, now - m_framePeriod);
     if (!status.isOk()) {
         status.logStatus();
-        m_nextFrameDue = now + kIdleWait;
+        m_nextFrameDue = Clock::now() + kIdleWait;
         return;
     }
     if (!m_live || m_liveGeneration != generation)
         return;
     if (m_recorder) {
-        // The copy for the recording is made outside the camera's lock.
-        const qint64 captureUs =
-            std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count();
+        // The frame goes into the film at the moment it shows; the copy for the recording is
+        // made outside the camera's lock.
+        const qint64 captureUs = frame->getTimestampUs();
         lock.unlock();
         {
             std::lock_guard<std::mutex> offering(m_offerMutex);
@@ -407,30 +415,32 @@ void SimCameraWorker::runBackgroundRecording(const SimBackgroundRecording& recor
                                              std::unique_lock<std::mutex>& lock)
 {
     const auto stopped = [this, &recording] { return m_stop || m_stoppedBackgroundTag == recording.tag; };
-    const auto period = std::chrono::duration<double>(1.0 / recording.framesPerSecond);
-    const Clock::time_point start = Clock::now();
+    const auto period = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(1.0 / recording.framesPerSecond));
+    Clock::time_point due = Clock::now();
     int taken = 0;
     int reportedPercent = -1;
     for (int k = 0; k < recording.frames && !stopped(); ++k) {
-        const Clock::time_point due = start + std::chrono::duration_cast<Clock::duration>(k * period);
         if (m_wake.wait_until(lock, due, stopped))
             break;
         const SimFrameRequest request = recording.request;
         const quint64 frameNumber = ++m_frameNumber;
+        due = nextFrameDue(due, Clock::now(), period);
         lock.unlock();
         std::unique_ptr<ZuImage> frame;
         const ZuAppStatus status = m_producer->produce(request, m_stage, frameNumber, frame);
         if (status.isOk()) {
-            // Taken 1 / highest rate apart, shown 1 / file rate apart: the file plays slowed down.
-            frame->setTimestampUs(qint64(k * 1e6 / recording.framesPerSecond));
+            // The recorder places the frame at its capture time, slowed down.
             std::lock_guard<std::mutex> offering(m_offerMutex);
             bool stillWanted = false;
             {
                 std::lock_guard<std::mutex> relock(m_mutex);
                 stillWanted = !stopped();
             }
-            if (stillWanted)
-                recording.recorder->offerInOrder(std::move(frame), qint64(k * 1e6 / recording.fileFramesPerSecond));
+            if (stillWanted) {
+                const qint64 captureUs = frame->getTimestampUs();
+                recording.recorder->offerInOrder(std::move(frame), captureUs);
+            }
         }
         lock.lock();
         // A full disk ends the recording with the frames before; its end reports why.
