@@ -304,6 +304,10 @@ ZuAppStatus ZuMp4VideoWriter::start()
         s.encoder->framerate = s.frameRate;
         s.encoder->bit_rate = qint64(s.bitRate);
         s.encoder->gop_size = qMax(1, 2 * s.frameRate.num / s.frameRate.den);
+        // Frames are decoded in the order they are shown: a file whose frames stand at their own
+        // times, with gaps, then has its presentation times in its index, where a reader finds
+        // frame n without decoding the file first.
+        s.encoder->max_b_frames = 0;
         // As many encoder threads as the encoder finds useful: one would not keep up at 1080p.
         s.encoder->thread_count = 0;
         if (s.muxer->oformat->flags & AVFMT_GLOBALHEADER)

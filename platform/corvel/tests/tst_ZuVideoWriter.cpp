@@ -263,12 +263,12 @@ private slots:
         }
         QVERIFY(writer->finish(0).isOk());
 
+        const QString played = playsFor(file, recordedSeconds(pace));
+        QVERIFY2(played.isEmpty(), qPrintable(played));
         const int packets = readBack(file).packets;
         if (inFile >= 0)
             QCOMPARE(packets, inFile);
         QCOMPARE(writer->framesInTakenSlots(), quint64(times.size() - size_t(packets)));
-        const QString played = playsFor(file, recordedSeconds(pace));
-        QVERIFY2(played.isEmpty(), qPrintable(played));
     }
 
     void nothingUnderTheNameBeforeFinish()

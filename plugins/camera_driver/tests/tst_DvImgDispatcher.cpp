@@ -278,12 +278,12 @@ private slots:
         m_dispatcher->setRecordingFeed({});
         QVERIFY(writer->finish(0).isOk());
 
+        const QString played = VideoFixtures::playsFor(file, VideoFixtures::recordedSeconds(pace));
+        QVERIFY2(played.isEmpty(), qPrintable(played));
         const int packets = VideoFixtures::readBack(file).packets;
         if (inFile >= 0)
             QCOMPARE(packets, inFile);
         QCOMPARE(writer->framesInTakenSlots(), quint64(times.size() - size_t(packets)));
-        const QString played = VideoFixtures::playsFor(file, VideoFixtures::recordedSeconds(pace));
-        QVERIFY2(played.isEmpty(), qPrintable(played));
     }
 
     // Frames handed to the driver's own queue go there without an event.

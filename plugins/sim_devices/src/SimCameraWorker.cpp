@@ -1,6 +1,7 @@
 #include "SimCameraWorker.h"
 
 #include "PreviewReadyEvent.h"
+#include "SimClock.h"
 #include "SimStage.h"
 #include "SimVideoRecorder.h"
 #include "TransferCompleteEvent.h"
@@ -417,19 +418,28 @@ void SimCameraWorker::runBackgroundRecording(const SimBackgroundRecording& recor
     const auto stopped = [this, &recording] { return m_stop || m_stoppedBackgroundTag == recording.tag; };
     const auto period = std::chrono::duration_cast<Clock::duration>(
         std::chrono::duration<double>(1.0 / recording.framesPerSecond));
-    Clock::time_point due = Clock::now();
+    // The camera takes its frames on a grid of periods from the first frame's capture, as the
+    // recorder places them on its slots. A frame taken half a period late or more belongs to the
+    // grid point after its own, and the next frame is due at the point after that: a computer
+    // too busy for the pace leaves a gap in the film, never two frames in one slot.
+    Clock::time_point gridStart = Clock::now();
+    qint64 nextPoint = 0;
     int taken = 0;
     int reportedPercent = -1;
     for (int k = 0; k < recording.frames && !stopped(); ++k) {
-        if (m_wake.wait_until(lock, due, stopped))
+        if (m_wake.wait_until(lock, gridStart + nextPoint * period, stopped))
             break;
         const SimFrameRequest request = recording.request;
         const quint64 frameNumber = ++m_frameNumber;
-        due = nextFrameDue(due, Clock::now(), period);
         lock.unlock();
         std::unique_ptr<ZuImage> frame;
         const ZuAppStatus status = m_producer->produce(request, m_stage, frameNumber, frame);
         if (status.isOk()) {
+            const Clock::time_point capturedAt = captureMoment(*frame);
+            if (k == 0)
+                gridStart = capturedAt;
+            const auto sinceStart = std::chrono::duration<double>(capturedAt - gridStart) / period;
+            nextPoint = std::max(nextPoint, qint64(std::llround(sinceStart))) + 1;
             // The recorder places the frame at its capture time, slowed down.
             std::lock_guard<std::mutex> offering(m_offerMutex);
             bool stillWanted = false;
@@ -458,6 +468,13 @@ void SimCameraWorker::runBackgroundRecording(const SimBackgroundRecording& recor
         }
     }
     post(new SimCameraReportEvent(SimCameraReportEvent::RecordingFramesTaken, taken, recording.tag));
+}
+
+SimCameraWorker::Clock::time_point SimCameraWorker::captureMoment(const ZuImage& frame) const
+{
+    // The frame's time is the stage's clock; what has passed since is the same on either clock.
+    const qint64 sinceUs = m_stage.clock()->nowNs() / 1000 - frame.getTimestampUs();
+    return Clock::now() - std::chrono::microseconds(std::max<qint64>(0, sinceUs));
 }
 
 void SimCameraWorker::post(QEvent* event) const

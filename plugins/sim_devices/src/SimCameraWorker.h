@@ -133,6 +133,8 @@ private:
     void adjustExposure(const ZuImage& frame);
     void runStill(const SimStillJob& job, std::unique_lock<std::mutex>& lock);
     void runBackgroundRecording(const SimBackgroundRecording& recording, std::unique_lock<std::mutex>& lock);
+    // When, on this thread's clock, the frame was captured.
+    Clock::time_point captureMoment(const ZuImage& frame) const;
     bool stillAborted(quint64 tag) const { return m_abortedTag == tag; }
     void post(QEvent* event) const;
 

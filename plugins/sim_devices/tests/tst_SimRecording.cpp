@@ -302,13 +302,13 @@ private slots:
         }
         QVERIFY(recorder.finish().isOk());
         QCOMPARE(recorder.framesDropped(), quint64(0));
+        const QString played = playsFor(file, recordedSeconds(pace) * slowDown);
+        QVERIFY2(played.isEmpty(), qPrintable(played));
         const int packets = readBack(file).packets;
         QCOMPARE(quint64(packets), recorder.framesWritten());
         if (inFile >= 0)
             QCOMPARE(packets, inFile);
         QCOMPARE(recorder.framesInTakenSlots(), quint64(times.size() - size_t(packets)));
-        const QString played = playsFor(file, recordedSeconds(pace) * slowDown);
-        QVERIFY2(played.isEmpty(), qPrintable(played));
     }
 
     void failuresAreReported_data()

@@ -52,9 +52,12 @@ struct VideoShape
     int channels = 3;
     ZuImage::BitDepth depth = ZuImage::Depth8;
     FourCC codec;
+    // When given, frame k's time in microseconds (a recording with gaps), for as many frames.
+    QList<qint64> timesUs;
 };
 
-// Writes frame k with levelOfFrame(k) at k / rate seconds; the status of the first failing step.
+// Writes frame k with levelOfFrame(k) at k / rate seconds, or at its time of shape.timesUs; the
+// status of the first failing step.
 inline ZuAppStatus writeVideo(const QString& path, const VideoShape& shape)
 {
     const std::shared_ptr<iZuVideoWriter> writer = requestWriter(path);
@@ -65,9 +68,10 @@ inline ZuAppStatus writeVideo(const QString& path, const VideoShape& shape)
     if (status.isOk())
         status = writer->start();
     const qint64 durationUs = 1000000 / shape.framesPerSecond;
-    for (int k = 0; k < shape.frames && status.isOk(); ++k) {
+    const int frames = shape.timesUs.isEmpty() ? shape.frames : shape.timesUs.size();
+    for (int k = 0; k < frames && status.isOk(); ++k) {
         ZuImage frame = greyFrame(shape.size, shape.channels, shape.depth, levelOfFrame(k));
-        status = writer->addFrame(&frame, k * durationUs, durationUs);
+        status = writer->addFrame(&frame, shape.timesUs.isEmpty() ? k * durationUs : shape.timesUs.at(k), durationUs);
     }
     const ZuAppStatus finished = writer->finish(0);
     return status.isOk() ? finished : status;
