@@ -445,8 +445,10 @@ void TaDeviceEntry::refuse()
         message = tr("\"%1\" is not a whole number and was not taken. Type one from %2 to %3.")
                       .arg(quoted(entry), format.minimumText, format.maximumText);
     else
+        // The sign the field takes may not be the one of the computer's own language.
         message = tr("\"%1\" is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.")
-                      .arg(quoted(entry), format.locale.toString(format.decimals), format.minimumText, format.maximumText);
+                      .arg(quoted(entry), format.locale.toString(format.decimals), format.minimumText, format.maximumText)
+                  + QLatin1Char(' ') + tr("This field's decimal sign is \"%1\".").arg(format.locale.decimalPoint());
     // A field that goes because its page or panel goes (and so loses the focus) says nothing.
     if (m_notice && m_field->isVisible())
         m_notice->showText(message);
