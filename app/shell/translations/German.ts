@@ -701,6 +701,10 @@ Behaltene Einzelbilder: %2 von %3 in %4</translation>
         <source>&quot;%1&quot; is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.</source>
         <translation>„%1“ ist keine Zahl mit höchstens %2 Nachkommastellen und wurde nicht übernommen. Geben Sie eine von %3 bis %4 ein.</translation>
     </message>
+    <message>
+        <source>%1 was not taken.</source>
+        <translation>%1 wurde nicht übernommen.</translation>
+    </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>
@@ -1061,6 +1065,14 @@ Alle Messungen und Anmerkungen gehen verloren</translation>
     <message>
         <source>The refused profile is kept as %1.</source>
         <translation>Das abgelehnte Profil bleibt als %1 erhalten.</translation>
+    </message>
+</context>
+<context>
+    <name>TaRefusalText</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a sentence that refuses, then the sentence of its reason: joined as the language writes two sentences one after the other</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
