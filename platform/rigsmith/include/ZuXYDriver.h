@@ -22,8 +22,7 @@ class RIGSMITH_EXPORT ZuXYDriver : public ZuAccessoryDriver
 public:
     explicit ZuXYDriver(QObject* parent = nullptr);
 
-    // A reference (home) run. It ends, as every move does, with signalXYMoveFinished; a driver
-    // without one reports that end at once where the stage stands (when it knows where).
+    // A reference (home) run; drivers without one have nothing to do.
     virtual void moveToReference();
     // True when the stop was accepted.
     virtual bool stop() = 0;

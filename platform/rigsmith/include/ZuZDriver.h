@@ -11,7 +11,6 @@ class RIGSMITH_EXPORT ZuZDriver : public ZuAccessoryDriver
 public:
     explicit ZuZDriver(QObject* parent = nullptr);
 
-    // As ZuXYDriver::moveToReference.
     virtual void moveToReference();
     virtual bool stop() = 0;
     virtual unsigned int getPosTolerance();
