@@ -713,6 +713,10 @@ Stills kept: %2 of %3 in %4</source>
         <source>%1 was not taken.</source>
         <translation>لم يُقبل %1.</translation>
     </message>
+    <message>
+        <source>This field&apos;s decimal sign is &quot;%1&quot;.</source>
+        <translation>الفاصلة العشرية لهذا الحقل هي «%1».</translation>
+    </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>
@@ -1103,6 +1107,10 @@ All existing measurements and annotations will be lost</source>
     <message>
         <source>Only image files can be shown here: %1.</source>
         <translation>لا يمكن عرض سوى ملفات الصور هنا: %1.</translation>
+    </message>
+    <message>
+        <source>The file is on another computer (%1): only files of this computer are shown here.</source>
+        <translation>الملف موجود على حاسوب آخر (%1): لا تُعرض هنا إلا ملفات هذا الحاسوب.</translation>
     </message>
 </context>
 <context>
@@ -1551,6 +1559,44 @@ No video file was kept.</source>
             <numerusform>تم رفض %1: تتجاوز وحدات البكسل المضغوطة فيه عند فك ضغطها %2&#xa0;بايتًا التي تحتاجها صفوفه</numerusform>
             <numerusform>تم رفض %1: تتجاوز وحدات البكسل المضغوطة فيه عند فك ضغطها %2&#xa0;بايت التي تحتاجها صفوفه</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is refused: its coded pixels take more than the %2&#xa0;byte(s) that an image of its size can need</source>
+        <translation>
+            <numerusform>تم رفض %1: تشغل وحدات البكسل المرمّزة فيه أكثر من %2&#xa0;بايت التي قد تحتاجها صورة بحجمها</numerusform>
+            <numerusform>تم رفض %1: تشغل وحدات البكسل المرمّزة فيه أكثر من %2&#xa0;بايت التي قد تحتاجها صورة بحجمها</numerusform>
+            <numerusform>تم رفض %1: تشغل وحدات البكسل المرمّزة فيه أكثر من %2&#xa0;بايت التي قد تحتاجها صورة بحجمها</numerusform>
+            <numerusform>تم رفض %1: تشغل وحدات البكسل المرمّزة فيه أكثر من %2&#xa0;بايتات التي قد تحتاجها صورة بحجمها</numerusform>
+            <numerusform>تم رفض %1: تشغل وحدات البكسل المرمّزة فيه أكثر من %2&#xa0;بايتًا التي قد تحتاجها صورة بحجمها</numerusform>
+            <numerusform>تم رفض %1: تشغل وحدات البكسل المرمّزة فيه أكثر من %2&#xa0;بايت التي قد تحتاجها صورة بحجمها</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is refused: besides its pixels it holds more than the %2&#xa0;byte(s) that an image file may hold besides them</source>
+        <translation>
+            <numerusform>تم رفض %1: يحتوي إلى جانب وحدات البكسل على أكثر من %2&#xa0;بايت التي يجوز لملف الصورة أن يحتويها إلى جانبها</numerusform>
+            <numerusform>تم رفض %1: يحتوي إلى جانب وحدات البكسل على أكثر من %2&#xa0;بايت التي يجوز لملف الصورة أن يحتويها إلى جانبها</numerusform>
+            <numerusform>تم رفض %1: يحتوي إلى جانب وحدات البكسل على أكثر من %2&#xa0;بايت التي يجوز لملف الصورة أن يحتويها إلى جانبها</numerusform>
+            <numerusform>تم رفض %1: يحتوي إلى جانب وحدات البكسل على أكثر من %2&#xa0;بايتات التي يجوز لملف الصورة أن يحتويها إلى جانبها</numerusform>
+            <numerusform>تم رفض %1: يحتوي إلى جانب وحدات البكسل على أكثر من %2&#xa0;بايتًا التي يجوز لملف الصورة أن يحتويها إلى جانبها</numerusform>
+            <numerusform>تم رفض %1: يحتوي إلى جانب وحدات البكسل على أكثر من %2&#xa0;بايت التي يجوز لملف الصورة أن يحتويها إلى جانبها</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is malformed: the type of one of its chunks is not four letters</source>
+        <translation>%1 تالف: نوع إحدى كتله ليس أربعة أحرف</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP compressed in a way this program does not read</source>
+        <translation>%1 ملف BMP مضغوط بطريقة لا يقرؤها هذا البرنامج</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP of %2 bits per pixel, which this program does not read</source>
+        <translation>%1 ملف BMP بعمق %2 بت لكل بكسل، وهو ما لا يقرؤه هذا البرنامج</translation>
+    </message>
+    <message>
+        <source>%1 is malformed: its compressed pixels run beyond the rows of its image</source>
+        <translation>%1 تالف: تتجاوز وحدات البكسل المضغوطة فيه صفوف صورته</translation>
     </message>
 </context>
 <context>

@@ -703,6 +703,10 @@ Stills kept: %2 of %3 in %4</source>
         <source>%1 was not taken.</source>
         <translation>%1 未被采用。</translation>
     </message>
+    <message>
+        <source>This field&apos;s decimal sign is &quot;%1&quot;.</source>
+        <translation>此字段的小数点符号是“%1”。</translation>
+    </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>
@@ -1088,6 +1092,10 @@ All existing measurements and annotations will be lost</source>
     <message>
         <source>Only image files can be shown here: %1.</source>
         <translation>此处只能显示图像文件：%1。</translation>
+    </message>
+    <message>
+        <source>The file is on another computer (%1): only files of this computer are shown here.</source>
+        <translation>该文件位于另一台计算机（%1）上：此处只显示本计算机的文件。</translation>
     </message>
 </context>
 <context>
@@ -1531,6 +1539,34 @@ No video file was kept.</source>
         <translation>
             <numerusform>%1 被拒绝：其压缩像素解压后超过其各行所需的 %2&#xa0;字节</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is refused: its coded pixels take more than the %2&#xa0;byte(s) that an image of its size can need</source>
+        <translation>
+            <numerusform>%1 被拒绝：其编码像素超过了该尺寸图像可能需要的 %2&#xa0;字节</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is refused: besides its pixels it holds more than the %2&#xa0;byte(s) that an image file may hold besides them</source>
+        <translation>
+            <numerusform>%1 被拒绝：除像素外，它包含的数据超过了图像文件在像素之外可包含的 %2&#xa0;字节</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is malformed: the type of one of its chunks is not four letters</source>
+        <translation>%1 格式错误：其某个数据块的类型不是四个字母</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP compressed in a way this program does not read</source>
+        <translation>%1 是以本程序不读取的方式压缩的 BMP</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP of %2 bits per pixel, which this program does not read</source>
+        <translation>%1 是每像素 %2 位的 BMP，本程序不读取</translation>
+    </message>
+    <message>
+        <source>%1 is malformed: its compressed pixels run beyond the rows of its image</source>
+        <translation>%1 格式错误：其压缩像素超出了图像的各行</translation>
     </message>
 </context>
 <context>

@@ -703,6 +703,10 @@ Stills kept: %2 of %3 in %4</source>
         <source>%1 was not taken.</source>
         <translation>%1 未被採用。</translation>
     </message>
+    <message>
+        <source>This field&apos;s decimal sign is &quot;%1&quot;.</source>
+        <translation>此欄位的小數點符號是「%1」。</translation>
+    </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>
@@ -1088,6 +1092,10 @@ All existing measurements and annotations will be lost</source>
     <message>
         <source>Only image files can be shown here: %1.</source>
         <translation>此處只能顯示影像檔案：%1。</translation>
+    </message>
+    <message>
+        <source>The file is on another computer (%1): only files of this computer are shown here.</source>
+        <translation>該檔案位於另一台電腦（%1）上：此處只顯示本電腦的檔案。</translation>
     </message>
 </context>
 <context>
@@ -1531,6 +1539,34 @@ No video file was kept.</source>
         <translation>
             <numerusform>%1 遭拒絕：其壓縮像素解壓後超過其各列所需的 %2&#xa0;位元組</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is refused: its coded pixels take more than the %2&#xa0;byte(s) that an image of its size can need</source>
+        <translation>
+            <numerusform>%1 遭拒絕：其編碼像素超過了該尺寸影像可能需要的 %2&#xa0;位元組</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is refused: besides its pixels it holds more than the %2&#xa0;byte(s) that an image file may hold besides them</source>
+        <translation>
+            <numerusform>%1 遭拒絕：除像素外，它包含的資料超過了影像檔案在像素之外可包含的 %2&#xa0;位元組</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is malformed: the type of one of its chunks is not four letters</source>
+        <translation>%1 格式錯誤：其某個資料塊的類型不是四個字母</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP compressed in a way this program does not read</source>
+        <translation>%1 是以本程式不讀取的方式壓縮的 BMP</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP of %2 bits per pixel, which this program does not read</source>
+        <translation>%1 是每像素 %2 位元的 BMP，本程式不讀取</translation>
+    </message>
+    <message>
+        <source>%1 is malformed: its compressed pixels run beyond the rows of its image</source>
+        <translation>%1 格式錯誤：其壓縮像素超出了影像的各列</translation>
     </message>
 </context>
 <context>

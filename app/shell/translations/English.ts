@@ -705,6 +705,10 @@ Stills kept: %2 of %3 in %4</translation>
         <source>%1 was not taken.</source>
         <translation>%1 was not taken.</translation>
     </message>
+    <message>
+        <source>This field&apos;s decimal sign is &quot;%1&quot;.</source>
+        <translation>This field&apos;s decimal sign is &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>
@@ -1091,6 +1095,10 @@ All existing measurements and annotations will be lost</translation>
     <message>
         <source>Only image files can be shown here: %1.</source>
         <translation>Only image files can be shown here: %1.</translation>
+    </message>
+    <message>
+        <source>The file is on another computer (%1): only files of this computer are shown here.</source>
+        <translation>The file is on another computer (%1): only files of this computer are shown here.</translation>
     </message>
 </context>
 <context>
@@ -1535,6 +1543,36 @@ No video file was kept.</translation>
             <numerusform>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;byte that its rows need</numerusform>
             <numerusform>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;bytes that its rows need</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is refused: its coded pixels take more than the %2&#xa0;byte(s) that an image of its size can need</source>
+        <translation>
+            <numerusform>%1 is refused: its coded pixels take more than the %2&#xa0;byte that an image of its size can need</numerusform>
+            <numerusform>%1 is refused: its coded pixels take more than the %2&#xa0;bytes that an image of its size can need</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is refused: besides its pixels it holds more than the %2&#xa0;byte(s) that an image file may hold besides them</source>
+        <translation>
+            <numerusform>%1 is refused: besides its pixels it holds more than the %2&#xa0;byte that an image file may hold besides them</numerusform>
+            <numerusform>%1 is refused: besides its pixels it holds more than the %2&#xa0;bytes that an image file may hold besides them</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is malformed: the type of one of its chunks is not four letters</source>
+        <translation>%1 is malformed: the type of one of its chunks is not four letters</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP compressed in a way this program does not read</source>
+        <translation>%1 is a BMP compressed in a way this program does not read</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP of %2 bits per pixel, which this program does not read</source>
+        <translation>%1 is a BMP of %2 bits per pixel, which this program does not read</translation>
+    </message>
+    <message>
+        <source>%1 is malformed: its compressed pixels run beyond the rows of its image</source>
+        <translation>%1 is malformed: its compressed pixels run beyond the rows of its image</translation>
     </message>
 </context>
 <context>

@@ -705,6 +705,10 @@ Images fixes conservées : %2 sur %3 dans %4</translation>
         <source>%1 was not taken.</source>
         <translation>%1 n&apos;a pas été pris en compte.</translation>
     </message>
+    <message>
+        <source>This field&apos;s decimal sign is &quot;%1&quot;.</source>
+        <translation>Le séparateur décimal de ce champ est «&#xa0;%1&#xa0;».</translation>
+    </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>
@@ -1091,6 +1095,10 @@ Toutes les mesures et annotations existantes seront perdues</translation>
     <message>
         <source>Only image files can be shown here: %1.</source>
         <translation>Seuls les fichiers image peuvent être affichés ici : %1.</translation>
+    </message>
+    <message>
+        <source>The file is on another computer (%1): only files of this computer are shown here.</source>
+        <translation>Le fichier se trouve sur un autre ordinateur (%1) : seuls les fichiers de cet ordinateur sont affichés ici.</translation>
     </message>
 </context>
 <context>
@@ -1535,6 +1543,36 @@ Aucun fichier vidéo n&apos;a été conservé.</translation>
             <numerusform>%1 est refusé : ses pixels compressés se décompressent en plus que le %2&#xa0;octet dont ses lignes ont besoin</numerusform>
             <numerusform>%1 est refusé : ses pixels compressés se décompressent en plus que les %2&#xa0;octets dont ses lignes ont besoin</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is refused: its coded pixels take more than the %2&#xa0;byte(s) that an image of its size can need</source>
+        <translation>
+            <numerusform>%1 est refusé : ses pixels codés occupent plus que le %2&#xa0;octet dont une image de sa taille peut avoir besoin</numerusform>
+            <numerusform>%1 est refusé : ses pixels codés occupent plus que les %2&#xa0;octets dont une image de sa taille peut avoir besoin</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is refused: besides its pixels it holds more than the %2&#xa0;byte(s) that an image file may hold besides them</source>
+        <translation>
+            <numerusform>%1 est refusé : outre ses pixels, il contient plus que le %2&#xa0;octet qu&apos;un fichier image peut contenir en plus d&apos;eux</numerusform>
+            <numerusform>%1 est refusé : outre ses pixels, il contient plus que les %2&#xa0;octets qu&apos;un fichier image peut contenir en plus d&apos;eux</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is malformed: the type of one of its chunks is not four letters</source>
+        <translation>%1 est mal formé : le type de l&apos;un de ses blocs n&apos;est pas fait de quatre lettres</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP compressed in a way this program does not read</source>
+        <translation>%1 est un BMP compressé d&apos;une manière que ce programme ne lit pas</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP of %2 bits per pixel, which this program does not read</source>
+        <translation>%1 est un BMP de %2 bits par pixel, que ce programme ne lit pas</translation>
+    </message>
+    <message>
+        <source>%1 is malformed: its compressed pixels run beyond the rows of its image</source>
+        <translation>%1 est mal formé : ses pixels compressés vont au-delà des lignes de son image</translation>
     </message>
 </context>
 <context>

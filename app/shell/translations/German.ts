@@ -705,6 +705,10 @@ Behaltene Einzelbilder: %2 von %3 in %4</translation>
         <source>%1 was not taken.</source>
         <translation>%1 wurde nicht übernommen.</translation>
     </message>
+    <message>
+        <source>This field&apos;s decimal sign is &quot;%1&quot;.</source>
+        <translation>Das Dezimalzeichen dieses Feldes ist „%1“.</translation>
+    </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>
@@ -1091,6 +1095,10 @@ Alle Messungen und Anmerkungen gehen verloren</translation>
     <message>
         <source>Only image files can be shown here: %1.</source>
         <translation>Hier können nur Bilddateien angezeigt werden: %1.</translation>
+    </message>
+    <message>
+        <source>The file is on another computer (%1): only files of this computer are shown here.</source>
+        <translation>Die Datei liegt auf einem anderen Computer (%1): Hier werden nur Dateien dieses Computers angezeigt.</translation>
     </message>
 </context>
 <context>
@@ -1535,6 +1543,36 @@ Es blieb keine Videodatei erhalten.</translation>
             <numerusform>%1 wird abgelehnt: seine komprimierten Pixel entpacken sich zu mehr als dem %2&#xa0;Byte, das seine Zeilen brauchen</numerusform>
             <numerusform>%1 wird abgelehnt: seine komprimierten Pixel entpacken sich zu mehr als den %2&#xa0;Bytes, die seine Zeilen brauchen</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is refused: its coded pixels take more than the %2&#xa0;byte(s) that an image of its size can need</source>
+        <translation>
+            <numerusform>%1 wird abgelehnt: seine kodierten Pixel belegen mehr als das %2&#xa0;Byte, das ein Bild seiner Größe brauchen kann</numerusform>
+            <numerusform>%1 wird abgelehnt: seine kodierten Pixel belegen mehr als die %2&#xa0;Bytes, die ein Bild seiner Größe brauchen kann</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is refused: besides its pixels it holds more than the %2&#xa0;byte(s) that an image file may hold besides them</source>
+        <translation>
+            <numerusform>%1 wird abgelehnt: es enthält neben seinen Pixeln mehr als das %2&#xa0;Byte, das eine Bilddatei neben ihnen enthalten darf</numerusform>
+            <numerusform>%1 wird abgelehnt: es enthält neben seinen Pixeln mehr als die %2&#xa0;Bytes, die eine Bilddatei neben ihnen enthalten darf</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is malformed: the type of one of its chunks is not four letters</source>
+        <translation>%1 ist fehlerhaft: der Typ eines seiner Blöcke besteht nicht aus vier Buchstaben</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP compressed in a way this program does not read</source>
+        <translation>%1 ist ein BMP, das auf eine Weise komprimiert ist, die dieses Programm nicht liest</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP of %2 bits per pixel, which this program does not read</source>
+        <translation>%1 ist ein BMP mit %2 Bit pro Pixel, das dieses Programm nicht liest</translation>
+    </message>
+    <message>
+        <source>%1 is malformed: its compressed pixels run beyond the rows of its image</source>
+        <translation>%1 ist fehlerhaft: seine komprimierten Pixel reichen über die Zeilen seines Bildes hinaus</translation>
     </message>
 </context>
 <context>

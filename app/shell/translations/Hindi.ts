@@ -705,6 +705,10 @@ Stills kept: %2 of %3 in %4</source>
         <source>%1 was not taken.</source>
         <translation>%1 स्वीकार नहीं किया गया।</translation>
     </message>
+    <message>
+        <source>This field&apos;s decimal sign is &quot;%1&quot;.</source>
+        <translation>इस फ़ील्ड का दशमलव चिह्न “%1” है।</translation>
+    </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>
@@ -1091,6 +1095,10 @@ All existing measurements and annotations will be lost</source>
     <message>
         <source>Only image files can be shown here: %1.</source>
         <translation>यहाँ केवल छवि फ़ाइलें दिखाई जा सकती हैं: %1।</translation>
+    </message>
+    <message>
+        <source>The file is on another computer (%1): only files of this computer are shown here.</source>
+        <translation>फ़ाइल किसी दूसरे कंप्यूटर (%1) पर है: यहाँ केवल इसी कंप्यूटर की फ़ाइलें दिखाई जाती हैं।</translation>
     </message>
 </context>
 <context>
@@ -1535,6 +1543,36 @@ No video file was kept.</source>
             <numerusform>%1 अस्वीकृत है: इसके संपीड़ित पिक्सेल खोलने पर इसकी पंक्तियों को चाहिए %2&#xa0;बाइट से अधिक हो जाते हैं</numerusform>
             <numerusform>%1 अस्वीकृत है: इसके संपीड़ित पिक्सेल खोलने पर इसकी पंक्तियों को चाहिए %2&#xa0;बाइट से अधिक हो जाते हैं</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is refused: its coded pixels take more than the %2&#xa0;byte(s) that an image of its size can need</source>
+        <translation>
+            <numerusform>%1 अस्वीकृत है: इसके कोडित पिक्सेल इसके आकार की छवि को चाहिए हो सकने वाले %2&#xa0;बाइट से अधिक स्थान लेते हैं</numerusform>
+            <numerusform>%1 अस्वीकृत है: इसके कोडित पिक्सेल इसके आकार की छवि को चाहिए हो सकने वाले %2&#xa0;बाइट से अधिक स्थान लेते हैं</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is refused: besides its pixels it holds more than the %2&#xa0;byte(s) that an image file may hold besides them</source>
+        <translation>
+            <numerusform>%1 अस्वीकृत है: इसमें पिक्सेल के अलावा उन %2&#xa0;बाइट से अधिक है जो कोई छवि फ़ाइल पिक्सेल के अलावा रख सकती है</numerusform>
+            <numerusform>%1 अस्वीकृत है: इसमें पिक्सेल के अलावा उन %2&#xa0;बाइट से अधिक है जो कोई छवि फ़ाइल पिक्सेल के अलावा रख सकती है</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is malformed: the type of one of its chunks is not four letters</source>
+        <translation>%1 विकृत है: इसके किसी खंड का प्रकार चार अक्षरों का नहीं है</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP compressed in a way this program does not read</source>
+        <translation>%1 ऐसे तरीके से संपीड़ित BMP है जिसे यह प्रोग्राम नहीं पढ़ता</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP of %2 bits per pixel, which this program does not read</source>
+        <translation>%1 प्रति पिक्सेल %2 बिट का BMP है, जिसे यह प्रोग्राम नहीं पढ़ता</translation>
+    </message>
+    <message>
+        <source>%1 is malformed: its compressed pixels run beyond the rows of its image</source>
+        <translation>%1 विकृत है: इसके संपीड़ित पिक्सेल इसकी छवि की पंक्तियों से आगे जाते हैं</translation>
     </message>
 </context>
 <context>

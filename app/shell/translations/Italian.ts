@@ -705,6 +705,10 @@ Immagini fisse conservate: %2 di %3 in %4</translation>
         <source>%1 was not taken.</source>
         <translation>%1 non è stato accettato.</translation>
     </message>
+    <message>
+        <source>This field&apos;s decimal sign is &quot;%1&quot;.</source>
+        <translation>Il separatore decimale di questo campo è «%1».</translation>
+    </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>
@@ -1091,6 +1095,10 @@ Tutte le misure e le annotazioni esistenti andranno perse</translation>
     <message>
         <source>Only image files can be shown here: %1.</source>
         <translation>Qui si possono mostrare solo file di immagine: %1.</translation>
+    </message>
+    <message>
+        <source>The file is on another computer (%1): only files of this computer are shown here.</source>
+        <translation>Il file si trova su un altro computer (%1): qui si mostrano solo i file di questo computer.</translation>
     </message>
 </context>
 <context>
@@ -1535,6 +1543,36 @@ Nessun file video è stato conservato.</translation>
             <numerusform>%1 è rifiutato: i suoi pixel compressi si decomprimono in più del %2&#xa0;byte che serve alle sue righe</numerusform>
             <numerusform>%1 è rifiutato: i suoi pixel compressi si decomprimono in più dei %2&#xa0;byte che servono alle sue righe</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is refused: its coded pixels take more than the %2&#xa0;byte(s) that an image of its size can need</source>
+        <translation>
+            <numerusform>%1 è rifiutato: i suoi pixel codificati occupano più del %2&#xa0;byte che può servire a un&apos;immagine delle sue dimensioni</numerusform>
+            <numerusform>%1 è rifiutato: i suoi pixel codificati occupano più dei %2&#xa0;byte che possono servire a un&apos;immagine delle sue dimensioni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is refused: besides its pixels it holds more than the %2&#xa0;byte(s) that an image file may hold besides them</source>
+        <translation>
+            <numerusform>%1 è rifiutato: oltre ai suoi pixel contiene più del %2&#xa0;byte che un file immagine può contenere oltre a essi</numerusform>
+            <numerusform>%1 è rifiutato: oltre ai suoi pixel contiene più dei %2&#xa0;byte che un file immagine può contenere oltre a essi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is malformed: the type of one of its chunks is not four letters</source>
+        <translation>%1 è malformato: il tipo di uno dei suoi blocchi non è di quattro lettere</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP compressed in a way this program does not read</source>
+        <translation>%1 è un BMP compresso in un modo che questo programma non legge</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP of %2 bits per pixel, which this program does not read</source>
+        <translation>%1 è un BMP a %2 bit per pixel, che questo programma non legge</translation>
+    </message>
+    <message>
+        <source>%1 is malformed: its compressed pixels run beyond the rows of its image</source>
+        <translation>%1 è malformato: i suoi pixel compressi vanno oltre le righe della sua immagine</translation>
     </message>
 </context>
 <context>

@@ -703,6 +703,10 @@ Stills kept: %2 of %3 in %4</source>
         <source>%1 was not taken.</source>
         <translation>%1 は受け付けられませんでした。</translation>
     </message>
+    <message>
+        <source>This field&apos;s decimal sign is &quot;%1&quot;.</source>
+        <translation>この欄の小数点記号は「%1」です。</translation>
+    </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>
@@ -1088,6 +1092,10 @@ All existing measurements and annotations will be lost</source>
     <message>
         <source>Only image files can be shown here: %1.</source>
         <translation>ここに表示できるのは画像ファイルだけです: %1。</translation>
+    </message>
+    <message>
+        <source>The file is on another computer (%1): only files of this computer are shown here.</source>
+        <translation>ファイルは別のコンピューター (%1) 上にあります。ここにはこのコンピューターのファイルだけが表示されます。</translation>
     </message>
 </context>
 <context>
@@ -1531,6 +1539,34 @@ No video file was kept.</source>
         <translation>
             <numerusform>%1 は拒否されました: 圧縮されたピクセルを展開すると、行に必要な %2&#xa0;バイトを超えます</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is refused: its coded pixels take more than the %2&#xa0;byte(s) that an image of its size can need</source>
+        <translation>
+            <numerusform>%1 は拒否されました: 符号化されたピクセルが、そのサイズの画像に必要となり得る %2&#xa0;バイトを超えています</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is refused: besides its pixels it holds more than the %2&#xa0;byte(s) that an image file may hold besides them</source>
+        <translation>
+            <numerusform>%1 は拒否されました: ピクセル以外に、画像ファイルがピクセル以外に持てる %2&#xa0;バイトを超えるデータを含んでいます</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is malformed: the type of one of its chunks is not four letters</source>
+        <translation>%1 は不正な形式です: チャンクの一つの種類が 4 文字の英字ではありません</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP compressed in a way this program does not read</source>
+        <translation>%1 は、このプログラムが読み取らない方式で圧縮された BMP です</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP of %2 bits per pixel, which this program does not read</source>
+        <translation>%1 はピクセルあたり %2 ビットの BMP で、このプログラムは読み取りません</translation>
+    </message>
+    <message>
+        <source>%1 is malformed: its compressed pixels run beyond the rows of its image</source>
+        <translation>%1 は不正な形式です: 圧縮されたピクセルが画像の行の範囲を超えています</translation>
     </message>
 </context>
 <context>

@@ -707,6 +707,10 @@ Zachowane zdjęcia: %2 z %3 w %4</translation>
         <source>%1 was not taken.</source>
         <translation>%1 nie został przyjęty.</translation>
     </message>
+    <message>
+        <source>This field&apos;s decimal sign is &quot;%1&quot;.</source>
+        <translation>Separatorem dziesiętnym tego pola jest „%1”.</translation>
+    </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>
@@ -1094,6 +1098,10 @@ Wszystkie istniejące pomiary i adnotacje zostaną utracone</translation>
     <message>
         <source>Only image files can be shown here: %1.</source>
         <translation>Tutaj można wyświetlać tylko pliki obrazów: %1.</translation>
+    </message>
+    <message>
+        <source>The file is on another computer (%1): only files of this computer are shown here.</source>
+        <translation>Plik jest na innym komputerze (%1): tutaj wyświetlane są tylko pliki tego komputera.</translation>
     </message>
 </context>
 <context>
@@ -1539,6 +1547,38 @@ Nie zachowano żadnego pliku wideo.</translation>
             <numerusform>Plik %1 odrzucono: jego skompresowane piksele rozpakowują się do więcej niż %2&#xa0;bajty potrzebne jego wierszom</numerusform>
             <numerusform>Plik %1 odrzucono: jego skompresowane piksele rozpakowują się do więcej niż %2&#xa0;bajtów potrzebnych jego wierszom</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is refused: its coded pixels take more than the %2&#xa0;byte(s) that an image of its size can need</source>
+        <translation>
+            <numerusform>Plik %1 odrzucono: jego zakodowane piksele zajmują więcej niż %2&#xa0;bajt, którego może potrzebować obraz tej wielkości</numerusform>
+            <numerusform>Plik %1 odrzucono: jego zakodowane piksele zajmują więcej niż %2&#xa0;bajty, których może potrzebować obraz tej wielkości</numerusform>
+            <numerusform>Plik %1 odrzucono: jego zakodowane piksele zajmują więcej niż %2&#xa0;bajtów, których może potrzebować obraz tej wielkości</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is refused: besides its pixels it holds more than the %2&#xa0;byte(s) that an image file may hold besides them</source>
+        <translation>
+            <numerusform>Plik %1 odrzucono: poza pikselami zawiera więcej niż %2&#xa0;bajt, który plik obrazu może zawierać poza nimi</numerusform>
+            <numerusform>Plik %1 odrzucono: poza pikselami zawiera więcej niż %2&#xa0;bajty, które plik obrazu może zawierać poza nimi</numerusform>
+            <numerusform>Plik %1 odrzucono: poza pikselami zawiera więcej niż %2&#xa0;bajtów, które plik obrazu może zawierać poza nimi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is malformed: the type of one of its chunks is not four letters</source>
+        <translation>Plik %1 jest uszkodzony: typ jednego z jego bloków nie składa się z czterech liter</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP compressed in a way this program does not read</source>
+        <translation>Plik %1 to BMP skompresowany w sposób, którego ten program nie odczytuje</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP of %2 bits per pixel, which this program does not read</source>
+        <translation>Plik %1 to BMP o %2 bitach na piksel, którego ten program nie odczytuje</translation>
+    </message>
+    <message>
+        <source>%1 is malformed: its compressed pixels run beyond the rows of its image</source>
+        <translation>Plik %1 jest uszkodzony: jego skompresowane piksele wychodzą poza wiersze obrazu</translation>
     </message>
 </context>
 <context>

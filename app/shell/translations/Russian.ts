@@ -707,6 +707,10 @@ Stills kept: %2 of %3 in %4</source>
         <source>%1 was not taken.</source>
         <translation>%1 не принято.</translation>
     </message>
+    <message>
+        <source>This field&apos;s decimal sign is &quot;%1&quot;.</source>
+        <translation>Десятичный разделитель этого поля — «%1».</translation>
+    </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>
@@ -1094,6 +1098,10 @@ All existing measurements and annotations will be lost</source>
     <message>
         <source>Only image files can be shown here: %1.</source>
         <translation>Здесь можно показывать только файлы изображений: %1.</translation>
+    </message>
+    <message>
+        <source>The file is on another computer (%1): only files of this computer are shown here.</source>
+        <translation>Файл находится на другом компьютере (%1): здесь показываются только файлы этого компьютера.</translation>
     </message>
 </context>
 <context>
@@ -1539,6 +1547,38 @@ No video file was kept.</source>
             <numerusform>Файл %1 отклонён: его сжатые пиксели распаковываются больше чем в %2&#xa0;байта, нужных его строкам</numerusform>
             <numerusform>Файл %1 отклонён: его сжатые пиксели распаковываются больше чем в %2&#xa0;байт, нужных его строкам</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is refused: its coded pixels take more than the %2&#xa0;byte(s) that an image of its size can need</source>
+        <translation>
+            <numerusform>Файл %1 отклонён: его закодированные пиксели занимают больше чем %2&#xa0;байт, который может понадобиться изображению его размера</numerusform>
+            <numerusform>Файл %1 отклонён: его закодированные пиксели занимают больше чем %2&#xa0;байта, которые могут понадобиться изображению его размера</numerusform>
+            <numerusform>Файл %1 отклонён: его закодированные пиксели занимают больше чем %2&#xa0;байт, которые могут понадобиться изображению его размера</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is refused: besides its pixels it holds more than the %2&#xa0;byte(s) that an image file may hold besides them</source>
+        <translation>
+            <numerusform>Файл %1 отклонён: помимо пикселей он содержит больше чем %2&#xa0;байт, который файл изображения может содержать помимо них</numerusform>
+            <numerusform>Файл %1 отклонён: помимо пикселей он содержит больше чем %2&#xa0;байта, которые файл изображения может содержать помимо них</numerusform>
+            <numerusform>Файл %1 отклонён: помимо пикселей он содержит больше чем %2&#xa0;байт, которые файл изображения может содержать помимо них</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is malformed: the type of one of its chunks is not four letters</source>
+        <translation>Файл %1 повреждён: тип одного из его блоков не состоит из четырёх букв</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP compressed in a way this program does not read</source>
+        <translation>Файл %1 — это BMP, сжатый способом, который эта программа не читает</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP of %2 bits per pixel, which this program does not read</source>
+        <translation>Файл %1 — это BMP с %2 битами на пиксель, который эта программа не читает</translation>
+    </message>
+    <message>
+        <source>%1 is malformed: its compressed pixels run beyond the rows of its image</source>
+        <translation>Файл %1 повреждён: его сжатые пиксели выходят за строки его изображения</translation>
     </message>
 </context>
 <context>

@@ -707,6 +707,10 @@ Ponechané snímky: %2 z %3 v %4</translation>
         <source>%1 was not taken.</source>
         <translation>%1 nebolo prijaté.</translation>
     </message>
+    <message>
+        <source>This field&apos;s decimal sign is &quot;%1&quot;.</source>
+        <translation>Desatinný oddeľovač tohto poľa je „%1“.</translation>
+    </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>
@@ -1094,6 +1098,10 @@ Všetky existujúce merania a poznámky sa stratia</translation>
     <message>
         <source>Only image files can be shown here: %1.</source>
         <translation>Tu sa dajú zobraziť len obrázkové súbory: %1.</translation>
+    </message>
+    <message>
+        <source>The file is on another computer (%1): only files of this computer are shown here.</source>
+        <translation>Súbor je na inom počítači (%1): tu sa zobrazujú len súbory tohto počítača.</translation>
     </message>
 </context>
 <context>
@@ -1539,6 +1547,38 @@ Nezostal žiadny videosúbor.</translation>
             <numerusform>Súbor %1 je odmietnutý: jeho komprimované pixely sa rozbalia na viac ako %2&#xa0;bajty, ktoré potrebujú jeho riadky</numerusform>
             <numerusform>Súbor %1 je odmietnutý: jeho komprimované pixely sa rozbalia na viac ako %2&#xa0;bajtov, ktoré potrebujú jeho riadky</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is refused: its coded pixels take more than the %2&#xa0;byte(s) that an image of its size can need</source>
+        <translation>
+            <numerusform>Súbor %1 je odmietnutý: jeho kódované pixely zaberajú viac ako %2&#xa0;bajt, ktorý môže potrebovať obrázok jeho veľkosti</numerusform>
+            <numerusform>Súbor %1 je odmietnutý: jeho kódované pixely zaberajú viac ako %2&#xa0;bajty, ktoré môže potrebovať obrázok jeho veľkosti</numerusform>
+            <numerusform>Súbor %1 je odmietnutý: jeho kódované pixely zaberajú viac ako %2&#xa0;bajtov, ktoré môže potrebovať obrázok jeho veľkosti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is refused: besides its pixels it holds more than the %2&#xa0;byte(s) that an image file may hold besides them</source>
+        <translation>
+            <numerusform>Súbor %1 je odmietnutý: okrem pixelov obsahuje viac ako %2&#xa0;bajt, ktorý smie súbor obrázka obsahovať okrem nich</numerusform>
+            <numerusform>Súbor %1 je odmietnutý: okrem pixelov obsahuje viac ako %2&#xa0;bajty, ktoré smie súbor obrázka obsahovať okrem nich</numerusform>
+            <numerusform>Súbor %1 je odmietnutý: okrem pixelov obsahuje viac ako %2&#xa0;bajtov, ktoré smie súbor obrázka obsahovať okrem nich</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is malformed: the type of one of its chunks is not four letters</source>
+        <translation>Súbor %1 je poškodený: typ jedného z jeho blokov nepozostáva zo štyroch písmen</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP compressed in a way this program does not read</source>
+        <translation>Súbor %1 je BMP komprimovaný spôsobom, ktorý tento program nečíta</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP of %2 bits per pixel, which this program does not read</source>
+        <translation>Súbor %1 je BMP s %2 bitmi na pixel, ktorý tento program nečíta</translation>
+    </message>
+    <message>
+        <source>%1 is malformed: its compressed pixels run beyond the rows of its image</source>
+        <translation>Súbor %1 je poškodený: jeho komprimované pixely presahujú riadky jeho obrázka</translation>
     </message>
 </context>
 <context>

@@ -705,6 +705,10 @@ Imágenes fijas conservadas: %2 de %3 en %4</translation>
         <source>%1 was not taken.</source>
         <translation>%1 no se ha aceptado.</translation>
     </message>
+    <message>
+        <source>This field&apos;s decimal sign is &quot;%1&quot;.</source>
+        <translation>El separador decimal de este campo es «%1».</translation>
+    </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>
@@ -1091,6 +1095,10 @@ Se perderán todas las mediciones y anotaciones existentes</translation>
     <message>
         <source>Only image files can be shown here: %1.</source>
         <translation>Aquí solo se pueden mostrar archivos de imagen: %1.</translation>
+    </message>
+    <message>
+        <source>The file is on another computer (%1): only files of this computer are shown here.</source>
+        <translation>El archivo está en otro ordenador (%1): aquí solo se muestran archivos de este ordenador.</translation>
     </message>
 </context>
 <context>
@@ -1535,6 +1543,36 @@ No se conservó ningún archivo de vídeo.</translation>
             <numerusform>%1 se rechaza: sus píxeles comprimidos se descomprimen en más del %2&#xa0;byte que necesitan sus filas</numerusform>
             <numerusform>%1 se rechaza: sus píxeles comprimidos se descomprimen en más de los %2&#xa0;bytes que necesitan sus filas</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is refused: its coded pixels take more than the %2&#xa0;byte(s) that an image of its size can need</source>
+        <translation>
+            <numerusform>%1 se rechaza: sus píxeles codificados ocupan más del %2&#xa0;byte que puede necesitar una imagen de su tamaño</numerusform>
+            <numerusform>%1 se rechaza: sus píxeles codificados ocupan más de los %2&#xa0;bytes que puede necesitar una imagen de su tamaño</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is refused: besides its pixels it holds more than the %2&#xa0;byte(s) that an image file may hold besides them</source>
+        <translation>
+            <numerusform>%1 se rechaza: además de sus píxeles contiene más del %2&#xa0;byte que un archivo de imagen puede contener además de ellos</numerusform>
+            <numerusform>%1 se rechaza: además de sus píxeles contiene más de los %2&#xa0;bytes que un archivo de imagen puede contener además de ellos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is malformed: the type of one of its chunks is not four letters</source>
+        <translation>%1 está mal formado: el tipo de uno de sus bloques no consta de cuatro letras</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP compressed in a way this program does not read</source>
+        <translation>%1 es un BMP comprimido de una manera que este programa no lee</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP of %2 bits per pixel, which this program does not read</source>
+        <translation>%1 es un BMP de %2 bits por píxel, que este programa no lee</translation>
+    </message>
+    <message>
+        <source>%1 is malformed: its compressed pixels run beyond the rows of its image</source>
+        <translation>%1 está mal formado: sus píxeles comprimidos van más allá de las filas de su imagen</translation>
     </message>
 </context>
 <context>

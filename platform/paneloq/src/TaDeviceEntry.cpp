@@ -494,8 +494,11 @@ void TaDeviceEntry::refuse()
         message = tr("\"%1\" is not a whole number and was not taken. Type one from %2 to %3.")
                       .arg(quoted(entry), format.minimumText, format.maximumText);
     else
-        message = tr("\"%1\" is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.")
-                      .arg(quoted(entry), format.locale.toString(format.decimals), format.minimumText, format.maximumText);
+        // The sign the field takes may not be the one of the computer's own language.
+        message = TaRefusalText::withReason(
+            tr("\"%1\" is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.")
+                .arg(quoted(entry), format.locale.toString(format.decimals), format.minimumText, format.maximumText),
+            tr("This field's decimal sign is \"%1\".").arg(format.locale.decimalPoint()));
     tell(message);
 }
 

@@ -258,15 +258,22 @@ private slots:
             << "double" << 0.0 << 500.0 << 1 << none << c << ".5" << 0.5 << "0.5" << none;
         QTest::newRow("more decimals than the field has")
             << "double" << 0.0 << 500.0 << 1 << none << c << "12.55" << 10.0 << "12.55"
-            << "\"12.55\" is not a number with at most 1 decimals and was not taken. Type one from 0.0 to 500.0.";
+            << "\"12.55\" is not a number with at most 1 decimals and was not taken. Type one from 0.0 to 500.0. "
+               "This field's decimal sign is \".\".";
         // The field's language decides its decimal sign; a sign of another language is refused,
-        // not read as a group separator.
+        // not read as a group separator, and the refusal names the sign the field takes (the
+        // computer's own language may write another).
+        QTest::newRow("English decimals written the German way")
+            << "double" << 0.0 << 500.0 << 1 << none << c << "12,5" << 10.0 << "12,5"
+            << "\"12,5\" is not a number with at most 1 decimals and was not taken. Type one from 0.0 to 500.0. "
+               "This field's decimal sign is \".\".";
         const QString de = QStringLiteral("de_DE");
         QTest::newRow("German decimals")
             << "double" << 0.0 << 500.0 << 1 << none << de << "12,5" << 12.5 << "12,5" << none;
         QTest::newRow("German decimals written the English way")
             << "double" << 0.0 << 500.0 << 1 << none << de << "12.5" << 10.0 << "12.5"
-            << "\"12.5\" is not a number with at most 1 decimals and was not taken. Type one from 0,0 to 500,0.";
+            << "\"12.5\" is not a number with at most 1 decimals and was not taken. Type one from 0,0 to 500,0. "
+               "This field's decimal sign is \",\".";
         QTest::newRow("a German decimal sign in a whole number")
             << "int" << -50000.0 << 50000.0 << 0 << none << de << "4999,5" << 10.0 << "4999,5" << notWhole.arg("4999,5");
         QTest::newRow("a German group separator")
