@@ -706,6 +706,10 @@ Stills kept: %2 of %3 in %4</source>
         <translation>«%1» ليس رقمًا بما لا يزيد على %2 منازل عشرية ولم يُقبل. اكتب رقمًا من %3 إلى %4.</translation>
     </message>
     <message>
+        <source>%1 was not taken.</source>
+        <translation>لم يُقبل %1.</translation>
+    </message>
+    <message>
         <source>This field&apos;s decimal sign is &quot;%1&quot;.</source>
         <translation>الفاصلة العشرية لهذا الحقل هي «%1».</translation>
     </message>
@@ -1081,6 +1085,14 @@ All existing measurements and annotations will be lost</source>
     <message>
         <source>The refused profile is kept as %1.</source>
         <translation>يُحتفظ بالملف الشخصي المرفوض باسم %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TaRefusalText</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a sentence that refuses, then the sentence of its reason: joined as the language writes two sentences one after the other</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

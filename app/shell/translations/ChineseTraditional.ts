@@ -696,6 +696,10 @@ Stills kept: %2 of %3 in %4</source>
         <translation>「%1」不是最多帶 %2 位小數的數字，未被採用。請輸入 %3 至 %4 之間的數字。</translation>
     </message>
     <message>
+        <source>%1 was not taken.</source>
+        <translation>%1 未被採用。</translation>
+    </message>
+    <message>
         <source>This field&apos;s decimal sign is &quot;%1&quot;.</source>
         <translation>此欄位的小數點符號是「%1」。</translation>
     </message>
@@ -1066,6 +1070,14 @@ All existing measurements and annotations will be lost</source>
     <message>
         <source>The refused profile is kept as %1.</source>
         <translation>被拒絕的設定檔已保留為 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>TaRefusalText</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a sentence that refuses, then the sentence of its reason: joined as the language writes two sentences one after the other</comment>
+        <translation>%1%2</translation>
     </message>
 </context>
 <context>

@@ -698,6 +698,10 @@ Stills kept: %2 of %3 in %4</translation>
         <translation>&quot;%1&quot; is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.</translation>
     </message>
     <message>
+        <source>%1 was not taken.</source>
+        <translation>%1 was not taken.</translation>
+    </message>
+    <message>
         <source>This field&apos;s decimal sign is &quot;%1&quot;.</source>
         <translation>This field&apos;s decimal sign is &quot;%1&quot;.</translation>
     </message>
@@ -1069,6 +1073,14 @@ All existing measurements and annotations will be lost</translation>
     <message>
         <source>The refused profile is kept as %1.</source>
         <translation>The refused profile is kept as %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TaRefusalText</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a sentence that refuses, then the sentence of its reason: joined as the language writes two sentences one after the other</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

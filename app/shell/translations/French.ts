@@ -698,6 +698,10 @@ Images fixes conservées : %2 sur %3 dans %4</translation>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre d&apos;au plus %2 décimales et n&apos;a pas été pris en compte. Saisissez-en un de %3 à %4.</translation>
     </message>
     <message>
+        <source>%1 was not taken.</source>
+        <translation>%1 n&apos;a pas été pris en compte.</translation>
+    </message>
+    <message>
         <source>This field&apos;s decimal sign is &quot;%1&quot;.</source>
         <translation>Le séparateur décimal de ce champ est «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -1069,6 +1073,14 @@ Toutes les mesures et annotations existantes seront perdues</translation>
     <message>
         <source>The refused profile is kept as %1.</source>
         <translation>Le profil refusé est conservé sous le nom %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TaRefusalText</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a sentence that refuses, then the sentence of its reason: joined as the language writes two sentences one after the other</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

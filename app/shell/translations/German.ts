@@ -698,6 +698,10 @@ Behaltene Einzelbilder: %2 von %3 in %4</translation>
         <translation>„%1“ ist keine Zahl mit höchstens %2 Nachkommastellen und wurde nicht übernommen. Geben Sie eine von %3 bis %4 ein.</translation>
     </message>
     <message>
+        <source>%1 was not taken.</source>
+        <translation>%1 wurde nicht übernommen.</translation>
+    </message>
+    <message>
         <source>This field&apos;s decimal sign is &quot;%1&quot;.</source>
         <translation>Das Dezimalzeichen dieses Feldes ist „%1“.</translation>
     </message>
@@ -1069,6 +1073,14 @@ Alle Messungen und Anmerkungen gehen verloren</translation>
     <message>
         <source>The refused profile is kept as %1.</source>
         <translation>Das abgelehnte Profil bleibt als %1 erhalten.</translation>
+    </message>
+</context>
+<context>
+    <name>TaRefusalText</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a sentence that refuses, then the sentence of its reason: joined as the language writes two sentences one after the other</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

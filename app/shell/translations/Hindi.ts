@@ -698,6 +698,10 @@ Stills kept: %2 of %3 in %4</source>
         <translation>“%1” अधिकतम %2 दशमलव स्थानों वाली संख्या नहीं है और स्वीकार नहीं किया गया। %3 से %4 तक की कोई संख्या लिखें।</translation>
     </message>
     <message>
+        <source>%1 was not taken.</source>
+        <translation>%1 स्वीकार नहीं किया गया।</translation>
+    </message>
+    <message>
         <source>This field&apos;s decimal sign is &quot;%1&quot;.</source>
         <translation>इस फ़ील्ड का दशमलव चिह्न “%1” है।</translation>
     </message>
@@ -1069,6 +1073,14 @@ All existing measurements and annotations will be lost</source>
     <message>
         <source>The refused profile is kept as %1.</source>
         <translation>अस्वीकृत प्रोफ़ाइल %1 के रूप में रखी गई है।</translation>
+    </message>
+</context>
+<context>
+    <name>TaRefusalText</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a sentence that refuses, then the sentence of its reason: joined as the language writes two sentences one after the other</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

@@ -698,6 +698,10 @@ Immagini fisse conservate: %2 di %3 in %4</translation>
         <translation>«%1» non è un numero con al massimo %2 decimali e non è stato accettato. Digitarne uno da %3 a %4.</translation>
     </message>
     <message>
+        <source>%1 was not taken.</source>
+        <translation>%1 non è stato accettato.</translation>
+    </message>
+    <message>
         <source>This field&apos;s decimal sign is &quot;%1&quot;.</source>
         <translation>Il separatore decimale di questo campo è «%1».</translation>
     </message>
@@ -1069,6 +1073,14 @@ Tutte le misure e le annotazioni esistenti andranno perse</translation>
     <message>
         <source>The refused profile is kept as %1.</source>
         <translation>Il profilo rifiutato è conservato come %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TaRefusalText</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a sentence that refuses, then the sentence of its reason: joined as the language writes two sentences one after the other</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

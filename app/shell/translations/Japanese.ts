@@ -696,6 +696,10 @@ Stills kept: %2 of %3 in %4</source>
         <translation>「%1」は小数点以下 %2 桁以内の数値ではないため、受け付けられませんでした。%3 ～ %4 の数値を入力してください。</translation>
     </message>
     <message>
+        <source>%1 was not taken.</source>
+        <translation>%1 は受け付けられませんでした。</translation>
+    </message>
+    <message>
         <source>This field&apos;s decimal sign is &quot;%1&quot;.</source>
         <translation>この欄の小数点記号は「%1」です。</translation>
     </message>
@@ -1066,6 +1070,14 @@ All existing measurements and annotations will be lost</source>
     <message>
         <source>The refused profile is kept as %1.</source>
         <translation>拒否されたプロファイルは %1 として保存されています。</translation>
+    </message>
+</context>
+<context>
+    <name>TaRefusalText</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a sentence that refuses, then the sentence of its reason: joined as the language writes two sentences one after the other</comment>
+        <translation>%1%2</translation>
     </message>
 </context>
 <context>

@@ -696,6 +696,10 @@ Stills kept: %2 of %3 in %4</source>
         <translation>“%1”은(는) 소수점 이하 %2자리 이내의 숫자가 아니어서 적용되지 않았습니다. %3 ~ %4 사이의 숫자를 입력하십시오.</translation>
     </message>
     <message>
+        <source>%1 was not taken.</source>
+        <translation>%1은(는) 적용되지 않았습니다.</translation>
+    </message>
+    <message>
         <source>This field&apos;s decimal sign is &quot;%1&quot;.</source>
         <translation>이 필드의 소수점 기호는 “%1”입니다.</translation>
     </message>
@@ -1066,6 +1070,14 @@ All existing measurements and annotations will be lost</source>
     <message>
         <source>The refused profile is kept as %1.</source>
         <translation>거부된 프로필은 %1(으)로 보관됩니다.</translation>
+    </message>
+</context>
+<context>
+    <name>TaRefusalText</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a sentence that refuses, then the sentence of its reason: joined as the language writes two sentences one after the other</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

@@ -700,6 +700,10 @@ Zachowane zdjęcia: %2 z %3 w %4</translation>
         <translation>„%1” nie jest liczbą o co najwyżej %2 miejscach po przecinku i nie został przyjęty. Wpisz liczbę od %3 do %4.</translation>
     </message>
     <message>
+        <source>%1 was not taken.</source>
+        <translation>%1 nie został przyjęty.</translation>
+    </message>
+    <message>
         <source>This field&apos;s decimal sign is &quot;%1&quot;.</source>
         <translation>Separatorem dziesiętnym tego pola jest „%1”.</translation>
     </message>
@@ -1072,6 +1076,14 @@ Wszystkie istniejące pomiary i adnotacje zostaną utracone</translation>
     <message>
         <source>The refused profile is kept as %1.</source>
         <translation>Odrzucony profil zachowano jako %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TaRefusalText</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a sentence that refuses, then the sentence of its reason: joined as the language writes two sentences one after the other</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

@@ -700,6 +700,10 @@ Stills kept: %2 of %3 in %4</source>
         <translation>«%1» не является числом не более чем с %2 знаками после запятой и не принято. Введите число от %3 до %4.</translation>
     </message>
     <message>
+        <source>%1 was not taken.</source>
+        <translation>%1 не принято.</translation>
+    </message>
+    <message>
         <source>This field&apos;s decimal sign is &quot;%1&quot;.</source>
         <translation>Десятичный разделитель этого поля — «%1».</translation>
     </message>
@@ -1072,6 +1076,14 @@ All existing measurements and annotations will be lost</source>
     <message>
         <source>The refused profile is kept as %1.</source>
         <translation>Отклонённый профиль сохранён как %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TaRefusalText</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a sentence that refuses, then the sentence of its reason: joined as the language writes two sentences one after the other</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

@@ -700,6 +700,10 @@ Ponechané snímky: %2 z %3 v %4</translation>
         <translation>„%1“ nie je číslo s najviac %2 desatinnými miestami a nebolo prijaté. Zadajte číslo od %3 do %4.</translation>
     </message>
     <message>
+        <source>%1 was not taken.</source>
+        <translation>%1 nebolo prijaté.</translation>
+    </message>
+    <message>
         <source>This field&apos;s decimal sign is &quot;%1&quot;.</source>
         <translation>Desatinný oddeľovač tohto poľa je „%1“.</translation>
     </message>
@@ -1072,6 +1076,14 @@ Všetky existujúce merania a poznámky sa stratia</translation>
     <message>
         <source>The refused profile is kept as %1.</source>
         <translation>Odmietnutý profil je uložený ako %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TaRefusalText</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a sentence that refuses, then the sentence of its reason: joined as the language writes two sentences one after the other</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

@@ -698,6 +698,10 @@ Imágenes fijas conservadas: %2 de %3 en %4</translation>
         <translation>«%1» no es un número con %2 decimales como máximo y no se ha aceptado. Escriba uno de %3 a %4.</translation>
     </message>
     <message>
+        <source>%1 was not taken.</source>
+        <translation>%1 no se ha aceptado.</translation>
+    </message>
+    <message>
         <source>This field&apos;s decimal sign is &quot;%1&quot;.</source>
         <translation>El separador decimal de este campo es «%1».</translation>
     </message>
@@ -1069,6 +1073,14 @@ Se perderán todas las mediciones y anotaciones existentes</translation>
     <message>
         <source>The refused profile is kept as %1.</source>
         <translation>El perfil rechazado se conserva como %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TaRefusalText</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a sentence that refuses, then the sentence of its reason: joined as the language writes two sentences one after the other</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
