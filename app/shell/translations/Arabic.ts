@@ -617,10 +617,6 @@ Proceed?</source>
         <translation>لا يمكن بدء التصوير الفاصل زمنيًا لأن الحفظ التلقائي غير مفعّل!</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1 for the series.</source>
-        <translation>يتعذر إنشاء المجلد %1 للسلسلة.</translation>
-    </message>
-    <message>
         <source>The camera was switched off.</source>
         <translation>تم إيقاف تشغيل الكاميرا.</translation>
     </message>
@@ -722,6 +718,10 @@ Stills kept: %2 of %3 in %4</source>
         <translation>«%1» ليس رقمًا بما لا يزيد على %2 منازل عشرية ولم يُقبل. اكتب رقمًا من %3 إلى %4.</translation>
     </message>
     <message>
+        <source>%1 was not taken.</source>
+        <translation>لم يُقبل %1.</translation>
+    </message>
+    <message>
         <source>This field&apos;s decimal sign is &quot;%1&quot;.</source>
         <translation>الفاصلة العشرية لهذا الحقل هي «%1».</translation>
     </message>
@@ -743,6 +743,14 @@ Stills kept: %2 of %3 in %4</source>
     <message>
         <source>The camera did not start the still</source>
         <translation>لم تبدأ الكاميرا التقاط الصورة الثابتة</translation>
+    </message>
+    <message>
+        <source>The camera did not start the slow-motion recording</source>
+        <translation>لم تبدأ الكاميرا تسجيل الحركة البطيئة</translation>
+    </message>
+    <message>
+        <source>The camera did not start the recording</source>
+        <translation>لم تبدأ الكاميرا التسجيل</translation>
     </message>
 </context>
 <context>
@@ -1092,6 +1100,14 @@ All existing measurements and annotations will be lost</source>
     </message>
 </context>
 <context>
+    <name>TaRefusalText</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a sentence that refuses, then the sentence of its reason: joined as the language writes two sentences one after the other</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>TaSecPanelGsView</name>
     <message>
         <source>The workspace area. Use for images view and manipulation.</source>
@@ -1278,10 +1294,6 @@ Do you want to replace it?</source>
         <translation>التسجيل غير ممكن أو الضاغط المحدد غير متوافق مع وسائط الكاميرا.</translation>
     </message>
     <message>
-        <source>Recording cannot be started.</source>
-        <translation>لا يمكن بدء التسجيل.</translation>
-    </message>
-    <message>
         <source>The recording has ended. %1
 The video recorded until then is kept in %2</source>
         <translation>انتهى التسجيل. %1
@@ -1308,6 +1320,12 @@ The video recorded until then is kept in %2</source>
 No video file was kept.</source>
         <translation>انتهى التسجيل: %1.
 لم يُحفظ أي ملف فيديو.</translation>
+    </message>
+    <message>
+        <source>Recording cannot be started:
+%1</source>
+        <translation>لا يمكن بدء التسجيل:
+%1</translation>
     </message>
 </context>
 <context>

@@ -607,10 +607,6 @@ Proceed?</source>
         <translation>未启用自动保存，无法启动延时摄影！</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1 for the series.</source>
-        <translation>无法为序列创建文件夹 %1。</translation>
-    </message>
-    <message>
         <source>The camera was switched off.</source>
         <translation>相机已关闭。</translation>
     </message>
@@ -712,6 +708,10 @@ Stills kept: %2 of %3 in %4</source>
         <translation>“%1”不是最多带 %2 位小数的数字，未被采用。请输入 %3 至 %4 之间的数字。</translation>
     </message>
     <message>
+        <source>%1 was not taken.</source>
+        <translation>%1 未被采用。</translation>
+    </message>
+    <message>
         <source>This field&apos;s decimal sign is &quot;%1&quot;.</source>
         <translation>此字段的小数点符号是“%1”。</translation>
     </message>
@@ -733,6 +733,14 @@ Stills kept: %2 of %3 in %4</source>
     <message>
         <source>The camera did not start the still</source>
         <translation>相机未开始拍摄静态图像</translation>
+    </message>
+    <message>
+        <source>The camera did not start the slow-motion recording</source>
+        <translation>相机未开始慢动作录制</translation>
+    </message>
+    <message>
+        <source>The camera did not start the recording</source>
+        <translation>相机未开始录制</translation>
     </message>
 </context>
 <context>
@@ -1077,6 +1085,14 @@ All existing measurements and annotations will be lost</source>
     </message>
 </context>
 <context>
+    <name>TaRefusalText</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a sentence that refuses, then the sentence of its reason: joined as the language writes two sentences one after the other</comment>
+        <translation>%1%2</translation>
+    </message>
+</context>
+<context>
     <name>TaSecPanelGsView</name>
     <message>
         <source>The workspace area. Use for images view and manipulation.</source>
@@ -1263,10 +1279,6 @@ Do you want to replace it?</source>
         <translation>无法录制，或所选压缩器与相机媒体不兼容。</translation>
     </message>
     <message>
-        <source>Recording cannot be started.</source>
-        <translation>无法开始录制。</translation>
-    </message>
-    <message>
         <source>The recording has ended. %1
 The video recorded until then is kept in %2</source>
         <translation>录制已结束。%1
@@ -1293,6 +1305,12 @@ The video recorded until then is kept in %2</source>
 No video file was kept.</source>
         <translation>录制已结束：%1。
 未保留任何视频文件。</translation>
+    </message>
+    <message>
+        <source>Recording cannot be started:
+%1</source>
+        <translation>无法开始录制：
+%1</translation>
     </message>
 </context>
 <context>

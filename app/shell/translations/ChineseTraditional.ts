@@ -607,10 +607,6 @@ Proceed?</source>
         <translation>未啟用自動儲存，無法啟動縮時攝影！</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1 for the series.</source>
-        <translation>無法為序列建立資料夾 %1。</translation>
-    </message>
-    <message>
         <source>The camera was switched off.</source>
         <translation>相機已關閉。</translation>
     </message>
@@ -712,6 +708,10 @@ Stills kept: %2 of %3 in %4</source>
         <translation>「%1」不是最多帶 %2 位小數的數字，未被採用。請輸入 %3 至 %4 之間的數字。</translation>
     </message>
     <message>
+        <source>%1 was not taken.</source>
+        <translation>%1 未被採用。</translation>
+    </message>
+    <message>
         <source>This field&apos;s decimal sign is &quot;%1&quot;.</source>
         <translation>此欄位的小數點符號是「%1」。</translation>
     </message>
@@ -733,6 +733,14 @@ Stills kept: %2 of %3 in %4</source>
     <message>
         <source>The camera did not start the still</source>
         <translation>相機未開始拍攝靜態影像</translation>
+    </message>
+    <message>
+        <source>The camera did not start the slow-motion recording</source>
+        <translation>相機未開始慢動作錄影</translation>
+    </message>
+    <message>
+        <source>The camera did not start the recording</source>
+        <translation>相機未開始錄影</translation>
     </message>
 </context>
 <context>
@@ -1077,6 +1085,14 @@ All existing measurements and annotations will be lost</source>
     </message>
 </context>
 <context>
+    <name>TaRefusalText</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a sentence that refuses, then the sentence of its reason: joined as the language writes two sentences one after the other</comment>
+        <translation>%1%2</translation>
+    </message>
+</context>
+<context>
     <name>TaSecPanelGsView</name>
     <message>
         <source>The workspace area. Use for images view and manipulation.</source>
@@ -1263,10 +1279,6 @@ Do you want to replace it?</source>
         <translation>無法錄影，或所選的壓縮器與相機媒體不相容。</translation>
     </message>
     <message>
-        <source>Recording cannot be started.</source>
-        <translation>無法開始錄影。</translation>
-    </message>
-    <message>
         <source>The recording has ended. %1
 The video recorded until then is kept in %2</source>
         <translation>錄影已結束。%1
@@ -1293,6 +1305,12 @@ The video recorded until then is kept in %2</source>
 No video file was kept.</source>
         <translation>錄影已結束：%1。
 未保留任何影片檔案。</translation>
+    </message>
+    <message>
+        <source>Recording cannot be started:
+%1</source>
+        <translation>無法開始錄影：
+%1</translation>
     </message>
 </context>
 <context>

@@ -609,10 +609,6 @@ Proceed?</translation>
         <translation>Starting Timelapse not possible because AutoSave is not activated!</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1 for the series.</source>
-        <translation>Cannot create the folder %1 for the series.</translation>
-    </message>
-    <message>
         <source>The camera was switched off.</source>
         <translation>The camera was switched off.</translation>
     </message>
@@ -714,6 +710,10 @@ Stills kept: %2 of %3 in %4</translation>
         <translation>&quot;%1&quot; is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.</translation>
     </message>
     <message>
+        <source>%1 was not taken.</source>
+        <translation>%1 was not taken.</translation>
+    </message>
+    <message>
         <source>This field&apos;s decimal sign is &quot;%1&quot;.</source>
         <translation>This field&apos;s decimal sign is &quot;%1&quot;.</translation>
     </message>
@@ -735,6 +735,14 @@ Stills kept: %2 of %3 in %4</translation>
     <message>
         <source>The camera did not start the still</source>
         <translation>The camera did not start the still</translation>
+    </message>
+    <message>
+        <source>The camera did not start the slow-motion recording</source>
+        <translation>The camera did not start the slow-motion recording</translation>
+    </message>
+    <message>
+        <source>The camera did not start the recording</source>
+        <translation>The camera did not start the recording</translation>
     </message>
 </context>
 <context>
@@ -1080,6 +1088,14 @@ All existing measurements and annotations will be lost</translation>
     </message>
 </context>
 <context>
+    <name>TaRefusalText</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a sentence that refuses, then the sentence of its reason: joined as the language writes two sentences one after the other</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>TaSecPanelGsView</name>
     <message>
         <source>The workspace area. Use for images view and manipulation.</source>
@@ -1266,10 +1282,6 @@ Do you want to replace it?</translation>
         <translation>Recording not possible or selected compressor incompatible with camera media.</translation>
     </message>
     <message>
-        <source>Recording cannot be started.</source>
-        <translation>Recording cannot be started.</translation>
-    </message>
-    <message>
         <source>The recording has ended. %1
 The video recorded until then is kept in %2</source>
         <translation>The recording has ended. %1
@@ -1296,6 +1308,12 @@ The video recorded until then is kept in %2</translation>
 No video file was kept.</source>
         <translation>The recording has ended: %1.
 No video file was kept.</translation>
+    </message>
+    <message>
+        <source>Recording cannot be started:
+%1</source>
+        <translation>Recording cannot be started:
+%1</translation>
     </message>
 </context>
 <context>

@@ -609,10 +609,6 @@ Continuer ?</translation>
         <translation>Impossible de démarrer le time-lapse : l&apos;enregistrement automatique n&apos;est pas activé !</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1 for the series.</source>
-        <translation>Impossible de créer le dossier %1 pour la série.</translation>
-    </message>
-    <message>
         <source>The camera was switched off.</source>
         <translation>La caméra a été éteinte.</translation>
     </message>
@@ -714,6 +710,10 @@ Images fixes conservées : %2 sur %3 dans %4</translation>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre d&apos;au plus %2 décimales et n&apos;a pas été pris en compte. Saisissez-en un de %3 à %4.</translation>
     </message>
     <message>
+        <source>%1 was not taken.</source>
+        <translation>%1 n&apos;a pas été pris en compte.</translation>
+    </message>
+    <message>
         <source>This field&apos;s decimal sign is &quot;%1&quot;.</source>
         <translation>Le séparateur décimal de ce champ est «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -735,6 +735,14 @@ Images fixes conservées : %2 sur %3 dans %4</translation>
     <message>
         <source>The camera did not start the still</source>
         <translation>La caméra n&apos;a pas commencé l&apos;image fixe</translation>
+    </message>
+    <message>
+        <source>The camera did not start the slow-motion recording</source>
+        <translation>La caméra n&apos;a pas commencé l&apos;enregistrement au ralenti</translation>
+    </message>
+    <message>
+        <source>The camera did not start the recording</source>
+        <translation>La caméra n&apos;a pas commencé l&apos;enregistrement</translation>
     </message>
 </context>
 <context>
@@ -1080,6 +1088,14 @@ Toutes les mesures et annotations existantes seront perdues</translation>
     </message>
 </context>
 <context>
+    <name>TaRefusalText</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a sentence that refuses, then the sentence of its reason: joined as the language writes two sentences one after the other</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>TaSecPanelGsView</name>
     <message>
         <source>The workspace area. Use for images view and manipulation.</source>
@@ -1266,10 +1282,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>Enregistrement impossible ou compresseur sélectionné incompatible avec le média de la caméra.</translation>
     </message>
     <message>
-        <source>Recording cannot be started.</source>
-        <translation>Impossible de démarrer l&apos;enregistrement.</translation>
-    </message>
-    <message>
         <source>The recording has ended. %1
 The video recorded until then is kept in %2</source>
         <translation>L&apos;enregistrement s&apos;est terminé. %1
@@ -1296,6 +1308,12 @@ La vidéo enregistrée jusque-là est conservée dans %2</translation>
 No video file was kept.</source>
         <translation>L&apos;enregistrement s&apos;est terminé : %1.
 Aucun fichier vidéo n&apos;a été conservé.</translation>
+    </message>
+    <message>
+        <source>Recording cannot be started:
+%1</source>
+        <translation>Impossible de démarrer l&apos;enregistrement :
+%1</translation>
     </message>
 </context>
 <context>

@@ -609,10 +609,6 @@ Fortfahren?</translation>
         <translation>Der Zeitraffer kann nicht gestartet werden, weil das automatische Speichern nicht aktiviert ist!</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1 for the series.</source>
-        <translation>Der Ordner %1 für die Serie kann nicht erstellt werden.</translation>
-    </message>
-    <message>
         <source>The camera was switched off.</source>
         <translation>Die Kamera wurde ausgeschaltet.</translation>
     </message>
@@ -714,6 +710,10 @@ Behaltene Einzelbilder: %2 von %3 in %4</translation>
         <translation>„%1“ ist keine Zahl mit höchstens %2 Nachkommastellen und wurde nicht übernommen. Geben Sie eine von %3 bis %4 ein.</translation>
     </message>
     <message>
+        <source>%1 was not taken.</source>
+        <translation>%1 wurde nicht übernommen.</translation>
+    </message>
+    <message>
         <source>This field&apos;s decimal sign is &quot;%1&quot;.</source>
         <translation>Das Dezimalzeichen dieses Feldes ist „%1“.</translation>
     </message>
@@ -735,6 +735,14 @@ Behaltene Einzelbilder: %2 von %3 in %4</translation>
     <message>
         <source>The camera did not start the still</source>
         <translation>Die Kamera hat das Einzelbild nicht begonnen</translation>
+    </message>
+    <message>
+        <source>The camera did not start the slow-motion recording</source>
+        <translation>Die Kamera hat die Zeitlupenaufnahme nicht begonnen</translation>
+    </message>
+    <message>
+        <source>The camera did not start the recording</source>
+        <translation>Die Kamera hat die Aufnahme nicht begonnen</translation>
     </message>
 </context>
 <context>
@@ -1080,6 +1088,14 @@ Alle Messungen und Anmerkungen gehen verloren</translation>
     </message>
 </context>
 <context>
+    <name>TaRefusalText</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a sentence that refuses, then the sentence of its reason: joined as the language writes two sentences one after the other</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>TaSecPanelGsView</name>
     <message>
         <source>The workspace area. Use for images view and manipulation.</source>
@@ -1266,10 +1282,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Aufnahme nicht möglich oder der gewählte Kompressor ist mit dem Medientyp der Kamera nicht kompatibel.</translation>
     </message>
     <message>
-        <source>Recording cannot be started.</source>
-        <translation>Die Aufnahme kann nicht gestartet werden.</translation>
-    </message>
-    <message>
         <source>The recording has ended. %1
 The video recorded until then is kept in %2</source>
         <translation>Die Videoaufnahme wurde beendet. %1
@@ -1296,6 +1308,12 @@ Das bis dahin aufgenommene Video bleibt in %2 erhalten</translation>
 No video file was kept.</source>
         <translation>Die Videoaufnahme wurde beendet: %1.
 Es blieb keine Videodatei erhalten.</translation>
+    </message>
+    <message>
+        <source>Recording cannot be started:
+%1</source>
+        <translation>Die Aufnahme kann nicht gestartet werden:
+%1</translation>
     </message>
 </context>
 <context>

@@ -609,10 +609,6 @@ Proceed?</source>
         <translation>टाइम-लैप्स शुरू नहीं हो सकता क्योंकि ऑटो-सेव सक्रिय नहीं है!</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1 for the series.</source>
-        <translation>सीरीज़ के लिए फ़ोल्डर %1 नहीं बनाया जा सकता।</translation>
-    </message>
-    <message>
         <source>The camera was switched off.</source>
         <translation>कैमरा बंद कर दिया गया।</translation>
     </message>
@@ -714,6 +710,10 @@ Stills kept: %2 of %3 in %4</source>
         <translation>“%1” अधिकतम %2 दशमलव स्थानों वाली संख्या नहीं है और स्वीकार नहीं किया गया। %3 से %4 तक की कोई संख्या लिखें।</translation>
     </message>
     <message>
+        <source>%1 was not taken.</source>
+        <translation>%1 स्वीकार नहीं किया गया।</translation>
+    </message>
+    <message>
         <source>This field&apos;s decimal sign is &quot;%1&quot;.</source>
         <translation>इस फ़ील्ड का दशमलव चिह्न “%1” है।</translation>
     </message>
@@ -735,6 +735,14 @@ Stills kept: %2 of %3 in %4</source>
     <message>
         <source>The camera did not start the still</source>
         <translation>कैमरे ने स्थिर चित्र शुरू नहीं किया</translation>
+    </message>
+    <message>
+        <source>The camera did not start the slow-motion recording</source>
+        <translation>कैमरे ने स्लो मोशन रिकॉर्डिंग शुरू नहीं की</translation>
+    </message>
+    <message>
+        <source>The camera did not start the recording</source>
+        <translation>कैमरे ने रिकॉर्डिंग शुरू नहीं की</translation>
     </message>
 </context>
 <context>
@@ -1080,6 +1088,14 @@ All existing measurements and annotations will be lost</source>
     </message>
 </context>
 <context>
+    <name>TaRefusalText</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a sentence that refuses, then the sentence of its reason: joined as the language writes two sentences one after the other</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>TaSecPanelGsView</name>
     <message>
         <source>The workspace area. Use for images view and manipulation.</source>
@@ -1266,10 +1282,6 @@ Do you want to replace it?</source>
         <translation>रिकॉर्डिंग संभव नहीं है या चुना गया कंप्रेसर कैमरा मीडिया के साथ असंगत है।</translation>
     </message>
     <message>
-        <source>Recording cannot be started.</source>
-        <translation>रिकॉर्डिंग शुरू नहीं की जा सकती।</translation>
-    </message>
-    <message>
         <source>The recording has ended. %1
 The video recorded until then is kept in %2</source>
         <translation>रिकॉर्डिंग समाप्त हो गई। %1
@@ -1296,6 +1308,12 @@ The video recorded until then is kept in %2</source>
 No video file was kept.</source>
         <translation>रिकॉर्डिंग समाप्त हो गई: %1।
 कोई वीडियो फ़ाइल नहीं रखी गई।</translation>
+    </message>
+    <message>
+        <source>Recording cannot be started:
+%1</source>
+        <translation>रिकॉर्डिंग शुरू नहीं की जा सकती:
+%1</translation>
     </message>
 </context>
 <context>

@@ -609,10 +609,6 @@ Procedere?</translation>
         <translation>Impossibile avviare il time-lapse perché il salvataggio automatico non è attivato!</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1 for the series.</source>
-        <translation>Impossibile creare la cartella %1 per la serie.</translation>
-    </message>
-    <message>
         <source>The camera was switched off.</source>
         <translation>La telecamera è stata spenta.</translation>
     </message>
@@ -714,6 +710,10 @@ Immagini fisse conservate: %2 di %3 in %4</translation>
         <translation>«%1» non è un numero con al massimo %2 decimali e non è stato accettato. Digitarne uno da %3 a %4.</translation>
     </message>
     <message>
+        <source>%1 was not taken.</source>
+        <translation>%1 non è stato accettato.</translation>
+    </message>
+    <message>
         <source>This field&apos;s decimal sign is &quot;%1&quot;.</source>
         <translation>Il separatore decimale di questo campo è «%1».</translation>
     </message>
@@ -735,6 +735,14 @@ Immagini fisse conservate: %2 di %3 in %4</translation>
     <message>
         <source>The camera did not start the still</source>
         <translation>La telecamera non ha avviato l&apos;immagine fissa</translation>
+    </message>
+    <message>
+        <source>The camera did not start the slow-motion recording</source>
+        <translation>La telecamera non ha avviato la registrazione al rallentatore</translation>
+    </message>
+    <message>
+        <source>The camera did not start the recording</source>
+        <translation>La telecamera non ha avviato la registrazione</translation>
     </message>
 </context>
 <context>
@@ -1080,6 +1088,14 @@ Tutte le misure e le annotazioni esistenti andranno perse</translation>
     </message>
 </context>
 <context>
+    <name>TaRefusalText</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a sentence that refuses, then the sentence of its reason: joined as the language writes two sentences one after the other</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>TaSecPanelGsView</name>
     <message>
         <source>The workspace area. Use for images view and manipulation.</source>
@@ -1266,10 +1282,6 @@ Vuoi sostituirlo?</translation>
         <translation>Registrazione impossibile o compressore selezionato incompatibile con il supporto della telecamera.</translation>
     </message>
     <message>
-        <source>Recording cannot be started.</source>
-        <translation>Impossibile avviare la registrazione.</translation>
-    </message>
-    <message>
         <source>The recording has ended. %1
 The video recorded until then is kept in %2</source>
         <translation>La registrazione è terminata. %1
@@ -1296,6 +1308,12 @@ Il video registrato fino ad allora è conservato in %2</translation>
 No video file was kept.</source>
         <translation>La registrazione è terminata: %1.
 Nessun file video è stato conservato.</translation>
+    </message>
+    <message>
+        <source>Recording cannot be started:
+%1</source>
+        <translation>Impossibile avviare la registrazione:
+%1</translation>
     </message>
 </context>
 <context>

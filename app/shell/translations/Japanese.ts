@@ -607,10 +607,6 @@ Proceed?</source>
         <translation>自動保存が有効になっていないため、タイムラプスを開始できません！</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1 for the series.</source>
-        <translation>シリーズ用のフォルダー %1 を作成できません。</translation>
-    </message>
-    <message>
         <source>The camera was switched off.</source>
         <translation>カメラの電源が切られました。</translation>
     </message>
@@ -712,6 +708,10 @@ Stills kept: %2 of %3 in %4</source>
         <translation>「%1」は小数点以下 %2 桁以内の数値ではないため、受け付けられませんでした。%3 ～ %4 の数値を入力してください。</translation>
     </message>
     <message>
+        <source>%1 was not taken.</source>
+        <translation>%1 は受け付けられませんでした。</translation>
+    </message>
+    <message>
         <source>This field&apos;s decimal sign is &quot;%1&quot;.</source>
         <translation>この欄の小数点記号は「%1」です。</translation>
     </message>
@@ -733,6 +733,14 @@ Stills kept: %2 of %3 in %4</source>
     <message>
         <source>The camera did not start the still</source>
         <translation>カメラが静止画の撮影を開始しませんでした</translation>
+    </message>
+    <message>
+        <source>The camera did not start the slow-motion recording</source>
+        <translation>カメラがスロー録画を開始しませんでした</translation>
+    </message>
+    <message>
+        <source>The camera did not start the recording</source>
+        <translation>カメラが録画を開始しませんでした</translation>
     </message>
 </context>
 <context>
@@ -1077,6 +1085,14 @@ All existing measurements and annotations will be lost</source>
     </message>
 </context>
 <context>
+    <name>TaRefusalText</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a sentence that refuses, then the sentence of its reason: joined as the language writes two sentences one after the other</comment>
+        <translation>%1%2</translation>
+    </message>
+</context>
+<context>
     <name>TaSecPanelGsView</name>
     <message>
         <source>The workspace area. Use for images view and manipulation.</source>
@@ -1263,10 +1279,6 @@ Do you want to replace it?</source>
         <translation>録画できないか、選択したコンプレッサーがカメラのメディアと互換性がありません。</translation>
     </message>
     <message>
-        <source>Recording cannot be started.</source>
-        <translation>録画を開始できません。</translation>
-    </message>
-    <message>
         <source>The recording has ended. %1
 The video recorded until then is kept in %2</source>
         <translation>録画が終了しました。%1
@@ -1293,6 +1305,12 @@ The video recorded until then is kept in %2</source>
 No video file was kept.</source>
         <translation>録画が終了しました: %1。
 動画ファイルは保存されませんでした。</translation>
+    </message>
+    <message>
+        <source>Recording cannot be started:
+%1</source>
+        <translation>録画を開始できません:
+%1</translation>
     </message>
 </context>
 <context>

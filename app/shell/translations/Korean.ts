@@ -607,10 +607,6 @@ Proceed?</source>
         <translation>자동 저장이 활성화되지 않아 타임랩스를 시작할 수 없습니다!</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1 for the series.</source>
-        <translation>시리즈용 폴더 %1을(를) 만들 수 없습니다.</translation>
-    </message>
-    <message>
         <source>The camera was switched off.</source>
         <translation>카메라가 꺼졌습니다.</translation>
     </message>
@@ -712,6 +708,10 @@ Stills kept: %2 of %3 in %4</source>
         <translation>“%1”은(는) 소수점 이하 %2자리 이내의 숫자가 아니어서 적용되지 않았습니다. %3 ~ %4 사이의 숫자를 입력하십시오.</translation>
     </message>
     <message>
+        <source>%1 was not taken.</source>
+        <translation>%1은(는) 적용되지 않았습니다.</translation>
+    </message>
+    <message>
         <source>This field&apos;s decimal sign is &quot;%1&quot;.</source>
         <translation>이 필드의 소수점 기호는 “%1”입니다.</translation>
     </message>
@@ -733,6 +733,14 @@ Stills kept: %2 of %3 in %4</source>
     <message>
         <source>The camera did not start the still</source>
         <translation>카메라가 정지 이미지 촬영을 시작하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>The camera did not start the slow-motion recording</source>
+        <translation>카메라가 슬로 모션 녹화를 시작하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>The camera did not start the recording</source>
+        <translation>카메라가 녹화를 시작하지 않았습니다</translation>
     </message>
 </context>
 <context>
@@ -1077,6 +1085,14 @@ All existing measurements and annotations will be lost</source>
     </message>
 </context>
 <context>
+    <name>TaRefusalText</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a sentence that refuses, then the sentence of its reason: joined as the language writes two sentences one after the other</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>TaSecPanelGsView</name>
     <message>
         <source>The workspace area. Use for images view and manipulation.</source>
@@ -1263,10 +1279,6 @@ Do you want to replace it?</source>
         <translation>녹화할 수 없거나 선택한 압축기가 카메라 미디어와 호환되지 않습니다.</translation>
     </message>
     <message>
-        <source>Recording cannot be started.</source>
-        <translation>녹화를 시작할 수 없습니다.</translation>
-    </message>
-    <message>
         <source>The recording has ended. %1
 The video recorded until then is kept in %2</source>
         <translation>녹화가 종료되었습니다. %1
@@ -1293,6 +1305,12 @@ The video recorded until then is kept in %2</source>
 No video file was kept.</source>
         <translation>녹화가 종료되었습니다: %1.
 보관된 동영상 파일이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Recording cannot be started:
+%1</source>
+        <translation>녹화를 시작할 수 없습니다:
+%1</translation>
     </message>
 </context>
 <context>

@@ -611,10 +611,6 @@ Kontynuować?</translation>
         <translation>Nie można uruchomić time-lapse, ponieważ automatyczny zapis nie jest włączony!</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1 for the series.</source>
-        <translation>Nie można utworzyć folderu %1 dla serii.</translation>
-    </message>
-    <message>
         <source>The camera was switched off.</source>
         <translation>Kamera została wyłączona.</translation>
     </message>
@@ -716,6 +712,10 @@ Zachowane zdjęcia: %2 z %3 w %4</translation>
         <translation>„%1” nie jest liczbą o co najwyżej %2 miejscach po przecinku i nie został przyjęty. Wpisz liczbę od %3 do %4.</translation>
     </message>
     <message>
+        <source>%1 was not taken.</source>
+        <translation>%1 nie został przyjęty.</translation>
+    </message>
+    <message>
         <source>This field&apos;s decimal sign is &quot;%1&quot;.</source>
         <translation>Separatorem dziesiętnym tego pola jest „%1”.</translation>
     </message>
@@ -737,6 +737,14 @@ Zachowane zdjęcia: %2 z %3 w %4</translation>
     <message>
         <source>The camera did not start the still</source>
         <translation>Kamera nie rozpoczęła zdjęcia</translation>
+    </message>
+    <message>
+        <source>The camera did not start the slow-motion recording</source>
+        <translation>Kamera nie rozpoczęła nagrywania w zwolnionym tempie</translation>
+    </message>
+    <message>
+        <source>The camera did not start the recording</source>
+        <translation>Kamera nie rozpoczęła nagrywania</translation>
     </message>
 </context>
 <context>
@@ -1083,6 +1091,14 @@ Wszystkie istniejące pomiary i adnotacje zostaną utracone</translation>
     </message>
 </context>
 <context>
+    <name>TaRefusalText</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a sentence that refuses, then the sentence of its reason: joined as the language writes two sentences one after the other</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>TaSecPanelGsView</name>
     <message>
         <source>The workspace area. Use for images view and manipulation.</source>
@@ -1269,10 +1285,6 @@ Czy chcesz go zastąpić?</translation>
         <translation>Nagrywanie niemożliwe lub wybrany kompresor jest niezgodny z nośnikiem kamery.</translation>
     </message>
     <message>
-        <source>Recording cannot be started.</source>
-        <translation>Nie można rozpocząć nagrywania.</translation>
-    </message>
-    <message>
         <source>The recording has ended. %1
 The video recorded until then is kept in %2</source>
         <translation>Nagrywanie zakończyło się. %1
@@ -1299,6 +1311,12 @@ Nagrane do tej chwili wideo zachowano w %2</translation>
 No video file was kept.</source>
         <translation>Nagrywanie zakończyło się: %1.
 Nie zachowano żadnego pliku wideo.</translation>
+    </message>
+    <message>
+        <source>Recording cannot be started:
+%1</source>
+        <translation>Nie można rozpocząć nagrywania:
+%1</translation>
     </message>
 </context>
 <context>

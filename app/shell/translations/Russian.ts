@@ -611,10 +611,6 @@ Proceed?</source>
         <translation>Запуск интервальной съёмки невозможен: автосохранение не включено!</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1 for the series.</source>
-        <translation>Не удалось создать папку %1 для серии.</translation>
-    </message>
-    <message>
         <source>The camera was switched off.</source>
         <translation>Камера была выключена.</translation>
     </message>
@@ -716,6 +712,10 @@ Stills kept: %2 of %3 in %4</source>
         <translation>«%1» не является числом не более чем с %2 знаками после запятой и не принято. Введите число от %3 до %4.</translation>
     </message>
     <message>
+        <source>%1 was not taken.</source>
+        <translation>%1 не принято.</translation>
+    </message>
+    <message>
         <source>This field&apos;s decimal sign is &quot;%1&quot;.</source>
         <translation>Десятичный разделитель этого поля — «%1».</translation>
     </message>
@@ -737,6 +737,14 @@ Stills kept: %2 of %3 in %4</source>
     <message>
         <source>The camera did not start the still</source>
         <translation>Камера не начала снимок</translation>
+    </message>
+    <message>
+        <source>The camera did not start the slow-motion recording</source>
+        <translation>Камера не начала запись замедленного видео</translation>
+    </message>
+    <message>
+        <source>The camera did not start the recording</source>
+        <translation>Камера не начала запись</translation>
     </message>
 </context>
 <context>
@@ -1083,6 +1091,14 @@ All existing measurements and annotations will be lost</source>
     </message>
 </context>
 <context>
+    <name>TaRefusalText</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a sentence that refuses, then the sentence of its reason: joined as the language writes two sentences one after the other</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>TaSecPanelGsView</name>
     <message>
         <source>The workspace area. Use for images view and manipulation.</source>
@@ -1269,10 +1285,6 @@ Do you want to replace it?</source>
         <translation>Запись невозможна или выбранный компрессор несовместим с медиаформатом камеры.</translation>
     </message>
     <message>
-        <source>Recording cannot be started.</source>
-        <translation>Невозможно начать запись.</translation>
-    </message>
-    <message>
         <source>The recording has ended. %1
 The video recorded until then is kept in %2</source>
         <translation>Запись завершилась. %1
@@ -1299,6 +1311,12 @@ The video recorded until then is kept in %2</source>
 No video file was kept.</source>
         <translation>Запись завершилась: %1.
 Файл видео не сохранён.</translation>
+    </message>
+    <message>
+        <source>Recording cannot be started:
+%1</source>
+        <translation>Невозможно начать запись:
+%1</translation>
     </message>
 </context>
 <context>

@@ -611,10 +611,6 @@ Pokračovať?</translation>
         <translation>Časozberné snímanie sa nedá spustiť, pretože nie je zapnuté automatické ukladanie!</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1 for the series.</source>
-        <translation>Priečinok %1 pre sériu sa nedá vytvoriť.</translation>
-    </message>
-    <message>
         <source>The camera was switched off.</source>
         <translation>Kamera bola vypnutá.</translation>
     </message>
@@ -716,6 +712,10 @@ Ponechané snímky: %2 z %3 v %4</translation>
         <translation>„%1“ nie je číslo s najviac %2 desatinnými miestami a nebolo prijaté. Zadajte číslo od %3 do %4.</translation>
     </message>
     <message>
+        <source>%1 was not taken.</source>
+        <translation>%1 nebolo prijaté.</translation>
+    </message>
+    <message>
         <source>This field&apos;s decimal sign is &quot;%1&quot;.</source>
         <translation>Desatinný oddeľovač tohto poľa je „%1“.</translation>
     </message>
@@ -737,6 +737,14 @@ Ponechané snímky: %2 z %3 v %4</translation>
     <message>
         <source>The camera did not start the still</source>
         <translation>Kamera nezačala snímku</translation>
+    </message>
+    <message>
+        <source>The camera did not start the slow-motion recording</source>
+        <translation>Kamera nezačala záznam spomaleného videa</translation>
+    </message>
+    <message>
+        <source>The camera did not start the recording</source>
+        <translation>Kamera nezačala záznam</translation>
     </message>
 </context>
 <context>
@@ -1083,6 +1091,14 @@ Všetky existujúce merania a poznámky sa stratia</translation>
     </message>
 </context>
 <context>
+    <name>TaRefusalText</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a sentence that refuses, then the sentence of its reason: joined as the language writes two sentences one after the other</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>TaSecPanelGsView</name>
     <message>
         <source>The workspace area. Use for images view and manipulation.</source>
@@ -1269,10 +1285,6 @@ Chcete ho nahradiť?</translation>
         <translation>Záznam nie je možný alebo vybraný kompresor nie je kompatibilný s médiami kamery.</translation>
     </message>
     <message>
-        <source>Recording cannot be started.</source>
-        <translation>Záznam sa nedá spustiť.</translation>
-    </message>
-    <message>
         <source>The recording has ended. %1
 The video recorded until then is kept in %2</source>
         <translation>Nahrávanie sa skončilo. %1
@@ -1299,6 +1311,12 @@ Video nahrané dovtedy je uložené v %2</translation>
 No video file was kept.</source>
         <translation>Nahrávanie sa skončilo: %1.
 Nezostal žiadny videosúbor.</translation>
+    </message>
+    <message>
+        <source>Recording cannot be started:
+%1</source>
+        <translation>Záznam sa nedá spustiť:
+%1</translation>
     </message>
 </context>
 <context>

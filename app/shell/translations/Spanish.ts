@@ -609,10 +609,6 @@ Proceed?</source>
         <translation>¡No se puede iniciar el time-lapse porque el guardado automático no está activado!</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1 for the series.</source>
-        <translation>No se puede crear la carpeta %1 para la serie.</translation>
-    </message>
-    <message>
         <source>The camera was switched off.</source>
         <translation>La cámara se apagó.</translation>
     </message>
@@ -714,6 +710,10 @@ Imágenes fijas conservadas: %2 de %3 en %4</translation>
         <translation>«%1» no es un número con %2 decimales como máximo y no se ha aceptado. Escriba uno de %3 a %4.</translation>
     </message>
     <message>
+        <source>%1 was not taken.</source>
+        <translation>%1 no se ha aceptado.</translation>
+    </message>
+    <message>
         <source>This field&apos;s decimal sign is &quot;%1&quot;.</source>
         <translation>El separador decimal de este campo es «%1».</translation>
     </message>
@@ -735,6 +735,14 @@ Imágenes fijas conservadas: %2 de %3 en %4</translation>
     <message>
         <source>The camera did not start the still</source>
         <translation>La cámara no inició la imagen fija</translation>
+    </message>
+    <message>
+        <source>The camera did not start the slow-motion recording</source>
+        <translation>La cámara no inició la grabación a cámara lenta</translation>
+    </message>
+    <message>
+        <source>The camera did not start the recording</source>
+        <translation>La cámara no inició la grabación</translation>
     </message>
 </context>
 <context>
@@ -1080,6 +1088,14 @@ Se perderán todas las mediciones y anotaciones existentes</translation>
     </message>
 </context>
 <context>
+    <name>TaRefusalText</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a sentence that refuses, then the sentence of its reason: joined as the language writes two sentences one after the other</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>TaSecPanelGsView</name>
     <message>
         <source>The workspace area. Use for images view and manipulation.</source>
@@ -1266,10 +1282,6 @@ Do you want to replace it?</source>
         <translation>Grabación imposible o compresor seleccionado incompatible con el medio de la cámara.</translation>
     </message>
     <message>
-        <source>Recording cannot be started.</source>
-        <translation>No se puede iniciar la grabación.</translation>
-    </message>
-    <message>
         <source>The recording has ended. %1
 The video recorded until then is kept in %2</source>
         <translation>La grabación terminó. %1
@@ -1296,6 +1308,12 @@ El vídeo grabado hasta entonces se conserva en %2</translation>
 No video file was kept.</source>
         <translation>La grabación terminó: %1.
 No se conservó ningún archivo de vídeo.</translation>
+    </message>
+    <message>
+        <source>Recording cannot be started:
+%1</source>
+        <translation>No se puede iniciar la grabación:
+%1</translation>
     </message>
 </context>
 <context>

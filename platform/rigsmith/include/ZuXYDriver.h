@@ -22,8 +22,8 @@ class RIGSMITH_EXPORT ZuXYDriver : public ZuAccessoryDriver
 public:
     explicit ZuXYDriver(QObject* parent = nullptr);
 
-    // A reference (home) run, which ends with a move-finished report like any move; drivers
-    // without one report its end at once, where the stage stands (204).
+    // A reference (home) run; a driver without one ends it at once where the stage stands, and
+    // reports that end as every move ends.
     virtual void moveToReference();
     // True when the stop was accepted.
     virtual bool stop() = 0;

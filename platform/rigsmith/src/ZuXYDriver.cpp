@@ -8,14 +8,12 @@ ZuXYDriver::ZuXYDriver(QObject* parent) : ZuAccessoryDriver(parent)
 {
 }
 
+// No run: it ends at once where the stage stands, reported from the event loop as every move ends,
+// so that whoever waits for its end is not left waiting.
 void ZuXYDriver::moveToReference()
 {
-    // No reference run: it ends at once where the stage stands, reported as every run's end is,
-    // so that whoever waits for the stage to stand after it hears that it does.
-    if (!isDeviceActivated())
-        return;
     const QVariantList at = getParamValue(AccParamXYPos).toList();
-    if (at.size() >= 2)
+    if (at.size() == 2)
         postMoveFinished(at.at(0).toInt(), at.at(1).toInt(), false);
 }
 

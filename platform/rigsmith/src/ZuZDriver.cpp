@@ -8,11 +8,9 @@ ZuZDriver::ZuZDriver(QObject* parent) : ZuAccessoryDriver(parent)
 {
 }
 
+// As the XY base: no run, an end at once where the drive stands.
 void ZuZDriver::moveToReference()
 {
-    // No reference run: it ends at once where the drive stands (see ZuXYDriver::moveToReference).
-    if (!isDeviceActivated())
-        return;
     const QVariant at = getParamValue(AccParamZPos);
     if (at.isValid())
         postMoveFinished(at.toInt(), false);

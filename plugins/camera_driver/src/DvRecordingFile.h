@@ -22,6 +22,9 @@ public:
 
     ZuAppStatus finish();
     QString path() const { return m_path; }
+    // Frames the writer left out because their slot of the file was taken (they came faster
+    // than the file's rate); the film plays as long as it was recorded all the same. Any thread.
+    quint64 framesInTakenSlots() const;
 
     // What completes the file when the program ends at once; the feed comes from `dispatcher`.
     static ZuPendingWrite::Completion completion(std::shared_ptr<DvRecordingFile> file,

@@ -25,6 +25,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <cstdlib>
@@ -166,7 +167,14 @@ void TaGuiXYZStage::slotCalibrate()
     thePBCalibrate->setEnabled(false);
     TaProgressIndicator::getInstance()->startProgress(0u, true);
     QList<QSize> shifts;
-    const bool measured = calibrateFromRest(shifts);
+    bool measured = false;
+    {
+        // The run owns the stage from here, also while it waits for a move under way to end: the
+        // panel sends nothing built from its moves.
+        m_xyCourse.started(TaDriveMotion::Mover::Calibration);
+        const auto handBack = qScopeGuard([this] { m_xyCourse.calibrationEnded(); });
+        measured = calibrateFromRest(shifts);
+    }
     thePBCalibrate->setEnabled(true);
     if (!measured) {
         TaProgressIndicator::getInstance()->breakProgress(true);

@@ -3,7 +3,6 @@
 // (by its XY driver's name) keeps its own three positions in the working profile.
 #include "TaGuiXYZStage.h"
 
-#include "TaPictureAtRest.h"
 #include "ZuAppSettings.h"
 #include "ZuXYDriver.h"
 #include "ZuZDriver.h"
@@ -89,12 +88,12 @@ void TaGuiXYZStage::moveToCustomPosition(int entry)
     if (!m_xyDriver || entry >= m_positions.size() || !m_positions.at(entry))
         return;
     const TaStagePoint point = *m_positions.at(entry);
+    // A move the driver refused leaves the stage, and what the panel believes of it, as they were.
+    if (!sendXYTarget(QPoint(qRound(point.x), qRound(point.y)), nullptr, QVariantList{point.x, point.y}))
+        return;
     markOnlyCurrent(positionButtons().at(size_t(entry)));
     if (m_zDriver && m_zDriver->isDeviceActivated())
         m_pendingZ = int(point.z);
-    // A field confirmed on the way keeps the other axis headed for this point.
-    m_xyTarget.set(QPoint(qRound(point.x), qRound(point.y)));
-    TaPictureAtRest::sendMove(m_xyDriver, ZuAccessoryDriver::AccParamXYPos, QVariantList{point.x, point.y});
 }
 
 void TaGuiXYZStage::loadCustomPositions(const TaStagePoint& minimum, const TaStagePoint& maximum)
