@@ -4,15 +4,19 @@
 // About box, the licence notes, Save As, the open UserProfile, File, View and Service menus, the
 // profile name and password dialogs, the log's Info, Warning and Error boxes, the box of a start
 // whose data folder cannot be locked, the box of a file whose decoder was killed, the calibration
-// question before a still and the question before a still replaces a file.
+// question before a still, the question before a still replaces a file, and a still whose press
+// sent the stage a move: the header while it waits for the stage, and the box of a stage that did
+// not stand in time.
 // Run by scripts/screenshots.sh under Xvfb.
 #include "PrefStorageIndividualOptions.h"
 #include "TaAppLogCallback.h"
 #include "TaAppMenuBar.h"
 #include "TaCameraHandler.h"
+#include "TaCaptureOnceStageStands.h"
 #include "TaDeviceSetManager.h"
 #include "TaGuiMainWindow.h"
 #include "TaGuiTitleBarStrip.h"
+#include "TaPictureAtRest.h"
 #include "TaProfileStore.h"
 #include "TaProgramLook.h"
 #include "TaQtTranslations.h"
@@ -41,6 +45,7 @@
 #include <QSettings>
 #include <QStackedLayout>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QKeyEvent>
 #include <QToolButton>
 
@@ -282,7 +287,6 @@ void shootStillFileExists(TaScreenshotSession& session, TaGuiMainWindow* window)
     ZuAppSettings::setValue(QStringLiteral("ST_AutoSave"), 1);
 }
 
-// Keys as the operator types them into a field, then Return.
 // Sends the stage to the target and waits for the end of its move.
 bool moveStageTo(TaScreenshotSession& session, ZuXYDriver* xy, const QVariant& target, const QString& what)
 {
@@ -295,17 +299,26 @@ bool moveStageTo(TaScreenshotSession& session, ZuXYDriver* xy, const QVariant& t
     return arrived;
 }
 
+void pressKey(QWidget* field, int code, const QString& text)
+{
+    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+    QApplication::sendEvent(field, &press);
+    QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
+    QApplication::sendEvent(field, &release);
+}
+
+// The digits alone: the entry stays under way until something confirms it.
+void typeDigits(QWidget* field, const QString& digits)
+{
+    for (const QChar digit : digits)
+        pressKey(field, Qt::Key_0 + digit.digitValue(), QString(digit));
+}
+
+// Keys as the operator types them into a field, then Return.
 void typeInto(QWidget* field, const QString& digits)
 {
-    const auto key = [field](int code, const QString& text) {
-        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
-        QApplication::sendEvent(field, &press);
-        QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
-        QApplication::sendEvent(field, &release);
-    };
-    for (const QChar digit : digits)
-        key(Qt::Key_0 + digit.digitValue(), QString(digit));
-    key(Qt::Key_Return, QString());
+    typeDigits(field, digits);
+    pressKey(field, Qt::Key_Return, QString());
 }
 
 // Live video again after a still or a scan, before what follows is shot.
@@ -313,6 +326,60 @@ void restartLive(TaScreenshotSession& session, TaGuiMainWindow* window, const QS
 {
     window->cameraHandler()->slotStartLive();
     session.waitFor(QStringLiteral("live video again after ") + after, isLive);
+}
+
+// A position typed into the stage panel's "X pos." without Return, then the live button: the
+// press sends the stage on its way and the still waits for it to stand, the header saying so. A
+// stage that does not stand within the wait's time-out (shortened here) is told in a box.
+void shootStillWaitingForStage(TaScreenshotSession& session, QWidget* shown, TaGuiMainWindow* window)
+{
+    TaToolBase* stage = TaToolBase::getTool(QStringLiteral("XYZ"));
+    auto* xy = qobject_cast<ZuXYDriver*>(
+        ZuDeviceDirector::getInstance()->getLocalAccessoryDrivers().value(ZuAccessoryDriver::AccTypeXY));
+    if (!stage || !xy || !xy->isDeviceActivated()) {
+        session.fail(QStringLiteral("No active XY stage for the still that waits for it"));
+        return;
+    }
+    if (!stage->isActive())
+        stage->getToolButton()->click();
+    QWidget* panel = stage->getGuiWidget();
+    auto* expert = panel->findChild<QPushButton*>(QStringLiteral("thePbExpert"));
+    auto* field = panel->findChild<QSpinBox*>(QStringLiteral("theSbXPos"));
+    auto* velocity = panel->findChild<QSpinBox*>(QStringLiteral("theSbXVel"));
+    if (!expert || !field || !velocity) {
+        session.fail(QStringLiteral("The XYZ stage panel lacks its expert page's X fields"));
+        return;
+    }
+    expert->click();
+    const int velocityBefore = velocity->value();
+    // Slow enough for the wait to be seen, far enough to take a while.
+    velocity->setValue(200);
+    TaCameraHandler* handler = window->cameraHandler();
+    const auto typeAndPress = [&](int distance) {
+        QApplication::setActiveWindow(window);
+        field->setFocus();
+        field->selectAll();
+        const int x = xy->getParamValue(ZuAccessoryDriver::AccParamXYPos).toList().value(0).toInt();
+        const int target = x + distance <= field->maximum() ? x + distance : x - distance;
+        typeDigits(field, QString::number(target));
+        window->getLiveButton()->click();
+    };
+    const auto standing = [] { return TaPictureAtRest::stageStands(); };
+    if (!session.waitFor(QStringLiteral("live video before the still that waits for the stage"), isLive))
+        return;
+    typeAndPress(2000);
+    if (session.waitFor(QStringLiteral("the still waiting for the stage"),
+                        [handler] { return handler->captureAfterMove()->isWaiting(); }))
+        session.shoot(shown, QStringLiteral("main-window-still-waits-for-stage"));
+    window->getLiveButton()->click();
+    session.waitFor(QStringLiteral("the stage standing after the first move"), standing);
+
+    handler->captureAfterMove()->setTimeOutMs(100);
+    session.shootModal(QStringLiteral("stage-not-standing-box"), [&] { typeAndPress(2000); });
+    handler->captureAfterMove()->setTimeOutMs(TaCaptureOnceStageStands::kTimeOutMs);
+    session.waitFor(QStringLiteral("the stage standing after the second move"), standing);
+    velocity->setValue(velocityBefore);
+    restartLive(session, window, QStringLiteral("the still that waited for the stage"));
 }
 
 // A 2 x 2 XY scan from the homed stage, started with the live button: the main window then shows
@@ -455,6 +522,7 @@ int main(int argc, char** argv)
     shootDecoderKilledBox(session, window);
     shootCalibrationWarning(session, window);
     shootStillFileExists(session, window);
+    shootStillWaitingForStage(session, strip, window);
 
     window->close();
     delete strip;

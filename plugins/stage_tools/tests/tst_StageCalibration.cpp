@@ -379,7 +379,15 @@ private slots:
         QFETCH(QString, fault);
         QFETCH(QString, reason);
         startLive();
-        panel()->setCalibrationTimeOutMs(500);
+        // The short time-out bounds only the waits after the run's moves, which are what never
+        // comes here: the wait for the first picture before them, on a busy computer, takes as long
+        // as the world's frames take to come.
+        const auto worldsMove = xy()->onSet;
+        xy()->onSet = [this, worldsMove](int id, const QVariant& value) {
+            if (id == ZuAccessoryDriver::AccParamXYRel)
+                panel()->setCalibrationTimeOutMs(500);
+            worldsMove(id, value);
+        };
         if (fault == QLatin1String("refused"))
             xy()->setup.refused << ZuAccessoryDriver::AccParamXYRel;
         else if (fault == QLatin1String("no end"))

@@ -1,7 +1,8 @@
 // Screenshots of the XY scan tool on the simulated microscope, in the program's dark theme: the
 // panel before the stage is activated, with a 3 x 4 grid, zoomed onto the grid, the question after
-// a failed command, the warnings of an uncalibrated objective and of a camera held by another, and
-// the live button with its "rec" and "stop" icons.
+// a failed command, the warnings of an uncalibrated objective and of a camera held by another, the
+// live button with its "rec" and "stop" icons, and the box of a scan asked for while the stage is
+// on its way.
 #include "NxScanHandler.h"
 #include "NxScanvel.h"
 #include "SimDevicePlugin.h"
@@ -10,6 +11,7 @@
 #include "TaGuiAutomationXY.h"
 #include "TaGuiMainWindowBase.h"
 #include "TaGuiStagePreview.h"
+#include "TaPictureAtRest.h"
 #include "TaProgramLook.h"
 #include "TaScreenshotSession.h"
 #include "TaToolBase.h"
@@ -136,6 +138,20 @@ int main(int argc, char** argv)
     window.getLiveButton()->click();
     session.shoot(window.header(), QStringLiteral("live-button-stop"));
     window.getLiveButton()->click();
+
+    // A scan asked for while the stage is on its way to a place it was sent to says why it does
+    // not start.
+    if (session.waitFor(QStringLiteral("the stage standing after the stopped scan"), [] { return TaPictureAtRest::stageStands(); })) {
+        const QVariantList at = xy->getParamValue(ZuAccessoryDriver::AccParamXYPos).toList();
+        const QVariantList highest = xy->getParamMinMax(ZuAccessoryDriver::AccParamXYPos).second.toList();
+        const int x = at.value(0).toInt();
+        const int away = x + 3000 <= highest.value(0).toInt() ? x + 3000 : x - 3000;
+        if (TaPictureAtRest::sendMove(xy, ZuAccessoryDriver::AccParamXYPos, QVariantList{away, at.value(1).toInt()}).isOk())
+            session.shootModal(QStringLiteral("cannot-start-stage-moving"), [&window] { window.getLiveButton()->click(); });
+        else
+            session.fail(QStringLiteral("The stage did not take the move before the scan"));
+        session.waitFor(QStringLiteral("the stage standing after its move"), [] { return TaPictureAtRest::stageStands(); });
+    }
 
     manager->startLiveVideo(false);
     TaDeviceSetManager::release();
