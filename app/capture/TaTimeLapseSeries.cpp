@@ -2,6 +2,7 @@
 
 #include "TimeLapseMode.h"
 #include "ZuAppSettings.h"
+#include "ZuAtomicFile.h"
 #include "ZuDebugLines.h"
 #include "ZuDisplayText.h"
 #include "ZuFileError.h"
@@ -89,8 +90,13 @@ void TaTimeLapseSeries::startSeries()
     // Made with its parents: a media folder that does not exist yet is no reason to fail. One that
     // cannot be made is refused with the reason (the disk is full or read-only, access is denied).
     const QString notMade = ZuFileError::makeFolder(m_folderPath);
-    if (!notMade.isEmpty()) {
-        const QString refusal = ZuFileError::cannotCreateFolder(m_folderPath, notMade);
+    // A disk that keeps no room for a still refuses the series as it refuses a recording: with
+    // the reason, once, rather than a box for every still. The folder made for it goes again.
+    const QString noRoom = notMade.isEmpty() ? ZuAtomicFile::noRoomIn(m_folderPath) : QString();
+    if (!noRoom.isEmpty())
+        QDir().rmdir(m_folderPath);
+    if (!notMade.isEmpty() || !noRoom.isEmpty()) {
+        const QString refusal = noRoom.isEmpty() ? ZuFileError::cannotCreateFolder(m_folderPath, notMade) : noRoom;
         ZuAppStatus(ZuAppStatus::Error, -1, ZuDisplayText::plain(refusal), QStringLiteral("TaTimeLapseSeries::startSeries"))
             .logStatus();
         m_hooks.warn(QCoreApplication::translate("TaCameraHandler", "Starting Timelapse failed"), refusal);

@@ -1,6 +1,7 @@
 // A recording (video or slow motion, either camera) or a time-lapse series started through the
 // live button where its files cannot go: a disk that a recording filled, a disk without room for
-// another entry, a read-only disk (file systems of the test's own, PrivateTmpfs). Each is refused
+// another entry or for a still, a read-only disk (file systems of the test's own, PrivateTmpfs).
+// Each is refused
 // with one box that names the file or folder and the reason in the program's words, never "does
 // not exist"; nothing is left on the disk, and nothing runs on.
 #include "DvServerProcess.h"
@@ -29,6 +30,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <mutex>
+#include <sys/statvfs.h>
 
 using namespace RecordingCameras;
 
@@ -72,6 +74,16 @@ bool takeEntries(bool noEntryLeft)
         if (!entry.open(QIODevice::WriteOnly))
             return index > 0;
     }
+}
+
+// Takes up the room the full disk has left (given back with the entries, takeEntries).
+bool takeRoom()
+{
+    struct statvfs disk;
+    if (::statvfs(QFile::encodeName(s_fullDisk).constData(), &disk) != 0)
+        return false;
+    return PrivateTmpfs::fill(QDir(s_fullDisk).filePath(QStringLiteral(".entry-room")),
+                              qint64(disk.f_bavail) * qint64(disk.f_frsize));
 }
 
 } // namespace
@@ -216,21 +228,33 @@ private slots:
     }
 
     // The series folder that cannot be made, on a disk without room for another entry or a
-    // read-only one: "Starting Timelapse failed", why, and no series.
+    // read-only one, or a disk that keeps no room for a still: "Starting Timelapse failed", why,
+    // and no series.
     void aSeriesThatCannotStartSaysWhy_data()
     {
         QTest::addColumn<QString>("mediaPath");
         QTest::addColumn<bool>("noEntryLeft");
+        QTest::addColumn<bool>("noRoomLeft");
+        QTest::addColumn<QString>("named");
         QTest::addColumn<int>("errorNumber");
-        QTest::newRow("full disk") << s_fullDisk << true << ENOSPC;
-        QTest::newRow("read-only disk") << s_readOnlyDisk << false << EROFS;
+        const QString folderIn = QStringLiteral("Cannot create the folder ") + QChar(0x2066);
+        const QString writeIn = QStringLiteral("Cannot write ") + QChar(0x2066);
+        QTest::newRow("full disk") << s_fullDisk << true << false << folderIn + s_fullDisk + QLatin1Char('/') << ENOSPC;
+        QTest::newRow("no room for a still") << s_fullDisk << false << true << writeIn + s_fullDisk + QLatin1Char('/')
+                                             << ENOSPC;
+        QTest::newRow("read-only disk") << s_readOnlyDisk << false << false << folderIn + s_readOnlyDisk + QLatin1Char('/')
+                                        << EROFS;
     }
     void aSeriesThatCannotStartSaysWhy()
     {
         QFETCH(QString, mediaPath);
         QFETCH(bool, noEntryLeft);
+        QFETCH(bool, noRoomLeft);
+        QFETCH(QString, named);
         QFETCH(int, errorNumber);
         QVERIFY(takeEntries(noEntryLeft));
+        if (noRoomLeft)
+            QVERIFY(takeRoom());
         ZuAppSettings::setValue("MediaPath", mediaPath);
         const QString group =
             QStringLiteral("DeviceSets/%1/%2/").arg(manager()->getActiveDeviceSetName(), TimeLapseMode::kGroup);
@@ -241,9 +265,7 @@ private slots:
         QVERIFY(boxes().isEmpty());
 
         m_window->getLiveButton()->click();
-        verifyOneBoxWithTheReason(QStringLiteral("Starting Timelapse failed"),
-                                  QStringLiteral("Cannot create the folder ") + QChar(0x2066) + mediaPath + QLatin1Char('/'),
-                                  errorNumber);
+        verifyOneBoxWithTheReason(QStringLiteral("Starting Timelapse failed"), named, errorNumber);
         QTRY_VERIFY_WITH_TIMEOUT(!handler()->series()->isActive(), kWaitMs);
         QVERIFY2(leftOnFullDisk().isEmpty(), qPrintable(leftOnFullDisk().join(' ')));
         QVERIFY(takeEntries(false));

@@ -63,6 +63,12 @@ public:
     void cancel();
     void close() override { cancel(); }
 
+    // Why no file can be written into `folder` because its disk cannot keep even one block more
+    // (keepRoom, as a writer that keeps room for its finish finds it), in the program's language
+    // and naming the folder; empty when it can. For a capture that is to be refused before it
+    // begins rather than fail at every file. Leaves nothing behind.
+    static QString noRoomIn(const QString& folder);
+
     // Writes the whole of data to path atomically. The status names the path and the reason.
     static ZuAppStatus writeAtomically(const QString& path, const QByteArray& data, const QString& source,
                                        QFileDevice::Permissions permissions = {});

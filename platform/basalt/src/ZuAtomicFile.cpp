@@ -298,6 +298,18 @@ void ZuAtomicFile::discardTemporary()
         QIODevice::close();
 }
 
+QString ZuAtomicFile::noRoomIn(const QString& folder)
+{
+    // A temporary of its own in the folder, so that the room asked for is the folder's disk's.
+    ZuAtomicFile probe(QDir(folder).filePath(QStringLiteral(".room")));
+    if (!probe.open())
+        return QString();
+    probe.keepRoom(1);
+    const int shortOfRoom = probe.shortOfRoomError();
+    probe.cancel();
+    return shortOfRoom ? ZuFileError::cannotWrite(folder, ZuFileError::reason(shortOfRoom)) : QString();
+}
+
 ZuAppStatus ZuAtomicFile::writeAtomically(const QString& path, const QByteArray& data, const QString& source,
                                           QFileDevice::Permissions permissions)
 {

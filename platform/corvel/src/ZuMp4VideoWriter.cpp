@@ -313,8 +313,14 @@ ZuAppStatus ZuMp4VideoWriter::start()
         if (s.muxer->oformat->flags & AVFMT_GLOBALHEADER)
             s.encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
         AVDictionary* options = nullptr;
-        if (s.codec == FourCC("avc1"))
+        if (s.codec == FourCC("avc1")) {
             av_dict_set(&options, "preset", "veryfast", 0);
+            // The bits of one slot for every frame, however many slots it stands for: by its
+            // timestamps the encoder would give a frame after a gap (a slow camera, a busy
+            // computer) the bits of all the slots it spans, and the frames it holds at the finish
+            // would outgrow the room kept for them (roomToFinish).
+            av_dict_set(&options, "x264-params", "force-cfr=1", 0);
+        }
         const int opened = avcodec_open2(s.encoder, codec, &options);
         av_dict_free(&options);
         if (opened < 0)

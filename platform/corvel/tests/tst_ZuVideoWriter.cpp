@@ -2,6 +2,7 @@
 // refuses, files read back by libavformat and ffprobe, and nothing under the real name before a
 // checked finish.
 #include "FileSizeLimit.h"
+#include "PrivateTmpfs.h"
 #include "VideoFixtures.h"
 #include "VideoFrameConverter.h"
 #include "ZuAtomicFile.h"
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
+#include <cstdlib>
 
 extern "C" {
 #include <libavutil/frame.h>
@@ -23,6 +25,24 @@ extern "C" {
 using namespace VideoFixtures;
 
 namespace {
+
+// A small file system of the test's own (PrivateTmpfs), and why it could not be had (empty when
+// it could).
+constexpr qint64 kDiskBytes = 8 * 1024 * 1024;
+QString s_disk;
+QString s_noDisk;
+
+// Noise, which does not compress: every frame takes what the encoder gives it.
+ZuImage noiseFrame(QRandomGenerator& noise, const QSize& size)
+{
+    ZuImage frame(size.width(), size.height(), 3, ZuImage::Depth8);
+    for (int y = 0; y < size.height(); ++y) {
+        uchar* line = frame.getScanLine(y);
+        for (int x = 0; x < 3 * size.width(); ++x)
+            line[x] = uchar(noise.bounded(256));
+    }
+    return frame;
+}
 
 using FramePtr = std::unique_ptr<AVFrame, void (*)(AVFrame*)>;
 
@@ -313,21 +333,12 @@ private slots:
         QVERIFY(writer->start().isOk());
         // Noise does not compress: every frame adds its share of bytes.
         QRandomGenerator noise(7);
-        const auto noiseFrame = [&noise, size] {
-            ZuImage frame(size.width(), size.height(), 3, ZuImage::Depth8);
-            for (int y = 0; y < size.height(); ++y) {
-                uchar* line = frame.getScanLine(y);
-                for (int x = 0; x < 3 * size.width(); ++x)
-                    line[x] = uchar(noise.bounded(256));
-            }
-            return frame;
-        };
         int written = 0;
         ZuAppStatus failed;
         {
             const FileSizeLimit limit {rlim_t(256 * 1024)};
             for (int k = 0; k < 400 && failed.isOk(); ++k) {
-                ZuImage frame = noiseFrame();
+                ZuImage frame = noiseFrame(noise, size);
                 failed = writer->addFrame(&frame, k * 40000, 40000);
                 if (failed.isOk())
                     ++written;
@@ -338,12 +349,67 @@ private slots:
         QCOMPARE(failed.getSource(), QString("ZuMp4VideoWriter::addFrame"));
 
         // Room again: the recording stays failed.
-        ZuImage later = noiseFrame();
+        ZuImage later = noiseFrame(noise, size);
         QVERIFY(writer->addFrame(&later, 400 * 40000, 40000).isError());
         const ZuAppStatus finished = writer->finish(0);
         QVERIFY2(finished.isError(), "finish reported a recording with lost frames as complete");
         QCOMPARE(finished.getMessage(), failed.getMessage());
         QVERIFY(filesIn(folder.path()).isEmpty());
+    }
+
+    // A disk that fills ends the recording, not the file: the writer refuses a frame once the disk
+    // keeps only the room to finish, and the finish fits in that room whatever the camera's pace.
+    // A camera slower than the file's rate (a busy computer, a long exposure) leaves its frames
+    // many slots apart; each still gets the bits of one frame of the file's rate, so the frames
+    // the encoder holds at the finish are no larger than the room kept for them.
+    void aFullDiskEndsTheRecordingAndKeepsIt_data()
+    {
+        QTest::addColumn<QString>("codec");
+        QTest::addColumn<int>("slotsPerFrame");
+        QTest::newRow("H.264, a frame in every slot") << QStringLiteral("avc1") << 1;
+        QTest::newRow("H.264, a frame every 50 slots") << QStringLiteral("avc1") << 50;
+        QTest::newRow("MPEG-4, a frame every 50 slots") << QStringLiteral("mp4v") << 50;
+    }
+    void aFullDiskEndsTheRecordingAndKeepsIt()
+    {
+        QFETCH(QString, codec);
+        QFETCH(int, slotsPerFrame);
+        if (!s_noDisk.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no file system of the test's own: ") + s_noDisk));
+        const FourCC compressor(qPrintable(codec));
+        const QString file = QDir(s_disk).filePath(QStringLiteral("full.mp4"));
+        const std::shared_ptr<iZuVideoWriter> writer = requestWriter(file);
+        if (!writer->isFormatSupported(QStringLiteral("mp4"), compressor))
+            QSKIP("FFmpeg offers no such encoder here");
+        const QDir disk(s_disk);
+        for (const QString& name : disk.entryList(QDir::Files | QDir::Hidden))
+            QVERIFY(QFile::remove(disk.filePath(name)));
+        // Room for the start and some frames: a recording of 640 x 480 at 1 Mbit/s keeps less than
+        // 2 MB for its finish.
+        QVERIFY(PrivateTmpfs::fill(disk.filePath(QStringLiteral(".filler")), kDiskBytes - 3 * 1024 * 1024));
+
+        const QSize size(640, 480);
+        const qint64 slotUs = 40000;
+        QVERIFY(writer->open(file, size, qMakePair(25, 1), 1000000, compressor, 0, QString()).isOk());
+        QVERIFY(writer->start().isOk());
+        QRandomGenerator noise(11);
+        int accepted = 0;
+        ZuAppStatus refused;
+        for (int k = 0; k < 2000 && refused.isOk(); ++k) {
+            ZuImage frame = noiseFrame(noise, size);
+            refused = writer->addFrame(&frame, qint64(k) * slotsPerFrame * slotUs, slotUs);
+            if (refused.isOk())
+                ++accepted;
+        }
+        QCOMPARE(refused.getCode(), iZuVideoWriter::kDiskFullCode);
+        QVERIFY2(accepted > 0, "the disk was full before the first frame");
+
+        const ZuAppStatus finished = writer->finish(iZuVideoWriter::kFinishWhatFits);
+        QVERIFY2(finished.isOk(), qPrintable(finished.getMessage()));
+        QCOMPARE(filesIn(s_disk), (QStringList{QStringLiteral(".filler"), QStringLiteral("full.mp4")}));
+        const ReadBack back = readBack(file);
+        QVERIFY(back.ok);
+        QVERIFY2(back.packets >= accepted, qPrintable(QStringLiteral("%1 of %2 frames").arg(back.packets).arg(accepted)));
     }
 
     // The converter cuts a picture into slices of rows for its threads (as many as the cores this
@@ -424,5 +490,23 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestZuVideoWriter)
+int main(int argc, char** argv)
+{
+    // Before any thread: a process with threads cannot have a namespace of its own.
+    QByteArray folder = QDir::tempPath().toLocal8Bit() + "/full-disk-XXXXXX";
+    if (::mkdtemp(folder.data())) {
+        s_disk = QString::fromLocal8Bit(folder);
+        s_noDisk = PrivateTmpfs::mount(s_disk, kDiskBytes);
+    } else {
+        s_noDisk = QStringLiteral("no folder to mount it on");
+    }
+    QCoreApplication application(argc, argv);
+    TestZuVideoWriter test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    const int result = QTest::qExec(&test, argc, argv);
+    if (s_noDisk.isEmpty())
+        ::umount(folder.constData());
+    QDir().rmdir(s_disk);
+    return result;
+}
 #include "tst_ZuVideoWriter.moc"
