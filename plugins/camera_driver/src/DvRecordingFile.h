@@ -4,6 +4,7 @@
 #include "ZuPendingWrite.h"
 
 #include <QString>
+#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -22,6 +23,8 @@ public:
 
     ZuAppStatus finish();
     QString path() const { return m_path; }
+    // True once the end of the program has told what became of the file: nobody tells it again.
+    bool toldByTheEnd() const { return m_toldByTheEnd; }
 
     // What completes the file when the program ends at once; the feed comes from `dispatcher`.
     static ZuPendingWrite::Completion completion(std::shared_ptr<DvRecordingFile> file,
@@ -33,4 +36,5 @@ private:
     std::mutex m_mutex;
     bool m_finished = false;
     ZuAppStatus m_status;
+    std::atomic<bool> m_toldByTheEnd{false};
 };
