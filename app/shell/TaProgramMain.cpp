@@ -372,5 +372,8 @@ int orvantaMain(int argc, char** argv)
     if (serviceModeAtStart)
         ZuAppSettings::setValue(QStringLiteral("ServiceMode"), false);
 
+    // The main window took its translation with it: the end's last line speaks the profile's
+    // language all the same.
+    const TaStartupLanguage endLanguage(TaQtTranslations::configuredLanguage());
     return endSession(result);
 }
