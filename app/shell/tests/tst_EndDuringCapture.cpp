@@ -400,6 +400,8 @@ private slots:
         program.terminate();
         QString errors;
         verifyEnd(program, 1, errors);
+        if (QTest::currentTestFailed())
+            return;
         QString refusedAt;
         if (!waitForWord(program, QStringLiteral("REFUSED AT "), output, &refusedAt))
             return;
@@ -441,6 +443,8 @@ private slots:
         program.terminate();
         QString errors;
         verifyEnd(program, 1, errors);
+        if (QTest::currentTestFailed())
+            return;
 
         const QStringList files = mediaFiles();
         QVERIFY2(files.size() == 1 && files.first().contains(QStringLiteral(".tmp-")), qPrintable(files.join(QLatin1Char(' '))));
@@ -469,6 +473,8 @@ private slots:
         program.terminate();
         QString errors;
         verifyEnd(program, 0, errors);
+        if (QTest::currentTestFailed())
+            return;
 
         const QStringList files = mediaFiles();
         QCOMPARE(files.size(), 1);

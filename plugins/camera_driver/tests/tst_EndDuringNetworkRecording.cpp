@@ -216,6 +216,12 @@ private slots:
                      qPrintable(errors));
             return;
         }
+        // The second signal changes nothing of the end under way: no wait of the close is broken
+        // off (a camera server's answer), so nothing went wrong.
+        if (ending == Ending::SigtermTwice) {
+            const QString afterStart = log.mid(log.lastIndexOf(QStringLiteral("Video recording started")));
+            QVERIFY2(!afterStart.contains(QStringLiteral(" Error ")), qPrintable(afterStart));
+        }
         // One video, complete under its name; nothing hidden beside it.
         QCOMPARE(files.size(), 1);
         QVERIFY2(QRegularExpression(QStringLiteral("^Video_\\d{8}_\\d{6}\\.mp4$")).match(files.first()).hasMatch(),
