@@ -57,9 +57,10 @@
 namespace {
 
 constexpr int kStartMs = 60000;
-// Until the scenario has said what it did: a cold start on a busy computer with two cores, the
-// live image and a still of 3840 x 2160 included.
-constexpr int kScenarioMs = 600000;
+// Until the scenario has said what it did. The program says nothing before: its start, the live
+// image and a still of 3840 x 2160 took up to 55 s on two cores beside 16 busy loops (and more
+// than 60 s in a cold build's run, where a wait for 60 s of silence lost the program still running).
+constexpr int kScenarioMs = 300000;
 constexpr int kEndMs = 120000;
 // A recording is ended once this much of it is on the disk: frames have reached the file.
 constexpr qint64 kRecordedBytes = 200 * 1024;

@@ -48,6 +48,9 @@ const QString kCameraName = QStringLiteral("NetworkCam:127.0.0.1");
 // Start-up, discovery of the server, live view and the first frames of the file; generous for a
 // loaded computer.
 constexpr int kStartMs = 120000;
+// Until the scenario says it records: the program says nothing before, and a cold start on a busy
+// computer with two cores takes minutes.
+constexpr int kScenarioMs = 300000;
 constexpr int kEndMs = 120000;
 // The bound of the end in the run whose recording's finish never returns.
 constexpr int kShortEndBoundMs = 3000;
@@ -178,7 +181,7 @@ private slots:
         QVERIFY(program.waitForStarted(kStartMs));
         QString output;
         QString why;
-        QVERIFY2(EndOfRunChecks::waitForWord(program, QStringLiteral("RECORDING"), output, kStartMs, nullptr, &why),
+        QVERIFY2(EndOfRunChecks::waitForWord(program, QStringLiteral("RECORDING"), output, kScenarioMs, nullptr, &why),
                  qPrintable(why));
         QTRY_VERIFY_WITH_TIMEOUT(EndOfRunChecks::bytesUnderWay(media) >= kRecordedBytes, kStartMs);
         if (ending == Ending::Sigterm || ending == Ending::SigtermFinishHeld) {
